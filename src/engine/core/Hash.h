@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+/// A hash of a text that is the same on every launch and every machine, so it may seed and be stored.
+int32_t StableHash(std::string_view text);
+
+} // namespace Korvalen::Engine
