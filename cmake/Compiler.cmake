@@ -24,3 +24,5 @@ if(BRISKLANE_SANITIZE)
 endif()
 
 set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${PROJECT_SOURCE_DIR})
+# CMake's default also names the header's source by its absolute path, which would tie cache entries to one checkout.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)

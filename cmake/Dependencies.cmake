@@ -12,5 +12,5 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 add_compile_options(${HttpServer_CFLAGS_OTHER})
 
 add_library(dependencies INTERFACE)
-target_include_directories(dependencies INTERFACE src)
+target_include_directories(dependencies INTERFACE src cmake)
 target_link_libraries(dependencies INTERFACE PkgConfig::Libraries ${CPUINFO_LIBRARY} Threads::Threads ${CMAKE_DL_LIBS})

@@ -8,7 +8,7 @@ if(support_sources)
     brisklane_add_program(unit_tests ${test_sources})
     target_include_directories(unit_tests PRIVATE tests)
     target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
-    target_precompile_headers(unit_tests PRIVATE cmake/Precompiled.h <gtest/gtest.h> <gmock/gmock.h>)
+    target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
     set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
         "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
     add_test(NAME unit COMMAND unit_tests)
