@@ -1,0 +1,241 @@
+#pragma once
+
+#include "foundation/json/JsonRecord.h"
+#include "foundation/json/JsonValue.h"
+#include "foundation/json/JsonWriter.h"
+
+#include <concepts>
+#include <limits>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+/// The typed JSON serializer: one reader and one writer over a key table per record. Safe on any thread.
+///
+///     struct Lamp : Fixture {                  // Lamp.h, which includes only JsonRecord.h
+///         int Watts = 40;
+///         Json::Text Colour;
+///         JSON_RECORD(Lamp);
+///     };
+///
+///     JSON_KEYS(Lamp) {                        // Lamp.cpp
+///         keys.Add("w", &Lamp::Watts);
+///         keys.Add("c", &Lamp::Colour);
+///         keys.Inherit<Fixture>();             // the base's keys follow the record's own
+///     }
+///
+/// Every key is written, in table order. Reading skips unknown keys, keeps the defaults of absent ones, and throws a
+/// FormatError for malformed text or a value of the wrong kind. `optional` and `shared_ptr` keep a null; a plain
+/// string, vector, map or record reads it as a fresh one, and a plain number or bool refuses it.
+namespace Korvalen::Json {
+
+/// How a type is written and read. Specialise it to give another type a JSON form.
+template <class T>
+struct Form;
+
+template <class T>
+std::string Serialize(const T& value) {
+    Writer writer;
+    Form<T>::Write(writer, value);
+    return writer.Text();
+}
+
+/// Ask for a `shared_ptr<Record>` or `optional<Record>` where the text may be `null`.
+template <class T>
+T Deserialize(std::string_view text) {
+    return Form<T>::Read(Value::Parse(text));
+}
+
+/// The keys of one record type, in the order in which they are written.
+class KeyTableBase {
+public:
+    void Write(Writer& writer, const void* record) const;
+    void Read(const Value& object, void* record) const;
+
+protected:
+    struct Entry {
+        explicit Entry(std::string_view key) : Key(key) {}
+        virtual ~Entry() = default;
+        virtual void Write(Writer& writer, const void* record) const = 0;
+        virtual void Read(const Value& value, void* record) const = 0;
+        std::string_view Key;
+    };
+
+    void Append(std::unique_ptr<Entry> entry);
+
+private:
+    template <class>
+    friend class KeyTable;
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+};
+
+template <class Record>
+class KeyTable : public KeyTableBase {
+public:
+    static const KeyTable& Instance() {
+        static const KeyTable table;
+        return table;
+    }
+
+    /// The key must be a string literal.
+    template <class Member, class Owner>
+    void Add(std::string_view key, Member Owner::* member) {
+        Append(std::make_unique<MemberEntry<Member>>(key, member));
+    }
+
+    template <class Base>
+    void Inherit() {
+        for (const auto& entry : KeyTable<Base>::Instance()._entries) {
+            Append(std::make_unique<InheritedEntry<Base>>(*entry));
+        }
+    }
+
+private:
+    KeyTable() { Record::DescribeJson(*this); }
+
+    template <class Member>
+    struct MemberEntry final : Entry {
+        MemberEntry(std::string_view key, Member Record::* field) : Entry(key), Field(field) {}
+        void Write(Writer& writer, const void* record) const override {
+            Form<Member>::Write(writer, static_cast<const Record*>(record)->*Field);
+        }
+        void Read(const Value& value, void* record) const override {
+            static_cast<Record*>(record)->*Field = Form<Member>::Read(value);
+        }
+        Member Record::* Field;
+    };
+
+    template <class Base>
+    struct InheritedEntry final : Entry {
+        explicit InheritedEntry(const Entry& original) : Entry(original.Key), Original(original) {}
+        void Write(Writer& writer, const void* record) const override {
+            Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
+        }
+        void Read(const Value& value, void* record) const override {
+            Original.Read(value, static_cast<Base*>(static_cast<Record*>(record)));
+        }
+        const Entry& Original;
+    };
+};
+
+template <class T>
+concept KeyedRecord = requires { &T::DescribeJson; };
+
+template <KeyedRecord T>
+struct Form<T> {
+    static void Write(Writer& writer, const T& record) { KeyTable<T>::Instance().Write(writer, &record); }
+    static T Read(const Value& value) {
+        T record{};
+        if (!value.IsNull()) KeyTable<T>::Instance().Read(value, &record);
+        return record;
+    }
+};
+
+template <>
+struct Form<bool> {
+    static void Write(Writer& writer, bool value) { writer.Bool(value); }
+    static bool Read(const Value& value) { return value.AsBool(); }
+};
+
+template <std::signed_integral T>
+struct Form<T> {
+    static void Write(Writer& writer, T value) { writer.Integer(value); }
+    static T Read(const Value& value) {
+        return static_cast<T>(value.AsInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    }
+};
+
+/// An enumerator is its number.
+template <class T>
+    requires std::is_enum_v<T>
+struct Form<T> {
+    static void Write(Writer& writer, T value) { writer.Integer(static_cast<std::int64_t>(value)); }
+    static T Read(const Value& value) { return static_cast<T>(Form<std::underlying_type_t<T>>::Read(value)); }
+};
+
+template <>
+struct Form<float> {
+    static void Write(Writer& writer, float value) { writer.Float(value); }
+    static float Read(const Value& value) { return value.AsFloat(); }
+};
+
+template <>
+struct Form<double> {
+    static void Write(Writer& writer, double value) { writer.Double(value); }
+    static double Read(const Value& value) { return value.AsDouble(); }
+};
+
+template <>
+struct Form<std::string> {
+    static void Write(Writer& writer, const std::string& value) { writer.String(value); }
+    static std::string Read(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+};
+
+template <class T>
+struct Form<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) {
+        value ? Form<T>::Write(writer, *value) : writer.Null();
+    }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return Form<T>::Read(value);
+    }
+};
+
+/// A shared record is filled where it lives, so it need not be movable.
+template <class T>
+struct Form<std::shared_ptr<T>> {
+    using Record = std::remove_const_t<T>;
+
+    static void Write(Writer& writer, const std::shared_ptr<T>& value) {
+        value ? KeyTable<Record>::Instance().Write(writer, value.get()) : writer.Null();
+    }
+    static std::shared_ptr<T> Read(const Value& value) {
+        if (value.IsNull()) return nullptr;
+        auto record = std::make_shared<Record>();
+        KeyTable<Record>::Instance().Read(value, record.get());
+        return record;
+    }
+};
+
+template <class T>
+struct Form<std::vector<T>> {
+    static void Write(Writer& writer, const std::vector<T>& list) {
+        writer.BeginArray();
+        for (const T& element : list) Form<T>::Write(writer, element);
+        writer.EndArray();
+    }
+    static std::vector<T> Read(const Value& value) {
+        std::vector<T> list;
+        if (value.IsNull()) return list;
+        for (const Value& element : value.Elements()) list.push_back(Form<T>::Read(element));
+        return list;
+    }
+};
+
+/// Any map with string keys is an object, written in the map's own order.
+template <class Map>
+    requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
+struct Form<Map> {
+    using Mapped = typename Map::mapped_type;
+
+    static void Write(Writer& writer, const Map& map) {
+        writer.BeginObject();
+        for (const auto& [key, mapped] : map) {
+            writer.Key(key);
+            Form<Mapped>::Write(writer, mapped);
+        }
+        writer.EndObject();
+    }
+    static Map Read(const Value& value) {
+        Map map;
+        if (value.IsNull()) return map;
+        for (const Value& member : value.Members()) map[member.Name()] = Form<Mapped>::Read(member);
+        return map;
+    }
+};
+
+} // namespace Korvalen::Json
+
+#define JSON_KEYS(Record) void Record::DescribeJson(::Korvalen::Json::KeyTable<Record>& keys)

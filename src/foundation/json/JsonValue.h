@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvalen::Json {
+
+/// One value of a strictly parsed JSON text, as the typed serializer reads it. Numbers keep their digits, so a 64-bit
+/// integer never passes through a double. Asking for the wrong kind throws a FormatError.
+class Value {
+public:
+    /// Arrays and objects nested deeper than this fail the parse.
+    static constexpr std::size_t MaxDepth = 128;
+
+    static Value Parse(std::string_view text);
+
+    bool IsNull() const { return _kind == Kind::Null; }
+    bool AsBool() const;
+    std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
+    float AsFloat() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    const std::vector<Value>& Elements() const;
+    /// The members of an object in the order of the text, repeated names included.
+    const std::vector<Value>& Members() const;
+
+    /// The name under which this value is a member of its object.
+    const std::string& Name() const { return _name; }
+    /// True when the name was written exactly as `key`, without escape sequences.
+    bool HasKey(std::string_view key) const { return !_isNameEscaped && _name == key; }
+
+private:
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    class Builder;
+
+    void Expect(Kind kind, std::string_view description) const;
+    [[noreturn]] void Reject(std::string_view expected) const;
+    template <class Number>
+    Number ParseNumber(std::string_view description) const;
+
+    Kind _kind = Kind::Null;
+    bool _isNameEscaped = false;
+    std::string _name;
+    std::string _text;
+    std::vector<Value> _children;
+};
+
+/// Turns hand-written JSON with `//` and `/* */` comments into plain JSON. Throws a FormatError when it is malformed.
+std::string WithoutComments(std::string_view text);
+
+} // namespace Korvalen::Json
