@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+/// The running program and its standing with the device. Main thread only, unless a member says otherwise.
+struct Application {
+    static constexpr std::string_view Name = "Brisklane";
+    static constexpr std::string_view Version = "1.0.0";
+    /// The loop never runs faster, since parts of the game count frames.
+    static constexpr int MaxFrameRate = 60;
+
+    /// Runs the start-up hooks, then asks for the first scene.
+    static void Start(std::string_view firstScene);
+    /// Pauses, so that the game saves, then raises Quitting and takes everything down.
+    static void Stop();
+
+    /// Asks the loop to end after this frame; the first code asked for is the process's. Usable from any thread.
+    static void Quit(int exitCode = 0);
+    /// Set once Quit has been called.
+    static std::optional<int> ExitCode();
+    static Event<>& Quitting();
+
+    /// True in the background, where no frames run. Components hear of a change through their hooks.
+    static bool IsPaused();
+    static void SetPaused(bool paused);
+    static Event<bool>& PauseChanged();
+    static bool HasFocus();
+    static void SetFocus(bool focused);
+    static Event<bool>& FocusChanged();
+    static Event<>& LowMemory();
+
+    static int TargetFrameRate();
+    /// Anything outside 1 to MaxFrameRate means MaxFrameRate.
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// The device's locale, such as "en" or "pt_BR". Setting it sets the current culture too.
+    static std::string SystemLanguage();
+    static void SetSystemLanguage(std::string_view locale);
+
+    /// Shows an http(s) address in the browser. Any other is refused, which gives false.
+    static bool OpenUrl(std::string_view url);
+    /// What OpenUrl hands its addresses to. Without one they go nowhere.
+    static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
+};
+
+/// Registers a function to run once before the first scene loads: `const StartUpHook Hook(&Framework::Init);` at
+/// namespace scope. Lower orders run first.
+struct StartUpHook {
+    explicit StartUpHook(void (*function)(), int order = 0);
+};
+
+} // namespace Korvalen::Engine

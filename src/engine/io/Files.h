@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvalen::Engine {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes ToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+inline std::string_view AsText(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Whole files, and the folders the game may write to. Usable from any thread. What cannot be done throws IoError.
+struct Files {
+    using Path = std::filesystem::path;
+
+    /// Where saves and downloads live. Until one is set it is a fresh temporary folder that is removed afterwards, so a
+    /// test can never touch a player's save.
+    static Path DataFolder();
+    /// Creates the folder. Call it before anything is read or written.
+    static void SetDataFolder(const Path& folder);
+    /// Inside the data folder, for what can be fetched again.
+    static Path CacheFolder();
+
+    /// `folder / name`, for a name from outside: throws ArgumentError when it would lead out of the folder.
+    static Path Inside(const Path& folder, std::string_view name);
+
+    static bool Exists(const Path& path);
+    /// None when the file does not exist.
+    static std::optional<std::string> ReadText(const Path& file);
+    static std::optional<Bytes> ReadBytes(const Path& file);
+
+    /// Creates missing folders and replaces the file in one step: a kill leaves the old content or the new, never a
+    /// mix.
+    static void WriteText(const Path& file, std::string_view text);
+    static void WriteBytes(const Path& file, std::span<const uint8_t> bytes) { WriteText(file, AsText(bytes)); }
+    static void AppendText(const Path& file, std::string_view text);
+
+    static void CreateFolder(const Path& folder);
+    /// Removes a file, or a folder with all it holds. False when there was none.
+    static bool Delete(const Path& path);
+    /// The files directly inside a folder, sorted; none when the folder does not exist.
+    static std::vector<Path> List(const Path& folder);
+};
+
+} // namespace Korvalen::Engine

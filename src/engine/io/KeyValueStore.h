@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+/// A named map of texts that outlives the process. The object is only a handle: two of one name are the same store.
+///
+/// Reads come from memory. The writes of one frame, to all stores, reach the disk as one transaction at its end, so a
+/// kill keeps all of them or none. Writing an unchanged value costs nothing. Usable from any thread.
+class KeyValueStore {
+public:
+    using Entries = std::map<std::string, std::string, std::less<>>;
+
+    explicit KeyValueStore(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    bool Has(std::string_view key) const;
+    std::optional<std::string> Get(std::string_view key) const;
+    Entries All() const;
+
+    void Set(std::string_view key, std::string_view value);
+    /// Whether the key existed.
+    bool Remove(std::string_view key);
+    void Clear();
+
+    /// Commits the waiting writes of every store now. A failure, such as a full disk, is logged and gives false; the
+    /// writes stay waiting and are tried again.
+    static bool Save();
+    /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
+    static void Abandon();
+
+private:
+    std::string _name;
+};
+
+} // namespace Korvalen::Engine
