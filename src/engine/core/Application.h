@@ -27,7 +27,8 @@ struct Application {
     static std::optional<int> ExitCode();
     static Event<>& Quitting();
 
-    /// True in the background, where no frames run. Components hear of a change through their hooks.
+    /// True while the player is elsewhere. Components hear of a change through their hooks, and pausing commits the
+    /// stores. It does not itself stop the frames: the loop does that while the window is hidden.
     static bool IsPaused();
     static void SetPaused(bool paused);
     static Event<bool>& PauseChanged();

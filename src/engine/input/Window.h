@@ -16,14 +16,20 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* Handle() const { return _handle; }
+    /// Minimised: no frames should run.
+    bool IsHidden() const { return _isHidden; }
     void PumpEvents();
+    /// Shows what has been drawn.
+    void Present();
 
 private:
     void OnWindowEvent(const SDL_Event& event);
     void OnPointerEvent(const SDL_Event& event);
+    void SetHidden(bool hidden);
     void ReportSize();
 
     SDL_Window* _handle = nullptr;
+    bool _isHidden = false;
 };
 
 } // namespace Korvalen::Engine

@@ -69,7 +69,7 @@ struct Http {
 
     static std::shared_ptr<HttpTransfer> Start(HttpRequest request, Callback onDone = {});
     /// Main thread only. Cancelling aborts the transfer and throws from the wait.
-    static Task<HttpResponse> Send(HttpRequest request, CancellationToken cancellation = {});
+    static Task<HttpResponse> Send(HttpRequest request, Cancellation cancellation = {});
 
     /// Whether the device has a network. Without one every request fails.
     static bool IsOnline();

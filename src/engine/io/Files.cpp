@@ -1,0 +1,176 @@
+#include "engine/io/Files.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Static.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+namespace Korvalen::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path,
+                       std::error_code error = {errno, std::generic_category()}) {
+    throw IoError("Could not {} {}: {}", action, path.string(), error.message());
+}
+
+struct Folders {
+    ~Folders() {
+        std::error_code ignored;
+        if (!Temporary.empty()) fs::remove_all(Temporary, ignored);
+    }
+
+    std::mutex Mutex;
+    fs::path Data;
+    fs::path Temporary;
+};
+
+fs::path MakeTemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "brisklane-XXXXXX").string();
+    if (!mkdtemp(name.data())) Fail("create", name);
+    return name;
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (_descriptor < 0) Fail("open", path);
+    }
+    ~OpenFile() { close(_descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() {
+        std::string text;
+        char buffer[1 << 14];
+        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+            if (count > 0)
+                text.append(buffer, count);
+            else if (errno != EINTR)
+                Fail("read", _path);
+        }
+        return text;
+    }
+
+    void Write(std::string_view text) {
+        while (!text.empty()) {
+            const ssize_t count = write(_descriptor, text.data(), text.size());
+            if (count >= 0)
+                text.remove_prefix(count);
+            else if (errno != EINTR)
+                Fail("write", _path);
+        }
+    }
+
+    void Sync() {
+        if (fdatasync(_descriptor) != 0) Fail("write", _path);
+    }
+
+private:
+    fs::path _path;
+    int _descriptor;
+};
+
+/// Beside the file, since a rename is only atomic within one file system.
+fs::path DraftPath(const fs::path& file) {
+    static std::atomic<unsigned> serial;
+    return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++serial);
+}
+
+} // namespace
+
+fs::path Files::DataFolder() {
+    auto& folders = Static<Folders>();
+    const std::scoped_lock lock(folders.Mutex);
+    if (folders.Data.empty()) folders.Data = folders.Temporary = MakeTemporaryFolder();
+    return folders.Data;
+}
+
+void Files::SetDataFolder(const Path& folder) {
+    CreateFolder(folder);
+    auto& folders = Static<Folders>();
+    const std::scoped_lock lock(folders.Mutex);
+    folders.Data = fs::absolute(folder);
+}
+
+fs::path Files::CacheFolder() {
+    const Path folder = DataFolder() / "cache";
+    CreateFolder(folder);
+    return folder;
+}
+
+fs::path Files::Inside(const Path& folder, std::string_view name) {
+    const Path relative = Path(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || relative == "." || *relative.begin() == ".." ||
+        name.find('\0') != std::string_view::npos)
+        throw ArgumentError("\"{}\" does not name a file inside its folder.", name);
+    return folder / relative;
+}
+
+bool Files::Exists(const Path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::ReadText(const Path& file) {
+    if (!Exists(file)) return std::nullopt;
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::optional<Bytes> Files::ReadBytes(const Path& file) {
+    const auto text = ReadText(file);
+    return text ? std::optional(ToBytes(*text)) : std::nullopt;
+}
+
+void Files::WriteText(const Path& file, std::string_view text) {
+    if (file.has_parent_path()) CreateFolder(file.parent_path());
+    const Path draft = DraftPath(file);
+    try {
+        OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        output.Write(text);
+        output.Sync();
+        if (std::rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
+    } catch (const IoError&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Files::AppendText(const Path& file, std::string_view text) {
+    if (file.has_parent_path()) CreateFolder(file.parent_path());
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+}
+
+void Files::CreateFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error);
+}
+
+bool Files::Delete(const Path& path) {
+    std::error_code error;
+    const auto count = fs::remove_all(path, error);
+    if (error) Fail("delete", path, error);
+    return count > 0;
+}
+
+std::vector<fs::path> Files::List(const Path& folder) {
+    std::vector<Path> files;
+    if (!Exists(folder)) return files;
+
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (std::error_code gone; entry.is_regular_file(gone)) files.push_back(entry.path());
+    if (error) Fail("list", folder, error);
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,165 @@
+#include "engine/io/KeyValueStore.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Static.h"
+#include "engine/io/Files.h"
+#include "engine/io/StoreDatabase.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Korvalen::Engine {
+namespace {
+
+/// While the disk refuses writes, the end of a frame tries again only this often.
+constexpr int RetryFrames = 120;
+
+/// Every store's entries, and which of them the database has yet to hear of.
+class Storage {
+public:
+    ~Storage() { Commit(); }
+
+    /// Recursive, since a listener to our error messages may itself use a store.
+    std::recursive_mutex Mutex;
+
+    KeyValueStore::Entries& EntriesOf(const std::string& store) {
+        if (!_isLoaded) Load();
+        return _stores[store];
+    }
+
+    void MarkChanged(const std::string& store, std::string_view key) { _changed.emplace(store, key); }
+
+    bool Commit() {
+        if (_changed.empty()) return true;
+        try {
+            Write();
+        } catch (const IoError& error) {
+            _framesUntilRetry = RetryFrames;
+            if (!std::exchange(_isFailing, true))
+                Log::Error(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
+            return false;
+        }
+        _changed.clear();
+        _isFailing = false;
+        return true;
+    }
+
+    void EndFrame() {
+        if (!_isFailing || --_framesUntilRetry <= 0) Commit();
+    }
+
+    void Abandon() {
+        _changed.clear();
+        _stores.clear();
+        _database.reset();
+        _isLoaded = false;
+    }
+
+private:
+    /// A database that is sound but cannot be read throws: going on with empty stores would overwrite the save.
+    void Load() {
+        try {
+            StoreDatabase database(_file);
+            _stores = database.ReadAll();
+            _database = std::move(database);
+            _isLoaded = true;
+        } catch (const DamagedDatabaseError& error) {
+            _isLoaded = true;
+            Replace(error);
+        } catch (const IoError& error) {
+            throw IoError("Could not read {}: {}", _file.string(), error.what());
+        }
+    }
+
+    void Write() {
+        try {
+            if (!_database) _database.emplace(_file);
+            _database->Write(_stores, _changed);
+        } catch (const DamagedDatabaseError& error) {
+            for (const auto& [store, entries] : _stores)
+                for (const auto& [key, value] : entries) MarkChanged(store, key);
+            Replace(error);
+            _database->Write(_stores, _changed);
+        }
+    }
+
+    void Replace(const DamagedDatabaseError& damage) {
+        _database.reset();
+        const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code absent;
+            std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
+        }
+        _database.emplace(_file);
+        Log::Error(fmt::format("The saved data is damaged ({}) and was set aside as {}", damage.what(), aside));
+    }
+
+    // Asked for at once, so that a temporary data folder is the older static and outlives the last commit.
+    std::filesystem::path _file = Files::DataFolder() / "stores.db";
+    std::optional<StoreDatabase> _database;
+    StoreDatabase::Stores _stores;
+    StoreDatabase::Keys _changed;
+    bool _isLoaded = false;
+    bool _isFailing = false;
+    int _framesUntilRetry = 0;
+};
+
+/// The storage, locked for as long as this lives.
+struct LockedStorage {
+    Storage& State = Static<Storage>();
+    std::scoped_lock<std::recursive_mutex> Lock{State.Mutex};
+
+    Storage* operator->() const { return &State; }
+};
+
+// After the frame's destruction hooks, which may still write.
+const FrameStep CommitStep(Phase::Destruction, [] { LockedStorage()->EndFrame(); }, 1000);
+
+} // namespace
+
+bool KeyValueStore::Has(std::string_view key) const {
+    return LockedStorage()->EntriesOf(_name).contains(key);
+}
+
+std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
+    const LockedStorage storage;
+    const Entries& entries = storage->EntriesOf(_name);
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? std::nullopt : std::optional(entry->second);
+}
+
+KeyValueStore::Entries KeyValueStore::All() const {
+    return LockedStorage()->EntriesOf(_name);
+}
+
+void KeyValueStore::Set(std::string_view key, std::string_view value) {
+    const LockedStorage storage;
+    Entries& entries = storage->EntriesOf(_name);
+    if (const auto entry = entries.find(key); entry != entries.end() && entry->second == value) return;
+    entries[std::string(key)] = value;
+    storage->MarkChanged(_name, key);
+}
+
+bool KeyValueStore::Remove(std::string_view key) {
+    const LockedStorage storage;
+    if (storage->EntriesOf(_name).erase(std::string(key)) == 0) return false;
+    storage->MarkChanged(_name, key);
+    return true;
+}
+
+void KeyValueStore::Clear() {
+    const LockedStorage storage;
+    for (const auto& [key, value] : std::exchange(storage->EntriesOf(_name), {})) storage->MarkChanged(_name, key);
+}
+
+bool KeyValueStore::Save() {
+    return LockedStorage()->Commit();
+}
+
+void KeyValueStore::Abandon() {
+    LockedStorage()->Abandon();
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Error.h"
+#include "engine/io/KeyValueStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+struct sqlite3;
+
+namespace Korvalen::Engine {
+
+/// The file is not a database, or is one no longer.
+struct DamagedDatabaseError : IoError {
+    using IoError::IoError;
+};
+
+/// The SQLite file behind all key-value stores. What fails throws IoError.
+class StoreDatabase {
+public:
+    using Stores = std::map<std::string, KeyValueStore::Entries, std::less<>>;
+    /// Pairs of store name and key.
+    using Keys = std::set<std::pair<std::string, std::string>>;
+
+    explicit StoreDatabase(const std::filesystem::path& file);
+
+    Stores ReadAll();
+    /// Makes the file agree with `stores` on these keys, for all of them or for none.
+    void Write(const Stores& stores, const Keys& keys);
+
+private:
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace Korvalen::Engine
