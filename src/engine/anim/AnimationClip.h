@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/anim/ClipCurve.h"
+#include "engine/anim/ClipEvent.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
+
+#include <array>
+
+namespace Korvalen::Engine {
+
+class Transform;
+
+/// What a clip does at its end. `Default` defers to the clip, and in a clip means `Once`.
+enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+enum class AnimationBlendMode { Blend, Additive };
+
+/// Where in a clip of this length a playing time that runs on and on stands.
+float WrapTime(float time, float length, WrapMode mode);
+
+/// One thing that a clip can drive.
+struct TrackTarget {
+    enum class Kind { Position, Rotation, Scale, Active, Field };
+
+    /// A path below the animated object, whose first name may lie at any depth; empty for the object itself.
+    std::string Path;
+    Kind What = Kind::Rotation;
+    /// For a field: the names of the described component and of the field.
+    std::string ComponentName, FieldName;
+
+    bool operator==(const TrackTarget&) const = default;
+    Ref<Transform> FindNode(Transform& root) const;
+};
+
+/// The keys of one target: a curve for each of its numbers that the clip holds. Rotations are Euler degrees.
+struct ClipTrack {
+    /// A key of a field that is not made of numbers, such as a sprite.
+    struct Setting {
+        float Time = 0;
+        Node Value;
+    };
+
+    TrackTarget Target;
+    std::array<ClipCurve, 4> Curves;
+    /// A relative curve is added to the rest value; for a scale, multiplied.
+    std::array<bool, 4> IsRelative{};
+    std::vector<Setting> Settings;
+    Node Source;
+
+    /// `rest` with the numbers that the track holds replaced.
+    Vector4 Evaluate(float time, Vector4 rest) const;
+    const Setting* SettingAt(float time) const;
+};
+
+/// Curves over transforms, activation and described fields, with events. See docs/content/animation.md.
+class AnimationClip : public Asset {
+public:
+    /// In seconds.
+    float Length = 0;
+    WrapMode Wrap = WrapMode::Default;
+    /// Whether a `ClipPlayer` may play it.
+    bool Legacy = true;
+    /// The content check accepts an object that lacks some of the clip's targets.
+    bool HasOptionalTargets = false;
+    std::vector<ClipTrack> Tracks;
+    /// Sorted by time.
+    std::vector<ClipEvent> Events;
+    /// Fired by the game's state machines when they start and stop the clip.
+    std::vector<ClipEvent> StartEvents, StopEvents;
+
+    bool IsLooping() const { return Wrap == WrapMode::Loop || Wrap == WrapMode::PingPong; }
+    /// Writes the pose at `time` seconds, clamped to the clip, onto the object. Fires no events.
+    void Sample(SceneObject& object, float time) const;
+
+    void Read(const Node& node, LoadContext& context);
+    /// For the content check: throws when the object lacks a target, or nobody receives an event.
+    void CheckTargets(Transform& root) const;
+    void CheckEvents(const EventReceivers& receivers) const;
+};
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+namespace Korvalen::Engine {
+
+/// How a value travels from the key before to a key.
+enum class Ease {
+    /// A spline through the neighbouring keys that never overshoots, and rests at the ends of a clip that does not
+    /// loop.
+    Smooth,
+    Linear,
+    /// Holds the earlier value until the key's time.
+    Step,
+    In,
+    Out,
+    InOut,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic,
+};
+
+/// The share of the way that is covered at `t`, from 0 to 1.
+float Eased(Ease ease, float t);
+
+struct ClipKey {
+    float Time = 0;
+    float Value = 0;
+    Ease Arrival = Ease::Smooth;
+    /// In value per second; only smooth segments use it.
+    float Slope = 0;
+};
+
+/// One animated number. It holds its first and last value outside its keys.
+struct ClipCurve {
+    std::vector<ClipKey> Keys;
+
+    explicit operator bool() const { return !Keys.empty(); }
+    float Evaluate(float time) const;
+    /// Inserts the key at its place, in place of one at the same time.
+    void SetKey(ClipKey key);
+    /// Leads the last key round to the first, for a clip that repeats every `length` seconds.
+    void CloseLoop(float length);
+    void ComputeSlopes();
+};
+
+} // namespace Korvalen::Engine
