@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/canvas/Alignment.h"
+#include "engine/scene/SceneObject.h"
+
+#include <array>
+#include <optional>
+
+namespace Korvalen::Engine {
+
+class Camera;
+
+/// The transform of a screen element: a rectangle tied to its parent's by two anchors, with y up.
+///
+/// Anchors are fractions of the parent's rectangle and the pivot is a fraction of this one. The anchored position, the
+/// size difference, the offsets and the local and world positions are views of the same rectangle: write any of
+/// them, and the others follow at once.
+class RectTransform : public Transform {
+public:
+    /// Null when the object has a plain transform.
+    static RectTransform* Of(Transform& transform) { return dynamic_cast<RectTransform*>(&transform); }
+    static RectTransform* Of(const SceneObject& object) { return Of(object.GetTransform()); }
+
+    /// Changing an anchor or the pivot keeps the anchored position and the size difference, so the rectangle moves.
+    Vector2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
+    void SetAnchors(Vector2 min, Vector2 max);
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 pivot);
+
+    /// Of the pivot, from the point between the anchors that the pivot's fractions pick.
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vector2 position);
+    /// The size less the distance between the anchors.
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 sizeDelta);
+    /// The lower left corner from the lower left anchor, and the upper right from the upper right.
+    Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
+    void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
+    Vector2 OffsetMax() const { return _anchoredPosition + _sizeDelta * (1.0f - _pivot); }
+    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
+    void SetOffsets(Vector2 min, Vector2 max);
+
+    Vector2 Size() const;
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
+    /// These keep the anchors.
+    void SetSize(Vector2 size);
+    void SetSize(Axis axis, float size);
+    /// Stretches over the whole parent.
+    void Fill();
+
+    /// In its own space, whose origin is the pivot.
+    Rect LocalRect() const;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> WorldCorners() const;
+    /// Null when the parent is no RectTransform; that counts as a parent of no size.
+    RectTransform* ParentRect() const;
+
+    /// `camera` is the canvas's event camera: null for an overlay. None when the point's ray misses the plane.
+    std::optional<Vector3> ScreenToWorldPoint(Vector2 screenPoint, const Camera* camera) const;
+    std::optional<Vector2> ScreenToLocalPoint(Vector2 screenPoint, const Camera* camera) const;
+    bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
+    static Vector2 WorldToScreenPoint(Vector3 world, const Camera* camera);
+    /// The pixels around a rectangle of its own space.
+    Rect ToScreenRect(const Rect& local, const Camera* camera) const;
+
+    void OnCloned(const Component& original, const CloneMap& clones) override;
+
+protected:
+    void OnLocalPositionSet() override;
+    void OnReparented(Keep keep) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    Vector2 AnchorPoint() const;
+    void Refresh();
+    void NotifySizeChanged();
+
+    Vector2 _anchorMin{0.5f};
+    Vector2 _anchorMax{0.5f};
+    Vector2 _pivot{0.5f};
+    Vector2 _anchoredPosition{0};
+    Vector2 _sizeDelta{100};
+    /// The rectangle that the children and components know of.
+    Rect _announcedRect{-50, -50, 100, 100};
+};
+
+/// The first component of an element that is a `T` and is enabled on an active object, or null.
+template <class T>
+T* FindRunning(const Transform& element) {
+    for (const auto& component : element.Owner().Components()) {
+        if (T* found = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Calls `visit` with each of them. It may add components, and destroy them.
+template <class T, class Visitor>
+void ForEachRunning(const Transform& element, Visitor visit) {
+    for (size_t index = 0; index < element.Owner().Components().size(); ++index) {
+        Component* component = element.Owner().Components()[index].get();
+        if (T* found = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component) : nullptr) {
+            visit(*found);
+        }
+    }
+}
+
+} // namespace Korvalen::Engine

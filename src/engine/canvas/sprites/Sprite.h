@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/canvas/sprites/SvgDrawing.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <optional>
+
+namespace Korvalen::Engine {
+
+/// A picture for an Image: an SVG drawing, rasterised when first seen at the size it is seen, or part of a texture.
+class Sprite : public Asset {
+public:
+    Engine::Texture* Source = nullptr;
+    /// In place of a source: a model or template to take a picture of, as `Portrait::Of` names it.
+    std::string Portrait;
+    /// The part of the texture that is shown, in pixels from its bottom left; all of it unless set.
+    std::optional<Rect> Region;
+
+    Sprite() = default;
+    explicit Sprite(SvgDrawing drawing);
+
+    /// A sprite that keeps its texture alive.
+    /// Images do not keep the sprite alive; one whose sprite is gone shows nothing.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Engine::Texture> texture, std::optional<Rect> region = {});
+
+    /// The native size in canvas units.
+    Vector2 Size() const;
+    /// The edges that a sliced image does not stretch: left, bottom, right, top.
+    Vector4 Border() const { return _drawing ? _drawing->Border : Vector4(0); }
+    /// Null for a drawing.
+    Engine::Texture* Texture() const;
+    /// The part of `Texture` that is shown, from 0 to 1.
+    Rect TextureRegion() const;
+    /// Null for a sprite over a texture.
+    const SvgDrawing* Drawing() const { return _drawing ? &*_drawing : nullptr; }
+
+private:
+    std::optional<SvgDrawing> _drawing;
+    std::shared_ptr<Engine::Texture> _ownedTexture;
+};
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/canvas/text/Typeface.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Korvalen::Engine {
+
+struct FontFace {
+    /// A fontconfig pattern, such as "Quicksand:bold".
+    std::string Pattern;
+    /// Ink added all round each stroke, in ems. It also rounds the corners.
+    float Weight = 0;
+    /// Room added between letters, in ems. Leave it at 0 for scripts that join.
+    float Tracking = 0;
+};
+
+/// Installed typefaces in order of preference. What none of them has comes from the default font.
+class Font : public Asset {
+public:
+    /// Line metrics in ems, the same for every script, so that a translation does not move a label.
+    static constexpr float Ascent = 0.95f;
+    static constexpr float Descent = 0.25f;
+
+    struct Character {
+        const Engine::Glyph* Glyph = nullptr;
+        float Advance = 0;
+    };
+
+    std::vector<FontFace> Faces;
+
+    /// The game's heavy, rounded lettering, with fallbacks for every supported language.
+    static Font& Default();
+
+    const Character& Find(char32_t character);
+    bool Covers(char32_t character) { return Find(character).Glyph->Index != 0; }
+
+private:
+    Character Search(char32_t character) const;
+
+    std::unordered_map<char32_t, Character> _characters;
+};
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/TextLayout.h"
+
+#include <optional>
+#include <string>
+
+namespace Korvalen::Engine {
+
+/// A label. By default it is centred, wraps, shrinks until it fits, and lets touches through.
+/// Before modifiers, its mesh has one quad for every code point of the shown text, tags and blanks included.
+class Text : public Graphic, public ILayoutElement {
+public:
+    Text() { RaycastTarget = false; }
+
+    /// UTF-8. A subclass may show something else than it is given.
+    virtual const std::string& Content() const { return _shown; }
+    virtual void SetContent(std::string_view text) { SetShownText(text); }
+    const std::string& ShownText() const { return _shown; }
+
+    Engine::Font* Font() const { return _settings.Font; }
+    void SetFont(Engine::Font* font) { Change(_settings.Font, font); }
+    float FontSize() const { return _settings.FontSize; }
+    void SetFontSize(float size) { Change(_settings.FontSize, size); }
+    FontStyle Style() const { return _settings.Style; }
+    void SetStyle(FontStyle style) { Change(_settings.Style, style); }
+    Engine::Alignment Alignment() const { return _settings.Alignment; }
+    void SetAlignment(Engine::Alignment alignment) { Change(_settings.Alignment, alignment); }
+    float LineSpacing() const { return _settings.LineSpacing; }
+    void SetLineSpacing(float spacing) { Change(_settings.LineSpacing, spacing); }
+    bool SupportsRichText() const { return _settings.RichText; }
+    void SetSupportsRichText(bool supports) { Change(_settings.RichText, supports); }
+    bool Wraps() const { return _settings.Wrap; }
+    void SetWraps(bool wraps) { Change(_settings.Wrap, wraps); }
+    bool Truncates() const { return _settings.Truncate; }
+    void SetTruncates(bool truncates) { Change(_settings.Truncate, truncates); }
+    bool AlignsByGeometry() const { return _settings.AlignByGeometry; }
+    void SetAlignsByGeometry(bool aligns) { Change(_settings.AlignByGeometry, aligns); }
+    bool BestFit() const { return _settings.BestFit; }
+    void SetBestFit(bool bestFit) { Change(_settings.BestFit, bestFit); }
+    float MinSize() const { return _settings.MinSize; }
+    void SetMinSize(float size) { Change(_settings.MinSize, size); }
+    float MaxSize() const { return _settings.MaxSize; }
+    void SetMaxSize(float size) { Change(_settings.MaxSize, size); }
+
+    /// With which a TextLayout gives what this text would show in its rectangle.
+    TextSettings Settings() const;
+    /// Of the shown text, in the element's own space; always current.
+    const TextLayout& CurrentLayout();
+    /// At full size: the width without wrapping, and the height when wrapped to the rectangle.
+    float PreferredWidth();
+    float PreferredHeight();
+
+    LayoutSizes Measure(Axis axis) override;
+    void OnRectSizeChanged() override;
+
+protected:
+    void SetShownText(std::string_view text);
+    void PopulateMesh(UiMesh& mesh) override;
+
+private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (Assign(field, value)) {
+            Invalidate();
+        }
+    }
+    void Invalidate();
+    Vector2 MeasureAtFullSize(float width) const;
+
+    std::string _shown;
+    TextSettings _settings;
+    TextLayout _layout;
+    std::optional<TextSettings> _laidOutWith;
+    std::optional<float> _preferredWidth;
+    std::optional<float> _preferredHeight;
+};
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/canvas/Alignment.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Korvalen::Engine {
+
+class Font;
+struct Glyph;
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+/// Everything but the characters that decides how a text is laid out. Lengths are in canvas units.
+struct TextSettings {
+    /// Null: the default font.
+    Engine::Font* Font = nullptr;
+    float FontSize = 40;
+    FontStyle Style = FontStyle::Normal;
+    Engine::Alignment Alignment = Alignment::Center;
+    float LineSpacing = 1;
+    /// Understands <b>, <i>, <size=40>, <color=#ff8800> and <quad width=1.5/>.
+    bool RichText = true;
+    bool Wrap = true;
+    /// Drops the lines that fall below the rectangle.
+    bool Truncate = false;
+    /// Aligns the ink, not the pen's travel, horizontally.
+    bool AlignByGeometry = false;
+    /// Takes the largest size from `MinSize` to `MaxSize` at which the text fits.
+    bool BestFit = true;
+    float MinSize = 12;
+    /// 0: `FontSize`.
+    float MaxSize = 0;
+    /// The rectangle's size; a side that is not positive sets no limit.
+    Vector2 Extents{0};
+    Vector2 Pivot{0.5f};
+
+    bool operator==(const TextSettings&) const = default;
+};
+
+/// One code point of the text. Those of tags, and those cut off, are there too, with empty boxes.
+struct CharacterBox {
+    char32_t Codepoint = 0;
+    int ByteOffset = 0;
+    /// On the baseline, relative to the rectangle's pivot, like the box.
+    Vector2 Pen{0};
+    float Advance = 0;
+    /// The ink; for the first character of a <quad> tag, the room that it reserves.
+    Vector2 Min{0};
+    Vector2 Max{0};
+
+    /// Null when there is nothing to draw.
+    const Engine::Glyph* Glyph = nullptr;
+    float FontSize = 0;
+    /// From a <color> tag; otherwise the text's own colour applies.
+    bool HasColor = false;
+    Engine::Color Color;
+    bool Bold = false;
+    bool Italic = false;
+    /// Part of a tag.
+    bool IsMarkup = false;
+    /// Width over height of the <quad> tag that starts here; 0 elsewhere.
+    float QuadAspect = 0;
+    /// Size of a <size> tag over the text's own, so that best fit scales both.
+    float RelativeSize = 1;
+    bool CanStartLine = false;
+};
+
+struct TextLine {
+    int StartCharacter = 0;
+    int StartByte = 0;
+    float Top = 0;
+    float Baseline = 0;
+    float Height = 0;
+    /// Without trailing blanks.
+    float Width = 0;
+};
+
+/// Breaks UTF-8 text into lines and places its characters, without drawing. Right-to-left text must arrive shaped
+/// and in visual order. Reuse one to keep its storage.
+class TextLayout {
+public:
+    void Populate(std::string_view text, const TextSettings& settings);
+
+    const std::vector<CharacterBox>& Characters() const { return _characters; }
+    const std::vector<TextLine>& Lines() const { return _lines; }
+    /// The size that best fit chose; otherwise the settings' own.
+    float FontSizeUsed() const { return _fontSize; }
+    /// Of all lines together.
+    Vector2 Size() const { return _size; }
+    /// The characters before this index are on lines that were not cut off.
+    int VisibleCharacterCount() const { return _visibleCount; }
+    /// The index of the character that starts at or after a byte of the text.
+    int CharacterAtByte(int byteOffset) const;
+
+private:
+    void MarkLineBreaks();
+    float BestFittingSize();
+    bool FitsAt(float fontSize);
+    void Measure(float fontSize);
+    void BreakLines();
+    int FindLineEnd(int start);
+    void AddLine(int start, int end);
+    void TruncateLines();
+    void Place();
+    void PlaceLine(const TextLine& line, int end, float left);
+    void AlignInk(int start, int end, float left);
+
+    TextSettings _settings;
+    std::vector<CharacterBox> _characters;
+    std::vector<TextLine> _lines;
+    Vector2 _size{0};
+    float _fontSize = 0;
+    int _byteCount = 0;
+    int _visibleCount = 0;
+    bool _splitsWord = false;
+};
+
+} // namespace Korvalen::Engine

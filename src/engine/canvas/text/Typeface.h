@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <string>
+#include <unordered_map>
+
+struct FT_FaceRec_;
+
+namespace Korvalen::Engine {
+
+class Typeface;
+
+/// One character's shape. Lengths are in ems, from the pen on the baseline, y up.
+///
+/// It is drawn from a distance field, so one picture serves every size, outline and shadow.
+struct Glyph {
+    static constexpr int TexelsPerEm = 64;
+    /// How far the field reaches beyond the ink and into it, in texels. The first limits an outline's width.
+    static constexpr int OuterReach = 15;
+    static constexpr int InnerReach = 5;
+
+    const Typeface* Face = nullptr;
+    unsigned Index = 0;
+    float Advance = 0;
+    Vector2 InkMin{0};
+    Vector2 InkMax{0};
+
+    bool HasInk() const { return InkMax.x > InkMin.x; }
+    /// Where a point lies in the field, in texels.
+    Vector2 ToTexels(Vector2 point) const { return (point - InkMin) * float{TexelsPerEm} + float{OuterReach}; }
+};
+
+/// An installed font file, thickened by a rounded stroke. Typefaces and their glyphs live as long as the process.
+class Typeface {
+public:
+    /// Looks a fontconfig pattern ("Quicksand:bold") up; null when that family is not installed. `weight` is in ems.
+    static Typeface* Find(const std::string& pattern, float weight);
+    /// Whatever the system offers for text, for machines that lack our fonts.
+    static Typeface& LastResort();
+
+    Typeface(FT_FaceRec_* face, float weight) : _face(face), _weight(weight) {}
+
+    /// Null when the face lacks the character.
+    const Glyph* FindGlyph(char32_t character);
+    const Glyph& MissingGlyph() { return GlyphAt(0); }
+    /// The glyph's field as the alpha of a white picture: 0 at the outer reach, 255 at the inner.
+    Bitmap RenderField(const Glyph& glyph) const;
+
+private:
+    const Glyph& GlyphAt(unsigned index);
+
+    FT_FaceRec_* _face;
+    float _weight;
+    std::unordered_map<unsigned, Glyph> _glyphs;
+};
+
+} // namespace Korvalen::Engine
