@@ -1,0 +1,143 @@
+#include "foundation/json/JSONNode.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Unicode.h"
+
+#include <charconv>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+/// Writing and destroying a tree recurse, so a hostile document must not nest without limit.
+constexpr size_t MaxDepth = 256;
+
+/// One pass over a text. It interprets no literals: every value becomes a scalar holding its token.
+class TreeParser {
+public:
+    explicit TreeParser(std::string_view text) : _rest(text) {}
+
+    JSONNode Parse() {
+        while (!_rest.empty()) {
+            const char character = Take();
+            if (character == '"') {
+                _quoted = !_quoted;
+            } else if (_quoted) {
+                ReadQuoted(character);
+            } else {
+                ReadUnquoted(character);
+            }
+        }
+        if (_quoted) throw Engine::FormatError("JSON Parse: Quotation marks seems to be messed up.");
+        return _current;
+    }
+
+private:
+    char Take() {
+        if (_rest.empty()) throw Engine::FormatError("JSON Parse: The text ends inside an escape sequence");
+        const char character = _rest.front();
+        _rest.remove_prefix(1);
+        return character;
+    }
+
+    void ReadQuoted(char character) {
+        if (character == '\\') {
+            ReadEscape();
+        } else if (character != '\r' && character != '\n') {
+            _token += character;
+        }
+    }
+
+    void ReadUnquoted(char character) {
+        switch (character) {
+        case '{': return Open(JSONClass());
+        case '[': return Open(JSONArray());
+        case '}':
+        case ']': return Close();
+        case ',': return AddToken(_name);
+        case ':': _name = std::exchange(_token, {}); return;
+        case '\\': _rest.remove_prefix(_rest.empty() ? 0 : 1); return;
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n': return;
+        default: _token += character;
+        }
+    }
+
+    void ReadEscape() {
+        switch (const char character = Take()) {
+        case 'b': _token += '\b'; break;
+        case 'f': _token += '\f'; break;
+        case 'n': _token += '\n'; break;
+        case 'r': _token += '\r'; break;
+        case 't': _token += '\t'; break;
+        case 'u': ReadCodeUnits(); break;
+        default: _token += character;
+        }
+    }
+
+    /// Reads a whole run of \u sequences, so that the halves of a surrogate pair are converted together.
+    void ReadCodeUnits() {
+        std::u16string units{TakeCodeUnit()};
+        while (_rest.starts_with("\\u")) {
+            _rest.remove_prefix(2);
+            units += TakeCodeUnit();
+        }
+        _token += Engine::ToUtf8(units);
+    }
+
+    char16_t TakeCodeUnit() {
+        const std::string_view digits = _rest.substr(0, 4);
+        uint16_t unit = 0;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
+        if (parsed.ptr - digits.data() != 4) throw Engine::FormatError("JSON Parse: Invalid \\u escape sequence");
+        _rest.remove_prefix(4);
+        return unit;
+    }
+
+    void Open(const JSONNode& container) {
+        if (_open.size() == MaxDepth) throw Engine::FormatError("JSON Parse: Nested deeper than {} levels", MaxDepth);
+        // A container that follows the closed root is a new root, not its child.
+        if (!_open.empty()) AddToCurrent(Engine::Trim(_name), container);
+        _open.push_back(container);
+        _current = container;
+        _name.clear();
+        _token.clear();
+    }
+
+    void Close() {
+        if (_open.empty()) throw Engine::FormatError("JSON Parse: Too many closing brackets");
+        _open.pop_back();
+        AddToken(Engine::Trim(_name));
+        if (!_open.empty()) _current = _open.back();
+    }
+
+    void AddToken(std::string_view name) {
+        if (!_token.empty()) AddToCurrent(name, _token);
+        _name.clear();
+        _token.clear();
+    }
+
+    void AddToCurrent(std::string_view name, const JSONNode& node) {
+        if (_current.IsArray()) {
+            _current.Add(node);
+        } else if (_current && !name.empty()) {
+            _current.Add(name, node);
+        }
+    }
+
+    std::string_view _rest;
+    std::vector<JSONNode> _open;
+    JSONNode _current;
+    std::string _name;
+    std::string _token;
+    bool _quoted = false;
+};
+
+} // namespace
+
+JSONNode JSONNode::Parse(std::string_view text) {
+    return TreeParser(text).Parse();
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,302 @@
+#include "foundation/json/JSONNode.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Error.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Random.h"
+
+#include <cmath>
+#include <map>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+/// The shorter of two precisions when it reads back as the same number.
+template <class Number>
+std::string NumberText(Number value, int shortDigits, int fullDigits,
+                       std::optional<Number> (*parse)(std::string_view)) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    std::string text = fmt::format("{:.{}G}", value, shortDigits);
+    return parse(text) == value ? text : fmt::format("{:.{}G}", value, fullDigits);
+}
+
+void WriteQuoted(std::string_view value, std::string& text) {
+    constexpr std::string_view Escaped = "\b\t\n\f\r\"\\";
+    constexpr std::string_view Letters = "btnfr\"\\";
+    text += '"';
+    for (const char character : value) {
+        const size_t escape = Escaped.find(character);
+        if (escape != Escaped.npos) text += '\\';
+        text += escape != Escaped.npos ? Letters[escape] : character;
+    }
+    text += '"';
+}
+
+const std::string NoText;
+
+} // namespace
+
+struct JSONNode::Node {
+    struct Child {
+        std::string Name;
+        /// Empty in the gap that a removed member of an object left.
+        std::shared_ptr<Node> Value;
+    };
+
+    void Put(std::string_view name, std::shared_ptr<Node> value) {
+        if (Type == Kind::Array) return Children.push_back({{}, std::move(value)});
+        if (Type == Kind::Object) Children[PlaceFor(name)] = {std::string(name), std::move(value)};
+    }
+
+    /// A member keeps its place, and a new one fills the latest gap.
+    size_t PlaceFor(std::string_view name) {
+        const auto [place, isNew] = Places.emplace(name, Gaps.empty() ? Children.size() : Gaps.back());
+        if (isNew && Gaps.empty()) {
+            Children.emplace_back();
+        } else if (isNew) {
+            Gaps.pop_back();
+        }
+        return place->second;
+    }
+
+    std::optional<size_t> PlaceAt(int position) const {
+        if (position < 0 || position >= Count()) return std::nullopt;
+        if (Gaps.empty()) return position;
+        size_t place = 0;
+        while (!Children[place].Value || position-- > 0) ++place;
+        return place;
+    }
+
+    std::shared_ptr<Node> TakeOut(size_t place) {
+        Child child = std::move(Children[place]);
+        if (Type == Kind::Array) {
+            Children.erase(Children.begin() + static_cast<ptrdiff_t>(place));
+        } else {
+            Places.erase(child.Name);
+            Gaps.push_back(place);
+        }
+        return child.Value;
+    }
+
+    int Count() const { return static_cast<int>(Children.size() - Gaps.size()); }
+
+    Kind Type = Kind::Scalar;
+    std::string Key;
+    std::string Text;
+    std::vector<Child> Children;
+    std::map<std::string, size_t, std::less<>> Places;
+    std::vector<size_t> Gaps;
+};
+
+struct JSONNode::Slot {
+    JSONNode Parent;
+    /// None stands for the end of an array.
+    std::optional<std::string> Key;
+    bool IsUsed = false;
+};
+
+JSONNode::JSONNode(Kind kind) : _node(std::make_shared<Node>(kind)) {}
+
+JSONNode::JSONNode(std::string text) : JSONNode(Kind::Scalar) {
+    _node->Text = std::move(text);
+}
+
+JSONNode::JSONNode(const std::optional<std::string>& text) : JSONNode(text ? JSONNode(*text) : JSONNode()) {}
+JSONNode::JSONNode(bool value) : JSONNode(value ? "true" : "false") {}
+JSONNode::JSONNode(int64_t value) : JSONNode(std::to_string(value)) {}
+JSONNode::JSONNode(float value) : JSONNode(NumberText(value, 7, 9, &Engine::TryParseFloat)) {}
+JSONNode::JSONNode(double value) : JSONNode(NumberText(value, 15, 17, &Engine::TryParseDouble)) {}
+
+JSONNode JSONNode::Of(std::shared_ptr<Node> node) {
+    JSONNode handle;
+    handle._node = std::move(node);
+    return handle;
+}
+
+JSONNode JSONNode::At(JSONNode child, std::optional<std::string> key) const {
+    child._slot = std::make_shared<Slot>(*this, std::move(key));
+    return child;
+}
+
+JSONNode JSONNode::operator[](std::string_view key) const {
+    if (IsArray()) return At({}, std::nullopt);
+    if (!IsObject() && !IsPlaceholder()) return {};
+    return At(HasKey(key) ? Of(_node->Children[_node->Places.find(key)->second].Value) : JSONNode(), std::string(key));
+}
+
+JSONNode JSONNode::operator[](int index) const {
+    if (const auto place = _node ? _node->PlaceAt(index) : std::nullopt) return Of(_node->Children[*place].Value);
+    return IsArray() || IsPlaceholder() ? At({}, std::nullopt) : JSONNode();
+}
+
+void JSONNode::operator=(const JSONNode& value) && {
+    if (!_slot) throw Engine::InvalidOperationError("Only a member of a JSON object can be assigned");
+    _slot->Parent.Set(_slot->Key.value_or(""), value);
+}
+
+void JSONNode::Set(std::string_view key, const JSONNode& value) {
+    if (!_node) return ContainerOf(Kind::Object).Set(key, value);
+    if (value) _node->Put(key, value._node);
+}
+
+void JSONNode::Add(const JSONNode& node) {
+    if (!_node) return ContainerOf(Kind::Array).Add(node);
+    Add("", node);
+}
+
+void JSONNode::Add(std::string_view key, const JSONNode& node) {
+    if (!_node) return ContainerOf(Kind::Object).Add(key, node);
+    if (!node) return;
+    node._node->Key = key;
+    _node->Put(key.empty() && IsObject() ? Engine::Random::Guid() : node._node->Key, node._node);
+}
+
+JSONNode JSONNode::Remove(int index) {
+    const auto place = _node ? _node->PlaceAt(index) : std::nullopt;
+    return place ? Of(_node->TakeOut(*place)) : JSONNode();
+}
+
+void JSONNode::Materialise(const JSONNode& created) const {
+    if (!_slot) throw Engine::MissingObjectError("There is no JSON node to write to");
+    if (std::exchange(_slot->IsUsed, true)) {
+        throw Engine::InvalidOperationError("A missing JSON member can be written only once; index its parent again");
+    }
+    _slot->Key ? _slot->Parent.Add(*_slot->Key, created) : _slot->Parent.Add(created);
+}
+
+JSONNode JSONNode::ContainerOf(Kind kind) const {
+    const JSONNode container(kind);
+    Materialise(container);
+    return container;
+}
+
+bool JSONNode::Is(Kind kind) const {
+    return _node && _node->Type == kind;
+}
+
+const std::string& JSONNode::Key() const {
+    return _node ? _node->Key : NoText;
+}
+
+const std::string& JSONNode::Value() const {
+    return _node ? _node->Text : NoText;
+}
+
+void JSONNode::SetValue(std::string text) {
+    if (Is(Kind::Scalar)) _node->Text = std::move(text);
+}
+
+std::optional<std::string> JSONNode::Text() const {
+    return _node ? std::optional(_node->Text) : std::nullopt;
+}
+
+int JSONNode::Count() const {
+    return _node ? _node->Count() : 0;
+}
+
+bool JSONNode::HasKey(std::string_view key) const {
+    return _node && _node->Places.contains(key);
+}
+
+std::vector<std::pair<std::string, JSONNode>> JSONNode::Members() const {
+    std::vector<std::pair<std::string, JSONNode>> members;
+    if (!_node) return members;
+    for (const auto& [name, value] : _node->Children) {
+        if (value) members.emplace_back(name, Of(value));
+    }
+    return members;
+}
+
+std::vector<JSONNode> JSONNode::Childs() const {
+    std::vector<JSONNode> children;
+    for (const auto& member : Members()) children.push_back(member.second);
+    return children;
+}
+
+std::string_view JSONNode::TextOrDefault(const char* fallback) const {
+    if (IsPlaceholder() && !_slot->IsUsed) Materialise(fallback);
+    return Value();
+}
+
+int32_t JSONNode::AsInt() const {
+    return Engine::TryParseInt(TextOrDefault("0")).value_or(0);
+}
+
+int64_t JSONNode::AsLong() const {
+    return Engine::TryParseLong(TextOrDefault("0")).value_or(0);
+}
+
+float JSONNode::AsFloat() const {
+    return Engine::TryParseFloat(TextOrDefault("0")).value_or(0);
+}
+
+double JSONNode::AsDouble() const {
+    return Engine::TryParseDouble(TextOrDefault("0")).value_or(0);
+}
+
+bool JSONNode::AsBool() const {
+    return Engine::TryParseBool(TextOrDefault("false")).value_or(false);
+}
+
+DateTime JSONNode::AsDateTime() const {
+    try {
+        return DateTime::FromBinary(Engine::TryParseLong(Value()).value_or(0));
+    } catch (const Engine::ArgumentError&) {
+        return DateTime::MinValue();
+    }
+}
+
+JSONArray JSONNode::AsArray() const {
+    return JSONArray(IsPlaceholder() ? ContainerOf(Kind::Array) : IsArray() ? Of(_node) : JSONNode());
+}
+
+JSONClass JSONNode::AsObject() const {
+    return JSONClass(IsPlaceholder() ? ContainerOf(Kind::Object) : IsObject() ? Of(_node) : JSONNode());
+}
+
+void JSONNode::SetScalar(const JSONNode& scalar) {
+    _node ? SetValue(scalar.Value()) : Materialise(scalar);
+}
+
+void JSONNode::SetAsDateTime(DateTime value) {
+    SetAsLong((value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value).ToBinary());
+}
+
+std::string JSONNode::ToString() const {
+    std::string text;
+    if (_node) Write(text);
+    return text;
+}
+
+void JSONNode::Write(std::string& text) const {
+    if (Is(Kind::Scalar)) return WriteQuoted(_node->Text, text);
+
+    text += IsObject() ? "{" : "[ ";
+    std::string_view separator;
+    for (const auto& [name, value] : Members()) {
+        text += std::exchange(separator, ", ");
+        if (IsObject()) {
+            WriteQuoted(name, text);
+            text += ':';
+        }
+        value.Write(text);
+    }
+    text += IsObject() ? "}" : " ]";
+}
+
+JSONArray SimpleJsonUtils::EnsureJsonArray(const JSONNode& node) {
+    if (!node) return JSONNode().AsArray();
+    if (node.IsArray()) return node.AsArray();
+    JSONArray array;
+    array.Add(node);
+    return array;
+}
+
+JSONArray SimpleJsonUtils::CreateJsonArray(const std::vector<std::string>& texts) {
+    JSONArray array;
+    for (const std::string& text : texts) array.Add(text);
+    return array;
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "foundation/Enterprise.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Korvalen::Engine {
+class DateTime;
+}
+
+namespace Korvalen::Enterprise {
+
+class JSONArray;
+class JSONClass;
+
+/// A handle to a node of the JSON tree, for documents that are built or read key by key. Copies share the node.
+///
+///     JSONClass data;
+///     data["level"] = 3;                 // {"level":"3"}: every scalar is text, and is written in quotes
+///     data["pack"]["id"] = "starter";    // missing objects on the way are created
+///     if (JSONNode id = data["id"]) ...  // a missing member is false
+///
+/// A missing member is a placeholder that becomes real at its first write. Reading a number, a bool or a container
+/// through it counts as a write: the default is added to the document. Not for use by two threads at once.
+class JSONNode {
+public:
+    /// No node at all. It reads as empty, 0 and false.
+    JSONNode() = default;
+    JSONNode(std::nullptr_t) {}
+    JSONNode(std::string text);
+    JSONNode(std::string_view text) : JSONNode(std::string(text)) {}
+    JSONNode(const char* text) : JSONNode(std::string(text)) {}
+    JSONNode(const std::optional<std::string>& text);
+    JSONNode(bool value);
+    JSONNode(int32_t value) : JSONNode(int64_t{value}) {}
+    JSONNode(int64_t value);
+    JSONNode(float value);
+    JSONNode(double value);
+    JSONNode(const JSONNode&) = default;
+    JSONNode(JSONNode&&) = default;
+
+    /// Makes a variable refer to another node.
+    JSONNode& operator=(const JSONNode&) & = default;
+    /// `object["key"] = value` sets the member and keeps its place. A null value stores nothing.
+    void operator=(const JSONNode& value) &&;
+
+    /// Gives null for a text without an object or array; throws `FormatError` for broken brackets or quotes.
+    /// Members and items whose value is the empty text are dropped.
+    static JSONNode Parse(std::string_view text);
+
+    JSONNode operator[](std::string_view key) const;
+    JSONNode operator[](int index) const;
+
+    explicit operator bool() const { return _node != nullptr; }
+    /// Identity, not content. A placeholder equals `nullptr`.
+    bool operator==(const JSONNode& other) const { return _node == other._node; }
+
+    bool IsArray() const { return Is(Kind::Array); }
+    bool IsObject() const { return Is(Kind::Object); }
+
+    /// The name under which the node was last added by `Add` or by parsing.
+    const std::string& Key() const;
+    /// A scalar's text; empty for anything else.
+    const std::string& Value() const;
+    void SetValue(std::string text);
+    /// `Value`, or none for a missing node.
+    std::optional<std::string> Text() const;
+
+    int Count() const;
+    std::vector<JSONNode> Childs() const;
+    /// An object's members with their names, in order.
+    std::vector<std::pair<std::string, JSONNode>> Members() const;
+    bool HasKey(std::string_view key) const;
+
+    /// Appends to an array; in an object the member gets a generated name. Null nodes are ignored.
+    void Add(const JSONNode& node);
+    void Add(std::string_view key, const JSONNode& node);
+    /// Takes out the child at a position and returns it; null when there is none.
+    JSONNode Remove(int index);
+
+    /// The readers never throw: text that does not parse gives 0, false or the minimum date.
+    int32_t AsInt() const;
+    int64_t AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    bool AsBool() const;
+    Engine::DateTime AsDateTime() const;
+    /// Null when the node is something else.
+    JSONArray AsArray() const;
+    JSONClass AsObject() const;
+
+    void SetAsInt(int32_t value) { SetScalar(value); }
+    void SetAsLong(int64_t value) { SetScalar(value); }
+    void SetAsFloat(float value) { SetScalar(value); }
+    void SetAsDouble(double value) { SetScalar(value); }
+    void SetAsBool(bool value) { SetScalar(value); }
+    /// Stores the date's packed form; a local date is converted to UTC first.
+    void SetAsDateTime(Engine::DateTime value);
+
+    std::string ToString() const;
+
+protected:
+    enum class Kind { Scalar, Array, Object };
+    explicit JSONNode(Kind kind);
+
+private:
+    struct Node;
+    struct Slot;
+
+    static JSONNode Of(std::shared_ptr<Node> node);
+    bool Is(Kind kind) const;
+    bool IsPlaceholder() const { return !_node && _slot; }
+    JSONNode At(JSONNode child, std::optional<std::string> key) const;
+    void Set(std::string_view key, const JSONNode& value);
+    void SetScalar(const JSONNode& scalar);
+    void Materialise(const JSONNode& created) const;
+    JSONNode ContainerOf(Kind kind) const;
+    std::string_view TextOrDefault(const char* fallback) const;
+    void Write(std::string& text) const;
+
+    std::shared_ptr<Node> _node;
+    /// Where indexing found this node, or found it missing.
+    std::shared_ptr<Slot> _slot;
+};
+
+/// A JSON object; members keep their insertion order.
+class JSONClass : public JSONNode {
+public:
+    JSONClass() : JSONNode(Kind::Object) {}
+
+private:
+    friend class JSONNode;
+    explicit JSONClass(JSONNode node) : JSONNode(std::move(node)) {}
+};
+
+/// A JSON array.
+class JSONArray : public JSONNode {
+public:
+    JSONArray() : JSONNode(Kind::Array) {}
+
+private:
+    friend class JSONNode;
+    explicit JSONArray(JSONNode node) : JSONNode(std::move(node)) {}
+};
+
+/// A scalar: `JSONData(5)` holds "5". Texts, numbers and bools also convert to nodes by themselves.
+using JSONData = JSONNode;
+
+namespace JSON {
+inline JSONNode Parse(std::string_view text) {
+    return JSONNode::Parse(text);
+}
+} // namespace JSON
+
+namespace SimpleJsonUtils {
+/// Null for a missing node, the node itself when it is an array, and otherwise a new array around it.
+JSONArray EnsureJsonArray(const JSONNode& node);
+JSONArray CreateJsonArray(const std::vector<std::string>& texts);
+} // namespace SimpleJsonUtils
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,85 @@
+#include "foundation/threading/ThreadExecutor.h"
+
+#include "foundation/threading/ThreadingSchema.h"
+#include "foundation/util/Assert.h"
+
+#include <condition_variable>
+#include <future>
+#include <unistd.h>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+constexpr std::string_view Tag = "ThreadExecutor";
+
+void LogDebug(std::string_view what) {
+    if (auto* logger = ThreadingSchema::Logger()) logger->Debug(Tag, fmt::format("{} thread, id={}", what, gettid()));
+}
+
+void SleepUnlessStopped(int millis, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, stop, std::chrono::milliseconds(millis), [] { return false; });
+}
+
+} // namespace
+
+ThreadExecutor::ThreadExecutor(std::string name) : Executor(false), _name(std::move(name)) {
+    std::promise<std::shared_ptr<Enterprise::Looper>> started;
+    auto looper = started.get_future();
+    _thread = std::jthread([this, started = std::move(started)](const std::stop_token& stop) mutable {
+        started.set_value(Looper::ThreadInstance());
+        Run(stop);
+    });
+    ThreadingSchema::Verbose(Tag, "Creating new, calling thread id={}", gettid());
+    Looper = looper.get();
+}
+
+ThreadExecutor::~ThreadExecutor() {
+    _thread.request_stop();
+    _thread.join();
+}
+
+void ThreadExecutor::SetSleepMillis(int value) {
+    Assert::State(value >= 0, "value must be >= 0");
+    _sleepMillis = value;
+}
+
+void ThreadExecutor::Quit() {
+    ThreadingSchema::Verbose(Tag, "Quitting, calling thread id={}", gettid());
+    _thread.request_stop();
+}
+
+void ThreadExecutor::Schedule(LooperAction action, DateTime time) {
+    if (!IsQuit()) return Executor::Schedule(std::move(action), time);
+    if (auto* logger = ThreadingSchema::Logger()) logger->Warning(Tag, "Posting action after executor is quit");
+}
+
+void ThreadExecutor::Run(const std::stop_token& stop) {
+    constexpr size_t LongestThreadName = 15;
+    pthread_setname_np(pthread_self(), _name.substr(0, LongestThreadName).c_str());
+
+    LogDebug("New");
+    while (!stop.stop_requested()) {
+        LoopOnceOrQuit();
+        SleepUnlessStopped(_sleepMillis, stop);
+    }
+    LogDebug("Quit");
+    Looper::ReleaseThreadInstance();
+}
+
+void ThreadExecutor::LoopOnceOrQuit() {
+    try {
+        Looper::ThreadInstance()->LoopOnce();
+    } catch (const Engine::CancelledError&) {
+        // The engine is shutting down under a task that waited for the main thread.
+        Quit();
+    } catch (const std::exception& error) {
+        if (auto* logger = ThreadingSchema::Logger()) {
+            logger->Exception(error, fmt::format("Inside ThreadExecutor named '{}'", _name));
+        }
+        Quit();
+    }
+}
+
+} // namespace Korvalen::Enterprise

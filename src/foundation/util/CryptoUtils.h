@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/io/Files.h"
+#include "foundation/Enterprise.h"
+
+/// Digests as lower-case hexadecimal text.
+namespace Korvalen::Enterprise::CryptoUtils {
+
+std::string Sha1(std::string_view text);
+std::string Sha1(std::span<const uint8_t> bytes);
+std::string ComputeSha256(std::string_view text);
+std::string ComputeSha256(std::span<const uint8_t> bytes);
+
+} // namespace Korvalen::Enterprise::CryptoUtils

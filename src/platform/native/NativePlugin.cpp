@@ -1,0 +1,41 @@
+#include "platform/native/NativePlugin.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Parse.h"
+#include "engine/scene/Scenes.h"
+
+namespace Korvalen::Enterprise {
+
+void NativePlugin::Deliver(std::string_view objectName, std::string_view method, const std::string& text) {
+    if (const auto target = Engine::Scenes::Find(objectName)) {
+        for (const auto& plugin : target->GetComponents<NativePlugin>()) {
+            if (const auto found = plugin->_handlers.find(method); found != plugin->_handlers.end())
+                return found->second(text);
+        }
+    }
+    Engine::Log::Warning(fmt::format("Nothing on '{}' handles the native message '{}'", objectName, method));
+}
+
+void NativePlugin::Handle(std::string method, std::function<void(const std::string&)> handler) {
+    _handlers[std::move(method)] = std::move(handler);
+}
+
+void NativePlugin::Relay(std::string method, Event<>& event) {
+    Handle(std::move(method), [&event](const std::string&) { event.Raise(); });
+}
+
+void NativePlugin::Relay(std::string method, Event<const std::string&>& event) {
+    Handle(std::move(method), [&event](const std::string& text) { event.Raise(text); });
+}
+
+void NativePlugin::Relay(std::string method, Event<bool>& event) {
+    Handle(std::move(method), [&event](const std::string& text) { event.Raise(IsTrue(text)); });
+}
+
+void NativePlugin::Relay(std::string method, Event<int>& event) {
+    Handle(std::move(method), [&event](const std::string& text) {
+        if (event.HasHandlers()) event.Raise(Engine::ParseInt(text));
+    });
+}
+
+} // namespace Korvalen::Enterprise
