@@ -1,0 +1,2 @@
+// The cast, and anything else that is seen close up.
+#include "Figure"

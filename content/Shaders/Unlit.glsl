@@ -1,0 +1,3 @@
+// Flat colour, with fog and the bend.
+#define UNLIT
+#include "Lit"

@@ -1,0 +1,2 @@
+// Everything solid: sun and sky light, fog and the bend.
+#include "Lit"

@@ -1,0 +1,164 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Static.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+
+struct DrawList::Item {
+    /// Null for a batch.
+    Mesh* Shape = nullptr;
+    Gl::InstanceRows Rows{};
+    bool IsMirrored = false;
+    std::span<const Vector4> Bones;
+    /// Carries the material and the properties of meshes too.
+    Batch Content;
+    int Queue = 0;
+    int SortingOrder = 0;
+    float Distance = 0;
+    /// Of the nearest item that can share this one's draw call.
+    float GroupDistance = 0;
+    int Group = 0;
+
+    bool IsTransparent() const { return Queue >= RenderQueues::Transparent; }
+    auto BatchKey() const {
+        return std::tuple(Queue, Content.Material->InstanceId(), Shape ? Shape->InstanceId() : 0, IsMirrored);
+    }
+    bool IsInstanceable() const { return Shape && Bones.empty() && !Content.Properties; }
+    bool CanShareCallWith(const Item& other) const {
+        return IsInstanceable() && other.IsInstanceable() && BatchKey() == other.BatchKey();
+    }
+};
+
+struct DrawList::Storage {
+    std::vector<Item> Items;
+    std::vector<Item*> Order;
+    std::vector<Gl::InstanceRows> Instances;
+};
+
+namespace {
+
+/// Lists hand their storage on, so that a frame allocates none.
+struct SpareStorage {
+    std::unique_ptr<DrawList::Storage> Spare;
+};
+
+} // namespace
+
+DrawList::DrawList(Painter& painter, Culling culling)
+    : _painter(painter), _viewer(painter.View().ToWorld()), _storage(std::move(Static<SpareStorage>().Spare)) {
+    if (!_storage) _storage = std::make_unique<Storage>();
+    if (culling == Culling::ToView) _frustum = Frustum::Of(painter.View().Projection * painter.View().View);
+    if (painter.View().Atmosphere) {
+        _bendFactor = Shader::Globals().GetVector("_WorldCurvatureFactor");
+        _bendScale = Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
+    }
+}
+
+DrawList::~DrawList() {
+    _storage->Items.clear();
+    Static<SpareStorage>().Spare = std::move(_storage);
+}
+
+// The same formula as Bend in content/Shaders/Include/Vertex.glsl.
+Vector2 DrawList::BendAt(float z) const {
+    const float ahead = std::max(z - _viewer[3].z, 0.0f) * _bendScale;
+    return (Vector2(_bendFactor) + Vector2(_bendFactor.z, _bendFactor.w) * ahead) * ahead * ahead;
+}
+
+bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
+    const Shader& shader = Need(material.Shader());
+    if (!_frustum || shader.FillsScreen) return true;
+    if (!shader.Bends) return _frustum->Intersects(world);
+
+    const Vector2 nearEnd = BendAt(world.Min().z), middle = BendAt(world.Center.z), farEnd = BendAt(world.Max().z);
+    const Vector3 least(glm::min(glm::min(nearEnd, middle), farEnd), 0);
+    const Vector3 most(glm::max(glm::max(nearEnd, middle), farEnd), 0);
+    return _frustum->Intersects(Bounds::FromCorners(world.Min() + least, world.Max() + most));
+}
+
+DrawList::Item& DrawList::Add(const Material& material, const PropertyBlock* properties, Vector3 center,
+                              int sortingOrder) {
+    Item& item = _storage->Items.emplace_back();
+    item.Content.Material = &material;
+    item.Content.Properties = properties && !properties->IsEmpty() ? properties : nullptr;
+    item.Queue = material.RenderQueue();
+    item.SortingOrder = sortingOrder;
+    const float distance = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
+    item.Distance = std::isnan(distance) ? 0 : distance;
+    return item;
+}
+
+void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
+                       int sortingOrder) {
+    const Bounds bounds = mesh.LocalBounds().Transformed(transform);
+    if (!IsVisible(bounds, material)) return;
+    Item& item = Add(material, properties, bounds.Center, sortingOrder);
+    item.Shape = &mesh;
+    item.Rows = Gl::RowsOf(transform);
+    item.IsMirrored = Gl::IsMirrored(item.Rows);
+}
+
+void DrawList::AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Renderer& renderer, Vector3 center) {
+    Item& item = Add(*renderer.SharedMaterial(), &renderer.Properties, center, renderer.SortingOrder);
+    item.Shape = &mesh;
+    item.Rows = {bones[0], bones[1], bones[2]};
+    item.Bones = bones;
+}
+
+void DrawList::AddBatch(const Batch& batch, Vector3 center, int sortingOrder) {
+    Add(Need(batch.Material), batch.Properties, center, sortingOrder).Content = batch;
+}
+
+void DrawList::Sort() {
+    std::vector<Item*>& order = _storage->Order;
+    order.clear();
+    for (Item& item : _storage->Items) order.push_back(&item);
+
+    std::ranges::sort(order, {}, [](const Item* item) {
+        return std::tuple(item->BatchKey(), item->IsInstanceable(), item->Distance, item);
+    });
+    for (size_t i = 0; i < order.size(); ++i) {
+        const bool continues = i > 0 && order[i]->CanShareCallWith(*order[i - 1]);
+        order[i]->Group = continues ? order[i - 1]->Group : static_cast<int>(i);
+        order[i]->GroupDistance = continues ? order[i - 1]->GroupDistance : order[i]->Distance;
+    }
+
+    std::ranges::sort(order, {}, [this](const Item* item) {
+        const float distance = item->IsTransparent() ? -item->Distance : SortByDistance ? item->GroupDistance : 0;
+        return std::tuple(item->Queue, item->SortingOrder, distance, item->Group, item->Distance, item);
+    });
+}
+
+void DrawList::Draw(bool withSky) {
+    Sort();
+    for (std::span<Item* const> rest = _storage->Order; !rest.empty();) {
+        const Item& first = *rest.front();
+        if (withSky && Need(first.Content.Material->Shader()).State.Blend) {
+            _painter.DrawSky();
+            withSky = false;
+        }
+        size_t count = 1;
+        while (count < rest.size() && rest[count]->CanShareCallWith(first)) ++count;
+        DrawRun(rest.first(count));
+        rest = rest.subspan(count);
+    }
+    if (withSky) _painter.DrawSky();
+}
+
+void DrawList::DrawRun(std::span<Item* const> run) {
+    const Item& first = *run.front();
+    if (!first.Shape) {
+        _painter.Draw(first.Content);
+        return;
+    }
+    _storage->Instances.clear();
+    for (const Item* item : run) _storage->Instances.push_back(item->Rows);
+    _painter.DrawMesh(*first.Shape, *first.Content.Material, first.Content.Properties, _storage->Instances,
+                      first.Bones);
+}
+
+} // namespace Korvalen::Engine

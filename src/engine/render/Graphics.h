@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/DrawContext.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace Korvalen::Engine {
+
+class Mesh;
+
+struct DrawStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+    /// Changes of shader program.
+    int StateChanges = 0;
+};
+
+/// The frame's picture. Nothing in the simulation depends on whether frames are drawn.
+class Graphics {
+public:
+    /// Call before making the window (with SDL_WINDOW_OPENGL), then `Open` it.
+    static void PrepareWindow();
+    /// Throws an error that a player can understand when the machine has no OpenGL ES 3.
+    /// Without a window, the first draw opens an offscreen device by itself.
+    static void Open(SDL_Window* window);
+    static void Close();
+    static bool IsOpen();
+    /// The device's own name for itself; empty while none is open.
+    static std::string DeviceName();
+
+    /// Draws all cameras and the overlay at the screen's size. With a window the caller then swaps its buffers;
+    /// without one, this returns when the picture is finished.
+    static void DrawFrame();
+    /// Draws one camera into its target texture.
+    static void DrawOnce(Camera& camera);
+    /// Draws the frame with smooth edges and returns it.
+    static Bitmap Screenshot();
+    /// Of the last frame drawn.
+    static DrawStatistics Statistics();
+
+    /// Samples for each pixel of the screen: 1 or 4. Starts as 4 on a graphics card and 1 on a software device.
+    static int AntiAliasing();
+    static void SetAntiAliasing(int samples);
+
+    /// Queues a mesh for this frame, for one camera or (null) for all. The properties are copied now.
+    /// With "_InstanceData" among them (three matrix rows for each), the mesh is drawn at each of those transforms.
+    static void DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer, Camera* camera = nullptr,
+                         const PropertyBlock* properties = nullptr);
+
+    /// Raised before anything of a frame, or of a one-shot render, is drawn.
+    static Event<>& Preparing();
+    /// Raised when a camera has drawn its scene, for what goes on top of it.
+    static Event<DrawContext&>& CameraDrawn();
+    /// Raised after the last camera.
+    static Event<DrawContext&>& OverlayDrawing();
+};
+
+} // namespace Korvalen::Engine

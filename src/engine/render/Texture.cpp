@@ -1,0 +1,100 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
+#include "engine/render/gl/Surfaces.h"
+
+namespace Korvalen::Engine {
+
+DESCRIBE(Texture) {
+    FIELD(Repeat);
+    FIELD(Smooth);
+    FIELD(Mipmaps);
+    type.Key("Svg", [](Texture& texture, const Node& node, LoadContext&) { texture.SetSvg(node.Text()); });
+    type.Check([](Texture& texture) { texture.Pixels(); });
+}
+
+DESCRIBE(RenderTexture, Texture) {
+    type.Key("Size", [](RenderTexture& texture, const Node& node, LoadContext& context) {
+        const auto size = Read<Vector2Int>(node, context);
+        texture.Resize(size.x, size.y);
+    });
+}
+
+Texture::Texture() = default;
+Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::span<const uint8_t> bytes) {
+    auto bitmap = Bitmap::Decode(bytes);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+Texture& Texture::White() {
+    struct WhiteTexture : Texture {
+        WhiteTexture() : Texture(Bitmap(1, 1, {255, 255, 255, 255})) {}
+    };
+    return Static<WhiteTexture>();
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (_svg.empty()) return _pixels;
+    auto bitmap = Bitmap::Decode({reinterpret_cast<const uint8_t*>(_svg.data()), _svg.size()});
+    if (!bitmap) throw ContentError("The SVG of texture {} cannot be read", Name);
+    _pixels = std::move(*bitmap);
+    _svg.clear();
+    return _pixels;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    _svg.clear();
+    _pixels = std::move(pixels);
+    _changed = true;
+}
+
+void Texture::SetPixels(int x, int y, const Bitmap& region) {
+    const bool fits = x >= 0 && y >= 0 && x + region.Width <= Width() && y + region.Height <= Height();
+    _pixels.Paste(region, x, y);
+    if (fits && !_changed && !Mipmaps && _device && _device->IsLive())
+        _device->UploadRegion(x, Height() - y - region.Height, region);
+    else
+        _changed = true;
+}
+
+void Texture::Bind(int unit) {
+    if (!_device || !_device->IsLive()) {
+        _device = std::make_unique<Gl::TextureObject>();
+        _changed = true;
+    }
+    if (std::exchange(_changed, false)) _device->Upload(Pixels(), {Repeat, Smooth, Mipmaps});
+    _device->Bind(unit);
+}
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::RenderTexture(int width, int height, bool antiAliased) : _antiAliased(antiAliased) {
+    Resize(width, height);
+}
+RenderTexture::~RenderTexture() = default;
+
+void RenderTexture::Resize(int width, int height) {
+    _width = std::max(1, width);
+    _height = std::max(1, height);
+}
+
+Bitmap RenderTexture::ReadPixels() {
+    Prepare();
+    return Framebuffer().Read(false);
+}
+
+void RenderTexture::Bind(int unit) {
+    Framebuffer().Picture().Bind(unit);
+}
+
+Gl::Framebuffer& RenderTexture::Framebuffer() {
+    const int samples = _antiAliased ? 4 : 1;
+    if (!_framebuffer || !_framebuffer->Matches(_width, _height, samples))
+        _framebuffer = std::make_unique<Gl::Framebuffer>(_width, _height, samples);
+    return *_framebuffer;
+}
+
+} // namespace Korvalen::Engine

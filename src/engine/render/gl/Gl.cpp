@@ -1,0 +1,120 @@
+#include "engine/render/gl/Gl.h"
+
+#include "engine/core/Error.h"
+
+#include <SDL.h>
+
+namespace Korvalen::Engine::Gl {
+
+namespace {
+
+// Outlives the resets between tests: opening a context is slow, and it holds no game state.
+struct DeviceState {
+    SDL_GLContext Context = nullptr;
+    SDL_Window* OffscreenWindow = nullptr;
+    unsigned Generation = 0;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+[[noreturn]] void FailToOpen() {
+    throw Error("This game needs OpenGL ES 3.0, which this machine's graphics driver does not offer ({}). "
+                "Installing or updating the driver should help.",
+                SDL_GetError());
+}
+
+} // namespace
+
+void Device::RequestContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+void Device::Open(SDL_Window* window) {
+    Close();
+    State().Context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!State().Context) FailToOpen();
+    ++State().Generation;
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Device::Require() {
+    if (IsOpen()) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+    RequestContextAttributes();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    Open(window);
+    State().OffscreenWindow = window;
+}
+
+void Device::Close() {
+    if (!IsOpen()) return;
+    SDL_GL_DeleteContext(State().Context);
+    if (State().OffscreenWindow) {
+        SDL_DestroyWindow(State().OffscreenWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    State() = {.Generation = State().Generation + 1};
+}
+
+bool Device::IsOpen() {
+    return State().Context != nullptr;
+}
+
+bool Device::HasWindow() {
+    return IsOpen() && !State().OffscreenWindow;
+}
+
+std::string Device::Name() {
+    return IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+bool Device::IsSoftware() {
+    const std::string name = Name();
+    for (const char* marker : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(marker) != std::string::npos) return true;
+    return false;
+}
+
+unsigned Device::Generation() {
+    return State().Generation;
+}
+
+Handle::Handle(Kind kind) : _kind(kind) {
+    Device::Require();
+    _generation = Device::Generation();
+    switch (kind) {
+    case Kind::Buffer: glGenBuffers(1, &_name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
+    case Kind::Texture: glGenTextures(1, &_name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
+    case Kind::Program: _name = glCreateProgram(); break;
+    }
+}
+
+Handle::~Handle() {
+    if (!IsLive()) return;
+    switch (_kind) {
+    case Kind::Buffer: glDeleteBuffers(1, &_name); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
+    case Kind::Texture: glDeleteTextures(1, &_name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
+    case Kind::Program: glDeleteProgram(_name); break;
+    }
+}
+
+} // namespace Korvalen::Engine::Gl

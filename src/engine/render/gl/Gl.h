@@ -1,0 +1,48 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+struct SDL_Window;
+
+/// Thin owners of OpenGL objects. Main thread only.
+namespace Korvalen::Engine::Gl {
+
+/// The process's one OpenGL context.
+namespace Device {
+
+void RequestContextAttributes();
+void Open(SDL_Window* window);
+/// Opens an offscreen context unless one is open already.
+void Require();
+void Close();
+bool IsOpen();
+bool HasWindow();
+std::string Name();
+bool IsSoftware();
+/// Changes whenever a context is opened or closed; objects of another generation no longer exist.
+unsigned Generation();
+
+} // namespace Device
+
+/// The name of one OpenGL object, deleted with its owner unless the context went first.
+class Handle {
+public:
+    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+    explicit Handle(Kind kind);
+    ~Handle();
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    operator GLuint() const { return _name; }
+    bool IsLive() const { return _generation == Device::Generation(); }
+
+private:
+    Kind _kind;
+    GLuint _name = 0;
+    unsigned _generation = 0;
+};
+
+} // namespace Korvalen::Engine::Gl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Gl.h"
+
+namespace Korvalen::Engine::Gl {
+
+struct Sampling {
+    bool Repeat = false;
+    bool Smooth = true;
+    bool Mipmaps = false;
+};
+
+/// A texture on the device: bottom row first, alpha premultiplied.
+class TextureObject {
+public:
+    bool IsLive() const { return _texture.IsLive(); }
+    GLuint Name() const { return _texture; }
+
+    void Allocate(int width, int height, Sampling sampling, const Pixel* rows = nullptr);
+    void Upload(const Bitmap& pixels, Sampling sampling);
+    void UploadRegion(int x, int bottom, const Bitmap& pixels);
+    void Bind(int unit) const;
+
+private:
+    Handle _texture{Handle::Kind::Texture};
+};
+
+/// A colour texture and a depth buffer to draw into, optionally through a multisampled copy.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height, int samples);
+
+    bool Matches(int width, int height, int samples) const;
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    GLuint DrawTarget() const { return _samples > 1 ? _multisampled : _resolved; }
+    const TextureObject& Picture() const { return _picture; }
+
+    /// Brings what was drawn into `Picture`.
+    void Resolve();
+    void CopyToWindow();
+    /// With `opaque`, the alpha that drawing left behind is ignored.
+    Bitmap Read(bool opaque);
+
+private:
+    void Attach(GLuint renderbuffer, GLenum format, GLenum attachment);
+    void Blit(GLuint from, GLuint to);
+
+    int _width, _height, _samples;
+    TextureObject _picture;
+    Handle _resolved{Handle::Kind::Framebuffer};
+    Handle _multisampled{Handle::Kind::Framebuffer};
+    Handle _colorSamples{Handle::Kind::Renderbuffer};
+    Handle _depth{Handle::Kind::Renderbuffer};
+};
+
+} // namespace Korvalen::Engine::Gl
