@@ -1,0 +1,54 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
+
+namespace Korvalen::Engine {
+
+namespace {
+
+struct ParsedFiles {
+    std::map<std::string, std::shared_ptr<const ModelLibrary>> ByFile;
+};
+
+std::shared_ptr<const ModelLibrary> LibraryOf(const SourceFile& file) {
+    auto& library = Static<ParsedFiles>().ByFile[file.File];
+    if (!library) library = std::make_shared<ModelLibrary>(ModelLibrary::Parse(file));
+    return library;
+}
+
+std::vector<std::string> ListModels(const SourceFile& file) {
+    const auto library = LibraryOf(file);
+    std::vector<std::string> names;
+    for (const auto& [name, model] : library->Models) names.push_back(name);
+    if (library->Base.empty()) return names;
+    for (const std::string& path : Assets::List(library->Base)) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        if (path != library->Base && !library->Models.contains(name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::unique_ptr<Asset> ImportModel(const SourceFile& file, std::string_view entry) {
+    const auto library = LibraryOf(file);
+    const bool isInherited =
+        !entry.empty() && !library->Base.empty() && Assets::Exists(fmt::format("{}/{}", library->Base, entry));
+    if (!library->Models.contains(entry) && !isInherited) return nullptr;
+    return std::make_unique<Model>(library, std::string(entry));
+}
+
+const Importer models(".models", &ImportModel, &ListModels);
+
+} // namespace
+
+DESCRIBE(Mesh) {}
+
+DESCRIBE(Model, Mesh) {
+    type.Check([](const Model& model) { model.Data(); });
+}
+
+Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name) : _library(std::move(library)) {
+    BuildLater([this, name = std::move(name)] { return BuildModel(*_library, name); });
+}
+
+} // namespace Korvalen::Engine

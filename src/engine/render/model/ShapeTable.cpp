@@ -1,0 +1,169 @@
+#include "engine/render/model/ShapeTable.h"
+
+#include "engine/render/model/Shapes.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+
+namespace {
+
+constexpr int MostSides = 64;
+
+/// A line's numbers and options, as the shapes want them.
+struct Arguments {
+    const ModelLine& Line;
+    float Detail;
+
+    float operator[](size_t index) const { return Line.Numbers[std::min(index, Line.Numbers.size() - 1)]; }
+    Vector2 Size2() const { return {(*this)[0], (*this)[1]}; }
+    /// "S", "W H" (as deep as wide) or "W H D".
+    Vector3 Size() const { return {(*this)[0], (*this)[1], Line.Numbers.size() == 3 ? (*this)[2] : (*this)[0]}; }
+    float Depth(size_t index) const { return index < Line.Numbers.size() ? Line.Numbers[index] : 0; }
+    float Round() const { return Line.Number("round", 0); }
+    int GivenSides(float fallback) const {
+        return std::clamp(Math::RoundToInt(Line.Number("sides", fallback)), 3, MostSides);
+    }
+    /// Bigger things get more.
+    int Sides(float diameter) const {
+        return GivenSides(2 * std::round(std::min(4.5f + 6.5f * std::sqrt(std::abs(diameter)), 16.0f) * Detail / 2));
+    }
+    int Sides() const { return Sides(std::max(Size().x, Size().z)); }
+
+    template <class Point>
+    std::vector<Point> Points(size_t first) const {
+        std::vector<Point> points((Line.Numbers.size() - first) / Point::length());
+        for (Point& point : points)
+            for (int axis = 0; axis < Point::length(); ++axis) point[axis] = Line.Numbers[first++];
+        return points;
+    }
+};
+
+MeshData Turned(MeshData mesh, Vector3 degrees) {
+    Shapes::Transform(mesh, glm::mat4_cast(Math::Euler(degrees)));
+    return mesh;
+}
+
+MeshData Box(const Arguments& a) {
+    if (a.Round() <= 0) return Shapes::Box(a.Size());
+    return Shapes::RoundedBox(a.Size(), a.Round(), a.Round() * a.Detail > 0.3f || a.Detail >= 2 ? 2 : 1);
+}
+
+MeshData Cylinder(const Arguments& a, float topScale) {
+    return Shapes::Cylinder(a.Size(), a.Line.Number("tip", topScale * a[0]) / a[0], a.Round(), a.Sides());
+}
+
+MeshData Roof(const Arguments& a) {
+    const Vector3 half = a.Size() / 2.0f;
+    return Shapes::Extrude({{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}, a.Size().z);
+}
+
+MeshData Wedge(const Arguments& a) {
+    const Vector3 half = a.Size() / 2.0f;
+    return Turned(Shapes::Extrude({{-half.z, -half.y}, {half.z, -half.y}, {half.z, half.y}}, a.Size().x), {0, -90, 0});
+}
+
+MeshData Pyramid(const Arguments& a) {
+    MeshData mesh = Shapes::Box(a.Size());
+    Shapes::Taper(mesh, Vector2(0.001f));
+    Shapes::Facet(mesh);
+    return mesh;
+}
+
+MeshData Arch(const Arguments& a) {
+    const float rise = std::min(a[0] / 2, a[1] * 0.99f);
+    const int steps = a.Sides(a[0]) / 2 + 1;
+    std::vector<Vector2> outline{{-a[0] / 2, -a[1] / 2}, {a[0] / 2, -a[1] / 2}};
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = Math::Pi * i / steps;
+        outline.emplace_back(std::cos(angle) * a[0] / 2, a[1] / 2 - rise + std::sin(angle) * rise);
+    }
+    return Shapes::Extrude(outline, a.Depth(2));
+}
+
+MeshData Quad(const Arguments& a) {
+    return Shapes::Extrude(Shapes::RectangleOutline(a.Size2(), a.Round()), a.Depth(2));
+}
+
+MeshData Disc(const Arguments& a) {
+    return Shapes::Extrude(Shapes::EllipseOutline(a.Size2(), a.Sides(3 * std::max(a[0], a[1]))), a.Depth(2));
+}
+
+MeshData Lathe(const Arguments& a) {
+    std::vector<Vector2> profile = a.Points<Vector2>(0);
+    if (profile.front().y > profile.back().y) std::ranges::reverse(profile);
+    const float radius = std::ranges::max(profile, {}, [](Vector2 point) { return point.x; }).x;
+    return Shapes::Lathe(profile, a.Sides(2 * radius), 50, a.Line.Number("arc", 360));
+}
+
+MeshData Tube(const Arguments& a) {
+    const float tip = a.Line.Number("tip", a[0]);
+    return Shapes::Tube(a.Points<Vector3>(1), a[0], tip, a.Sides(std::max(a[0], tip) * 0.5f));
+}
+
+struct ShapeSyntax {
+    std::string_view Name;
+    size_t MinNumbers, MaxNumbers;
+    MeshData (*Make)(const Arguments&);
+    /// For a shape given by points: how many numbers make one.
+    size_t PointSize = 1;
+};
+
+constexpr size_t Any = 10000;
+constexpr ShapeSyntax Table[] = {
+    {"box", 1, 3, Box},
+    {"ball", 1, 3, [](const Arguments& a) { return Shapes::Ball(a.Size(), a.Sides()); }},
+    {"dome", 2, 3, [](const Arguments& a) { return Shapes::Dome(a.Size(), a.Sides()); }},
+    {"capsule", 2, 3, [](const Arguments& a) { return Shapes::Capsule(a.Size(), a.Sides()); }},
+    {"cyl", 2, 3, [](const Arguments& a) { return Cylinder(a, 1); }},
+    {"cone", 2, 3, [](const Arguments& a) { return Cylinder(a, 0); }},
+    {"torus", 2, 2,
+     [](const Arguments& a) { return Shapes::Torus(a[0], a[1], a.Line.Number("arc", 360), a.Sides(a[0])); }},
+    {"roof", 2, 3, Roof},
+    {"wedge", 2, 3, Wedge},
+    {"pyramid", 2, 3, Pyramid},
+    {"quad", 1, 3, Quad},
+    {"floor", 1, 2, [](const Arguments& a) { return Turned(Quad(a), {90, 0, 0}); }},
+    {"disc", 1, 3, Disc},
+    {"arch", 2, 3, Arch},
+    {"star", 1, 2,
+     [](const Arguments& a) { return Shapes::Extrude(Shapes::StarOutline(a[0], a.GivenSides(5)), a.Depth(1)); }},
+    {"text", 1, 1, [](const Arguments& a) { return Shapes::Text(a.Line.Subject, a[0]); }},
+    {"lathe", 4, Any, Lathe, 2},
+    {"extrude", 7, Any, [](const Arguments& a) { return Shapes::Extrude(a.Points<Vector2>(1), a[0]); }, 2},
+    {"tube", 7, Any, Tube, 3},
+};
+
+const ShapeSyntax& SyntaxOf(const ModelLine& line) {
+    const auto* syntax = std::ranges::find(Table, line.Command, &ShapeSyntax::Name);
+    if (syntax == std::end(Table)) line.Fail(fmt::format("there is no shape '{}'", line.Command));
+    return *syntax;
+}
+
+/// Spreads the texture over the two directions in which the shape is seen.
+void MapTexture(MeshData& mesh, bool fromAbove) {
+    const Bounds bounds = mesh.ComputeBounds();
+    for (const Vector3& vertex : mesh.Vertices) {
+        const Vector3 place = (vertex - bounds.Min()) / glm::max(bounds.Size(), 1e-6f);
+        mesh.Uv.emplace_back(place.x, fromAbove ? place.z : place.y);
+    }
+}
+
+} // namespace
+
+void CheckShape(const ModelLine& line) {
+    const ShapeSyntax& syntax = SyntaxOf(line);
+    const size_t count = line.Numbers.size();
+    if (count < syntax.MinNumbers || count > syntax.MaxNumbers || (count - syntax.MinNumbers) % syntax.PointSize != 0)
+        line.Fail(fmt::format("'{}' cannot take {} numbers", line.Command, count));
+    if (syntax.PointSize == 1 && line.Numbers.front() <= 0) line.Fail("sizes must be above 0");
+}
+
+MeshData MakeShape(const ModelLine& line, float detail) {
+    MeshData mesh = SyntaxOf(line).Make({line, detail});
+    if (const auto* taper = line.Find("taper")) Shapes::Taper(mesh, {taper->Numbers.front(), taper->Numbers.back()});
+    if (mesh.Uv.empty()) MapTexture(mesh, line.Command == "floor");
+    return mesh;
+}
+
+} // namespace Korvalen::Engine
