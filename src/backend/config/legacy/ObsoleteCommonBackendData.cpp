@@ -1,0 +1,55 @@
+#include "backend/config/legacy/ObsoleteCommonBackendData.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Enterprise {
+
+JSON_KEYS(BeGridIapPackItemReward) {
+    keys.Add("name", &BeGridIapPackItemReward::Name);
+    keys.Add("amount", &BeGridIapPackItemReward::Amount);
+}
+
+JSON_KEYS(BeIapuPack) {
+    keys.Add("id", &BeIapuPack::Id);
+    keys.Add("items", &BeIapuPack::Items);
+    keys.Add("clickUrl", &BeIapuPack::ClickUrl);
+}
+
+JSON_KEYS(BeGridBonusItemReward) {
+    keys.Add("v", &BeGridBonusItemReward::Name);
+    keys.Add("a", &BeGridBonusItemReward::Amount);
+}
+
+JSON_KEYS(BeBonusItem) {
+    keys.Add("id", &BeBonusItem::Id);
+    keys.Add("pRs", &BeBonusItem::Items);
+    keys.Add("cU", &BeBonusItem::ClickUrl);
+}
+
+JSON_KEYS(BeShopItemReward) {
+    keys.Add("t", &BeShopItemReward::Type);
+    keys.Add("v", &BeShopItemReward::Id);
+    keys.Add("a", &BeShopItemReward::Amount);
+    keys.Add("c", &BeShopItemReward::Consumable);
+}
+
+JSON_KEYS(BeShopItem) {
+    keys.Add("t", &BeShopItem::Type);
+    keys.Add("id", &BeShopItem::Id);
+    keys.Add("sId", &BeShopItem::ScreenId);
+    keys.Add("pRs", &BeShopItem::RewardsHD);
+    keys.Add("rs", &BeShopItem::Rewards);
+    keys.Add("iId", &BeShopItem::IapId);
+}
+
+JSON_KEYS(ObsoleteCommonExt) {
+    keys.Add("bIS", &ObsoleteCommonExt::BonusItems);
+    keys.Add("sIts", &ObsoleteCommonExt::ShopItems);
+}
+
+JSON_KEYS(ObsoleteCommonBackendData) {
+    keys.Add("iapuPacks", &ObsoleteCommonBackendData::IapuPacks);
+    keys.Add("ext", &ObsoleteCommonBackendData::ObsoleteCommonExt);
+}
+
+} // namespace Korvalen::Enterprise

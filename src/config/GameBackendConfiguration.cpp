@@ -1,0 +1,108 @@
+#include "config/GameBackendConfiguration.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(Game) {
+    keys.Add("rTA", &Game::RateThisAppNativeDialog);
+    keys.Add("dVP", &Game::DisableVideoPositions);
+    keys.Add("iCO", &Game::InitialCurrencyOverride);
+    keys.Add("gCAA", &Game::GoldCoinAdjustAmount);
+    keys.Add("dAA", &Game::DiamondsAdjustAmount);
+    keys.Add("dyAA", &Game::DynamiteAdjustAmount);
+    keys.Add("yUS", &Game::YardUnlockScreenEnabled);
+    keys.Add("uYI", &Game::UnlockYardWithIap);
+    keys.Add("aE", &Game::AdsEnabled);
+    keys.Add("vGE", &Game::VideoGalleryEnabled);
+    keys.Add("nORUM", &Game::NumberOfRunsUntilMultiplayer);
+    keys.Add("rME", &Game::RacingModeEnabled);
+    keys.Add("sHD", &Game::SurvivalHealthDepletion);
+    keys.Add("fSSP", &Game::FootballSegmentsSpawnProbability);
+    keys.Add("fwSSP", &Game::FireworkSegmentsSpawnProbability);
+    keys.Add("trSSP", &Game::TrashSegmentsSpawnProbability);
+    keys.Add("bFR", &Game::BossFightRewards);
+    keys.Add("bFBD", &Game::BossFightBombDamage);
+    keys.Add("sWF", &Game::SpecialWorldEntranceSpawnChance);
+    keys.Add("cSPST", &Game::CheapStarterPackSubmissionTest);
+    keys.Add("nORUMs", &Game::NumberOfRunsToShowMissions);
+    keys.Add("showLocalReminders", &Game::ShowLocalReminders);
+    keys.Add("lPU", &Game::LootboxProbabilitiesUrl);
+    keys.Add("rPU", &Game::RouletteProbabilitiesUrl);
+    keys.Add("uILH", &Game::UserIsLootHater);
+    keys.Add("vRRT", &Game::VaultRewardResetTimer);
+    keys.Add("uCl", &Game::UnlockCharactersList);
+    keys.Add("uYl", &Game::UnlockYardsList);
+    keys.Add("fGE", &Game::FullGameEnabled);
+    keys.Add("mSDE", &Game::MegaSaleDialogEnabled);
+    keys.Add("fGDOC", &Game::FullGameDialogOpenCooldown);
+    keys.Add("fGAPI", &Game::FullGameAutoPopupIAP);
+    keys.Add("mSDt", &Game::MiniStoresData);
+    keys.Add("eSRr", &Game::EnableSportsRunReskins);
+    keys.Add("bFSc", &Game::BossFightSpawnConfig);
+}
+
+JSON_KEYS(Ext) {
+    keys.Add("gE", &Ext::GameConfig);
+    keys.Add("bBC", &Ext::BuilderBannerConfigurations);
+    keys.Add("iC", &Ext::BuildAndUnlockPrices);
+    keys.Add("dESP", &Ext::DisableExitScreenPopup);
+    keys.Add("rC", &Ext::WeeklyRacingConfigs);
+    keys.Add("dREs", &Ext::DoublerRouletteEvents);
+    keys.Add("aAPCs", &Ext::AppAdPlacementConfigs);
+    keys.Add("uGRs", &Ext::UploadGhostRuns);
+    keys.Add("rEs", &Ext::PremiumRouletteEvents);
+    keys.Add("pR", &Ext::PremiumRace);
+    keys.Add("cFL", &Ext::CoonFightLoot);
+    keys.Add("rRs", &Ext::BackendRaceRewards);
+    keys.Add("sIS", &Ext::SpecialIapScreen);
+    keys.Add("rVC", &Ext::RewardedVideoConfig);
+    keys.Add("tLOEs", &Ext::TokenLiveOpsEvents);
+    keys.Add("uSSR", &Ext::UserSendStateRate);
+    keys.Add("vS", &Ext::VaultSettings);
+    keys.Add("rCPs", &Ext::RaceConsumablePrices);
+}
+
+JSON_KEYS(NewLiveOpsEvents) {
+    keys.Add("cOs", &NewLiveOpsEvents::CascadeOffers);
+    keys.Add("dEC", &NewLiveOpsEvents::DiggingEvent);
+    keys.Add("7Dsir", &NewLiveOpsEvents::SevenDaysSignInReward);
+    keys.Add("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
+    keys.Add("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
+    keys.Add("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
+    keys.Add("eM", &NewLiveOpsEvents::ExtractionModeConfig);
+}
+
+JSON_KEYS(ConfigKv) {
+    keys.Add("sWFC", &ConfigKv::SpecialWorldFrequencyConfig);
+    keys.Add("iSMIAP", &ConfigKv::InfiniteSaveMeIAPConfig);
+    keys.Add("loe", &ConfigKv::NewLiveOpsEvents);
+    keys.Add("rPC", &ConfigKv::RouletteProgressionBackendConfig);
+    keys.Add("spPC", &ConfigKv::RunPersonalizationConfig);
+    keys.Add("gIAC", &ConfigKv::GoogleImmersiveAdsConfig);
+    keys.Add("social", &ConfigKv::Social);
+    keys.Add("sMC", &ConfigKv::SaveMeBackendConfig);
+    keys.Add("rBC", &ConfigKv::RunnerBannerBackendConfig);
+    keys.Add("rAC", &ConfigKv::RemoveAdsConfig);
+    keys.Add("tMCC", &ConfigKv::TransportMetaCollectionBackendConfig);
+    keys.Add("rPCI", &ConfigKv::RouletteProgressionImprovementConfig);
+    keys.Add("sWED", &ConfigKv::StartWorldSelectionConfig);
+    keys.Add("iSBC", &ConfigKv::IapShopBackendConfig);
+    keys.Add("rntC", &ConfigKv::RentingConfig);
+    keys.Add("oABC", &ConfigKv::ObstacleArenaBackendConfig);
+}
+
+JSON_KEYS(GameBackendConfiguration) {
+    keys.Add("ext", &GameBackendConfiguration::Ext);
+    keys.Add("rateAppUrl", &GameBackendConfiguration::RateAppUrl);
+    keys.Add("cIsCs", &GameBackendConfiguration::CdnItemsConfigurations);
+    keys.Add("uH", &GameBackendConfiguration::Udid);
+    keys.Add("clientCountryCode", &GameBackendConfiguration::CountryCode);
+    keys.Add("sDL", &GameBackendConfiguration::ServiceDiscoveryClientConfig);
+    keys.Add("pC", &GameBackendConfiguration::PrivacyConfiguration);
+    keys.Add("pCURL", &GameBackendConfiguration::PrivoCoppaUrl);
+    keys.Add("pGURL", &GameBackendConfiguration::PrivoGdprUrl);
+    keys.Add("ckv", &GameBackendConfiguration::ConfigKv);
+}
+
+} // namespace Korvalen::Brisklane::Config

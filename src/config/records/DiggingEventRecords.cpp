@@ -1,0 +1,28 @@
+#include "config/records/DiggingEventRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(LiveOpsDiggingEventBackendConfig) {
+    keys.Add("t", &LiveOpsDiggingEventBackendConfig::Id);
+    keys.Add("dID", &LiveOpsDiggingEventBackendConfig::DurationInDays);
+    keys.Inherit<BaseLiveOpsEvent>();
+}
+
+JSON_KEYS(DiggingEventLevelConfiguration) {
+    keys.Add("w", &DiggingEventLevelConfiguration::Width);
+    keys.Add("h", &DiggingEventLevelConfiguration::Height);
+    keys.Add("d", &DiggingEventLevelConfiguration::Data);
+}
+
+JSON_KEYS(DiggingEventConfiguration) {
+    keys.Add("ls", &DiggingEventConfiguration::Levels);
+}
+
+JSON_KEYS(DiggingEventLocalizedHeaderUrl) {
+    keys.Add("k", &DiggingEventLocalizedHeaderUrl::Key);
+    keys.Add("u", &DiggingEventLocalizedHeaderUrl::Url);
+}
+
+} // namespace Korvalen::Brisklane::Config

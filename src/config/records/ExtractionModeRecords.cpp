@@ -1,0 +1,34 @@
+#include "config/records/ExtractionModeRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(ExtractionModeLevelGenerationConfig) {
+    keys.Add("sid", &ExtractionModeLevelGenerationConfig::StageId);
+    keys.Add("bn", &ExtractionModeLevelGenerationConfig::LevelBlocksInRound);
+    keys.Add("rn", &ExtractionModeLevelGenerationConfig::TotalRound);
+}
+
+JSON_KEYS(ExtractionModeGamePlayConfig) {
+    keys.Add("m", &ExtractionModeGamePlayConfig::Mode);
+    keys.Add("lG", &ExtractionModeGamePlayConfig::LevelGeneration);
+}
+
+JSON_KEYS(ExtractionModeBackendReward) {
+    keys.Add("t", &ExtractionModeBackendReward::Type);
+    keys.Add("v", &ExtractionModeBackendReward::Value);
+    keys.Add("amt", &ExtractionModeBackendReward::Amount);
+    keys.Add("p", &ExtractionModeBackendReward::Price);
+}
+
+JSON_KEYS(ExtractionModeBackendConfig) {
+    keys.Add("eid", &ExtractionModeBackendConfig::Id);
+    keys.Add("gP", &ExtractionModeBackendConfig::GamePlay);
+    keys.Add("r", &ExtractionModeBackendConfig::Rewards);
+    keys.Add("pO", &ExtractionModeBackendConfig::RewardCurrencyTypeDefinition);
+    keys.Add("tC", &ExtractionModeBackendConfig::TrialCharacterId);
+    keys.Inherit<BaseLiveOpsEvent>();
+}
+
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,53 @@
+#include "config/records/FloorIsLavaRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
+    keys.Add("tRTU", &FloorIsLavaMilestoneConfiguration::TokensRequiredToUnlock);
+    keys.Add("fRT", &FloorIsLavaMilestoneConfiguration::FirstRewardType);
+    keys.Add("fRA", &FloorIsLavaMilestoneConfiguration::FirstRewardAmount);
+    keys.Add("sRT", &FloorIsLavaMilestoneConfiguration::SecondRewardType);
+    keys.Add("sRA", &FloorIsLavaMilestoneConfiguration::SecondRewardAmount);
+}
+
+JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
+    keys.Add("id", &LiveOpsFloorIsLavaBackendConfig::Id);
+    keys.Add("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
+    keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
+    keys.Add("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
+    keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);
+    keys.Add("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
+    keys.Add("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
+    keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);
+    keys.Add("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
+    keys.Inherit<BaseLiveOpsEvent>();
+}
+
+JSON_KEYS(MiniWorldFootballReskin) {
+    keys.Add("eMWFR", &MiniWorldFootballReskin::EnableMiniWorldFootballReskin);
+    keys.Add("sT", &MiniWorldFootballReskin::StartTime);
+    keys.Add("eT", &MiniWorldFootballReskin::EndTime);
+}
+
+JSON_KEYS(FloorIsLavaBqEventGcData) {
+    keys.Add("eventId", &FloorIsLavaBqEventGcData::EventId);
+}
+
+JSON_KEYS(FloorIsLavaBqEventMilestoneData) {
+    keys.Add("scoreMultiplier", &FloorIsLavaBqEventMilestoneData::ScoreMultiplier);
+    keys.Add("accumulatedStore", &FloorIsLavaBqEventMilestoneData::TotalLavaTokens);
+    keys.Add("limitedEventProgressConfig", &FloorIsLavaBqEventMilestoneData::EventId);
+}
+
+JSON_KEYS(FloorIsLavaBqEventRunData) {
+    keys.Add("runSeqNum", &FloorIsLavaBqEventRunData::TotalRuns);
+    keys.Add("runFinNum", &FloorIsLavaBqEventRunData::TotalFinishedRuns);
+}
+
+JSON_KEYS(FloorIsLavaBqEventVideoOffersData) {
+    keys.Add("scoreProgressionConfig", &FloorIsLavaBqEventVideoOffersData::ConfigurationName);
+}
+
+} // namespace Korvalen::Brisklane::Config

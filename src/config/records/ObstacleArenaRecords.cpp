@@ -1,0 +1,28 @@
+#include "config/records/ObstacleArenaRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(ObstacleArenaRewardBackendConfig) {
+    keys.Add("t", &ObstacleArenaRewardBackendConfig::Type);
+    keys.Add("v", &ObstacleArenaRewardBackendConfig::Value);
+    keys.Add("a", &ObstacleArenaRewardBackendConfig::Amount);
+    keys.Add("w", &ObstacleArenaRewardBackendConfig::Weight);
+}
+
+JSON_KEYS(ObstacleArenaStageRewardsBackendConfig) {
+    keys.Add("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
+    keys.Add("gRA", &ObstacleArenaStageRewardsBackendConfig::GivenRewardsAmount);
+    keys.Add("rs", &ObstacleArenaStageRewardsBackendConfig::Rewards);
+}
+
+JSON_KEYS(ObstacleArenaBackendConfig) {
+    keys.Add("e", &ObstacleArenaBackendConfig::Enabled);
+    keys.Add("sRs", &ObstacleArenaBackendConfig::StageRewards);
+    keys.Add("fRS", &ObstacleArenaBackendConfig::FinalRewards);
+    keys.Add("fRF", &ObstacleArenaBackendConfig::FinalRewardFallbackReward);
+    keys.Add("rNOR", &ObstacleArenaBackendConfig::RequiredNumberOfRuns);
+}
+
+} // namespace Korvalen::Brisklane::Config

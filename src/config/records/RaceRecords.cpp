@@ -1,0 +1,86 @@
+#include "config/records/RaceRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(RacingReward) {
+    keys.Add("v", &RacingReward::CurrencyId);
+    keys.Add("a", &RacingReward::Amount);
+}
+
+JSON_KEYS(LegacyRacingReward) {
+    keys.Add("c", &LegacyRacingReward::CurrencyId);
+    keys.Add("a", &LegacyRacingReward::Amount);
+}
+
+JSON_KEYS(RacingRewardGroup) {
+    keys.Add("t", &RacingRewardGroup::Tier);
+    keys.Add("tCP", &RacingRewardGroup::TierConfigPercent);
+    keys.Add("pRs", &RacingRewardGroup::Rewards);
+    keys.Add("rs", &RacingRewardGroup::LegacyRewards);
+}
+
+JSON_KEYS(Tournament) {
+    keys.Add("id", &Tournament::Id);
+    keys.Add("sD", &Tournament::StartDate);
+    keys.Add("eD", &Tournament::EndDate);
+    keys.Add("rGs", &Tournament::RacingRewardGroups);
+}
+
+JSON_KEYS(WeeklyRacingConfigs) {
+    keys.Add("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
+    keys.Add("d", &WeeklyRacingConfigs::Disabled);
+    keys.Add("cT", &WeeklyRacingConfigs::CurrentTournament);
+    keys.Add("nT", &WeeklyRacingConfigs::NextTournament);
+}
+
+JSON_KEYS(BackendRaceReward) {
+    keys.Add("bar-gold", &BackendRaceReward::GoldBars);
+    keys.Add("dynamite", &BackendRaceReward::Dynamite);
+    keys.Add("diamond", &BackendRaceReward::Diamond);
+    keys.Add("vault", &BackendRaceReward::Vault);
+    keys.Add("race-point", &BackendRaceReward::RacePoints);
+}
+
+JSON_KEYS(RaceConsumablePrice) {
+    keys.Add("a", &RaceConsumablePrice::Price);
+    keys.Add("co", &RaceConsumablePrice::Consumable);
+}
+
+JSON_KEYS(DailyContestOldReward) {
+    keys.Add("a", &DailyContestOldReward::Amount);
+    keys.Add("cT", &DailyContestOldReward::CurrencyId);
+}
+
+JSON_KEYS(DailyContestReward) {
+    keys.Add("a", &DailyContestReward::Amount);
+    keys.Add("v", &DailyContestReward::CurrencyId);
+}
+
+JSON_KEYS(DifficultyConfiguration) {
+    keys.Add("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
+    keys.Add("pIDs", &DifficultyConfiguration::PriceInDynamites);
+    keys.Add("rs", &DifficultyConfiguration::DailyContestOldRewards);
+    keys.Add("pRs", &DifficultyConfiguration::DailyContestRewards);
+}
+
+JSON_KEYS(DifficultySettings) {
+    keys.Add("easy", &DifficultySettings::Easy);
+    keys.Add("medium", &DifficultySettings::Medium);
+    keys.Add("hard", &DifficultySettings::Hard);
+    keys.Add("survivor", &DifficultySettings::Survivor);
+}
+
+JSON_KEYS(PremiumRace) {
+    keys.Add("hOOS", &PremiumRace::OfferEnableAtHour);
+    keys.Add("dSs", &PremiumRace::DifficultySettings);
+}
+
+JSON_KEYS(SurvivalHealthDepletion) {
+    keys.Add("stage1", &SurvivalHealthDepletion::Stage1);
+    keys.Add("stage2", &SurvivalHealthDepletion::Stage2);
+    keys.Add("stage3", &SurvivalHealthDepletion::Stage3);
+}
+
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "foundation/json/JsonRecord.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvalen::Brisklane::Config {
+
+/// One reward of a tier; without a currency it pays dynamite.
+struct RacingReward {
+    Json::Text CurrencyId;
+    int Amount = 0;
+
+    JSON_RECORD(RacingReward);
+};
+
+/// A tier's reward under its older keys.
+struct LegacyRacingReward {
+    Json::Text CurrencyId;
+    int Amount = 0;
+
+    JSON_RECORD(LegacyRacingReward);
+};
+
+/// One reward tier of a tournament. The legacy list counts only when the other is null.
+struct RacingRewardGroup {
+    int Tier = 0;
+    int TierConfigPercent = 0;
+    Json::List<RacingReward> Rewards;
+    Json::List<LegacyRacingReward> LegacyRewards;
+
+    JSON_RECORD(RacingRewardGroup);
+};
+
+/// One weekly tournament. Dates are Unix milliseconds, the end excluded.
+struct Tournament {
+    Json::Text Id;
+    std::int64_t StartDate = 0;
+    std::int64_t EndDate = 0;
+    Json::List<RacingRewardGroup> RacingRewardGroups;
+
+    JSON_RECORD(Tournament);
+};
+
+/// This week's tournament and the next; both are required.
+struct WeeklyRacingConfigs {
+    int RankingsRefreshCooldown = 0; // minutes
+    bool Disabled = false;
+    std::shared_ptr<Tournament> CurrentTournament;
+    std::shared_ptr<Tournament> NextTournament;
+
+    JSON_RECORD(WeeklyRacingConfigs);
+};
+
+/// What one finishing place pays. The list has exactly three.
+struct BackendRaceReward {
+    int GoldBars = 0;
+    int Dynamite = 0;
+    int Diamond = 0;
+    int Vault = 0;
+    int RacePoints = 0;
+
+    JSON_RECORD(BackendRaceReward);
+};
+
+/// The dynamite price of "helmet" or "sprint" before a race.
+struct RaceConsumablePrice {
+    int Price = 0;
+    Json::Text Consumable;
+
+    JSON_RECORD(RaceConsumablePrice);
+};
+
+/// A contest reward under its older keys.
+struct DailyContestOldReward {
+    int Amount = 0;
+    Json::Text CurrencyId;
+
+    JSON_RECORD(DailyContestOldReward);
+};
+
+/// One reward of a contest.
+struct DailyContestReward {
+    int Amount = 0;
+    Json::Text CurrencyId;
+
+    JSON_RECORD(DailyContestReward);
+};
+
+/// Price, times and rewards of one contest difficulty.
+struct DifficultyConfiguration {
+    Json::List<float> TimesToBeatInSeconds;
+    int PriceInDynamites = 0;
+    Json::List<DailyContestOldReward> DailyContestOldRewards;
+    Json::List<DailyContestReward> DailyContestRewards;
+
+    JSON_RECORD(DifficultyConfiguration);
+};
+
+/// The daily contest's difficulties; one that is null keeps its settings.
+struct DifficultySettings {
+    std::shared_ptr<DifficultyConfiguration> Easy;
+    std::shared_ptr<DifficultyConfiguration> Medium;
+    std::shared_ptr<DifficultyConfiguration> Hard;
+    std::shared_ptr<DifficultyConfiguration> Survivor;
+
+    JSON_RECORD(DifficultySettings);
+};
+
+/// The daily contest, which is on whenever this record is present.
+struct PremiumRace {
+    int OfferEnableAtHour = 0; // local time
+    std::shared_ptr<Config::DifficultySettings> DifficultySettings;
+
+    JSON_RECORD(PremiumRace);
+};
+
+/// Health lost per second in each survival stage; 0 keeps the value in force.
+struct SurvivalHealthDepletion {
+    float Stage1 = 0;
+    float Stage2 = 0;
+    float Stage3 = 0;
+
+    JSON_RECORD(SurvivalHealthDepletion);
+};
+
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,22 @@
+#include "config/records/SevenDaysSignInRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(SevenDaysSignInBackendConfigReward) {
+    keys.Add("t", &SevenDaysSignInBackendConfigReward::Type);
+    keys.Add("v", &SevenDaysSignInBackendConfigReward::Value);
+    keys.Add("a", &SevenDaysSignInBackendConfigReward::Amount);
+}
+
+JSON_KEYS(SevenDaysSignInBackendConfig) {
+    keys.Add("eId", &SevenDaysSignInBackendConfig::EventId);
+    keys.Add("bI", &SevenDaysSignInBackendConfig::BackgroundUrl);
+    keys.Add("pUC", &SevenDaysSignInBackendConfig::AutoOpenCooldownInMinutes);
+    keys.Add("hTU", &SevenDaysSignInBackendConfig::HeaderUrl);
+    keys.Add("rS", &SevenDaysSignInBackendConfig::Rewards);
+    keys.Inherit<BaseLiveOpsEvent>();
+}
+
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "foundation/json/JsonRecord.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvalen::Brisklane::Config {
+
+/// What a custom deal gives: a "CURRENCY" or an "ADDON".
+struct TokenEventRewardDataConfiguration {
+    Json::Text Type;
+    Json::Text Value;
+    int Amount = 0;
+
+    JSON_RECORD(TokenEventRewardDataConfiguration);
+};
+
+/// A custom deal of a token event.
+struct TokenEventDealConfiguration {
+    Json::Text DealName;
+    std::optional<int> PriceAmount;
+    Json::Text PriceCurrency;
+    Json::Text Title;
+    std::optional<bool> ExclamationMark;
+    std::shared_ptr<TokenEventRewardDataConfiguration> Reward;
+
+    JSON_RECORD(TokenEventDealConfiguration);
+};
+
+/// Values that replace those of a token event's data asset.
+struct TokenEventOverrideConfiguration {
+    Json::Text TokenId;
+    std::optional<float> SpawnProbability;
+    Json::List<TokenEventDealConfiguration> Deals;
+    Json::Text DealsVariation; // "SHORT", "LONG" or "CUSTOM"
+
+    JSON_RECORD(TokenEventOverrideConfiguration);
+};
+
+/// Tokens paid by the interactive obstacles of a reskinned world.
+struct ReskinnableWorldTokenEventConfiguration {
+    int NumberOfTokensPerJumpInteractiveObstacle = 0;
+    int NumberOfTokensPerRunBelowInteractiveObstacle = 0;
+    int NumberOfTokensPerBumpIntoInteractiveObstacle = 0;
+
+    JSON_RECORD(ReskinnableWorldTokenEventConfiguration);
+};
+
+/// A scheduled token event. The window is in Unix milliseconds, the double-up hours are local "hh:mm".
+struct TokenLiveOpsEvent {
+    std::int64_t StartTime = 0;
+    std::int64_t EndTime = 0;
+    Json::Text Id;
+    Json::Text DoubleUpStartTime;
+    Json::Text DoubleUpEndTime;
+    int DurationInDays = 0;
+    bool PartnershipLogoEnabled = false;
+    std::shared_ptr<TokenEventOverrideConfiguration> OverrideConfiguration;
+    std::shared_ptr<Config::ReskinnableWorldTokenEventConfiguration> ReskinnableWorldTokenEventConfiguration;
+
+    JSON_RECORD(TokenLiveOpsEvent);
+};
+
+/// Two colours as text; no feature reads it.
+struct TokenEventColorPairConfiguration {
+    Json::Text ForegroundColor;
+    Json::Text BackgroundColor;
+
+    JSON_RECORD(TokenEventColorPairConfiguration);
+};
+
+/// A header picture for one language; no feature reads it.
+struct TokenEventLocalizedHeaderUrl {
+    Json::Text Key;
+    Json::Text Url;
+
+    JSON_RECORD(TokenEventLocalizedHeaderUrl);
+};
+
+} // namespace Korvalen::Brisklane::Config

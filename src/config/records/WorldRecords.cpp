@@ -1,0 +1,71 @@
+#include "config/records/WorldRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+namespace {
+
+/// A world's key in the document is also its name in the universe.
+constexpr std::pair<std::string_view, float SpecialWorldFrequencyConfig::*> SpecialWorlds[] = {
+    {"medievalworld", &SpecialWorldFrequencyConfig::MedievalWorld},
+    {"wildwestworld", &SpecialWorldFrequencyConfig::WildWestWorld},
+    {"candyworld", &SpecialWorldFrequencyConfig::CandyWorld},
+    {"waterparkworld", &SpecialWorldFrequencyConfig::WaterParkWorld},
+    {"santaworld", &SpecialWorldFrequencyConfig::SantaWorld},
+    {"olympicworld", &SpecialWorldFrequencyConfig::OlympicWorld},
+    {"wackyplanet", &SpecialWorldFrequencyConfig::WackyPlanet},
+    {"futuristicworld", &SpecialWorldFrequencyConfig::FuturisticWorld},
+    {"skateworld", &SpecialWorldFrequencyConfig::SkateWorld},
+    {"flyingworld", &SpecialWorldFrequencyConfig::FlyingWorld},
+    {"underwaterworld", &SpecialWorldFrequencyConfig::UnderwaterWorld},
+    {"ancientworld", &SpecialWorldFrequencyConfig::AncientWorld},
+    {"spaceworld", &SpecialWorldFrequencyConfig::SpaceWorld},
+    {"veniceworld", &SpecialWorldFrequencyConfig::VeniceWorld},
+};
+
+} // namespace
+
+JSON_KEYS(SpecialWorldFrequencyConfig) {
+    for (const auto& [name, member] : SpecialWorlds) keys.Add(name, member);
+}
+
+std::vector<std::pair<std::string, float>> SpecialWorldFrequencyConfig::Probabilities() const {
+    std::vector<std::pair<std::string, float>> probabilities;
+    for (const auto& [name, member] : SpecialWorlds) probabilities.emplace_back(name, this->*member);
+    return probabilities;
+}
+
+JSON_KEYS(PredeterminedLevelBlocksConfig) {
+    keys.Add("lB", &PredeterminedLevelBlocksConfig::LevelBlocks);
+    keys.Add("rI", &PredeterminedLevelBlocksConfig::RunIndexForPredeterminedLevelBlocks);
+}
+
+JSON_KEYS(StartWorldSelectionConfig) {
+    keys.Add("e", &StartWorldSelectionConfig::Enabled);
+    keys.Add("p", &StartWorldSelectionConfig::Price);
+}
+
+JSON_KEYS(BossFightSpawnConfig) {
+    keys.Add("low", &BossFightSpawnConfig::LowRequiredSpeed);
+    keys.Add("medium", &BossFightSpawnConfig::MediumRequiredSpeed);
+    keys.Add("high", &BossFightSpawnConfig::HighRequiredSpeed);
+}
+
+JSON_KEYS(BossReward) {
+    keys.Add("c", &BossReward::CurrencyId);
+    keys.Add("a", &BossReward::Amount);
+}
+
+JSON_KEYS(BossFightRewards) {
+    keys.Add("win", &BossFightRewards::WinRewards);
+    keys.Add("lose", &BossFightRewards::LoseRewards);
+}
+
+JSON_KEYS(CoonFightLoot) {
+    keys.Add("bar-gold", &CoonFightLoot::GoldBars);
+    keys.Add("dynamite", &CoonFightLoot::Dynamite);
+    keys.Add("diamond", &CoonFightLoot::Diamond);
+}
+
+} // namespace Korvalen::Brisklane::Config
