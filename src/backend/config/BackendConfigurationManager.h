@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "foundation/json/JsonSerializer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+
+class IGridPlugin;
+
+/// Holds the backend's configuration document and hands typed views of it to whoever listens. Every registered record
+/// type reads the whole document, once, and all its listeners share that record. Fresh documents are parsed on a worker
+/// and delivered in the order they arrived. Main thread only.
+///
+///     void Lamp::OnConfig(const GameBackendConfiguration& config);    // or take the shared_ptr, to keep it
+///     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &Lamp::OnConfig);
+class BackendConfigurationManager : public Engine::Trackable {
+public:
+    /// Raised after each fresh document has been delivered.
+    Event<> OnNewConfigurationDownload;
+
+    explicit BackendConfigurationManager(IGridPlugin& gridPlugin, std::optional<std::string> defaultConfiguration = {});
+
+    /// Whether there is a document: a stored, default or fresh one.
+    bool Ready() const { return _jsonData.has_value(); }
+
+    /// Calls `listener` with every new `T`, and at once (giving true) when there is one already. It takes a `T&` or a
+    /// `shared_ptr<T>`, and stays registered for good.
+    template <class T, class Listener>
+    bool RegisterAndTriggerConfigurationChanged(Listener listener) {
+        return RegisterAndTrigger(typeid(T), &ParseType<T>, [listener](const Parsed& parsed) {
+            const auto record = std::static_pointer_cast<T>(parsed);
+            if constexpr (std::is_invocable_v<const Listener&, T&>)
+                listener(*record);
+            else
+                listener(record);
+        });
+    }
+
+    /// The same for a method, whose parameter names the record type. A trackable owner is not called once it has died.
+    template <class Owner, class Class, class Parameter>
+    bool RegisterAndTriggerConfigurationChanged(Owner* owner, void (Class::*method)(Parameter)) {
+        using T = std::remove_const_t<typename RecordOf<std::remove_cvref_t<Parameter>>::Type>;
+        Engine::Lifeline life;
+        if constexpr (std::derived_from<Owner, Trackable>) life = owner->Life();
+        return RegisterAndTriggerConfigurationChanged<T>([life, owner, method](Parameter record) {
+            if (!life.HasEnded()) (owner->*method)(record);
+        });
+    }
+
+    template <class T>
+    void RegisterConfigurationType() {
+        RegisterType(typeid(T), &ParseType<T>);
+    }
+
+private:
+    using Parsed = std::shared_ptr<void>;
+    using ParseJsonAction = Parsed (*)(std::string_view json);
+    using ConfigurationChangedListener = std::function<void(const Parsed&)>;
+
+    struct RegisteredConfigurationType {
+        std::type_index Type;
+        ParseJsonAction Parse;
+        Parsed ParsedObject;
+        std::vector<ConfigurationChangedListener> Listeners;
+    };
+
+    template <class T>
+    struct RecordOf {
+        using Type = T;
+    };
+    template <class T>
+    struct RecordOf<std::shared_ptr<T>> {
+        using Type = T;
+    };
+
+    template <class T>
+    static Parsed ParseType(std::string_view json) {
+        return Json::Deserialize<std::shared_ptr<T>>(json);
+    }
+
+    RegisteredConfigurationType& RegisterType(std::type_index type, ParseJsonAction parse);
+    bool RegisterAndTrigger(std::type_index type, ParseJsonAction parse, const ConfigurationChangedListener& listener);
+    Parsed ParseCurrentDocument(ParseJsonAction parse) const;
+    Engine::Task<> FreshDataDownload(std::string jsonData);
+    void Deliver(std::size_t typeIndex, const Parsed& record);
+
+    /// In the order of registration; never shortened.
+    std::vector<RegisteredConfigurationType> _registeredTypes;
+    std::optional<std::string> _jsonData;
+    Engine::Semaphore _documentQueue;
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "backend/config/HubBackendConfiguration.h"
+#include "foundation/json/JsonRecord.h"
+
+#include <memory>
+
+namespace Korvalen::Enterprise {
+
+/// The names are also the words of a layout unit's priority plan.
+enum class GameWallOfferType { NATIVE_AD, AD, CP, MINI_GAME, APP, REWARD, VIDEO_GALLERY, HUB, NONE };
+
+/// Another app advertised on the game wall.
+struct GameWallCrossPromoOffer {
+    int OfferId = 0;
+    Json::Text AppId;
+    Json::Text AdvertisedAppIdPrefix;
+    Json::Text ActionUrl;
+    Json::Text ClickUrl;
+    Json::Text IconUrlVal;
+    Json::Text VideoUrl;
+    Json::Text VideoCreativeUrl;
+    Json::Text NameVal;
+    Json::Text Signature;
+    std::shared_ptr<SKAdNetworkData> SkAdNetworkData;
+    Json::Text BadgeType; ///< "notification" puts a badge on the tile.
+    JSON_RECORD(GameWallCrossPromoOffer);
+};
+
+/// An installed app that the game wall can open.
+struct GameWallAppOffer {
+    Json::Text OfferId;
+    Json::Text IconUrlVal;
+    Json::Text LocalizedAppName;
+    bool AutoConnectFlag = false;
+    JSON_RECORD(GameWallAppOffer);
+};
+
+/// An icon ad, as the cross-promotion plugin delivers it.
+struct GameWallAd {
+    Json::Text OfferId;
+    Json::Text IconUrlVal;
+    Json::Text LocalizedAppName;
+    JSON_RECORD(GameWallAd);
+};
+
+struct GameWallLayoutItem {
+    Json::Text Id;
+    int Index = 0;
+    JSON_RECORD(GameWallLayoutItem);
+};
+
+/// A block of tiles on the game wall.
+struct GameWallLayoutUnit {
+    Json::Text UnitTypeData;
+    Json::List<std::string> PriorityPlansData; ///< Names of offer types, in order of preference.
+    int MaxPositions = 0;
+    Json::List<GameWallLayoutItem> GameWallLayoutItems;
+    GameWallOfferType CurrentPriorityPlanType = GameWallOfferType::NONE;
+    JSON_RECORD(GameWallLayoutUnit);
+
+    enum class UnitType { VIDEO, ICONS, BANNER };
+    enum class PriorityPlan { RANDOM, NATIVE_AD, AD, CP, MINI_GAME, APP };
+};
+
+/// The game wall's part of the promotion section.
+struct GameWallBEConfig {
+    Json::List<std::shared_ptr<GameWallCrossPromoOffer>> GameWallCrossPromoOffers;
+    Json::List<std::shared_ptr<GameWallAppOffer>> GameWallAppOffers;
+    Json::Text ServingDebugInfo;
+    Json::Text ImpressionsUrl;
+    bool GameWallEnabled = false;
+    bool VideoLockTopPosition = false;
+    bool ShowAdLabel = false;
+    bool VideoFullWidth = false;
+    bool ShowAdBanner = false;
+    Json::List<GameWallLayoutUnit> GameWallLayoutUnits;
+    bool RewardEnabled = false;
+    int RewardAmount = 0;
+    int RewardInterval = 0; ///< Hours.
+    bool VideoGalleryEnabled = false;
+    JSON_RECORD(GameWallBEConfig);
+};
+
+struct GameWallRewardData {
+    int Amount = 0;
+    JSON_RECORD(GameWallRewardData);
+};
+
+/// One tile that the player saw, as it is posted to the impressions address.
+struct GameWallImpressionData {
+    Json::Text Id;
+    int RowIdx = 0;
+    int ColIdx = 0;
+    Json::Text Signature;
+    JSON_RECORD(GameWallImpressionData);
+};
+
+struct GameWallBqData {
+    Json::Text CategoryId;
+    Json::Text CategoryTitle;
+    Json::Text TagId;
+    Json::Text TitleId;
+    Json::Text CpOfferType;
+    JSON_RECORD(GameWallBqData);
+};
+
+} // namespace Korvalen::Enterprise

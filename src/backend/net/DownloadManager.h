@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/net/IDownloadManager.h"
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+
+class IPreferences;
+
+/// A file that ships with the game and is served for its address without any download.
+struct ConfiguredAsset {
+    std::string CdnUrl;
+    Engine::TextAsset* Asset = nullptr;
+};
+
+class DownloadManagerConfiguration : public Engine::Asset {
+public:
+    std::vector<ConfiguredAsset> ConfiguredAssets;
+};
+
+/// Downloads one file at a time into a cache folder. A file that has not been used for seven days is deleted at the
+/// next start.
+class DownloadManager : public IDownloadManager, public Engine::Trackable {
+public:
+    static constexpr int MaxNumOfConcurrentDownloads = 1;
+    static constexpr const char* DefaultCacheDirName = "kvremote";
+    static constexpr const char* DownloadManagerPrefsKey = "DownloadManager::StoredDownloads";
+
+    explicit DownloadManager(IPreferences& preferences, const DownloadManagerConfiguration* configuration = nullptr);
+
+    bool IsFileCachedOnDisk(const std::string& url) const override;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
+                                           Engine::Cancellation cancellation = {}) override;
+
+    std::string GetFilePath(const std::string& url) const;
+
+private:
+    Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation);
+    bool IsUsable(const std::string& path) const;
+    void RefreshExpiry(const std::string& path);
+    void RemoveExpiredDownloads();
+    void SaveStoredDownloads();
+
+    IPreferences& _preferences;
+    std::filesystem::path _cacheDirPath;
+    std::map<std::string, Engine::Bytes> _configuredAssets;
+    /// When each cache file expires, in UTC ticks, by its path.
+    std::map<std::string, int64_t> _storedDownloads;
+    Engine::Semaphore _downloadQueue{MaxNumOfConcurrentDownloads};
+};
+
+} // namespace Korvalen::Enterprise

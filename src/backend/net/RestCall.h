@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/io/Http.h"
+#include "foundation/json/JSONNode.h"
+
+#include <future>
+
+namespace Korvalen::Enterprise {
+
+struct RestCallException : Engine::Error {
+    using Error::Error;
+};
+
+/// The backend rejected a record.
+struct NotAcceptableRestCallException : RestCallException {
+    NotAcceptableRestCallException(bool playedIdConflict, std::string_view status, JSONNode responseBody)
+        : RestCallException(status), IsFromRemoteDevice(playedIdConflict), ResponseBody(std::move(responseBody)) {}
+
+    bool IsFromRemoteDevice;
+    JSONNode ResponseBody;
+};
+
+/// One request that speaks in JSON trees: a GET, or a POST when there is a body.
+class RestCall {
+public:
+    RestCall(std::string_view url, const std::string& userAgentName, std::optional<TimeSpan> timeout,
+             const JSONNode& body = {});
+
+    static std::string FixUrl(std::string_view url);
+
+    /// For the main thread. The call must outlive the task; afterwards, `CheckForError` tells how it went.
+    Engine::Task<> Execute();
+
+    /// These throw `RestCallException`: for a failed transfer, for an empty answer, and for one that is not JSON.
+    void CheckForError() const;
+    const std::string& ResponseString() const;
+    JSONNode ResponseJson();
+
+    const std::string& Error() const { return _error; }
+    const Engine::HttpHeaders& ResponseHeaders() const { return _responseHeaders; }
+
+protected:
+    const Engine::HttpRequest& Request() const { return _request; }
+    void PostExecute(const Engine::HttpResponse& response);
+
+private:
+    Engine::HttpRequest _request;
+    std::string _error;
+    Engine::HttpHeaders _responseHeaders;
+    std::string _responseString;
+    JSONNode _responseJson;
+};
+
+/// A `RestCall` for a background thread, which blocks until the answer is in. Answers arrive through the main thread,
+/// so waiting there can only time out.
+class ThreadedRestCall : public RestCall {
+public:
+    ThreadedRestCall(std::string_view url, const std::string& userAgentName, TimeSpan timeout,
+                     const JSONNode& body = {});
+
+    void Start();
+    /// Throws `RestCallException` when the time is up, and `CancelledError` when the application quits first.
+    void WaitForResponse();
+    JSONNode StartWaitCheckResponse();
+
+private:
+    TimeSpan _timeout;
+    std::future<Engine::HttpResponse> _response;
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "backend/persistence/Adjuster.h"
+#include "backend/persistence/UserEntity.h"
+#include "foundation/json/JsonSerializer.h"
+
+#include <memory>
+
+namespace Korvalen::Enterprise {
+
+/// The backend's reply to a save of a `T`.
+template <class T>
+struct BackendUserEntity {
+    std::shared_ptr<T> User; ///< The backend's own record, when it rejects ours.
+    int ResponseCode = 0;
+    std::optional<Enterprise::Adjustment> Adjustment;
+
+    JSON_RECORD(BackendUserEntity) {
+        keys.Add("u", &BackendUserEntity::User);
+        keys.Add("responseCode", &BackendUserEntity::ResponseCode);
+        keys.Add("aD", &BackendUserEntity::Adjustment);
+    }
+};
+
+/// All that persistence and sync need to know of a game's record type, so that they need not be templates.
+struct UserEntityFormat {
+    using Record = std::shared_ptr<UserEntity>;
+    using Reply = BackendUserEntity<UserEntity>;
+
+    Record (*Create)();
+    std::string (*Write)(const UserEntity& record);
+    Record (*Read)(std::string_view json);
+    Reply (*ReadReply)(std::string_view json);
+
+    template <std::derived_from<UserEntity> T>
+    static UserEntityFormat Of() {
+        return {
+            .Create = []() -> Record { return std::make_shared<T>(); },
+            .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
+            .Read = [](std::string_view json) -> Record { return Json::Deserialize<std::shared_ptr<T>>(json); },
+            .ReadReply =
+                [](std::string_view json) {
+                    const auto reply = Json::Deserialize<BackendUserEntity<T>>(json);
+                    return Reply{reply.User, reply.ResponseCode, reply.Adjustment};
+                },
+        };
+    }
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+class BrskPersistenceManager;
+class ObstacleArenaTicketManager;
+
+enum class UserDifficulty { None, Easy, Medium, Hard };
+
+/// Ranks the player's skill, once, by how long the first five endless runs lasted.
+class UserDifficultyManager {
+public:
+    Dep<BrskPersistenceManager> PersistenceManager;
+    /// May stay unset.
+    Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
+
+    /// The ranking as of start-up or of being ranked, for code that has no manager.
+    static UserDifficulty StaticDifficultyRaking();
+
+    void Init();
+    UserDifficulty DifficultyRanking() const;
+    void SetDifficultyRanking(UserDifficulty ranking);
+
+    /// Takes the time until a run's first crash. The result goes out with the record's next save.
+    void CalculateUserDifficulty(float lastRunTimeInSeconds);
+
+    /// Judges by the second-longest time, so that one lucky run does not count.
+    static UserDifficulty CalculateFinalRanking(const std::vector<std::string>& runTimes);
+    static std::optional<float> TryParseRunTime(std::string_view text);
+
+private:
+    void SetRanking(const std::vector<std::string>& runTimes);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "player/currency/CurrencyManager.h"
+#include "player/currency/CurrencyType.h"
+
+#include <array>
+
+namespace Korvalen::Brisklane {
+
+class SharedEventsManager;
+
+/// The game's currencies, and the operations by which features reward and charge the player. Unlike the inherited ones,
+/// these save the player's record after every change.
+class BrskCurrencyManager : public CurrencyManager {
+public:
+    using CurrencyType = Brisklane::CurrencyType;
+
+    struct Currency {
+        const char* Id;
+        Brisklane::CurrencyType CurrencyType;
+    };
+
+    static constexpr const char* GoldBarCurrencyId = "bar-gold";
+    static constexpr const char* VaultCurrencyId = "vault";
+    static constexpr const char* DiamondCurrencyId = "diamond";
+    static constexpr const char* DynamiteCurrencyId = "dynamite";
+    static constexpr const char* MagnetCurrencyId = "magnet";
+    static constexpr const char* HelmetCurrencyId = "helmet";
+    static constexpr const char* PlaneCurrencyId = "plane";
+    static constexpr const char* DoublerCurrencyId = "doubler";
+    static constexpr const char* DiamondVaultCurrencyId = "diamond-vault"; ///< A reward only: it has no account.
+    static constexpr const char* TokenCurrencyId = "token";
+    static constexpr const char* FloorIsLavaTokenCurrencyId = "floor-is-lava-token";
+    static constexpr const char* ExtractionCharacterPartType0Id = "extraction-character-part-0";
+    static constexpr const char* ExtractionCharacterPartType1Id = "extraction-character-part-1";
+    static constexpr const char* ObstacleArenaTicketCurrencyId = "obstacle-arena-ticket";
+    /// Not currencies: what race points are reported as, and two kinds of price.
+    static constexpr const char* MedalCurrencyId = "medal";
+    static constexpr const char* VideoCurrencyId = "video";
+    static constexpr const char* FreeCurrencyId = "free";
+
+    static constexpr Currency GoldBarCurrency{GoldBarCurrencyId, CurrencyType::GoldBar};
+    static constexpr Currency VaultCurrency{VaultCurrencyId, CurrencyType::Vault};
+    static constexpr Currency DiamondCurrency{DiamondCurrencyId, CurrencyType::Diamond};
+    static constexpr Currency DynamiteCurrency{DynamiteCurrencyId, CurrencyType::Dynamite};
+    static constexpr Currency MagnetCurrency{MagnetCurrencyId, CurrencyType::Magnet};
+    static constexpr Currency HelmetCurrency{HelmetCurrencyId, CurrencyType::Helmet};
+    static constexpr Currency RocketCurrency{PlaneCurrencyId, CurrencyType::Plane};
+    static constexpr Currency DoublerCurrency{DoublerCurrencyId, CurrencyType::Doubler};
+    static constexpr Currency DiamondVaultCurrency{DiamondVaultCurrencyId, CurrencyType::DiamondVault};
+    static constexpr Currency TokenCurrency{TokenCurrencyId, CurrencyType::Token};
+    static constexpr Currency FloorIsLavaTokenCurrency{FloorIsLavaTokenCurrencyId, CurrencyType::FloorIsLavaToken};
+    static constexpr Currency ExtractionCharacterPartType0Currency{ExtractionCharacterPartType0Id,
+                                                                   CurrencyType::ExtractionCharacterPartType0};
+    static constexpr Currency ExtractionCharacterPartType1Currency{ExtractionCharacterPartType1Id,
+                                                                   CurrencyType::ExtractionCharacterPartType1};
+    static constexpr Currency ObstacleArenaTicketCurrency{ObstacleArenaTicketCurrencyId,
+                                                          CurrencyType::ObstacleArenaTicket};
+    static constexpr std::array AllCurrencies{GoldBarCurrency,
+                                              VaultCurrency,
+                                              DiamondCurrency,
+                                              DynamiteCurrency,
+                                              MagnetCurrency,
+                                              HelmetCurrency,
+                                              RocketCurrency,
+                                              DoublerCurrency,
+                                              DiamondVaultCurrency,
+                                              TokenCurrency,
+                                              FloorIsLavaTokenCurrency,
+                                              ExtractionCharacterPartType0Currency,
+                                              ExtractionCharacterPartType1Currency,
+                                              ObstacleArenaTicketCurrency};
+
+    static bool IsValidCurrency(std::string_view currencyId);
+    /// These throw for what is not in `AllCurrencies`.
+    static const Currency& CurrencyById(std::string_view currencyId);
+    static const Currency& CurrencyByType(CurrencyType type);
+    static std::string GetCurrencyId(CurrencyType type) { return CurrencyByType(type).Id; }
+
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+
+    /// Builds the accounts anew from the player's record, after it has been replaced.
+    void Reload();
+    /// How much the player lacks to pay `price`: 0 or less when there is enough.
+    int GetCurrencyAmountDifference(std::string_view currencyId, int price) const;
+
+    using CurrencyManager::GotFreeCurrency;
+    using CurrencyManager::TakeCurrency;
+
+    /// The texts go to analytics; the event id must not be empty. Pass `{}`, never `nullptr`, to leave one out.
+    int GotFreeCurrency(std::string_view accountId, int amount, const std::string& trackingEventId,
+                        const Text& param2 = {}, const Text& param5 = {}, const Text& data = {});
+    int GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& trackingEventId,
+                        const Text& param2 = {}, const Text& param5 = {}, const Text& data = {});
+    int TakeCurrency(std::string_view accountId, int amount, const std::string& eventId, const Text& param2 = {},
+                     const Text& param5 = {}, const Text& data = {});
+    int TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& param2 = {},
+                     const Text& param5 = {}, const Text& data = {});
+    int GotFreeCurrencyWithoutAnalytics(std::string_view accountId, int amount);
+    void TakeCurrencyWithoutAnalytics(std::string_view accountId, int amount);
+    /// Reports that something other than currency was bought with money.
+    void PurchasedNonCurrency(const std::string& id);
+
+    /// For the developer menu: adds `value` to a balance, or empties it when `value` is 0. Nobody is told.
+    void CurrencyDebug(std::string_view currencyId, int value, bool writeChanges = true);
+    void RemoveAllCurrency();
+    void GetComeCurrency();
+    void GetPlentyCurrency();
+    void Lose1000Coins() { CurrencyDebug(GoldBarCurrencyId, -1000); }
+    void Lose100Coins() { CurrencyDebug(GoldBarCurrencyId, -100); }
+    void Set0Coins() { CurrencyDebug(GoldBarCurrencyId, 0); }
+    void Get10Coins() { CurrencyDebug(GoldBarCurrencyId, 10); }
+    void Get100Coins() { CurrencyDebug(GoldBarCurrencyId, 1000); }
+    void Get1000Coins() { CurrencyDebug(GoldBarCurrencyId, 10000); }
+    void Loose10Stars() { CurrencyDebug(DiamondCurrencyId, -1000); }
+    void Set0Stars() { CurrencyDebug(DiamondCurrencyId, 0); }
+    void Get10Stars() { CurrencyDebug(DiamondCurrencyId, 10); }
+    void Lose100Dynamite() { CurrencyDebug(DynamiteCurrencyId, -100); }
+    void Set0Dynamite() { CurrencyDebug(DynamiteCurrencyId, 0); }
+    void Get100Dynamite() { CurrencyDebug(DynamiteCurrencyId, 100); }
+    void Lose1000Token() { CurrencyDebug(TokenCurrencyId, -1000); }
+    void Set0Token() { CurrencyDebug(TokenCurrencyId, 0); }
+    void Get10Token() { CurrencyDebug(TokenCurrencyId, 10); }
+    void Get100Token() { CurrencyDebug(TokenCurrencyId, 100); }
+    void Get1000Token() { CurrencyDebug(TokenCurrencyId, 1000); }
+    void Lose1Vault() { CurrencyDebug(VaultCurrencyId, -1); }
+    void Set0Vault() { CurrencyDebug(VaultCurrencyId, 0); }
+    void Get1Vault() { CurrencyDebug(VaultCurrencyId, 1); }
+    void Lose1ObstacleArenaTicket() { CurrencyDebug(ObstacleArenaTicketCurrencyId, -1); }
+    void Set0ObstacleArenaTickets() { CurrencyDebug(ObstacleArenaTicketCurrencyId, 0); }
+    void Get1ObstacleArenaTicket() { CurrencyDebug(ObstacleArenaTicketCurrencyId, 1); }
+    void Get3ObstacleArenaTickets() { CurrencyDebug(ObstacleArenaTicketCurrencyId, 3); }
+    void Get1000ObstacleArenaTickets() { CurrencyDebug(ObstacleArenaTicketCurrencyId, 1000); }
+    void Lose10Magnet() { CurrencyDebug(MagnetCurrencyId, -10); }
+    void Set0Magnet() { CurrencyDebug(MagnetCurrencyId, 0); }
+    void Get10Magnet() { CurrencyDebug(MagnetCurrencyId, 10); }
+    void Lose10Helmet() { CurrencyDebug(HelmetCurrencyId, -10); }
+    void Set0Helmet() { CurrencyDebug(HelmetCurrencyId, 0); }
+    void Get10Helmet() { CurrencyDebug(HelmetCurrencyId, 10); }
+    void Lose10Rocket() { CurrencyDebug(PlaneCurrencyId, -10); }
+    void Set0Rocket() { CurrencyDebug(PlaneCurrencyId, 0); }
+    void Get10Rocket() { CurrencyDebug(PlaneCurrencyId, 10); }
+    void Lose10Boots() { CurrencyDebug(DoublerCurrencyId, -10); }
+    void Set0Boots() { CurrencyDebug(DoublerCurrencyId, 0); }
+    void Get10Boots() { CurrencyDebug(DoublerCurrencyId, 10); }
+
+private:
+    int ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId, const Text& param2,
+                        const Text& param5, const Text& data);
+    void ChangeAndSave(CurrencyAccount& account, int change);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+#include "engine/core/Event.h"
+#include "player/currency/CurrencyState.h"
+
+#include <optional>
+
+namespace Korvalen::Enterprise {
+class IGcTemplate;
+}
+
+namespace Korvalen::Brisklane {
+
+/// Credits and debits accounts, saves when asked, and tells analytics and listeners. An operation gives the new
+/// balance. None refuses a debit: check `CanDebit` first. An id without an account throws.
+class CurrencyManager : public Engine::Trackable {
+public:
+    using Text = std::optional<std::string>;
+
+    /// A parameter that takes nothing but a bool. A string literal would convert to a plain one, and so steal calls
+    /// meant for the game's overloads, which take texts in these places.
+    struct Flag {
+        Flag(std::same_as<bool> auto value) : Value(value) {}
+        explicit operator bool() const { return Value; }
+        bool Value;
+    };
+
+    Dep<Brisklane::CurrencyStateStore> CurrencyStateStore;
+    /// Raised after the change and after any save; never for a change of 0.
+    Event<CurrencyBalanceChangeEvent> OnCurrencyBalanceChange;
+
+    /// Loads the state, unless one has been restored already.
+    void Init();
+    /// Throws before `Init`.
+    const std::shared_ptr<Brisklane::CurrencyState>& CurrencyState() const;
+    void RestoreState(std::shared_ptr<Brisklane::CurrencyState> currencyState, bool writeChanges);
+
+    bool AreChanges() const { return _areChanges; }
+    /// Saves when something is unsaved or `force` is set, and gives whether it did.
+    bool WriteChanges(bool force = false);
+    void ClearChanges() { _areChanges = false; }
+
+    int PurchasedCurrency(std::string_view accountId, int amount, const Text& id, Flag writeChanges, Flag createEvent);
+    int PurchasedCurrency(CurrencyAccount& account, int amount, const Text& id, Flag writeChanges, Flag createEvent);
+    int GotFreeCurrency(std::string_view accountId, int amount, const std::string& eventId, const Text& eventItemId,
+                        Flag writeChanges, Flag createEvent);
+    int GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& eventItemId,
+                        Flag writeChanges, Flag createEvent);
+    /// Reports through `gcEvent`, when there is one.
+    int TakeCurrency(std::string_view accountId, int amount, Flag writeChanges, Enterprise::IGcTemplate* gcEvent);
+    int TakeCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Enterprise::IGcTemplate* gcEvent);
+    int TakeCurrency(std::string_view accountId, int amount, const std::string& eventId, const Text& eventItemId,
+                     Flag writeChanges, Flag createEvent);
+    int TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& eventItemId,
+                     Flag writeChanges, Flag createEvent);
+    int AdjustCurrency(std::string_view accountId, int amount, Flag writeChanges, Flag createEvent);
+    int AdjustCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Flag createEvent);
+
+    /// Sends an event of the currency group. Gifts of the developer menu are left out.
+    static void CreateCurrencyBuilder(const std::string& eventId, const Text& itemId, const Text& currencyId,
+                                      int amount, int balance);
+
+protected:
+    CurrencyAccount& AccountOf(std::string_view accountId) const { return *CurrencyState()->GetAccount(accountId); }
+    void CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
+    void DebitBalance(CurrencyAccount& account, int amount, bool writeChanges);
+    void CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
+
+    std::shared_ptr<Brisklane::CurrencyState> _currencyState;
+
+private:
+    bool _areChanges = false;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/currency/CurrencyState.h"
+
+namespace Korvalen::Brisklane {
+
+struct BrskUser;
+
+/// Moves the 13 balances between the live accounts and their fields in the player's record.
+namespace PlayerBalances {
+
+/// New accounts with the record's balances.
+std::shared_ptr<CurrencyState> ReadFrom(const BrskUser& user);
+void CopyInto(BrskUser& user, const CurrencyState& state);
+/// New accounts with what a new player has.
+std::shared_ptr<CurrencyState> Starting();
+/// The state itself when it has all 13 accounts; otherwise one of exactly those, the missing at their starting balance.
+std::shared_ptr<CurrencyState> Completed(const std::shared_ptr<CurrencyState>& state);
+
+} // namespace PlayerBalances
+} // namespace Korvalen::Brisklane

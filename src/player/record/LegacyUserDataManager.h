@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+
+#include <optional>
+
+namespace Korvalen::Brisklane {
+
+class CustomizationGroup;
+class CustomizationsManager;
+class LegacyUserDataLibrary;
+class LegacyUserDataManager;
+class PersistenceManagerMigrationManager;
+
+/// The progress that older versions kept as separate preferences.
+struct LegacyUserStateMigrationData {
+    /// Holds the values in the fields that are to receive them.
+    BrskUser Progress;
+    std::vector<std::shared_ptr<CustomizationGroup>> CustomizationGroups;
+
+    /// Replaces those fields of `user` that older versions had; balances and counters are not among them.
+    void CopyProgressInto(BrskUser& user) const;
+};
+
+/// Reads the preferences of older versions. It never changes them.
+class LegacyUserLocalStateReader {
+public:
+    static constexpr const char* CurrencyStateKey = "UserState.CurrencyState";
+
+    Dep<Brisklane::LegacyUserDataManager> LegacyUserDataManager;
+    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+
+    void Init();
+    /// Whether an older version left anything at all.
+    bool HasLegacyData() const;
+    LegacyUserStateMigrationData LoadMigrationData();
+    /// None when nothing readable is stored.
+    std::shared_ptr<CurrencyState> LoadCurrencyState() const;
+};
+
+/// Holds an older version's data while it waits to be migrated, and serves its balances until then.
+class LegacyUserDataManager : public CurrencyStateStore {
+public:
+    Dep<Brisklane::LegacyUserLocalStateReader> LegacyUserLocalStateReader;
+    Dep<Brisklane::LegacyUserDataLibrary> LegacyUserDataLibrary;
+    Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
+
+    /// Read by `Init`, only while the migration is pending.
+    std::optional<LegacyUserStateMigrationData> MigrationData;
+
+    void Init();
+    std::shared_ptr<CurrencyState> LoadCurrencyState() override;
+    void SaveCurrencyState(const std::shared_ptr<CurrencyState>&) override {}
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "player/record/EntityRepository.h"
+#include "player/record/LocalEntityTypes.h"
+
+namespace Korvalen::Brisklane {
+
+struct AssetBundleEntity : BaseEntity {
+    int NumberOfManualDownloads = 0;
+
+    void Deserialize(const Enterprise::JSONNode& json) override;
+    Enterprise::JSONClass Serialize() const override;
+};
+
+/// How often the player has asked for each asset bundle.
+class AssetBundleRepository : public BaseUserPrefsRepository<AssetBundleEntity> {
+public:
+    std::string CollectionName() const override { return "AssetBundle"; }
+
+    /// Gives the new count.
+    int IncreaseNumberOfManualDownloads(const std::string& assetBundleName);
+    int GetNumberOfManualDownloads(const std::string& assetBundleName) const;
+};
+
+struct YardEntity : BaseEntity {
+    int NumberOfAutomaticDownloads = 0;
+    bool IsFakeDownloaded = false; ///< Its load succeeded without there being anything to download.
+
+    void Deserialize(const Enterprise::JSONNode& json) override;
+    Enterprise::JSONClass Serialize() const override;
+};
+
+/// How the download of each yard has gone.
+class YardRepository : public BaseUserPrefsRepository<YardEntity> {
+public:
+    std::string CollectionName() const override { return "Yard"; }
+
+    /// Gives the new count.
+    int IncreaseNumberOfAutomaticDownloads(const std::string& yardId);
+    int GetNumberOfAutomaticDownloads(const std::string& yardId) const;
+    void MarkYardAsFakeDownloaded(const std::string& yardId);
+};
+
+struct DailyContestOfferEntity : BaseEntity {
+    int TrackIndex = 0;
+    DateTime EnableAt;
+    std::optional<DateTime> UsedAt;
+    Brisklane::DailyContestType DailyContestType{};
+
+    void Deserialize(const Enterprise::JSONNode& json) override;
+    Enterprise::JSONClass Serialize() const override;
+};
+
+/// The latest daily contest on offer.
+class DailyContestOfferRepository : public BaseUserPrefsRepository<DailyContestOfferEntity> {
+public:
+    std::string CollectionName() const override { return "DailyContestOffer"; }
+
+    std::optional<DailyContestOfferEntity> GetLastOffer() const;
+    void SetLastOffer(const std::optional<DailyContestOfferEntity>& entity);
+};
+
+struct VideoWatchEntity : BaseEntity {
+    DateTime WatchedAt;
+    Brisklane::VideoType VideoType{};
+
+    void Deserialize(const Enterprise::JSONNode& json) override;
+    Enterprise::JSONClass Serialize() const override;
+};
+
+/// The rewarded videos watched lately. "Today" is the local calendar day; a filter that is not given lets all through.
+class VideoWatchRepository : public BaseUserPrefsRepository<VideoWatchEntity> {
+public:
+    std::string CollectionName() const override { return "VideoWatch"; }
+
+    /// Both bounds are inclusive.
+    std::vector<VideoWatchEntity> GetWatchedVideos(std::optional<VideoType> videoType = {},
+                                                   std::optional<DateTime> from = {},
+                                                   std::optional<DateTime> to = {}) const;
+    std::vector<VideoWatchEntity> GetVideosWatchedToday(std::optional<VideoType> videoType = {}) const;
+    /// The latest of today's.
+    std::optional<VideoWatchEntity> GetLastVideoWatch(std::optional<VideoType> videoType = {}) const;
+    void DeleteAllVideosWatchedBeforeToday();
+};
+
+} // namespace Korvalen::Brisklane
