@@ -1,0 +1,74 @@
+#include "engine/assets/ContentCheck.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/assets/TypeInfo.h"
+#include "engine/core/ClassName.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+namespace {
+
+using Mistakes = std::vector<std::string>;
+
+std::vector<void (*)(Mistakes&)>& Rules() {
+    static std::vector<void (*)(Mistakes&)> rules;
+    return rules;
+}
+
+/// Notes what `step` throws, under `place` unless the message starts with a file and line of its own.
+template <class Step>
+void Attempt(Mistakes& mistakes, const std::string& place, Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        const std::string message = error.what();
+        const bool hasPlace = message.substr(0, message.find(' ')).find(".yaml:") != std::string::npos;
+        mistakes.push_back(hasPlace ? message : place + ": " + message);
+    }
+}
+
+void LoadFile(Mistakes& mistakes, const std::string& path) {
+    ContentFile& file = *ContentFiles::Instance().Locate(path).File;
+    Attempt(mistakes, path + file.Extension(), [&] {
+        Assets::LoadObject(path);
+        for (const std::string& entry : file.EntryNames())
+            Attempt(mistakes, path + '/' + entry, [&] { Assets::LoadObject(path + '/' + entry); });
+    });
+}
+
+/// A gap in the chain of descriptions would hide the fields of everything above it.
+void CheckDescriptions(Mistakes& mistakes) {
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (type->CreateObject && type->ToBase && !type->Base() && *type->BaseType != typeid(Object))
+            mistakes.push_back(fmt::format("{}: its base {} has no DESCRIBE", type->Name, ClassName(*type->BaseType)));
+    }
+}
+
+} // namespace
+
+ContentRule::ContentRule(void (*check)(Mistakes&)) {
+    Rules().push_back(check);
+}
+
+Mistakes CheckContent() {
+    Mistakes mistakes;
+    CheckDescriptions(mistakes);
+
+    auto& checks = AssetStore::Instance().Checks.emplace();
+    for (const std::string& path : ContentFiles::Instance().FilePaths()) LoadFile(mistakes, path);
+    // A check may load more.
+    while (!checks.empty()) {
+        for (const auto& check : std::exchange(checks, {})) Attempt(mistakes, check.Where, check.Run);
+    }
+    AssetStore::Instance().Checks.reset();
+    for (const auto rule : Rules()) Attempt(mistakes, "content", [&] { rule(mistakes); });
+
+    // A mistake in a shared file is met once by each of its users.
+    std::ranges::sort(mistakes);
+    mistakes.erase(std::ranges::unique(mistakes).begin(), mistakes.end());
+    return mistakes;
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Node.h"
+
+#include <map>
+
+namespace Korvalen::Engine {
+
+/// One file of a content root, read when it is first needed.
+class ContentFile {
+public:
+    ContentFile(std::string file, std::filesystem::path location);
+    ContentFile(std::string file, std::string text);
+
+    const std::string& Extension() const { return _extension; }
+    bool IsYaml() const { return _extension == ".yaml"; }
+    const SourceFile& Source();
+    const Node& Yaml();
+    /// The names of a library's entries; none for any other file.
+    const std::vector<std::string>& EntryNames();
+    /// None for YAML, and for plain text.
+    Importer::Import GetImport() const;
+
+private:
+    SourceFile _source;
+    std::string _extension;
+    /// Empty once the text is there.
+    std::filesystem::path _location;
+    std::optional<Node> _yaml;
+    std::optional<std::vector<std::string>> _entryNames;
+};
+
+/// The files of all content roots by resource path, and the YAML that a path stands for.
+class ContentFiles {
+public:
+    struct Place {
+        ContentFile* File = nullptr;
+        /// Empty for the file itself.
+        std::string Entry;
+    };
+
+    ContentFiles();
+    static ContentFiles& Instance();
+
+    void AddRoot(const std::filesystem::path& folder);
+    void AddFile(std::string file, std::string text);
+
+    /// Without a file when the path leads nowhere.
+    Place Locate(std::string_view path);
+    std::vector<std::string> List(std::string_view folder);
+    std::vector<std::string> FilePaths() const;
+
+    /// The YAML at a path with its parameters filled in, from `arguments` or else their defaults.
+    Node Expanded(const Place& place, const Node& arguments = {});
+    /// What a node's `from` and `with` name, expanded.
+    Node BaseOf(const Node& node);
+    /// The node on top of everything it starts from.
+    Node Flattened(const Node& node, int depth = 0);
+    /// Whether the node or anything it starts from names a `type`. Otherwise it is a template.
+    bool IsData(const Node& node, int depth = 0);
+
+    /// The path of the file or library entry in which the node is written.
+    std::string OriginOf(const Node& node);
+    /// A path as written in content, where "./" stands for the same library or folder.
+    std::string Absolute(std::string_view path, const Node& writtenIn);
+
+    /// Stops a chain of `from` that leads in a circle.
+    static void CheckDepth(const Node& node, int depth);
+
+private:
+    std::map<std::string, ContentFile, std::less<>> _files;
+};
+
+} // namespace Korvalen::Engine

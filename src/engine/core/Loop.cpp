@@ -1,0 +1,57 @@
+#include "engine/core/Loop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/core/Task.h"
+#include "engine/core/Threads.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneGraph.h"
+
+#include <array>
+#include <map>
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr size_t PhaseCount = static_cast<size_t>(Phase::Destruction) + 1;
+
+using StepsByOrder = std::multimap<int, void (*)()>;
+
+std::array<StepsByOrder, PhaseCount>& Steps() {
+    static std::array<StepsByOrder, PhaseCount> steps;
+    return steps;
+}
+
+struct PhaseEvents {
+    std::array<Event<>, PhaseCount> ByPhase;
+};
+
+} // namespace
+
+FrameStep::FrameStep(Phase phase, void (*run)(), int order) {
+    Steps()[static_cast<size_t>(phase)].emplace(order, run);
+}
+
+void Loop::Step(double realSeconds) {
+    Time::Advance(realSeconds);
+    for (size_t phase = 0; phase < PhaseCount; ++phase) {
+        for (const auto& [order, run] : Steps()[phase]) RunLoggingErrors(run);
+        RunLoggingErrors([phase] { Static<PhaseEvents>().ByPhase[phase].Raise(); });
+    }
+}
+
+Event<>& Loop::On(Phase phase) {
+    return Static<PhaseEvents>().ByPhase[static_cast<size_t>(phase)];
+}
+
+void Loop::Shutdown() {
+    Detail::CloseThreads();
+    Detail::StopAllTasks();
+    SceneGraph::Instance().DestroyEverything();
+    Detail::StopAllTasks();
+    SceneGraph::Instance().FreeDestroyed();
+    ResetStatics();
+    Detail::ReopenThreads();
+}
+
+} // namespace Korvalen::Engine
