@@ -98,9 +98,9 @@ bool TaskState::Suspend() {
 void TaskState::SuspendOn(const std::shared_ptr<TaskState>& awaited, bool isSubtask) {
     awaited->_waiters.push_back(shared_from_this());
 
-    // Another object's work goes on without us, and so does work that somebody else holds a handle on. The three
-    // expected handles are the awaited coroutine's own, the awaiter's and this argument.
-    constexpr long OwnHandles = 3;
+    // Another object's work goes on without us, and so does work that somebody else holds a handle on. The expected
+    // handles are the awaited coroutine's own, that of whatever it waits for, the awaiter's and this argument.
+    constexpr long OwnHandles = 4;
     const bool isOurs = !awaited->_owner.IsAlive() || awaited->_owner.Target() == _owner.Target();
     if (isSubtask && isOurs && awaited->_coroutine && awaited.use_count() <= OwnHandles) _subtask = awaited;
     Suspend();

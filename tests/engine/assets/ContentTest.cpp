@@ -1,0 +1,120 @@
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Describe.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross };
+DESCRIBE_ENUM(Mood, Calm, Cross);
+
+struct Treat : Record {
+    int Amount = 1;
+};
+struct BigTreat : Treat {};
+DESCRIBE(Treat, Record) {
+    FIELD(Amount);
+    type.Shorthand({"Amount"});
+}
+DESCRIBE(BigTreat, Treat) {}
+
+struct Pet : Asset {
+    Mood Temper = Mood::Calm;
+    float Size = 7;
+    Pet* Friend = nullptr;
+    std::vector<std::shared_ptr<Treat>> Treats;
+};
+DESCRIBE(Pet, Asset) {
+    FIELD(Temper);
+    FIELD(Size);
+    FIELD(Friend);
+    FIELD(Treats);
+    type.Check([](Pet& pet) {
+        if (pet.Size < 0) throw ContentError("too small");
+    });
+}
+
+struct Leash : Component {
+    Ref<Transform> Target;
+    Mood Pulled = Mood::Calm;
+    void Pull(Mood mood) { Pulled = mood; }
+};
+DESCRIBE(Leash, Component) {
+    REQUIRED(Target);
+    METHOD(Pull);
+}
+
+using ContentTest = EngineTest;
+
+TEST_F(ContentTest, ALibraryHoldsAssetsThatShareAndDerive) {
+    AddContent("Pets", R"(
+type: Pet
+library:
+  Rex: {Temper: Cross, Friend: ./Tom, Treats: [3, {type: BigTreat}]}
+  Tom: {from: ./Rex, Size: 2, Friend: ./Rex}
+  Ida: {Friend: {Size: 1}})");
+    const Pet& rex = Assets::Require<Pet>("Pets/Rex");
+    EXPECT_EQ(rex.Size, 7);
+    EXPECT_EQ(rex.Friend->Friend, &rex);
+    EXPECT_EQ(rex.Friend->Temper, Mood::Cross);
+    EXPECT_EQ(rex.Treats.at(0)->Amount, 3);
+    EXPECT_TRUE(Payload(rex.Treats.at(1)).Shared<BigTreat>());
+    EXPECT_EQ(Assets::Require<Pet>("Pets/Ida").Friend->Size, 1);
+    EXPECT_EQ(Assets::Load<Pet>("Pets/Nobody"), nullptr);
+    EXPECT_EQ(Assets::Load<SceneObject>("Pets/Rex"), nullptr);
+}
+
+TEST_F(ContentTest, ATemplateStartsFromAnotherWithParametersAndOverrides) {
+    AddContent("Row", R"(
+params: {gap: 1, target: /Post0, flag: }
+Leash: {Target: $target}
+/Post$i: {repeat: 3, position: [$(i * gap + 1), 0, 0]}
+/Flag: {if: $flag})");
+    const auto root = Spawn(R"(
+/Plain: Row
+/Wide: {from: Row, with: {gap: 4, target: /Plain, flag: true}, /Post1: remove}
+/Wide/Post2: {scale: 2, index: 0})");
+    const Transform& plain = *root->GetTransform().Find("Plain");
+    const Transform& wide = *root->GetTransform().Find("Wide");
+
+    EXPECT_EQ(plain.GetComponent<Leash>()->Target->Path(), root->Name + "/Plain/Post0");
+    EXPECT_EQ(wide.GetComponent<Leash>()->Target, &plain);
+    EXPECT_FALSE(plain.Find("Flag") || wide.Find("Post1"));
+    EXPECT_TRUE(wide.Find("Flag"));
+    EXPECT_EQ(wide.Child(0).LocalPosition().x, 9);
+    EXPECT_EQ(wide.Child(0).LocalScale().y, 2);
+}
+
+TEST_F(ContentTest, MethodsAreCalledByNameAndArgumentCount) {
+    const auto root = Spawn("Leash: {Target: .}");
+    EXPECT_FALSE(root->CallMethod("Pull"));
+    EXPECT_TRUE(root->CallMethod("Pull", std::array{Payload("Cross")}));
+    EXPECT_EQ(root->GetComponent<Leash>()->Pulled, Mood::Cross);
+}
+
+TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"scale: 1\nLeesh:", ":2: unknown type \"Leesh\""},
+        {"type: Pet\nSice: 1", ":2: Pet has no field \"Sice\""},
+        {"type: Pet\nSize: big", ":2: expected a number"},
+        {"type: Pet\nTemper: Sad", ":2: Mood has no value \"Sad\""},
+        {"type: Pet\nFriend: Nobody", ":2: \"Nobody\" leads nowhere"},
+        {"Leash:\n  Target: Gone", ":2: \"Gone\" leads nowhere"},
+        {"scale: 1\nLeash: {}", ":2: Leash needs \"Target\""},
+        {"type: Pet\nSize: -1", ":1: too small"},
+        {"scale: 1\n/A/B: {}", ":2: \"Bad8\" has no child \"A\""},
+        {"from: Bad9", ":1: \"from\" leads in a circle"},
+        {"scale: 1\nscale: 2", ":2: \"scale\" is given twice"},
+        {"a: 1\nb: ]", ":2: "},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) AddContent(fmt::format("Bad{}", i), cases[i].first);
+    const std::vector<std::string> mistakes = CheckContent();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THAT(mistakes, Contains(HasSubstr(fmt::format("Bad{}.yaml{}", i, cases[i].second))));
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,132 @@
+#include "engine/core/Task.h"
+
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TaskTest = EngineTest;
+
+struct Counter : Component {
+    Task<> Count(int& count) {
+        for (;; ++count) co_await NextFrame();
+    }
+    Task<> CountNested(int& count) { co_await Count(count); }
+    Task<> DestroySelf(int& steps) {
+        co_await NextFrame();
+        DestroyNow(&Owner());
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+    Task<> Hold(std::shared_ptr<int> held, Task<> gate) { co_await gate; }
+};
+
+Ref<Counter> MakeCounter() {
+    return SceneObject::Create("Counter")->AddComponent<Counter>();
+}
+
+Task<int> FailAfterAFrame() {
+    co_await NextFrame();
+    throw ArgumentError("broken");
+}
+
+Task<> Await(Wait wait) {
+    co_await wait;
+}
+
+TEST_F(TaskTest, ACoroutineEndsWithItsOwner) {
+    int count = 0, steps = 0;
+    const auto counter = MakeCounter();
+    const CompletionSource<> never;
+    const auto held = std::make_shared<int>();
+    counter->Count(count);
+    counter->Hold(held, never.GetTask());
+    Frames(2);
+    counter->DestroySelf(steps);
+    Frames(5);
+
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(TaskTest, ARoutineRunsWhileDisabledAndEndsWithItsSubtaskOnDeactivation) {
+    int routine = 0, plain = 0;
+    const auto counter = MakeCounter();
+    counter->StartRoutine(counter->CountNested(routine));
+    counter->Count(plain);
+    counter->SetEnabled(false);
+    Frames(2);
+    counter->Owner().SetActive(false);
+    counter->Owner().SetActive(true);
+    Frames(2);
+
+    EXPECT_EQ(routine, 2);
+    EXPECT_EQ(plain, 4);
+}
+
+TEST_F(TaskTest, AnErrorGoesToWhoeverAwaitsItOrElseToTheLog) {
+    const Task<int> watched = FailAfterAFrame();
+    FailAfterAFrame();
+    Frames();
+
+    EXPECT_THROW(watched.Result(), ArgumentError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(TaskTest, WaitsFollowTheirClocksAndCanBeCancelled) {
+    Time::SetScale(0.5f);
+    const Cancellation cancellation;
+    const Task<> scaled = Await(Seconds(1)), real = Await(RealSeconds(1));
+    const Task<> cancelled = Await(Seconds(100).Unless(cancellation));
+    Frames(59);
+    EXPECT_TRUE(real.IsRunning());
+    cancellation.Cancel();
+    Frames();
+    EXPECT_TRUE(real.IsDone());
+    EXPECT_TRUE(scaled.IsRunning());
+    EXPECT_THROW(cancelled.Result(), CancelledError);
+    Frames(60);
+    EXPECT_TRUE(scaled.IsDone());
+}
+
+TEST_F(TaskTest, ASemaphorePassesOverAWaiterThatWasStopped) {
+    Semaphore semaphore;
+    std::string order;
+    const auto visit = [](Semaphore& gate, std::string& log, char name) -> Task<> {
+        const auto permit = co_await gate.Enter();
+        log += name;
+        co_await NextFrame();
+    };
+    visit(semaphore, order, 'a');
+    visit(semaphore, order, 'b').Stop();
+    visit(semaphore, order, 'c');
+    EXPECT_EQ(order, "a");
+    Frames(2);
+    EXPECT_EQ(order, "ac");
+    EXPECT_EQ(semaphore.FreePlaces(), 1);
+}
+
+TEST_F(TaskTest, AWorkerCanSendToTheMainThreadAndShutdownDoesNotWaitForOne) {
+    const auto askMainThread = [] {
+        bool wasMain = false;
+        MainThread::Send([&] { wasMain = MainThread::IsCurrent(); });
+        return wasMain && !MainThread::IsCurrent();
+    };
+    const Task<bool> answered = RunOnWorker(askMainThread);
+    Frames(2);
+    EXPECT_TRUE(answered.Result());
+
+    const Task<bool> abandoned = RunOnWorker(askMainThread);
+    Workers::WaitUntilIdle();
+    Restart();
+    EXPECT_TRUE(abandoned.IsRunning());
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,116 @@
+#include "engine/assets/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> hooks;
+
+struct Probe : Component {
+    bool Flickers = false;
+    bool Explodes = false;
+    std::vector<Ref<Probe>> Friends;
+
+    void Note(const char* hook) const { hooks.push_back(ObjectName() + ' ' + hook); }
+    void OnCreated() override {
+        Note("created");
+        if (!Flickers) return;
+        for (const bool active : {false, true, false}) Owner().SetActive(active);
+    }
+    void OnActivated() override { Note("on"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDeactivated() override { Note("off"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    void OnUpdate() override {
+        Note("update");
+        if (!Explodes) return;
+        DestroyNow(&Owner());
+        throw Error("bang from {}", ObjectName());
+    }
+};
+
+DESCRIBE(Probe, Component) {
+    FIELD(Flickers);
+    FIELD(Explodes);
+    FIELD(Friends);
+}
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { hooks.clear(); }
+    static std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
+};
+
+TEST_F(SceneTest, ActivationIsReentrant) {
+    const auto root = Spawn("{name: A, Probe: {Flickers: true}, /B: {Probe: }, /C: {active: false, Probe: }}");
+    Frames();
+    EXPECT_THAT(TakeHooks(), ElementsAre("A created", "A on", "B created", "B on", "A off", "B off"));
+
+    root->SetActive(true);
+    root->GetComponent<Probe>()->SetEnabled(false);
+    Frames();
+    EXPECT_THAT(TakeHooks(), ElementsAre("A on", "B on", "A off", "B first", "B update"));
+
+    Destroy(root);
+    EXPECT_TRUE(root);
+    Frames();
+    EXPECT_THAT(TakeHooks(), ElementsAre("B update", "B off", "A destroyed", "B destroyed"));
+    EXPECT_THROW(root->SetActive(true), MissingObjectError);
+}
+
+TEST_F(SceneTest, AHookMayDestroyItsObjectAndThrow) {
+    const auto root = Spawn("{/A: {Probe: {Explodes: true}}, /B: {Probe: }}");
+    TakeHooks();
+    Frames();
+    EXPECT_THAT(TakeHooks(), ElementsAre("A first", "B first", "A update", "A off", "A destroyed", "B update"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bang from A")));
+    EXPECT_EQ(root->GetTransform().ChildCount(), 1);
+}
+
+TEST_F(SceneTest, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
+    AddContent("Other", "Probe:");
+    const auto original =
+        Spawn("{Probe: {Friends: [Child, Other]}, /Child: {Probe: {Friends: ..}}}")->GetComponent<Probe>();
+    const auto outsider = SceneObject::Create("Outsider")->AddComponent<Probe>();
+    original->Friends.push_back(outsider);
+
+    const Ref<Probe> clone = Instantiate(original);
+    EXPECT_EQ(clone->Friends[0]->GetTransform().Parent(), &clone->GetTransform());
+    EXPECT_EQ(clone->Friends[0]->Friends[0], clone);
+    EXPECT_EQ(clone->Friends[1], Assets::Load<Probe>("Other"));
+    EXPECT_EQ(clone->Friends[2], outsider);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheChosenPose) {
+    Transform& parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}")->GetTransform();
+    Transform& child = Spawn("position: [5, 0, 0]")->GetTransform();
+    child.SetParent(&parent);
+    EXPECT_TRUE(Math::Approximately(child.LocalPosition(), {0, 0, 2}));
+    EXPECT_TRUE(Math::Approximately(child.WorldScale(), Math::One));
+    parent.SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(Math::Approximately(child.Position(), {6, 0, 0}));
+
+    child.SetParent(&Spawn("scale: 0")->GetTransform());
+    EXPECT_EQ(child.LocalPosition(), Math::Zero);
+    EXPECT_THROW(child.Parent()->SetParent(&child), ArgumentError);
+}
+
+TEST_F(SceneTest, ASceneReplacesAllButSurvivors) {
+    AddContent("Scenes/Next", "Probe:");
+    Spawn("{name: Old, Probe: {Enabled: false}}");
+    const auto survivor = SceneObject::Create("Survivor");
+    Scenes::SurviveLoads(*survivor);
+    Scenes::Loaded().Add(nullptr, [](const std::string& name, LoadMode) { hooks.push_back(name + " loaded"); });
+    Scenes::Load("Next");
+    Frames();
+    EXPECT_THAT(TakeHooks(), ElementsAre("Old created", "Old destroyed", "Next created", "Next on", "Next loaded",
+                                         "Next first", "Next update"));
+    EXPECT_TRUE(survivor);
+}
+
+} // namespace
+} // namespace Korvalen::Engine
