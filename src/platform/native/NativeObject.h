@@ -60,8 +60,12 @@ private:
 using NativeArguments = std::vector<NativeValue>;
 
 /// An object (or the static side of a class) of the host platform, whose methods are called synchronously by name.
+/// A field is read like a method without arguments.
 class NativeObject {
 public:
+    /// The method of a class that makes an instance.
+    static constexpr std::string_view Constructor = "<init>";
+
     virtual ~NativeObject() = default;
 
     template <class T = void>

@@ -1,0 +1,56 @@
+#include "foundation/localization/BaseLocalizer.h"
+
+#include "engine/assets/Describe.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationLogger.h"
+#include "foundation/localization/TextFiles.h"
+#include "foundation/util/StringUtils.h"
+
+namespace Korvalen::Enterprise {
+
+DESCRIBE(BaseLocalizer, Engine::Component) {
+    FIELD(Key);
+    FIELD(Dynamic);
+    FIELD(AllCaps);
+    FIELD(LowerCase);
+    FIELD(TitleCase);
+    FIELD(AsianBold);
+    FIELD(DisableRightToLeft);
+    type.Shorthand({"Key"});
+    type.Check([](BaseLocalizer& localizer) { TextFiles::CheckKey(localizer.Key); });
+}
+
+void BaseLocalizer::LocalizeStatic() {
+    if (Dynamic) return;
+    if (StringUtils::IsNullOrEmpty(Key)) Key = TextContent();
+    ShowText({});
+}
+
+void BaseLocalizer::LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments) {
+    if (!Dynamic) {
+        LocalizationLogger::Log(
+            LocalizationLogger::Level::Error, "Localizer",
+            fmt::format("The text of '{}' is changed from code, so it needs the Dynamic flag. Without the flag a "
+                        "localizer localises its key, or its text content, when it starts.",
+                        ObjectName()));
+    }
+    Key = key;
+    ShowText(arguments);
+}
+
+void BaseLocalizer::ShowText(std::span<const Engine::FormatArgument> arguments) {
+    std::string text =
+        L10n::LocalizationManagerInstance().GetText(Engine::Culture::Current(), Key, !DisableRightToLeft, arguments);
+    ProcessText(text);
+    SetTextContent(std::move(text));
+}
+
+void BaseLocalizer::ProcessText(std::string& text) {
+    const Engine::Culture& culture = Engine::Culture::Current();
+    if (AllCaps) text = Engine::ToUpper(text, culture);
+    if (LowerCase || TitleCase) text = Engine::ToLower(text, culture);
+    if (TitleCase) text = Engine::ToTitleCase(text, culture);
+    if (AsianBold && L10n::IsEasternLanguage()) text = "<b>" + text + "</b>";
+}
+
+} // namespace Korvalen::Enterprise

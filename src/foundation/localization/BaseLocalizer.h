@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Format.h"
+#include "engine/scene/Component.h"
+#include "foundation/Enterprise.h"
+
+namespace Korvalen::Enterprise {
+
+/// Puts a localised text into a text element. A static localizer translates its key, or else the text that the
+/// element shows, on its first frame; a dynamic one waits for `Localize`.
+class BaseLocalizer : public Engine::Component {
+public:
+    std::string Key;
+    bool Dynamic = false;
+    /// Of several case flags the later one wins.
+    bool AllCaps = false;
+    bool LowerCase = false;
+    bool TitleCase = false;
+    /// Bold in the Eastern languages.
+    bool AsianBold = false;
+    bool DisableRightToLeft = false;
+
+    virtual std::string TextContent() const = 0;
+    virtual void SetTextContent(std::string text) = 0;
+
+    void LocalizeStatic();
+
+    template <class... Args>
+    void Localize(std::string_view key, const Args&... arguments) {
+        const std::array<Engine::FormatArgument, sizeof...(Args)> list{Engine::FormatArgument(arguments)...};
+        LocalizeWith(key, list);
+    }
+    virtual void LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments);
+
+protected:
+    void OnFirstFrame() override { LocalizeStatic(); }
+    virtual void ProcessText(std::string& text);
+
+private:
+    void ShowText(std::span<const Engine::FormatArgument> arguments);
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Format.h"
+#include "foundation/Enterprise.h"
+
+#include <functional>
+
+namespace Korvalen::Enterprise::LocalizationHelper {
+
+/// Gives the width that a text has when it is drawn.
+using TextMeasure = std::function<float(std::string_view text)>;
+
+/// Fills in the arguments, if there are any, and shapes Arabic. Without arguments, braces stay as they are.
+std::string FormatText(const Engine::Culture& culture, std::string_view text, std::string_view langCode,
+                       bool rightToLeftEnabled, bool switchSpecialBrackets,
+                       std::span<const Engine::FormatArgument> arguments);
+
+/// Joins Arabic letters, drops their diacritics and puts each line into the order in which it is drawn, left to right.
+/// Rich-text tags and placeholders stay whole, unless `switchSpecialBrackets` makes their brackets ordinary ones.
+std::string FixArabic(std::string_view text, bool switchSpecialBrackets = false);
+
+/// Whether the fonts have the language's script.
+bool TryLanguageRendering(std::string_view langCode, const TextMeasure& measure);
+/// The code itself, or English when its script cannot be drawn.
+std::string CheckLanguageRendering(std::string_view langCode, const TextMeasure& measure);
+
+} // namespace Korvalen::Enterprise::LocalizationHelper

@@ -1,0 +1,109 @@
+#include "foundation/localization/TextFiles.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
+#include "foundation/localization/LanguageCodes.h"
+
+#include <set>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+constexpr std::string_view Folder = "Localizations";
+
+using Mistakes = std::vector<std::string>;
+using TextNodes = std::map<std::string, Engine::Node, std::less<>>;
+
+std::unique_ptr<Engine::Asset> ImportTextFile(const Engine::SourceFile& source, std::string_view entry) {
+    if (!entry.empty()) return nullptr;
+
+    auto file = std::make_unique<TextFile>();
+    file->Texts = Engine::Node::Parse(source.Text, source.File);
+    for (const auto& [key, text] : file->Texts.Entries()) {
+        if (text && !text.IsScalar()) text.Fail(fmt::format("the text of '{}' must be put in quotes", key));
+    }
+    return file;
+}
+
+std::string TextOf(const Engine::Node& node) {
+    return node ? node.Text() : std::string();
+}
+
+std::vector<Engine::Node::Entry> EntriesOf(std::string_view languageCode) {
+    std::vector<Engine::Node::Entry> entries;
+    for (const std::string& path : Engine::Assets::List(fmt::format("{}/{}", Folder, languageCode))) {
+        std::ranges::copy(Engine::Assets::Require<TextFile>(path).Texts.Entries(), std::back_inserter(entries));
+    }
+    return entries;
+}
+
+struct EnglishTexts {
+    EnglishTexts() {
+        for (const auto& [key, text] : EntriesOf(LanguageCodes::Default)) ByKey.emplace(key, text);
+    }
+
+    TextNodes ByKey;
+};
+
+/// The digits that follow an opening brace.
+std::set<char> PlaceholdersOf(std::string_view text) {
+    std::set<char> digits;
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (text[at - 1] == '{' && text[at] >= '0' && text[at] <= '9') digits.insert(text[at]);
+    }
+    return digits;
+}
+
+void CheckLanguage(std::string_view languageCode, Mistakes& mistakes) {
+    const TextNodes& english = Engine::Static<EnglishTexts>().ByKey;
+    TextNodes seen;
+    for (const auto& [key, text] : EntriesOf(languageCode)) {
+        const auto report = [&](std::string_view problem) {
+            mistakes.push_back(fmt::format("{}: '{}' {}", text.Where(), key, problem));
+        };
+
+        if (const auto [first, isNew] = seen.emplace(key, text); !isNew && TextOf(first->second) != TextOf(text)) {
+            report("already has another text at " + first->second.Where());
+        }
+        if (const auto original = english.find(key); original == english.end()) {
+            report("is not a key of the English texts");
+        } else if (!TextOf(text).empty() && PlaceholdersOf(TextOf(text)) != PlaceholdersOf(TextOf(original->second))) {
+            report("does not have the placeholders of the English text");
+        }
+    }
+}
+
+void CheckTextFiles(Mistakes& mistakes) {
+    for (const std::string& path : Engine::Assets::List(Folder)) {
+        const auto isInFolderOf = [&](std::string_view code) {
+            return path.starts_with(fmt::format("{}/{}/", Folder, code));
+        };
+        if (std::ranges::none_of(LanguageCodes::Supported, isInFolderOf))
+            mistakes.push_back(path + ": not in the folder of a known language");
+    }
+    for (const std::string_view code : LanguageCodes::Supported) CheckLanguage(code, mistakes);
+}
+
+const Engine::Importer Importer(".texts", &ImportTextFile);
+const Engine::ContentRule Rule(&CheckTextFiles);
+
+} // namespace
+
+DESCRIBE(TextFile, Engine::Asset) {}
+
+std::map<std::string, std::string> TextFiles::TextsOf(std::string_view languageCode) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, text] : EntriesOf(languageCode)) texts.emplace(key, TextOf(text));
+    return texts;
+}
+
+bool TextFiles::HasKey(std::string_view key) {
+    return Engine::Static<EnglishTexts>().ByKey.contains(key);
+}
+
+void TextFiles::CheckKey(std::string_view key) {
+    if (!key.empty() && !HasKey(key)) throw Engine::ContentError("unknown text key '{}'", key);
+}
+
+} // namespace Korvalen::Enterprise

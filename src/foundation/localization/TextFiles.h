@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Node.h"
+#include "foundation/Enterprise.h"
+
+#include <map>
+
+namespace Korvalen::Enterprise {
+
+/// One feature's texts in one language: Localizations/<language>/<Feature>.texts, a YAML map from key to text.
+class TextFile : public Engine::Asset {
+public:
+    Engine::Node Texts;
+};
+
+/// The game's text files. The English ones define which keys exist.
+namespace TextFiles {
+
+/// All of a language's texts by key.
+std::map<std::string, std::string> TextsOf(std::string_view languageCode);
+
+bool HasKey(std::string_view key);
+/// For the `type.Check` of a class that holds a text key: throws `ContentError` when the key is set but unknown.
+void CheckKey(std::string_view key);
+
+} // namespace TextFiles
+
+} // namespace Korvalen::Enterprise
