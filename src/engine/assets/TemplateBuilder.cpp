@@ -148,7 +148,8 @@ void ReadFields(const Blueprint& blueprint) {
 
     const Node& settings = blueprint.Settings;
     Transform& transform = blueprint.Built->GetTransform();
-    if (settings["rect"]) ReadInto(transform, settings["rect"], context);
+    const bool isRectangle = typeid(transform) != typeid(Transform);
+    if (isRectangle) ReadInto(transform, settings["rect"] ? settings["rect"] : settings.MakeScalar("fill"), context);
     if (settings["position"]) transform.SetLocalPosition(Read<Vector3>(settings["position"], context));
     if (settings["rotation"]) transform.SetLocalRotation(Read<Quaternion>(settings["rotation"], context));
     if (settings["scale"]) transform.SetLocalScale(Read<Vector3>(settings["scale"], context));

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <span>
+
 namespace Korvalen::Engine {
 
 /// Where content sits in a rectangle.
@@ -22,6 +24,9 @@ struct Insets {
     float Top = 0;
     float Right = 0;
     float Bottom = 0;
+
+    /// From one, two or four numbers; none for any other count.
+    static std::optional<Insets> FromNumbers(std::span<const float> numbers);
 
     /// Left or top.
     float Leading(Axis axis) const { return axis == Axis::Horizontal ? Left : Top; }

@@ -64,6 +64,8 @@ protected:
     void OnParentChanged() override { FitToScreen(); }
 
 private:
+    void CoverScreen();
+
     float _scaleFactor = 1;
     bool _isFittedToScreen = false;
 };

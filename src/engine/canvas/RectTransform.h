@@ -76,6 +76,7 @@ protected:
     void OnDeactivated() override;
 
 private:
+    Vector2 AnchorSpan() const;
     Vector2 AnchorPoint() const;
     void Refresh();
     void NotifySizeChanged();

@@ -26,6 +26,8 @@ public:
     static Graphic* Raycast(Vector2 screenPoint);
     /// All of them, topmost first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+    /// The element that a tap there would click, or null.
+    static SceneObject* ClickTargetAt(Vector2 screenPoint);
 
     SceneObject* Selected() const;
     void SetSelected(SceneObject* element);
@@ -41,7 +43,7 @@ protected:
 private:
     struct Pointer {
         PointerEvent Event;
-        /// The element that was hit and its ancestors, which have been told of the finger's entry.
+        /// The element that was hit and its ancestors, outermost first.
         std::vector<Ref<SceneObject>> Entered;
         Ref<SceneObject> ClickTarget;
         bool IsDown = false;
@@ -54,6 +56,7 @@ private:
     void Drag(Pointer& pointer);
     void Release(Pointer& pointer, bool mayClick);
     static void Hover(Pointer& pointer, SceneObject* element);
+    static void Enter(Pointer& pointer, SceneObject& element);
 
     std::array<Pointer, Input::MaxFingers> _pointers;
     Ref<SceneObject> _selected;

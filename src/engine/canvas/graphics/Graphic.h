@@ -68,12 +68,12 @@ protected:
     void OnDeactivated() override;
 
 private:
-    Task<> Fade(Engine::Color target, float seconds, bool ignoreTimeScale);
+    Task<> Fade(float seconds, bool ignoreTimeScale);
 
     Engine::Color _color{1, 1, 1, 1};
     Engine::Color _tint{1, 1, 1, 1};
     Engine::Color _tintTarget{1, 1, 1, 1};
-    int _fadeNumber = 0;
+    Task<> _fade;
     Ref<Engine::Material> _material;
     std::shared_ptr<Engine::Material> _ownMaterial;
     UiMesh _mesh;

@@ -60,7 +60,9 @@ private:
         }
     }
     bool IsSliced() const;
-    Vector2 NativeSize() const;
+    bool IsRadial() const;
+    float UnitScale() const;
+    void AddPart(UiMesh& mesh, const Rect& rect, const Rect& part) const;
     Rect DrawnRect() const;
 
     Ref<Engine::Sprite> _sprite;

@@ -18,7 +18,6 @@ public:
     /// The size that it will set; none on an axis that it leaves alone.
     std::optional<float> FittedSize(Axis axis) const;
     void ApplyLayout(Axis axis) override;
-    void OnRectSizeChanged() override { SetDirty(); }
 
 protected:
     void OnActivated() override { SetDirty(); }

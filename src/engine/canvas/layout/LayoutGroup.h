@@ -18,8 +18,6 @@ public:
     LayoutSizes Measure(Axis axis) final;
     void Arrange(Axis axis);
 
-    void OnRectSizeChanged() override { SetDirty(); }
-
 protected:
     /// Without the padding.
     virtual LayoutSizes MeasureChildren(Axis axis) const = 0;
@@ -41,7 +39,7 @@ protected:
     void SetDirty();
     void OnChildrenChanged() override { SetDirty(); }
     void OnActivated() override { SetDirty(); }
-    void OnDeactivated() override { SetDirty(); }
+    void OnDeactivated() override;
 
 private:
     void CollectChildren();
@@ -80,6 +78,7 @@ protected:
 private:
     bool Controls(const Engine::RectTransform& child, Axis axis) const;
     LayoutSizes MeasureChild(const Engine::RectTransform& child, Axis axis) const;
+    static float OwnSize(const Engine::RectTransform& child, Axis axis);
     void ArrangeAlong(Axis axis);
     void ArrangeAcross(Axis axis);
     void PlaceInCell(Engine::RectTransform& child, Axis axis, float start, float size) const;
@@ -123,7 +122,7 @@ protected:
 
 private:
     bool FillsByColumn() const { return _columns <= 0 && _rows > 0; }
-    glm::ivec2 CellCounts() const;
+    Vector2Int CellCounts() const;
     float Extent(Axis axis, int cells) const;
 
     Vector2 _cellSize{100};

@@ -39,6 +39,7 @@ public:
 private:
     std::optional<SvgDrawing> _drawing;
     std::shared_ptr<Engine::Texture> _ownedTexture;
+    mutable Engine::Texture* _portrait = nullptr;
 };
 
 } // namespace Korvalen::Engine

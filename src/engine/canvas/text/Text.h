@@ -55,7 +55,6 @@ public:
     float PreferredHeight();
 
     LayoutSizes Measure(Axis axis) override;
-    void OnRectSizeChanged() override;
 
 protected:
     void SetShownText(std::string_view text);
@@ -77,6 +76,7 @@ private:
     std::optional<TextSettings> _laidOutWith;
     std::optional<float> _preferredWidth;
     std::optional<float> _preferredHeight;
+    float _widthOfPreferredHeight = 0;
 };
 
 } // namespace Korvalen::Engine

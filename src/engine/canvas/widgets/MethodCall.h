@@ -10,10 +10,11 @@ namespace Korvalen::Engine {
 /// A call that content wires to a widget: a described method without arguments, found by name.
 struct MethodCall {
     std::string Method;
-    /// The object whose components are searched; unless set, the caller's own and then each of its ancestors.
+    /// The search goes up from this object, or from the caller's own.
     Ref<SceneObject> Target;
 
     /// Throws when no component has the method.
+    SceneObject& Receiver(SceneObject& caller) const;
     void Invoke(SceneObject& caller) const;
     static void InvokeAll(std::vector<MethodCall> calls, SceneObject& caller);
 };

@@ -1,0 +1,233 @@
+#include "engine/canvas/drawing/CanvasPainter.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/text/Typeface.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include <utility>
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr float Invisible = 0.5f / 255;
+/// Room for outlines, which reach beyond the vertices, in pixels.
+constexpr float CullingMargin = 32;
+
+Pixel ToPixel(const Color& color) {
+    const Vector4 levels = glm::clamp(color.ToVector(), 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {static_cast<uint8_t>(levels.r), static_cast<uint8_t>(levels.g), static_cast<uint8_t>(levels.b),
+            static_cast<uint8_t>(levels.a)};
+}
+
+/// Connects the canvases to the renderer's frame.
+class CanvasDrawing : public Trackable {
+public:
+    CanvasDrawing() {
+        Graphics::Preparing().Add(this, &CanvasDrawing::Prepare);
+        Graphics::CameraDrawn().Add(this, &CanvasDrawing::Draw);
+        Graphics::OverlayDrawing().Add(this, &CanvasDrawing::Draw);
+    }
+
+private:
+    void Prepare() {
+        if (_isDrawing) return;
+        Canvas::ForceUpdate();
+        CollectCanvasItems(_items);
+        ClaimRenderers();
+    }
+
+    /// Renderers that have left the canvases go back to the cameras.
+    void ClaimRenderers() {
+        for (const Ref<Renderer>& renderer : _claimed) {
+            if (renderer) renderer->DrawnByCanvas = false;
+        }
+        _claimed.clear();
+        for (const CanvasItem& item : _items) {
+            if (item.Renderer) _claimed.emplace_back(item.Renderer)->DrawnByCanvas = true;
+        }
+    }
+
+    /// A portrait that is first seen on a canvas is rendered in the middle of this.
+    void Draw(DrawContext& context) {
+        if (_isDrawing || _items.empty()) return;
+        if (!_painter) _painter.emplace();
+        _isDrawing = true;
+        RunLoggingErrors([&] { _painter->Paint(_items, context); });
+        _isDrawing = false;
+    }
+
+    std::vector<CanvasItem> _items;
+    std::vector<Ref<Renderer>> _claimed;
+    std::optional<CanvasPainter> _painter;
+    bool _isDrawing = false;
+};
+
+} // namespace
+
+void CanvasPainter::Install() {
+    Static<CanvasDrawing>();
+}
+
+CanvasPainter::CanvasPainter() : _defaultMaterial(&Material::Plain("Canvas")) {
+    _pictures.Clearing.Add(this, &CanvasPainter::Flush);
+}
+
+void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& context) {
+    const Camera* camera = context.Camera();
+    _context = &context;
+    _viewport = camera ? camera->PixelRect() : Rect::FromCorners(Vector2(0), context.Size());
+    if (camera) _viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    _hasClearedDepth = false;
+    _vertices.clear();
+    _clip.reset();
+
+    for (const CanvasItem& item : items) {
+        if (item.Camera != camera || item.Alpha < Invisible) continue;
+        if (item.Graphic) {
+            PaintGraphic(item);
+        } else {
+            PaintRenderer(item);
+        }
+    }
+    Flush();
+    SetClip(std::nullopt);
+}
+
+void CanvasPainter::PaintRenderer(const CanvasItem& item) {
+    Flush();
+    SetClip(item.Clip);
+    if (!std::exchange(_hasClearedDepth, true)) _context->ClearDepth();
+    _context->Draw(*item.Renderer);
+}
+
+void CanvasPainter::PaintGraphic(const CanvasItem& item) {
+    Graphic& graphic = *item.Graphic;
+    const UiMesh& mesh = graphic.Mesh();
+    Brush brush{.ToWorld = graphic.GetTransform().LocalToWorld(), .Tint = graphic.Tint()};
+    brush.Tint.a *= item.Alpha;
+    if (mesh.Vertices.empty() || brush.Tint.a < Invisible || !IsInView(mesh, brush.ToWorld, item.Clip)) return;
+
+    const Vector2 origin = ToPixels(brush.ToWorld, Math::Zero);
+    brush.PixelsPerUnit = std::max(glm::distance(origin, ToPixels(brush.ToWorld, Math::Right)),
+                                   glm::distance(origin, ToPixels(brush.ToWorld, Math::Up)));
+    if (!(brush.PixelsPerUnit > 0)) return;
+    brush.Material = graphic.Material() ? graphic.Material() : _defaultMaterial;
+
+    SetClip(item.Clip);
+    std::optional<PicturePlace> picture;
+    for (int index = 0; index < mesh.QuadCount(); ++index) {
+        const std::span<const UiVertex, 4> quad(&mesh.Vertices[index * 4], 4);
+        if (std::ranges::all_of(quad, [](const UiVertex& vertex) { return vertex.Color.a < Invisible; })) continue;
+        if (quad[0].Glyph) {
+            AddLetter(quad, brush);
+            picture.reset();
+            continue;
+        }
+        if (!picture) picture = PictureOf(item, brush.PixelsPerUnit);
+        AddQuad(quad, brush, *picture, Vector2(0));
+    }
+}
+
+PicturePlace CanvasPainter::PictureOf(const CanvasItem& item, float pixelsPerUnit) {
+    const Graphic& graphic = *item.Graphic;
+    if (Texture* texture = graphic.MainTexture()) return {texture};
+    const Sprite* sprite = graphic.MainSprite();
+    if (!sprite) return graphic.Material() ? PicturePlace{} : _pictures.Solid();
+
+    // An element's own scale counts only in doublings, or a panel that pops in would be rasterised in every frame.
+    const float canvasScale = item.Root->ScaleFactor();
+    const float doublings = Math::Clamp(std::ceil(std::log2(pixelsPerUnit / canvasScale) - 0.4f), -2, 3);
+    return _pictures.Of(*sprite, sprite->Size() * graphic.SpriteScale() * canvasScale * std::exp2(doublings));
+}
+
+Vector2 CanvasPainter::ToPixels(const Matrix4& toWorld, Vector3 local) const {
+    const Vector4 world = toWorld * Vector4(local, 1);
+    if (!_context->Camera()) return world;
+    const Vector4 clip = _viewProjection * world;
+    return _viewport.Min() + _viewport.Size() * (Vector2(clip) / clip.w * 0.5f + 0.5f);
+}
+
+bool CanvasPainter::IsInView(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const {
+    Vector2 min(Math::Infinity);
+    Vector2 max(-Math::Infinity);
+    for (const UiVertex& vertex : mesh.Vertices) {
+        min = glm::min(min, Vector2(vertex.Position));
+        max = glm::max(max, Vector2(vertex.Position));
+    }
+    const Vector2 centre = ToPixels(toWorld, Vector3((min + max) / 2.0f, 0));
+    const Vector2 reach = CullingMargin + glm::max(glm::abs(ToPixels(toWorld, Vector3(max, 0)) - centre),
+                                                   glm::abs(ToPixels(toWorld, {min.x, max.y, 0}) - centre));
+    return Rect::FromCorners(centre - reach, centre + reach).Overlaps(clip.value_or(_viewport));
+}
+
+void CanvasPainter::AddLetter(std::span<const UiVertex, 4> quad, const Brush& brush) {
+    const Vector2 texels{quad[1].Uv.x - quad[0].Uv.x, quad[0].Uv.y - quad[3].Uv.y};
+    if (texels.x <= 0 || texels.y <= 0) return;
+    const Vector3 across = (quad[1].Position - quad[0].Position) / texels.x;
+    const Vector3 up = (quad[0].Position - quad[3].Position) / texels.y;
+    const float unitsPerTexel = glm::length(across);
+    if (unitsPerTexel <= 0) return;
+
+    // The edge fades over one pixel, and must do so within the field's reach.
+    const float fade = std::min(1 / (unitsPerTexel * brush.PixelsPerUnit), 2.0f * Glyph::InnerReach);
+    const float spread = std::min(quad[0].Spread / unitsPerTexel, Glyph::OuterReach - fade / 2);
+    const float gain = (Glyph::OuterReach + Glyph::InnerReach) / fade;
+    const float bias = 0.5f - (Glyph::OuterReach - spread) / fade;
+
+    // The mesh holds the ink's box; the quad grows by just what the spread and the fade need.
+    constexpr Vector2 Outwards[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    std::array<UiVertex, 4> grown;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2 growth = Outwards[corner] * (spread + fade / 2);
+        grown[corner] = quad[corner];
+        grown[corner].Position += across * growth.x + up * growth.y;
+        grown[corner].Uv += growth;
+    }
+    AddQuad(grown, brush, _pictures.Of(*quad[0].Glyph), {gain - 1, bias});
+}
+
+void CanvasPainter::AddQuad(std::span<const UiVertex, 4> quad, const Brush& brush, const PicturePlace& place,
+                            Vector2 contrast) {
+    if (place.Texture != _texture || brush.Material != _material) {
+        Flush();
+        _texture = place.Texture;
+        _material = brush.Material;
+    }
+    for (const UiVertex& vertex : quad) {
+        _vertices.push_back({.Position = brush.ToWorld * Vector4(vertex.Position, 1),
+                             .Uv = place.Offset + vertex.Uv * place.Scale,
+                             .Tint = ToPixel(vertex.Color * brush.Tint),
+                             .Extra = {vertex.Uv2, contrast}});
+    }
+}
+
+void CanvasPainter::SetClip(const std::optional<Rect>& clip) {
+    if (clip == _clip) return;
+    Flush();
+    _clip = clip;
+    _context->SetScissor(
+        clip ? std::optional(Rect{clip->x - _viewport.x, clip->y - _viewport.y, clip->width, clip->height})
+             : std::nullopt);
+}
+
+void CanvasPainter::Flush() {
+    if (_vertices.empty()) return;
+    const size_t indexCount = _vertices.size() / 4 * 6;
+    while (_indices.size() < indexCount) {
+        const auto first = static_cast<uint32_t>(_indices.size() / 6 * 4);
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    _context->Draw(Batch{.Vertices = _vertices,
+                         .Indices = std::span(_indices).first(indexCount),
+                         .Picture = _texture,
+                         .Material = _material});
+    _vertices.clear();
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,114 @@
+#include "engine/canvas/drawing/PictureCache.h"
+
+#include "engine/canvas/text/Typeface.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr Vector2Int AtlasSize{2048, 4096};
+constexpr int ShelfStep = 16;
+constexpr int MaxAtlasSide = 1100;
+constexpr int MaxAtlasPixels = 640 * 640;
+constexpr float MaxSide = 2048;
+constexpr int MaxLargePixels = 12'000'000;
+
+/// Rounds up to one of four sizes in each doubling, so that an element that keeps changing size settles on a few.
+int RasterSide(float pixels) {
+    const float steps = std::ceil(std::log2(Math::Clamp(pixels, 4, MaxSide)) * 4 - 0.1f);
+    return Math::RoundToInt(std::exp2(steps / 4));
+}
+
+/// Repeats the outermost pixels once more, so that filtering never reads a neighbour in the atlas.
+Bitmap WithRim(const Bitmap& picture) {
+    Bitmap framed(picture.Width + 2, picture.Height + 2);
+    for (int y = 0; y < framed.Height; ++y) {
+        const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.Height - 1));
+        std::copy_n(row, picture.Width, &framed.At(1, y));
+        framed.At(0, y) = row[0];
+        framed.At(framed.Width - 1, y) = row[picture.Width - 1];
+    }
+    return framed;
+}
+
+} // namespace
+
+PictureCache::PictureCache() : _atlas(Bitmap(AtlasSize.x, AtlasSize.y)) {}
+
+PicturePlace PictureCache::Solid() {
+    if (!_solid) {
+        const PicturePlace place = AddToAtlas(Bitmap(1, 1, {255, 255, 255, 255}));
+        _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0)};
+    }
+    return *_solid;
+}
+
+PicturePlace PictureCache::Of(const Glyph& glyph) {
+    if (const auto known = _glyphs.find(&glyph); known != _glyphs.end()) return known->second;
+    PicturePlace place = AddToAtlas(glyph.Face->RenderField(glyph));
+    place.Scale = 1.0f / Vector2(AtlasSize);
+    return _glyphs[&glyph] = place;
+}
+
+PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
+    if (!sprite.Drawing()) {
+        const Rect region = sprite.TextureRegion();
+        return {sprite.Texture(), region.Min(), region.Size()};
+    }
+    const int width = RasterSide(pixels.x);
+    const int height = RasterSide(pixels.y);
+    const std::tuple key{sprite.InstanceId(), width, height};
+    if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
+
+    Bitmap picture = sprite.Drawing()->Rasterise(width, height);
+    const bool isLarge = std::max(width, height) > MaxAtlasSide || width * height > MaxAtlasPixels;
+    const PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    return _sprites[key] = place;
+}
+
+PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
+    const Bitmap framed = WithRim(picture);
+    std::optional<Vector2Int> corner = Allocate({framed.Width, framed.Height});
+    if (!corner) {
+        Clear();
+        corner = Allocate({framed.Width, framed.Height});
+    }
+    _atlas.SetPixels(corner.value().x, corner->y, framed);
+    const Vector2 bottomLeft(corner->x + 1, AtlasSize.y - (corner->y + 1 + picture.Height));
+    return {&_atlas, bottomLeft / Vector2(AtlasSize), Vector2(picture.Width, picture.Height) / Vector2(AtlasSize)};
+}
+
+PicturePlace PictureCache::AddLarge(Bitmap picture) {
+    if (_largePixelCount > MaxLargePixels) Clear();
+    _largePixelCount += picture.Width * picture.Height;
+    return {_largePictures.emplace_back(std::make_unique<Texture>(std::move(picture))).get()};
+}
+
+std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
+    const auto fits = [size](const Shelf& shelf) {
+        return size.y <= shelf.Height && shelf.Height < size.y * 3 / 2 + ShelfStep &&
+               shelf.UsedWidth + size.x <= AtlasSize.x;
+    };
+    auto shelf = std::ranges::find_if(_shelves, fits);
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+        const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+        if (top + height > AtlasSize.y) return std::nullopt;
+        shelf = _shelves.insert(shelf, {top, height});
+    }
+    shelf->UsedWidth += size.x;
+    return Vector2Int(shelf->UsedWidth - size.x, shelf->Top);
+}
+
+void PictureCache::Clear() {
+    Clearing.Raise();
+    _shelves.clear();
+    _largePictures.clear();
+    _largePixelCount = 0;
+    _solid.reset();
+    _glyphs.clear();
+    _sprites.clear();
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Event.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+namespace Korvalen::Engine {
+
+struct Glyph;
+
+/// Where a picture lies on a texture: a mesh's coordinates times `Scale`, plus `Offset`.
+struct PicturePlace {
+    Engine::Texture* Texture = nullptr;
+    Vector2 Offset{0};
+    Vector2 Scale{1};
+};
+
+/// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
+/// only large sprites get a texture of their own. When it is full it starts afresh with what is then asked for.
+class PictureCache {
+public:
+    /// Raised just before every place given so far becomes invalid.
+    Event<> Clearing;
+
+    PictureCache();
+
+    /// Plain white, whatever the coordinates.
+    PicturePlace Solid();
+    PicturePlace Of(const Glyph& glyph);
+    /// `pixels` is the size at which the whole sprite is seen.
+    PicturePlace Of(const Sprite& sprite, Vector2 pixels);
+
+private:
+    /// A row of the atlas for pictures of about one height.
+    struct Shelf {
+        int Top = 0;
+        int Height = 0;
+        int UsedWidth = 0;
+    };
+
+    PicturePlace AddToAtlas(const Bitmap& picture);
+    PicturePlace AddLarge(Bitmap picture);
+    std::optional<Vector2Int> Allocate(Vector2Int size);
+    void Clear();
+
+    Texture _atlas;
+    std::vector<Shelf> _shelves;
+    std::vector<std::unique_ptr<Texture>> _largePictures;
+    int _largePixelCount = 0;
+
+    std::optional<PicturePlace> _solid;
+    std::unordered_map<const Glyph*, PicturePlace> _glyphs;
+    /// By instance id, width and height.
+    std::map<std::tuple<int, int, int>, PicturePlace> _sprites;
+};
+
+} // namespace Korvalen::Engine

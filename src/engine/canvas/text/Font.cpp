@@ -1,0 +1,61 @@
+#include "engine/canvas/text/Font.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
+
+#include <unicode/uchar.h>
+
+namespace Korvalen::Engine {
+namespace {
+
+struct DefaultFont : Font {
+    DefaultFont() {
+        Faces = {
+            {.Pattern = "Quicksand:bold", .Weight = 0.02f, .Tracking = 0.02f},
+            {.Pattern = "Comfortaa:bold", .Weight = 0.02f, .Tracking = 0.01f},
+            {.Pattern = "DejaVu Sans:bold", .Weight = 0.004f},
+            {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f},
+        };
+    }
+};
+
+} // namespace
+
+DESCRIBE(FontFace) {
+    type.Required("Pattern", &FontFace::Pattern);
+    type.Field("Weight", &FontFace::Weight);
+    type.Field("Tracking", &FontFace::Tracking);
+}
+
+DESCRIBE(Font, Asset) {
+    type.Field("Faces", &Font::Faces);
+}
+
+Font& Font::Default() {
+    return Static<DefaultFont>();
+}
+
+const Font::Character& Font::Find(char32_t character) {
+    const auto known = _characters.find(character);
+    return known != _characters.end() ? known->second : _characters[character] = Search(character);
+}
+
+Font::Character Font::Search(char32_t character) const {
+    for (const FontFace& face : Faces) {
+        Typeface* typeface = Typeface::Find(face.Pattern, face.Weight);
+        if (const Glyph* glyph = typeface ? typeface->FindGlyph(character) : nullptr) {
+            return {glyph, glyph->Advance > 0 ? glyph->Advance + face.Tracking : 0};
+        }
+    }
+    if (this != &Default()) {
+        return Default().Find(character);
+    }
+    if (character != ' ' && u_isUWhiteSpace(static_cast<UChar32>(character))) {
+        return Search(' ');
+    }
+    const Glyph* found = Typeface::LastResort().FindGlyph(character);
+    const Glyph& glyph = found ? *found : Typeface::LastResort().MissingGlyph();
+    return {&glyph, glyph.Advance};
+}
+
+} // namespace Korvalen::Engine

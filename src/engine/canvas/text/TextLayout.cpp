@@ -1,0 +1,256 @@
+#include "engine/canvas/text/TextLayout.h"
+
+#include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/Markup.h"
+#include "engine/core/Error.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr float Tolerance = 0.05f;
+constexpr float BoldSpacing = 0.03f;
+/// An inline picture hangs this far below the baseline, in ems, which centres it on the capitals.
+constexpr float QuadDrop = 0.15f;
+/// The part of a line's height that letters leave empty, in ems. It may stick out of the rectangle.
+constexpr float Leading = 0.2f;
+constexpr UChar32 ObjectReplacement = 0xFFFC;
+
+icu::BreakIterator& LineBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    }();
+    if (!breaker) {
+        throw InvalidOperationError("The line breaking rules are missing");
+    }
+    return *breaker;
+}
+
+bool IsInvisible(const CharacterBox& character) {
+    const auto codepoint = static_cast<UChar32>(character.Codepoint);
+    return character.IsMarkup || (codepoint != '\t' && u_iscntrl(codepoint));
+}
+
+bool IsBlank(const CharacterBox& character) {
+    return character.QuadAspect == 0 &&
+           (IsInvisible(character) || u_isUWhiteSpace(static_cast<UChar32>(character.Codepoint)));
+}
+
+float Limit(float extent) {
+    return extent > 0 ? extent + Tolerance : std::numeric_limits<float>::infinity();
+}
+
+} // namespace
+
+void TextLayout::Populate(std::string_view text, const TextSettings& settings) {
+    _settings = settings;
+    _byteCount = static_cast<int>(text.size());
+    ReadMarkup(text, settings, _characters);
+    if (settings.Wrap) {
+        MarkLineBreaks();
+    }
+    const float fontSize = settings.BestFit ? BestFittingSize() : settings.FontSize;
+    Measure(fontSize);
+    BreakLines();
+    TruncateLines();
+    Place();
+}
+
+int TextLayout::CharacterAtByte(int byteOffset) const {
+    return static_cast<int>(std::ranges::lower_bound(_characters, byteOffset, {}, &CharacterBox::ByteOffset) -
+                            _characters.begin());
+}
+
+void TextLayout::MarkLineBreaks() {
+    const auto isShown = [](const CharacterBox& character) { return !character.IsMarkup || character.QuadAspect > 0; };
+    const auto shownAs = [](const CharacterBox& character) {
+        return character.IsMarkup ? ObjectReplacement : static_cast<UChar32>(character.Codepoint);
+    };
+    icu::UnicodeString shown;
+    for (const CharacterBox& character : _characters) {
+        if (isShown(character)) {
+            shown.append(shownAs(character));
+        }
+    }
+    icu::BreakIterator& breaker = LineBreaker();
+    breaker.setText(shown);
+    int offset = 0;
+    for (CharacterBox& character : _characters) {
+        if (isShown(character)) {
+            character.CanStartLine = breaker.isBoundary(offset);
+            offset += U16_LENGTH(shownAs(character));
+        }
+    }
+}
+
+float TextLayout::BestFittingSize() {
+    const float largest = _settings.MaxSize > 0 ? _settings.MaxSize : _settings.FontSize;
+    if (largest <= _settings.MinSize || FitsAt(largest)) {
+        return largest;
+    }
+    float fitting = _settings.MinSize;
+    float tooLarge = largest;
+    while (tooLarge - fitting > 1) {
+        const float middle = std::max(fitting + 1, std::floor((fitting + tooLarge) / 2));
+        (FitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
+bool TextLayout::FitsAt(float fontSize) {
+    Measure(fontSize);
+    BreakLines();
+    return !_splitsWord && _size.x <= Limit(_settings.Extents.x) &&
+           _size.y - Leading * fontSize <= Limit(_settings.Extents.y);
+}
+
+void TextLayout::Measure(float fontSize) {
+    _fontSize = fontSize;
+    Font& font = _settings.Font ? *_settings.Font : Font::Default();
+    for (CharacterBox& character : _characters) {
+        character.FontSize = fontSize * character.RelativeSize;
+        if (IsInvisible(character)) {
+            character.Advance = character.QuadAspect * character.FontSize;
+            continue;
+        }
+        const Font::Character& found = font.Find(character.Codepoint);
+        character.Glyph = found.Glyph->HasInk() ? found.Glyph : nullptr;
+        character.Advance =
+            (found.Advance + (character.Bold && found.Advance > 0 ? BoldSpacing : 0)) * character.FontSize;
+    }
+}
+
+void TextLayout::BreakLines() {
+    _lines.clear();
+    _size = Vector2(0);
+    _splitsWord = false;
+    const int count = static_cast<int>(_characters.size());
+    int start = 0;
+    do {
+        const int end = FindLineEnd(start);
+        AddLine(start, end);
+        start = end;
+    } while (start < count);
+    if (count > 0 && _characters.back().Codepoint == '\n') {
+        AddLine(count, count);
+    }
+}
+
+int TextLayout::FindLineEnd(int start) {
+    const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
+    const int count = static_cast<int>(_characters.size());
+    int lastBreak = start;
+    float width = 0;
+    for (int index = start; index < count; ++index) {
+        const CharacterBox& character = _characters[index];
+        if (character.Codepoint == '\n') {
+            return index + 1;
+        }
+        if (character.CanStartLine && width > 0) {
+            lastBreak = index;
+        }
+        if (width > 0 && width + character.Advance > limit && !IsBlank(character)) {
+            _splitsWord |= lastBreak == start;
+            return lastBreak > start ? lastBreak : index;
+        }
+        width += character.Advance;
+    }
+    return count;
+}
+
+void TextLayout::AddLine(int start, int end) {
+    TextLine line{.StartCharacter = start, .StartByte = start < end ? _characters[start].ByteOffset : _byteCount};
+    float pen = 0;
+    float largest = 0;
+    for (int index = start; index < end; ++index) {
+        const CharacterBox& character = _characters[index];
+        pen += character.Advance;
+        if (!IsBlank(character)) {
+            line.Width = pen;
+            largest = std::max(largest, character.FontSize);
+        }
+    }
+    largest = largest > 0 ? largest : _fontSize;
+    line.Height = largest * (Font::Ascent + Font::Descent);
+    line.Top = _lines.empty() ? 0 : _lines.back().Top - _lines.back().Height * _settings.LineSpacing;
+    line.Baseline = line.Top - largest * Font::Ascent;
+    _size = {std::max(_size.x, line.Width), line.Height - line.Top};
+    _lines.push_back(line);
+}
+
+void TextLayout::TruncateLines() {
+    _visibleCount = static_cast<int>(_characters.size());
+    while (_settings.Truncate && _lines.size() > 1 && _size.y - Leading * _fontSize > Limit(_settings.Extents.y)) {
+        _visibleCount = _lines.back().StartCharacter;
+        _lines.pop_back();
+        _size.y = _lines.back().Height - _lines.back().Top;
+    }
+    for (size_t index = _visibleCount; index < _characters.size(); ++index) {
+        _characters[index].Glyph = nullptr;
+    }
+}
+
+void TextLayout::Place() {
+    const Vector2 extents = _settings.Extents;
+    const Vector2 share = LeadingShare(_settings.Alignment);
+    const float left = -_settings.Pivot.x * extents.x;
+    const float top = (1 - _settings.Pivot.y) * extents.y - (extents.y - _size.y) * share.y;
+    for (size_t index = 0; index < _lines.size(); ++index) {
+        TextLine& line = _lines[index];
+        line.Top += top;
+        line.Baseline += top;
+        const int end = index + 1 < _lines.size() ? _lines[index + 1].StartCharacter : _visibleCount;
+        PlaceLine(line, end, left + (extents.x - line.Width) * share.x);
+        if (_settings.AlignByGeometry) {
+            AlignInk(line.StartCharacter, end, left);
+        }
+    }
+}
+
+void TextLayout::PlaceLine(const TextLine& line, int end, float left) {
+    Vector2 pen{left, line.Baseline};
+    for (int index = line.StartCharacter; index < end; ++index) {
+        CharacterBox& character = _characters[index];
+        character.Pen = character.Min = character.Max = pen;
+        if (character.Glyph) {
+            character.Min += character.Glyph->InkMin * character.FontSize;
+            character.Max += character.Glyph->InkMax * character.FontSize;
+        } else if (character.QuadAspect > 0) {
+            character.Min.y -= QuadDrop * character.FontSize;
+            character.Max = character.Min + Vector2(character.Advance, character.FontSize);
+        }
+        pen.x += character.Advance;
+    }
+}
+
+void TextLayout::AlignInk(int start, int end, float left) {
+    float inkLeft = std::numeric_limits<float>::max();
+    float inkRight = std::numeric_limits<float>::lowest();
+    for (int index = start; index < end; ++index) {
+        if (!IsBlank(_characters[index])) {
+            inkLeft = std::min(inkLeft, _characters[index].Min.x);
+            inkRight = std::max(inkRight, _characters[index].Max.x);
+        }
+    }
+    if (inkRight < inkLeft) {
+        return;
+    }
+    const float shift =
+        left + (_settings.Extents.x - (inkRight - inkLeft)) * LeadingShare(_settings.Alignment).x - inkLeft;
+    for (int index = start; index < end; ++index) {
+        _characters[index].Pen.x += shift;
+        _characters[index].Min.x += shift;
+        _characters[index].Max.x += shift;
+    }
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,138 @@
+#include "engine/canvas/widgets/InputField.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/Unicode.h"
+#include <unicode/uchar.h>
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr float BlinkSeconds = 1;
+constexpr float CaretWidth = 4;
+
+bool IsNumberCharacter(const std::string& before, char32_t character) {
+    return (character >= '0' && character <= '9') || (character == '-' && before.empty());
+}
+
+} // namespace
+
+DESCRIBE_ENUM(InputContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password);
+
+DESCRIBE(InputField, Selectable) {
+    REQUIRED(Label);
+    FIELD(Placeholder);
+    FIELD(ContentType);
+    FIELD(CharacterLimit);
+    type.Property("Text", &InputField::Content, &InputField::SetContentWithoutNotify);
+}
+
+void InputField::SetContent(std::string_view text) {
+    const std::string before = _content;
+    SetContentWithoutNotify(text);
+    if (_content != before) ValueChanged.Raise(std::string(_content));
+}
+
+void InputField::SetContentWithoutNotify(std::string_view text) {
+    _content = WithTyped("", text);
+    if (IsActiveAndEnabled()) ShowContent();
+}
+
+void InputField::Focus() {
+    if (IsFocused() || !AcceptsInput()) return;
+    Select();
+    _status = KeyboardStatus::Visible;
+    Input::SetTextEntry(true);
+    if (!_caret) CreateCaret();
+    ShowContent();
+}
+
+void InputField::OnUpdateSelected() {
+    if (!IsFocused()) return;
+    if (Input::KeyPressed(Key::Backspace) && !_content.empty()) {
+        const std::u32string characters = ToUtf32(_content);
+        SetContent(ToUtf8(characters.substr(0, characters.size() - 1)));
+    }
+    if (!Input::TypedText().empty()) SetContent(WithTyped(_content, Input::TypedText()));
+    if (Input::KeyPressed(Key::Enter)) EndEditing(KeyboardStatus::Done);
+}
+
+void InputField::OnDeselect() {
+    Unfocus();
+    Selectable::OnDeselect();
+}
+
+void InputField::OnActivated() {
+    Selectable::OnActivated();
+    ShowContent();
+}
+
+void InputField::OnDeactivated() {
+    Unfocus();
+    Selectable::OnDeactivated();
+}
+
+void InputField::OnLateUpdate() {
+    if (!_caret) return;
+    _blinkTime = Math::Repeat(_blinkTime + Time::UnscaledDelta(), BlinkSeconds);
+    _caret->SetEnabled(IsFocused() && _blinkTime < BlinkSeconds / 2);
+    if (!IsFocused()) return;
+
+    const TextLayout& layout = Label->CurrentLayout();
+    const TextLine& line = layout.Lines().back();
+    const float emptyX =
+        Label->RectTransform().LocalRect().x + Label->RectTransform().Width() * LeadingShare(Label->Alignment()).x;
+    const float x =
+        layout.Characters().empty() ? emptyX : layout.Characters().back().Pen.x + layout.Characters().back().Advance;
+    _caret->RectTransform().SetSizeDelta({CaretWidth, layout.FontSizeUsed()});
+    _caret->RectTransform().SetLocalPosition({x + CaretWidth, line.Top - line.Height / 2, 0});
+}
+
+bool InputField::Accepts(const std::string& before, char32_t character) const {
+    switch (ContentType) {
+    case InputContentType::IntegerNumber: return IsNumberCharacter(before, character);
+    case InputContentType::DecimalNumber:
+        return IsNumberCharacter(before, character) || (character == '.' && before.find('.') == before.npos);
+    case InputContentType::Alphanumeric: return character < 128 && u_isalnum(static_cast<UChar32>(character));
+    default: return !u_iscntrl(static_cast<UChar32>(character));
+    }
+}
+
+std::string InputField::WithTyped(std::string text, std::string_view typed) const {
+    int length = static_cast<int>(ToUtf32(text).size());
+    for (const char32_t character : ToUtf32(typed)) {
+        if ((CharacterLimit > 0 && length >= CharacterLimit) || !Accepts(text, character)) continue;
+        text += ToUtf8(std::u32string_view(&character, 1));
+        ++length;
+    }
+    return text;
+}
+
+void InputField::EndEditing(KeyboardStatus status) {
+    if (!IsFocused()) return;
+    _status = status;
+    Input::SetTextEntry(false);
+    const std::string text = _content;
+    if (status == KeyboardStatus::Done) Submitted.Raise(text);
+    EditEnded.Raise(text);
+}
+
+void InputField::ShowContent() {
+    _blinkTime = 0;
+    if (Placeholder) Placeholder->SetEnabled(_content.empty());
+    if (!Label) return;
+    // What the player types is never markup, and a long entry shrinks on its one line.
+    Label->SetSupportsRichText(false);
+    Label->SetWraps(false);
+    Label->SetContent(ContentType == InputContentType::Password ? ToUtf8(std::u32string(ToUtf32(_content).size(), U'•'))
+                                                                : _content);
+}
+
+void InputField::CreateCaret() {
+    _caret = SceneObject::Create<Engine::RectTransform>("Caret", &Label->GetTransform())->AddComponent<Engine::Image>();
+    _caret->RaycastTarget = false;
+    _caret->SetColor(Label->Color().WithAlpha(0.8f));
+}
+
+} // namespace Korvalen::Engine
