@@ -98,7 +98,7 @@ Vector2 RectTransform::WorldToScreenPoint(Vector3 world, const Camera* camera) {
 Rect RectTransform::ToScreenRect(const Rect& local, const Camera* camera) const {
     Vector2 min(Math::Infinity);
     Vector2 max(-Math::Infinity);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 point = WorldToScreenPoint(TransformPoint({local.Min() + local.Size() * corner, 0}), camera);
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -41,7 +41,7 @@ void Shadow::ModifyMesh(UiMesh& mesh) {
 void Shadow::AddBehind(UiMesh& mesh, std::span<const Vector2> offsets, float spread) const {
     std::vector<UiVertex>& vertices = mesh.Vertices;
     const size_t count = vertices.size();
-    for (const Vector2 offset : offsets) {
+    for (const Vector2& offset : offsets) {
         for (size_t index = 0; index < count; ++index) {
             UiVertex copy = vertices[index];
             if (copy.IsOutlined) continue;
