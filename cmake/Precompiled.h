@@ -33,3 +33,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+// Nearly every file includes these, and they rarely change. Having them here halves a typical file's compile time.
+#include "engine/assets/Describe.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/scene/SceneObject.h"

@@ -3,13 +3,43 @@ enable_testing()
 brisklane_glob(test_sources tests/*.cpp)
 set(support_sources ${test_sources})
 list(FILTER support_sources INCLUDE REGEX "^tests/support/")
-if(support_sources)
-    find_package(GTest REQUIRED)
-    brisklane_add_program(unit_tests ${test_sources})
-    target_include_directories(unit_tests PRIVATE tests)
-    target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
-    target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
-    set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
-        "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
-    add_test(NAME unit COMMAND unit_tests)
-endif()
+
+find_package(GTest REQUIRED)
+brisklane_add_program(unit_tests ${test_sources})
+target_include_directories(unit_tests PRIVATE tests)
+target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
+target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
+set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
+    "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
+
+# Each test runs in a folder of its own below build/<preset>/test-output, where its screenshots stay.
+function(brisklane_add_test name)
+    set(folder ${PROJECT_BINARY_DIR}/test-output/${name})
+    file(MAKE_DIRECTORY ${folder})
+    add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${folder})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
+        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+endfunction()
+
+# A process for each folder of tests/: one for each test would cost more than the tests themselves.
+set(test_folders ${test_sources})
+list(FILTER test_folders INCLUDE REGEX "^tests/.+/[^/]*Test\\.cpp$")
+list(FILTER test_folders EXCLUDE REGEX "^tests/support/")
+list(TRANSFORM test_folders REPLACE "^tests/(.+)/[^/]*$" "\\1")
+list(REMOVE_DUPLICATES test_folders)
+foreach(folder IN LISTS test_folders)
+    brisklane_add_test(unit/${folder} unit_tests --folder=${folder})
+endforeach()
+
+brisklane_add_test(content playtest --check-content)
+
+# A .play file is a playtest; a .sh file is one that needs several launches or a server.
+brisklane_glob(scripts tests/play/*.play tests/play/*.sh)
+foreach(script IN LISTS scripts)
+    string(REGEX REPLACE "^tests/(.+)\\.(play|sh)$" "\\1" name ${script})
+    if(script MATCHES "\\.play$")
+        brisklane_add_test(${name} playtest ${PROJECT_SOURCE_DIR}/${script})
+    else()
+        brisklane_add_test(${name} bash -euo pipefail ${PROJECT_SOURCE_DIR}/${script})
+    endif()
+endforeach()

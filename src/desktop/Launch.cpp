@@ -1,1 +1,71 @@
-namespace Korvalen::Desktop {}
+#include "desktop/Launch.h"
+
+#include "desktop/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Parse.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Http.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Korvalen::Desktop {
+namespace {
+
+using namespace Engine;
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    constexpr int MinSide = 64;
+    constexpr int MaxSide = 8192;
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const glm::ivec2 size(TryParseInt(text.substr(0, cross)).value_or(0),
+                          TryParseInt(text.substr(cross + 1)).value_or(0));
+    if (std::min(size.x, size.y) < MinSide || std::max(size.x, size.y) > MaxSide) return std::nullopt;
+    return size;
+}
+
+std::string CheckSize(std::string_view value) {
+    return ParseSize(value) ? "" : "must be WIDTHxHEIGHT, each 64 to 8192";
+}
+
+std::string CheckNotNegative(std::string_view value) {
+    return TryParseInt(value).value_or(-1) >= 0 ? "" : "must be a whole number, 0 or more";
+}
+
+std::string CheckLocale(std::string_view value) {
+    const size_t languageLength = value.substr(0, value.find_first_of("-_")).size();
+    const auto isAllowed = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
+    const bool isLocale = (languageLength == 2 || languageLength == 3) && std::ranges::all_of(value, isAllowed);
+    return isLocale ? "" : "must be a language code such as de or pt_BR";
+}
+
+const Setting Language("language", "en", "The device's language; the game takes the desktop's", &CheckLocale);
+const Setting Size("size", "540x960", "The screen in pixels", &CheckSize);
+const Setting Dpi("dpi", "0", "Dots per inch; 0 is that of a phone with this many pixels", &CheckNotNegative);
+const Setting Notch("notch", "0", "Pixels that a notch covers at the top of the screen", &CheckNotNegative);
+const Setting Network("network", "on", "Whether the device has a network", &Setting::OnOff);
+const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's");
+const Setting Scene("scene", "StartUp", "The first scene; empty for none");
+
+} // namespace
+
+void ApplyDeviceSettings() {
+    const glm::ivec2 size = ParseSize(Size.Value()).value();
+    Screen::SetSize(size.x, size.y);
+    Screen::SetSafeInsets(0, 0, 0, static_cast<float>(std::min(Notch.Number(), size.y / 2)));
+    if (Dpi.Number() > 0) Screen::SetDpi(static_cast<float>(Dpi.Number()));
+    if (!Zone.Value().empty()) Clock::SetZone(Zone.Value());
+    Application::SetSystemLanguage(Language.Value());
+    Http::SetOnline(Network.IsOn());
+}
+
+void StartGame() {
+    // The default scene may be absent, which leaves the engine running empty; one that was asked for may not.
+    const bool isAbsent = Scene.Value() == "StartUp" && !Assets::Exists("Scenes/StartUp");
+    Application::Start(isAbsent ? "" : Scene.Value());
+}
+
+} // namespace Korvalen::Desktop

@@ -2,8 +2,45 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+/// A filter for the tests whose files lie directly in that folder of tests/.
+std::string FilterForFolder(const std::string& folder) {
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    std::string filter;
+    for (int suiteIndex = 0; suiteIndex < all.total_test_suite_count(); ++suiteIndex) {
+        const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
+            const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
+            if (std::filesystem::path(test.file()).parent_path().string().ends_with("tests/" + folder))
+                filter += std::string(suite.name()) + "." + test.name() + ":";
+        }
+    }
+    return filter;
+}
+
+} // namespace
+
+/// Besides GoogleTest's options it takes --folder=engine/io.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    constexpr std::string_view FolderOption = "--folder=";
+    if (argc > 1 && std::string_view(argv[1]).starts_with(FolderOption)) {
+        const std::string filter = FilterForFolder(argv[1] + FolderOption.size());
+        if (filter.empty()) {
+            std::fputs("That folder holds no tests.\n", stderr);
+            return EXIT_FAILURE;
+        }
+        GTEST_FLAG_SET(filter, filter);
+    }
+
     const int status = RUN_ALL_TESTS();
     Korvalen::Engine::Loop::Shutdown();
     return status;

@@ -1,0 +1,100 @@
+#include "engine/io/Http.h"
+
+#include "support/EngineTest.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace Korvalen::Engine {
+namespace {
+
+using testing::HasSubstr;
+
+class HttpTest : public EngineTest {
+protected:
+    HttpTest() {
+        _server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_header("X-Seen", request.get_header_value("X-Sent"));
+            response.status = request.has_param("conflict") ? 409 : 200;
+            response.set_content(request.body, "text/plain");
+        });
+        _server.Get("/to-file", [](auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
+        _server.Get("/hang", [this](auto&, auto&) { _isOver.wait(false); });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpTest() override {
+        Restart(); // closes our connections, which the server would wait for
+        _isOver = true;
+        _isOver.notify_all();
+        _server.stop();
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
+
+    static HttpResponse Fetch(HttpRequest request) {
+        const Task<HttpResponse> task = Http::Send(std::move(request));
+        EXPECT_TRUE(task.IsRunning());
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+
+private:
+    httplib::Server _server;
+    std::atomic<bool> _isOver = false;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+TEST_F(HttpTest, CarriesHeadersAndBodiesBothWays) {
+    const Bytes body = {0, 1, 255};
+    const HttpResponse response = Fetch({.Url = Url("/echo"), .Headers = {{"X-Sent", "hello"}}, .Body = body});
+    EXPECT_EQ(response.Error, "");
+    EXPECT_EQ(response.Body, body);
+    EXPECT_EQ(response.Header("x-seen"), "hello");
+}
+
+TEST_F(HttpTest, AnErrorStatusKeepsItsBody) {
+    const HttpResponse response = Fetch({.Url = Url("/echo?conflict=1"), .Body = ToBytes("theirs")});
+    EXPECT_EQ(response.Status, 409);
+    EXPECT_EQ(response.Error, "HTTP/1.1 409 Conflict");
+    EXPECT_EQ(response.Text(), "theirs");
+}
+
+TEST_F(HttpTest, FailuresAreResponses) {
+    const std::pair<HttpRequest, const char*> cases[] = {
+        {{.Url = "file:///etc/hosts"}, "Only http"},
+        {{.Url = Url("/to-file")}, "protocol"},
+        {{.Url = Url("/echo"), .Headers = {{"A", "b\r\nC: d"}}}, "Malformed"},
+        {{.Url = Url("/echo"), .Body = Bytes(100), .MaxResponseBytes = 99}, "too large"},
+        {{.Url = Url("/hang"), .Timeout = TimeSpan::FromMilliseconds(30)}, "timeout"},
+    };
+    for (const auto& [request, error] : cases) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_THAT(response.Error, HasSubstr(error));
+        EXPECT_TRUE(response.IsNetworkError() && response.Body.empty()) << error;
+    }
+    Http::SetOnline(false);
+    EXPECT_EQ(Fetch({.Url = Url("/echo")}).Error, "No Internet connection");
+}
+
+TEST_F(HttpTest, ARunningTransferCanBeCalledOff) {
+    std::string error;
+    const auto transfer =
+        Http::Start({.Url = Url("/hang")}, [&](const HttpResponse& response) { error = response.Error; });
+    const Cancellation cancellation;
+    const Task<HttpResponse> task = Http::Send({.Url = Url("/hang")}, cancellation);
+    Frames(3);
+
+    transfer->Abort();
+    cancellation.Cancel();
+    Frames();
+    EXPECT_EQ(error, "Request aborted");
+    EXPECT_THROW(task.Result(), CancelledError);
+}
+
+} // namespace
+} // namespace Korvalen::Engine

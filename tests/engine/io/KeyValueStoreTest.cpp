@@ -1,0 +1,148 @@
+#include "engine/io/KeyValueStore.h"
+
+#include "engine/core/Parse.h"
+#include "engine/io/Files.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Korvalen::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class KeyValueStoreTest : public EngineTest {
+protected:
+    /// Closes `ready` once the first purchase is saved.
+    [[noreturn]] void BuyUntilKilled(int purchases, int ready) {
+        for (int count = purchases + 1;; ++count) {
+            Wallet.Set("spent", std::to_string(count));
+            Items.Set("padding", std::string(50'000, static_cast<char>('a' + count % 26)));
+            Items.Set("bought", std::to_string(count));
+            KeyValueStore::Save();
+            if (count == purchases + 1) close(ready);
+        }
+    }
+
+    KeyValueStore Wallet{"wallet"};
+    KeyValueStore Items{"items"};
+};
+
+/// Makes every write to a file fail, as a full disk does.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit none{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    sighandler_t _handler;
+    rlimit _limit{};
+};
+
+TEST_F(KeyValueStoreTest, AFramesWritesAreKeptTogetherOrNotAtAll) {
+    const std::string binary("a\0\xFF", 3);
+    Wallet.Set("gold", "100");
+    Items.Set("old", binary);
+    Items.Set("empty", "");
+    Frames();
+
+    Wallet.Set("gold", "40");
+    Items.Clear();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+    EXPECT_EQ(Items.All(), (KeyValueStore::Entries{{"old", binary}, {"empty", ""}}));
+
+    Wallet.Set("gold", "40");
+    EXPECT_TRUE(Items.Remove("old"));
+    KeyValueStore::Save();
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "40");
+    EXPECT_FALSE(Items.Has("old"));
+}
+
+TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
+    int purchases = 0;
+    for (int round = 1; round <= 5; ++round) {
+        KeyValueStore::Abandon();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t buyer = fork();
+        if (buyer == 0) BuyUntilKilled(purchases, ready[1]);
+        close(ready[1]);
+        char nothing;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+
+        EXPECT_EQ(Wallet.Get("spent"), Items.Get("bought"));
+        EXPECT_GT(ParseInt(Items.Get("bought").value()), purchases);
+        purchases = ParseInt(Items.Get("bought").value());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
+    Wallet.Set("gold", "100");
+    Frames();
+    bool savedUnchanged = false;
+    bool savedChanged = true;
+    {
+        const FullDisk full;
+        Wallet.Set("gold", "100");
+        savedUnchanged = KeyValueStore::Save();
+        Items.Set("hat", "red");
+        savedChanged = KeyValueStore::Save();
+        RunFor(5);
+    }
+    EXPECT_TRUE(savedUnchanged);
+    EXPECT_FALSE(savedChanged);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save")));
+
+    RunFor(3);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "100");
+    EXPECT_EQ(Items.Get("hat"), "red");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
+    const std::string garbage(5000, 'x');
+    Files::WriteText(DataFolder() / "stores.db", garbage);
+    EXPECT_FALSE(Wallet.Has("gold"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+
+    Wallet.Set("gold", "1");
+    Restart();
+    EXPECT_EQ(Wallet.Get("gold"), "1");
+    EXPECT_THAT(Files::List(DataFolder()), testing::Contains(testing::ResultOf(&Files::ReadText, garbage)));
+}
+
+TEST_F(KeyValueStoreTest, AFailedFileWriteLeavesTheOldFile) {
+    const Files::Path file = DataFolder() / "deep" / "note.txt";
+    Files::WriteText(file, "old");
+    EXPECT_THROW((FullDisk(), Files::WriteText(file, "new")), IoError);
+    EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
+}
+
+TEST(FilesTest, ANameFromOutsideCannotLeaveItsFolder) {
+    EXPECT_EQ(Files::Inside("/cache", "a/../b.png"), "/cache/b.png");
+    for (const char* name : {"", ".", "..", "../x", "a/../../x", "a/..", "/etc/passwd"})
+        EXPECT_THROW(Files::Inside("/cache", name), ArgumentError) << name;
+}
+
+} // namespace
+} // namespace Korvalen::Engine

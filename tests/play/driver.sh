@@ -1,0 +1,33 @@
+# The playtest driver itself, on an empty scene: what passes, what fails, and what a kept save remembers.
+play() { printf '%b\n' "$1" | "$BRISKLANE_BIN/playtest" --set scene= "${@:2}" - 2>&1; }
+
+fails_with() {
+    local output status=0
+    output=$(play "$2") || status=$?
+    [[ $status == 1 && $output == *"$1"* ]] || { echo "Expected \"$1\", got status $status: $output" && exit 1; }
+}
+
+play 'frames 2 # a comment
+      expect frame == 2.0
+      until frame >= 62 within 1
+      expect store.a/b == none
+      background
+      seconds 1
+      expect frame < 63
+      foreground
+      clock +90m
+      expect clock == 2027-01-04T13:30:02'
+
+fails_with '-:2: expect frame > 5' 'frames 1\nexpect frame > 5'
+fails_with 'frame is "60"' 'until frame == 61 within 1'
+fails_with 'no key "nonsense"' 'print nonsense'
+fails_with 'no command "dance"' 'dance'
+fails_with 'Too many arguments' 'frames 1 2'
+fails_with 'accepts touches' 'tap PlayGame'
+fails_with 'no way on' 'monkey 70'
+
+rm -rf save shots
+play 'clock +1d\nkill\ndance' --data save
+play 'expect clock == 2027-01-05T12:00:00\nshot shots/empty.png\nstats' --data save --size 90x160 |
+    python3 -c 'import json, sys; assert json.load(sys.stdin)["frames"] == 1'
+[[ -s shots/empty.png ]]

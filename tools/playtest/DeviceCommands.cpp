@@ -1,0 +1,42 @@
+// What the device does.
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Parse.h"
+#include "engine/io/Http.h"
+#include "playtest/Extensions.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace Korvalen::Playtest {
+namespace {
+
+void RunClock(Session&, Arguments& arguments) {
+    static const std::map<char, double> secondsPerUnit = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86'400}};
+    const std::string word = arguments.Word();
+    const auto count = Engine::TryParseDouble(word.substr(0, word.size() - 1));
+    if (!count || !secondsPerUnit.contains(word.back()))
+        throw Failure("\"{}\" is not a shift such as +30s, +90m, -2h or +1d.", word);
+    Engine::Clock::Shift(TimeSpan::FromSeconds(*count * secondsPerUnit.at(word.back())));
+}
+
+void RunNetwork(Session&, Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw Failure("\"{}\" is neither on nor off.", word);
+    Engine::Http::SetOnline(word == "on");
+}
+
+const Command Commands[] = {
+    {"background", "", [](Session& session, Arguments&) { session.SetInBackground(true); }},
+    {"foreground", "", [](Session& session, Arguments&) { session.SetInBackground(false); }},
+    {"clock", "+90m", &RunClock},
+    {"network", "on|off", &RunNetwork},
+    {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},
+};
+
+const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+const Value Paused("paused",
+                   [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });
+
+} // namespace
+} // namespace Korvalen::Playtest

@@ -1,0 +1,67 @@
+#include "playtest/FrameStatistics.h"
+
+#include "engine/render/Graphics.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+namespace Korvalen::Playtest {
+namespace {
+
+double Percentile(std::vector<double>& samples, double share) {
+    if (samples.empty()) return 0;
+    const auto rank = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, rank);
+    return *rank;
+}
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+} // namespace
+
+FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
+    const uint64_t allocationsBefore = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> duration = std::chrono::steady_clock::now() - start;
+    return {duration.count(), static_cast<double>(AllocationCount() - allocationsBefore)};
+}
+
+void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
+    _drawingInThisFrame = {};
+    const Cost total = Measure(step);
+    _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
+    _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
+}
+
+void FrameStatistics::MeasureDrawing(const std::function<void()>& draw) {
+    _drawingInThisFrame = Measure(draw);
+    _drawingMilliseconds.push_back(_drawingInThisFrame.Milliseconds);
+    const Engine::DrawStatistics drawn = Engine::Graphics::Statistics();
+    _maxDrawCalls = std::max(_maxDrawCalls, drawn.DrawCalls);
+    _maxTriangles = std::max(_maxTriangles, drawn.Triangles);
+}
+
+std::string FrameStatistics::TakeReport() {
+    std::string report = fmt::format(
+        R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
+        R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f}}})",
+        _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
+        Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
+        Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
+        ResidentMegabytes());
+    *this = {};
+    return report;
+}
+
+} // namespace Korvalen::Playtest

@@ -1,0 +1,110 @@
+// What a player does. Scripts give positions as a screenshot's pixels, counted from the top-left corner.
+#include "playtest/Extensions.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+namespace Korvalen::Playtest {
+namespace {
+
+using Engine::Key;
+
+constexpr double TapPatienceSeconds = 5;
+constexpr int DragFrames = 20;
+
+template <class T>
+T Choose(Arguments& arguments, const std::map<std::string, T>& choices) {
+    const std::string word = arguments.Word();
+    const auto choice = choices.find(word);
+    if (choice == choices.end())
+        throw Failure("\"{}\" is not one of {}.", word, fmt::join(choices | std::views::keys, " "));
+    return choice->second;
+}
+
+Vector2 ReadPosition(Arguments& arguments) {
+    const double x = arguments.Number();
+    return FlipY({x, arguments.Number()});
+}
+
+/// A button goes by its action, its path or the last names of its path.
+std::optional<Vector2> FindButton(const std::string& name) {
+    const std::vector<Button> buttons = ButtonSource::Gather();
+    auto button = std::ranges::find(buttons, name, &Button::Action);
+    if (button == buttons.end())
+        button =
+            std::ranges::find_if(buttons, [&](const Button& each) { return ("/" + each.Path).ends_with("/" + name); });
+    return button == buttons.end() ? std::nullopt : std::optional(button->Position);
+}
+
+std::optional<Vector2> FindTarget(const std::string& name) {
+    if (const auto position = FindButton(name)) return position;
+    for (const ElementLocator* locator : ElementLocator::All())
+        if (const auto position = locator->Locate(name)) return position;
+    return std::nullopt;
+}
+
+std::vector<std::string> DescribeButtons() {
+    std::vector<std::string> lines;
+    for (const Button& button : ButtonSource::Gather()) {
+        const Vector2 pixel = FlipY(button.Position);
+        lines.push_back(fmt::format("{} {} {:.0f} {:.0f}", button.Action.empty() ? "-" : button.Action, button.Path,
+                                    pixel.x, pixel.y));
+    }
+    return lines;
+}
+
+void RunTap(Session& session, Arguments& arguments) {
+    if (arguments.NextIsNumber()) return session.Tap(ReadPosition(arguments));
+
+    const std::string name = arguments.Rest();
+    if (name.empty()) throw Failure("There is nothing named to tap.");
+    if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
+        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    session.Tap(FindTarget(name).value());
+}
+
+void RunButtons(Session&, Arguments&) {
+    for (const std::string& line : DescribeButtons()) fmt::print("{}\n", line);
+}
+
+void RunSwipe(Session& session, Arguments& arguments) {
+    using enum Direction;
+    session.Swipe(Choose<Direction>(arguments, {{"left", Left}, {"right", Right}, {"up", Up}, {"down", Down}}));
+}
+
+void RunDrag(Session& session, Arguments& arguments) {
+    const Vector2 from = ReadPosition(arguments);
+    session.Drag(from, ReadPosition(arguments), DragFrames);
+}
+
+void RunKey(Session& session, Arguments& arguments) {
+    static const std::map<std::string, Key> keys = {{"space", Key::Space},
+                                                    {"escape", Key::Escape},
+                                                    {"tab", Key::Tab},
+                                                    {"enter", Key::Enter},
+                                                    {"backspace", Key::Backspace},
+                                                    {"w", Key::W},
+                                                    {"a", Key::A},
+                                                    {"s", Key::S},
+                                                    {"d", Key::D}};
+    session.Press(Choose(arguments, keys));
+}
+
+void RunType(Session& session, Arguments& arguments) {
+    if (!session.RunUntil(&Engine::Input::IsTextEntryOn, TapPatienceSeconds)) throw Failure("Nothing is taking text.");
+    Engine::InputFeed::Type(arguments.Rest());
+    session.Frame();
+}
+
+const Command Commands[] = {
+    {"tap", "ACTION | PATH | X Y", &RunTap}, {"buttons", "", &RunButtons}, {"swipe", "left|right|up|down", &RunSwipe},
+    {"drag", "X Y X Y", &RunDrag},           {"key", "NAME", &RunKey},     {"type", "TEXT", &RunType},
+};
+
+const FailureNote ButtonsOnFailure("buttons", &DescribeButtons);
+
+} // namespace
+} // namespace Korvalen::Playtest

@@ -1,0 +1,230 @@
+#include "playtest/Session.h"
+
+#include "desktop/Launch.h"
+#include "desktop/Settings.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Loop.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/render/Graphics.h"
+#include "playtest/Extensions.h"
+#include "playtest/Options.h"
+#include "playtest/Profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Engine;
+
+constexpr int64_t Pointer = 0;
+
+std::string CheckTime(std::string_view value) {
+    return value.empty() || DateTime::TryParse(value) ? "" : "must be a time such as 2027-03-01T18:00Z";
+}
+
+const Desktop::Setting StartTime("time", "", "When the virtual clock starts, in UTC", &CheckTime);
+
+std::filesystem::path ClockFile() {
+    return Files::DataFolder() / "playtest-clock.txt";
+}
+
+/// A kept save goes on from when it was left, so that its clock never runs backwards.
+DateTime InitialTime() {
+    const DateTime mondayNoon(2027, 1, 4, 12);
+    const std::string chosen =
+        StartTime.Value().empty() ? Files::ReadText(ClockFile()).value_or("") : StartTime.Value();
+    return DateTime::TryParse(chosen).value_or(mondayNoon);
+}
+
+/// Whole ticks do not divide into frames, so each frame's length is the difference of two totals.
+TimeSpan TimeAtFrame(int64_t frame) {
+    return TimeSpan::FromTicks(frame * TimeSpan::TicksPerSecond / Session::FramesPerSecond);
+}
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * Session::FramesPerSecond));
+}
+
+Vector2 UnitVector(Direction direction) {
+    switch (direction) {
+    case Direction::Left: return {-1, 0};
+    case Direction::Right: return {1, 0};
+    case Direction::Up: return {0, 1};
+    case Direction::Down: return {0, -1};
+    }
+    return {};
+}
+
+void PrintGameState() {
+    for (const char* key : {"state", "dialog"})
+        if (Value::Find(key)) fmt::print(stderr, "  {}: {}\n", key, Value::Of(key));
+    for (const FailureNote* note : FailureNote::All()) {
+        fmt::print(stderr, "  {}:\n", note->Title);
+        for (const std::string& line : note->Lines()) fmt::print(stderr, "    {}\n", line);
+    }
+}
+
+} // namespace
+
+Vector2 FlipY(Vector2 position) {
+    return {position.x, Screen::Size().y - position.y};
+}
+
+Session::Session(const Options& options)
+    : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
+    if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
+    for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
+
+    Random::Seed(options.Seed);
+    Workers::SetLockstep(true);
+    Clock::Set(InitialTime());
+    Clock::SetZone(TimeSpan::Zero());
+    Desktop::ApplyDeviceSettings();
+    if (options.Profile) InstallProfile(*options.Profile);
+
+    _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
+    Loop::On(Phase::Draw).Add(this, &Session::OnDraw);
+}
+
+Session::~Session() {
+    Log::RemoveListener(_logListener);
+}
+
+void Session::Start() {
+    Desktop::StartGame();
+    ThrowIfBroken();
+}
+
+void Session::Close() {
+    SetPlace("closing the game");
+    RememberClock();
+    Application::Stop();
+    ThrowIfBroken();
+}
+
+void Session::Kill(int exitCode) {
+    RememberClock();
+    if (!_keepsData) Files::Delete(Files::DataFolder());
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+void Session::Frame() {
+    if (Application::ExitCode()) throw Failure("The game has quit.");
+    ++_frameCount;
+    Clock::Advance(TimeAtFrame(_frameCount) - TimeAtFrame(_frameCount - 1));
+    if (!_isInBackground) StepGame();
+    ThrowIfBroken();
+}
+
+void Session::StepGame() {
+    // A server answers in real time, which this clock far outruns.
+    Http::WaitForTransfers(TimeAtFrame(1));
+
+    const int64_t frames = _frameCount - std::exchange(_frameCountAtLastStep, _frameCount);
+    _statistics.MeasureFrame([&] { Loop::Step(static_cast<double>(frames) / FramesPerSecond); });
+}
+
+void Session::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) Frame();
+}
+
+void Session::Seconds(double seconds) {
+    Frames(FramesIn(seconds));
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int framesLeft = FramesIn(seconds); !done(); --framesLeft) {
+        if (framesLeft == 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Tap(Vector2 position) {
+    Drag(position, position, 1);
+}
+
+void Session::Drag(Vector2 from, Vector2 to, int frames) {
+    InputFeed::FingerDown(Pointer, from);
+    Frame();
+    for (int step = 1; step <= frames; ++step) {
+        InputFeed::FingerMove(Pointer, from + (to - from) * (static_cast<float>(step) / static_cast<float>(frames)));
+        Frame();
+    }
+    InputFeed::FingerUp(Pointer, to);
+    Frame();
+}
+
+void Session::Swipe(Direction direction) {
+    constexpr float ShareOfScreen = 0.35f;
+    const Vector2 middle = Screen::Size() / 2.0f;
+    const float length = std::min(Screen::Size().x, Screen::Size().y) * ShareOfScreen;
+    Drag(middle, middle + UnitVector(direction) * length, 2);
+}
+
+void Session::Press(Key key) {
+    InputFeed::KeyDown(key);
+    Frame();
+    InputFeed::KeyUp(key);
+    Frame();
+}
+
+void Session::SetInBackground(bool inBackground) {
+    _isInBackground = inBackground;
+    InputFeed::ReleaseAll();
+    Application::SetFocus(!inBackground);
+    Application::SetPaused(inBackground);
+    ThrowIfBroken();
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+    if (_isInBackground) throw Failure("Nothing is drawn in the background.");
+    if (file.has_parent_path()) Files::CreateFolder(file.parent_path());
+    _pendingScreenshot = [file] { Graphics::Screenshot().SavePng(file); };
+    Frame();
+}
+
+void Session::OnDraw() {
+    if (const auto screenshot = std::exchange(_pendingScreenshot, {}))
+        _statistics.MeasureDrawing(screenshot);
+    else if (_drawsEveryFrame)
+        _statistics.MeasureDrawing(&Graphics::DrawFrame);
+}
+
+void Session::OnLog(const LogEntry& entry) {
+    const auto handles = [&](const HandledError* filter) { return filter->Matches(entry); };
+    if (entry.Level != LogLevel::Exception || std::ranges::any_of(HandledError::All(), handles)) return;
+
+    _hasUncaughtError = true;
+    // Reported now, since the game's crash handler may end the process before the frame is over.
+    if (MainThread::IsCurrent()) Report("Uncaught " + entry.Message);
+}
+
+void Session::ThrowIfBroken() const {
+    if (_hasUncaughtError) throw Failure("An error was not caught.");
+    if (const int code = Application::ExitCode().value_or(0)) throw Failure("The game quit with status {}.", code);
+}
+
+void Session::RememberClock() const {
+    if (_keepsData) Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+}
+
+void Session::Report(std::string_view reason) {
+    if (std::exchange(_hasReported, true)) return;
+    std::fflush(stdout);
+    fmt::print(stderr, "FAILED at {}\n  {}\n  time: {:.2f} s\n", _place, reason, Elapsed());
+    RunLoggingErrors(&PrintGameState);
+}
+
+} // namespace Korvalen::Playtest

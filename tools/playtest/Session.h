@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "playtest/FrameStatistics.h"
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Korvalen::Playtest {
+
+struct Options;
+
+enum class Direction { Left, Right, Up, Down };
+
+/// One launch of the game on a virtual clock, and what a player or the device can do to it. Whatever lets time pass
+/// throws Failure after an uncaught error. Positions are as in Input, with y up.
+class Session : public Engine::Trackable {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    /// Sets up the device and the save; the game starts with `Start`.
+    explicit Session(const Options& options);
+    ~Session();
+
+    void Start();
+    /// Ends the game as closing its window does.
+    void Close();
+    /// Ends the process at once, with nothing more saved.
+    [[noreturn]] void Kill(int exitCode);
+
+    void Frame();
+    void Frames(int count);
+    void Seconds(double seconds);
+    /// Runs frames until `done` holds, which may be at once. False when the time runs out first.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+    /// Virtual seconds since the launch.
+    double Elapsed() const { return static_cast<double>(_frameCount) / FramesPerSecond; }
+
+    void Tap(Vector2 position);
+    /// Presses, moves in even steps over that many frames, and lifts.
+    void Drag(Vector2 from, Vector2 to, int frames);
+    /// A flick from the middle of the screen; takes four frames.
+    void Swipe(Direction direction);
+    void Press(Engine::Key key);
+
+    /// In the background time passes but no frames run.
+    void SetInBackground(bool inBackground);
+
+    /// Draws the next frame into a PNG file.
+    void Screenshot(const std::filesystem::path& file);
+    FrameStatistics& Statistics() { return _statistics; }
+    int64_t Seed() const { return _seed; }
+
+    /// Names the script's line that is being carried out, for the report of a failure.
+    void SetPlace(std::string place) { _place = std::move(place); }
+    /// Prints why the playtest failed and what the game was doing; only the first time.
+    void Report(std::string_view reason);
+
+private:
+    void StepGame();
+    void OnDraw();
+    void OnLog(const Engine::LogEntry& entry);
+    void ThrowIfBroken() const;
+    void RememberClock() const;
+
+    FrameStatistics _statistics;
+    std::function<void()> _pendingScreenshot;
+    std::string _place = "start-up";
+    int64_t _seed;
+    int64_t _frameCount = 0;
+    int64_t _frameCountAtLastStep = 0;
+    int _logListener = 0;
+    bool _drawsEveryFrame;
+    bool _keepsData;
+    bool _isInBackground = false;
+    std::atomic<bool> _hasUncaughtError = false;
+    bool _hasReported = false;
+};
+
+/// Between Input's positions and a screenshot's pixels, which count from the top; it is its own inverse.
+Vector2 FlipY(Vector2 position);
+
+} // namespace Korvalen::Playtest

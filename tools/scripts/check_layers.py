@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Checks that every include under src/ points down the layers that docs/architecture.md describes."""
+
+import re
+import sys
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2] / "src"
+FRAMEWORK = {"foundation", "platform", "backend"}
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
+DEVICE_HEADER = re.compile(r"SDL|GL/|GLES\d?/|EGL/")
+
+
+def layer_of(path):
+    """A body in unbuilt/ belongs to the layer of the header that it stands in for."""
+    return path.removeprefix("unbuilt/").split("/")[0]
+
+
+def violation(layer, header, is_system):
+    if is_system:
+        is_misplaced = DEVICE_HEADER.match(header) and layer not in ("engine", "desktop")
+        return "only engine and desktop may include SDL or GL" if is_misplaced else None
+
+    target = layer_of(header)
+    if not (SOURCES / header).is_file() or ".." in header:
+        return "includes are rooted at src/"
+    if target == "desktop" and layer != "desktop":
+        return "nothing may include desktop"
+    if layer == "engine" and target != "engine":
+        return "the engine includes nothing above it"
+    if layer in FRAMEWORK and target not in FRAMEWORK | {"engine"}:
+        return f"{layer} may not include the game"
+    return None
+
+
+def violations_in(file):
+    name = file.relative_to(SOURCES).as_posix()
+    for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+        include = INCLUDE.match(line)
+        if include and (reason := violation(layer_of(name), include[2], include[1] == "<")):
+            yield f"src/{name}:{number}: {include[2]}: {reason}"
+
+
+def main():
+    files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
+    found = [message for file in files for message in violations_in(file)]
+    print("\n".join(found) or f"The layers hold in {len(files)} files.")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
