@@ -1,5 +1,6 @@
-// Distant scenery: lit, but neither bent nor fogged, and behind everything else.
+// Distant scenery: not bent, behind everything else, and evenly veiled by the sky in place of fog.
 #pragma queue 1000
 #pragma unbent
-#define NO_FOG
+#pragma default _Haze 0.45
+#define FIXED_HAZE
 #include "Lit"

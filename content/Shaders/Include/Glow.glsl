@@ -24,6 +24,9 @@ void main() {
     gl_Position = Project(world);
     vec4 color = aColor * _Color;
     float strength = color.a * (_Intensity + _Add) * _Alpha * _FadeOut * Fog(world).a;
+#ifdef TUNNEL_GLOW
+    strength *= _TunnelGlowValue;
+#endif
     vColor = vec4(color.rgb, COVERAGE) * strength;
     vUv = MainUv();
 }

@@ -3,10 +3,10 @@ uniform vec3 _SunDirection; // Towards the sun.
 uniform vec3 _SunColor;
 uniform vec3 _SkyLight;
 uniform vec3 _GroundLight;
-#pragma default _SunDirection -0.42 0.76 -0.5
-#pragma default _SunColor 0.36 0.31 0.18
-#pragma default _SkyLight 0.76 0.79 0.89
-#pragma default _GroundLight 0.62 0.57 0.68
+#pragma default _SunDirection -0.44 0.7 -0.56
+#pragma default _SunColor 0.32 0.28 0.14
+#pragma default _SkyLight 0.77 0.8 0.91
+#pragma default _GroundLight 0.74 0.69 0.78
 
 // `finish` is glow and shine.
 vec3 Shade(vec3 albedo, vec3 normal, vec3 toCamera, vec2 finish, float rimStrength) {

@@ -19,6 +19,7 @@ uniform float _FadeOut;
 uniform vec3 _Tint;
 uniform float _TintAmount;
 uniform float _Add;
+uniform float _Haze;
 uniform vec4 _CoinBrightness;
 
 void main() {
@@ -36,8 +37,8 @@ void main() {
 #endif
     color = Grade(mix(color, _Tint, _TintAmount), world) + _Add + _CoinBrightness.x * 0.25;
 
-#ifdef NO_FOG
-    vec4 fog = vec4(0.0, 0.0, 0.0, 1.0);
+#ifdef FIXED_HAZE
+    vec4 fog = vec4(SkyColor(world - _CameraPosition) * _Haze, 1.0 - _Haze);
 #else
     vec4 fog = Fog(world);
 #endif

@@ -55,6 +55,8 @@ DrawList::DrawList(Painter& painter, Culling culling)
     if (painter.View().Atmosphere) {
         _bendFactor = Shader::Globals().GetVector("_WorldCurvatureFactor");
         _bendScale = Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
+        if (Shader::Globals().GetVector("_FogParameters2").y > 0)
+            _fogEnd = Shader::Globals().GetVector("_FogParameters").z;
     }
 }
 
@@ -73,6 +75,10 @@ bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     const Shader& shader = Need(material.Shader());
     if (!_frustum || shader.FillsScreen) return true;
     if (!shader.Bends) return _frustum->Intersects(world);
+
+    const Vector3 ahead(_viewer[2]);
+    if (glm::dot(world.Center - Vector3(_viewer[3]), ahead) - glm::dot(world.Extents, glm::abs(ahead)) > _fogEnd)
+        return false;
 
     const Vector2 nearEnd = BendAt(world.Min().z), middle = BendAt(world.Center.z), farEnd = BendAt(world.Max().z);
     const Vector3 least(glm::min(glm::min(nearEnd, middle), farEnd), 0);

@@ -42,6 +42,8 @@ private:
     std::optional<Frustum> _frustum;
     Vector4 _bendFactor{0};
     float _bendScale = 0;
+    /// Beyond this, whatever bends has melted into the sky.
+    float _fogEnd = Math::Infinity;
     std::unique_ptr<Storage> _storage;
 };
 

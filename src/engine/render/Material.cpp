@@ -54,7 +54,7 @@ void ReadMaterial(Material& material, const Node& node, LoadContext& context) {
 
 } // namespace
 
-DESCRIBE(Material) {
+DESCRIBE(Material, Asset) {
     type.ReadWith(&ReadMaterial);
 }
 

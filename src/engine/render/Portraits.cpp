@@ -55,7 +55,7 @@ void DrawFramed(const Bounds& box, const PortraitView& view, RenderTexture& targ
 
     // The sun stays over the viewer's left shoulder from whichever side the subject is seen.
     PropertyBlock light;
-    light.SetVector("_SunDirection", Vector4(Math::Euler(0, 180 + view.Yaw, 0) * Vector3(-0.45f, 0.7f, -0.55f), 0));
+    light.SetVector("_SunDirection", Vector4(Math::Euler(0, 180 + view.Yaw, 0) * Vector3(-0.38f, 0.62f, -0.68f), 0));
     const Viewpoint viewpoint{
         .View = glm::inverse(Math::Compose(focus - rotation * Math::Forward * distance, rotation, Math::One)),
         .Projection = glm::perspectiveLH_NO(lens, aspect, distance * 0.05f, distance * 4),

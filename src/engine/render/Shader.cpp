@@ -39,7 +39,7 @@ const Importer glsl(".glsl", &ImportShader);
 
 } // namespace
 
-DESCRIBE(Shader) {}
+DESCRIBE(Shader, Asset) {}
 
 Shader::Shader() = default;
 Shader::~Shader() = default;

@@ -6,7 +6,7 @@
 
 namespace Korvalen::Engine {
 
-DESCRIBE(Texture) {
+DESCRIBE(Texture, Asset) {
     FIELD(Repeat);
     FIELD(Smooth);
     FIELD(Mipmaps);

@@ -56,7 +56,7 @@ Bitmap Paint(ParticleLook look) {
     for (int y = 0; y < PictureSize; ++y) {
         for (int x = 0; x < PictureSize; ++x) {
             const Vector2 point = Vector2(x + 0.5f, PictureSize - y - 0.5f) * (2.0f / PictureSize) - 1.0f;
-            const float shade = look == ParticleLook::Puff ? 0.93f + 0.09f * point.y : 1;
+            const float shade = look == ParticleLook::Puff ? 0.96f + 0.06f * point.y : 1;
             bitmap.At(x, y) = ToPixel({shade, shade, shade, Opacity(look, point)});
         }
     }

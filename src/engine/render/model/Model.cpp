@@ -41,7 +41,7 @@ const Importer models(".models", &ImportModel, &ListModels);
 
 } // namespace
 
-DESCRIBE(Mesh) {}
+DESCRIBE(Mesh, Asset) {}
 
 DESCRIBE(Model, Mesh) {
     type.Check([](const Model& model) { model.Data(); });

@@ -1,0 +1,78 @@
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+class ModelTest : public EngineTest {
+protected:
+    const MeshData& Build(const std::string& text) {
+        const std::string file = fmt::format("Test{}", ++_files);
+        Assets::AddFile(file + ".models", text);
+        return Assets::Require<Mesh>(file + "/M").Data();
+    }
+
+    /// Positive only when the surface is closed and faces outwards.
+    static float Volume(const MeshData& mesh) {
+        float volume = 0;
+        for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]] + Vector3(3, 5, 7); };
+            volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+        }
+        return volume;
+    }
+
+    int _files = 0;
+};
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> cases[] = {
+        {"box 1 2 3", 6},
+        {"box 2 round .1", 7.9f},
+        {"box 1 1 40", 40},
+        {"ball 2 sides 40", 4.19f},
+        {"dome 2 1 sides 40", 2.09f},
+        {"cyl 2 1 sides 40", 3.14f},
+        {"cone 2 3 sides 40", 3.14f},
+        {"capsule 2 3 sides 40", 7.33f},
+        {"torus 3 1 sides 40", 4.44f},
+        {"wedge 1 2 3", 3},
+        {"pyramid 3 1", 3},
+        {"extrude 1 0 0, 0 2, 1 2, 1 1, 2 1, 2 0", 3},
+        {"tube 1 0 0 0, 0 0 4 sides 40", 3.6f},
+        {"box 1 at 2 0 0 mirror xz", 4},
+        {"box 1 row 3 2 0 0 repeat 2 0 2 0", 6},
+    };
+    for (const auto& [line, volume] : cases)
+        EXPECT_NEAR(Volume(Build(fmt::format("M:\n  {}", line))), volume, volume * 0.03f) << line;
+}
+
+TEST_F(ModelTest, PartsArePlacedWithinTheirGroups) {
+    const Bounds bounds = Build("M:\n  group at 10 0 0 ry 90\n    box 1 4 2 on 0 1 3").ComputeBounds();
+    EXPECT_TRUE(Math::Approximately(bounds.Center, {13, 3, 0}));
+    EXPECT_TRUE(Math::Approximately(bounds.Size(), {2, 4, 1}));
+}
+
+TEST_F(ModelTest, ColoursFromOutsideWin) {
+    Assets::AddFile("Town.models", "palette wall=#f00\nWall:\n  box 1 wall\nM:\n  use Wall");
+    EXPECT_EQ(Build("M:\n  use Town/M").Colors.front(), Color::FromRgb(0xff0000));
+    EXPECT_EQ(Build("palette leaf=#0f0\nM:\n  use Town/M wall=leaf").Colors.front(), Color::FromRgb(0x00ff00));
+    EXPECT_EQ(Build("from Town\npalette wall=#00f").Colors.front(), Color::FromRgb(0x0000ff));
+    EXPECT_EQ(Build("M:\n  box 1 #f00/#00f repeat 2 1 0 0").Colors.back(), Color::FromRgb(0x0000ff));
+}
+
+TEST_F(ModelTest, MirroredPartsTakeTheOtherSidesBone) {
+    EXPECT_THAT(Build("M:\n  box 1 at 1 0 0 bone r_arm mirror x").BoneNames, testing::ElementsAre("r_arm", "l_arm"));
+}
+
+TEST_F(ModelTest, MistakesNameTheirLine) {
+    for (const char* line :
+         {"blob 1", "box", "box 1 at 1 2", "box 1 nocolour", "use Nothing", "use M", "tube 1 0 0 0 1 1"}) {
+        EXPECT_THAT([&] { Build(fmt::format("M:\n  {}", line)); },
+                    testing::ThrowsMessage<ContentError>(testing::ContainsRegex("Test[0-9]+.models:[12]")))
+            << line;
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,183 @@
+#include "engine/input/Screen.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Portraits.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+
+/// Looks along +z from (0, 0, -10) at a 100-pixel screen on which a unit is 10 pixels.
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest() {
+        Screen::SetSize(100, 100);
+        _camera =
+            Spawn("{position: [0, 0, -10], Camera: {Orthographic: true, Clear: SolidColor}}")->GetComponent<Camera>();
+    }
+
+    Ref<MeshRenderer> Quad(Vector3 position, std::string_view color, std::string_view shader = "Unlit") {
+        const auto object = Spawn(fmt::format(
+            "MeshRenderer: {{Mesh: Models/Shapes/Quad, Material: {{Shader: {}, _Color: '{}'}}}}", shader, color));
+        object->GetTransform().SetPosition(position);
+        return object->GetComponent<MeshRenderer>();
+    }
+
+    static Pixel Seen(int x, int y) { return Graphics::Screenshot().At(50 + x * 10, 50 - y * 10); }
+
+    Ref<Camera> _camera;
+};
+
+TEST_F(RenderingTest, OnlyClockwiseTrianglesFaceTheCameraEvenWhenMirrored) {
+    const auto quad = Quad({0, 0, 0}, "#f00");
+    Mesh mesh({.Vertices = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, .Indices = {0, 1, 2, 0, 0, 0}});
+    quad->SharedMesh = &mesh;
+    EXPECT_EQ(Seen(0, 0), Red);
+    EXPECT_EQ(Graphics::Statistics().Triangles, 1);
+    quad->GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen(0, 0), Red);
+    mesh.Edit().Indices = {0, 2, 1};
+    EXPECT_EQ(Seen(0, 0), Black);
+}
+
+TEST_F(RenderingTest, ClonesShareOneCallUntilOneTakesItsOwnMaterial) {
+    const auto first = Quad({0, 0, 0}, "#f00");
+    const auto second = Instantiate(first);
+    second->GetTransform().SetPosition({2, 0, 0});
+    Instantiate(first)->GetTransform().SetPosition({50, 0, 0});
+    EXPECT_EQ(Seen(2, 0), Red);
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().Triangles, 4);
+
+    second->Material().SetMainColor({0, 1, 0, 1});
+    EXPECT_EQ(Seen(2, 0), Green);
+    EXPECT_EQ(Seen(0, 0), Red);
+    first->SetEnabled(false);
+    EXPECT_EQ(Seen(0, 0), Black);
+}
+
+TEST_F(RenderingTest, TransparentThingsGoBackToFrontWithinTheirQueue) {
+    Quad({0, 0, 1}, "#0f0", "UnlitTransparent");
+    const auto behind = Quad({0, 0, 2}, "#00f", "UnlitTransparent");
+    EXPECT_EQ(Seen(0, 0), Green);
+    behind->Material().SetRenderQueue(3001);
+    EXPECT_EQ(Seen(0, 0), Blue);
+}
+
+TEST_F(RenderingTest, CamerasKeepToTheirOrderLayersAndViewports) {
+    Quad({2, 0, 0}, "#f00")->Owner().Layer = 3;
+    _camera->CullingMask = {1};
+    Spawn(
+        "Camera: {Depth: 1, Viewport: [0, 0, 0.5, 1], Clear: SolidColor, BackgroundColor: '#00f', CullingMask: none}");
+    EXPECT_EQ(Seen(-2, 0), Blue);
+    EXPECT_EQ(Seen(2, 0), Black);
+    _camera->CullingMask = {1 << 3};
+    EXPECT_EQ(Seen(2, 0), Red);
+    _camera->Depth = 2;
+    EXPECT_EQ(Seen(-2, 0), Black);
+}
+
+TEST_F(RenderingTest, WhatTheBendBringsIntoViewIsDrawn) {
+    Quad({20, 0, 90}, "#f00");
+    EXPECT_EQ(Seen(0, 0), Black);
+    Shader::Globals().SetVector("_WorldCurvatureFactor", {-20, 0, 0, 0});
+    Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    EXPECT_EQ(Seen(0, 0), Red);
+    _camera->Atmosphere = false;
+    EXPECT_EQ(Seen(0, 0), Black);
+}
+
+TEST_F(RenderingTest, QueuedDrawsKeepTheirValuesAndLastOneFrame) {
+    const auto model = Quad({50, 0, 0}, "#f00");
+    PropertyBlock block;
+    for (float x : {-2.0f, 2.0f}) {
+        const Vector4 rows[6] = {{1, 0, 0, x}, {0, 1, 0, 1}, {0, 0, 1, 0}, {}, {}, {}};
+        block.SetVectorArray("_InstanceData", rows);
+        Graphics::DrawMesh(*model->SharedMesh, Matrix4(1), model->SharedMaterial(), 0, nullptr, &block);
+    }
+    EXPECT_EQ(Seen(-2, 1), Red);
+    EXPECT_EQ(Seen(2, 1), Red);
+    EXPECT_EQ(Graphics::Statistics().Triangles, 4);
+    Frames();
+    EXPECT_EQ(Seen(2, 1), Black);
+}
+
+TEST_F(RenderingTest, SkinFollowsItsBonesAndTheirReplacements) {
+    Assets::AddFile("Flags.models", "Flag:\n  quad 1 #f00 at 1 0 0 bone Pole");
+    const auto figure =
+        Spawn("{/Pole: {position: [1, -1, 0]}, /Skin: {SkinnedMeshRenderer: {Mesh: Flags/Flag, Shader: Unlit}}}");
+    figure->GetTransform().Find("Pole")->SetLocalPosition({1, 2, 0});
+    EXPECT_EQ(Seen(1, 3), Red);
+    figure->GetComponentInChildren<SkinnedMeshRenderer>()->SetBones({&Spawn("position: [-3, 0, 0]")->GetTransform()});
+    EXPECT_EQ(Seen(-3, 1), Red);
+}
+
+TEST_F(RenderingTest, TexturesStandUprightThroughRenderTexturesAndPortraits) {
+    Assets::AddFile("Cards.models", "Card: glow\n  quad 1 #f00 at 0 .5 0\n  quad 1 #00f at 0 -.5 0");
+    const auto quad = Quad({0, 0, 0}, "#fff");
+    quad->GetTransform().SetLocalScale(Vector3(8));
+    quad->Material().SetMainTexture(&Portrait::Of("Cards/Card?yaw=180,pitch=0"));
+    EXPECT_EQ(Seen(0, 2), Red);
+    EXPECT_EQ(Seen(0, -2), Blue);
+
+    Texture stripes(Bitmap(1, 2, Blue));
+    stripes.Smooth = false;
+    quad->Material().SetMainTexture(&stripes);
+    EXPECT_EQ(Seen(0, 2), Blue);
+    stripes.SetPixels(0, 0, Bitmap(1, 1, Green));
+    RenderTexture target(10, 10);
+    _camera->TargetTexture = &target;
+    _camera->Render();
+    EXPECT_EQ(target.ReadPixels().At(5, 2), Green);
+    EXPECT_EQ(target.ReadPixels().At(5, 7), Blue);
+}
+
+TEST_F(RenderingTest, EveryShaderCompiles) {
+    for (const std::string& path : Assets::List("Shaders")) {
+        Shader* shader = Assets::Load<Shader>(path);
+        if (shader) EXPECT_NO_THROW(shader->Variant(Shader::Textured | Shader::Skinned, {})) << path;
+    }
+}
+
+TEST_F(RenderingTest, ScreenRaysHitTheNearestColliderOfTheirLayers) {
+    const auto camera = Spawn("{position: [1, 4, -9], rotation: [20, 10, 0], Camera: {Viewport: [0.2, 0, 0.8, 0.9]}}")
+                            ->GetComponent<Camera>();
+    const auto box = Spawn("{position: [2, 1, 3], rotation: [0, 45, 0], layer: 2, BoxCollider: {}}");
+    const Vector3 point = camera->WorldToScreenPoint({2, 1, 3});
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), Vector3(2, 1, 3)), 1e-3f);
+
+    const Ray ray = camera->ScreenPointToRay(point);
+    Spawn("{scale: 2, BoxCollider: {}}")->GetTransform().SetPosition(ray.At(4));
+    EXPECT_NEAR(Physics::Raycast(ray).value().Distance, 3, 0.2f);
+    EXPECT_EQ(&Physics::Raycast(ray, 100, {1 << 2}).value().Collider->Owner(), box.Get());
+    EXPECT_FALSE(Physics::Raycast(ray, 2));
+}
+
+// Set RENDER_TEST_PICTURE to a file name to see it.
+TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
+    Screen::SetSize(540, 960);
+    _camera->SetEnabled(false);
+    Assets::AddRoot(TestsFolder() / "engine/render/content");
+    const auto street = Instantiate(&Assets::Require<SceneObject>("SampleStreet"));
+    PropertyBlock& globals = Shader::Globals();
+    globals.SetVector("_FogParameters", {5, 40, 80, 1 / 35.0f});
+    globals.SetVector("_FogParameters2", {1 / 75.0f, 1 / 40.0f, 35, 1 / 35.0f});
+    globals.SetVector("_WorldCurvatureFactor", {10, -14, 0, 0});
+    globals.SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    for (int i = 0; i < 14; ++i)
+        Instantiate(&Assets::Require<SceneObject>("SampleBlock"), {0, 0, i * 6}, Math::Identity);
+    Frames(12);
+
+    const Bitmap picture = Graphics::Screenshot();
+    if (const char* file = std::getenv("RENDER_TEST_PICTURE")) picture.SavePng(file);
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 10);
+    EXPECT_GT(Graphics::Statistics().Triangles, 10000);
+    EXPECT_GT(picture.At(270, 5).B, picture.At(270, 5).R + 100) << "the sky is blue";
+}
+
+} // namespace
+} // namespace Korvalen::Engine
