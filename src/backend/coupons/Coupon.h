@@ -1,0 +1,20 @@
+#pragma once
+
+#include "backend/config/BackendRewardPack.h"
+#include "foundation/json/JsonRecord.h"
+
+#include <string>
+
+namespace Korvalen::Enterprise {
+
+/// The backend's answer to a coupon code.
+struct Coupon {
+    int ResponseCode = 0;
+    Json::List<BackendRewardPack> Rewards;
+    /// The code that was sent; not part of the JSON.
+    std::string Code;
+
+    JSON_RECORD(Coupon);
+};
+
+} // namespace Korvalen::Enterprise

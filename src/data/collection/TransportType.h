@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Korvalen::Brisklane {
+
+enum class TransportType { None, Bicycle, Skate };
+
+} // namespace Korvalen::Brisklane

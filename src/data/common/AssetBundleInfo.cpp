@@ -1,0 +1,17 @@
+#include "data/common/AssetBundleInfo.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+
+void AssetBundleInfo::SetFileSize(std::int64_t bytes) {
+    _fileSize = bytes;
+    _fileSizeText = fmt::format("{:.2f}", static_cast<float>(bytes) / 1000 / 1000);
+}
+
+std::string AssetBundleInfo::ToString() const {
+    return fmt::format("Name={};Url={};Sha256Hash={};FileSize={};Hash={}", Name, Url, Sha256Hash, _fileSize,
+                       Hash.ToString());
+}
+
+} // namespace Korvalen::Brisklane

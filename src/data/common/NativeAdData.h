@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+namespace Korvalen::Engine {
+class Texture;
+}
+
+namespace Korvalen::Brisklane {
+
+/// The pictures and texts of a native ad.
+struct NativeAdData {
+    Engine::Texture* BackgroundTexture = nullptr;
+    Engine::Texture* IconTexture = nullptr;
+    Engine::Texture* LogoTexture = nullptr;
+    int IconWidth = 0;
+    int Width = 0;
+    int Height = 0;
+    std::string IconUrl;
+    std::string LogoUrl;
+    std::string BackgroundUrl;
+    std::string ButtonText;
+    int ButtonTextSize = 0;
+    Color ButtonTextColor;
+    Color ButtonBackgroundColor;
+    std::string TitleText;
+    Color TitleTextColor;
+    int TitleTextSize = 0;
+    std::string DescriptionText;
+    Color DescriptionTextColor;
+    int DescriptionTextSize = 0;
+    std::string CreativesABTest;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "foundation/util/AssetReference.h"
+
+#include <optional>
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+/// A running timed event. Its times are compared with the device's local clock as they stand.
+class BaseLiveOpsEventConfig {
+public:
+    virtual ~BaseLiveOpsEventConfig() = default;
+
+    std::string Id;
+    /// When the event runs for this player.
+    DateTime StartTime;
+    DateTime EndTime;
+    /// When it is scheduled for everybody.
+    DateTime StartWindowTime;
+    DateTime EndWindowTime;
+    std::optional<TimeSpan> Duration;
+    std::optional<Color> EventButtonGlowColor;
+    AssetReference Icon;
+
+    bool Active() const;
+    bool WindowEnabled() const;
+    /// Whether every picture and mesh that the event's screens need is there.
+    virtual bool CreativesReady() const { return true; }
+    bool Enabled() const { return Active() && CreativesReady(); }
+
+    /// Releases the creatives, once. The record is not used afterwards.
+    void Dispose();
+    bool Disposed() const { return _disposed; }
+    std::string ToString() const;
+
+protected:
+    virtual void DisposeCreatives() {}
+
+private:
+    bool _disposed = false;
+};
+
+/// True from `start` up to, not including, `end`, by the local clock.
+bool IsNowBetween(DateTime start, DateTime end);
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "data/common/ColorPairData.h"
+#include "data/common/TextStyle.h"
+#include "data/events/TokenEventData.h"
+#include "data/rewards/Reward.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Payload.h"
+#include "player/currency/CurrencyType.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Engine {
+class Material;
+}
+
+namespace Korvalen::Enterprise {
+class CachedMesh;
+}
+
+namespace Korvalen::Brisklane {
+
+class CachedSprite;
+
+enum class TokenDealType { Currency, Free, Video };
+enum class MilestoneCellStatus { InProgress, Completed, NotCompleted };
+
+/// Something that a token event sells.
+struct TokenDeal : Engine::Record {
+    TokenDealType Type = TokenDealType::Currency;
+    std::shared_ptr<CachedSprite> Icon;
+    std::string DealName;
+    /// Already localised; empty for none.
+    std::string Title;
+    /// Marks the deal whenever the player can afford it.
+    bool ExclamationMark = false;
+    /// `None` for free and video deals.
+    CurrencyType PriceCurrency{};
+    int PriceAmount = 0;
+    std::shared_ptr<Brisklane::Reward> Reward;
+};
+
+/// A rung of a token event's ladder.
+struct TokenMilestone : Engine::Record {
+    std::shared_ptr<CachedSprite> Icon;
+    /// Tokens to collect.
+    int PriceAmount = 0;
+    int ProgressionStage = 0;
+    std::shared_ptr<Brisklane::Reward> Reward;
+    /// Given when the reward cannot be; may be null.
+    std::shared_ptr<Brisklane::Reward> FallbackReward;
+};
+
+struct TokenEventDealCellData : Engine::Record {
+    std::shared_ptr<TokenDeal> Deal;
+    bool CheckmarkActive = false;
+    bool ExclamationMarkActive = false;
+};
+
+struct TokenEventMilestoneCellData : Engine::Record {
+    std::shared_ptr<CachedSprite> MilestoneSprite;
+    Brisklane::CurrencyType CurrencyType{};
+    MilestoneCellStatus CellStatus = MilestoneCellStatus::InProgress;
+    Brisklane::RewardType RewardType{};
+    int RewardAmount = 0;
+};
+
+/// A running token event: its schedule joined with its data asset. It owns its cached pictures and meshes until
+/// `Dispose`. Its times are compared with the device's local clock as they stand.
+class TokenEventConfig {
+public:
+    std::string Id;
+    std::string TokenId;
+    ProgressionTokenEventType Type = ProgressionTokenEventType::None;
+    bool IsProgressionEvent = false;
+    bool Loaded = false;
+
+    /// Missing until the event has started for this player.
+    std::optional<DateTime> StartTime;
+    DateTime EndTime;
+    DateTime StartWindowTime;
+    DateTime EndWindowTime;
+    /// The window's end in Unix milliseconds.
+    std::string EndTimeMillis;
+    std::optional<TimeSpan> Duration;
+    /// Times of day.
+    std::optional<TimeSpan> DoubleUpStartTime;
+    std::optional<TimeSpan> DoubleUpEndTime;
+
+    float SpawnProbability = 0;
+    int NumberOfTokensPerJumpInteractiveObstacle = 0;
+    int NumberOfTokensPerRunBelowInteractiveObstacle = 0;
+    int NumberOfTokensPerBumpIntoInteractiveObstacle = 0;
+    /// The event is not ready while this is missing.
+    std::optional<std::vector<std::shared_ptr<TokenDeal>>> Deals;
+    std::vector<std::shared_ptr<TokenMilestone>> Milestones;
+
+    bool PartnershipLogoEnabled = false;
+    bool HasAdAnimation = false;
+    bool ShowEntryPointAdLabel = false;
+    bool CreativesSet = false;
+    std::shared_ptr<CachedSprite> TokenCreative;
+    std::shared_ptr<CachedSprite> TokenIconCreative;
+    std::shared_ptr<CachedSprite> HeaderTitleBackgroundCreative;
+    std::shared_ptr<CachedSprite> BackgroundCreative;
+    std::shared_ptr<CachedSprite> GachaCardBackCreative;
+    std::shared_ptr<CachedSprite> MainScreenIcon;
+    std::shared_ptr<CachedSprite> TokenFillImage;
+    std::shared_ptr<CachedSprite> TokenGradientTexture;
+    std::shared_ptr<CachedSprite> PartnershipIcon;
+    std::shared_ptr<Enterprise::CachedMesh> PlaceableMesh;
+    std::shared_ptr<Enterprise::CachedMesh> ChestPlaceableMesh;
+    Engine::Material* PlaceableMaterial = nullptr;
+    Engine::Material* ChestPlaceableMaterial = nullptr;
+    std::optional<TextStyleConfig> HeaderTitleTextConfig;
+    std::optional<TextStyleConfig> HeaderSubtitleTextConfig;
+
+    std::optional<ColorPairData> GachaTitleTextColor;
+    Color MoreTextColor;
+    Color MoreTextOutlineColor;
+    Color EventButtonGlowColor;
+    Color DoubleUpTitleTextColor;
+    Color DoubleUpTitleTextOutlineColor;
+    Color DoubleUpDescriptionTextColor;
+    Color DoubleUpDescriptionTextOutlineColor;
+    Color DoubleUpMultiplierIconColor;
+    Color DoubleUpMultiplierIconOutlineColor;
+    Color HeaderColor;
+    Color RouletteDoubleRewardTileColor;
+    Color EventFinishedTextColor;
+    Color EventFinishedTextOutlineColor;
+    Color PropGlowColor;
+    Color ProgressBarTextColor;
+    Color ProgressBarTextOutlineColor;
+    Color HeaderBackgroundColor;
+
+    bool TimeEnabled() const;
+    bool WindowEnabled() const;
+    bool DoubleUpEnabled() const;
+    bool CreativesReady() const;
+    bool DealsCreativesReady() const;
+    bool ProgressionCreativesReady() const;
+    bool MilestoneCreativesReady() const;
+    /// Running for this player, with everything that its screens need.
+    bool Enabled() const;
+    bool IsInteractiveEvent() const { return Type == ProgressionTokenEventType::Carnival; }
+    bool EnabledInteractiveObstacles() const { return IsInteractiveEvent(); }
+
+    void Dispose();
+
+private:
+    bool _disposed = false;
+};
+
+} // namespace Korvalen::Brisklane

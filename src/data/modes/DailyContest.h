@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/rewards/Reward.h"
+#include "data/run/RunnerMode.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Payload.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+enum class GameAction;
+
+enum class DailyContestDifficulty { Easy, Medium, Hard, Survival };
+
+/// The terms of a contest: what it costs and what it pays.
+struct DailyContestOfferData {
+    virtual ~DailyContestOfferData() = default;
+
+    int PriceAmount = 0;
+    std::string PriceCurrencyId;
+    RewardList RewardsList;
+
+    /// The first reward after one checkpoint, two after three, and all after five.
+    RewardList GetRewardsByNumberOfCheckpointPassed(int checkpointsPassed) const;
+};
+
+struct TimeTrialOfferData : DailyContestOfferData {
+    explicit TimeTrialOfferData(DailyContestDifficulty difficulty = DailyContestDifficulty::Easy)
+        : Difficulty(difficulty) {}
+
+    DailyContestDifficulty Difficulty;
+    /// Seconds to beat on each track.
+    std::vector<float> Times;
+
+    float GetTimeForTrack(int trackIndex) const { return Times.at(trackIndex); }
+};
+
+struct SurvivalOfferData : DailyContestOfferData {
+    RewardList ObtainedRewards;
+};
+
+struct DailyContestConfiguration {
+    /// The local hour at which a new offer opens.
+    int OfferEnableAtHour = 0;
+    bool Enabled = false;
+    std::shared_ptr<TimeTrialOfferData> EasyDifficulty;
+    std::shared_ptr<TimeTrialOfferData> MediumDifficulty;
+    std::shared_ptr<TimeTrialOfferData> HardDifficulty;
+    std::shared_ptr<SurvivalOfferData> SurvivalDifficulty;
+    /// Breath lost per second before the first checkpoint, before the third, and from then on.
+    float SurvivalHealthDepletionStage1 = 2;
+    float SurvivalHealthDepletionStage2 = 3;
+    float SurvivalHealthDepletionStage3 = 3.2f;
+};
+
+/// The contest of the day. Its times are UTC.
+struct DailyContestOffer {
+    DateTime EnableAt;
+    int TrackIndex = 0;
+    int NumberTotalRetries = 0;
+    int NumberVideoRetries = 0;
+    std::optional<DateTime> UsedAt;
+    Brisklane::RunnerMode RunnerMode{};
+
+    bool Used() const { return UsedAt.has_value(); }
+    bool IsEnabled(DateTime utcNow) const { return utcNow > EnableAt; }
+    bool Enabled() const { return IsEnabled(Engine::Clock::UtcNow()); }
+    TimeSpan TimeUntilEnabled() const;
+};
+
+/// How one contest run went.
+struct DailyContestData : Engine::Record {
+    bool Completed = false;
+    bool CanUseWatchVideoForRestart = false;
+    RewardList RewardsList;
+    int RetryPrice = 0;
+    int NumberVideoRetries = 0;
+    int NumberTotalRetries = 0;
+};
+
+/// Times are seconds.
+struct TimeTrialData : DailyContestData {
+    float TimeSpent = 0;
+    float TimeLeft = 0;
+};
+
+struct SurvivalData : DailyContestData {
+    int NumberCheckpointsPassed = 0;
+    RewardList ObtainedRewards;
+    RewardList EarnedRewards;
+};
+
+/// What the contest's video dialog is opened with.
+struct DailyContestVideoStateData : Engine::Record {
+    explicit DailyContestVideoStateData(std::string difficulty, std::string startRestart = "start",
+                                        GameAction success = {}, GameAction failed = {});
+
+    std::string Difficulty;
+    /// "start" or "restart".
+    std::string StartRestart;
+    GameAction GameActionSuccess;
+    GameAction GameActionFailed;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,40 @@
+#include "data/modes/ObstacleArenaTournament.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane {
+
+JSON_KEYS(ObstacleArenaSelectedReward) {
+    keys.Add("CurrencyId", &ObstacleArenaSelectedReward::CurrencyId);
+    keys.Add("Amount", &ObstacleArenaSelectedReward::Amount);
+    keys.Add("Type", &ObstacleArenaSelectedReward::Type);
+    keys.Add("Collected", &ObstacleArenaSelectedReward::Collected);
+}
+
+JSON_KEYS(ObstacleArenaStageRewardSelection) {
+    keys.Add("Stage", &ObstacleArenaStageRewardSelection::Stage);
+    keys.Add("Collected", &ObstacleArenaStageRewardSelection::Collected);
+    keys.Add("Rewards", &ObstacleArenaStageRewardSelection::Rewards);
+}
+
+JSON_KEYS(ObstacleArenaTournamentRewardSession) {
+    keys.Add("StageRewards", &ObstacleArenaTournamentRewardSession::StageRewards);
+    keys.Add("FinalReward", &ObstacleArenaTournamentRewardSession::FinalReward);
+}
+
+ObstacleArenaCurrencyRewardDialogData::ObstacleArenaCurrencyRewardDialogData(ObstacleArenaStage completedStage,
+                                                                             IndexedRewards rewardsToCollect)
+    : RewardData(nullptr, RewardList(), false), CompletedStage(completedStage),
+      RewardsToCollect(std::move(rewardsToCollect)) {
+    for (const auto& [index, reward] : RewardsToCollect) BoughtCurrencies->push_back(reward);
+}
+
+void ObstacleArenaCurrencyRewardDialogData::SetCosmeticReward(std::shared_ptr<Reward> reward, Engine::Sprite* sprite,
+                                                              std::string titleKey, std::function<void()> onEquip) {
+    CosmeticReward = std::move(reward);
+    CosmeticRewardSprite = sprite;
+    CosmeticRewardTitleLocalizationKey = std::move(titleKey);
+    OnEquipCosmeticReward = std::move(onEquip);
+}
+
+} // namespace Korvalen::Brisklane

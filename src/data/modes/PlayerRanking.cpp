@@ -1,0 +1,9 @@
+#include "data/modes/PlayerRanking.h"
+
+#include "engine/core/Enum.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(PlayerRankingType, Local, Global, Weekly);
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/rewards/Reward.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Payload.h"
+#include "foundation/json/JSONNode.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+/// What the players in the top `TierPercentage` percent win.
+struct WeeklyRacingRewardTier {
+    WeeklyRacingRewardTier() = default;
+    explicit WeeklyRacingRewardTier(const JSONNode& json);
+
+    int Tier = 0;
+    int TierPercentage = 0;
+    RewardList Rewards;
+
+    JSONClass ToJson() const;
+};
+
+/// A weekly tournament. Its dates are UTC.
+struct WeeklyRacingConfig {
+    WeeklyRacingConfig() = default;
+    explicit WeeklyRacingConfig(const JSONNode& json);
+
+    std::string Id;
+    DateTime StartDate;
+    DateTime EndDate;
+    std::vector<WeeklyRacingRewardTier> RewardTiers;
+
+    JSONClass ToJson() const;
+};
+
+/// The prize of a finished tournament, until the player claims it.
+struct WeeklyRacingRewardClaim : Engine::Record {
+    WeeklyRacingRewardClaim() = default;
+    explicit WeeklyRacingRewardClaim(const JSONNode& json);
+
+    std::string TournamentId;
+    int Tier = 0;
+    int TierPercentage = 0;
+    RewardList Rewards;
+
+    JSONClass ToJson() const;
+};
+
+struct WeeklyRacingDialogData : Engine::Record {
+    std::vector<WeeklyRacingRewardTier> WeeklyRacingRewardTiers;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,62 @@
+#include "data/popups/MasterPopups.h"
+
+#include "engine/assets/Describe.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(GameStateMasterPopup, Enterprise::MasterPopup) {}
+
+DESCRIBE(DialogMasterPopup, Enterprise::MasterPopup) {}
+
+DESCRIBE(InterstitialMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(AutoNewsMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(RateThisAppMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(RouletteIntroMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(FloorIsLavaMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(TokenEventMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(DiggingEventMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(BuyOfferInfiniteSaveMeMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(BuyOfferLavaPassMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(BuyOfferRemoveAdsMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(CascadeOfferMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(PurchaseCharacterMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(MissionDialogMasterPopup, DialogMasterPopup) {}
+
+DESCRIBE(SevenDaysSignInMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(ExtractionModeMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(ObstacleArenaIntroMasterPopup, GameStateMasterPopup) {}
+
+DESCRIBE(MasterPopupStateConfig, Engine::Asset) {
+    REQUIRED(InterstitialPopup);
+    REQUIRED(AutoNewsPopup);
+    REQUIRED(RateThisApp);
+    REQUIRED(RouletteIntroPopup);
+    REQUIRED(FloorIsLavaPopup);
+    REQUIRED(TokenEventPopup);
+    REQUIRED(DiggingEventPopup);
+    REQUIRED(BuyOfferInfiniteSaveMePopup);
+    REQUIRED(BuyOfferLavaPassPopup);
+    REQUIRED(BuyOfferRemoveAdsPopup);
+    REQUIRED(CascadeOfferPopup);
+    REQUIRED(PurchaseCharacterPopup);
+    REQUIRED(MissionDialogPopup);
+    REQUIRED(SevenDaysSignInPopup);
+    REQUIRED(ExtractionModePopup);
+    REQUIRED(ObstacleArenaIntroPopup);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "player/currency/CurrencyType.h"
+
+namespace Korvalen::Brisklane {
+
+/// A weighted currency reward of a checkpoint, a goal, a firework or the boss fight.
+struct CheckpointReward {
+    float Probability = 0;
+    int Value = 0;
+    CurrencyType Reward{};
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,11 @@
+#include "runner/placeables/TokenSpawnController.h"
+
+#include "engine/core/Random.h"
+
+namespace Korvalen::Brisklane {
+
+bool TokenSpawnController::CanSpawn() const {
+    return Enabled && Pickup && SpawnProbability > 0 && Engine::Random::Value() <= SpawnProbability;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+class Sprite;
+}
+
+namespace Korvalen::Enterprise {
+class MainExecutor;
+}
+
+namespace Korvalen::Brisklane {
+
+/// A picture from the game's content, or one that is downloaded once into a cache folder. Whoever made it disposes it.
+class CachedSprite {
+public:
+    CachedSprite(std::string url, std::string cacheFolder, Enterprise::MainExecutor* mainExecutor,
+                 bool downloadImmediately);
+    explicit CachedSprite(std::string_view resourcePath);
+
+    /// Null until it is ready, and again once it is disposed.
+    Engine::Sprite* Sprite();
+    bool Ready() const;
+    /// Frees a downloaded picture's texture; the next `Sprite` makes it again.
+    void TryUnload();
+    void Dispose();
+
+private:
+    Engine::Sprite* _sprite = nullptr;
+};
+
+} // namespace Korvalen::Brisklane
