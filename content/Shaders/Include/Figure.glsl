@@ -17,7 +17,8 @@ void main() {
     vec3 world = WorldPosition(rows);
     vNormal = WorldNormal(rows);
 #ifdef OUTLINE_PASS
-    world += vNormal * _OutlineWidth;
+    // Set back along the line of sight, so that only the silhouette is lined.
+    world += vNormal * _OutlineWidth + normalize(world - _CameraPosition) * 0.3;
 #endif
     gl_Position = Project(world);
     vAlbedo = Grade(aColor.rgb * _Color.rgb, world);
