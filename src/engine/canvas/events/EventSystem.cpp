@@ -112,11 +112,6 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) {
     return hits;
 }
 
-SceneObject* EventSystem::ClickTargetAt(Vector2 screenPoint) {
-    const Graphic* graphic = Raycast(screenPoint);
-    return graphic ? FindHandler<IPointerClickHandler>(&graphic->Owner()) : nullptr;
-}
-
 SceneObject* EventSystem::Selected() const {
     return _selected.Get();
 }

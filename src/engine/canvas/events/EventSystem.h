@@ -26,8 +26,6 @@ public:
     static Graphic* Raycast(Vector2 screenPoint);
     /// All of them, topmost first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
-    /// The element that a tap there would click, or null.
-    static SceneObject* ClickTargetAt(Vector2 screenPoint);
 
     SceneObject* Selected() const;
     void SetSelected(SceneObject* element);

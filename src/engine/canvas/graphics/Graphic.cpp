@@ -79,6 +79,8 @@ Canvas* Graphic::Canvas() const {
 }
 
 const UiMesh& Graphic::Mesh() {
+    // A sprite or texture can be freed without a word to those that show it.
+    _meshIsDirty |= Assign(_hasPicture, MainSprite() || MainTexture());
     if (std::exchange(_meshIsDirty, false)) {
         _mesh.Clear();
         PopulateMesh(_mesh);

@@ -78,6 +78,7 @@ private:
     std::shared_ptr<Engine::Material> _ownMaterial;
     UiMesh _mesh;
     bool _meshIsDirty = true;
+    bool _hasPicture = false;
     bool _isQueued = false;
 };
 

@@ -7,6 +7,7 @@ namespace Korvalen::Engine {
 namespace {
 
 constexpr int MaxTiles = 4096;
+constexpr float SliceGuard = 1.5f;
 
 /// By how much borders must shrink to fit; both axes alike, so that round corners stay round.
 float BorderFit(Vector2 size, Vector4 border) {
@@ -19,13 +20,17 @@ void AddSlices(UiMesh& mesh, const Rect& rect, const Color& color, const Sprite&
     const Vector2 high = Vector2(sprite.Border().z, sprite.Border().w);
     scale *= BorderFit(rect.Size(), sprite.Border() * scale);
     const Vector2 points[] = {rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
-    const Vector2 uvs[] = {Vector2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vector2(1)};
+    // The middle is sampled a little inside the borders, or filtering would smear their colours across it.
+    const Vector2 size = sprite.Size();
+    const Vector2 guard = glm::min((size - low - high) / 2.0f, Vector2(SliceGuard));
+    const Vector2 starts[] = {Vector2(0), (low + guard) / size, 1.0f - high / size};
+    const Vector2 ends[] = {low / size, 1.0f - (high + guard) / size, Vector2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vector2 min{points[column].x, points[row].y};
             const Vector2 max{points[column + 1].x, points[row + 1].y};
             if (max.x <= min.x || max.y <= min.y) continue;
-            mesh.AddQuad(min, max, color, {uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y});
+            mesh.AddQuad(min, max, color, {starts[column].x, starts[row].y}, {ends[column].x, ends[row].y});
         }
     }
 }

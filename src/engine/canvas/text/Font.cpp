@@ -11,8 +11,8 @@ namespace {
 struct DefaultFont : Font {
     DefaultFont() {
         Faces = {
-            {.Pattern = "Quicksand:bold", .Weight = 0.02f, .Tracking = 0.02f},
-            {.Pattern = "Comfortaa:bold", .Weight = 0.02f, .Tracking = 0.01f},
+            {.Pattern = "Quicksand:bold", .Weight = 0.023f, .Tracking = 0.024f},
+            {.Pattern = "Comfortaa:bold", .Weight = 0.032f, .Tracking = 0.015f},
             {.Pattern = "DejaVu Sans:bold", .Weight = 0.004f},
             {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f},
         };

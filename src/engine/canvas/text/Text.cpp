@@ -10,6 +10,8 @@ namespace {
 constexpr float BoldSpread = 0.016f;
 constexpr float ItalicSlant = 0.2f;
 
+constexpr float RoundingSlack = 0.01f;
+
 struct MeasuringLayout : TextLayout {};
 
 void AddLetter(UiMesh& mesh, const CharacterBox& character, const Color& color) {
@@ -101,7 +103,7 @@ Vector2 Text::MeasureAtFullSize(float width) const {
     settings.MinSize = Math::Infinity;
     TextLayout& layout = Static<MeasuringLayout>();
     layout.Populate(_shown, settings);
-    return glm::ceil(layout.Size());
+    return glm::ceil(layout.Size() - RoundingSlack);
 }
 
 } // namespace Korvalen::Engine

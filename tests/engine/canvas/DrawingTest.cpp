@@ -1,0 +1,85 @@
+#include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/render/Graphics.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using CanvasDrawing = CanvasFixture;
+
+struct WorkCounter : MeshModifier, ILayoutElement {
+    int Count = 0;
+
+    void ModifyMesh(UiMesh&) override { ++Count; }
+    LayoutSizes Measure(Axis) override {
+        ++Count;
+        return {};
+    }
+};
+
+MATCHER_P3(IsColored, red, green, blue, "") {
+    *result_listener << int{arg.R} << " " << int{arg.G} << " " << int{arg.B};
+    return std::abs(arg.R - red) < 4 && std::abs(arg.G - green) < 4 && std::abs(arg.B - blue) < 4;
+}
+
+TEST_F(CanvasDrawing, SlicesMasksFillsAndTintsReachThePicture) {
+    Assets::AddFile("Art.svg", R"(<svg viewBox="0 0 30 30"><symbol id="Cap" data-slice="0 10 0 0">
+        <rect width="30" height="30" fill="#00f"/><rect width="30" height="10" fill="#f00"/></symbol></svg>)");
+    Show(R"(
+/Sliced: {rect: top-left 200, Image: Art/Cap}
+/Mask: {rect: top 100, RectMask: , /In: {rect: center 400, Image: {Color: 00ff00}}}
+/Faded: {rect: top-right 100, CanvasGroup: 0.5, Image: {Color: ffff00}}
+/Pie: {rect: center 200, Image: {Color: ff0000, Type: Filled, FillMethod: Clockwise, FillAmount: 0.25}})");
+    Part<Image>("Faded").CrossFadeColor({0, 1, 1, 1}, 0.1f);
+    RunFor(0.2f);
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(100, 5), IsColored(255, 0, 0));
+    EXPECT_THAT(picture.At(100, 15), IsColored(0, 0, 255));
+    EXPECT_THAT(picture.At(545, 95), IsColored(0, 255, 0));
+    EXPECT_THAT(picture.At(555, 95), IsColored(0, 0, 0));
+    EXPECT_THAT(picture.At(950, 50), IsColored(0, 128, 0));
+    EXPECT_THAT(picture.At(590, 410), IsColored(255, 0, 0));
+    EXPECT_THAT(picture.At(590, 510), IsColored(0, 0, 0));
+}
+
+TEST_F(CanvasDrawing, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
+    Assets::AddFile("Red.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
+    std::string children = "/First: {rect: top-left 50, Image: Red}\n";
+    for (int index = 0; index < 40; ++index) {
+        Assets::AddFile(fmt::format("Blue{}.svg", index),
+                        R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></svg>)");
+        children += fmt::format("/Tile{0}: {{rect: center 600, Image: Blue{0}}}\n", index);
+    }
+    Show(children);
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(25, 25), IsColored(255, 0, 0));
+    EXPECT_THAT(picture.At(500, 500), IsColored(0, 0, 255));
+}
+
+TEST_F(CanvasDrawing, AMistakeInADrawingNamesItsLine) {
+    for (const std::string mistake :
+         {"<text/>", "<use href='#none'/>", "<g id='g'><use href='#g'/></g>", "<g></rect>"}) {
+        EXPECT_THAT([&] { SvgDrawing::Read("<svg viewBox='0 0 9 9'>\n" + mistake + "</svg>", "Art.svg", ""); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("Art.svg:2")));
+    }
+}
+
+TEST_F(CanvasDrawing, TheSampleTakesFewCallsAndNoWorkAtRestOnEveryScreen) {
+    Root = Instantiate(Assets::Load<SceneObject>("Samples/Widgets"));
+    const auto counter = Part("Panel/Pictures/Amount").Owner().AddComponent<WorkCounter>();
+    for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(1080, 2400), Vector2Int(1200, 1500)}) {
+        Screen::SetSize(size.x, size.y);
+        Frames(2);
+        const int workDone = counter->Count;
+        Frames(5);
+        Graphics::Screenshot().SavePng(fmt::format("widgets-{}x{}.png", size.x, size.y));
+        EXPECT_EQ(counter->Count, workDone);
+        EXPECT_LT(Graphics::Statistics().DrawCalls, 20);
+        EXPECT_EQ(OnScreen("Sky"), Rect::FromCorners({0, 0}, size));
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Engine

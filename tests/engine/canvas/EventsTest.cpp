@@ -1,0 +1,174 @@
+#include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Toggle.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using CanvasEvents = CanvasFixture;
+
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler {
+    std::string Seen;
+
+    void OnPointerEnter(PointerEvent&) override { Seen += "enter "; }
+    void OnPointerDown(PointerEvent&) override { Seen += "down "; }
+    void OnPointerUp(PointerEvent&) override { Seen += "up "; }
+    void OnPointerClick(PointerEvent&) override { Seen += "click "; }
+    void OnPointerExit(PointerEvent&) override { Seen += "exit "; }
+};
+
+struct DragRecorder : Recorder, IDragHandler {
+    void OnBeginDrag(PointerEvent&) override { Seen += "begin "; }
+    void OnDrag(PointerEvent&) override { Seen += "drag "; }
+    void OnEndDrag(PointerEvent&) override { Seen += "end "; }
+};
+
+struct Veto : Component, IRaycastFilter {
+    bool IsRaycastLocationValid(Vector2 point, Camera*) const override { return point.x < 500; }
+};
+
+std::string NameAt(Vector2 point) {
+    const Graphic* hit = EventSystem::Raycast(point);
+    return hit ? hit->ObjectName() : "nothing";
+}
+
+TEST_F(CanvasEvents, WhatIsDrawnLastIsHitFirst) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/A: {TouchArea: }\n/B: {TouchArea: }", "B"},
+        {"/A: {TouchArea: , /Child: {TouchArea: }}", "Child"},
+        {"/A: {TouchArea: }\n/B: {Text: label}", "A"},
+        {"/A: {TouchArea: }\n/B: {TouchArea: , active: false}", "A"},
+        {"/A: {TouchArea: }\n/B: {TouchArea: , scale: 0}", "A"},
+        {"/A: {TouchArea: }\n/B: {CanvasGroup: {BlocksRaycasts: false}, /C: {TouchArea: }}", "A"},
+        {"/B: {CanvasGroup: {BlocksRaycasts: false}, /C: {TouchArea: , CanvasGroup: {IgnoreParentGroups: true}}}", "C"},
+        {"/A: {rect: top 100, RectMask: , /B: {rect: center 5000, TouchArea: }}", "nothing"},
+        {"/A: {rect: center 10 at 30 0, TouchArea: {TouchMargin: 40}}", "A"},
+        {"/A: {TouchArea: , Canvas: {SortingOrder: 6}}\n/B: {TouchArea: }", "B"},
+        {"/A: {TouchArea: , Canvas: {OverrideSorting: true, SortingOrder: 6}}\n/B: {TouchArea: }", "A"},
+        {"/A: {TouchArea: }\n/B: {TouchArea: , Canvas: {OverrideSorting: true, SortingOrder: -1}}", "A"},
+    };
+    for (const auto& [children, expected] : cases) {
+        Show(children);
+        EXPECT_EQ(NameAt({500, 500}), expected) << children;
+    }
+}
+
+TEST_F(CanvasEvents, ACanvasAddedAtRunTimeLiftsAButtonAndAFilterVetoes) {
+    Show("/Button: {TouchArea: }\n/Dimmer: {TouchArea: }");
+    const Ref<Canvas> lift = Part("Button").Owner().AddComponent<Canvas>();
+    lift->OverrideSorting = true;
+    lift->SortingOrder = 6;
+    Part("Button").Owner().AddComponent<Veto>();
+    EXPECT_EQ(NameAt({100, 100}), "Button");
+    EXPECT_EQ(NameAt({900, 100}), "Dimmer");
+    lift->SetEnabled(false);
+    EXPECT_EQ(NameAt({100, 100}), "Dimmer");
+}
+
+TEST_F(CanvasEvents, EveryComponentHearsOfATapAndADragOnTheSameElementStillClicks) {
+    Show("/A: {rect: center 400, /Face: {TouchArea: }}");
+    const auto plain = Part("A").Owner().AddComponent<Recorder>();
+    const auto dragged = Part("A").Owner().AddComponent<DragRecorder>();
+    Press({500, 500});
+    EXPECT_TRUE(Events->IsPointerOverUi(0));
+    Move({600, 500});
+    Lift({600, 500});
+    EXPECT_EQ(plain->Seen, "enter down up click exit ");
+    EXPECT_EQ(dragged->Seen, "enter down begin drag up click end exit ");
+
+    plain->Seen.clear();
+    Press({500, 500});
+    Move({900, 500});
+    Lift({900, 500});
+    EXPECT_EQ(plain->Seen, "enter down exit up ");
+}
+
+TEST_F(CanvasEvents, RestartingTheSystemInsideAClickDropsTheOtherPresses) {
+    Show("/A: {rect: left 400, TouchArea: , Button: }\n/B: {rect: right 400, TouchArea: }");
+    const auto held = Part("B").Owner().AddComponent<Recorder>();
+    int clicks = 0;
+    Part<Button>("A").Clicked.Add(nullptr, [&] {
+        ++clicks;
+        Events->SetEnabled(false);
+        Events->SetEnabled(true);
+    });
+    InputFeed::FingerDown(7, {900, 500});
+    Tap({100, 500});
+    InputFeed::FingerUp(7, {900, 500});
+    Frames();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(held->Seen, "enter down up exit ");
+    EXPECT_EQ(Events->Selected(), nullptr);
+    Tap({100, 500});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CanvasEvents, WidgetsTakeTheirInput) {
+    Show(R"(
+/Tabs:
+  ToggleGroup:
+  /One: {rect: top-left 100, TouchArea: , Toggle: {IsOn: true, Group: ..}}
+  /Two: {rect: top-right 100, TouchArea: , Toggle: {Group: ..}}
+/Locked: {rect: top 100, CanvasGroup: {Interactable: false}, TouchArea: , Toggle: }
+/Slider: {rect: center *x100, TouchArea: , Slider: {Value: 4, MaxValue: 10, WholeNumbers: true, Handle: Knob}, /Knob: {rect: 20}}
+/Field: {rect: bottom *x100, TouchArea: , InputField: {Label: Label, ContentType: IntegerNumber, CharacterLimit: 3}, /Label: {Text: }})");
+    Tap({950, 950});
+    Tap({950, 950});
+    Tap({500, 950});
+    EXPECT_FALSE(Part<Toggle>("Tabs/One").IsOn());
+    EXPECT_TRUE(Part<Toggle>("Tabs/Two").IsOn());
+    EXPECT_FALSE(Part<Toggle>("Locked").IsOn());
+
+    EXPECT_EQ(OnScreen("Slider/Knob").Center().x, 400);
+    Tap({720, 500});
+    EXPECT_EQ(Part<Slider>("Slider").Value(), 7);
+
+    std::string submitted;
+    Part<InputField>("Field").Submitted.Add(nullptr, [&](const std::string& text) { submitted = text; });
+    Tap({500, 50});
+    InputFeed::Type("1a2é345");
+    Frames();
+    InputFeed::KeyDown(Key::Backspace);
+    InputFeed::KeyDown(Key::Enter);
+    Frames();
+    EXPECT_EQ(submitted, "12");
+    EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+TEST_F(CanvasEvents, AListTakesTheFingerFromItsButtonCoastsAndSpringsBack) {
+    Show("/List: {ScrollRect: Content, /Content: {rect: top *x3000, TouchArea: , /Row: {TouchArea: }}}");
+    ScrollRect& list = Part<ScrollRect>("List");
+    const auto row = Part("List/Content/Row").Owner().AddComponent<Recorder>();
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+
+    Press({500, 100});
+    for (float y = 120; y <= 300; y += 20) Move({500, y});
+    Lift({500, 300});
+    EXPECT_EQ(row->Seen, "enter down up exit ");
+    const float released = list.VerticalNormalizedPosition();
+    RunFor(1);
+    EXPECT_LT(list.VerticalNormalizedPosition(), released - 0.1f);
+
+    list.Velocity.y = -9000;
+    float highest = 0;
+    list.ValueChanged.Add(nullptr, [&](Vector2 position) { highest = std::max(highest, position.y); });
+    RunFor(3);
+    EXPECT_GT(highest, 1.01f);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 1, 0.001);
+
+    list.Movement = MovementType::Clamped;
+    list.SetVerticalNormalizedPosition(0);
+    list.Velocity.y = 5000;
+    Frames(3);
+    EXPECT_EQ(OnScreen("List/Content").y, 0);
+}
+
+} // namespace
+} // namespace Korvalen::Engine

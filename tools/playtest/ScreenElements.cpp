@@ -1,0 +1,98 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/ITappable.h"
+#include "engine/canvas/widgets/Selectable.h"
+#include "engine/input/Screen.h"
+#include "playtest/Extensions.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Engine;
+
+/// Fractions of an element at which a finger tries it, the middle first.
+constexpr Vector2 Probes[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {0.15f, 0.5f}, {0.85f, 0.5f},
+                              {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
+
+/// The active elements of all enabled canvases.
+std::vector<Ref<RectTransform>> Elements() {
+    std::vector<Ref<RectTransform>> elements;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (canvas->IsRoot())
+            std::ranges::move(canvas->GetComponentsInChildren<RectTransform>(), std::back_inserter(elements));
+    }
+    return elements;
+}
+
+bool IsAt(const Transform& element, std::string_view path) {
+    return ("/" + element.Path()).ends_with(fmt::format("/{}", path));
+}
+
+/// A point on the screen, within the element or one of its graphics, that passes the test.
+std::optional<Vector2> FindPoint(const RectTransform& element, const std::function<bool(Vector2)>& test) {
+    const Camera* camera = Canvas::Of(element)->EventCamera();
+    for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->RaycastTarget) continue;
+        const Rect area = graphic->RectTransform().ToScreenRect(graphic->RectTransform().LocalRect(), camera);
+        for (const Vector2& probe : Probes) {
+            const Vector2 point = area.Min() + area.Size() * probe;
+            if (Rect::FromCorners({0, 0}, Screen::Size()).Contains(point) && test(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AcceptsTap(const RectTransform& element) {
+    if (const ITappable* tappable = FindRunning<ITappable>(element)) return tappable->AcceptsTap();
+    const Selectable* widget = FindRunning<Selectable>(element);
+    return FindRunning<IPointerClickHandler>(element) && (!widget || widget->IsInteractable());
+}
+
+/// Whether a tap there reaches the element, and no other button inside it.
+bool Reaches(Vector2 point, const RectTransform& element) {
+    const Graphic* hit = EventSystem::Raycast(point);
+    for (const Transform* level = hit ? &hit->GetTransform() : nullptr; level; level = level->Parent().Get()) {
+        if (level == &element) return true;
+        if (FindRunning<IPointerClickHandler>(*level) || FindRunning<ITappable>(*level)) break;
+    }
+    return false;
+}
+
+std::vector<Button> ListButtons() {
+    std::vector<Button> buttons;
+    if (!EventSystem::Current()) return buttons;
+    for (const Ref<RectTransform>& element : Elements()) {
+        if (!AcceptsTap(*element)) continue;
+        const ITappable* tappable = FindRunning<ITappable>(*element);
+        if (const auto point = FindPoint(*element, [&](Vector2 each) { return Reaches(each, *element); })) {
+            buttons.push_back({tappable ? tappable->TapAction() : "", element->Path(), *point});
+        }
+    }
+    return buttons;
+}
+
+std::optional<Vector2> Locate(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        // A button that was not listed is not ready yet.
+        const bool isButton = FindRunning<ITappable>(*element) || FindRunning<IPointerClickHandler>(*element);
+        if (isButton || !IsAt(*element, path)) continue;
+        return element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera()).Center();
+    }
+    return std::nullopt;
+}
+
+Reading ReadText(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        const Text* text = FindRunning<Text>(*element);
+        if (text && IsAt(*element, path)) return text->Content();
+    }
+    return std::nullopt;
+}
+
+const ButtonSource CanvasButtons(&ListButtons);
+const ElementLocator CanvasElements(&Locate);
+const Value ShownText("text.", &ReadText);
+
+} // namespace
+} // namespace Korvalen::Playtest
