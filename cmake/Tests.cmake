@@ -12,13 +12,19 @@ target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gm
 set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
     "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
 
+set(test_environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+if(BRISKLANE_SANITIZE)
+    find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
+    list(APPEND test_environment ASAN_SYMBOLIZER_PATH=${SYMBOLIZER} UBSAN_OPTIONS=print_stacktrace=1
+        LSAN_OPTIONS=print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer-leaks.txt)
+endif()
+
 # Each test runs in a folder of its own below build/<preset>/test-output, where its screenshots stay.
 function(brisklane_add_test name)
     set(folder ${PROJECT_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${folder})
     add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${folder})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
-        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
 endfunction()
 
 # A process for each folder of tests/: one for each test would cost more than the tests themselves.

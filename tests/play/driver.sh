@@ -3,7 +3,7 @@ play() { printf '%b\n' "$1" | "$BRISKLANE_BIN/playtest" --set scene= "${@:2}" - 
 
 fails_with() {
     local output status=0
-    output=$(play "$2") || status=$?
+    output=$(play "${@:2}") || status=$?
     [[ $status == 1 && $output == *"$1"* ]] || { echo "Expected \"$1\", got status $status: $output" && exit 1; }
 }
 
@@ -25,6 +25,7 @@ fails_with 'no command "dance"' 'dance'
 fails_with 'Too many arguments' 'frames 1 2'
 fails_with 'accepts touches' 'tap PlayGame'
 fails_with 'no way on' 'monkey 70'
+fails_with 'Uncaught' 'frames 5' --set scene=Missing
 
 rm -rf save shots
 play 'clock +1d\nkill\ndance' --data save

@@ -27,7 +27,14 @@ void Write(const LogEntry& entry) {
     std::unique_lock lock(listeners.Mutex);
     const auto current = listeners.ById;
     lock.unlock();
-    for (const auto& [id, listener] : current) listener(entry);
+    for (const auto& [id, listener] : current) {
+        try {
+            listener(entry);
+        } catch (const std::exception& error) {
+            // The log is written from destructors and catch blocks, and logging this would come straight back here.
+            fmt::print(stderr, "error: A log listener failed: {}\n", error.what());
+        }
+    }
 }
 
 } // namespace
