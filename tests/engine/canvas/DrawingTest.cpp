@@ -44,6 +44,24 @@ TEST_F(CanvasDrawing, SlicesMasksFillsAndTintsReachThePicture) {
     EXPECT_THAT(picture.At(590, 510), IsColored(0, 0, 0));
 }
 
+TEST_F(CanvasDrawing, ACameraCanvasIsDrawnAndHitInItsViewportUnderTheOverlay) {
+    Show("/Over: {rect: center 100, Image: {Color: 0000ff}}");
+    Spawn(R"(
+/Eye: {position: [9, 2, 0], rotation: [20, 70, 0], Camera: {Viewport: [0.25, 0, 0.5, 1]}}
+/Ui:
+  rect: fill
+  Canvas: {Mode: Camera, WorldCamera: ../Eye, SortingOrder: 50}
+  CanvasScaler: {ReferenceResolution: [250, 500]}
+  /Mask: {rect: left 150, RectMask: , /Under: {rect: center 900, Image: {Color: 00ff00}}})");
+    Frames();
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(255, 355), IsColored(0, 255, 0));
+    EXPECT_THAT(picture.At(255, 345), testing::Not(IsColored(0, 255, 0)));
+    EXPECT_THAT(picture.At(500, 500), IsColored(0, 0, 255));
+    EXPECT_EQ(Need(EventSystem::Raycast({255, 500})).ObjectName(), "Under");
+    EXPECT_EQ(Need(EventSystem::Raycast({500, 500})).ObjectName(), "Over");
+}
+
 TEST_F(CanvasDrawing, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
     Assets::AddFile("Red.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
     std::string children = "/First: {rect: top-left 50, Image: Red}\n";

@@ -6,77 +6,50 @@
 namespace Korvalen::Engine {
 namespace {
 
-constexpr float Far = 1e12f;
-
-/// The exact squared distance transform, one row or column at a time: the lower envelope of the parabolas that
-/// stand on the pixels.
-class EnvelopeSweep {
-public:
-    explicit EnvelopeSweep(int longestLine) : _values(longestLine), _apexes(longestLine), _starts(longestLine + 1) {}
-
-    void Transform(std::vector<float>& grid, int width, int height) {
-        for (int x = 0; x < width; ++x) {
-            TransformLine(grid.data() + x, width, height);
-        }
-        for (int y = 0; y < height; ++y) {
-            TransformLine(grid.data() + y * width, 1, width);
+/// Lowers the squared distances of the pixels within reach of an edge.
+void Approach(const OutlineEdge& edge, Vector2Int size, float reach, float* squares) {
+    const Vector2Int first = glm::max(Vector2Int(glm::min(edge.From, edge.To) - reach), 0);
+    const Vector2Int last = glm::min(Vector2Int(glm::max(edge.From, edge.To) + reach), size - 1);
+    const Vector2 along = edge.To - edge.From;
+    const Vector2 projection = along / std::max(Math::SquaredLength(along), 1e-9f);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vector2 offset(x + 0.5f - edge.From.x, y + 0.5f - edge.From.y);
+            const float share = Math::Clamp01(glm::dot(offset, projection));
+            float& square = squares[y * size.x + x];
+            square = std::min(square, Math::SquaredLength(offset - along * share));
         }
     }
+}
 
-private:
-    void TransformLine(float* line, int stride, int length) {
-        float* values = _values.data();
-        int* apexes = _apexes.data();
-        float* starts = _starts.data();
-
-        values[0] = line[0];
-        apexes[0] = 0;
-        starts[0] = -Far * 2;
-        starts[1] = Far * 2;
-        for (int pixel = 1, top = 0; pixel < length; ++pixel) {
-            values[pixel] = line[pixel * stride];
-            float crossing = 0;
-            do {
-                const int apex = apexes[top];
-                crossing = (values[pixel] - values[apex] + static_cast<float>(pixel * pixel - apex * apex)) /
-                           static_cast<float>(2 * (pixel - apex));
-            } while (crossing <= starts[top] && --top >= 0);
-            apexes[++top] = pixel;
-            starts[top] = crossing;
-            starts[top + 1] = Far * 2;
-        }
-        for (int pixel = 0, top = 0; pixel < length; ++pixel) {
-            while (starts[top + 1] < static_cast<float>(pixel)) {
-                ++top;
-            }
-            const int offset = pixel - apexes[top];
-            line[pixel * stride] = values[apexes[top]] + static_cast<float>(offset * offset);
-        }
+/// Notes, at the first pixel to the right of each place where the edge crosses a row, which way it winds.
+void MarkCrossings(const OutlineEdge& edge, Vector2Int size, int* windings) {
+    const int firstRow = std::max(Math::CeilToInt(std::min(edge.From.y, edge.To.y) - 0.5f), 0);
+    const int endRow = std::min(Math::CeilToInt(std::max(edge.From.y, edge.To.y) - 0.5f), size.y);
+    for (int y = firstRow; y < endRow; ++y) {
+        const float share = (y + 0.5f - edge.From.y) / (edge.To.y - edge.From.y);
+        const int x = std::max(Math::CeilToInt(Math::Lerp(edge.From.x, edge.To.x, share) - 0.5f), 0);
+        if (x < size.x) windings[y * size.x + x] += edge.To.y > edge.From.y ? 1 : -1;
     }
-
-    std::vector<float> _values;
-    std::vector<int> _apexes;
-    std::vector<float> _starts;
-};
+}
 
 } // namespace
 
-std::vector<float> SignedDistances(std::span<const float> coverage, int width, int height) {
-    std::vector<float> outside(coverage.size());
-    std::vector<float> inside(coverage.size());
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        // A partly covered pixel tells how far its centre is from the edge.
-        const float gap = 0.5f - coverage[i];
-        outside[i] = gap >= 0.5f ? Far : (gap > 0 ? gap * gap : 0);
-        inside[i] = gap <= -0.5f ? Far : (gap < 0 ? gap * gap : 0);
+std::vector<float> SignedDistances(std::span<const OutlineEdge> edges, Vector2Int size, float reach) {
+    std::vector<float> distances(static_cast<size_t>(size.x) * size.y, reach * reach);
+    std::vector<int> windings(distances.size());
+    for (const OutlineEdge& edge : edges) {
+        Approach(edge, size, reach, distances.data());
+        MarkCrossings(edge, size, windings.data());
     }
-    EnvelopeSweep sweep(std::max(width, height));
-    sweep.Transform(outside, width, height);
-    sweep.Transform(inside, width, height);
-    for (size_t i = 0; i < outside.size(); ++i) {
-        outside[i] = std::sqrt(outside[i]) - std::sqrt(inside[i]);
+    for (int y = 0; y < size.y; ++y) {
+        int winding = 0;
+        for (int index = y * size.x; index < (y + 1) * size.x; ++index) {
+            winding += windings[index];
+            distances[index] = std::sqrt(distances[index]) * (winding == 0 ? 1 : -1);
+        }
     }
-    return outside;
+    return distances;
 }
 
 } // namespace Korvalen::Engine

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <span>
 #include <vector>
 
 namespace Korvalen::Engine {
 
-/// For each pixel of an anti-aliased shape (coverage 0..1, row by row), how far it lies outside the shape's edge, in
-/// pixels; negative inside.
-std::vector<float> SignedDistances(std::span<const float> coverage, int width, int height);
+struct OutlineEdge {
+    Vector2 From{0};
+    Vector2 To{0};
+};
+
+/// For the centre of each pixel (row by row, y up), how far it lies outside the shape that the closed edges bound;
+/// negative inside, and no further than `reach` either way.
+std::vector<float> SignedDistances(std::span<const OutlineEdge> edges, Vector2Int size, float reach);
 
 } // namespace Korvalen::Engine

@@ -16,8 +16,7 @@
 namespace Korvalen::Engine {
 namespace {
 
-constexpr int Oversampling = 2;
-constexpr int PixelsPerEm = Glyph::TexelsPerEm * Oversampling;
+constexpr int PixelsPerEm = 1024;
 constexpr float OutlineUnitsPerEm = PixelsPerEm * 64.0f;
 constexpr int LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
@@ -73,21 +72,72 @@ std::unique_ptr<Typeface> Open(const std::string& name, float weight) {
     return std::make_unique<Typeface>(face, weight);
 }
 
-std::vector<float> RenderCoverage(FT_Outline& outline, int width, int height) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
-    FT_Bitmap target{};
-    target.rows = height;
-    target.width = width;
-    target.pitch = -width; // bottom row first
-    target.buffer = pixels.data();
-    target.num_grays = 256;
-    target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    FT_Outline_Get_Bitmap(Library().FreeType, &outline, &target);
+/// Follows a glyph's contours and lists them as straight edges, in texels of its field.
+class OutlineTracer {
+public:
+    explicit OutlineTracer(const Glyph& glyph) : _glyph(glyph) {}
 
-    std::vector<float> coverage(pixels.size());
-    std::ranges::transform(pixels, coverage.begin(), [](uint8_t value) { return value / 255.0f; });
-    return coverage;
-}
+    std::vector<OutlineEdge> Trace(FT_Outline& outline) {
+        const FT_Outline_Funcs steps{
+            .move_to = &MoveTo, .line_to = &LineTo, .conic_to = &ConicTo, .cubic_to = &CubicTo};
+        FT_Outline_Decompose(&outline, &steps, this);
+        return std::move(_edges);
+    }
+
+private:
+    static int MoveTo(const FT_Vector* end, void* context) {
+        auto& tracer = *static_cast<OutlineTracer*>(context);
+        tracer._pen = tracer.ToTexels(end);
+        return 0;
+    }
+
+    static int LineTo(const FT_Vector* end, void* context) {
+        auto& tracer = *static_cast<OutlineTracer*>(context);
+        tracer.AddEdge(tracer.ToTexels(end));
+        return 0;
+    }
+
+    static int ConicTo(const FT_Vector* control, const FT_Vector* end, void* context) {
+        auto& tracer = *static_cast<OutlineTracer*>(context);
+        const Vector2 apex = tracer.ToTexels(control);
+        const Vector2 target = tracer.ToTexels(end);
+        tracer.AddCurve((tracer._pen + apex * 2.0f) / 3.0f, (target + apex * 2.0f) / 3.0f, target);
+        return 0;
+    }
+
+    static int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* end, void* context) {
+        auto& tracer = *static_cast<OutlineTracer*>(context);
+        tracer.AddCurve(tracer.ToTexels(first), tracer.ToTexels(second), tracer.ToTexels(end));
+        return 0;
+    }
+
+    void AddCurve(Vector2 first, Vector2 second, Vector2 end) {
+        constexpr float MaxErrorTexels = 0.05f;
+        const Vector2 start = _pen;
+        const float bend =
+            std::max(glm::length(start - 2.0f * first + second), glm::length(first - 2.0f * second + end));
+        const int pieces = Math::CeilToInt(std::sqrt(0.75f * bend / MaxErrorTexels));
+        for (int piece = 1; piece < pieces; ++piece) {
+            const float t = static_cast<float>(piece) / pieces;
+            const float u = 1 - t;
+            AddEdge(u * u * u * start + 3 * u * u * t * first + 3 * u * t * t * second + t * t * t * end);
+        }
+        AddEdge(end);
+    }
+
+    void AddEdge(Vector2 end) {
+        _edges.push_back({_pen, end});
+        _pen = end;
+    }
+
+    Vector2 ToTexels(const FT_Vector* point) const {
+        return _glyph.ToTexels(Vector2(point->x, point->y) / OutlineUnitsPerEm);
+    }
+
+    const Glyph& _glyph;
+    Vector2 _pen{0};
+    std::vector<OutlineEdge> _edges;
+};
 
 } // namespace
 
@@ -134,18 +184,12 @@ Bitmap Typeface::RenderField(const Glyph& glyph) const {
     if (FT_Load_Glyph(_face, glyph.Index, LoadFlags) != 0) {
         return field;
     }
-    const Vector2 pen = glyph.ToTexels(Vector2(0)) * (OutlineUnitsPerEm / Glyph::TexelsPerEm);
-    FT_Outline_Translate(&_face->glyph->outline, std::lround(pen.x), std::lround(pen.y));
-
-    const int width = field.Width * Oversampling;
-    const int height = field.Height * Oversampling;
-    const std::vector<float> distances =
-        SignedDistances(RenderCoverage(_face->glyph->outline, width, height), width, height);
+    const float thickening = _weight * Glyph::TexelsPerEm;
+    const std::vector<float> distances = SignedDistances(OutlineTracer(glyph).Trace(_face->glyph->outline),
+                                                         {field.Width, field.Height}, Glyph::OuterReach + thickening);
     for (int y = 0; y < field.Height; ++y) {
         for (int x = 0; x < field.Width; ++x) {
-            const float* block = &distances[(y * width + x) * Oversampling];
-            const float mean = (block[0] + block[1] + block[width] + block[width + 1]) / 4;
-            const float distance = mean / Oversampling - _weight * Glyph::TexelsPerEm;
+            const float distance = distances[y * field.Width + x] - thickening;
             const float level = (Glyph::OuterReach - distance) / (Glyph::OuterReach + Glyph::InnerReach);
             field.At(x, field.Height - 1 - y) = {255, 255, 255,
                                                  static_cast<uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f)};
