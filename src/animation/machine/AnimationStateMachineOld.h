@@ -127,7 +127,7 @@ public:
 protected:
     void OnCreated() override;
     void OnActivated() override;
-    void OnUpdate() override;
+    void OnFrame() override;
     void OnDeactivated() override;
 
 private:

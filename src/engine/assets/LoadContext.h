@@ -24,7 +24,7 @@ public:
     std::string Key;
 
     /// Resolves "Child/Part", ".", "../Sibling", "/FromFileRoot" or "@Another/Template", optionally followed by
-    /// ":Component", to an object or component that matches. Outside a template the "@" may be left out.
+    /// ":Component", to an object or component that matches. The "@" is needed only where a part has that path.
     Object& ResolveReference(const Node& node, const std::type_info& type, Matches matches) const;
     /// Resolves a resource path, or makes an asset that is written in place.
     Object& ResolveAsset(const Node& node, const std::type_info& type, Matches matches);

@@ -77,15 +77,15 @@ bool Component::IsCallPending(std::string_view method) const {
            });
 }
 
-void Component::OnUpdate() {
+void Component::OnFrame() {
     SceneGraph::Instance().SkipStep(*this, SceneGraph::Update);
 }
 
-void Component::OnLateUpdate() {
+void Component::OnLateFrame() {
     SceneGraph::Instance().SkipStep(*this, SceneGraph::LateUpdate);
 }
 
-void Component::OnFixedUpdate() {
+void Component::OnFixedStep() {
     SceneGraph::Instance().SkipStep(*this, SceneGraph::FixedUpdate);
 }
 

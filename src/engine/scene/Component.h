@@ -83,11 +83,12 @@ private:
     friend class SceneGraph;
     struct Extras;
 
+    // The engine's calls in every frame; by contrast, a method named `OnUpdate` is one that its owner calls.
     // Override these as usual. They are private because the bodies here must not be called: each takes a component
     // that does not override it off the list for that step.
-    virtual void OnUpdate();
-    virtual void OnLateUpdate();
-    virtual void OnFixedUpdate();
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnFixedStep();
 
     SceneObject* _owner = nullptr;
     std::unique_ptr<Extras> _extras;

@@ -247,7 +247,7 @@ void SceneGraph::RunFixedSteps() {
 }
 
 void SceneGraph::RunStep(Step step) {
-    static constexpr std::array Hooks = {&Component::OnUpdate, &Component::OnLateUpdate, &Component::OnFixedUpdate};
+    static constexpr std::array Hooks = {&Component::OnFrame, &Component::OnLateFrame, &Component::OnFixedStep};
     std::vector<Component*>& running = _steps[step];
 
     // Those that start running during the pass wait for the next one.

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnCreated() override { Looper = Looper::ThreadInstance(); }
-    void OnUpdate() override { Looper->LoopOnce(); }
+    void OnFrame() override { Looper->LoopOnce(); }
 };
 
 } // namespace Korvalen::Enterprise

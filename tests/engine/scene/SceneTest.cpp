@@ -25,7 +25,7 @@ struct Probe : Component {
     void OnFirstFrame() override { Note("first"); }
     void OnDeactivated() override { Note("off"); }
     void OnDestroyed() override { Note("destroyed"); }
-    void OnUpdate() override {
+    void OnFrame() override {
         Note("update");
         if (!Explodes) return;
         DestroyNow(&Owner());

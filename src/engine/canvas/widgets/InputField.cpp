@@ -73,7 +73,7 @@ void InputField::OnDeactivated() {
     Selectable::OnDeactivated();
 }
 
-void InputField::OnLateUpdate() {
+void InputField::OnLateFrame() {
     if (!_caret) return;
     _blinkTime = Math::Repeat(_blinkTime + Time::UnscaledDelta(), BlinkSeconds);
     _caret->SetEnabled(IsFocused() && _blinkTime < BlinkSeconds / 2);

@@ -40,7 +40,7 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     /// Blinks the caret.
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
 
 private:
     bool Accepts(const std::string& before, char32_t character) const;

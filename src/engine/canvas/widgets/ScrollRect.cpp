@@ -115,7 +115,7 @@ void ScrollRect::OnDeactivated() {
     StopMovement();
 }
 
-void ScrollRect::OnLateUpdate() {
+void ScrollRect::OnLateFrame() {
     if (!Content) return;
     Canvas::ForceUpdate();
     const float seconds = Time::UnscaledDelta();

@@ -57,7 +57,7 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     /// Inertia, springing back and `ValueChanged`.
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
 
 private:
     bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? Horizontal : Vertical; }

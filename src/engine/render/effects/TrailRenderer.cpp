@@ -29,7 +29,7 @@ void TrailRenderer::OnDeactivated() {
     Clear();
 }
 
-void TrailRenderer::OnLateUpdate() {
+void TrailRenderer::OnLateFrame() {
     for (Point& point : _points) point.Age += Time::Delta();
     std::erase_if(_points, [this](const Point& point) { return point.Age >= Lifetime; });
     if (!Emitting || Lifetime <= 0) return;

@@ -30,7 +30,7 @@ public:
 protected:
     Engine::Material& DefaultMaterial() const override;
     void OnDeactivated() override;
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
 
 private:
     struct Point {

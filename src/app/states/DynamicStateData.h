@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+class Camera;
+class Material;
+class RectTransform;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Enterprise {
+class CurrencyState;
+}
+
+namespace Korvalen::Brisklane {
+
+/// What a currency bar shows.
+enum class CurrencyView { None, Currency, CurrencyWithButton };
+enum class BackgroundOverrideMode { None, Material, Custom };
+
+/// How the common frame of the overlays hands its camera and canvas to each of them.
+class DynamicHolderData : public Engine::Asset {
+public:
+    Ref<Engine::Camera> UiCamera;
+    Ref<Engine::RectTransform> MainCanvas;
+    Ref<Engine::RectTransform> DialogRoot;
+
+    void SetData(Ref<Engine::Camera> camera, Ref<Engine::RectTransform> canvas, Ref<Engine::RectTransform> dialogRoot);
+};
+
+/// What one overlay asks of the common frame.
+class DynamicStateData : public Engine::Asset {
+public:
+    struct Animation {
+        bool Enabled = true;
+        /// The game states from or to which the slide is skipped.
+        std::vector<std::string> BlockedStates;
+    };
+
+    /// Set by the overlay when it is created.
+    Ref<Engine::RectTransform> RuntimeTransform;
+    /// The balances for the header; set at run time.
+    std::shared_ptr<Enterprise::CurrencyState> CurrencyState;
+
+    bool CustomHeader = false;
+    int HeaderSpacingOverride = 134;
+    std::string StateNameLocalizationKey;
+    int StateNameTextSize = 75;
+    Brisklane::CurrencyView CurrencyView = Brisklane::CurrencyView::None;
+    BackgroundOverrideMode BackgroundOverride = BackgroundOverrideMode::None;
+    Engine::Material* MaterialOverride = nullptr;
+    Animation EntryAnimation;
+    Animation ExitAnimation;
+};
+
+class IDynamicStateEventListener {
+public:
+    virtual ~IDynamicStateEventListener() = default;
+    virtual void OnDynamicTemplateWasLoaded(DynamicStateData& data) = 0;
+    virtual void OnDynamicStateExit() = 0;
+};
+
+class IDynamicAnimationEventListener {
+public:
+    virtual ~IDynamicAnimationEventListener() = default;
+    virtual void OnEnterAnimationStarted() = 0;
+    virtual void OnEnterAnimationFinished() = 0;
+    virtual void OnExitAnimationStarted() = 0;
+    virtual void OnExitAnimationFinished() = 0;
+};
+
+/// A shared list of listeners, through which the frame and the overlays talk without knowing each other.
+template <class Listener>
+class BaseDynamicEvent : public Engine::Asset {
+public:
+    void AddListener(const Ref<Listener>& listener) {
+        if (std::ranges::count(_listeners, listener) == 0) _listeners.push_back(listener);
+    }
+    void RemoveListener(const Ref<Listener>& listener) { std::erase(_listeners, listener); }
+
+protected:
+    /// From the last added to the first.
+    template <class Call>
+    void ForEachListener(Call call) {
+        const auto listeners = _listeners;
+        for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
+            if (*listener) call(**listener);
+        }
+    }
+
+private:
+    std::vector<Ref<Listener>> _listeners;
+};
+
+class DynamicStateEvent : public BaseDynamicEvent<IDynamicStateEventListener> {
+public:
+    void DynamicTemplateWasLoaded(DynamicStateData& data);
+    void DynamicStateExit();
+};
+
+class DynamicAnimationEvent : public BaseDynamicEvent<IDynamicAnimationEventListener> {
+public:
+    enum class AnimationType { EntryStart, EntryEnd, ExitStart, ExitEnd };
+
+    void Call(AnimationType type);
+};
+
+} // namespace Korvalen::Brisklane
