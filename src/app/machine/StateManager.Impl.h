@@ -10,6 +10,8 @@
 #include "foundation/util/Assert.h"
 #include "foundation/util/BuildConfig.h"
 
+#include <utility>
+
 namespace Korvalen::Enterprise {
 
 template <class S>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Dep.h"
 
 #include <algorithm>
 
@@ -10,11 +11,9 @@ class Material;
 class RectTransform;
 } // namespace Korvalen::Engine
 
-namespace Korvalen::Enterprise {
-class CurrencyState;
-}
-
 namespace Korvalen::Brisklane {
+
+class CurrencyState;
 
 /// What a currency bar shows.
 enum class CurrencyView { None, Currency, CurrencyWithButton };
@@ -42,7 +41,7 @@ public:
     /// Set by the overlay when it is created.
     Ref<Engine::RectTransform> RuntimeTransform;
     /// The balances for the header; set at run time.
-    std::shared_ptr<Enterprise::CurrencyState> CurrencyState;
+    Dep<Brisklane::CurrencyState> CurrencyState;
 
     bool CustomHeader = false;
     int HeaderSpacingOverride = 134;
