@@ -45,6 +45,7 @@ DESCRIBE(CharacterData, BaseData) {
 
 DESCRIBE(CharacterCustomizationList, Engine::Asset) {
     FIELD(List);
+    type.Check([](const CharacterCustomizationList& list) { CheckCatalogue(list.GetCustomizations()); });
 }
 
 std::string CharacterData::DefaultIapId() const {

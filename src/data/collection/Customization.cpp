@@ -3,6 +3,7 @@
 #include "engine/assets/Describe.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Korvalen::Brisklane {
 
@@ -17,6 +18,20 @@ DESCRIBE(Customization) {
 
 DESCRIBE(BaseData, Engine::Asset) {
     FIELD(Customization);
+}
+
+void CheckCatalogue(const std::vector<const Customization*>& customizations) {
+    std::set<std::string> ids;
+    for (const Customization* item : customizations) {
+        if (item->CustomizationIndex != std::ssize(ids)) {
+            throw Engine::Error("\"{}\" has the index {} instead of {}", item->Id, item->CustomizationIndex,
+                                ids.size());
+        }
+        if (!ids.insert(item->Id).second) throw Engine::Error("\"{}\" is listed twice", item->Id);
+    }
+    if (std::ranges::count_if(customizations, &Customization::IsDefault) != 1) {
+        throw Engine::Error("A catalogue needs exactly one default");
+    }
 }
 
 const Customization* CustomizationGroup::operator[](std::string_view id) const {

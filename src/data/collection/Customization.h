@@ -33,6 +33,9 @@ struct BaseData : Engine::Asset {
     Brisklane::Customization Customization;
 };
 
+/// Throws unless the ids are unique, exactly one item is the default, and the indices run from 0 without gaps.
+void CheckCatalogue(const std::vector<const Customization*>& customizations);
+
 /// The catalogue of one kind.
 template <class Data>
 struct BaseCustomizationList : Engine::Asset {

@@ -19,6 +19,7 @@ DESCRIBE(TransportData, BaseData) {
 
 DESCRIBE(TransportCustomizationList, Engine::Asset) {
     FIELD(List);
+    type.Check([](const TransportCustomizationList& list) { CheckCatalogue(list.GetCustomizations()); });
 }
 
 DESCRIBE(GlobalTransportTypeConfig) {

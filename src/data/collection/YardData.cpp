@@ -33,6 +33,7 @@ DESCRIBE(YardData, BaseData) {
 
 DESCRIBE(YardCustomizationList, Engine::Asset) {
     FIELD(List);
+    type.Check([](const YardCustomizationList& list) { CheckCatalogue(list.GetCustomizations()); });
 }
 
 } // namespace Korvalen::Brisklane

@@ -136,7 +136,7 @@ struct DontMissionConfig : MissionConfig {
     MissionType GetMissionType() const override { return MissionType::DontDoStuff; }
 };
 
-/// Reach a share of the high score.
+/// Reach a score in one run. Despite their names, the two factors are the targets themselves.
 struct ScoreMissionConfig : MissionConfig {
     float EasyDifficultyHighScoreFactor = 0;
     float HardDifficultyHighScoreFactor = 0;

@@ -1,0 +1,73 @@
+#include "data/events/TokenEventConfig.h"
+
+#include "data/common/Pictures.h"
+#include "data/events/BaseLiveOpsEventConfig.h"
+#include "engine/core/Enum.h"
+#include "foundation/cache/CachedMesh.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(TokenDealType, Currency, Free, Video);
+
+namespace {
+
+template <class Item>
+Pictures IconsOf(const std::vector<std::shared_ptr<Item>>& items) {
+    Pictures icons;
+    for (const auto& item : items) icons.push_back(item->Icon);
+    return icons;
+}
+
+} // namespace
+
+bool TokenEventConfig::TimeEnabled() const {
+    return StartTime && IsNowBetween(*StartTime, EndTime);
+}
+
+bool TokenEventConfig::WindowEnabled() const {
+    return IsNowBetween(StartWindowTime, EndWindowTime);
+}
+
+bool TokenEventConfig::DoubleUpEnabled() const {
+    const TimeSpan now = Engine::Clock::Now().TimeOfDay();
+    return DoubleUpStartTime && DoubleUpEndTime && *DoubleUpStartTime <= now && now < *DoubleUpEndTime;
+}
+
+bool TokenEventConfig::CreativesReady() const {
+    const auto isReady = [](const auto& mesh) { return mesh && mesh->Ready; };
+    return AllAreReady({TokenCreative, TokenIconCreative, BackgroundCreative}) && isReady(PlaceableMesh) &&
+           isReady(ChestPlaceableMesh) && DealsCreativesReady() && NoneIsPending({HeaderTitleBackgroundCreative});
+}
+
+bool TokenEventConfig::DealsCreativesReady() const {
+    return Deals && NoneIsPending(IconsOf(*Deals));
+}
+
+bool TokenEventConfig::ProgressionCreativesReady() const {
+    const Pictures pictures{MainScreenIcon, PartnershipIcon, TokenFillImage, TokenGradientTexture};
+    const bool anyIsMissing = std::ranges::count(pictures, nullptr) > 0;
+    return anyIsMissing || AllAreReady(pictures);
+}
+
+bool TokenEventConfig::MilestoneCreativesReady() const {
+    return NoneIsPending(IconsOf(Milestones));
+}
+
+bool TokenEventConfig::Enabled() const {
+    return TimeEnabled() && CreativesReady() && ProgressionCreativesReady() && MilestoneCreativesReady();
+}
+
+void TokenEventConfig::Dispose() {
+    if (std::exchange(_disposed, true)) return;
+    DisposePictures({TokenCreative, TokenIconCreative, BackgroundCreative, GachaCardBackCreative, MainScreenIcon,
+                     TokenFillImage, TokenGradientTexture, PartnershipIcon, HeaderTitleBackgroundCreative});
+    if (ChestPlaceableMesh) ChestPlaceableMesh->Dispose();
+    if (PlaceableMesh) PlaceableMesh->Dispose();
+    if (Deals) DisposePictures(IconsOf(*Deals));
+    DisposePictures(IconsOf(Milestones));
+}
+
+} // namespace Korvalen::Brisklane
