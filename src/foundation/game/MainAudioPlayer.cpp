@@ -203,7 +203,7 @@ void MainAudioPlayer::SetMuteSfx(bool mute) {
     for (const AudioLayer& layer : _layers) layer.Current->Mute = layer.FadingOut->Mute = mute;
 }
 
-void MainAudioPlayer::OnLateUpdate() {
+void MainAudioPlayer::OnLateFrame() {
     for (AudioLayer& layer : _layers) layer.Advance(Engine::Time::SmoothDelta());
 }
 

@@ -93,7 +93,7 @@ private:
     };
 
     void OnCreated() override;
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
     void OnAppPause(bool paused) override { _appPaused = paused; }
 
     Ref<Engine::AudioSource> AddSource();

@@ -90,7 +90,7 @@ void PlayableDirector::OnActivated() {
     if (PlayOnActivated) Play();
 }
 
-void PlayableDirector::OnLateUpdate() {
+void PlayableDirector::OnLateFrame() {
     if (!IsPlaying() || !_graph->IsDone()) return;
     if (WrapMode == DirectorWrapMode::Loop) SetTime(0);
     if (WrapMode == DirectorWrapMode::None) Stop();

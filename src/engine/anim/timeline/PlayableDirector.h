@@ -42,7 +42,7 @@ protected:
     void OnDestroyed() override { DestroyGraph(); }
 
 private:
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
     void DestroyGraph();
 
     std::shared_ptr<PlayableGraph> _graph;
