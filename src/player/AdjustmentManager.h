@@ -10,7 +10,7 @@ namespace Korvalen::Brisklane {
 
 class BrskDialogStateManager;
 class BrskPersistenceManager;
-class CharacterCustomizationList;
+struct CharacterCustomizationList;
 class CharacterManager;
 class PurchaseHelper;
 class VaultManager;

@@ -12,7 +12,10 @@ class UrlManager;
 namespace Korvalen::Brisklane {
 
 class BrskDialogStateManager;
+
+namespace Config {
 struct GameBackendConfiguration;
+}
 
 /// Keeps a few values of the game's configuration for other managers, and opens the legal and information pages.
 class BrskBackendHelper : public Engine::Trackable {
@@ -44,7 +47,7 @@ public:
     void OpenFilingWeb();
 
 private:
-    void OnGridUpdate(const GameBackendConfiguration& configuration);
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
     void OpenInBrowser(const std::string& url);
 
     std::vector<std::string> _appBaseUrls;

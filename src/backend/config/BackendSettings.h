@@ -11,6 +11,10 @@ struct BackendSettings {
     std::string AppRestPath = "/rest/qv/v2/users/";
     std::string CouponRestPath = "/rest/coupons/v2/users/";
 
+    /// With this build's signing constants.
+    static BackendSettings ForPlayerState();
+    static BackendSettings ForCoupons();
+
     /// The address of a request to `restPath` on the app's server, signed for this user and this moment.
     std::string SignedUrl(const std::string& restPath) const;
 };

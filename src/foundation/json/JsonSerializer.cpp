@@ -16,6 +16,7 @@ void KeyTableBase::Append(std::unique_ptr<Entry> entry) {
 void KeyTableBase::Write(Writer& writer, const void* record) const {
     writer.BeginObject();
     for (const auto& entry : _entries) {
+        if (!entry->IsWritten()) continue;
         writer.Key(entry->Key);
         entry->Write(writer, record);
     }

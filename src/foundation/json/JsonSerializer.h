@@ -56,6 +56,7 @@ protected:
     struct Entry {
         explicit Entry(std::string_view key) : Key(key) {}
         virtual ~Entry() = default;
+        virtual bool IsWritten() const { return true; }
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -81,7 +82,19 @@ public:
     /// The key must be a string literal.
     template <class Member, class Owner>
     void Add(std::string_view key, Member Owner::* member) {
-        Append(std::make_unique<MemberEntry<Member>>(key, member));
+        AddAs<Form>(key, member);
+    }
+
+    /// For a member that does not have its type's usual form.
+    template <template <class> class MemberForm, class Member, class Owner>
+    void AddAs(std::string_view key, Member Owner::* member) {
+        Append(std::make_unique<MemberEntry<Member, MemberForm<Member>>>(key, member));
+    }
+
+    /// A key that must hold a `T` when it is there, but is neither kept nor written.
+    template <class T>
+    void Ignore(std::string_view key) {
+        Append(std::make_unique<IgnoredEntry<T>>(key));
     }
 
     template <class Base>
@@ -94,14 +107,22 @@ public:
 private:
     KeyTable() { Record::DescribeJson(*this); }
 
-    template <class Member>
+    template <class T>
+    struct IgnoredEntry final : Entry {
+        using Entry::Entry;
+        bool IsWritten() const override { return false; }
+        void Write(Writer&, const void*) const override {}
+        void Read(const Value& value, void*) const override { Form<T>::Read(value); }
+    };
+
+    template <class Member, class MemberForm>
     struct MemberEntry final : Entry {
         MemberEntry(std::string_view key, Member Record::* field) : Entry(key), Field(field) {}
         void Write(Writer& writer, const void* record) const override {
-            Form<Member>::Write(writer, static_cast<const Record*>(record)->*Field);
+            MemberForm::Write(writer, static_cast<const Record*>(record)->*Field);
         }
         void Read(const Value& value, void* record) const override {
-            static_cast<Record*>(record)->*Field = Form<Member>::Read(value);
+            static_cast<Record*>(record)->*Field = MemberForm::Read(value);
         }
         Member Record::* Field;
     };
@@ -109,6 +130,7 @@ private:
     template <class Base>
     struct InheritedEntry final : Entry {
         explicit InheritedEntry(const Entry& original) : Entry(original.Key), Original(original) {}
+        bool IsWritten() const override { return Original.IsWritten(); }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }

@@ -17,6 +17,7 @@ public:
     static Value Parse(std::string_view text);
 
     bool IsNull() const { return _kind == Kind::Null; }
+    bool IsString() const { return _kind == Kind::String; }
     bool AsBool() const;
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
     float AsFloat() const;

@@ -96,6 +96,10 @@ std::string ServerBaseUrl() {
     return Call<std::string>("getServerBaseUrl");
 }
 
+std::string BuildSetting(const std::string& key) {
+    return Call<std::string>("getBuildSetting", {key});
+}
+
 std::string GetFormattedCommonQueryParams() {
     return Call<std::string>("getCommonQueryParamsString");
 }

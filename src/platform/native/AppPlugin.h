@@ -25,6 +25,8 @@ std::string AppLanguage();
 std::string CountryCode();
 /// Without a trailing slash; empty when there is no server.
 std::string ServerBaseUrl();
+/// A value that is chosen per build: a web site's host ("site.brand") or a signing constant ("signing.coupon").
+std::string BuildSetting(const std::string& key);
 /// Query strings without the leading "?".
 std::string GetFormattedCommonQueryParams();
 std::string GetFormattedWebQueryParams();

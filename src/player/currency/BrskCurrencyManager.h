@@ -145,6 +145,13 @@ public:
     void Get10Boots() { CurrencyDebug(DoublerCurrencyId, 10); }
 
 private:
+    struct DebugGift {
+        const char* CurrencyId;
+        int Some;
+        int Plenty;
+    };
+
+    void GiveDebugBundle(int DebugGift::* size);
     int ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId, const Text& param2,
                         const Text& param5, const Text& data);
     void ChangeAndSave(CurrencyAccount& account, int change);

@@ -63,9 +63,11 @@ public:
 
 protected:
     CurrencyAccount& AccountOf(std::string_view accountId) const { return *CurrencyState()->GetAccount(accountId); }
+    /// A debit is a credit of the negated amount.
+    static int Negated(int amount);
     void CreditBalance(CurrencyAccount& account, int amount, bool writeChanges);
-    void DebitBalance(CurrencyAccount& account, int amount, bool writeChanges);
-    void CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
+    /// Gives the balance.
+    int CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance);
 
     std::shared_ptr<Brisklane::CurrencyState> _currencyState;
 

@@ -8,7 +8,7 @@
 
 namespace Korvalen::Brisklane {
 
-class CustomizationGroup;
+struct CustomizationGroup;
 class CustomizationsManager;
 class LegacyUserDataLibrary;
 class LegacyUserDataManager;

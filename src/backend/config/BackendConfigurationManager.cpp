@@ -1,0 +1,104 @@
+#include "backend/config/BackendConfigurationManager.h"
+
+#include "foundation/logging/KvLog.h"
+#include "foundation/util/StringUtils.h"
+#include "platform/analytics/FrameworkBqEvents.h"
+#include "platform/native/plugins/BackendPlugins.h"
+
+#include <algorithm>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+constexpr const char* DocumentKind = "grid";
+
+/// What one record type made of a document. Parsing may happen on any thread, reporting only on the main one.
+struct ParseOutcome {
+    std::shared_ptr<void> Record;
+    std::optional<std::string> Failure;
+
+    static ParseOutcome Of(auto parse, std::string_view json) {
+        try {
+            return {.Record = parse(json)};
+        } catch (const std::exception& error) {
+            return {.Failure = KvLog::Describe(error)};
+        }
+    }
+
+    void ReportFailure() const {
+        if (Failure) BackendConfigParseError::Create(DocumentKind, *Failure).Post();
+    }
+};
+
+void CallListener(const auto& listener, const std::shared_ptr<void>& record) {
+    try {
+        listener(record);
+    } catch (const std::exception& error) {
+        BackendConfigApplyError::Create(DocumentKind, KvLog::Describe(error)).Post();
+        KvLog::Report.NotifyException(error);
+        throw;
+    }
+}
+
+} // namespace
+
+BackendConfigurationManager::BackendConfigurationManager(IGridPlugin& gridPlugin,
+                                                         std::optional<std::string> defaultConfiguration)
+    : _jsonData(std::move(defaultConfiguration)) {
+    gridPlugin.OnFreshDataDownload.Add(this, &BackendConfigurationManager::FreshDataDownload);
+    std::string stored = gridPlugin.LoadGridData();
+    if (StringUtils::HasText(stored)) _jsonData = std::move(stored);
+}
+
+auto BackendConfigurationManager::RegisterType(std::type_index type, ParseJsonAction parse)
+    -> RegisteredConfigurationType& {
+    const auto known = std::ranges::find(_registeredTypes, type, &RegisteredConfigurationType::Type);
+    if (known != _registeredTypes.end()) return *known;
+    return _registeredTypes.emplace_back(type, parse, ParseCurrentDocument(parse));
+}
+
+bool BackendConfigurationManager::RegisterAndTrigger(std::type_index type, ParseJsonAction parse,
+                                                     const ConfigurationChangedListener& listener) {
+    RegisteredConfigurationType& entry = RegisterType(type, parse);
+    entry.Listeners.push_back(listener);
+
+    // A type that was registered while the first document was being parsed has no record yet.
+    const Parsed record = entry.ParsedObject ? entry.ParsedObject : ParseCurrentDocument(parse);
+    if (!record) return false;
+    CallListener(listener, record);
+    return true;
+}
+
+auto BackendConfigurationManager::ParseCurrentDocument(ParseJsonAction parse) const -> Parsed {
+    if (!_jsonData) return nullptr;
+    const ParseOutcome outcome = ParseOutcome::Of(parse, *_jsonData);
+    outcome.ReportFailure();
+    return outcome.Record;
+}
+
+Engine::Task<> BackendConfigurationManager::FreshDataDownload(std::string jsonData) {
+    std::vector<ParseJsonAction> parsers;
+    for (const RegisteredConfigurationType& entry : _registeredTypes) parsers.push_back(entry.Parse);
+
+    const auto turn = co_await _documentQueue.Enter();
+    const std::vector<ParseOutcome> outcomes = co_await Engine::RunOnWorker([parsers, jsonData] {
+        std::vector<ParseOutcome> parsed;
+        for (const ParseJsonAction parse : parsers) parsed.push_back(ParseOutcome::Of(parse, jsonData));
+        return parsed;
+    });
+
+    for (const ParseOutcome& outcome : outcomes) outcome.ReportFailure();
+    _jsonData = std::move(jsonData);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) Deliver(i, outcomes[i].Record);
+    OnNewConfigurationDownload.Raise();
+}
+
+void BackendConfigurationManager::Deliver(std::size_t typeIndex, const Parsed& record) {
+    _registeredTypes[typeIndex].ParsedObject = record;
+    if (!record) return;
+    // A copy, since listeners may register more.
+    const auto listeners = _registeredTypes[typeIndex].Listeners;
+    for (const ConfigurationChangedListener& listener : listeners) CallListener(listener, record);
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,87 @@
+#include "backend/config/GameWallConfiguration.h"
+
+#include "engine/core/Enum.h"
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Enterprise {
+
+DESCRIBE_ENUM(GameWallOfferType, NATIVE_AD, AD, CP, MINI_GAME, APP, REWARD, VIDEO_GALLERY, HUB, NONE);
+
+JSON_KEYS(GameWallCrossPromoOffer) {
+    keys.Add("id", &GameWallCrossPromoOffer::OfferId);
+    keys.Add("aId", &GameWallCrossPromoOffer::AppId);
+    keys.Add("aAIdP", &GameWallCrossPromoOffer::AdvertisedAppIdPrefix);
+    keys.Add("aU", &GameWallCrossPromoOffer::ActionUrl);
+    keys.Add("cU", &GameWallCrossPromoOffer::ClickUrl);
+    keys.Add("icU", &GameWallCrossPromoOffer::IconUrlVal);
+    keys.Add("vU", &GameWallCrossPromoOffer::VideoUrl);
+    keys.Add("vcU", &GameWallCrossPromoOffer::VideoCreativeUrl);
+    keys.Add("n", &GameWallCrossPromoOffer::NameVal);
+    keys.Add("s", &GameWallCrossPromoOffer::Signature);
+    keys.Add("sTD", &GameWallCrossPromoOffer::SkAdNetworkData);
+    keys.Add("bT", &GameWallCrossPromoOffer::BadgeType);
+}
+
+JSON_KEYS(GameWallAppOffer) {
+    keys.Add("aId", &GameWallAppOffer::OfferId);
+    keys.Add("icU", &GameWallAppOffer::IconUrlVal);
+    keys.Add("n", &GameWallAppOffer::LocalizedAppName);
+    keys.Add("aC", &GameWallAppOffer::AutoConnectFlag);
+}
+
+JSON_KEYS(GameWallAd) {
+    keys.Add("aId", &GameWallAd::OfferId);
+    keys.Add("icU", &GameWallAd::IconUrlVal);
+    keys.Add("n", &GameWallAd::LocalizedAppName);
+}
+
+JSON_KEYS(GameWallLayoutItem) {
+    keys.Add("id", &GameWallLayoutItem::Id);
+    keys.Add("i", &GameWallLayoutItem::Index);
+}
+
+JSON_KEYS(GameWallLayoutUnit) {
+    keys.Add("uT", &GameWallLayoutUnit::UnitTypeData);
+    keys.Add("pP", &GameWallLayoutUnit::PriorityPlansData);
+    keys.Add("mPs", &GameWallLayoutUnit::MaxPositions);
+    keys.Add("is", &GameWallLayoutUnit::GameWallLayoutItems);
+}
+
+JSON_KEYS(GameWallBEConfig) {
+    keys.Add("o", &GameWallBEConfig::GameWallCrossPromoOffers);
+    keys.Add("a", &GameWallBEConfig::GameWallAppOffers);
+    keys.Add("sDI", &GameWallBEConfig::ServingDebugInfo);
+    keys.Add("imsU", &GameWallBEConfig::ImpressionsUrl);
+    keys.Add("gWE", &GameWallBEConfig::GameWallEnabled);
+    keys.Add("vLTP", &GameWallBEConfig::VideoLockTopPosition);
+    keys.Add("sAL", &GameWallBEConfig::ShowAdLabel);
+    keys.Add("vFW", &GameWallBEConfig::VideoFullWidth);
+    keys.Add("sAb", &GameWallBEConfig::ShowAdBanner);
+    keys.Add("l", &GameWallBEConfig::GameWallLayoutUnits);
+    keys.Add("rE", &GameWallBEConfig::RewardEnabled);
+    keys.Add("rA", &GameWallBEConfig::RewardAmount);
+    keys.Add("rIH", &GameWallBEConfig::RewardInterval);
+    keys.Add("vGIE", &GameWallBEConfig::VideoGalleryEnabled);
+    keys.Ignore<bool>("uSO");
+}
+
+JSON_KEYS(GameWallRewardData) {
+    keys.Add("virtualCurrencyAmount", &GameWallRewardData::Amount);
+}
+
+JSON_KEYS(GameWallImpressionData) {
+    keys.Add("id", &GameWallImpressionData::Id);
+    keys.Add("lx", &GameWallImpressionData::RowIdx);
+    keys.Add("ly", &GameWallImpressionData::ColIdx);
+    keys.Add("s", &GameWallImpressionData::Signature);
+}
+
+JSON_KEYS(GameWallBqData) {
+    keys.Add("categoryId", &GameWallBqData::CategoryId);
+    keys.Add("categoryTitle", &GameWallBqData::CategoryTitle);
+    keys.Add("tagId", &GameWallBqData::TagId);
+    keys.Add("titleId", &GameWallBqData::TitleId);
+    keys.Add("cpOfferType", &GameWallBqData::CpOfferType);
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Error.h"
+#include "foundation/json/JsonSerializer.h"
+
+// The ways in which the pop-up records differ from the serializer's usual forms, for `keys.AddAs<...>`.
+namespace Korvalen::Enterprise {
+
+/// A list that reads null as empty and leaves out null elements.
+template <class List>
+struct SkipNullsForm : Json::Form<List> {
+    static List Read(const Json::Value& value) {
+        List list;
+        if (value.IsNull()) return list;
+        for (const Json::Value& element : value.Elements()) {
+            if (!element.IsNull()) list.push_back(Json::Form<typename List::value_type>::Read(element));
+        }
+        return list;
+    }
+};
+
+template <class List>
+struct SkipNullsForm<std::optional<List>> : Json::Form<std::optional<List>> {
+    static List Read(const Json::Value& value) { return SkipNullsForm<List>::Read(value); }
+};
+
+/// An enumerator that is written as its name, and read from its name or its number.
+template <class Enum>
+struct NameOrNumberForm {
+    static void Write(Json::Writer& writer, Enum value) { writer.String(Engine::EnumName(value)); }
+    static Enum Read(const Json::Value& value) {
+        if (!value.IsString()) return Json::Form<Enum>::Read(value);
+        if (const auto named = Engine::ParseEnum<Enum>(value.AsString())) return *named;
+        throw Engine::FormatError("Unknown name \"{}\" under \"{}\"", value.AsString(), value.Name());
+    }
+};
+
+/// A time as one 64-bit number.
+template <class Time>
+struct TicksForm;
+
+template <>
+struct TicksForm<DateTime> {
+    static void Write(Json::Writer& writer, DateTime value) { writer.Integer(value.ToBinary()); }
+    static DateTime Read(const Json::Value& value) { return DateTime::FromBinary(Json::Form<int64_t>::Read(value)); }
+};
+
+template <>
+struct TicksForm<TimeSpan> {
+    static void Write(Json::Writer& writer, TimeSpan value) { writer.Integer(value.Ticks()); }
+    static TimeSpan Read(const Json::Value& value) { return TimeSpan::FromTicks(Json::Form<int64_t>::Read(value)); }
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,120 @@
+#include "backend/net/DownloadManager.h"
+
+#include "backend/persistence/StoredJson.h"
+#include "engine/assets/Describe.h"
+#include "engine/io/Http.h"
+#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/TimeUtils.h"
+
+namespace Korvalen::Enterprise {
+namespace {
+
+using Engine::Files;
+
+constexpr int DaysToKeep = 7;
+
+bool HasContent(const std::string& path) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(path, failure);
+    return !failure && size > 0;
+}
+
+} // namespace
+
+DESCRIBE(ConfiguredAsset) {
+    FIELD(CdnUrl);
+    FIELD(Asset);
+}
+
+DESCRIBE(DownloadManagerConfiguration, Engine::Asset) {
+    FIELD(ConfiguredAssets);
+}
+
+DownloadManager::DownloadManager(IPreferences& preferences, const DownloadManagerConfiguration* configuration)
+    : _preferences(preferences), _cacheDirPath(Files::DataFolder() / DefaultCacheDirName) {
+    if (configuration) {
+        for (const auto& [url, asset] : configuration->ConfiguredAssets) {
+            if (!url.empty() && asset) _configuredAssets[url] = Engine::ToBytes(asset->Text);
+        }
+    }
+    Files::CreateFolder(_cacheDirPath);
+    StoredJson::TryLoad(_preferences, DownloadManagerPrefsKey, _storedDownloads);
+    RemoveExpiredDownloads();
+}
+
+std::string DownloadManager::GetFilePath(const std::string& url) const {
+    return _cacheDirPath / CryptoUtils::Sha1(url);
+}
+
+bool DownloadManager::IsFileCachedOnDisk(const std::string& url) const {
+    return !url.empty() && (_configuredAssets.contains(url) || _storedDownloads.contains(GetFilePath(url)));
+}
+
+std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std::string& url) {
+    if (const auto builtIn = _configuredAssets.find(url); builtIn != _configuredAssets.end()) return builtIn->second;
+
+    const std::string path = GetFilePath(url);
+    if (url.empty() || !IsUsable(path)) return std::nullopt;
+    try {
+        // No lock is needed: a download replaces its file in one step.
+        std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
+        RefreshExpiry(path);
+        return bytes;
+    } catch (const Engine::Error&) {
+        return std::nullopt;
+    }
+}
+
+Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool forceDownload,
+                                                        Engine::Cancellation cancellation) {
+    if (url.empty()) co_return;
+    const auto turn = co_await _downloadQueue.Enter();
+    // Even a cached file completes in a later frame, so callers never run inside their own request.
+    co_await Engine::NextFrame();
+    cancellation.ThrowIfCancelled();
+    co_await DownloadFile(url, forceDownload, cancellation);
+    cancellation.ThrowIfCancelled();
+}
+
+Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation) {
+    if (!forceDownload && _configuredAssets.contains(url)) co_return;
+
+    const std::string path = GetFilePath(url);
+    if (forceDownload || !IsUsable(path)) {
+        Engine::HttpResponse response = co_await Engine::Http::Send({.Url = url}, cancellation);
+        cancellation.ThrowIfCancelled();
+        if (!response.Succeeded()) throw Engine::IoError(response.Error);
+        if (response.Body.empty()) throw Engine::IoError("Downloaded data is null");
+        co_await Engine::RunOnWorker([path, data = std::move(response.Body)] { Files::WriteBytes(path, data); });
+    }
+    RefreshExpiry(path);
+}
+
+bool DownloadManager::IsUsable(const std::string& path) const {
+    return _storedDownloads.contains(path) && HasContent(path);
+}
+
+void DownloadManager::RefreshExpiry(const std::string& path) {
+    _storedDownloads[path] = TimeUtils::UtcNow().AddDays(DaysToKeep).Ticks();
+    SaveStoredDownloads();
+}
+
+void DownloadManager::RemoveExpiredDownloads() {
+    const auto removed = std::erase_if(_storedDownloads, [this](const auto& entry) {
+        const auto& [path, expiry] = entry;
+        // An index copied from another data folder names files that are not ours to delete.
+        if (std::filesystem::path(path).parent_path() != _cacheDirPath || !HasContent(path)) return true;
+        if (TimeUtils::UtcNow().Ticks() < expiry) return false;
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return true;
+    });
+    if (removed > 0) SaveStoredDownloads();
+}
+
+void DownloadManager::SaveStoredDownloads() {
+    StoredJson::Store(_preferences, DownloadManagerPrefsKey, _storedDownloads);
+    _preferences.Save();
+}
+
+} // namespace Korvalen::Enterprise

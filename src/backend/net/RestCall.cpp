@@ -1,0 +1,96 @@
+#include "backend/net/RestCall.h"
+
+#include "backend/net/GzipHttp.h"
+#include "engine/core/Application.h"
+#include "engine/core/Unicode.h"
+#include "foundation/util/StringUtils.h"
+
+#include <chrono>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+constexpr std::string_view EmptyResponse = "Empty response body";
+constexpr std::chrono::milliseconds QuitCheckInterval(50);
+
+std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
+    if (!json) return std::nullopt;
+    return Engine::ToBytes(json.ToString());
+}
+
+JSONNode ParseResponseString(const std::string& text) {
+    if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
+    JSONNode json;
+    try {
+        json = JSON::Parse(text);
+    } catch (const Engine::Error&) {
+        throw RestCallException("Invalid JSON response body");
+    }
+    if (!json) throw RestCallException(EmptyResponse);
+    return json;
+}
+
+} // namespace
+
+RestCall::RestCall(std::string_view url, const std::string& userAgentName, std::optional<TimeSpan> timeout,
+                   const JSONNode& body)
+    : _request(GzipHttp::MakeRequest(FixUrl(url), userAgentName + " (gzip)", timeout.value_or(TimeSpan::Zero()),
+                                     BodyOf(body))) {}
+
+std::string RestCall::FixUrl(std::string_view url) {
+    return std::string(Engine::Trim(url));
+}
+
+Engine::Task<> RestCall::Execute() {
+    PostExecute(co_await Engine::Http::Send(_request));
+}
+
+void RestCall::PostExecute(const Engine::HttpResponse& response) {
+    _error = response.Error;
+    _responseHeaders = response.Headers;
+    _responseString = Engine::AsText(GzipHttp::DecodeBody(response));
+}
+
+void RestCall::CheckForError() const {
+    if (!_error.empty()) throw RestCallException(GzipHttp::DescribeError(_error, _responseString));
+}
+
+const std::string& RestCall::ResponseString() const {
+    if (_responseString.empty()) throw RestCallException(EmptyResponse);
+    return _responseString;
+}
+
+JSONNode RestCall::ResponseJson() {
+    if (!_responseJson) _responseJson = ParseResponseString(ResponseString());
+    return _responseJson;
+}
+
+ThreadedRestCall::ThreadedRestCall(std::string_view url, const std::string& userAgentName, TimeSpan timeout,
+                                   const JSONNode& body)
+    : RestCall(url, userAgentName, timeout, body), _timeout(timeout) {}
+
+void ThreadedRestCall::Start() {
+    // Shared, because the answer may come after the caller has given up and gone.
+    const auto answer = std::make_shared<std::promise<Engine::HttpResponse>>();
+    _response = answer->get_future();
+    Engine::Http::Start(Request(), [answer](const Engine::HttpResponse& response) { answer->set_value(response); });
+}
+
+void ThreadedRestCall::WaitForResponse() {
+    if (!_response.valid()) throw Engine::InvalidOperationError("The call has not been started");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(_timeout.TotalSeconds());
+    while (_response.wait_for(QuitCheckInterval) != std::future_status::ready) {
+        if (Engine::Application::ExitCode()) throw Engine::CancelledError("The application is quitting");
+        if (std::chrono::steady_clock::now() >= deadline) throw RestCallException("The operation has timed out.");
+    }
+    PostExecute(_response.get());
+}
+
+JSONNode ThreadedRestCall::StartWaitCheckResponse() {
+    Start();
+    WaitForResponse();
+    CheckForError();
+    return ResponseJson();
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,56 @@
+#include "backend/persistence/Adjuster.h"
+
+#include "backend/persistence/StoredJson.h"
+#include "foundation/util/StringUtils.h"
+#include "platform/analytics/FrameworkBqEvents.h"
+
+#include <algorithm>
+
+namespace Korvalen::Enterprise {
+namespace {
+
+/// A list that cannot be read is dropped from the store.
+template <class T>
+std::vector<T> GetPreferenceAsList(IPreferences& preferences, const std::string& key) {
+    std::vector<T> list;
+    if (!StoredJson::TryLoad(preferences, key, list)) preferences.Remove(key);
+    return list;
+}
+
+} // namespace
+
+JSON_KEYS(Adjustment) {
+    keys.Add("aId", &Adjustment::Id);
+    keys.Add("pRs", &Adjustment::AdjustmentPacks);
+}
+
+Adjuster::Adjuster(IPreferences& preferences)
+    : PendingAdjustments(GetPreferenceAsList<BackendRewardPack>(preferences, PendingAdjustmentIdsPrefKey)),
+      _preferences(preferences),
+      _appliedAdjustments(GetPreferenceAsList<std::string>(preferences, AdjustmentIdsPrefKey)) {}
+
+bool Adjuster::ApplyAdjustment(const Adjustment& adjustment) {
+    const std::string& id = Json::OrEmpty(adjustment.Id);
+    if (!StringUtils::HasText(id) || WasIdParsedBefore(id)) {
+        AdjustInfoAdjustFailed::Create(Json::Serialize(adjustment)).Post();
+        return false;
+    }
+    SaveId(id);
+    std::ranges::copy(Json::OrEmpty(adjustment.AdjustmentPacks), std::back_inserter(PendingAdjustments));
+    return true;
+}
+
+bool Adjuster::WasIdParsedBefore(const std::string& id) const {
+    return std::ranges::count(_appliedAdjustments, id) > 0;
+}
+
+void Adjuster::SaveId(const std::string& id) {
+    _appliedAdjustments.push_back(id);
+    StoredJson::Store(_preferences, AdjustmentIdsPrefKey, _appliedAdjustments);
+}
+
+void Adjuster::SavePendingAdjustments() {
+    StoredJson::Store(_preferences, PendingAdjustmentIdsPrefKey, PendingAdjustments);
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,93 @@
+#include "backend/persistence/ExtendedEnginePreferences.h"
+
+#include "engine/core/Format.h"
+
+namespace Korvalen::Enterprise {
+namespace {
+
+// A stored value begins with its kind.
+constexpr const char* IntKind = "int:";
+constexpr const char* FloatKind = "float:";
+constexpr const char* StringKind = "string:";
+
+} // namespace
+
+std::optional<std::string> ExtendedEnginePreferences::Read(const std::string& key, std::string_view kind) const {
+    const std::optional<std::string> stored = _store.Get(key);
+    if (!stored || !stored->starts_with(kind)) return std::nullopt;
+    return stored->substr(kind.size());
+}
+
+std::optional<int> ExtendedEnginePreferences::GetIntOrNull(const std::string& key) const {
+    return Engine::TryParseInt(Read(key, IntKind).value_or(""));
+}
+
+std::optional<float> ExtendedEnginePreferences::GetFloatOrNull(const std::string& key) const {
+    return Engine::TryParseFloat(Read(key, FloatKind).value_or(""));
+}
+
+std::optional<std::string> ExtendedEnginePreferences::GetStringOrNull(const std::string& key) {
+    return Read(key, StringKind);
+}
+
+bool ExtendedEnginePreferences::CheckAndRemove(const std::string& key) {
+    return _store.Remove(key);
+}
+
+bool ExtendedEnginePreferences::HasKey(const std::string& key) {
+    return _store.Has(key);
+}
+
+void ExtendedEnginePreferences::Clear() {
+    _store.Clear();
+}
+
+void ExtendedEnginePreferences::Save() {
+    Engine::KeyValueStore::Save();
+}
+
+bool ExtendedEnginePreferences::GetBool(const std::string& key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) > 0;
+}
+
+int ExtendedEnginePreferences::GetInt(const std::string& key, int defaultValue) {
+    return GetIntOrNull(key).value_or(defaultValue);
+}
+
+int64_t ExtendedEnginePreferences::GetLong(const std::string& key, int64_t defaultValue) {
+    return Engine::TryParseLong(GetString(key)).value_or(defaultValue);
+}
+
+float ExtendedEnginePreferences::GetFloat(const std::string& key, float defaultValue) {
+    return GetFloatOrNull(key).value_or(defaultValue);
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, bool value) {
+    Set(key, value ? 1 : 0);
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, int value) {
+    _store.Set(key, IntKind + Engine::ToText(value));
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, int64_t value) {
+    Set(key, Engine::ToText(value));
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, float value) {
+    _store.Set(key, FloatKind + Engine::ToText(value));
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, double value) {
+    Set(key, Engine::ToText(value));
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, const std::string& value) {
+    _store.Set(key, StringKind + value);
+}
+
+void ExtendedEnginePreferences::Set(const std::string& key, DateTime value) {
+    IPreferences::Set(key, value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value);
+}
+
+} // namespace Korvalen::Enterprise

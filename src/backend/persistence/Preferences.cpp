@@ -1,0 +1,104 @@
+#include "backend/persistence/Preferences.h"
+
+#include "engine/core/Format.h"
+#include "foundation/json/JsonSerializer.h"
+#include "platform/native/AndroidPluginManager.h"
+#include "platform/native/AppPlugin.h"
+
+namespace Korvalen::Enterprise {
+namespace {
+
+/// Also reads group separators, a trailing sign and a fraction of zeros: "1,000.00-" is -1000.
+std::optional<int64_t> TryParseLenientLong(std::string_view text) {
+    std::string number(Engine::Trim(text));
+    if (number.ends_with('-') || number.ends_with('+')) std::ranges::rotate(number, number.end() - 1);
+    if (const auto point = number.find('.'); point != std::string::npos) {
+        if (number.find_first_not_of('0', point + 1) != std::string::npos) return std::nullopt;
+        number.erase(point);
+    }
+    std::erase(number, ',');
+    return Engine::TryParseLong(number);
+}
+
+} // namespace
+
+NativeObject& Preferences::Native() {
+    return AndroidPluginManager::GetClass(NativeClassName);
+}
+
+Preferences::Preferences(std::string name) : _name(std::move(name)) {
+    if (_name == AppPlugin::AppId()) {
+        throw Engine::ArgumentError("Preferences name must not be the same as the bundle identifier because it will "
+                                    "fail on iOS. Use a separate name, for example 'com.korvalen.myapp.game'.");
+    }
+    Native().Call("init", {AndroidPluginManager::Instance().Activity()});
+    const auto stored = Native().Call<std::optional<std::string>>("loadPreferences", {_name});
+    try {
+        if (stored) _storedValues = Json::Deserialize<decltype(_storedValues)>(*stored);
+    } catch (const Engine::FormatError&) {
+        // Start empty. The values stay in the native store until they are overwritten.
+    }
+}
+
+bool Preferences::CheckAndRemove(const std::string& key) {
+    Native().Call("remove", {_name, key});
+    return _storedValues.erase(key) > 0;
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return _storedValues.contains(key);
+}
+
+void Preferences::Clear() {
+    _storedValues.clear();
+    Native().Call("clear", {_name});
+}
+
+bool Preferences::GetBool(const std::string& key, bool defaultValue) {
+    return Engine::TryParseBool(GetString(key)).value_or(defaultValue);
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    return Engine::TryParseInt(GetString(key)).value_or(defaultValue);
+}
+
+int64_t Preferences::GetLong(const std::string& key, int64_t defaultValue) {
+    return TryParseLenientLong(GetString(key)).value_or(defaultValue);
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    return Engine::TryParseFloat(GetString(key)).value_or(defaultValue);
+}
+
+std::optional<std::string> Preferences::GetStringOrNull(const std::string& key) {
+    const auto stored = _storedValues.find(key);
+    if (stored == _storedValues.end()) return std::nullopt;
+    return stored->second;
+}
+
+void Preferences::Set(const std::string& key, bool value) {
+    Set(key, Engine::ToText(value));
+}
+
+void Preferences::Set(const std::string& key, int value) {
+    Set(key, Engine::ToText(value));
+}
+
+void Preferences::Set(const std::string& key, int64_t value) {
+    Set(key, Engine::ToText(value));
+}
+
+void Preferences::Set(const std::string& key, float value) {
+    Set(key, Engine::ToText(value));
+}
+
+void Preferences::Set(const std::string& key, double value) {
+    Set(key, Engine::ToText(value));
+}
+
+void Preferences::Set(const std::string& key, const std::string& value) {
+    _storedValues[key] = value;
+    Native().Call("set", {_name, key, value});
+}
+
+} // namespace Korvalen::Enterprise

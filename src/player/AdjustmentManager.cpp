@@ -1,0 +1,63 @@
+#include "player/AdjustmentManager.h"
+
+#include "data/collection/CharacterData.h"
+#include "data/rewards/RewardData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "foundation/logging/KvLog.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/VaultManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+void AdjustmentManager::Init() {
+    _persistenceManager.RegisterAndTriggerAdjustments(
+        Engine::Guarded(this, std::bind_front(&AdjustmentManager::ParseAdjustments, this)));
+}
+
+void AdjustmentManager::ParseAdjustments(const std::vector<BackendRewardPack>& packs) {
+    if (packs.empty()) return;
+    for (const BackendRewardPack& pack : packs) {
+        try {
+            Adjust(pack);
+        } catch (const std::exception& cause) {
+            KvLog::Report.NotifyException(Engine::Error("Could not grant {}: {}", pack.ToString(), cause.what()));
+        }
+    }
+    _persistenceManager.Save(PersistenceType::Disk);
+}
+
+void AdjustmentManager::Adjust(const BackendRewardPack& pack) {
+    const std::string& value = Json::OrEmpty(pack.Value);
+    if (pack.Type == "CURRENCY") AdjustCurrency(value, pack.Amount);
+    if (pack.Type == "UNLOCK" || pack.Type == "ADDON") AdjustCharacter(value);
+}
+
+void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount) {
+    if (currencyId == BrskCurrencyManager::TokenCurrencyId)
+        PurchaseHelper->GiveAdjustedTokens(amount);
+    else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
+        VaultManager->AdjustPremiumVaultCount(amount);
+    else if (!PurchaseHelper->GiveAdjustedCurrency(currencyId, amount))
+        throw Engine::ArgumentError("There is no such currency");
+}
+
+void AdjustmentManager::AdjustCharacter(const std::string& id) {
+    const CharacterData* character = CharacterList->GetByIapId(id);
+    if (!character) character = CharacterList->GetById(id);
+
+    const std::string& customizationId = character->Customization.Id;
+    if (!CharacterManager->TryUnlockCharacterCustomization(customizationId)) return;
+    const std::shared_ptr<CachedSprite> picture = CharacterManager->GetSpriteForCharacter(customizationId);
+    if (!picture) return;
+
+    const auto reward = std::make_shared<CharacterRewardData>(picture->Sprite());
+    reward->OnCloseDelegate = [picture] { picture->Dispose(); };
+    DialogStateManager->AutoOpenRewardDialog(reward);
+    DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,105 @@
+#include "player/ItemConfigCache.h"
+
+#include "backend/config/ConfigurationCache.h"
+#include "backend/net/RestCall.h"
+#include "data/ItemConfig.h"
+#include "foundation/util/CryptoUtils.h"
+#include "platform/native/AppPlugin.h"
+#include "player/ItemConfigEventManager.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Files;
+
+constexpr TimeSpan FetchTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSecond);
+constexpr const char* LegacyCacheFile = "GridCache.json";
+
+constexpr const char* UrlKey = "u";
+constexpr const char* DataKey = "d";
+constexpr const char* HashKey = "h";
+
+JSONNode ParseDocument(const std::string& text) {
+    try {
+        if (JSONNode document = JSON::Parse(text)) return document;
+    } catch (const Engine::FormatError&) {
+        // No better than a text without a document.
+    }
+    throw Engine::FormatError("Invalid response body");
+}
+
+/// Checks a downloaded text and writes its cache file, whose content it gives.
+JSONNode CheckAndSave(const std::string& text, const std::string& url, const std::string& backendHash,
+                      const Files::Path& path) {
+    const JSONNode document = ParseDocument(text);
+    const std::string hash = CryptoUtils::ComputeSha256(text);
+    if (!ConfigurationCache::ValidateHash(backendHash, hash)) throw Engine::Error("Invalid hash");
+
+    JSONClass file;
+    file[UrlKey] = url;
+    file[DataKey] = document;
+    file[HashKey] = hash;
+    Files::WriteText(path, file.ToString());
+    return file;
+}
+
+void FillFromFile(ItemConfig& config, const JSONNode& file) {
+    if (!file[DataKey]) throw Engine::FormatError("The cache file has no document");
+    config.Data = file[DataKey];
+    config.Hash = file[HashKey].Value();
+}
+
+} // namespace
+
+void ItemConfigCache::Init() {
+    _userAgentName = AppPlugin::UserAgentName();
+    _persistentFilePath = Files::DataFolder();
+    std::error_code ignored;
+    std::filesystem::remove(_persistentFilePath / LegacyCacheFile, ignored);
+}
+
+void ItemConfigCache::ClearPrefs() {
+    for (const char* type : SupportedItemConfigurations) Files::Delete(GetFilePath(type));
+    _cachedItems.clear();
+}
+
+std::filesystem::path ItemConfigCache::GetFilePath(const std::string& type) const {
+    return Files::Inside(_persistentFilePath, type + ".json");
+}
+
+std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::string& url, const std::string& type) {
+    try {
+        if (!Files::Exists(GetFilePath(type))) return nullptr;
+        const JSONNode file = Load(type);
+        if (file[UrlKey].Value() != url) return nullptr;
+
+        const auto config = std::make_shared<ItemConfig>(type, url);
+        FillFromFile(*config, file);
+        return config;
+    } catch (const Engine::Error&) {
+        ItemConfigEventManager->AddErrorEvent(type, url, "Failed reading cached item config from file");
+        return nullptr;
+    }
+}
+
+JSONNode ItemConfigCache::Load(const std::string& type) {
+    JSONNode& file = _cachedItems[type];
+    if (!file) file = ParseDocument(Files::ReadText(GetFilePath(type)).value_or(""));
+    return file;
+}
+
+Engine::Task<> ItemConfigCache::DownloadAndCacheItems(std::shared_ptr<ItemConfig> config, std::string backendHash) {
+    const auto turn = co_await _downloadQueue.Enter();
+    const TimeSpan start = Engine::Clock::Monotonic();
+    RestCall call(config->Url, _userAgentName, FetchTimeout);
+    co_await call.Execute();
+    call.CheckForError();
+    config->DownloadTimeMs = (Engine::Clock::Monotonic() - start).Ticks() / TimeSpan::TicksPerMillisecond;
+
+    const JSONNode file = co_await Engine::RunOnWorker(
+        std::bind_front(&CheckAndSave, call.ResponseString(), config->Url, backendHash, GetFilePath(config->Type)));
+    _cachedItems[config->Type] = file;
+    FillFromFile(*config, file);
+}
+
+} // namespace Korvalen::Brisklane

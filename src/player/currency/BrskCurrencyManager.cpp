@@ -1,0 +1,151 @@
+#include "player/currency/BrskCurrencyManager.h"
+
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "foundation/util/Assert.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/SharedEventsManager.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(CurrencyType, None, GoldBar, Diamond, Dynamite, Vault, Magnet, Helmet, Plane, Doubler, DiamondVault,
+              Token, FloorIsLavaToken, ExtractionCharacterPartType0, ExtractionCharacterPartType1, ObstacleArenaTicket);
+
+namespace {
+
+using Currency = BrskCurrencyManager::Currency;
+
+const Currency* FindCurrency(std::string_view id) {
+    const auto& all = BrskCurrencyManager::AllCurrencies;
+    const auto found = std::ranges::find_if(all, [id](const Currency& currency) { return currency.Id == id; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+void RequireArgument(const std::string& value, std::string_view name) {
+    Assert::NotNull(!value.empty(), name, "Argument '{0}' cannot be null or resolve to an empty string : '{1}'", name,
+                    value);
+}
+
+} // namespace
+
+bool BrskCurrencyManager::IsValidCurrency(std::string_view currencyId) {
+    return FindCurrency(currencyId) != nullptr;
+}
+
+const Currency& BrskCurrencyManager::CurrencyById(std::string_view currencyId) {
+    if (const Currency* currency = FindCurrency(currencyId)) return *currency;
+    throw Engine::OutOfRangeError("There is no currency \"{}\"", currencyId);
+}
+
+const Currency& BrskCurrencyManager::CurrencyByType(CurrencyType type) {
+    const auto found = std::ranges::find(AllCurrencies, type, &Currency::CurrencyType);
+    if (found == AllCurrencies.end())
+        throw Engine::OutOfRangeError("There is no currency of type {}", Engine::EnumName(type));
+    return *found;
+}
+
+void BrskCurrencyManager::Reload() {
+    _currencyState = CurrencyStateStore->LoadCurrencyState();
+}
+
+int BrskCurrencyManager::GetCurrencyAmountDifference(std::string_view currencyId, int price) const {
+    return Math::Wrap32(int64_t{price} - AccountOf(currencyId).Balance);
+}
+
+int BrskCurrencyManager::GotFreeCurrency(std::string_view accountId, int amount, const std::string& trackingEventId,
+                                         const Text& param2, const Text& param5, const Text& data) {
+    return GotFreeCurrency(AccountOf(accountId), amount, trackingEventId, param2, param5, data);
+}
+
+int BrskCurrencyManager::GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& trackingEventId,
+                                         const Text& param2, const Text& param5, const Text& data) {
+    RequireArgument(trackingEventId, "trackingEventId");
+    return ChangeAndReport(account, amount, trackingEventId, param2, param5, data);
+}
+
+int BrskCurrencyManager::TakeCurrency(std::string_view accountId, int amount, const std::string& eventId,
+                                      const Text& param2, const Text& param5, const Text& data) {
+    return TakeCurrency(AccountOf(accountId), amount, eventId, param2, param5, data);
+}
+
+int BrskCurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
+                                      const Text& param2, const Text& param5, const Text& data) {
+    RequireArgument(eventId, "eventId");
+    const Text yardId = param5 ? Text(AnalyticsHelper::GetAnalyticsYardId(*param5)) : std::nullopt;
+    return ChangeAndReport(account, Negated(amount), eventId, param2, yardId, data);
+}
+
+int BrskCurrencyManager::GotFreeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
+    CurrencyAccount& account = AccountOf(accountId);
+    const int oldBalance = account.Balance;
+    ChangeAndSave(account, amount);
+    return CheckAndFireBalanceChangeEvent(account, oldBalance);
+}
+
+void BrskCurrencyManager::TakeCurrencyWithoutAnalytics(std::string_view accountId, int amount) {
+    GotFreeCurrencyWithoutAnalytics(accountId, Negated(amount));
+}
+
+void BrskCurrencyManager::PurchasedNonCurrency(const std::string& id) {
+    RequireArgument(id, "id");
+    SharedEventsManager->AddCurrencyEvent("iap", id, std::nullopt, 0, -1);
+}
+
+int BrskCurrencyManager::ChangeAndReport(CurrencyAccount& account, int change, const std::string& eventId,
+                                         const Text& param2, const Text& param5, const Text& data) {
+    const int oldBalance = account.Balance;
+    ChangeAndSave(account, change);
+    SharedEventsManager->AddEventCurrency(eventId, CurrencyById(account.Id).CurrencyType, change, param2, param5, data);
+    return CheckAndFireBalanceChangeEvent(account, oldBalance);
+}
+
+void BrskCurrencyManager::ChangeAndSave(CurrencyAccount& account, int change) {
+    if (change != 0) CreditBalance(account, change, true);
+}
+
+void BrskCurrencyManager::CurrencyDebug(std::string_view currencyId, int value, bool writeChanges) {
+    CurrencyAccount& account = AccountOf(currencyId);
+    account.Credit(value != 0 ? value : Negated(account.Balance));
+    if (writeChanges) WriteChanges(true);
+}
+
+void BrskCurrencyManager::RemoveAllCurrency() {
+    for (const Currency& currency : AllCurrencies) {
+        const bool isSpared = currency.CurrencyType == CurrencyType::FloorIsLavaToken;
+        if (!isSpared && CurrencyState()->HasAccount(currency.Id)) CurrencyDebug(currency.Id, 0, false);
+    }
+    WriteChanges(true);
+}
+
+void BrskCurrencyManager::GetComeCurrency() {
+    GiveDebugBundle(&DebugGift::Some);
+}
+
+void BrskCurrencyManager::GetPlentyCurrency() {
+    GiveDebugBundle(&DebugGift::Plenty);
+}
+
+void BrskCurrencyManager::GiveDebugBundle(int DebugGift::* size) {
+    static constexpr DebugGift Gifts[] = {
+        {GoldBarCurrencyId, 1337, 100000},
+        {VaultCurrencyId, 2, 4},
+        {DiamondCurrencyId, 99, 5000},
+        {TokenCurrencyId, 1337, 10000},
+        {ExtractionCharacterPartType0Id, 10, 100},
+        {ExtractionCharacterPartType1Id, 10, 100},
+        {DynamiteCurrencyId, 19, 8500},
+        {MagnetCurrencyId, 47, 1000},
+        {HelmetCurrencyId, 55, 1000},
+        {PlaneCurrencyId, 37, 1000},
+        {DoublerCurrencyId, 69, 1000},
+        {ObstacleArenaTicketCurrencyId, 3, 100},
+    };
+    // There is room for only a few vaults, so they are set, not added to.
+    CurrencyDebug(VaultCurrencyId, 0, false);
+    for (const DebugGift& gift : Gifts) CurrencyDebug(gift.CurrencyId, gift.*size, false);
+    WriteChanges(true);
+}
+
+} // namespace Korvalen::Brisklane

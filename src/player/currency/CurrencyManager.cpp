@@ -1,0 +1,123 @@
+#include "player/currency/CurrencyManager.h"
+
+#include "engine/core/Math.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/analytics/IGcTemplate.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+void PopulateAndSendGcEvent(IGcTemplate& gcEvent, const CurrencyAccount& account, int amount) {
+    gcEvent.SetCurrencyId(account.Id);
+    gcEvent.SetChangeAmount(amount);
+    gcEvent.SetNewAmount(account.Balance);
+    gcEvent.Post();
+}
+
+} // namespace
+
+void CurrencyManager::Init() {
+    if (!_currencyState) _currencyState = CurrencyStateStore->LoadCurrencyState();
+}
+
+const std::shared_ptr<CurrencyState>& CurrencyManager::CurrencyState() const {
+    Need(_currencyState);
+    return _currencyState;
+}
+
+void CurrencyManager::RestoreState(std::shared_ptr<Brisklane::CurrencyState> currencyState, bool writeChanges) {
+    _currencyState = std::move(currencyState);
+    _areChanges = true;
+    if (writeChanges) WriteChanges();
+}
+
+bool CurrencyManager::WriteChanges(bool force) {
+    if (!force && !_areChanges) return false;
+    CurrencyStateStore->SaveCurrencyState(CurrencyState());
+    ClearChanges();
+    return true;
+}
+
+int CurrencyManager::PurchasedCurrency(std::string_view accountId, int amount, const Text& id, Flag writeChanges,
+                                       Flag createEvent) {
+    return PurchasedCurrency(AccountOf(accountId), amount, id, writeChanges, createEvent);
+}
+
+int CurrencyManager::PurchasedCurrency(CurrencyAccount& account, int amount, const Text& id, Flag writeChanges,
+                                       Flag createEvent) {
+    return GotFreeCurrency(account, amount, "iap", id, writeChanges, createEvent);
+}
+
+int CurrencyManager::GotFreeCurrency(std::string_view accountId, int amount, const std::string& eventId,
+                                     const Text& eventItemId, Flag writeChanges, Flag createEvent) {
+    return GotFreeCurrency(AccountOf(accountId), amount, eventId, eventItemId, writeChanges, createEvent);
+}
+
+int CurrencyManager::GotFreeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
+                                     const Text& eventItemId, Flag writeChanges, Flag createEvent) {
+    const int oldBalance = account.Balance;
+    CreditBalance(account, amount, writeChanges.Value);
+    if (createEvent) CreateCurrencyBuilder(eventId, eventItemId, account.Id, amount, account.Balance);
+    return CheckAndFireBalanceChangeEvent(account, oldBalance);
+}
+
+int CurrencyManager::TakeCurrency(std::string_view accountId, int amount, Flag writeChanges, IGcTemplate* gcEvent) {
+    return TakeCurrency(AccountOf(accountId), amount, writeChanges, gcEvent);
+}
+
+int CurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, Flag writeChanges, IGcTemplate* gcEvent) {
+    const int oldBalance = account.Balance;
+    CreditBalance(account, Negated(amount), writeChanges.Value);
+    if (gcEvent) PopulateAndSendGcEvent(*gcEvent, account, Negated(amount));
+    return CheckAndFireBalanceChangeEvent(account, oldBalance);
+}
+
+int CurrencyManager::TakeCurrency(std::string_view accountId, int amount, const std::string& eventId,
+                                  const Text& eventItemId, Flag writeChanges, Flag createEvent) {
+    return TakeCurrency(AccountOf(accountId), amount, eventId, eventItemId, writeChanges, createEvent);
+}
+
+int CurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
+                                  const Text& eventItemId, Flag writeChanges, Flag createEvent) {
+    return GotFreeCurrency(account, Negated(amount), eventId, eventItemId, writeChanges, createEvent);
+}
+
+int CurrencyManager::AdjustCurrency(std::string_view accountId, int amount, Flag writeChanges, Flag createEvent) {
+    return AdjustCurrency(AccountOf(accountId), amount, writeChanges, createEvent);
+}
+
+int CurrencyManager::AdjustCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Flag createEvent) {
+    return GotFreeCurrency(account, amount, "adjust", std::nullopt, writeChanges, createEvent);
+}
+
+int CurrencyManager::Negated(int amount) {
+    return Math::WrappingMultiply(amount, -1);
+}
+
+void CurrencyManager::CreditBalance(CurrencyAccount& account, int amount, bool writeChanges) {
+    if (amount != 0) {
+        account.Credit(amount);
+        _areChanges = true;
+    }
+    if (writeChanges) WriteChanges();
+}
+
+int CurrencyManager::CheckAndFireBalanceChangeEvent(const CurrencyAccount& account, int oldBalance) {
+    // A listener may replace the state, which must not take the account with it.
+    const auto state = _currencyState;
+    if (account.Balance != oldBalance) OnCurrencyBalanceChange.Raise({&account, oldBalance});
+    return account.Balance;
+}
+
+void CurrencyManager::CreateCurrencyBuilder(const std::string& eventId, const Text& itemId, const Text& currencyId,
+                                            int amount, int balance) {
+    if (eventId == "offers-int" && itemId == "debug") return;
+    BigQueryEventBuilder::Create("gc", eventId, true)
+        .SetP1(currencyId)
+        .SetP2(itemId)
+        .SetP3(amount)
+        .SetP4(balance)
+        .Add();
+}
+
+} // namespace Korvalen::Brisklane

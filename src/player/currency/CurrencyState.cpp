@@ -1,0 +1,59 @@
+#include "player/currency/CurrencyState.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
+#include "engine/core/Math.h"
+#include "foundation/json/JSONNode.h"
+
+#include <fmt/ranges.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+std::shared_ptr<CurrencyAccount> JsonToAccount(const JSONNode& json) {
+    return std::make_shared<CurrencyAccount>(json["id"].Value(), json["balance"].AsInt());
+}
+
+} // namespace
+
+void CurrencyAccount::Credit(int amount) {
+    Balance = Math::WrappingAdd(Balance, amount);
+}
+
+void CurrencyAccount::Debit(int amount) {
+    Balance = Math::Wrap32(int64_t{Balance} - amount);
+}
+
+std::string CurrencyAccount::ToString() const {
+    return fmt::format("[CurrencyAccount: Id={}, Balance={}]", Id, Balance);
+}
+
+std::string CurrencyBalanceChangeEvent::ToString() const {
+    return fmt::format("[CurrencyBalanceChangeEvent: Account={}, OldBalance={}]", Need(Account).ToString(), OldBalance);
+}
+
+CurrencyState::CurrencyState(const std::vector<std::shared_ptr<CurrencyAccount>>& accounts, bool youTubeRewarded)
+    : YouTubeSubscribeRewarded(youTubeRewarded) {
+    for (const auto& account : accounts) _idAccounts[account->Id] = account;
+}
+
+CurrencyState::CurrencyState(const JSONNode& json) : YouTubeSubscribeRewarded(json["youtubeRewarded"].AsBool()) {
+    for (const JSONNode& element : json["accounts"].AsArray().Childs()) {
+        const auto account = JsonToAccount(element);
+        _idAccounts[account->Id] = account;
+    }
+}
+
+const std::shared_ptr<CurrencyAccount>& CurrencyState::GetAccount(std::string_view id) const {
+    if (const auto* account = _idAccounts.Find(id)) return *account;
+    throw Engine::OutOfRangeError("The currency \"{}\" has no account", id);
+}
+
+std::string CurrencyState::ToString() const {
+    std::vector<std::string> accounts;
+    for (const auto& [id, account] : _idAccounts) accounts.push_back(account->ToString());
+    return fmt::format("[CurrencyState: Accounts={}, YouTubeSubscribeRewarded={}]", fmt::join(accounts, ","),
+                       Engine::ToText(YouTubeSubscribeRewarded));
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,97 @@
+#include "player/record/LegacyUserDataManager.h"
+
+#include "backend/persistence/UserPrefs.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "player/currency/PlayerBalances.h"
+#include "player/record/LegacyUserDataLibrary.h"
+#include "player/record/PersistenceManagerMigrationManager.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+constexpr const char* CustomizationsKey = "cS";
+constexpr int UnknownRunCount = -1;
+
+/// Calls `visit(shortKey, field)` for every progress value of older versions.
+void ForEachProgressField(auto visit) {
+    visit("hS", &BrskUser::HighScore);
+    visit("m", &BrskUser::Multiplier);
+    visit("rPs", &BrskUser::RacePoints);
+    visit("wRPs", &BrskUser::WeeklyRacePoints);
+    visit("aS", &BrskUser::AccumulatedScore);
+    visit("cPu", &BrskUser::NumOfPowerUpgrades);
+    visit("cCu", &BrskUser::NumOfCharacterUnlocks);
+    visit("n", &BrskUser::MultiplayerNickname);
+    visit("nOAR", &BrskUser::NumberOfAllRuns);
+    visit("nOFR", &BrskUser::NumberOfFinishedRuns);
+    visit("nORWVC", &BrskUser::NumberOfRunsWhenVaultCompleted);
+    visit("tS", &BrskUser::TutorialState);
+    visit("lATId", &BrskUser::LastActiveTokenId);
+    visit("hUM", &BrskUser::HighestUnlockedMilestone);
+    visit("lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults);
+    visit("nOTU", &BrskUser::NumberOfTransportUnlocks);
+}
+
+void ReadPreference(const std::string& key, int& value) {
+    value = UserPrefs::GetInt(key, value);
+}
+
+void ReadPreference(const std::string& key, int64_t& value) {
+    value = UserPrefs::GetLong(key, value);
+}
+
+void ReadPreference(const std::string& key, Json::Text& value) {
+    value = UserPrefs::GetStringOrNull(key);
+}
+
+} // namespace
+
+void LegacyUserStateMigrationData::CopyProgressInto(BrskUser& user) const {
+    ForEachProgressField([&](const char*, auto field) { user.*field = Progress.*field; });
+}
+
+void LegacyUserLocalStateReader::Init() {
+    LegacyUserDataManager->LegacyUserDataLibrary->Load();
+}
+
+bool LegacyUserLocalStateReader::HasLegacyData() const {
+    std::vector<std::string> keys{CurrencyStateKey, LocalStateKey(CustomizationsKey)};
+    ForEachProgressField([&](const char* shortKey, auto) { keys.push_back(LocalStateKey(shortKey)); });
+    for (const LegacyUserDataEntry& entry : LegacyUserDataManager->LegacyUserDataLibrary->DefinedUserData)
+        keys.push_back(LocalStateKey(entry.JsonKey));
+    return std::ranges::any_of(keys, &UserPrefs::HasKey);
+}
+
+LegacyUserStateMigrationData LegacyUserLocalStateReader::LoadMigrationData() {
+    LegacyUserStateMigrationData data;
+    BrskUser& progress = data.Progress;
+    progress.NumberOfFinishedRuns = UnknownRunCount;
+    ForEachProgressField(
+        [&](const char* shortKey, auto field) { ReadPreference(LocalStateKey(shortKey), progress.*field); });
+    // The oldest versions did not count finished runs separately.
+    if (progress.NumberOfFinishedRuns == UnknownRunCount) progress.NumberOfFinishedRuns = progress.NumberOfAllRuns;
+
+    LegacyUserDataManager->LegacyUserDataLibrary->Load();
+    data.CustomizationGroups =
+        CustomizationsManager->LoadCustomizationGroups(UserPrefs::GetJson(LocalStateKey(CustomizationsKey)));
+    return data;
+}
+
+std::shared_ptr<CurrencyState> LegacyUserLocalStateReader::LoadCurrencyState() const {
+    const JSONNode stored = UserPrefs::GetJson(CurrencyStateKey);
+    return stored ? std::make_shared<CurrencyState>(stored) : nullptr;
+}
+
+void LegacyUserDataManager::Init() {
+    if (!PersistenceManagerMigrationManager->IsMigrationDone())
+        MigrationData = LegacyUserLocalStateReader->LoadMigrationData();
+}
+
+std::shared_ptr<CurrencyState> LegacyUserDataManager::LoadCurrencyState() {
+    const auto stored = LegacyUserLocalStateReader->LoadCurrencyState();
+    return stored ? PlayerBalances::Completed(stored) : PlayerBalances::Starting();
+}
+
+} // namespace Korvalen::Brisklane

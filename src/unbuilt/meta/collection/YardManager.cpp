@@ -1,0 +1,9 @@
+#include "meta/collection/YardManager.h"
+
+namespace Korvalen::Brisklane {
+
+bool YardManager::IsCurrentYardUnlocked() const {
+    return false;
+}
+
+} // namespace Korvalen::Brisklane

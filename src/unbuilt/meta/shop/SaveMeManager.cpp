@@ -1,0 +1,7 @@
+#include "meta/shop/SaveMeManager.h"
+
+namespace Korvalen::Brisklane {
+
+void SaveMeManager::EnableTutorial() {}
+
+} // namespace Korvalen::Brisklane

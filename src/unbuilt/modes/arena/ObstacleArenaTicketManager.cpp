@@ -1,0 +1,7 @@
+#include "modes/arena/ObstacleArenaTicketManager.h"
+
+namespace Korvalen::Brisklane {
+
+void ObstacleArenaTicketManager::GrantLowSkillBonusIfNeeded() {}
+
+} // namespace Korvalen::Brisklane
