@@ -1,7 +1,7 @@
 #include "player/ConfigDispatcher.h"
 
-#include "app/states/BaseGameState.h"
 #include "app/BrskGameStateManager.h"
+#include "app/states/BaseGameState.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/ClassName.h"
