@@ -96,11 +96,25 @@ private:
     const Node& _place;
 };
 
+/// "$(name)" sets a parameter of any text apart from the letters after it.
+const Node* TakeBracketedName(std::string_view& text, const Parameters& parameters) {
+    const size_t close = text.find(')');
+    if (!text.starts_with('(') || close == std::string_view::npos) return nullptr;
+    const auto parameter = parameters.find(text.substr(1, close - 1));
+    if (parameter == parameters.end()) return nullptr;
+    text.remove_prefix(close + 1);
+    return &parameter->second;
+}
+
 std::string ExpandText(std::string_view text, const Parameters& parameters, const Node& place) {
     std::string result;
     for (size_t dollar = 0; (dollar = text.find('$')) != std::string_view::npos;) {
         result += text.substr(0, dollar);
         text.remove_prefix(dollar + 1);
+        if (const Node* parameter = TakeBracketedName(text, parameters)) {
+            if (*parameter) result += parameter->Text();
+            continue;
+        }
         if (text.starts_with('(')) {
             result += fmt::format("{:.9g}", Calculator(text, parameters, place).Bracketed());
             continue;
