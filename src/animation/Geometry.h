@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <array>
-#include <span>
 
 namespace Korvalen::Animation::Geometry {
 
@@ -17,6 +17,24 @@ Vector3 GetClosestPointOnTriangle(const Vector3& a, const Vector3& b, const Vect
 template <class T>
 T GetPositionFromBarycentric(const T& a, const T& b, const T& c, const Vector2& barycentric) {
     return a + (b - a) * barycentric.x + (c - a) * barycentric.y;
+}
+
+/// A place between two neighbouring points of a line.
+struct LinePlace {
+    int Lower = 0, Upper = 0;
+    /// From 0 at the lower point to 1 at the upper.
+    float Along = 0;
+};
+
+/// Where `x` lies among `count` points in ascending order; beyond the ends it stays at the end point.
+template <class PositionOf>
+LinePlace FindOnLine(float x, int count, PositionOf positionOf) {
+    int lower = 0;
+    for (int point = 0; point < count; ++point) {
+        if (positionOf(point) < x) lower = point;
+    }
+    const int upper = std::min(lower + 1, count - 1);
+    return {lower, upper, Math::InverseLerp(positionOf(lower), positionOf(upper), x)};
 }
 
 /// Finds the nearest of the triangles shown to it. Ties go to the later one; none counts beyond 1000 units.

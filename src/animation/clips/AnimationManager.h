@@ -5,8 +5,9 @@
 #include <deque>
 
 namespace Korvalen::Engine {
+class ClipPlayer;
 class ClipState;
-}
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Animation {
 
@@ -29,6 +30,7 @@ struct AnimationClipInstancePool {
 /// One clip that a state machine is playing.
 struct ActiveAnimation {
     int Id = 0;
+    Ref<Engine::ClipPlayer> Player;
     Ref<Engine::ClipState> AnimationState;
     Animation::ClipInfo* ClipInfo = nullptr;
     std::optional<Animation::AnimationClipInstance> AnimationClipInstance;

@@ -82,7 +82,16 @@ public:
     static float UpdateWeight(float weight, float target, float speed, float deltaTime);
 
 private:
-    struct Step;
+    /// One update of the layer. Any event or hook may reset the layer, after which the update must not go on.
+    struct Step {
+        AnimationStateMachineOld& Machine;
+        const MachineLayer& Layer;
+        int LayerIndex;
+        int ResetCount;
+
+        bool IsInterrupted() const;
+        float& TimeParameter() const;
+    };
     enum class Role { Current, Previous };
 
     bool TakeTransitions(const Step& step);
@@ -91,20 +100,23 @@ private:
     void OnTransition(const Step& step, const MachineTransition& transition);
     void LeaveCurrentState(const MachineTransition& transition);
     void StartCurrentState(const Step& step, float oldWeight);
-    void TriggerStopEvents(const Engine::EventReceivers& components);
+    void TriggerExitEvents(const Engine::EventReceivers& components);
     void TriggerStateEvents(const Step& step, const std::vector<Engine::ClipEvent>& events);
 
     bool Play(const Step& step, bool withEnterEvents);
+    int ChooseVariant(const Step& step) const;
     ActiveAnimation PlayClip(const Step& step, ClipInfo& clip, int playerLayer);
-    static void StopAnimationStates(AnimationStateMachineOld& machine, ActiveAnimations& animations);
+    static void StopAnimationStates(ActiveAnimations& animations);
+    void DropPreviousState();
     static void SetActiveAnimationsUsed(const ActiveAnimations& animations);
 
     void UpdateWeights(const Step& step, float stateDeltaTime, float fadeDeltaTime);
     void UpdateCurrentState(const Step& step, float deltaTime);
     void UpdatePreviousState(const Step& step, float deltaTime);
     void UpdateAnimationTime(const Step& step, Role role, float advance);
+    bool WrapLoop(const Step& step, Role role);
     void RestartLoop(const Step& step);
-    void UpdateAnimationState(const Step& step, ActiveAnimation animation, Role role, float last, float now,
+    void UpdateAnimationState(const Step& step, const ActiveAnimation& animation, Role role, float last, float now,
                               bool looped);
     bool IsAdditive() const { return AnimationBlendMode == Engine::AnimationBlendMode::Additive; }
 

@@ -113,6 +113,8 @@ private:
 
     void OnAnimationPhase();
     void WritePose();
+    void Consume(int parameter, int layer);
+    bool HasConsumed(int parameter, int layer) const;
     int IndexOf(AnimatorId parameter) const;
     const AnimatorLayer* LayerAt(int layer) const;
     std::vector<StateBehaviour*> Behaviours() const;
@@ -123,10 +125,11 @@ private:
     /// Shared with a running update, during which an event may set another controller.
     std::vector<std::shared_ptr<AnimatorLayer>> _layers;
     std::shared_ptr<PoseBlender> _blender;
-    /// Conditions whose triggers are cleared once every layer has seen them.
-    std::vector<MachineCondition> _consumed;
+    /// Triggers, each with the layer that used it up. They are cleared once every layer has seen them.
+    std::vector<std::pair<int, int>> _consumed;
     bool _isBound = false;
     bool _isUpdating = false;
+    bool _wasRebound = false;
 };
 
 } // namespace Korvalen::Engine

@@ -35,6 +35,9 @@ struct ClipKey {
 /// One animated number. It holds its first and last value outside its keys.
 struct ClipCurve {
     std::vector<ClipKey> Keys;
+    /// The keys are read at `TimeOffset + TimeScale * time`, which is how a curve is stretched or reversed.
+    float TimeOffset = 0;
+    float TimeScale = 1;
 
     explicit operator bool() const { return !Keys.empty(); }
     float Evaluate(float time) const;

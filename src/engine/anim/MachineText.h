@@ -59,7 +59,7 @@ std::vector<TransitionText> ReadTransitions(const Node& node, const ParameterTab
 /// written in place.
 Node NormalizeState(const Node& state, std::initializer_list<std::string_view> stateKeys);
 
-/// The entries of `Layers`, or the machine itself, less `machineKeys` and its parameters, as one layer "Base".
+/// A first layer "Base" made of the keys that are neither parameters nor `machineKeys`, if any, then `Layers`.
 std::vector<Node::Entry> LayersOf(const Node& machine, std::initializer_list<std::string_view> machineKeys);
 
 /// The position of the named entry in a map of states.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/assets/TypeInfo.h"
+#include "engine/anim/BoundTarget.h"
 
 #include <unordered_map>
 
@@ -11,30 +10,6 @@ namespace Korvalen::Engine {
 struct MixingNode {
     Ref<Transform> Node;
     bool Recursive = true;
-};
-
-/// A track's target on one particular object.
-class BoundTarget {
-public:
-    /// False when the object lacks the node or the component.
-    static BoundTarget Bind(const TrackTarget& target, Transform& root);
-
-    explicit operator bool() const { return static_cast<bool>(_component); }
-    bool operator==(const BoundTarget& other) const;
-    TrackTarget::Kind What() const { return _what; }
-    Transform& Node() const;
-    const BoundField& Field() const { return _field; }
-
-    /// A rotation is read and written as a quaternion.
-    Vector4 Read() const;
-    /// Touches nothing when the value is there already.
-    void Write(Vector4 value) const;
-    void Write(const Engine::Node& setting) const;
-
-private:
-    TrackTarget::Kind _what = TrackTarget::Kind::Position;
-    Ref<Component> _component;
-    BoundField _field;
 };
 
 /// Mixes clips onto one object. A target's *rest* value is the one it had when a clip first named it.
@@ -67,17 +42,25 @@ public:
     void Apply(std::span<Input> inputs, Transform& root, Remainder remainder);
 
 private:
+    /// What one `Apply` gathers for a target, number by number.
+    struct Mix {
+        Vector4 Sum{0}, Weight{0}, LayerWeight{0}, Remaining{1};
+        const ClipTrack::Setting* Setting = nullptr;
+        float SettingWeight = 0;
+        /// Set once the sum has become the value to write.
+        bool IsResolved = false;
+    };
+
     struct Slot {
         BoundTarget Target;
         Vector4 Rest{0};
         /// What tracks are evaluated against: `Rest`, but Euler degrees for a rotation.
         Vector4 RestCurves{0};
+        /// 1 for each number that some clip holds.
+        Vector4 Animated{0};
+        /// For a field that is not made of numbers.
         const ClipTrack::Setting* WrittenSetting = nullptr;
-
-        bool IsTouched = false;
-        Vector4 Sum{0}, Weight{0}, LayerWeight{0}, Remaining{1};
-        const ClipTrack::Setting* Setting = nullptr;
-        float SettingWeight = 0;
+        Mix Mixed;
     };
 
     int SlotOf(const BoundTarget& target);
@@ -85,6 +68,7 @@ private:
     void ForEachTrack(const Input& input, Transform& root, Visitor visit);
     void BlendLayer(std::span<const Input> inputs, Transform& root);
     void AddInput(const Input& input, Transform& root);
+    static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static void Accumulate(Slot& slot, Vector4 value, Vector4 weight);
     static void Resolve(Slot& slot, Remainder remainder);
     void WriteSlots();

@@ -1,0 +1,12 @@
+#include "animation/AnimationEventHelper.h"
+
+#include "app/BrskGameStateManager.h"
+
+namespace Korvalen::Brisklane {
+
+bool AnimationEventHelper::IsCorrectState(const BaseGameState* gameState) {
+    return !Enterprise::StateManagerBase::Flags().StateChanging &&
+           BrskGameStateManager::Instance()->CurrentState() == gameState;
+}
+
+} // namespace Korvalen::Brisklane

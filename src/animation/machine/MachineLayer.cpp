@@ -1,0 +1,175 @@
+#include "animation/clips/AnimationClipEvent.h"
+#include "animation/machine/AnimationStateMachineOld.h"
+
+// The transitions of a layer. Its clips are in MachineLayer.Playback.cpp.
+namespace Korvalen::Animation {
+namespace {
+
+/// Raises a flag for a scope, whatever leaves it.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    ~ScopedFlag() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
+} // namespace
+
+bool MachineLayer::Step::IsInterrupted() const {
+    return Layer._resetCount != ResetCount || !Machine.TargetAnimation;
+}
+
+float& MachineLayer::Step::TimeParameter() const {
+    return Machine.Parameters.at(LayerIndex).ValueFloat;
+}
+
+void MachineLayer::Update(AnimationStateMachineOld& machine, int layerIndex, float deltaTime) {
+    if (!Enabled) return Reset(machine);
+    if (DefaultStateIndex < 0) throw Engine::Error("Default state is null!");
+
+    const Step step{machine, *this, layerIndex, _resetCount};
+    const bool mayChange = deltaTime > 0 || !CurrentState || machine.UpdateIfPaused;
+    const float stateDeltaTime = mayChange && TakeTransitions(step) ? 0 : deltaTime;
+    if (step.IsInterrupted()) return;
+
+    if (CurrentState->Switch) {
+        step.TimeParameter() += stateDeltaTime;
+    } else {
+        if (PreviousState)
+            PreviousState->UpdateBlendTree(PreviousActiveAnimations, PreviousNormalizedSpeed, Weight,
+                                           machine.Parameters);
+        CurrentState->UpdateBlendTree(CurrentActiveAnimations, CurrentNormalizedSpeed, Weight, machine.Parameters);
+        UpdateWeights(step, stateDeltaTime, deltaTime);
+    }
+    SetActiveAnimationsUsed(PreviousActiveAnimations);
+    SetActiveAnimationsUsed(CurrentActiveAnimations);
+}
+
+bool MachineLayer::TakeTransitions(const Step& step) {
+    const AnimationStateMachineCallbacks& callbacks = step.Machine.Callbacks;
+    for (int taken = 0; taken < MaxIterationCount; ++taken) {
+        const MachineTransition* transition = step.IsInterrupted() ? nullptr : ChooseTransition(step, taken == 0);
+        if (!transition) return taken > 0;
+        callbacks.OnPreStateChangeEvent.Raise(step.LayerIndex, CurrentStateIndex, transition->DestinationStateIndex);
+        step.TimeParameter() = 0;
+        if (!step.IsInterrupted()) OnTransition(step, *transition);
+        if (!step.IsInterrupted())
+            callbacks.OnPostStateChangeEvent.Raise(step.LayerIndex, PreviousStateIndex, CurrentStateIndex);
+    }
+    throw Engine::Error("Infinite loop!");
+}
+
+const MachineTransition* MachineLayer::ChooseTransition(const Step& step, bool isFirstPass) {
+    if (CurrentState && !CurrentState->Switch && CurrentTransition && CurrentTransition->Atomic) return nullptr;
+    if (const MachineTransition* fromAnyState = isFirstPass ? CheckStateTransitions(step, States.at(0)) : nullptr)
+        return fromAnyState;
+    if (CurrentState) return CheckStateTransitions(step, *CurrentState);
+    _initialTransition.DestinationStateIndex = DefaultStateIndex;
+    return &_initialTransition;
+}
+
+const MachineTransition* MachineLayer::CheckStateTransitions(const Step& step, const MachineState& state) const {
+    const auto holds = [&step](const Engine::MachineCondition& condition) {
+        return CheckCondition(condition, step.Machine.Parameters);
+    };
+    for (const MachineTransition& transition : state.Transitions) {
+        if (transition.Enabled && std::ranges::all_of(transition.Conditions, holds)) return &transition;
+    }
+    return nullptr;
+}
+
+bool MachineLayer::CheckCondition(const Engine::MachineCondition& condition,
+                                  std::span<const Engine::MachineParameter> parameters) {
+    const bool isBitSet = condition.ConditionMode == Engine::ConditionMode::BitSet;
+    const bool testsBit = isBitSet || condition.ConditionMode == Engine::ConditionMode::BitNotSet;
+    if (testsBit && parameters[condition.ParameterIndex].IsFloat())
+        throw Engine::Error("{} cannot be used with float parameter!", isBitSet ? "BitSet" : "BitNotSet");
+    // The sign bit never counts as set.
+    if (isBitSet && (condition.IntOperand(parameters) & 31) == 31) return false;
+    return condition.Holds(parameters);
+}
+
+void MachineLayer::OnTransition(const Step& step, const MachineTransition& transition) {
+    TriggerExitEvents(step.Machine.CallbackComponents);
+    if (step.IsInterrupted()) return;
+    const float oldWeight = CurrentStateWeight;
+    LeaveCurrentState(transition);
+
+    LoopCount = 0;
+    CurrentState = &States.at(transition.DestinationStateIndex);
+    CurrentStateIndex = transition.DestinationStateIndex;
+    CurrentNormalizedTime = CurrentState->PlayRange.x;
+    TriggerStateEvents(step, CurrentState->EnterEvents);
+    TriggerStateEvents(step, transition.PrePlayEvents);
+    if (!step.IsInterrupted() && !CurrentState->Switch) StartCurrentState(step, oldWeight);
+    TriggerStateEvents(step, transition.PostPlayEvents);
+    if (!step.IsInterrupted()) _takenTransitions.push_back(&transition);
+}
+
+void MachineLayer::LeaveCurrentState(const MachineTransition& transition) {
+    if (!CurrentState) {
+        TransitionSpeed = 0;
+        return;
+    }
+    if (!CurrentState->Switch) {
+        std::swap(CurrentActiveAnimations, PreviousActiveAnimations);
+        PreviousState = CurrentState;
+        PreviousStateIndex = CurrentStateIndex;
+        PreviousNormalizedSpeed = std::exchange(CurrentNormalizedSpeed, 0);
+        PreviousNormalizedTime = std::exchange(CurrentNormalizedTime, 0);
+        MaxPreviousStateWeight = std::exchange(MaxCurrentStateWeight, 0);
+    }
+    // On the way through switches, the longest fade wins.
+    if (CurrentState->Switch && CurrentTransition && CurrentTransition->Duration >= transition.Duration) return;
+    CurrentTransition = &transition;
+    TransitionSpeed = transition.Duration > 0 ? 1 / transition.Duration : 0;
+}
+
+void MachineLayer::StartCurrentState(const Step& step, float oldWeight) {
+    CurrentStateWeight = TransitionSpeed > 0 ? 1 - oldWeight : 1;
+    if (TransitionSpeed <= 0) StopAnimationStates(PreviousActiveAnimations);
+    StopAnimationStates(CurrentActiveAnimations);
+    if (Play(step, true)) AnimationIndex = 1 - AnimationIndex;
+}
+
+void MachineLayer::TriggerExitEvents(const Engine::EventReceivers& components) {
+    const MachineState* state = CurrentState;
+    if (!state || _isLeaving) return;
+    const ScopedFlag leaving(_isLeaving);
+    // What a switch has in its list belongs to a state that was left before.
+    for (const ActiveAnimation& animation : state->Switch ? ActiveAnimations() : CurrentActiveAnimations) {
+        if (const AnimationClipEvent* events = animation.ClipInfo->AnimationClipInfo->AnimationClipEvent())
+            events->OnExit(components);
+    }
+    for (const Engine::ClipEvent& event : state->ExitEvents) event.Invoke(components);
+}
+
+void MachineLayer::TriggerStateEvents(const Step& step, const std::vector<Engine::ClipEvent>& events) {
+    for (const Engine::ClipEvent& event : events) {
+        if (!step.IsInterrupted()) event.Invoke(step.Machine.CallbackComponents);
+    }
+}
+
+void MachineLayer::PostUpdate(std::span<Engine::MachineParameter> parameters) {
+    for (const MachineTransition* transition : _takenTransitions) transition->ResetTriggers(parameters);
+    _takenTransitions.clear();
+}
+
+void MachineLayer::Reset(AnimationStateMachineOld& machine) {
+    if (_inReset) return;
+    const ScopedFlag resetting(_inReset);
+    ++_resetCount;
+    TriggerExitEvents(machine.CallbackComponents);
+
+    PreviousState = CurrentState = nullptr;
+    PreviousStateIndex = CurrentStateIndex = -1;
+    AnimationIndex = 0;
+    NormalizedTime = 0;
+    StopAnimationStates(PreviousActiveAnimations);
+    StopAnimationStates(CurrentActiveAnimations);
+    _takenTransitions.clear();
+}
+
+} // namespace Korvalen::Animation

@@ -1,0 +1,96 @@
+#include "engine/anim/AnimationClip.h"
+
+#include "engine/anim/PoseBlender.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Korvalen::Engine {
+
+DESCRIBE_ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
+DESCRIBE_ENUM(AnimationBlendMode, Blend, Additive);
+
+DESCRIBE(AnimationClip, Asset) {
+    type.ReadWith(&AnimationClip::Read);
+    type.Check([](AnimationClip& clip) {
+        for (const auto* events : {&clip.Events, &clip.StartEvents, &clip.StopEvents})
+            std::ranges::for_each(*events, &ClipEvent::CheckKnown);
+    });
+}
+
+namespace {
+
+/// Objects that clips were sampled onto without a player keep their rest values here.
+struct SampledObjects {
+    struct Entry {
+        Ref<SceneObject> Object;
+        PoseBlender Blender;
+    };
+    std::unordered_map<int, Entry> ById;
+
+    PoseBlender& BlenderOf(SceneObject& object) {
+        if (!ById.contains(object.InstanceId()))
+            std::erase_if(ById, [](const auto& entry) { return !entry.second.Object; });
+        return ById.try_emplace(object.InstanceId(), Entry{&object}).first->second.Blender;
+    }
+};
+
+} // namespace
+
+float WrapTime(float time, float length, WrapMode mode) {
+    if (length <= 0) return 0;
+    if (mode == WrapMode::Loop) return Math::Repeat(time, length);
+    return mode == WrapMode::PingPong ? Math::PingPong(time, length) : Math::Clamp(time, 0, length);
+}
+
+Ref<Transform> TrackTarget::FindNode(Transform& root) const {
+    if (Ref<Transform> node = root.Find(Path)) return node;
+    const size_t slash = Path.find('/');
+    const Ref<Transform> first = root.FindDescendant(Path.substr(0, slash));
+    return first && slash != std::string::npos ? first->Find(Path.substr(slash + 1)) : first;
+}
+
+Vector4 ClipTrack::Evaluate(float time, Vector4 rest) const {
+    for (int index = 0; index < 4; ++index) {
+        if (!Curves[index]) continue;
+        const float value = Curves[index].Evaluate(time);
+        if (!IsRelative[index])
+            rest[index] = value;
+        else if (Target.What == TrackTarget::Kind::Scale)
+            rest[index] *= value;
+        else
+            rest[index] += value;
+    }
+    return rest;
+}
+
+const ClipTrack::Setting* ClipTrack::SettingAt(float time) const {
+    if (Settings.empty()) return nullptr;
+    const auto next = std::ranges::upper_bound(Settings, time, {}, &Setting::Time);
+    return &*(next == Settings.begin() ? next : next - 1);
+}
+
+void AnimationClip::Sample(SceneObject& object, float time) const {
+    PoseBlender::Input input{this, WrapTime(time, Length, WrapMode::ClampForever)};
+    Static<SampledObjects>().BlenderOf(object).Apply({&input, 1}, object.GetTransform(),
+                                                     PoseBlender::Remainder::Renormalize);
+}
+
+void AnimationClip::CheckTargets(Transform& root) const {
+    if (HasOptionalTargets) return;
+    for (const ClipTrack& track : Tracks) {
+        if (!track.Target.FindNode(root))
+            track.Source.Fail(fmt::format("{} has no part named {}", root.ObjectName(), track.Target.Path));
+        if (!BoundTarget::CanBind(track.Target, root))
+            track.Source.Fail(fmt::format("\"{}\" of {} has no {}", track.Target.Path, root.ObjectName(),
+                                          track.Target.ComponentName));
+    }
+}
+
+void AnimationClip::CheckEvents(const EventReceivers& receivers) const {
+    for (const auto* events : {&Events, &StartEvents, &StopEvents}) {
+        for (const ClipEvent& event : *events) event.CheckReceivedBy(receivers);
+    }
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/assets/TypeInfo.h"
+
+namespace Korvalen::Engine {
+
+inline Vector4 ToVector(const Quaternion& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+inline Quaternion ToQuaternion(const Vector4& numbers) {
+    return {numbers.w, numbers.x, numbers.y, numbers.z};
+}
+
+/// A track's target on one particular object.
+class BoundTarget {
+public:
+    /// False when the object lacks the node or the component; only a missing canvas group is added.
+    static BoundTarget Bind(const TrackTarget& target, Transform& root);
+    static bool CanBind(const TrackTarget& target, Transform& root);
+
+    explicit operator bool() const { return static_cast<bool>(_component); }
+    bool operator==(const BoundTarget& other) const;
+    TrackTarget::Kind What() const { return _what; }
+    Transform& GetTransform() const;
+    const BoundField& Field() const { return _field; }
+
+    /// A rotation is read and written as a quaternion.
+    Vector4 Read() const;
+    /// Touches nothing when the value is there already.
+    void Write(Vector4 value) const;
+    void Write(const Node& setting) const;
+
+private:
+    TrackTarget::Kind _what = TrackTarget::Kind::Position;
+    Ref<Component> _component;
+    /// For the position of a screen element: its anchored position, which stays right when the screen's size changes.
+    BoundField _field;
+};
+
+} // namespace Korvalen::Engine

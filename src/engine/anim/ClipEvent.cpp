@@ -1,0 +1,87 @@
+#include "engine/anim/ClipEvent.h"
+
+#include "engine/anim/MachineText.h"
+#include "engine/assets/Codec.h"
+#include "engine/core/Sort.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+namespace {
+
+/// Beyond what any payload can be, `{Curve: ..}` passes a shared `Curve`.
+Payload ReadParameter(const Node& node, LoadContext& context) {
+    if (node.IsMap() && node.Has("Curve")) return std::make_shared<Curve>(Read<Curve>(node["Curve"], context));
+    return Read<Payload>(node, context);
+}
+
+Node WordAsNode(const std::string& word, const Node& source) {
+    const bool isQuoted = word.size() >= 2 && word.front() == '\'';
+    return source.MakeScalar(isQuoted ? word.substr(1, word.size() - 2) : word, isQuoted);
+}
+
+} // namespace
+
+void ClipEvent::Invoke(const EventReceivers& receivers) const {
+    // A copy, because a receiver may have the list rebuilt.
+    for (const Ref<Component>& receiver : EventReceivers(receivers)) {
+        if (receiver) CallMethod(*receiver, Method, Parameters);
+    }
+}
+
+void ClipEvent::Invoke(SceneObject& object) const {
+    Invoke(ComponentsOf(object));
+}
+
+void ClipEvent::CheckReceivedBy(const EventReceivers& receivers) const {
+    CheckKnown();
+    const auto receives = [this](const Ref<Component>& receiver) {
+        return receiver && HasMethod(*receiver, Method, std::ssize(Parameters));
+    };
+    if (!IsOptional && std::ranges::none_of(receivers, receives))
+        Source.Fail(fmt::format(
+            "no component of the animated object receives {0}; write \"maybe {0}\" if that is meant", Method));
+}
+
+void ClipEvent::CheckKnown() const {
+    const auto hasMethod = [this](const TypeInfo* type) {
+        return type->FindMethod(Method, std::ssize(Parameters)) != nullptr;
+    };
+    if (std::ranges::none_of(TypeInfo::All(), hasMethod))
+        Source.Fail(fmt::format("no class describes a method {} with {} arguments", Method, Parameters.size()));
+}
+
+void ReadValue(ClipEvent& event, const Node& node, LoadContext& context) {
+    if (node.IsMap()) node.AllowKeys({"Method", "Parameters"});
+    std::vector<std::string> words = SplitWords((node.IsMap() ? node.At("Method") : node).Text());
+    event = {.IsOptional = !words.empty() && words.front() == "maybe", .Source = node};
+    if (event.IsOptional) words.erase(words.begin());
+    if (words.empty()) node.Fail("expected the name of a method");
+
+    event.Method = words.front();
+    for (const std::string& word : std::span(words).subspan(1))
+        event.Parameters.push_back(ReadParameter(WordAsNode(word, node), context));
+    if (node.IsMap()) {
+        for (const Node& parameter : ItemsOf(node["Parameters"]))
+            event.Parameters.push_back(ReadParameter(parameter, context));
+    }
+}
+
+std::vector<ClipEvent> ReadTimedEvents(const Node& node, LoadContext& context) {
+    std::vector<ClipEvent> events;
+    for (const auto& [time, calls] : node.Entries()) {
+        for (ClipEvent& event : Read<std::vector<ClipEvent>>(calls, context)) {
+            event.Time = time == "end" ? Math::Infinity : calls.MakeScalar(time).AsFloat();
+            events.push_back(std::move(event));
+        }
+    }
+    InsertionSort(events, &ClipEvent::Time);
+    return events;
+}
+
+EventReceivers ComponentsOf(const SceneObject& object) {
+    return object.GetComponents<Component>();
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,173 @@
+#include "engine/anim/PoseBlender.h"
+
+#include "engine/core/Sort.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+namespace {
+
+using Kind = TrackTarget::Kind;
+
+bool IsAdditive(const PoseBlender::Input& input) {
+    return input.BlendMode == AnimationBlendMode::Additive;
+}
+
+bool IsInMask(const Transform& node, std::span<const MixingNode> mask) {
+    return mask.empty() || std::ranges::any_of(mask, [&node](const MixingNode& part) {
+               return part.Node && (part.Recursive ? node.IsChildOf(*part.Node) : part.Node == &node);
+           });
+}
+
+/// 1 for each number that the track holds. A rotation is held whole or not at all.
+Vector4 HeldBy(const ClipTrack& track) {
+    if (track.Target.What == Kind::Rotation || !track.Settings.empty()) return Vector4(1);
+    Vector4 held;
+    for (int index = 0; index < 4; ++index) held[index] = track.Curves[index] ? 1 : 0;
+    return held;
+}
+
+Vector4 WithChange(Kind kind, Vector4 value, Vector4 from, Vector4 to, float weight) {
+    if (kind == Kind::Rotation) {
+        const Quaternion change = glm::conjugate(ToQuaternion(from)) * ToQuaternion(to);
+        return ToVector(ToQuaternion(value) * Math::Lerp(Math::Identity, change, weight));
+    }
+    if (kind != Kind::Scale) return value + (to - from) * weight;
+    for (int index = 0; index < 3; ++index)
+        value[index] *= from[index] != 0 ? Math::Lerp(1, to[index] / from[index], weight) : 1;
+    return value;
+}
+
+} // namespace
+
+void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
+    std::vector<int>& slots = _slotsOfClip[clip.InstanceId()];
+    slots.resize(clip.Tracks.size(), -1);
+    for (size_t track = 0; track < slots.size(); ++track) {
+        if (slots[track] < 0 || !_slots[slots[track]].Target)
+            slots[track] = SlotOf(BoundTarget::Bind(clip.Tracks[track].Target, root));
+        if (slots[track] >= 0)
+            _slots[slots[track]].Animated = glm::max(_slots[slots[track]].Animated, HeldBy(clip.Tracks[track]));
+    }
+}
+
+int PoseBlender::SlotOf(const BoundTarget& target) {
+    if (!target) return -1;
+    const auto found = std::ranges::find(_slots, target, &Slot::Target);
+    if (found != _slots.end()) return static_cast<int>(found - _slots.begin());
+
+    Slot& slot = _slots.emplace_back(target, target.Read(), target.Read());
+    if (target.What() == Kind::Rotation) slot.RestCurves = {Math::EulerAngles(ToQuaternion(slot.Rest)), 0};
+    return static_cast<int>(_slots.size()) - 1;
+}
+
+template <class Visitor>
+void PoseBlender::ForEachTrack(const Input& input, Transform& root, Visitor visit) {
+    if (!_slotsOfClip.contains(input.Clip->InstanceId())) Bind(*input.Clip, root);
+    if (input.Weight <= 0) return;
+    const std::vector<int>& slots = _slotsOfClip[input.Clip->InstanceId()];
+    for (size_t track = 0; track < slots.size(); ++track) {
+        Slot* slot = slots[track] >= 0 ? &_slots[slots[track]] : nullptr;
+        if (slot && slot->Target && IsInMask(slot->Target.GetTransform(), input.Mask))
+            visit(input.Clip->Tracks[track], *slot);
+    }
+}
+
+void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
+    InsertionSort(inputs, [](const Input& input) { return std::pair(IsAdditive(input), -input.Layer); });
+    for (Slot& slot : _slots) slot.Mixed = {};
+
+    const auto firstAdditive = std::ranges::find_if(inputs, IsAdditive);
+    for (auto layer = inputs.begin(); layer != firstAdditive;) {
+        const auto end =
+            std::find_if(layer, firstAdditive, [layer](const Input& input) { return input.Layer != layer->Layer; });
+        BlendLayer({layer, end}, root);
+        layer = end;
+    }
+    for (Slot& slot : _slots) {
+        if (slot.Target && (remainder == Remainder::Rest || slot.Mixed.Weight != Vector4(0))) Resolve(slot, remainder);
+    }
+    for (const Input& input : std::span(firstAdditive, inputs.end())) AddInput(input, root);
+    WriteSlots();
+}
+
+void PoseBlender::BlendLayer(std::span<const Input> inputs, Transform& root) {
+    for (const Input& input : inputs) {
+        ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+            slot.Mixed.LayerWeight += HeldBy(track) * input.Weight;
+        });
+    }
+    for (const Input& input : inputs) {
+        ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+            Mix& mix = slot.Mixed;
+            const Vector4 weight = HeldBy(track) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
+            if (track.Settings.empty()) {
+                Accumulate(slot, Evaluate(track, input.Time, slot), weight);
+            } else if (weight.x > mix.SettingWeight) {
+                mix.Setting = track.SettingAt(input.Time);
+                mix.SettingWeight = weight.x;
+            }
+        });
+    }
+    for (Slot& slot : _slots) {
+        slot.Mixed.Remaining *= glm::max(1.0f - slot.Mixed.LayerWeight, 0.0f);
+        slot.Mixed.LayerWeight = Vector4(0);
+    }
+}
+
+void PoseBlender::AddInput(const Input& input, Transform& root) {
+    ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+        Mix& mix = slot.Mixed;
+        // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
+        const Vector4 onRest = HeldBy(track) * Vector4(glm::equal(mix.Weight, Vector4(0)));
+        mix.Sum =
+            glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), slot.Rest, glm::greaterThan(onRest, Vector4(0)));
+        mix.Weight += onRest;
+        mix.IsResolved = true;
+        mix.Sum = WithChange(track.Target.What, mix.Sum, Evaluate(track, 0, slot), Evaluate(track, input.Time, slot),
+                             std::min(input.Weight, 1.0f));
+    });
+}
+
+Vector4 PoseBlender::Evaluate(const ClipTrack& track, float time, const Slot& slot) {
+    const Vector4 value = track.Evaluate(time, slot.RestCurves);
+    return track.Target.What == Kind::Rotation ? ToVector(Math::Euler(Vector3(value))) : value;
+}
+
+void PoseBlender::Accumulate(Slot& slot, Vector4 value, Vector4 weight) {
+    if (slot.Target.What() == Kind::Rotation && glm::dot(slot.Mixed.Sum, value) < 0) value = -value;
+    slot.Mixed.Sum += value * weight;
+    slot.Mixed.Weight += weight;
+}
+
+void PoseBlender::Resolve(Slot& slot, Remainder remainder) {
+    Mix& mix = slot.Mixed;
+    if (remainder == Remainder::Rest) Accumulate(slot, slot.Rest, mix.Remaining * slot.Animated);
+    const Vector4 present = slot.Target.Read();
+    for (int index = 0; index < 4; ++index)
+        mix.Sum[index] = mix.Weight[index] > 0 ? mix.Sum[index] / mix.Weight[index] : present[index];
+    if (slot.Target.What() == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);
+    mix.IsResolved = true;
+}
+
+void PoseBlender::WriteSlots() {
+    std::vector<std::pair<BoundTarget, Vector4>> switches;
+    for (size_t index = 0; index < _slots.size(); ++index) {
+        Slot& slot = _slots[index];
+        if (!slot.Target) continue;
+        if (slot.Mixed.Setting) {
+            if (std::exchange(slot.WrittenSetting, slot.Mixed.Setting) != slot.Mixed.Setting)
+                slot.Target.Write(slot.Mixed.Setting->Value);
+        } else if (slot.Mixed.IsResolved && slot.Target.What() != Kind::Active) {
+            slot.Target.Write(slot.Mixed.Sum);
+        } else if (slot.Mixed.IsResolved && slot.Mixed.Sum != slot.Target.Read()) {
+            switches.emplace_back(slot.Target, slot.Mixed.Sum);
+        }
+    }
+    for (const auto& [target, value] : switches) {
+        if (target) target.Write(value);
+    }
+}
+
+} // namespace Korvalen::Engine

@@ -1,0 +1,104 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/assets/Describe.h"
+#include "support/AnimationProbe.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+struct EnterCounter : StateBehaviour {
+    int Count = 0;
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++Count; }
+};
+DESCRIBE(EnterCounter, StateBehaviour) {}
+
+class AnimatorTest : public EngineTest {
+protected:
+    void SetUp() override {
+        AddContent("Dialog", R"(
+AnimationProbe:
+/Panel: {position: [3, 0, 0]}
+Animator:
+  Controller:
+    Triggers: [Open]
+    Bools: [Close]
+    Ints: {Stage: 2}
+    Behaviours: EnterCounter
+    Any: Closing if Close and Stage>=2 over 1
+    States:
+      Hidden: {Panel.x: 0, To: Opening if Open}
+      Opening: {Length: 1, Panel.y: 1, Events: {0: Mark a, 0.5: Mark b, end: Mark c}, To: [Opening if Open, Pulse]}
+      Pulse: {Loop: true, Length: 1, Events: {0.5: Mark p}, Exit: Mark x, To: Shown at 2}
+      Shown: {Enter: Mark s}
+      Closing: {Panel.x: 7}
+    Layers:
+      Extra: {States: {Off: {To: On if Open}, On: {Panel.z: 5}}}
+)");
+        Dialog = Instantiate(Assets::Load<SceneObject>("Dialog"));
+        Machine = Dialog->GetComponent<Animator>();
+        Probe = Dialog->GetComponent<AnimationProbe>();
+    }
+    Vector3 Panel() const { return Dialog->GetTransform().Child(0).LocalPosition(); }
+
+    Ref<SceneObject> Dialog;
+    Ref<Animator> Machine;
+    Ref<AnimationProbe> Probe;
+};
+
+TEST_F(AnimatorTest, EventsKeepTheirOrderAtAnySpeed) {
+    for (const float speed : {1.0f, 9.0f, 10000.0f}) {
+        Probe->Marks.clear();
+        Machine->Rebind();
+        Machine->Speed = speed;
+        Machine->SetTrigger("Open");
+        RunFor(3.2f);
+        EXPECT_EQ(Probe->Marks, "a b c p p x s") << speed;
+        EXPECT_TRUE(Machine->GetCurrentStateInfo().IsName("Shown"));
+    }
+}
+
+TEST_F(AnimatorTest, ATriggerReachesEveryLayerOnceAndDefaultsComeBack) {
+    Frames();
+    EXPECT_EQ(Panel(), Vector3(0, 0, 0));
+    Machine->SetTrigger(Animator::StringToHash("Open"));
+    Machine->SetTrigger("Missing");
+    Frames();
+    EXPECT_FALSE(Machine->GetBool("Open"));
+    EXPECT_EQ(Probe->Marks, "a");
+    EXPECT_EQ(Panel(), Vector3(3, 1, 5));
+
+    Machine->SetBool("Close", true);
+    Machine->Update(0.25f);
+    EXPECT_EQ(Panel(), Vector3(4, 0.75f, 5));
+    Machine->Update(5);
+    EXPECT_EQ(Panel(), Vector3(7, 0, 5));
+    EXPECT_EQ(Machine->GetBehaviour<EnterCounter>()->Count, 3);
+    EXPECT_EQ(Instantiate(Dialog)->GetComponent<Animator>()->GetBehaviour<EnterCounter>()->Count, 0);
+}
+
+TEST_F(AnimatorTest, AnEventMayRetriggerOrDeactivateItsObject) {
+    Probe->OnMark = [this](const std::string& mark) {
+        if (Probe->Marks == "a b") Machine->SetTrigger("Open");
+        if (mark == "c") Dialog->SetActive(false);
+    };
+    Machine->SetTrigger("Open");
+    Machine->Update(10);
+    EXPECT_EQ(Probe->Marks, "a b a b c");
+
+    Dialog->SetActive(true);
+    Frames();
+    EXPECT_TRUE(Machine->GetCurrentStateInfo().IsName("Hidden"));
+}
+
+TEST_F(AnimatorTest, PlaysFromATimeWithoutTheEventsBeforeIt) {
+    Machine->Play("Opening", -1, 0.75f);
+    Machine->Update(0.125f);
+    EXPECT_FLOAT_EQ(Machine->GetCurrentStateInfo().NormalizedTime, 0.875f);
+    Machine->Play("Opening");
+    Machine->Update(0.25f);
+    EXPECT_EQ(Probe->Marks, "c");
+}
+
+} // namespace
+} // namespace Korvalen::Engine

@@ -1,0 +1,132 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "support/AnimationProbe.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+class ClipPlayerTest : public EngineTest {
+protected:
+    void Load(const std::string& clips) {
+        Figure =
+            Spawn("AnimationProbe:\n/Body: {position: [0, 1, 5], /ArmL: , /ArmR: }\nClipPlayer:\n  Clips: " + clips);
+        Player = Figure->GetComponent<ClipPlayer>();
+        Probe = Figure->GetComponent<AnimationProbe>();
+    }
+    ClipState& Hold(const std::string& name, float time, float weight = 1, int layer = 0) {
+        ClipState& state = *Player->State(name);
+        state.Enabled = true;
+        state.Time = time;
+        state.Weight = weight;
+        state.Layer = layer;
+        Player->Sample();
+        return state;
+    }
+    Transform& Part(std::string_view name) const { return *Figure->GetTransform().FindDescendant(name); }
+
+    Ref<SceneObject> Figure;
+    Ref<ClipPlayer> Player;
+    Ref<AnimationProbe> Probe;
+};
+
+TEST_F(ClipPlayerTest, WritesOnlyTheNumbersThatAClipHolds) {
+    Load(R"({A: {Ease: Linear, 0: {Body.dy: 0, .AnimationProbe.Level: 0, .AnimationProbe.Label: one},
+                 1: {Body.dy: 2, .AnimationProbe.Level: 8}, 0.5: {ArmL.active: false, .AnimationProbe.Label: two},
+                 0.1: {ArmL.active: true}}})");
+    Hold("A", 0.25f);
+    Part("Body").SetLocalPosition({7, 0, 5});
+    Hold("A", 0.45f);
+    EXPECT_TRUE(Math::Approximately(Part("Body").LocalPosition(), {7, 1.9f, 5}));
+    EXPECT_FLOAT_EQ(Probe->Level, 3.6f);
+    EXPECT_EQ(Probe->Label, "one");
+    EXPECT_TRUE(Part("ArmL").Owner().IsActiveSelf());
+
+    Hold("A", 0.5f);
+    EXPECT_EQ(Probe->Label, "two");
+    EXPECT_FALSE(Part("ArmL").Owner().IsActiveSelf());
+}
+
+TEST_F(ClipPlayerTest, MirroredPosesCloseALoopAndBasesCanBeReversed) {
+    AddContent("Slide", "type: AnimationClip\nBody.x: {0: 0, 1 In: 4}");
+    Load(R"({Run: {Loop: true, Length: 1, 0: {ArmL: [40, 10, 0], ArmR: [-40, 0, 0]}, 0.5: mirror 0},
+             Back: {Base: Slide, Reverse: true, Mirror: true, Length: 2}})");
+    Hold("Run", 0.5f);
+    EXPECT_LT(Math::Angle(Part("ArmR").LocalRotation(), Math::Euler(40, -10, 0)), 0.1f);
+    Hold("Run", 1.75f);
+    EXPECT_LT(Math::Angle(Part("ArmL").LocalRotation(), Math::Euler(0, 5, 0)), 0.1f);
+    Hold("Back", 1);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, -1);
+}
+
+TEST_F(ClipPlayerTest, HigherLayersTakeWeightFirstAndEachJointIsRenormalised) {
+    Load("{Low: {ArmL.x: 0, ArmR.x: 4}, High: {ArmL.x: 8, Body.x: 2}, Add: {Ease: Linear, ArmR.x: {0: 10, 1: 12}}}");
+    Hold("Low", 0);
+    ClipState& high = Hold("High", 0, 0.25f, 1);
+    EXPECT_FLOAT_EQ(Part("ArmL").LocalPosition().x, 2);
+    EXPECT_FLOAT_EQ(Part("ArmR").LocalPosition().x, 4);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 2);
+
+    high.AddMixingTransform(&Part("Body"), false);
+    Player->State("Add")->BlendMode = AnimationBlendMode::Additive;
+    Hold("Add", 1, 0.5f);
+    Player->Sample();
+    EXPECT_FLOAT_EQ(Part("ArmL").LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(Part("ArmR").LocalPosition().x, 5);
+}
+
+TEST_F(ClipPlayerTest, CrossFadesAndStopsOnTheLastPose) {
+    Load("{A: {Loop: true, Length: 1, Body.x: 0}, B: {Length: 1, Body.x: 10}}");
+    Player->Play("A");
+    Player->CrossFade("B", 0.5f);
+    Player->Advance(0.125f);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 2.5f);
+    RunFor(1);
+    EXPECT_FALSE(Player->IsPlaying());
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 10);
+}
+
+TEST_F(ClipPlayerTest, EventsFireOnceAndInOrderWhateverTheStep) {
+    Load("{A: {Length: 1, Events: {0: Mark a, 0.5: [Mark b, Unknown], end: Mark c}}}");
+    const std::pair<WrapMode, const char*> cases[] = {{WrapMode::Once, "a b c"},
+                                                      {WrapMode::ClampForever, "a b c"},
+                                                      {WrapMode::Loop, "a b c a b c a"},
+                                                      {WrapMode::PingPong, "a b c b a"}};
+    for (const auto& [wrap, expected] : cases) {
+        for (const int steps : {1, 9, 72}) {
+            Probe->Marks.clear();
+            Player->Stop();
+            Player->State("A")->Wrap = wrap;
+            Player->Play("A");
+            for (int step = 0; step < steps; ++step) Player->Advance(2.25f / steps);
+            EXPECT_EQ(Probe->Marks, expected) << steps;
+        }
+    }
+}
+
+TEST_F(ClipPlayerTest, FadesAndMovesScreenElements) {
+    const auto screen = Spawn("rect: 100x100\nClipPlayer: {Clip: {Wrap: ClampForever, Panel.alpha: 0.5, Panel.dy: "
+                              "30}}\n/Panel: {rect: top 10x10 at 0 -40}");
+    Frames(2);
+    const Ref<Transform> panel = screen->GetTransform().Find("Panel");
+    EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->Alpha, 0.5f);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*panel)->AnchoredPosition().y, -10);
+}
+
+TEST_F(ClipPlayerTest, TheContentCheckFindsUnheardEventsAndMissingNodes) {
+    AddContent("Bad/Unknown", "AnimationProbe:\nClipPlayer: {Clip: {Events: {0: Mark too many}}}");
+    AddContent("Bad/Unheard", "ClipPlayer: {Clip: {Events: {0: Mark a}}}");
+    AddContent("Bad/Node", "ClipPlayer: {Clip: {Tail: 5}}");
+    AddContent("Good", "ClipPlayer: {Clip: {Optional: true, Tail: 5, Events: {0: maybe Mark a}}}");
+    using testing::HasSubstr;
+    const std::vector<std::string> mistakes = CheckContent();
+    for (const char* file : {"Bad/Unknown", "Bad/Unheard", "Bad/Node"})
+        EXPECT_THAT(mistakes, testing::Contains(HasSubstr(file)));
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(HasSubstr("Good"))));
+}
+
+} // namespace
+} // namespace Korvalen::Engine
