@@ -1,5 +1,6 @@
 #include "engine/core/Loop.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/Task.h"
@@ -26,6 +27,10 @@ struct PhaseEvents {
     std::array<Event<>, PhaseCount> ByPhase;
 };
 
+bool AdvancesTheGame(size_t phase) {
+    return phase >= static_cast<size_t>(Phase::Prepare) && phase <= static_cast<size_t>(Phase::Effects);
+}
+
 } // namespace
 
 FrameStep::FrameStep(Phase phase, void (*run)(), int order) {
@@ -33,8 +38,10 @@ FrameStep::FrameStep(Phase phase, void (*run)(), int order) {
 }
 
 void Loop::Step(double realSeconds) {
-    Time::Advance(realSeconds);
+    // A paused game stands still, while what the device shows in front of it is still drawn and takes touches.
+    Time::Advance(Application::IsPaused() ? 0 : realSeconds);
     for (size_t phase = 0; phase < PhaseCount; ++phase) {
+        if (Application::IsPaused() && AdvancesTheGame(phase)) continue;
         for (const auto& [order, run] : Steps()[phase]) RunLoggingErrors(run);
         RunLoggingErrors([phase] { Static<PhaseEvents>().ByPhase[phase].Raise(); });
     }

@@ -20,6 +20,10 @@ void NativeMethodTable::AnswerWith(std::string method, NativeValue value) {
     Answer(std::move(method), [value = std::move(value)] { return value; });
 }
 
+void NativeMethodTable::Acknowledge(std::initializer_list<const char*> methods) {
+    for (const char* method : methods) AnswerWith(method, {});
+}
+
 NativeValue NativeMethodTable::Invoke(std::string_view method, const NativeArguments& arguments) {
     const auto answer = _methods.find(method);
     if (answer == _methods.end()) {

@@ -100,6 +100,8 @@ public:
 
     /// Answers `method` with the same value every time.
     void AnswerWith(std::string method, NativeValue value);
+    /// Accepts calls that only tell the platform something, and does nothing about them.
+    void Acknowledge(std::initializer_list<const char*> methods);
 
     NativeValue Invoke(std::string_view method, const NativeArguments& arguments) override;
 

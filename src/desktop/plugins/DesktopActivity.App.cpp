@@ -1,0 +1,155 @@
+#include "desktop/plugins/DesktopActivity.h"
+
+#include "desktop/Settings.h"
+#include "desktop/plugins/NativeCard.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonValue.h"
+
+#include <cstdlib>
+
+namespace Korvalen::Desktop {
+namespace {
+
+using Engine::Application;
+
+constexpr const char* AppId = "com.korvalen.brisklane";
+constexpr const char* Platform = "Linux";
+
+const Setting StoreGroup("store-group", "googleplaypc",
+                         "The store that the game takes itself to be from; googleplaypc turns on the keyboard",
+                         {"googleplaypc", "googleplay", "googleplayauto", "amazon", "amazonkids", "chinageneral",
+                          "flexion", "ghuawei", "gsamsung", "subscriptiona", "subscriptionb"});
+const Setting Server("server", "", "The backend's address; without one the game plays offline", &Setting::WebUrl);
+const Setting Configuration("configuration", "", "A configuration document to use in place of the bundled one",
+                            &Setting::ExistingFile);
+const Setting InAppEvent("in-app-event", "", "The id of a store promotion through which the game was opened");
+
+/// The game reads these through "getBuildSetting".
+const Setting BuildSettings[] = {
+    {"signing.player-state", "", "The constant that signs player-state requests"},
+    {"signing.coupon", "", "The constant that signs coupon requests"},
+    {"signing.rankings", "", "The constant that signs race and ranking requests"},
+    {"site.brand", "brisklane.example", "The host of the game's legal and support pages"},
+    {"site.publisher", "publisher.example", "The host of a partner publisher's pages"},
+    {"site.china", "cn.brisklane.example", "The host of the pages for China"},
+    {"site.homepage", "korvalen.example", "The host of the maker's home page"},
+    {"site.filing", "filing.example", "The host of the app's official filing"},
+};
+
+/// Made at the first launch and kept with the save.
+std::string Uid() {
+    Engine::KeyValueStore device("desktop-device");
+    if (!device.Has("uid")) device.Set("uid", Engine::Random::Guid());
+    return device.Get("uid").value();
+}
+
+std::string Language() {
+    std::string language = Application::SystemLanguage();
+    std::ranges::replace(language, '_', '-');
+    return language;
+}
+
+std::string ServerBaseUrl() {
+    std::string url = Server.Value();
+    while (url.ends_with('/')) url.pop_back();
+    return url;
+}
+
+std::string WebQuery() {
+    return fmt::format("appId={}&v={}&platform={}&lc={}", AppId, Application::Version, Platform,
+                       Engine::Http::Escape(Language()));
+}
+
+std::string GridData() {
+    const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
+    std::string text = bundled ? bundled->Text : "";
+    if (!Configuration.Value().empty()) text = Engine::Files::ReadText(Configuration.Value()).value_or("");
+
+    try {
+        return Json::WithoutComments(text);
+    } catch (const Engine::FormatError&) {
+        // The game reports a document that it cannot read, and goes on.
+        return text;
+    }
+}
+
+/// As on a phone, the promotion is reported once and not again at every return to the foreground.
+std::string TakeInAppEventData() {
+    if (InAppEvent.Value().empty()) return {};
+    JSONClass data;
+    data["event-id"] = InAppEvent.Value();
+    Settings::Set("in-app-event", "");
+    return data.ToString();
+}
+
+void ShowPage(const std::string& what) {
+    if (!Engine::Http::IsWebUrl(what)) return NativeCard::ShowNotice("DEVICE_NO_PAGE");
+    Application::OpenUrl(what);
+}
+
+/// Ends the process without the pause path, which would save the game again. Only the game's own files are removed,
+/// since the data folder may be any folder of the user's; purchases stay, as they would with a store account.
+[[noreturn]] void EraseSaveAndExit() {
+    const Engine::KeyValueStore::Entries purchases = Engine::KeyValueStore(StoreAccountName).All();
+    Engine::KeyValueStore::Abandon();
+    for (const char* name : {"stores.db", "stores.db-wal", "stores.db-shm", "analytics.jsonl", "analytics.old.jsonl"}) {
+        Engine::Files::Delete(Engine::Files::DataFolder() / name);
+    }
+    for (const auto& [key, value] : purchases) Engine::KeyValueStore(StoreAccountName).Set(key, value);
+    Engine::KeyValueStore::Save();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void ConfirmClearUserData() {
+    NativeCard::Show({.Title = "DEVICE_ERASE_TITLE",
+                      .Body = "DEVICE_ERASE_BODY",
+                      .Accept = "DEVICE_ERASE",
+                      .Decline = "DEVICE_CANCEL",
+                      .OnClosed = [](bool accepted) {
+                          if (accepted) EraseSaveAndExit();
+                      }});
+}
+
+} // namespace
+
+void DesktopActivity::AnswerApp() {
+    AnswerWith("getPlatform", Platform);
+    AnswerWith("getAppId", AppId);
+    AnswerWith("getAppToken", "brisklane");
+    AnswerWith("getAppVersion", Application::Version);
+    AnswerWith("getLibraryVersion", Application::Version);
+    AnswerWith("getUserAgentName", fmt::format("{}/{} ({})", Application::Name, Application::Version, Platform));
+    AnswerWith("getBuildTimestamp", int64_t{0});
+    AnswerWith("getPublisherId", "korvalen");
+    Answer("getUid", &Uid);
+    Answer("getRestoreId", &Uid);
+    Answer("getAppLanguage", &Language);
+    Answer("getStoreGroup", [] { return StoreGroup.Value(); });
+    Answer("getServerBaseUrl", &ServerBaseUrl);
+    Answer("getWebQueryParamsString", &WebQuery);
+    Answer("getCommonQueryParamsString", [] { return fmt::format("uid={}&{}", Uid(), WebQuery()); });
+    Answer("getBuildSetting", [](Arguments call) { return Settings::Get(TextAt(call, 0)); });
+    Answer("loadGridData", &GridData);
+    Answer("getInAppEventData", &TakeInAppEventData);
+
+    Answer("openUrl", [](Arguments call) { Application::OpenUrl(TextAt(call, 0)); });
+    Answer("launchInlineInstall", [](Arguments call) { Application::OpenUrl(TextAt(call, 1)); });
+    AnswerWith("openApp", false);
+    Answer("showNativeHtml", [](Arguments call) { ShowPage(TextAt(call, 0)); });
+    Answer("showSettingsActivity", [] { NativeCard::ShowNotice("DEVICE_SETTINGS"); });
+    Answer("openAppInfoDialog", [] { NativeCard::ShowNotice("DEVICE_SETTINGS"); });
+    Answer("launchInAppReview", [] { NativeCard::ShowNotice("DEVICE_NO_REVIEW"); });
+    Answer("applicationQuit", [] { Application::Quit(); });
+    AddService("getUserStateBinding").Answer("clearUserData", &ConfirmClearUserData);
+    AddService("getFileManager").Answer("shareFile", [] { NativeCard::ShowNotice("DEVICE_NO_SHARING"); });
+
+    Acknowledge({"afterFirstRoomSceneLoad", "onUserStateRestore", "onAdjustmentChange", "onGameTransition"});
+}
+
+} // namespace Korvalen::Desktop

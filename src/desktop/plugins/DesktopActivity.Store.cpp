@@ -1,0 +1,144 @@
+#include "desktop/plugins/DesktopActivity.h"
+
+#include "desktop/Settings.h"
+#include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/NativeMessages.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Node.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/json/JSONNode.h"
+
+namespace Korvalen::Desktop {
+namespace {
+
+/// The prefixes of the account's keys for purchases that are under way. An unconfirmed one holds its transaction's id.
+constexpr std::string_view Unconfirmed = "unconfirmed.";
+constexpr std::string_view Pending = "pending.";
+
+constexpr double UnlistedPrice = 0.99;
+
+const Setting Outcome("store", "sell",
+                      "What becomes of a confirmed purchase; a pending one completes at the next launch",
+                      {"sell", "fail", "pend", "unavailable"});
+
+Engine::KeyValueStore Account() {
+    return Engine::KeyValueStore(StoreAccountName);
+}
+
+std::string KeyOf(std::string_view stage, std::string_view productId) {
+    return fmt::format("{}{}", stage, productId);
+}
+
+double PriceOf(const std::string& productId) {
+    const Engine::Node prices = Engine::Assets::LoadNode("Store/Prices");
+    return prices.Has(productId) ? Engine::ParseDouble(prices[productId].Text()) : UnlistedPrice;
+}
+
+std::string FormattedPriceOf(const std::string& productId) {
+    return Engine::Format("${0:F2}", PriceOf(productId));
+}
+
+void SendComplete(const std::string& productId) {
+    JSONClass purchase;
+    purchase["id"] = productId;
+    purchase["transactionId"] = Account().Get(KeyOf(Unconfirmed, productId));
+    purchase["price"] = PriceOf(productId);
+    purchase["currencyId"] = "USD";
+    purchase["payload"] = "no-charge";
+    NativeMessages::Send("_OnBuyComplete", purchase.ToString());
+}
+
+void SendOneField(const char* method, std::string_view key, std::string_view value) {
+    JSONClass message;
+    message[key] = value;
+    NativeMessages::Send(method, message.ToString());
+}
+
+/// An app store that charges nothing. A purchase is delivered at every launch until the game has confirmed it.
+class Store {
+public:
+    void LoadProducts(const std::string& productsJson) {
+        JSONArray priced;
+        for (const JSONNode& product : JSON::Parse(productsJson).Childs()) {
+            const std::string id = product["id"].Value();
+            _removesAds[id] = product["rA"].AsBool();
+            JSONClass entry;
+            entry["id"] = id;
+            entry["formattedPrice"] = FormattedPriceOf(id);
+            entry["price"] = PriceOf(id);
+            priced.Add(entry);
+        }
+        NativeMessages::Send("_OnStoreDataLoad", priced.ToString());
+        if (!std::exchange(_hasRedelivered, true)) Redeliver();
+    }
+
+    void StartBuying(const std::string& productId) {
+        if (!_removesAds.contains(productId)) return SendOneField("_OnBuyFail", productId, "FAILURE");
+        if (Account().Has(KeyOf(Pending, productId))) return SendOneField("_OnBuyPending", "id", productId);
+        if (Account().Has(KeyOf(Unconfirmed, productId))) return SendComplete(productId);
+
+        NativeCard::Show({.Title = "DEVICE_STORE_TITLE",
+                          .Body = "DEVICE_STORE_BODY",
+                          .Detail = FormattedPriceOf(productId),
+                          .Accept = "DEVICE_BUY",
+                          .Decline = "DEVICE_CANCEL",
+                          .OnClosed = [this, productId](bool accepted) { Settle(productId, accepted); }});
+    }
+
+private:
+    void Redeliver() {
+        for (const auto& [productId, removesAds] : _removesAds) {
+            if (Account().Remove(KeyOf(Pending, productId))) {
+                Sell(productId);
+            } else if (Account().Has(KeyOf(Unconfirmed, productId))) {
+                SendComplete(productId);
+            }
+        }
+    }
+
+    void Settle(const std::string& productId, bool accepted) {
+        if (!accepted) return SendOneField("_OnBuyFail", productId, "CANCELED");
+        if (Outcome.Value() == "sell") return Sell(productId);
+        if (Outcome.Value() != "pend") return SendOneField("_OnBuyFail", productId, "FAILURE");
+
+        Account().Set(KeyOf(Pending, productId), "");
+        SendOneField("_OnBuyPending", "id", productId);
+    }
+
+    void Sell(const std::string& productId) {
+        Account().Set(KeyOf(Unconfirmed, productId), Engine::Random::Guid());
+        Account().Set("paid", "");
+        NativeMessages::SendFlag("_OnPaidUserStatusChanged", true);
+        if (_removesAds.at(productId)) {
+            Account().Set("ads-removed", "");
+            NativeMessages::SendFlag("_OnAdsEnabled", false);
+        }
+        SendComplete(productId);
+    }
+
+    /// By the id of each product that the game has listed.
+    std::map<std::string, bool> _removesAds;
+    bool _hasRedelivered = false;
+};
+
+} // namespace
+
+bool AreAdsRemoved() {
+    return Account().Has("ads-removed");
+}
+
+void DesktopActivity::AnswerStore() {
+    const auto store = std::make_shared<Store>();
+    NativeMethodTable& purchases = AddService("getPurchaseManagerWrapper");
+    purchases.Answer("isStoreAvailable", [] { return Outcome.Value() != "unavailable"; });
+    purchases.Answer("isPaidUser", [] { return Account().Has("paid"); });
+    purchases.Answer("startLoadingStoreDataWithType",
+                     [store](Arguments call) { store->LoadProducts(TextAt(call, 0)); });
+    purchases.Answer("startBuying", [store](Arguments call) { store->StartBuying(TextAt(call, 0)); });
+    purchases.Answer("confirmPurchaseProcessed",
+                     [](Arguments call) { Account().Remove(KeyOf(Unconfirmed, TextAt(call, 0))); });
+}
+
+} // namespace Korvalen::Desktop

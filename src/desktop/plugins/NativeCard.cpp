@@ -1,0 +1,109 @@
+#include "desktop/plugins/NativeCard.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Static.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LanguageCodes.h"
+#include "foundation/localization/TextFiles.h"
+
+#include <deque>
+
+namespace Korvalen::Desktop {
+namespace {
+
+struct Cards {
+    std::deque<NativeCard::Request> Waiting;
+    Ref<NativeCard> InFront;
+};
+
+// At the frame's end, so that the key that closes a card does not also reach the game.
+const Engine::FrameStep CardStep(Engine::Phase::EndOfFrame, &NativeCard::Step);
+
+void SetLabel(const Engine::Button& button, std::string_view label) {
+    button.GetComponentInChildren<Engine::Text>()->SetContent(label);
+}
+
+} // namespace
+
+DESCRIBE(NativeCard, Engine::Component) {
+    REQUIRED(Title);
+    REQUIRED(Body);
+    REQUIRED(Detail);
+    REQUIRED(AcceptButton);
+    REQUIRED(DeclineButton);
+}
+
+Ref<Engine::SceneObject> OpenDesktopScreen(std::string_view name) {
+    const auto screen =
+        Engine::Instantiate(&Engine::Assets::Require<Engine::SceneObject>(fmt::format("Desktop/{}", name)));
+    Engine::Scenes::SurviveLoads(*screen);
+    return screen;
+}
+
+std::string DesktopText(std::string_view key) {
+    if (L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded())
+        return L10n::GetText(key);
+    return TextFiles::TextsOf(LanguageCodes::Default)[std::string(key)];
+}
+
+void NativeCard::Show(Request request) {
+    Engine::Static<Cards>().Waiting.push_back(std::move(request));
+}
+
+void NativeCard::ShowNotice(std::string bodyKey) {
+    Show({.Title = "DEVICE_NOTICE", .Body = std::move(bodyKey), .Accept = "DEVICE_OK"});
+}
+
+void NativeCard::Step() {
+    auto& [waiting, card] = Engine::Static<Cards>();
+    if (!card && !waiting.empty()) {
+        Request request = std::move(waiting.front());
+        waiting.pop_front();
+        card = OpenDesktopScreen(request.Template)->GetComponent<NativeCard>();
+        card->Open(std::move(request));
+    }
+    if (!card) return;
+
+    if (Engine::Input::KeyPressed(Engine::Key::Escape)) card->_answer = false;
+    if (card->_answer) return card->Close();
+    // Every frame, since a window that is restored resumes the app by itself.
+    Engine::Application::SetPaused(true);
+    card->CountDown();
+}
+
+void NativeCard::Open(Request request) {
+    _request = std::move(request);
+    _request.Accept = DesktopText(_request.Accept);
+    _openedAt = Engine::Clock::Monotonic();
+
+    Title->SetContent(DesktopText(_request.Title));
+    Body->SetContent(DesktopText(_request.Body));
+    Detail->SetContent(_request.Detail);
+    Detail->Owner().SetActive(!_request.Detail.empty());
+    if (!_request.Decline.empty()) SetLabel(*DeclineButton, DesktopText(_request.Decline));
+    DeclineButton->Owner().SetActive(!_request.Decline.empty());
+
+    AcceptButton->Clicked.Add(this, [this] { _answer = true; });
+    DeclineButton->Clicked.Add(this, [this] { _answer = false; });
+}
+
+void NativeCard::CountDown() {
+    const int secondsLeft =
+        _request.WaitSeconds - static_cast<int>((Engine::Clock::Monotonic() - _openedAt).TotalSeconds());
+    AcceptButton->SetInteractable(secondsLeft <= 0);
+    SetLabel(*AcceptButton, secondsLeft > 0 ? std::to_string(secondsLeft) : _request.Accept);
+}
+
+void NativeCard::Close() {
+    Engine::DestroyNow(&Owner());
+    if (_request.OnClosed) _request.OnClosed(*_answer);
+    Engine::Application::SetPaused(false);
+}
+
+} // namespace Korvalen::Desktop

@@ -1,0 +1,218 @@
+#include "desktop/Settings.h"
+#include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/NativeMessages.h"
+#include "desktop/plugins/Reporting.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/logging/KvLog.h"
+#include "foundation/startup/EnterpriseInitializer.h"
+#include "platform/native/plugins/AdPlugins.h"
+#include "platform/native/plugins/AnalyticsPlugins.h"
+#include "platform/native/plugins/BackendPlugins.h"
+#include "platform/native/plugins/ScreenPlugins.h"
+#include "platform/native/plugins/StorePlugin.h"
+#include "support/DesktopTest.h"
+
+#include <thread>
+
+namespace Korvalen {
+namespace {
+
+using Context = NativePlatformContext;
+using Engine::Application;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PluginsTest : public DesktopTest {
+protected:
+    void Listen(Event<const std::string&>& event, std::string prefix) {
+        event.Add(nullptr, [this, prefix](const std::string& text) {
+            const JSONNode first = JSON::Parse(text)[0];
+            Heard.push_back(fmt::format("{} {}={}", prefix, first.Key(), first.Value()));
+            LastMessage = text;
+        });
+    }
+
+    void OpenStore() {
+        Listen(Context::StorePlugin()->OnBuyComplete, "complete");
+        Listen(Context::StorePlugin()->OnBuyPending, "pending");
+        Listen(Context::StorePlugin()->OnBuyFail, "fail");
+        Context::StartSendingMessages();
+        Context::StorePlugin()->StartLoadingStoreData(
+            R"([{"id":"gold","t":0,"rA":false},{"id":"noads","t":1,"rA":true}])");
+        Frames(2);
+    }
+
+    /// Touches a button of the card that is about to open.
+    static void Tap(Ref<Engine::Button> Desktop::NativeCard::* button) {
+        Frames(2);
+        const auto cards = Engine::Scenes::FindAll<Desktop::NativeCard>();
+        ASSERT_EQ(cards.size(), 1);
+        const Vector2 middle(((*cards.front()).*button)->GetTransform().Position());
+        Engine::InputFeed::FingerDown(0, middle);
+        Engine::InputFeed::FingerUp(0, middle);
+        Frames(5);
+    }
+
+    static void Buy(const char* product,
+                    Ref<Engine::Button> Desktop::NativeCard::* button = &Desktop::NativeCard::AcceptButton) {
+        Context::StorePlugin()->StartBuying(product, std::nullopt, std::nullopt);
+        Tap(button);
+    }
+
+    std::vector<std::string> TakeHeard() { return std::exchange(Heard, {}); }
+
+    std::vector<std::string> Heard;
+    std::string LastMessage;
+};
+
+TEST_F(PluginsTest, MessagesWaitForTheGateAndNeverArriveInsideTheCall) {
+    int closed = 0;
+    Context::LoadingScreenPlugin()->OnPostLoadingDialogClosed.Add(nullptr, [&] { ++closed; });
+    Context::LoadingScreenPlugin()->ShowPostLoadingDialog();
+    Frames(3);
+    Context::StartSendingMessages();
+    Context::LoadingScreenPlugin()->ShowPostLoadingDialog();
+    EXPECT_EQ(closed, 0);
+    Frames();
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(PluginsTest, AMethodWithoutAnAnswerIsAnError) {
+    EXPECT_THROW(AndroidPluginManager::Instance().ActivityCall("vibrate"), Engine::InvalidOperationError);
+    EXPECT_THROW(AndroidPluginManager::Instance().CallAnActivityRef("getAdManager", "vibrate"),
+                 Engine::InvalidOperationError);
+}
+
+TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
+    EXPECT_TRUE(Engine::Scenes::Find("LoadingScreen"));
+    Context::LoadingScreenPlugin()->HideLoadingScreen();
+    Frames();
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(1);
+    EXPECT_FALSE(Engine::Scenes::Find("LoadingScreen"));
+}
+
+TEST_F(PluginsTest, TheConfigurationIsTheBundledOneOrTheFileOfASetting) {
+    EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
+    Engine::Files::WriteText(DataFolder() / "grid.json", "{malformed");
+    Desktop::Settings::Set("configuration", (DataFolder() / "grid.json").string());
+    EXPECT_EQ(Context::GridPlugin()->LoadGridData(), "{malformed");
+}
+
+TEST_F(PluginsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
+    Engine::Clock::Set(DateTime(2031, 1, 1));
+    int updates = 0;
+    Engine::Loop::On(Engine::Phase::Update).Add(nullptr, [&] { ++updates; });
+    Listen(Context::VideoAdPlugin()->OnRewardedAdClosed, "closed");
+    Context::StartSendingMessages();
+
+    Context::VideoAdPlugin()->ShowRewardedAd();
+    Tap(&Desktop::NativeCard::AcceptButton);
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_EQ(updates, 1);
+
+    Engine::Clock::Advance(TimeSpan::FromSeconds(4));
+    Tap(&Desktop::NativeCard::AcceptButton);
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(JSON::Parse(LastMessage)["reward"].AsBool());
+
+    Context::VideoAdPlugin()->ShowRewardedAd();
+    Tap(&Desktop::NativeCard::DeclineButton);
+    EXPECT_FALSE(JSON::Parse(LastMessage)["reward"].AsBool());
+    EXPECT_EQ(Heard.size(), 2);
+}
+
+TEST_F(PluginsTest, AdsLoadOnlyOnline) {
+    bool isLoaded = false;
+    Context::AdPlugin()->OnInterstitialAdStatusChanged.Add(nullptr, [&](bool loaded) { isLoaded = loaded; });
+    Context::StartSendingMessages();
+    Engine::Http::SetOnline(false);
+    Context::AdPlugin()->LoadInterstitialAd();
+    Frames(3);
+    EXPECT_FALSE(isLoaded);
+    Engine::Http::SetOnline(true);
+    Frames(3);
+    EXPECT_TRUE(isLoaded);
+}
+
+TEST_F(PluginsTest, APurchaseIsRedeliveredUntilItIsConfirmed) {
+    OpenStore();
+    Buy("gold");
+    const std::string purchase = LastMessage;
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete id=gold"));
+    EXPECT_TRUE(Context::AdPlugin()->AdsEnabled());
+
+    Relaunch();
+    OpenStore();
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete id=gold"));
+    EXPECT_EQ(LastMessage, purchase);
+    Context::StorePlugin()->ConfirmPurchaseProcessed("gold", "");
+    Frames();
+
+    Relaunch();
+    OpenStore();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_TRUE(Context::StorePlugin()->IsPaidUser());
+}
+
+TEST_F(PluginsTest, APurchaseCanBeCancelledFailOrStayPending) {
+    OpenStore();
+    Buy("noads", &Desktop::NativeCard::DeclineButton);
+    Desktop::Settings::Set("store", "fail");
+    Buy("noads");
+    Desktop::Settings::Set("store", "pend");
+    Buy("noads");
+    EXPECT_THAT(TakeHeard(), ElementsAre("fail noads=CANCELED", "fail noads=FAILURE", "pending id=noads"));
+
+    Relaunch();
+    EXPECT_TRUE(Context::AdPlugin()->AdsEnabled());
+    OpenStore();
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete id=noads"));
+    EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+}
+
+TEST_F(PluginsTest, TheAnalyticsFileIsCapped) {
+    const std::string event = fmt::format(R"({{"gid":"g","eid":"e","data":"{}"}})", std::string(100'000, 'x'));
+    for (int count = 0; count < 25; ++count) Context::BigQueryPlugin()->AddEvent(event);
+    EXPECT_EQ(Desktop::Reporting::EventCount("g.e"), 25);
+    for (const char* file : {"analytics.jsonl", "analytics.old.jsonl"})
+        EXPECT_LE(std::filesystem::file_size(DataFolder() / file), 1024 * 1024);
+}
+
+TEST_F(PluginsTest, ReportsFromAnotherThreadArriveInOrderAndAHandledErrorIsNotFatal) {
+    EnterpriseInitializer::Init();
+    EnterpriseInitializer::Init();
+    std::thread([] {
+        KvLog::Report.LeaveBreadcrumb("first", BreadcrumbType::State, {{"a", "b"}});
+        KvLog::Report.NotifyException(Engine::IoError("second"));
+    }).join();
+    EXPECT_THAT(Desktop::Reporting::Breadcrumbs(), IsEmpty());
+
+    KvLog::Report.LeaveBreadcrumb("third");
+    EXPECT_THAT(Desktop::Reporting::Breadcrumbs(),
+                ElementsAre(HasSubstr(R"([State] first {"a":"b"})"), HasSubstr("IoError: second"), HasSubstr("third")));
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(PluginsTest, AnUncaughtErrorEndsTheProcessWithAReport) {
+    EnterpriseInitializer::Init();
+    KvLog::Report.LeaveBreadcrumb("opened the shop");
+    EXPECT_EXIT(Engine::RunLoggingErrors([] { throw Engine::Error("no such lane"); }), testing::ExitedWithCode(1),
+                "no such lane.*opened the shop");
+
+    const auto reports = Engine::Files::List(DataFolder() / "crashes");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(*Engine::Files::ReadText(reports.front()), HasSubstr("opened the shop"));
+}
+
+} // namespace
+} // namespace Korvalen

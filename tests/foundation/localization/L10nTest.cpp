@@ -1,0 +1,104 @@
+#include "foundation/localization/L10n.h"
+#include "engine/assets/ContentCheck.h"
+#include "foundation/localization/BaseLocalizer.h"
+#include "foundation/localization/LanguageCodes.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen {
+namespace {
+
+class L10nTest : public EngineTest {
+protected:
+    L10nTest() { AddTexts(); }
+
+    static void AddTexts() {
+        Engine::Assets::AddFile("Localizations/en/Test.texts",
+                                "T_HELLO: HELLO there\nT_LEVEL: 'Level {0}'\nT_ONLY: Only {english}\n");
+        Engine::Assets::AddFile("Localizations/es/Test.texts", "T_HELLO: Hola\nT_LEVEL: 'Nivel {0}'\nT_ONLY:\n");
+        Engine::Assets::AddFile("Localizations/ar/Test.texts", "T_HELLO: باب\n");
+    }
+
+    static void Finish(const Engine::Task<>& task) {
+        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        task.Result();
+    }
+
+    static void Start(const char* language) {
+        Finish(L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), language));
+    }
+};
+
+TEST_F(L10nTest, DeviceCodesMapToSupportedOnes) {
+    const std::pair<const char*, const char*> cases[] = {{" EN-us ", "en"}, {"zh-TW", "zh-hant"}, {"zh-Hans-CN", "zh"},
+                                                         {"pt_BR", "pt"},   {"sv", "en"},         {"", "en"}};
+    for (const auto& [raw, code] : cases) EXPECT_EQ(LanguageCodes::Parse(raw), code) << raw;
+}
+
+TEST_F(L10nTest, ABlankTextFallsBackToEnglishAndAnUnknownKeyShowsItself) {
+    Start("es-MX");
+    EXPECT_EQ(L10n::GetText("T_LEVEL", 3), "Nivel 3");
+    EXPECT_EQ(L10n::GetText("T_ONLY"), "Only {english}");
+    EXPECT_EQ(L10n::GetText("T_NONE", 1, "x"), "T_NONE (1, x)");
+}
+
+TEST_F(L10nTest, EveryLanguageLoads) {
+    Start("en");
+    for (const std::string_view code : LanguageCodes::Supported) {
+        Finish(L10n::ChangeLanguageAsync(std::string(code)));
+        EXPECT_EQ(L10n::GetText("T_ONLY"), "Only {english}") << code;
+    }
+}
+
+TEST_F(L10nTest, TheLastOfTwoOverlappingChangesWins) {
+    Start("en");
+    const auto first = L10n::ChangeLanguageAsync("es");
+    EXPECT_THROW(L10n::GetText("T_HELLO"), Engine::InvalidOperationError);
+    Finish(L10n::ChangeLanguageAsync("en"));
+    Finish(first);
+    EXPECT_EQ(L10n::GetText("T_HELLO"), "HELLO there");
+}
+
+TEST_F(L10nTest, AChosenLanguageOutlastsARestart) {
+    Start("en");
+    Finish(L10n::LocalizationManagerInstance().ChangeOverriddenLanguageAsync("es"));
+    Restart();
+    AddTexts();
+    Start("de");
+    EXPECT_EQ(L10n::GetText("T_HELLO"), "Hola");
+}
+
+TEST_F(L10nTest, ArabicIsJoinedAndReorderedLineByLine) {
+    const std::string shaped = "\uFE8F\uFE8E\uFE91";
+    Start("ar");
+    EXPECT_EQ(L10n::GetText("T_HELLO"), shaped);
+    EXPECT_EQ(L10n::GetText("T_HELLO", false), "باب");
+    EXPECT_EQ(LocalizationHelper::FixArabic("بَاب 12\n\n(باب)"), "12 " + shaped + "\n\n(" + shaped + ")");
+    EXPECT_EQ(LocalizationHelper::FixArabic("باب <b>باب</b> {0}"), "{0} <b>" + shaped + "</b> " + shaped);
+}
+
+struct Label : BaseLocalizer {
+    std::string TextContent() const override { return Shown; }
+    void SetTextContent(std::string text) override { Shown = std::move(text); }
+    std::string Shown = "T_HELLO";
+};
+
+TEST_F(L10nTest, AStaticLocalizerTakesItsTextForTheKey) {
+    Start("ja");
+    const auto label = Engine::SceneObject::Create("Label")->AddComponent<Label>();
+    label->TitleCase = label->AsianBold = true;
+    Frames(2);
+    EXPECT_EQ(label->Shown, "<b>Hello There</b>");
+}
+
+TEST_F(L10nTest, TheContentCheckNamesTheLineOfEachMistake) {
+    Engine::Assets::AddFile("Localizations/de/Test.texts", "T_LEVEL: 'Stufe {1}'\nT_TYPO: Hallo\n");
+    Engine::Assets::AddFile("Localizations/en/Twice.texts", "T_HELLO: Hi\n");
+    const auto mistakes = Engine::CheckContent();
+    for (const char* expected : {"de/Test.texts:1: 'T_LEVEL' does not have", "de/Test.texts:2: 'T_TYPO' is not a key",
+                                 "en/Twice.texts:1: 'T_HELLO' already"}) {
+        EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr(expected)));
+    }
+}
+
+} // namespace
+} // namespace Korvalen
