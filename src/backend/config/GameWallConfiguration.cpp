@@ -1,6 +1,7 @@
 #include "backend/config/GameWallConfiguration.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Enterprise {
@@ -63,6 +64,44 @@ JSON_KEYS(GameWallBEConfig) {
     keys.Add("rIH", &GameWallBEConfig::RewardInterval);
     keys.Add("vGIE", &GameWallBEConfig::VideoGalleryEnabled);
     keys.Ignore<bool>("uSO");
+}
+
+namespace {
+
+/// The JSON form also carries the derived `IsLocked`, which reading disregards.
+struct MiniGamePropertiesJson {
+    bool ShowNotification = false;
+    int UnlockLevel = 0;
+    int UnlockCurrency = 0;
+    bool UnlockVideoAd = false;
+    bool IsLocked = false;
+
+    JSON_RECORD(MiniGamePropertiesJson) {
+        keys.Add("ShowNotification", &MiniGamePropertiesJson::ShowNotification);
+        keys.Add("UnlockLevel", &MiniGamePropertiesJson::UnlockLevel);
+        keys.Add("UnlockCurrency", &MiniGamePropertiesJson::UnlockCurrency);
+        keys.Add("UnlockVideoAd", &MiniGamePropertiesJson::UnlockVideoAd);
+        keys.Add("IsLocked", &MiniGamePropertiesJson::IsLocked);
+    }
+};
+
+} // namespace
+
+MiniGameProperties::MiniGameProperties(bool showNotification, int unlockLevel, int unlockCurrency, bool unlockVideoAd)
+    : ShowNotification(showNotification), UnlockLevel(unlockLevel), UnlockCurrency(unlockCurrency),
+      UnlockVideoAd(unlockVideoAd) {
+    if (unlockLevel < 0 || unlockCurrency < 0)
+        throw Engine::OutOfRangeError("Cannot be negative: {}", unlockLevel < 0 ? "unlockLevel" : "unlockCurrency");
+}
+
+std::string MiniGameProperties::ToJson() const {
+    return Json::Serialize(
+        MiniGamePropertiesJson{ShowNotification, UnlockLevel, UnlockCurrency, UnlockVideoAd, IsLocked()});
+}
+
+MiniGameProperties MiniGameProperties::FromJson(std::string_view json) {
+    const auto read = Json::Deserialize<MiniGamePropertiesJson>(json);
+    return {read.ShowNotification, read.UnlockLevel, read.UnlockCurrency, read.UnlockVideoAd};
 }
 
 JSON_KEYS(GameWallRewardData) {

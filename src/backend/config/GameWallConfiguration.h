@@ -82,6 +82,23 @@ struct GameWallBEConfig {
     JSON_RECORD(GameWallBEConfig);
 };
 
+/// The badge and the locks on a mini-game's tile.
+struct MiniGameProperties {
+    bool ShowNotification = false;
+    int UnlockLevel = 0;
+    int UnlockCurrency = 0;
+    bool UnlockVideoAd = false;
+
+    MiniGameProperties() = default;
+    /// Throws for a negative level or price.
+    MiniGameProperties(bool showNotification, int unlockLevel, int unlockCurrency, bool unlockVideoAd);
+
+    bool IsLocked() const { return UnlockLevel > 0 || UnlockCurrency > 0 || UnlockVideoAd; }
+
+    std::string ToJson() const;
+    static MiniGameProperties FromJson(std::string_view json);
+};
+
 struct GameWallRewardData {
     int Amount = 0;
     JSON_RECORD(GameWallRewardData);

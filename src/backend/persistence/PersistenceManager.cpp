@@ -18,8 +18,6 @@ namespace {
 
 using RestoreType = UserStateRestore::RestoreTypeEnum;
 
-constexpr const char* StoreName = "com.korvalen.enterprise.persistence";
-constexpr const char* OnlyUserId = "0";
 constexpr const char* CurrentUserIdKey = "PersistenceManager::CurrentUserId";
 constexpr const char* AvailableUserIdsKey = "PersistenceManager::AvailableUserIds";
 constexpr const char* UnreadableRecordPrefix = "PersistenceManager::UnreadableRecord::";
@@ -44,7 +42,7 @@ PersistenceManagerBase::PersistenceManagerBase(const UserEntityFormat& format, c
                                                                  services.BackendConfigurationManager,
                                                                  services.PlayerIdProvider, _globalPreferences)) {
     InitializeUserState();
-    LifecycleEventHandler::RegisterOnPause(Engine::Guarded(this, [this] { OnAppPause(); }));
+    LifecycleEventHandler::RegisterOnPause(this, &PersistenceManagerBase::OnAppPause);
     services.BackendConfigurationManager.OnNewConfigurationDownload.Add(
         this, &PersistenceManagerBase::OnNewConfigurationDownload);
     _backendStateManager->OnPendingAdjustmentsApplied.Add(

@@ -34,6 +34,10 @@ struct PersistenceServices {
 /// The part of `PersistenceManager` that does not depend on the record type.
 class PersistenceManagerBase : public Engine::Trackable {
 public:
+    /// The record is kept in this native store, under the user id.
+    static constexpr const char* StoreName = "com.korvalen.enterprise.persistence";
+    static constexpr const char* OnlyUserId = "0";
+
     /// Each tells whether the backend's record came from another device.
     Event<bool> OnBackendRestoreStateApplied;
     Event<bool> OnBackendRestoreStateCancel;
@@ -129,6 +133,13 @@ public:
     std::shared_ptr<T> RestoredKvBackendUserEntity() const { return std::static_pointer_cast<T>(BackendRecord()); }
     /// A fresh record that is neither stored nor made current.
     std::shared_ptr<T> CreateNewUserEntity() const { return std::static_pointer_cast<T>(CreateRecord()); }
+
+    // Some platforms mirror the record in a cloud store, whose copy is offered when it passes the validation. This one
+    // has no such store, so there is never a copy to look for, offer or remove.
+    std::function<bool(const T&)> OnEntityDataValidation;
+    std::shared_ptr<T> RestoredCloudUserEntity() const { return nullptr; }
+    void CheckForCloudRestore() {}
+    void DbgRemoveCurrentUserFromICloud(bool skipPauseAutosave) {}
 
     /// The handlers are called for as long as the returned subscription is kept.
     [[nodiscard]] std::unique_ptr<Engine::Trackable> RegisterEntityEvents(const EntityEventHandlers<T>& handlers) {

@@ -35,8 +35,8 @@ AppSession::AppSession(IAppTiming& appTiming, IPreferences& preferences)
     _sessionIdForCurrentDate = _preferences.GetInt(DailySessionIdKey);
     if (CurrentSessionRunningDuration() == TimeSpan::Zero()) _appTiming.ResetRunningTime(SessionTimeId);
 
-    LifecycleEventHandler::RegisterOnResume(Engine::Guarded(this, [this] { OnAppStartOrResume(); }));
-    LifecycleEventHandler::RegisterOnPause(Engine::Guarded(this, [this] { OnAppPause(); }));
+    LifecycleEventHandler::RegisterOnResume(this, &AppSession::OnAppStartOrResume);
+    LifecycleEventHandler::RegisterOnPause(this, &AppSession::OnAppPause);
 
     if (_appTiming.IsFirstStart()) SessionNewSessionFirstRun::Create(0).Post();
     _newSessionOnStart = OnAppStartOrResume();

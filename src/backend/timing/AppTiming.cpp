@@ -44,8 +44,8 @@ AppTiming::AppTiming(IPreferences& preferences)
     LoadRunningTimes();
     CheckForAppUpdate();
 
-    LifecycleEventHandler::RegisterOnPause(Engine::Guarded(this, [this] { OnAppPause(); }));
-    LifecycleEventHandler::RegisterOnResume(Engine::Guarded(this, [this] { OnAppResume(); }));
+    LifecycleEventHandler::RegisterOnPause(this, &AppTiming::OnAppPause);
+    LifecycleEventHandler::RegisterOnResume(this, &AppTiming::OnAppResume);
 }
 
 void AppTiming::LoadFirstStart() {

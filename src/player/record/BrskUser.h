@@ -93,6 +93,8 @@ struct BrskUser : Enterprise::UserEntity {
     std::optional<ClientIapDataMap> ClientIapsData = ClientIapDataMap();
     JSON_RECORD(BrskUser);
 
+    BrskUser() = default;
+
     static constexpr int DefaultGoldBarBalance = 100;
     static constexpr int DefaultDynamiteBalance = 5;
     static constexpr int DefaultDiamondBalance = 0;

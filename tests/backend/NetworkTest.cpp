@@ -1,0 +1,136 @@
+#include "backend/config/BackendSettings.h"
+#include "backend/net/DownloadManager.h"
+#include "backend/net/GzipHttp.h"
+#include "backend/net/HttpRequestHelper.h"
+#include "backend/net/RestCall.h"
+#include "backend/persistence/UserPrefs.h"
+#include "support/BackendTest.h"
+
+#include <future>
+
+namespace Korvalen {
+namespace {
+
+using namespace testing;
+using Engine::ToBytes;
+
+class NetworkTest : public BackendTest {
+protected:
+    std::string Fetch(const std::string& url, std::optional<Engine::Bytes> body = {},
+                      Engine::Cancellation cancellation = {}) {
+        const ThreadedHttpRequest request(url, "Agent", TimeSpan::FromSeconds(5), std::move(body));
+        return std::string(Engine::AsText(Await(request.StartCheckResponse(cancellation))));
+    }
+
+    JSONNode CallFromAnotherThread(const std::string& url) {
+        auto answer = std::async(std::launch::async, [url] {
+            return ThreadedRestCall(url, "Agent", TimeSpan::FromSeconds(5)).StartWaitCheckResponse();
+        });
+        RunUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        return answer.get();
+    }
+};
+
+TEST_F(NetworkTest, OnlyBodiesOverTwoHundredBytesAreCompressed) {
+    const BackendSettings settings = BackendSettings::ForPlayerState();
+    for (const std::size_t size : {200, 201}) {
+        const std::string body = "{}" + std::string(size - 2, ' ');
+        Server();
+        Fetch(settings.SignedUrl(settings.AppRestPath), ToBytes(body));
+        EXPECT_EQ(Server().Requests().back().WasGzipped, size == 201);
+        EXPECT_EQ(Server().Requests().back().Body, body);
+    }
+}
+
+TEST_F(NetworkTest, ABodyThatOnlyClaimsToBeGzipIsLeftAsItIs) {
+    const Engine::HttpResponse response{.Headers = {{"Content-Encoding", " GZIP "}}, .Body = ToBytes("plain")};
+    EXPECT_EQ(GzipHttp::DecodeBody(response), response.Body);
+}
+
+TEST_F(NetworkTest, FailuresSayWhatHappened) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Server().PutFile("empty", ""), "Empty response body"},
+        {Server().BaseUrl() + "/files/missing", "Error in REST response: '.*404.*' with body: 'No such file.*"},
+        {"file:///etc/hostname", "Error in response: '.+'"},
+    };
+    for (const auto& [url, message] : cases) {
+        EXPECT_THAT([&] { Fetch(url); }, ThrowsMessage<HttpCallException>(MatchesRegex(message)));
+        EXPECT_THAT([&] { CallFromAnotherThread(url); }, ThrowsMessage<RestCallException>(MatchesRegex(message)));
+    }
+    EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("broken", "}")); },
+                ThrowsMessage<RestCallException>(StrEq("Invalid JSON response body")));
+}
+
+TEST_F(NetworkTest, ACancelledRequestIsNoFailure) {
+    const Engine::Cancellation cancellation;
+    const auto request = HttpRequestHelper::Get<std::vector<int>>(Server().PutFile("a.json", "[1]"), cancellation);
+    cancellation.Cancel();
+    EXPECT_THROW(Await(request), Engine::CancelledError);
+}
+
+TEST_F(NetworkTest, ARestCallAnswersItsThread) {
+    EXPECT_EQ(CallFromAnotherThread(" " + Server().PutFile("a.json", R"({"rank":3})") + " ")["rank"].AsInt(), 3);
+    EXPECT_EQ(Server().Requests().at(0).UserAgent, "Agent (gzip)");
+}
+
+TEST_F(NetworkTest, ACouponIsRedeemedOnceAndOnlyWithItsOwnSignature) {
+    Server().AddCoupon("WELCOME", R"([{"a":10}])");
+    const auto redeem = [&](const BackendSettings& settings, std::string_view code) {
+        return Fetch(settings.SignedUrl(settings.CouponRestPath), ToBytes(fmt::format(R"({{"id":"{}"}})", code)));
+    };
+    EXPECT_THROW(redeem(BackendSettings::ForPlayerState(), "WELCOME"), HttpCallException);
+    EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "OTHER"), R"({"responseCode":404})");
+    EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "WELCOME"), R"({"responseCode":200,"pRs":[{"a":10}]})");
+    EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "WELCOME"), R"({"responseCode":400})");
+}
+
+TEST_F(NetworkTest, ADownloadIsCachedAndExpiresAWeekAfterItsLastUse) {
+    const std::string url = Server().PutFile("icon", "pixels");
+    const auto startAfter = [&](int days) {
+        Pass(TimeSpan::FromDays(days));
+        Relaunch();
+        return std::make_unique<DownloadManager>(UserPrefs::Preferences());
+    };
+
+    Await(startAfter(0)->DownloadFileWithoutRead(url));
+    Await(startAfter(6)->DownloadFileWithoutRead(url));
+    EXPECT_EQ(startAfter(6)->CheckAndLoadFileFromDisk(url), ToBytes("pixels"));
+    EXPECT_EQ(Server().Requests().size(), 1);
+    EXPECT_TRUE(startAfter(6)->IsFileCachedOnDisk(url));
+
+    EXPECT_FALSE(startAfter(1)->IsFileCachedOnDisk(url));
+    EXPECT_THAT(Engine::Files::List(DataFolder() / "kvremote"), IsEmpty());
+}
+
+TEST_F(NetworkTest, AFailedDownloadDoesNotStopTheQueue) {
+    UserPrefs::SetString(DownloadManager::DownloadManagerPrefsKey, "not an index");
+    DownloadManager downloads(UserPrefs::Preferences());
+    const std::string missing = Server().BaseUrl() + "/files/missing";
+    const std::string url = Server().PutFile("icon", "pixels");
+
+    const auto failing = downloads.DownloadFileWithoutRead(missing);
+    Await(downloads.DownloadFileWithoutRead(url));
+    EXPECT_THROW(failing.Result(), Engine::IoError);
+    EXPECT_FALSE(downloads.IsFileCachedOnDisk(missing));
+
+    Engine::Files::Delete(downloads.GetFilePath(url));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url), std::nullopt);
+    Await(downloads.DownloadFileWithoutRead(url));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url), ToBytes("pixels"));
+}
+
+TEST_F(NetworkTest, ABuiltInFileNeedsNoNetwork) {
+    auto& file = Engine::Assets::Create<Engine::TextAsset>();
+    file.Text = "built in";
+    DownloadManagerConfiguration configuration;
+    configuration.ConfiguredAssets = {{"https://cdn.test/icon", &file}};
+    DownloadManager downloads(UserPrefs::Preferences(), &configuration);
+    Engine::Http::SetOnline(false);
+
+    Await(downloads.DownloadFileWithoutRead("https://cdn.test/icon"));
+
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk("https://cdn.test/icon"), ToBytes("built in"));
+}
+
+} // namespace
+} // namespace Korvalen

@@ -1,0 +1,220 @@
+#include "backend/persistence/Preferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/startup/LifecycleEventHandler.h"
+#include "platform/native/IPlayerIdProvider.h"
+#include "player/RemoteRestoreConflictManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen {
+namespace {
+
+using namespace testing;
+using Brisklane::BrskUser;
+
+constexpr const char* Gift = R"({"aId":"gift","pRs":[{"t":"CURRENCY","v":"bar-gold","a":50}]})";
+
+class PersistenceTest : public BackendTest {
+protected:
+    void SaveScore(int64_t score, PersistenceType targets = PersistenceType::Backend) {
+        Persistence().UserEntity()->HighScore = score;
+        Persistence().Save(targets);
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([&] { return !Persistence().IsSendingToBackend(); }));
+    }
+
+    void Sync(int64_t score) {
+        Server();
+        SaveScore(score);
+        Settle();
+    }
+
+    /// Each request that reached the server, as its score and its overwrite mode.
+    std::vector<std::string> Sent() {
+        std::vector<std::string> sent;
+        for (auto request : Server().Requests())
+            sent.push_back(std::to_string(Json::Deserialize<BrskUser>(request.Body).HighScore) + request.Query["fOM"]);
+        return sent;
+    }
+
+    void GrantAdjustments() {
+        Persistence().RegisterAndTriggerAdjustments([this](const std::vector<BackendRewardPack>& packs) {
+            for (const BackendRewardPack& pack : packs) Granted.push_back(pack.Amount);
+        });
+    }
+
+    std::vector<int> Granted;
+};
+
+TEST_F(PersistenceTest, TheRecordSurvivesAKill) {
+    SaveScore(1200, PersistenceType::Disk);
+    Pass(TimeSpan::FromMinutes(75));
+    Persistence().UserEntity()->Multiplier = 3;
+    LifecycleEventHandler::TriggerOnPauseActions();
+    Persistence().UserEntity()->Multiplier = 4;
+
+    Relaunch();
+
+    const auto user = Persistence().UserEntity();
+    EXPECT_EQ(user->HighScore, 1200);
+    EXPECT_EQ(user->Multiplier, 3);
+    EXPECT_EQ(user->FirstCreatedTimestamp, StartTime.ToUnixMilliseconds());
+    EXPECT_EQ(user->MinutesSpentInApp, 15);
+}
+
+TEST_F(PersistenceTest, AnUnreadableRecordIsKeptAndReported) {
+    const std::string broken = R"({"gBB":"plenty","hS":9000})";
+    Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
+
+    SaveScore(1, PersistenceType::Disk);
+
+    EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+    EXPECT_THAT(Engine::KeyValueStore(PersistenceManagerBase::StoreName).All(),
+                Contains(testing::Pair(HasSubstr("UnreadableRecord"), broken)));
+}
+
+TEST_F(PersistenceTest, ASaveIsPostedSignedAndGzipped) {
+    Sync(700);
+
+    const auto request = Server().Requests().at(0);
+    EXPECT_TRUE(request.WasGzipped);
+    EXPECT_EQ(request.UserAgent, "Brisklane/1.0.0 gzip");
+    EXPECT_FALSE(request.Query.contains("rId"));
+    EXPECT_EQ(Server().StoredRecord(UserId), Json::Serialize(*Persistence().UserEntity()));
+}
+
+TEST_F(PersistenceTest, ABadSignatureOrNoServerFailsQuietlyAndBlocksNothing) {
+    SaveScore(1);
+    Settle();
+    Activity->AnswerWith("getUid", "impostor");
+    Sync(2);
+    EXPECT_EQ(Server().StoredRecord(UserId), std::nullopt);
+
+    Activity->AnswerWith("getUid", UserId);
+    Sync(3);
+    EXPECT_THAT(Server().StoredRecord(UserId), Optional(HasSubstr(R"("hS":3,)")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(PersistenceTest, ABurstSendsItsFirstAndItsLast) {
+    Server();
+    for (int score = 1; score <= 4; ++score) SaveScore(score);
+    Settle();
+    EXPECT_THAT(Sent(), ElementsAre("1", "4"));
+}
+
+TEST_F(PersistenceTest, TheLatestSaveWaitsForThePlayerId) {
+    struct : IPlayerIdProvider {
+        std::string Id;
+        std::string UniquePlayerId() const override { return Id; }
+        bool IsPlayerIdResolved() const override { return !Id.empty(); }
+    } player;
+    PlayerIdProvider = &player;
+    Sync(1);
+    Sync(2);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    player.Id = "a&b c";
+    player.OnPlayerIdUpdate.Raise();
+    Settle();
+
+    ASSERT_THAT(Sent(), ElementsAre("2"));
+    EXPECT_EQ(Server().Requests()[0].Query["rId"], "a&b c");
+}
+
+TEST_F(PersistenceTest, FreshConfigurationsSendAtMostEveryTenMinutes) {
+    Server();
+    Persistence();
+    for (const int minutes : {0, 10, 1}) {
+        Pass(TimeSpan::FromMinutes(minutes));
+        Deliver("{}");
+        Settle();
+    }
+    EXPECT_EQ(Sent().size(), 2);
+}
+
+TEST_F(PersistenceTest, AConflictOffersTheBackendsRecordAndHoldsSavesUntilItIsTaken) {
+    Server().SetConflict(409, R"({"hS":5000})");
+    Sync(1);
+    Sync(2);
+    ASSERT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::Backend);
+    EXPECT_EQ(Persistence().RestoredKvBackendUserEntity()->HighScore, 5000);
+
+    Persistence().ApplyRestore(PersistenceType::Backend);
+    Settle();
+
+    EXPECT_THAT(Sent(), ElementsAre("1", "5000RESTORED"));
+    EXPECT_EQ(Events("restore").at(0)["p2"].Value(), "restored-remote");
+    EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::None);
+    Relaunch();
+    EXPECT_EQ(Persistence().UserEntity()->HighScore, 5000);
+}
+
+TEST_F(PersistenceTest, RefusingTheBackendsRecordOverwritesIt) {
+    for (const int code : {406, 409}) {
+        Server().SetConflict(code, R"({"hS":5000})");
+        Sync(code);
+        Persistence().CancelRestore(PersistenceType::Backend);
+        Settle();
+    }
+    EXPECT_THAT(Sent(), ElementsAre("406", "406NEW", "409", "409MASTER"));
+}
+
+TEST_F(PersistenceTest, AnAdjustmentIsGrantedOnce) {
+    GrantAdjustments();
+    for (const int score : {1, 2}) {
+        Server().SetAdjustment(Gift);
+        Sync(score);
+    }
+    EXPECT_THAT(Granted, ElementsAre(50));
+    EXPECT_THAT(Sent(), ElementsAre("1", "1ADJUSTED", "2"));
+    EXPECT_EQ(Events("rewards-adjust").size(), 1);
+    EXPECT_EQ(Events("adjust-failed").size(), 1);
+}
+
+TEST_F(PersistenceTest, AnAdjustmentWaitsAcrossRestartsForSomebodyToGrantIt) {
+    Server().SetAdjustment(Gift);
+    Sync(1);
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        GrantAdjustments();
+        Settle();
+    }
+    EXPECT_THAT(Granted, ElementsAre(50));
+}
+
+TEST_F(PersistenceTest, ARecordWithoutItsPreferencesIsACloudRestore) {
+    SaveScore(900, PersistenceType::Disk);
+    EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::None);
+    UserPrefs::Clear();
+    Relaunch();
+
+    Server().SetConflict(409, R"({"hS":5000})");
+    Sync(900);
+    EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::Cloud);
+
+    Persistence().CancelRestore(PersistenceType::Cloud, false);
+    EXPECT_EQ(Persistence().UserEntity()->HighScore, 0);
+    Relaunch();
+    EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::None);
+}
+
+TEST_F(PersistenceTest, KeepingTheLocalGameAnswersTheBackendForTenMinutes) {
+    for (const int minutes : {10, 11}) {
+        Brisklane::RemoteRestoreConflictManager(Persistence(), UserPrefs::Preferences()).SelectLocalState();
+        Pass(TimeSpan::FromMinutes(minutes));
+        Server().SetConflict(406, R"({"hS":5000})");
+        Sync(minutes);
+
+        Brisklane::RemoteRestoreConflictManager(Persistence(), UserPrefs::Preferences()).OnUpdate();
+        Settle();
+    }
+    EXPECT_THAT(Sent(), ElementsAre("10", "10NEW", "11"));
+    EXPECT_EQ(Persistence().GetValidPendingRestoreTypes(), PersistenceType::Backend);
+}
+
+} // namespace
+} // namespace Korvalen

@@ -1,0 +1,117 @@
+#include "backend/persistence/MigrationPreferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen {
+namespace {
+
+using namespace testing;
+using PreferencesTest = BackendTest;
+
+MigrationPreferencesConfig ConfigWith(std::string_view entries, int version = 1) {
+    return MigrationPreferencesConfig::Parse(
+        fmt::format(R"({{"PreferencesNamespace":"test","VersionId":{},"MigrationList":[{}]}})", version, entries));
+}
+
+TEST_F(PreferencesTest, EveryKindOfValueSurvivesAKill) {
+    const std::string awkward = "a \"quoted\"\n\\ line, \xC3\xA9";
+    UserPrefs::SetBool("bool", true);
+    UserPrefs::SetLong("long", std::numeric_limits<int64_t>::min());
+    UserPrefs::SetFloat("float", 0.1f);
+    UserPrefs::SetString("text", awkward);
+    UserPrefs::SetDateTime("date", StartTime);
+    UserPrefs::Preferences().Set("literal", "no");
+    UserPrefs::SetCollection("none", {});
+    UserPrefs::SetCollection("some", {"a,b", "c"});
+    UserPrefs::SetInt("removed", 1);
+    UserPrefs::Remove("removed");
+
+    Relaunch();
+
+    EXPECT_EQ(UserPrefs::GetString("bool"), "True");
+    EXPECT_EQ(UserPrefs::GetLong("long"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(UserPrefs::GetFloat("float"), 0.1f);
+    EXPECT_EQ(UserPrefs::GetString("text"), awkward);
+    EXPECT_EQ(UserPrefs::GetDateTime("date").ToBinary(), StartTime.ToBinary());
+    EXPECT_EQ(UserPrefs::GetString("literal"), "no");
+    EXPECT_THAT(UserPrefs::GetCollectionAsList("none", {"default"}), IsEmpty());
+    EXPECT_THAT(UserPrefs::GetCollectionAsList("some"), ElementsAre("a", "b", "c"));
+    EXPECT_FALSE(UserPrefs::HasKey("removed"));
+}
+
+TEST_F(PreferencesTest, TextThatDoesNotReadGivesTheDefault) {
+    const std::tuple<const char*, int, int64_t> cases[] = {
+        {"True", 5, 5}, {" -7 ", -7, -7}, {"1,000", 5, 1000},           {"1000-", 5, -1000},
+        {"3.00", 5, 3}, {"3.5", 5, 5},    {"4294967296", 5, 4294967296}};
+    for (const auto& [text, asInt, asLong] : cases) {
+        UserPrefs::SetString("key", text);
+        EXPECT_EQ(UserPrefs::GetInt("key", 5), asInt) << text;
+        EXPECT_EQ(UserPrefs::GetLong("key", 5), asLong) << text;
+    }
+    UserPrefs::SetLong("key", DateTime::MaxTicks + 1);
+    EXPECT_EQ(UserPrefs::GetDateTime("key", StartTime), StartTime);
+    UserPrefs::SetString("key", "}");
+    EXPECT_EQ(UserPrefs::GetJson("key", "default").Value(), "default");
+}
+
+TEST_F(PreferencesTest, ListedKeysMoveOncePerVersion) {
+    constexpr const char* List = R"({"Type":"Int","Key":"level_{0}","Multipliers0":"1;2; ;3"})";
+    ExtendedEnginePreferences legacy;
+    legacy.Set("level_1", 10);
+    EXPECT_TRUE(MigrationPreferences(ConfigWith(List, 3)).HasKey("level_1"));
+    EXPECT_FALSE(legacy.HasKey("level_1"));
+
+    legacy.Set("level_1", 99);
+    legacy.Set("level_3", 30);
+    const MigrationPreferences sameVersion(ConfigWith(List, 3));
+    EXPECT_TRUE(legacy.HasKey("level_3"));
+
+    MigrationPreferences nextVersion(ConfigWith(List, 4));
+    EXPECT_FALSE(legacy.HasKey("level_3"));
+    EXPECT_EQ(nextVersion.GetInt("level_3"), 30);
+    EXPECT_EQ(nextVersion.GetInt("level_1"), 10) << "a value that is already there wins";
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindIsReportedAndMovesWhenRead) {
+    ExtendedEnginePreferences legacy;
+    legacy.Set("flag", 2);
+    legacy.Set("big", "99999999999999999999");
+    MigrationPreferences preferences(ConfigWith(R"({"Type":"Bool","Key":"flag"},{"Type":"Long","Key":"big"})"));
+    EXPECT_TRUE(preferences.HasKey("flag") && preferences.HasKey("flag"));
+    EXPECT_THAT(Events("cast-fail"), IsEmpty());
+
+    MigrationPreferences::SendAnalytics();
+    EXPECT_EQ(Events("cast-fail").at(0)["p5"].Value(), R"(Wrong value "2")");
+    EXPECT_THAT(Events("cast-fail").at(1)["p5"].Value(), StartsWith("Overflow. Value="));
+    EXPECT_EQ(Events("fail").size(), 1);
+
+    EXPECT_TRUE(preferences.GetBool("flag"));
+    EXPECT_FALSE(legacy.HasKey("flag"));
+    EXPECT_EQ(Events("fail").at(1)["p5"].Value(), "Get");
+}
+
+TEST_F(PreferencesTest, ClearedPreferencesDoNotComeBackFromTheLegacyStore) {
+    ExtendedEnginePreferences().Set("coins", 500);
+    UserPrefs::Clear();
+    Relaunch();
+
+    EXPECT_EQ(UserPrefs::GetInt("coins", 1), 1);
+    EXPECT_FALSE(ExtendedEnginePreferences().HasKey("coins"));
+}
+
+TEST(MigrationPreferencesConfig, NamesWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Type":"Int","Key":" ","FileName":"Shop"})", "Empty key was found Shop"},
+        {R"({"Type":"int","Key":"a"})", "Unknown preference type int for key a"},
+        {R"({"Type":"Int","Key":"a{0}","Multipliers0":"1,2"})", R"(not allowed to use ",")"},
+        {R"({"Type":"Int","Key":"a{0}","Multipliers0":" ;"})", "field is missing or empty"},
+        {R"({"Type":"Int","Key":"a","Multipliers0":"1"})", "there is no {0} inside the key"},
+        {R"({"Type":"Int","Key":"a"},{"Type":"Bool","Key":"a"})", "Key a (Int) is duplicated with (Bool)"},
+    };
+    for (const auto& [entries, message] : cases)
+        EXPECT_THAT([&] { ConfigWith(entries); }, ThrowsMessage<Engine::FormatError>(HasSubstr(message)));
+    EXPECT_THAT([] { ConfigWith("", 0); }, ThrowsMessage<Engine::FormatError>(HasSubstr("Neither VersionId")));
+}
+
+} // namespace
+} // namespace Korvalen

@@ -1,0 +1,137 @@
+#include "engine/core/Unicode.h"
+#include "engine/io/Files.h"
+#include "foundation/util/CryptoUtils.h"
+#include "player/ItemConfigCache.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/ItemConfigManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using namespace testing;
+
+constexpr const char* Loot = ItemConfigCache::VaultLootKey;
+
+/// A dispatcher whose game is in a run when the test says so.
+class SteeredDispatcher : public ConfigDispatcher {
+public:
+    void SetInRun(bool isInRun) {
+        _isInRun = isInRun;
+        OnGameStateEnter();
+    }
+
+private:
+    bool IsLoadingAllowed() const override { return !_isInRun; }
+    void WatchGameStates() override {}
+
+    bool _isInRun = false;
+};
+
+class ItemConfigTest : public BackendTest, public UpdateItemConfigurationListener {
+protected:
+    ItemConfigTest() {
+        Dispatcher.BackendConfigurationManager = &Configuration();
+        Dispatcher.ItemConfigurationManager = &Manager;
+        Manager.GridDispatcher = &Dispatcher;
+        Manager.ItemConfigCache = &Cache;
+        Manager.ItemConfigEventManager = Cache.ItemConfigEventManager = &Analytics;
+        Dispatcher.Init();
+        Cache.Init();
+        Manager.Init();
+        Manager.OnItemConfigCacheUpdate.Add(nullptr,
+                                            [this](const std::string& type, const auto&) { Outcomes += type == Loot; });
+        Dispatcher.AddItemConfigListenerAndUpdate(this, Loot);
+    }
+
+    void UpdateItemConfig(const ItemConfig& config) override { Applied.push_back(config.Data["name"].Value()); }
+    void UpdateItemConfigToDefault(const std::string&) override { Applied.push_back("default"); }
+
+    static std::string Table(const std::string& name) { return fmt::format(R"({{"name":"{}"}})", name); }
+
+    /// Serves a table, and announces it with the hash of the table `hashed`.
+    void Announce(const std::string& name, const std::string& hashed) {
+        Deliver(fmt::format(R"({{"cIsCs":[{{"t":"{}","u":"{}","sha":"{}"}}]}})", Loot,
+                            Server().PutFile(name + ".json", Table(name)),
+                            Engine::ToUpper(CryptoUtils::ComputeSha256(Table(hashed)))));
+    }
+
+    void AwaitOutcomes(int count) {
+        ASSERT_TRUE(RunUntil([&] { return Outcomes == count; }));
+    }
+
+    SteeredDispatcher Dispatcher;
+    ItemConfigEventManager Analytics;
+    ItemConfigCache Cache;
+    ItemConfigManager Manager;
+    int Outcomes = 0;
+    std::vector<std::string> Applied;
+};
+
+TEST_F(ItemConfigTest, AWrongHashIsRefusedAndKeepsTheOldTable) {
+    Announce("spring", "spring");
+    AwaitOutcomes(1);
+    Announce("forged", "summer");
+    AwaitOutcomes(2);
+
+    EXPECT_THAT(Applied, ElementsAre("default", "spring"));
+    EXPECT_EQ(Events("error").at(0)["p5"].Value(), "Failed downloading (Invalid hash)");
+    EXPECT_THAT(*Engine::Files::ReadText(Cache.GetFilePath(Loot)), HasSubstr("spring"));
+}
+
+TEST_F(ItemConfigTest, ATableThatArrivesDuringARunWaitsForItsEnd) {
+    Announce("spring", "spring");
+    Dispatcher.SetInRun(true);
+    AwaitOutcomes(1);
+    Dispatcher.SetInRun(true);
+    EXPECT_THAT(Applied, ElementsAre("default"));
+
+    Dispatcher.SetInRun(false);
+    Dispatcher.SetInRun(false);
+    EXPECT_THAT(Applied, ElementsAre("default", "spring"));
+}
+
+TEST_F(ItemConfigTest, OnlyTheLastListOfARunIsFollowed) {
+    Dispatcher.SetInRun(true);
+    Announce("spring", "spring");
+    Announce("summer", "summer");
+    Dispatcher.SetInRun(false);
+    AwaitOutcomes(1);
+
+    EXPECT_THAT(Applied, ElementsAre("default", "summer"));
+    EXPECT_EQ(Server().Requests().size(), 1);
+}
+
+TEST_F(ItemConfigTest, AKnownAddressIsServedFromItsFile) {
+    Announce("spring", "spring");
+    AwaitOutcomes(1);
+    Announce("spring", "another hash");
+    EXPECT_THAT(Applied, ElementsAre("default", "spring"));
+    EXPECT_EQ(Server().Requests().size(), 1);
+
+    const auto readAfterRestart = [&] {
+        ItemConfigCache cache;
+        cache.ItemConfigEventManager = &Analytics;
+        cache.Init();
+        return cache.TryToGetCachedItems(Server().BaseUrl() + "/files/spring.json", Loot);
+    };
+    EXPECT_EQ(Need(readAfterRestart()).Data["name"].Value(), "spring");
+    Engine::Files::WriteText(Cache.GetFilePath(Loot), R"({"u":"cut off)");
+    EXPECT_EQ(readAfterRestart(), nullptr);
+    EXPECT_EQ(Events("error").at(0)["p5"].Value(), "Failed reading cached item config from file");
+}
+
+TEST_F(ItemConfigTest, AFailedDownloadIsRetriedOnTwoResumes) {
+    Announce("forged", "summer");
+    for (int attempts = 1; attempts <= 3; ++attempts) {
+        AwaitOutcomes(attempts);
+        Manager.OnAppResume();
+        Manager.OnAppResume();
+    }
+    Announce("spring", "spring");
+    ASSERT_TRUE(RunUntil([&] { return Applied.back() == "spring"; }));
+    EXPECT_EQ(Server().Requests().size(), 4);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

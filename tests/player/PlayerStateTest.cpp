@@ -1,0 +1,193 @@
+#include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/BrskUserCurrencyStateManager.h"
+#include "player/record/LegacyUserDataLibrary.h"
+#include "player/record/LegacyUserDataManager.h"
+#include "player/record/LegacyUserMigrationCoordinator.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using namespace testing;
+
+/// The currencies and the migration, wired and started in the application's order.
+struct Player {
+    Player(BrskPersistenceManager& persistence, AppTiming& timing) {
+        auto* library = &Engine::Assets::Require<LegacyUserDataLibrary>("Data/LegacyUserDataLibrary");
+        Coordinator = {&LegacyData, &Reader, library, &Migration, &Customizations, &persistence, &Currencies, &timing};
+        Coordinator.ApplyDependencies();
+        Store.PersistenceManager = &persistence;
+        Store.PersistenceManagerMigrationManager = &Migration;
+        Store.LegacyUserDataManager = &LegacyData;
+        Currencies.CurrencyStateStore = &Store;
+        Currencies.SharedEventsManager = &Analytics;
+        Analytics.CurrencyManager = &Currencies;
+
+        Coordinator.PrepareMigrationSources();
+        Coordinator.RunStartupMigration();
+        Currencies.Init();
+        Store.Init();
+    }
+
+    LegacyUserDataManager LegacyData;
+    LegacyUserLocalStateReader Reader;
+    PersistenceManagerMigrationManager Migration;
+    CustomizationsManager Customizations;
+    LegacyUserMigrationCoordinator Coordinator;
+    BrskUserCurrencyStateManager Store;
+    BrskCurrencyManager Currencies;
+    SharedEventsManager Analytics;
+};
+
+class PlayerStateTest : public BackendTest {
+protected:
+    BrskCurrencyManager& Launch(bool finishStartUp = true) {
+        Game.reset();
+        Relaunch();
+        Game.emplace(Persistence(), Timing());
+        if (finishStartUp) Game->Coordinator.RunPostManagerMigration();
+        return Game->Currencies;
+    }
+
+    int Balance(std::string_view id) { return Game->Currencies.CurrencyState()->GetBalance(id); }
+
+    static void InstallOlderVersion() {
+        ExtendedEnginePreferences legacy;
+        legacy.Set("GameState.FirstStartDateTime", StartTime.AddDays(-400));
+        legacy.Set("UserState.CurrencyState", R"({"accounts":[{"id":"bar-gold","balance":250},{"id":"medal"}]})");
+        legacy.Set("LocalState.hS", int64_t{5'000'000'000});
+        legacy.Set("LocalState.nOAR", 7);
+        legacy.Set("LocalState.n", "Swift");
+        legacy.Set("LocalState.vB", 3);
+        legacy.Set("LocalState.dRT", ",12.5,40");
+        legacy.Set("LocalState.cS", "}");
+    }
+
+    std::optional<Player> Game;
+};
+
+TEST(BrskUser, AFreshRecordHasItsKeysAndStartingBalances) {
+    EXPECT_EQ(Json::Serialize(Json::Deserialize<BrskUser>("{}")),
+              R"({"gBB":100,"sB":0,"ts":0,"dB":5,"mB":0,"hB":0,"rB":0,"vB":0,"dBa":0,"fILB":0,"eCP0":0,"eCP1":0,)"
+              R"("oATB":0,"cS":{},"cPu":0,"tS":0,"rIs":[],"cCu":0,"n":null,"nORWVC":0,"lATId":null,"nOAR":0,"nOFR":0,)"
+              R"("m":1,"hS":0,"rPs":0,"wRPs":0,"aS":0,"hUM":0,"lMPDVs":0,"nOTU":0,"uPD":{"sMFVs":0,"sMDs":0,"vP":0,)"
+              R"("vM":0,"vOD":0,"vOF":0,"vOV":0,"vOT":0,"vBP":0,"vBN":0,"dR":0,"dRT":[]},"cID":{},"cVs":{},)"
+              R"("rId":null,"fCT":0,"lST":0,"mSIA":0})");
+}
+
+TEST(BrskUser, WhatItOnlyCarriesComesBackUnchanged) {
+    const char* members[] = {
+        R"("cS":{"cs":{"u":["a"],"nU":null,"uLs":[[1,2,3,4]]},"ys":null,"tCS":{"u":[],"nU":[],"uLs":[]}})",
+        R"("tS":9007199254740993)",
+        R"("rIs":null)",
+        R"("cID":{"p":{"cP":1,"pTs":2,"r":"x","Rewards":[{"bATOP":3,"t":null,"v":"v","a":2,"c":true}]}})",
+        R"("cVs":{"x":{"b":5,"cC":6,"cD":7,"id":"x"}})",
+    };
+    for (const char* member : members)
+        EXPECT_THAT(Json::Serialize(Json::Deserialize<BrskUser>(fmt::format("{{{}}}", member))), HasSubstr(member));
+}
+
+TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {
+    BrskCurrencyManager& currencies = Launch();
+    std::vector<std::string> heard;
+    currencies.OnCurrencyBalanceChange.Add(nullptr, [&](const CurrencyBalanceChangeEvent& change) {
+        heard.push_back(fmt::format("{} to {}, saved {}", change.OldBalance, change.Account->Balance,
+                                    Persistence().UserEntity()->DynamiteBalance));
+    });
+
+    EXPECT_EQ(currencies.TakeCurrency("dynamite", 8, "build", "roof", "yard_lumi2", "{}"), -3);
+    currencies.GotFreeCurrency("dynamite", 0, "gift");
+
+    EXPECT_THAT(heard, ElementsAre("5 to -3, saved -3"));
+    const JSONNode event = Events("build").at(0);
+    EXPECT_EQ(event["p3"].AsInt(), -8);
+    EXPECT_EQ(event["p4"].AsInt(), -3);
+    EXPECT_EQ(event["p5"].Value(), "yard_nell") << "string literals must reach the game's overload";
+    EXPECT_EQ(Events("gift").size(), 1);
+    Launch();
+    EXPECT_EQ(Balance("dynamite"), -3);
+}
+
+TEST_F(PlayerStateTest, BadArgumentsChangeNothing) {
+    BrskCurrencyManager& currencies = Launch();
+    EXPECT_THROW(currencies.TakeCurrency("bar-gold", 1, ""), Engine::ArgumentError);
+    EXPECT_THROW(currencies.GotFreeCurrency("diamond-vault", 1, "gift"), Engine::OutOfRangeError);
+    EXPECT_EQ(Balance("bar-gold"), 100);
+}
+
+TEST_F(PlayerStateTest, UnsavedChangesGoOutWithTheNextSave) {
+    BrskCurrencyManager& currencies = Launch();
+    currencies.GotFreeCurrency("diamond", 4, "offers-int", "debug", false, true);
+    currencies.CurrencyState()->GetAccount("token")->Credit(9);
+    EXPECT_EQ(Persistence().UserEntity()->DiamondBalance, 0);
+    EXPECT_THAT(Events("offers-int"), IsEmpty());
+
+    Persistence().Save(PersistenceType::Disk);
+
+    Launch();
+    EXPECT_EQ(Balance("diamond"), 4);
+    EXPECT_EQ(Balance("token"), 9);
+}
+
+TEST_F(PlayerStateTest, ARestoredRecordKeepsItsOwnBalances) {
+    Server().SetConflict(409, R"({"gBB":7777})");
+    BrskCurrencyManager& currencies = Launch();
+    Persistence().Save(PersistenceType::Backend);
+    ASSERT_TRUE(RunUntil([&] { return !Persistence().IsSendingToBackend(); }));
+
+    Persistence().ApplyRestore(PersistenceType::Backend);
+    currencies.Reload();
+    EXPECT_EQ(Balance("bar-gold"), 7777);
+
+    currencies.RestoreState(Game->Store.ResetCurrencyState(), true);
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 100);
+}
+
+TEST_F(PlayerStateTest, AnOlderVersionsProgressMigratesOnce) {
+    InstallOlderVersion();
+    Launch().TakeCurrency("bar-gold", 50, "build");
+
+    const BrskUser& user = *Persistence().UserEntity();
+    EXPECT_EQ(user.HighScore, 5'000'000'000);
+    EXPECT_EQ(user.Multiplier, 1);
+    EXPECT_EQ(user.NumberOfFinishedRuns, 7);
+    EXPECT_EQ(user.MultiplayerNickname, "Swift");
+    EXPECT_EQ(user.UserPersonalizationData.VaultsBoughtNormal, 3);
+    EXPECT_THAT(*user.UserPersonalizationData.DifficultyRunTimes, ElementsAre("12.5", "40"));
+
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 200);
+    EXPECT_EQ(Balance("dynamite"), 5);
+}
+
+TEST_F(PlayerStateTest, AnInterruptedMigrationIsRedone) {
+    InstallOlderVersion();
+    Launch(false);
+    const auto watch =
+        Persistence().RegisterEntityEvents({.PreSave = [](BrskUser&) { throw Engine::IoError("killed"); }});
+    EXPECT_THROW(Game->Coordinator.RunPostManagerMigration(), Engine::IoError);
+
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), 250);
+    EXPECT_EQ(Persistence().UserEntity()->NumberOfAllRuns, 7);
+}
+
+TEST_F(PlayerStateTest, ALostFlagDoesNotResetTheRecord) {
+    BrskCurrencyManager& currencies = Launch();
+    Persistence().UserEntity()->HighScore = 1200;
+    currencies.GotFreeCurrency("bar-gold", 900, "gift");
+    UserPrefs::Remove(PersistenceManagerMigrationManager::MigratedKey);
+
+    Launch();
+
+    EXPECT_EQ(Balance("bar-gold"), 1000);
+    EXPECT_EQ(Persistence().UserEntity()->HighScore, 1200);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,181 @@
+#include "backend/url/UrlManager.h"
+#include "data/shop/VaultConfig.h"
+#include "engine/core/Application.h"
+#include "meta/shop/SaveMeManager.h"
+#include "meta/shop/VaultManager.h"
+#include "player/AdjustmentManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
+#include "player/record/LocalRepositories.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using namespace testing;
+using ProgressTest = BackendTest;
+
+int64_t Bits(std::initializer_list<int> positions) {
+    int64_t word = 0;
+    for (const int position : positions) word |= int64_t{1} << position;
+    return word;
+}
+
+class TutorialTest : public BackendTest {
+protected:
+    TutorialTest() {
+        Tutorials.PersistenceManager = &Persistence();
+        Tutorials.VaultManager = &Vaults;
+        Tutorials.SaveMeManager = &SaveMe;
+    }
+
+    VaultManager Vaults;
+    SaveMeManager SaveMe;
+    TutorialManager Tutorials;
+};
+
+TEST_F(TutorialTest, StartUpCompletesTheStepsThatOthersImply) {
+    const std::pair<int64_t, int64_t> cases[] = {
+        {Bits({1}), Bits({0, 1})},
+        {Bits({4}), Bits({0, 1, 3, 4})},
+        {Bits({26}), Bits({11, 12, 26})},
+        {Bits({12, 38}), Bits({11, 12, 38})},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Persistence().UserEntity()->TutorialState = stored;
+        Tutorials.Init();
+        EXPECT_EQ(Persistence().UserEntity()->TutorialState, expected);
+    }
+    EXPECT_TRUE(Tutorials.IsObstacleArenaGoTutorialDone());
+}
+
+TEST_F(TutorialTest, OnlyAChangeSaves) {
+    int saves = 0;
+    const auto watch = Persistence().RegisterEntityEvents({.PreSave = [&](BrskUser&) { ++saves; }});
+    for (int i = 0; i < 2; ++i) Tutorials.SetTutorialDone(TutorialSecondaryStage::FloorIsLavaTutorial);
+    for (int i = 0; i < 2; ++i) Tutorials.UnsetTutorialDone(TutorialSecondaryStage::FloorIsLavaTutorial);
+    EXPECT_EQ(saves, 2);
+
+    Tutorials.SetTutorialsToDoneOnPurchase();
+    EXPECT_EQ(Persistence().UserEntity()->TutorialState, Bits({0, 1, 2, 3, 4, 5, 8, 9}));
+}
+
+TEST_F(TutorialTest, TheFirstVaultIsRigged) {
+    std::vector<int> amounts;
+    for (const bool isFirst : {true, false, false, true})
+        amounts.push_back(Tutorials.GetRiggedVaultItemInSequence(isFirst).Amount);
+    EXPECT_THAT(amounts, ElementsAre(20, 10, 5, 20));
+}
+
+TEST_F(ProgressTest, TheSecondLongestOfFiveRunsRanksThePlayerForGood) {
+    UserDifficultyManager difficulty{&Persistence()};
+    const std::pair<float, UserDifficulty> cases[] = {{29.9f, UserDifficulty::Easy},
+                                                      {30, UserDifficulty::Medium},
+                                                      {75, UserDifficulty::Medium},
+                                                      {75.1f, UserDifficulty::Hard}};
+    for (const auto& [secondLongest, expected] : cases) {
+        Persistence().UserEntity()->UserPersonalizationData = {.DifficultyRunTimes =
+                                                                   std::vector<std::string>{"", "soon", R"( "5" )"}};
+        for (const float seconds : {200.0f, 0.0f, 6.0f, secondLongest}) difficulty.CalculateUserDifficulty(seconds);
+        EXPECT_EQ(difficulty.DifficultyRanking(), UserDifficulty::None);
+
+        for (const float seconds : {7.0f, 500.0f}) difficulty.CalculateUserDifficulty(seconds);
+        EXPECT_EQ(UserDifficultyManager::StaticDifficultyRaking(), expected);
+    }
+    EXPECT_EQ(Events("ability").size(), std::size(cases));
+}
+
+TEST_F(ProgressTest, AFailingPackIsReportedAndTheBatchGoesOn) {
+    // With no collaborators, every pack that the manager knows fails.
+    AdjustmentManager adjustments(Persistence());
+    int saves = 0;
+    const auto watch = Persistence().RegisterEntityEvents({.PreSave = [&](BrskUser&) { ++saves; }});
+
+    adjustments.ParseAdjustments({});
+    adjustments.ParseAdjustments({{"UNLOCK", "nobody"}, {"SURPRISE", "x"}, {"CURRENCY", "bar-gold", 50}});
+
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("nobody"), HasSubstr("bar-gold")));
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ProgressTest, BackendValuesOutliveADocumentThatLacksThem) {
+    Server();
+    BrskBackendHelper helper;
+    helper.BackendConfigurationManager = &Configuration();
+    helper.Init();
+    EXPECT_EQ(helper.ServerBaseUrl(), Server().BaseUrl());
+
+    Deliver(R"({"ext":{"gE":{"uILH":true,"vRRT":30}},"clientCountryCode":"NO"})");
+    Deliver(R"({"clientCountryCode":""})");
+
+    EXPECT_TRUE(helper.GetUserIsLootHaterFromGrid());
+    EXPECT_EQ(helper.GetVaultItemsResetTimeFromGrid(), 30);
+    EXPECT_EQ(helper.ClientCountryCode, "NO");
+}
+
+TEST_F(ProgressTest, TheLicenceOpensInTheBrowserOrOnAChineseBuildInTheApp) {
+    std::vector<std::string> opened;
+    Activity->Answer("showNativeHtml",
+                     [&](const NativeArguments& call) { opened.push_back(call[0].As<std::string>()); });
+    for (const char* store : {"googleplay", "chinageneral"}) {
+        Activity->AnswerWith("getStoreGroup", store);
+        Relaunch();
+        Engine::Application::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+        UrlManager urls(Configuration(), "en", "brsk-rewards");
+        BrskBackendHelper helper;
+        helper.UrlManager = &urls;
+        helper.OpenEula();
+    }
+    EXPECT_THAT(opened, ElementsAre("https://site.brand.test/eula/en", "eula"));
+}
+
+TEST_F(ProgressTest, ARepositoryKeepsItsRecordsInPlace) {
+    UserPrefs::SetString("Repository.Yard", "{}");
+    YardRepository yards;
+    yards.MarkYardAsFakeDownloaded("farm");
+    yards.IncreaseNumberOfAutomaticDownloads("Farm");
+    EXPECT_EQ(yards.IncreaseNumberOfAutomaticDownloads("farm"), 1);
+
+    EXPECT_THROW(yards.Add(*yards.GetById("farm")), EntityAlreadyExistsException);
+    EXPECT_THROW(yards.Update(YardEntity()), EntityNotFoundException);
+    EXPECT_EQ(UserPrefs::GetString("Repository.Yard"),
+              R"([ {"id":"farm", "numberOfAutomaticDownloads":"1", "isFakeDownloaded":"true"}, )"
+              R"({"id":"Farm", "numberOfAutomaticDownloads":"1", "isFakeDownloaded":"false"} ])");
+}
+
+TEST_F(ProgressTest, AnUnusedOfferStaysUnused) {
+    DailyContestOfferRepository offers;
+    DailyContestOfferEntity offer;
+    offer.Id = "offer";
+    offer.EnableAt = StartTime;
+    offers.SetLastOffer(offer);
+    EXPECT_EQ(offers.GetLastOffer()->UsedAt, std::nullopt);
+
+    offer.UsedAt = StartTime.AddHours(1);
+    offers.SetLastOffer(offer);
+    EXPECT_EQ(offers.GetLastOffer()->UsedAt, offer.UsedAt);
+}
+
+TEST_F(ProgressTest, VideosCountByTheLocalDay) {
+    Engine::Clock::SetZone(TimeSpan::FromHours(10));
+    VideoWatchRepository videos;
+    // It is 22:00 local time.
+    for (const int hoursAgo : {1, 23, 21}) {
+        VideoWatchEntity video;
+        video.Id = std::to_string(hoursAgo);
+        video.WatchedAt = StartTime.AddHours(-hoursAgo);
+        video.VideoType = VideoType::Yard;
+        videos.Add(video);
+    }
+
+    EXPECT_EQ(videos.GetVideosWatchedToday().size(), 2);
+    EXPECT_EQ(videos.GetLastVideoWatch(VideoType::Yard)->Id, "1");
+    EXPECT_FALSE(videos.GetLastVideoWatch(VideoType::Vault));
+    videos.DeleteAllVideosWatchedBeforeToday();
+    EXPECT_FALSE(videos.GetById("23"));
+    EXPECT_EQ(videos.GetAll().size(), 2);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,29 @@
+#include "backend/persistence/Preferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "foundation/json/JsonSerializer.h"
+#include "player/currency/PlayerBalances.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "playtest/Extensions.h"
+
+// What the game has stored. The record is read as it was last saved, which is what a restart would find.
+namespace Korvalen::Playtest {
+namespace {
+
+Reading SavedRecord() {
+    return Preferences(PersistenceManagerBase::StoreName).GetStringOrNull(PersistenceManagerBase::OnlyUserId);
+}
+
+const Value Preference("pref.", [](std::string_view key) { return UserPrefs::GetStringOrNull(std::string(key)); });
+
+const Value RecordKey("record.", [](std::string_view key) -> Reading {
+    const JSONNode value = JSON::Parse(SavedRecord().value_or(""))[key];
+    return value.IsObject() || value.IsArray() ? value.ToString() : value.Text();
+});
+
+const Value Balance("currency.", [](std::string_view id) -> Reading {
+    const auto user = Json::Deserialize<Brisklane::BrskUser>(SavedRecord().value_or("{}"));
+    return std::to_string(Brisklane::PlayerBalances::ReadFrom(user)->GetBalance(id));
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
