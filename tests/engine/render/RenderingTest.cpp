@@ -1,3 +1,4 @@
+#include "engine/anim/ClipPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -137,6 +138,7 @@ TEST_F(RenderingTest, TexturesStandUprightThroughRenderTexturesAndPortraits) {
 }
 
 TEST_F(RenderingTest, EveryShaderCompiles) {
+    Shader::GlobalKeywords().Enable("UNDERWATER");
     for (const std::string& path : Assets::List("Shaders")) {
         Shader* shader = Assets::Load<Shader>(path);
         if (shader) EXPECT_NO_THROW(shader->Variant(Shader::Textured | Shader::Skinned, {})) << path;
@@ -170,6 +172,10 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
     globals.SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
     for (int i = 0; i < 14; ++i)
         Instantiate(&Assets::Require<SceneObject>("SampleBlock"), {0, 0, i * 6}, Math::Identity);
+    const auto player = street->GetComponentInChildren<ClipPlayer>();
+    player->Play("Stride");
+    Frames(2);
+    player->CrossFade("Cheer", 0.4f);
     Frames(12);
 
     const Bitmap picture = Graphics::Screenshot();
