@@ -3,14 +3,14 @@
 #include "data/run/RunnerStateData.h"
 #include "data/run/SaveMeConfig.h"
 #include "runner/GameTime.h"
-#include "support/EngineTest.h"
+#include "support/DesktopTest.h"
 
 namespace Korvalen::Brisklane {
 namespace {
 
 using SegmentStatus = DetailedSegmentsData::SegmentStatus;
 
-class RunRecordTest : public EngineTest {
+class RunRecordTest : public DesktopTest {
 protected:
     RunRecordTest() {
         Run.Init();

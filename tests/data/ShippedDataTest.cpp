@@ -16,7 +16,7 @@
 #include "foundation/json/JsonSerializer.h"
 #include "promo/popups/MasterPopup.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
-#include "support/EngineTest.h"
+#include "support/DesktopTest.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using Engine::Assets::Require;
 
 /// The game's own data assets and configuration document, which name each other by id.
-class ShippedDataTest : public EngineTest {
+class ShippedDataTest : public DesktopTest {
 protected:
     ShippedDataTest() {
         Defaults.Init();
