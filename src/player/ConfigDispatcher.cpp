@@ -91,8 +91,8 @@ void ConfigDispatcher::OnGameStateEnter() {
 }
 
 void ConfigDispatcher::UpdateGridConfigurations() {
-    for (UpdateGridConfigListener* listener : std::vector(_gridConfigListeners)) UpdateListener(listener);
     _pendingLoadingCurrentGridData = false;
+    for (UpdateGridConfigListener* listener : std::vector(_gridConfigListeners)) UpdateListener(listener);
 }
 
 void ConfigDispatcher::UpdateItemConfigurations() {

@@ -7,6 +7,7 @@
 #include "backend/url/UrlManager.h"
 #include "engine/core/Unicode.h"
 #include "foundation/util/CryptoUtils.h"
+#include "promo/popups/MplEvents.h"
 #include "support/BackendTest.h"
 
 namespace Korvalen {
@@ -108,6 +109,24 @@ TEST_F(ConfigurationTest, APopupsLastShowDateKeepsItsLocalMidnight) {
     const int64_t packed = DateTime(2024, 3, 9, 22).Ticks() | std::numeric_limits<int64_t>::min();
     EXPECT_THAT(text, StartsWith(fmt::format(R"({{"dls":{},"tlc":0,)", packed)));
     EXPECT_EQ(Json::Deserialize<MasterPopupData>(text).LastShowDate, counters.LastShowDate);
+}
+
+TEST_F(ConfigurationTest, APopupEventCarriesItsTransition) {
+    BigQueryEventBuilder::ActiveGroupIds().insert("mpl-events");
+    MplEventsPopupResolution::Create(MasterPopupType::Iap, MplEventsPopupResolution::ResolutionEnum::NoData, "sale",
+                                     MplData{"A", "B"})
+        .Post();
+
+    const JSONNode event = Events("popup-resolution").at(0);
+    EXPECT_EQ(event["p1"].Value(), "iap");
+    EXPECT_EQ(event["p2"].Value(), "noData");
+    EXPECT_EQ(event["data"].Value(), R"({"fromStateName":"A","toStateName":"B"})");
+}
+
+TEST(ConfigurationRecords, AMiniGamesLockIsDerivedAndItsPricesAreChecked) {
+    EXPECT_THAT(MiniGameProperties::FromJson(R"({"UnlockLevel":3,"IsLocked":false})").ToJson(),
+                EndsWith(R"("IsLocked":true})"));
+    EXPECT_THROW(MiniGameProperties::FromJson(R"({"UnlockCurrency":-1})"), Engine::OutOfRangeError);
 }
 
 enum class ItemKind { Loot };

@@ -57,7 +57,9 @@ void Refuse(Response& response, int status, const std::string& reason) {
 LocalBackend::LocalBackend(Options options)
     : _options(std::move(options)), _server(std::make_unique<httplib::Server>()) {
     _server->set_payload_max_length(MaxBodyBytes);
-    _server->set_keep_alive_max_count(1); // An idle connection would hold up the destructor.
+    // An idle connection holds up the destructor.
+    _server->set_keep_alive_max_count(1);
+    _server->set_keep_alive_timeout(1);
     if (!_options.StaticFolder.empty() && !_server->set_mount_point("/static", _options.StaticFolder.string()))
         throw std::runtime_error(fmt::format("{} is not a folder", _options.StaticFolder.string()));
     AddGameRoutes();
