@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/config/MasterPopupConfiguration.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IBqEvent.h"
+#include "promo/popups/MasterPopup.h"
 
 // The pop-up scheduler's analytics events: `MplEventsPopupOpen::Create(type, id, MplData{from, to}).Post()`.
 namespace Korvalen::Enterprise {
@@ -32,19 +32,7 @@ struct MplEventsPopupRequest : IBqEvent<MplEventsPopupRequest> {
 
 /// Why one pop-up could or could not open.
 struct MplEventsPopupResolution : IBqEvent<MplEventsPopupResolution> {
-    enum class ResolutionEnum {
-        GameCriteria,
-        NoFill,
-        Offline,
-        SceneTransition,
-        PaidUser,
-        AdsNotEnabled,
-        TimeLimit,
-        CanOpen,
-        NoData,
-        AlreadyShowing,
-        NotAllowedTransition
-    };
+    using ResolutionEnum = MasterPopupResolution;
 
     MasterPopupType PopupId{};
     ResolutionEnum Resolution{};
