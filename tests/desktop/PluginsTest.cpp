@@ -9,10 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/EnterpriseInitializer.h"
+#include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
 #include "platform/native/plugins/AnalyticsPlugins.h"
 #include "platform/native/plugins/BackendPlugins.h"
@@ -178,6 +180,22 @@ TEST_F(PluginsTest, APurchaseCanBeCancelledFailOrStayPending) {
     OpenStore();
     EXPECT_THAT(TakeHeard(), ElementsAre("complete id=noads"));
     EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+}
+
+TEST_F(PluginsTest, ErasingTheSaveSparesPurchasesAndOtherFiles) {
+    OpenStore();
+    Buy("noads");
+    const std::string uid = AppPlugin::Uid();
+    Engine::Files::WriteText(DataFolder() / "notes.txt", "mine");
+    Frames();
+
+    AppPlugin::BeginClearUserDataFlow();
+    EXPECT_EXIT(Tap(&Desktop::NativeCard::AcceptButton), testing::ExitedWithCode(0), "");
+    Engine::KeyValueStore::Abandon();
+    Relaunch();
+    EXPECT_NE(AppPlugin::Uid(), uid);
+    EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+    EXPECT_TRUE(Engine::Files::Exists(DataFolder() / "notes.txt"));
 }
 
 TEST_F(PluginsTest, TheAnalyticsFileIsCapped) {

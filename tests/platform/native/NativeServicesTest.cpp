@@ -1,0 +1,169 @@
+#include "backend/persistence/ExtendedEnginePreferences.h"
+#include "engine/input/Screen.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AntiAddictionManager.h"
+#include "platform/native/AppPlugin.h"
+#include "platform/native/ComplianceManager.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/GameCenterManager.h"
+#include "platform/native/NativePlatformContext.h"
+#include "platform/native/Publishing.h"
+#include "platform/native/ScreenExt.h"
+#include "platform/native/UserSupportManager.h"
+#include "platform/native/plugins/AdPlugins.h"
+#include "platform/native/plugins/BackendPlugins.h"
+#include "platform/native/plugins/CompliancePlugins.h"
+#include "platform/native/plugins/CrashReporting.h"
+#include "platform/native/plugins/GameCenterPlugin.h"
+#include "platform/native/plugins/ScreenPlugins.h"
+#include "platform/native/plugins/UserSupportPlugin.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen {
+namespace {
+
+using Context = NativePlatformContext;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A platform that answers from a table and remembers its calls. It is its own answer to every getter of an object.
+struct ScriptedPlatform : NativeObject, std::enable_shared_from_this<ScriptedPlatform> {
+    NativeValue Invoke(std::string_view method, const NativeArguments& arguments) override {
+        const std::string name(method);
+        Calls[name].push_back(arguments);
+        if (Answers.contains(name)) return Answers.at(name);
+        return name.starts_with("get") || method == Constructor
+                   ? NativeValue(std::shared_ptr<NativeObject>(shared_from_this()))
+                   : NativeValue();
+    }
+
+    std::map<std::string, NativeValue> Answers{{"isPaidUser", false}};
+    std::map<std::string, std::vector<NativeArguments>> Calls;
+};
+
+class NativeServicesTest : public EngineTest {
+protected:
+    NativeServicesTest() {
+        AndroidPluginManager::Attach(Platform);
+        Context::Init();
+    }
+
+    static void Message(const char* method, const char* text = "") {
+        NativePlugin::Deliver("NativeInterface", method, text);
+    }
+    size_t Asked(const char* method) const { return Platform->Calls[method].size(); }
+
+    std::shared_ptr<ScriptedPlatform> Platform = std::make_shared<ScriptedPlatform>();
+    ExtendedEnginePreferences Preferences;
+};
+
+TEST_F(NativeServicesTest, AGetterIsAskedUntilItGivesAnObject) {
+    Platform->Answers["getAdManager"] = {};
+    EXPECT_THROW(Context::AdPlugin()->LoadInterstitialAd(), Engine::ArgumentError);
+    Platform->Answers.erase("getAdManager");
+    Context::AdPlugin()->LoadInterstitialAd();
+    Context::AdPlugin()->LoadInterstitialAd();
+    EXPECT_EQ(Asked("getAdManager"), 2);
+    EXPECT_EQ(Asked("loadInterstitialAd"), 2);
+}
+
+TEST_F(NativeServicesTest, MessagesAreReadStrictly) {
+    Message("_OnAdsEnabled", "True");
+    EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
+    EXPECT_EQ(Asked("isAdsEnabled"), 0);
+
+    EXPECT_NO_THROW(Message("_SetBannerAdHeight", "12.5"));
+    Context::AdPlugin()->OnBannerAdHeightChanged.Add(nullptr, [](int) {});
+    EXPECT_THROW(Message("_SetBannerAdHeight", "12.5"), Engine::FormatError);
+}
+
+TEST_F(NativeServicesTest, OnlyUsableFactsAreRemembered) {
+    Platform->Answers.insert({{"getPlatform", " "}, {"getAppLanguage", ""}, {"getStoreGroup", "googlepc"}});
+    for (int read = 0; read < 2; ++read) {
+        AppPlugin::Platform();
+        AppPlugin::AppLanguage();
+        EXPECT_EQ(Publishing::Group(), StoreGroup::GooglePlayPc);
+    }
+    EXPECT_EQ(Asked("getPlatform"), 2);
+    EXPECT_EQ(Asked("getAppLanguage"), 1);
+    EXPECT_EQ(Asked("getStoreGroup"), 1);
+}
+
+TEST_F(NativeServicesTest, AMalformedListOfAppsChangesNothing) {
+    Message("_OnInstalledAppsChanged", R"([{"id":"a"},{"id":""},{"name":"b"},null])");
+    Message("_OnInstalledAppsChanged", "[{");
+    EXPECT_THAT(AppPlugin::InstalledApps(), ElementsAre("a"));
+}
+
+TEST_F(NativeServicesTest, ComplianceGatesSignInUntilThePreferencesChange) {
+    Platform->Answers.insert({{"isAvailable", true}, {"isSignedIn", false}, {"isCompliant", false}});
+    std::vector<std::string> events;
+    BigQueryEventBuilder::OnAddEvent() = [&](const std::string& envelope) { events.push_back(envelope); };
+    ComplianceManager compliance(*Context::CompliancePlugin(), Preferences);
+    GameCenterManager gameCenter(*Context::GameCenterPlugin(), &compliance);
+    const GameCenterPlayerIdProvider provider(gameCenter, *Context::RestorePlugin());
+
+    gameCenter.ManualSignIn();
+    Platform->Answers["isCompliant"] = true;
+    gameCenter.ManualSignIn();
+    EXPECT_EQ(Asked("signIn"), 0);
+
+    Message("_OnUserCompliancePreferencesCollected");
+    gameCenter.ManualSignIn();
+    EXPECT_EQ(Asked("signIn"), 1);
+    EXPECT_FALSE(provider.IsPlayerIdResolved());
+
+    for (const char* status : {"_OnSignIn", "_OnSignOut", "_OnSignIn"}) Message(status);
+    EXPECT_TRUE(provider.IsPlayerIdResolved());
+    EXPECT_THAT(events, ElementsAre(HasSubstr(R"("eid":"log-in","p1":"GPlay")")));
+}
+
+TEST_F(NativeServicesTest, TransitionsAreReportedOnceThePlayTimeServiceIsOn) {
+    AntiAddictionStateTransitions transitions;
+    transitions.AddInterruptibleTransition("*", "HomeState");
+    AntiAddictionManager manager(*Context::AntiAddictionPlugin());
+    manager.SetAntiAddictionStateTransitions(transitions);
+
+    manager.OnTransition("RunnerState", "HomeState");
+    Message("_AASEnabled", "true");
+    manager.OnTransition("RunnerState", "HomeState");
+    manager.OnTransition("HomeState", "RunnerState");
+    EXPECT_EQ(Platform->Calls["onGameTransition"], (std::vector<NativeArguments>{{1}, {2}}));
+}
+
+TEST_F(NativeServicesTest, APendingSupportMessageIsAskedForAgainAfterItWasShown) {
+    Platform->Answers.insert({{"isMessagePending", true}, {"isAvailable", false}});
+    UserSupportManager support(*Context::UserSupportPlugin());
+    Message("_OnUserSupportMessagePendingChange", "true");
+    EXPECT_TRUE(support.IsMessagePending());
+    support.ShowPendingMessage();
+    EXPECT_FALSE(support.IsMessagePending());
+}
+
+TEST_F(NativeServicesTest, ObstructionsKeepTheirLastReadableDocument) {
+    Platform->Answers["getDisplayObstructionsInfo"] = "  ";
+    DisplayObstructionsManager display(*Context::DisplayObstructionsPlugin());
+    EXPECT_TRUE(display.Info().Obstructions.empty());
+
+    Message("_OnDisplayObstructionsInfoChange", R"({"obstructions":[{"height":80}],"safeArea":null})");
+    EXPECT_THROW(Message("_OnDisplayObstructionsInfoChange", "{"), Engine::FormatError);
+    EXPECT_EQ(display.Info().Obstructions.at(0).Height, 80);
+}
+
+TEST_F(NativeServicesTest, DensityIsThePlatformsOrElseTheEngines) {
+    Engine::Screen::SetDpi(200);
+    EXPECT_EQ(ScreenExt::GetScreenDPI(), 200);
+
+    AndroidPluginManager::RegisterClass("android.util.DisplayMetrics", Platform);
+    Platform->Answers.insert({{"xdpi", 401.2f}, {"ydpi", 399.8f}});
+    EXPECT_EQ(ScreenExt::GetScreenDPI(), 200);
+    EXPECT_EQ(ScreenExt::GetScreenDPI(true), 399.8f);
+}
+
+TEST_F(NativeServicesTest, AStackTraceIsSplitIntoFrames) {
+    EXPECT_THAT(ExceptionHandlingPlugin::GetMatchSeparateStacktrace("Game.Foo (int x) (at Foo:12)\nLane::At()"),
+                ElementsAre("Game.Foo ;(int x)", "\nLane::At;()"));
+}
+
+} // namespace
+} // namespace Korvalen
