@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/canvas/text/Text.h"
+#include "foundation/localization/BaseLocalizer.h"
+
+namespace Korvalen::Brisklane {
+
+/// The fonts of the languages that need one of their own.
+class ExtraFontsConfig : public Engine::Asset {
+public:
+    struct LocalizedFont {
+        std::string LanguageCode;
+        Engine::AssetPath FontPath;
+    };
+
+    std::vector<LocalizedFont> LocalizedAssets;
+
+    /// The current language's entry, or null.
+    const LocalizedFont* GetLocalizedFontConfig() const;
+};
+
+/// Writes a localised text into a label, in the language's font. One that code sets with `Localize` must be `Dynamic`.
+class Localizer : public Enterprise::BaseLocalizer {
+public:
+    /// The label of its own element unless set.
+    Ref<Engine::Text> Text;
+
+    /// Null for a language that uses the default. Once found, it stays for the rest of the run.
+    static Engine::Font* GetLocalizedFont();
+
+    Ref<Engine::Text> GetText() const { return Text ? Text : GetComponent<Engine::Text>(); }
+    std::string TextContent() const override { return GetText()->Content(); }
+    void SetTextContent(std::string text) override;
+    void LocalizeWith(std::string_view key, std::span<const Engine::FormatArgument> arguments) override;
+    void LocalizeFonts();
+    std::string ShapeArabic(std::string_view rawText) const;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool ShouldSwitchSpecialBrackets() const;
+    std::string FixWrappedArabicText(std::string text) const;
+    std::string RawArabicText() const;
+    std::vector<std::string> BreakIntoShapedLines(std::string_view rawText, const Engine::TextSettings& settings) const;
+
+    std::vector<Engine::FormatArgument> _lastLocalizationArgs;
+};
+
+/// Has another key in the Chinese Android store's build.
+class CustomLocalizer : public Localizer {
+public:
+    std::string ChinaAndroidKey;
+
+protected:
+    void OnCreated() override;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+/// The look of every count-down.
+struct TimerTextHelper {
+    /// Days from one day on, else "01:00:05", or "59:59" below an hour. Never less than "00:00".
+    static std::string GetFormattedTimerText(TimeSpan span);
+    /// The same, but hours and minutes only while an hour is left.
+    static std::string GetReducedFormattedTimerText(TimeSpan span);
+    /// The day that has begun counts too: 1 gives "2 days".
+    static std::string GetDayText(int days);
+    /// "3:00:05", without the days.
+    static std::string GetTimeText(TimeSpan span);
+    /// "01:02:500", without the hours.
+    static std::string GetTimeTextWithMiliseconds(TimeSpan span);
+};
+
+} // namespace Korvalen::Brisklane
