@@ -108,8 +108,9 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
     item.IsMirrored = Gl::IsMirrored(item.Rows);
 }
 
-void DrawList::AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Renderer& renderer, Vector3 center) {
-    Item& item = Add(*renderer.SharedMaterial(), &renderer.Properties, center, renderer.SortingOrder);
+void DrawList::AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Material& material,
+                              const Renderer& renderer, Vector3 center) {
+    Item& item = Add(material, &renderer.Properties, center, renderer.SortingOrder);
     item.Shape = &mesh;
     item.Rows = {bones[0], bones[1], bones[2]};
     item.Bones = bones;

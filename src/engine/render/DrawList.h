@@ -22,7 +22,8 @@ public:
 
     void AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
                  int sortingOrder = 0);
-    void AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Renderer& renderer, Vector3 center);
+    void AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Material& material, const Renderer& renderer,
+                        Vector3 center);
     void AddBatch(const Batch& batch, Vector3 center, int sortingOrder);
 
     /// The sky goes between the solid and the transparent things.

@@ -34,8 +34,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (SharedMesh)
-        list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *SharedMaterial(), &Properties, SortingOrder);
+    if (!SharedMesh) return;
+    list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *SharedMaterial(), &Properties, SortingOrder);
+    for (const auto& extra : ExtraMaterials)
+        if (extra) list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *extra, &Properties, SortingOrder);
 }
 
 Material& SkinnedMeshRenderer::DefaultMaterial() const {
@@ -102,7 +104,9 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     _skinRows.clear();
     for (size_t bone = 0; bone < _bones.size(); ++bone)
         for (const Vector4& row : Gl::RowsOf(SkinMatrix(bone))) _skinRows.push_back(row);
-    list.AddSkinnedMesh(*SharedMesh, _skinRows, *this, reach.Center);
+    list.AddSkinnedMesh(*SharedMesh, _skinRows, *SharedMaterial(), *this, reach.Center);
+    for (const auto& extra : ExtraMaterials)
+        if (extra) list.AddSkinnedMesh(*SharedMesh, _skinRows, *extra, *this, reach.Center);
 }
 
 } // namespace Korvalen::Engine

@@ -12,6 +12,8 @@ class Renderer : public Component {
 public:
     /// Overrides the material's values for this renderer only.
     PropertyBlock Properties;
+    /// A mesh is drawn once more with each of these, on top of itself.
+    std::vector<Ref<Engine::Material>> ExtraMaterials;
     /// Among transparent things of one queue, higher is drawn later.
     int SortingOrder = 0;
     /// Set by a canvas on the renderers that it draws among its own elements; cameras then leave them out.

@@ -17,6 +17,13 @@ Playable& TimelineClipBase::CreateScriptPlayable(PlayableGraph& graph) {
     return graph.Add<PlayableBehaviourBase>();
 }
 
+const Playable* FirstActiveInput(const Playable& mixer) {
+    for (const Playable* input : mixer.Inputs()) {
+        if (input->Weight > 0) return input;
+    }
+    return nullptr;
+}
+
 void MixerBehaviourBase::OnGraphStart(Playable& mixer) {
     TakePlayerBehaviours(mixer.Graph());
 }

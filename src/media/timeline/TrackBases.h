@@ -44,6 +44,9 @@ const Clip& ClipOf(const Playable& input) {
     return Need(dynamic_cast<const Clip*>(input.Behaviour<PlayableBehaviourBase>().ClipReference));
 }
 
+/// None while no clip is active.
+const Playable* FirstActiveInput(const Playable& mixer);
+
 /// Base of the library's mixers: it undoes a track's changes when the player says so.
 class MixerBehaviourBase : public Engine::PlayableBehaviour {
 public:

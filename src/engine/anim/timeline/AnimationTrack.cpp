@@ -35,27 +35,51 @@ DESCRIBE(AnimationTrack, TrackAsset) {}
 void AnimationMixerBehaviour::ProcessFrame(Playable& mixer, const FrameData& frame, Object* bound) {
     const auto target = ObjectAs<SceneObject>(bound);
     if (!target) return;
-    Pose(mixer, target->GetTransform());
+    auto inputs = ActiveInputs(mixer);
+    if (!Layers.empty() && Layers.front() == AnimationBlendMode::Additive)
+        AddToPose(inputs, target->GetTransform());
+    else
+        Pose(inputs, target->GetTransform());
     if (!frame.Advanced) return;
     for (const Playable* input : mixer.Inputs()) FireEvents(*input, target);
 }
 
-void AnimationMixerBehaviour::Pose(const Playable& mixer, Transform& root) {
-    if (_root != &root) _blender = {};
-    _root = &root;
-
+std::vector<PoseBlender::Input> AnimationMixerBehaviour::ActiveInputs(const Playable& mixer) const {
     std::vector<PoseBlender::Input> inputs;
     for (int index = 0; index < std::ssize(mixer.Inputs()); ++index) {
         const Playable& input = *mixer.Inputs()[index];
         const AnimationClip* clip = input.Behaviour<AnimationClipBehaviour>().Clip;
         if (!clip || input.Weight <= 0) continue;
-        _blender.Bind(*clip, root);
         inputs.push_back({.Clip = clip, .Time = ClipTime(*clip, input.Time()), .Weight = input.Weight});
         if (Layers.empty()) continue;
         inputs.back().Layer = index;
         inputs.back().BlendMode = Layers.at(index);
     }
+    return inputs;
+}
+
+void AnimationMixerBehaviour::Pose(std::span<PoseBlender::Input> inputs, Transform& root) {
+    if (_root != &root) _blender = {};
+    _root = &root;
     if (!inputs.empty()) _blender.Apply(inputs, root, PoseBlender::Remainder::Renormalize);
+}
+
+void AnimationMixerBehaviour::AddToPose(std::span<PoseBlender::Input> inputs, Transform& root) {
+    // Where nothing else has written since, the last frame's addition comes off first, or it would pile up.
+    for (const Addition& addition : std::exchange(_additions, {})) {
+        if (addition.Target && addition.Target.Read() == addition.After) addition.Target.Write(addition.Before);
+    }
+    for (const PoseBlender::Input& input : inputs) {
+        for (const ClipTrack& track : input.Clip->Tracks) {
+            const BoundTarget target = BoundTarget::Bind(track.Target, root);
+            if (target && track.Settings.empty()) _additions.push_back({target, target.Read()});
+        }
+    }
+    // A new blender takes the present pose as the one at rest.
+    PoseBlender().Apply(inputs, root, PoseBlender::Remainder::Renormalize);
+    for (Addition& addition : _additions) {
+        if (addition.Target) addition.After = addition.Target.Read();
+    }
 }
 
 Playable& AnimationPlayableAsset::CreatePlayable(PlayableGraph& graph, SceneObject*) {

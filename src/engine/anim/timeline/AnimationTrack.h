@@ -21,10 +21,19 @@ public:
     void ProcessFrame(Playable& mixer, const FrameData& frame, Object* bound) override;
 
 private:
-    void Pose(const Playable& mixer, Transform& root);
+    /// A value that additive layers have changed.
+    struct Addition {
+        BoundTarget Target;
+        Vector4 Before{0}, After{0};
+    };
+
+    std::vector<PoseBlender::Input> ActiveInputs(const Playable& mixer) const;
+    void Pose(std::span<PoseBlender::Input> inputs, Transform& root);
+    void AddToPose(std::span<PoseBlender::Input> inputs, Transform& root);
 
     PoseBlender _blender;
     Ref<Transform> _root;
+    std::vector<Addition> _additions;
 };
 
 /// A timeline clip that plays an animation clip.
