@@ -1,12 +1,26 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
+
 namespace Korvalen::Brisklane {
 
 /// The tickets that admit the player to the obstacle arena.
-class ObstacleArenaTicketManager {
+class ObstacleArenaTicketManager : public Engine::Trackable {
 public:
+    void Init();
+    int Balance() const;
+    int TournamentEntryTicketCost() const;
+    bool HasEnoughTicketsForTournamentEntry() const;
+    bool HasEnoughTicketsForContinueTournament() const;
+    bool TrySpendContinueRunTicket();
+    int AdTicketRewardAmount() const;
+    void GrantAdTicketReward();
+    void GrantInitialTicketsIfNeeded();
+    void GrantFreeTicketsIfAvailable();
     /// Gives a struggling player some extra tickets, once.
     void GrantLowSkillBonusIfNeeded();
+    Engine::TimeSpan GetTimeUntilNextFreeTicket() const;
 };
 
 } // namespace Korvalen::Brisklane

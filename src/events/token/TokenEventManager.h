@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/events/TokenEventConfig.h"
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Brisklane {
+
+class CurrencyAccount;
+class TokenPickupsConfig;
+class PlaceableObject;
+
+/// Schedules the token events, and keeps the player's progress in the running one.
+class TokenEventManager : public Engine::Trackable {
+public:
+    bool ForceRouletteTokenReward = false;
+
+    void Init(TokenPickupsConfig* pickups);
+    bool Enabled();
+    /// None without an event.
+    std::shared_ptr<TokenEventConfig> Configuration() const;
+    bool IsActive(const std::string& eventId);
+    bool IsProgressionEvent() const;
+    bool IsNotificationAllowed() const;
+    bool IsSummerSportsActive();
+    bool IsSportsLeagueActive();
+    bool IsRestoreThePlanetActive();
+    bool AreInteractableObstaclesActive();
+    bool IsActiveTokenEventRewardSkin(const std::string& characterId);
+    float SpawnProbability() const;
+    /// The template of the token that runs contain.
+    Ref<PlaceableObject> Pickup() const;
+    int CurrentMilestoneIndex() const;
+    bool UseFallbackReward() const;
+    /// The event's id, or "NULL".
+    std::string GetTokenEventStringAnalytics() const;
+    std::shared_ptr<TokenDeal> TryGetCharacterDeal(const std::string& characterId) const;
+    void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
+    void TakeVideoCurrency(const std::string& currencyId, int amount);
+    void CheckRewardClaim();
+    void Restore();
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/modes/ExtractionModeConfig.h"
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Brisklane {
+
+class TokenPickupsConfig;
+
+/// Runs the extraction event, in which a run's loot is kept only by leaving in time.
+class ExtractionModeManager : public Engine::Trackable {
+public:
+    void Init(TokenPickupsConfig* pickups);
+    bool Enabled();
+    /// None without an event.
+    std::shared_ptr<ExtractionModeEventConfig> Config() const;
+    int SuccessCount() const;
+};
+
+} // namespace Korvalen::Brisklane

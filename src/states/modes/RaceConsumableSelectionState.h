@@ -1,0 +1,13 @@
+#pragma once
+
+#include "unbuilt/states/UnbuiltState.h"
+
+namespace Korvalen::Brisklane {
+
+/// The lobby before a race.
+class RaceConsumableSelectionState : public UnbuiltState {
+public:
+    using UnbuiltState::UnbuiltState;
+};
+
+} // namespace Korvalen::Brisklane

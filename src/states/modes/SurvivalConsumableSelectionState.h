@@ -1,0 +1,13 @@
+#pragma once
+
+#include "unbuilt/states/UnbuiltState.h"
+
+namespace Korvalen::Brisklane {
+
+/// The choice of power-ups before a survival run.
+class SurvivalConsumableSelectionState : public UnbuiltState {
+public:
+    using UnbuiltState::UnbuiltState;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "unbuilt/states/UnbuiltState.h"
+
+namespace Korvalen::Brisklane {
+
+/// The choice of power-ups before a time trial.
+class TimeTrialConsumableSelectionState : public UnbuiltState {
+public:
+    using UnbuiltState::UnbuiltState;
+};
+
+} // namespace Korvalen::Brisklane

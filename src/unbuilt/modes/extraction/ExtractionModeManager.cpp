@@ -1,0 +1,19 @@
+#include "modes/extraction/ExtractionModeManager.h"
+
+namespace Korvalen::Brisklane {
+
+void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {}
+
+bool ExtractionModeManager::Enabled() {
+    return false;
+}
+
+std::shared_ptr<ExtractionModeEventConfig> ExtractionModeManager::Config() const {
+    return nullptr;
+}
+
+int ExtractionModeManager::SuccessCount() const {
+    return 0;
+}
+
+} // namespace Korvalen::Brisklane

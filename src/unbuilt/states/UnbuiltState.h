@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/states/BaseGameState.h"
+
+namespace Korvalen::Brisklane {
+
+/// Stands in as the base of a game state whose feature is not built yet. It never opens: a change to it leads home.
+class UnbuiltState : public BaseGameState {
+public:
+    using BaseGameState::BaseGameState;
+
+    std::optional<std::string> LoadLevelName() const override { return std::nullopt; }
+    BaseGameState* OnPreEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override { RejectAction(action); }
+};
+
+} // namespace Korvalen::Brisklane
