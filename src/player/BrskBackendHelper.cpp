@@ -4,6 +4,7 @@
 #include "backend/url/UrlManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
 #include "engine/core/Application.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/native/AppPlugin.h"

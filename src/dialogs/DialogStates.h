@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+
+namespace Korvalen::Brisklane {
+
+class AutoNewsDialogState;
+class BuyOfferInfiniteSaveMeDialogState;
+class BuyOfferLavaPassDialogState;
+class BuyOfferRemoveAdsDialogState;
+class CharacterUpgradeWatchVideoDialogState;
+class ChooseNicknameDialogState;
+class ComplianceDialogState;
+class DailyContestWatchVideoDialogState;
+class DoubleBricksWatchVideoDialogState;
+class EnterCouponDialogState;
+class ExitGameDialogState;
+class ExtractionModeExtractingConfirmDialogState;
+class ExtractionPauseDialogState;
+class ExtractionRulesDialogState;
+class FloorIsLavaEventFinishedDialogState;
+class FloorIsLavaPassUnlockedDialogState;
+class FreeVaultNoInternetConnectionDialogState;
+class GamePausedDialogState;
+class InfoDialogState;
+class InterstitialDialogState;
+class LeaderboardDialogState;
+class LoadingSpinnerDialogState;
+class MissionCompleteDialogState;
+class MissionDialogState;
+class MultiplayerUnlockInfoDialogState;
+class MultiplayerUnlockedDialogState;
+class MysteryMissionWatchVideoDialogState;
+class NewsDialogState;
+class NoCurrencyDialogState;
+class NoDynamiteCurrencyDialogState;
+class NoInternetConnectionDialogState;
+class NoVideoFillDialogState;
+class ObstacleArenaExitTournamentDialogState;
+class ObstacleArenaNoTicketsDialogState;
+class ObstacleArenaPauseDialogState;
+class ObstacleArenaRewardDialogState;
+class ObstacleArenaRewardWatchVideoDialogState;
+class OpenFreeVaultWatchVideoDialogState;
+class OpenVaultWatchVideoDialogState;
+class PostLoadingDialogState;
+class PowerInfoDialogState;
+class RateThisAppDialogState;
+class RemoveAdsOfferDialogState;
+class RewardDialogState;
+class RewardWatchVideoDialogState;
+class SaveMeDialogState;
+class SaveMeWatchVideoDialogState;
+class StartRaceWithPowerupWatchVideoDialogState;
+class ToastDialogState;
+class UpsaleDialogState;
+class VaultInfoDialogState;
+class VaultOpeningDialogState;
+class VideoGalleryDialogState;
+class WeeklyRacingDialogState;
+class WeeklyRacingRewardDialogState;
+class YardUnlockedDialogState;
+class YardUpgradeWatchVideoDialogState;
+
+/// Every dialog state, as `BrskDialogStateManager` offers them. To use one, include its header.
+struct DialogStates {
+    Dep<Brisklane::VideoGalleryDialogState> VideoGalleryDialogState;
+    Dep<Brisklane::NoInternetConnectionDialogState> NoInternetConnectionDialogState;
+    Dep<Brisklane::FreeVaultNoInternetConnectionDialogState> FreeVaultNoInternetConnectionDialogState;
+    Dep<Brisklane::NoVideoFillDialogState> NoVideoFillDialogState;
+    Dep<Brisklane::NoCurrencyDialogState> NoCurrencyDialogState;
+    Dep<Brisklane::InfoDialogState> InfoDialogState;
+    Dep<Brisklane::NoDynamiteCurrencyDialogState> NoDynamiteCurrencyDialogState;
+    Dep<Brisklane::GamePausedDialogState> GamePausedDialogState;
+    Dep<Brisklane::ObstacleArenaPauseDialogState> ObstacleArenaPauseDialogState;
+    Dep<Brisklane::ExtractionPauseDialogState> ExtractionPauseDialogState;
+    Dep<Brisklane::ExtractionModeExtractingConfirmDialogState> ExtractionModeExtractingConfirmDialogState;
+    Dep<Brisklane::ExtractionRulesDialogState> ExtractionRulesDialogState;
+    Dep<Brisklane::SaveMeDialogState> SaveMeDialogState;
+    Dep<Brisklane::VaultOpeningDialogState> VaultOpeningDialogState;
+    Dep<Brisklane::VaultInfoDialogState> VaultInfoDialogState;
+    Dep<Brisklane::YardUnlockedDialogState> YardUnlockedDialogState;
+    Dep<Brisklane::ChooseNicknameDialogState> ChooseNicknameDialogState;
+    Dep<Brisklane::MultiplayerUnlockedDialogState> MultiplayerUnlockedDialogState;
+    Dep<Brisklane::MultiplayerUnlockInfoDialogState> MultiplayerUnlockInfoDialogState;
+    Dep<Brisklane::RewardWatchVideoDialogState> RewardWatchVideoDialogState;
+    Dep<Brisklane::ObstacleArenaRewardWatchVideoDialogState> ObstacleArenaRewardWatchVideoDialogState;
+    Dep<Brisklane::SaveMeWatchVideoDialogState> SaveMeWatchVideoDialogState;
+    Dep<Brisklane::RewardDialogState> RewardDialogState;
+    Dep<Brisklane::ObstacleArenaRewardDialogState> ObstacleArenaRewardDialogState;
+    Dep<Brisklane::DoubleBricksWatchVideoDialogState> DoubleBricksWatchVideoDialogState;
+    Dep<Brisklane::MysteryMissionWatchVideoDialogState> MysteryMissionWatchVideoDialogState;
+    Dep<Brisklane::StartRaceWithPowerupWatchVideoDialogState> StartRaceWithPowerupWatchVideoDialogState;
+    Dep<Brisklane::DailyContestWatchVideoDialogState> DailyContestWatchVideoDialogState;
+    Dep<Brisklane::OpenFreeVaultWatchVideoDialogState> OpenFreeVaultWatchVideoDialogState;
+    Dep<Brisklane::OpenVaultWatchVideoDialogState> OpenVaultWatchVideoDialogState;
+    Dep<Brisklane::YardUpgradeWatchVideoDialogState> YardUpgradeWatchVideoDialogState;
+    Dep<Brisklane::CharacterUpgradeWatchVideoDialogState> CharacterUpgradeWatchVideoDialogState;
+    Dep<Brisklane::RateThisAppDialogState> RateThisAppDialogState;
+    Dep<Brisklane::InterstitialDialogState> InterstitialDialogState;
+    Dep<Brisklane::ExitGameDialogState> ExitGameDialogState;
+    Dep<Brisklane::ObstacleArenaNoTicketsDialogState> ObstacleArenaNoTicketsDialogState;
+    Dep<Brisklane::ObstacleArenaExitTournamentDialogState> ObstacleArenaExitTournamentDialogState;
+    Dep<Brisklane::LeaderboardDialogState> LeaderboardDialogState;
+    Dep<Brisklane::PowerInfoDialogState> PowerInfoDialogState;
+    Dep<Brisklane::LoadingSpinnerDialogState> LoadingSpinnerDialogState;
+    Dep<Brisklane::MissionDialogState> MissionDialogState;
+    Dep<Brisklane::UpsaleDialogState> UpsaleDialogState;
+    Dep<Brisklane::MissionCompleteDialogState> MissionCompleteDialogState;
+    Dep<Brisklane::ToastDialogState> ToastDialogState;
+    Dep<Brisklane::EnterCouponDialogState> EnterCouponDialogState;
+    Dep<Brisklane::NewsDialogState> ManualNewsDialogState;
+    Dep<Brisklane::AutoNewsDialogState> AutoNewsDialogState;
+    Dep<Brisklane::WeeklyRacingDialogState> WeeklyRacingDialogState;
+    Dep<Brisklane::WeeklyRacingRewardDialogState> WeeklyRacingRewardDialogState;
+    Dep<Brisklane::ComplianceDialogState> ComplianceDialogState;
+    Dep<Brisklane::PostLoadingDialogState> PostLoadingDialogState;
+    Dep<Brisklane::BuyOfferLavaPassDialogState> BuyOfferLavaPassDialogState;
+    Dep<Brisklane::BuyOfferInfiniteSaveMeDialogState> BuyOfferInfiniteSaveMeDialogState;
+    Dep<Brisklane::BuyOfferRemoveAdsDialogState> BuyOfferRemoveAdsDialogState;
+    Dep<Brisklane::FloorIsLavaPassUnlockedDialogState> FloorIsLavaPassUnlockedDialogState;
+    Dep<Brisklane::FloorIsLavaEventFinishedDialogState> FloorIsLavaEventFinishedDialogState;
+    Dep<Brisklane::RemoveAdsOfferDialogState> RemoveAdsOfferDialogState;
+};
+
+} // namespace Korvalen::Brisklane
