@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BufferFrames = 512;
 // Long enough for a frame at 30 a second to publish its sounds before they are due.
-constexpr int64_t LagFrames = SampleRate / 25;
+constexpr int64_t LagFrames = SampleRate / 20;
 
 void Fill(void* stream, Uint8* bytes, int size) {
     static_cast<VoiceMixer*>(stream)->Pull({reinterpret_cast<StereoFrame*>(bytes), size / sizeof(StereoFrame)});

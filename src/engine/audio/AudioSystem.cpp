@@ -27,7 +27,7 @@ void AudioSystem::AdvanceTo(int64_t clock) {
         source->_voice.Skip(_clock, frames);
         if (source->_voice.IsFinished) source->_state = AudioSource::State::Stopped;
     }
-    if (Device) Device->Stream.Publish(_clock, _audible);
+    if (Device) Device->Stream.Publish(_clock, _clock + frames, _audible);
     if (Recording) Record(_audible, frames);
     _clock += frames;
 }

@@ -7,6 +7,8 @@ namespace {
 
 // The stream and the game's clock may drift this far apart before the stream jumps to catch up.
 constexpr int64_t MaxDrift = SampleRate / 6;
+// An effect that arrives late is played whole. Anything longer is music, which skips ahead to stay on the beat.
+constexpr int64_t LongestEffect = 2 * SampleRate;
 
 } // namespace
 
@@ -41,10 +43,10 @@ void Voice::Mix(int64_t clock, std::span<StereoFrame> output, StereoFrame previo
     Skip(clock, frames);
 }
 
-void VoiceMixer::Publish(int64_t clock, const std::vector<Voice>& voices) {
+void VoiceMixer::Publish(int64_t clock, int64_t now, const std::vector<Voice>& voices) {
     const std::scoped_lock lock(_mutex);
-    if (std::abs(clock - _lag - _clock) > MaxDrift) {
-        _clock = clock - _lag;
+    if (std::abs(now - _lag - _clock) > MaxDrift) {
+        _clock = now - _lag;
         _channels.clear();
     }
 
@@ -59,6 +61,8 @@ void VoiceMixer::Publish(int64_t clock, const std::vector<Voice>& voices) {
             channel.Playing.IsFinished = known->Playing.IsFinished;
             if (voice.Start <= clock) channel.Playing.Start = known->Playing.Start;
             _channels.erase(known);
+        } else if (clock < _clock && voice.Length > LongestEffect) {
+            channel.Playing.Skip(clock, _clock - clock);
         }
         channels.push_back(std::move(channel));
     }

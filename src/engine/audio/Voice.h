@@ -45,8 +45,8 @@ public:
     /// `lag` is how many frames the stream trails the game.
     explicit VoiceMixer(int64_t lag) : _lag(lag), _clock(std::numeric_limits<int32_t>::min()) {}
 
-    /// Replaces the set of voices by their state at `clock`.
-    void Publish(int64_t clock, const std::vector<Voice>& voices);
+    /// Replaces the set of voices by their state at `clock`, the start of a frame that has lasted until `now`.
+    void Publish(int64_t clock, int64_t now, const std::vector<Voice>& voices);
     /// Fills `output` with the next stretch of the stream.
     void Pull(std::span<StereoFrame> output);
 

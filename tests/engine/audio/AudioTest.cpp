@@ -106,13 +106,16 @@ TEST(VoiceMixerTest, TheStreamRunsOnThroughALongFrameAndEndsWhereTheGameStoppedI
     buffer->Frames.assign(SampleRate, {0.5f, 0.5f});
     buffer->IsReady = true;
     VoiceMixer mixer(Lag);
-    Samples output(6000);
+    const Voice voice{.Id = 1, .Buffer = buffer, .Length = SampleRate, .Gain = {1, 1}};
+    Samples output(30000);
 
-    mixer.Publish(0, {{.Id = 1, .Buffer = buffer, .Length = SampleRate, .Gain = {1, 1}}});
-    mixer.Pull(std::span(output).first(3000));
-    mixer.Publish(4000, {});
-    mixer.Pull(std::span(output).subspan(3000));
-    EXPECT_EQ(SoundingRange(output), (std::pair<int64_t, int64_t>(Lag, 4000 + Lag)));
+    mixer.Publish(0, 0, {voice});
+    mixer.Pull(std::span(output).first(20000));
+    mixer.Publish(0, 20000, {voice});
+    mixer.Publish(21000, 21000, {});
+    mixer.Pull(std::span(output).subspan(20000));
+    EXPECT_EQ(SoundingRange(output), (std::pair<int64_t, int64_t>(Lag, 21000 + Lag)));
+    EXPECT_EQ(std::ranges::count(output, 0.5f, &StereoFrame::Left), 21000);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ protected:
 class PlayAudioEventBehaviour : public PlayableBehaviourBase {
 public:
     explicit PlayAudioEventBehaviour(const PlayAudioEventClip& clip) : _clip(clip) {}
+    ~PlayAudioEventBehaviour() override { Stop(); }
 
     void Follow(float weight) {
         if (!_clip.Sound) return;
