@@ -194,7 +194,6 @@ private:
 
     void AddModel(const ModelLine& use, Scope scope) {
         const ModelLine& model = Locate(use, scope);
-        scope.Own.clear();
         Add(model, scope);
     }
 
