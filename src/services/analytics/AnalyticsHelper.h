@@ -1,15 +1,86 @@
 #pragma once
 
-#include <string>
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Unicode.h"
+#include "foundation/json/JsonRecord.h"
+
+namespace Korvalen::Enterprise {
+class ScreenFPSCounter;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-/// Turns facts about the game into the words that analytics use.
-class AnalyticsHelper {
+class BrskGameStateManager;
+class RunnerStateData;
+struct BoosterData;
+
+enum class OfferStep { PopupShow, PopupClick, Complete, Fail, CallbackFail, Cancel };
+
+enum class WatchVideoFailReason {
+    NoReward,
+    NativeCancel,
+    /// The video dialog's own time ran out before the ad reported back.
+    EngineTimeout
+};
+
+/// Times each screen and reports the changes between them, reports races, and knows the words that analytics use.
+class AnalyticsHelper : public Engine::Trackable {
 public:
+    using OfferStep = Brisklane::OfferStep;
+    using WatchVideoFailReason = Brisklane::WatchVideoFailReason;
+    using Boosters = std::vector<std::string>;
+
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Enterprise::ScreenFPSCounter> ScreenFPSCounter;
+
+    static std::string OfferStepToBQId(OfferStep step);
+    static std::string WatchVideoFailReasonToBqId(WatchVideoFailReason reason);
+    /// The enumerator's name in lower case, whatever the device's language.
+    static std::string GetConvertedEnum(Engine::Enumeration auto value) {
+        return Engine::ToLower(Engine::EnumName(value));
+    }
     static std::string GetAnalyticsYardId(const std::string& yardId) {
         return yardId == "yard_lumi2" ? "yard_nell" : yardId;
     }
+
+    void DoScreenEnterAnalytics(const Json::Text& previousScreen, const std::string& currentScreen,
+                                const std::string& lastAction, int64_t loadingTimeMs);
+    /// Reports the screen on which the last session was left, if the app never came back to it.
+    void DoLastSessionScreenAnalytics();
+    void OnAppPause();
+    void OnAppResume();
+
+    void DoHighScoreReachedAnalytics(const RunnerStateData& runnerData);
+    void TrackRaceStart(const std::string& charId, const std::string& trackId, float percent,
+                        const std::string& startPoint, const Boosters& boosters);
+    void TrackTimeTrialStart(const std::string& charId, const Json::Text& difficulty, int retries, int trackId,
+                             float percent, const std::string& startPoint, const Boosters& boosters);
+    void TrackSurvivalStart(const std::string& charId, int retries, int trackId, const std::string& startPoint,
+                            const Boosters& boosters);
+    /// `o1p` and `o2p` are the opponents' times in milliseconds, or -1.
+    void TrackRaceFinish(int durationMs, const std::string& charId, int trackId, std::optional<int> position,
+                         float percent, const std::string& finishType, int numOfCrashes, int o1p, int o2p,
+                         const Boosters& boosters, const std::vector<BoosterData>& boostersCollected);
+    void TrackTimeTrialFinish(int64_t elapsedMs, const std::string& charId, const Json::Text& difficulty, int retries,
+                              int trackId, const std::string& finishType, const Boosters& boosters,
+                              const std::vector<BoosterData>& boostersCollected, int numOfCrashes);
+    void TrackSurvivalFinish(int64_t elapsedMs, const std::string& charId, int retries, int trackId,
+                             const std::string& finishType, const Boosters& boosters,
+                             const std::vector<BoosterData>& boostersCollected, int numOfCrashes);
+
+private:
+    /// Milliseconds up to now; none before the first screen.
+    std::optional<int> TimeOnCurrentScreen() const;
+    void SetCurrentSessionScreenState();
+    void ClearLastSessionScreenState();
+
+    /// When the screen was entered or last resumed, and the time spent on it before that.
+    std::optional<DateTime> _screenEnter;
+    int _earlierTimeOnScreen = 0;
+    std::optional<DateTime> _pauseEnter;
 };
 
 } // namespace Korvalen::Brisklane

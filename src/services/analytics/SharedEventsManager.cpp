@@ -6,7 +6,7 @@
 namespace Korvalen::Brisklane {
 
 void SharedEventsManager::AddEventCurrency(const std::string& eventId, CurrencyType currencyType, int amount,
-                                           const Json::Text& param2, const Json::Text& param5, const Json::Text& data) {
+                                           BqText param2, BqText param5, BqText data) {
     const std::string currencyId = BrskCurrencyManager::GetCurrencyId(currencyType);
     const int balance = CurrencyManager->CurrencyState()->GetBalance(currencyId);
     BigQueryEventBuilder::Create("gc", eventId, true)

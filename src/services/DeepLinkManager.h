@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Enterprise {
+class IAppSession;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class TokenEventManager;
+class TutorialManager;
+
+enum class DeepLinkType {
+    None = 0,
+    OpenGame = 1,
+    PromoCode = 2,
+    TokenEvent = 3,
+    DiggingEvent = 5,
+    FloorIsLava = 6,
+    CascadeOffer = 7,
+    Runner = 8,
+    PurchaseCharacter = 9,
+    BuyLavaPassOffer = 10,
+    BuyRemoveAdsOffer = 11,
+    BuyInfiniteSaveMeOffer = 12,
+    ShopState = 13,
+    ObstacleArena = 14,
+    ExtractionMode = 16
+};
+
+/// Turns the store promotion through which the app was opened into one pending destination, which it keeps until
+/// whoever opens that destination reports it handled.
+class DeepLinkManager : public Engine::Trackable {
+public:
+    using DeepLinkType = Brisklane::DeepLinkType;
+
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Enterprise::IAppSession> AppSession;
+
+    DeepLinkType CurrentPendingDeepLinkType = DeepLinkType::None;
+    DateTime TimeEnteredFromDeepLink = Engine::Clock::UtcNow();
+
+    /// Asks the platform for a promotion and gives what is pending then; `None` when the platform has no promotion.
+    DeepLinkType CheckDeepLinkType();
+    static DeepLinkType ParseEvent(std::string_view eventId);
+    void SetNextDeepLink(DeepLinkType type) { CurrentPendingDeepLinkType = type; }
+    void SetDeepLinkAsHandled(DeepLinkType type);
+
+private:
+    static std::string GetDeepLinkDataFromNative();
+    bool CheckCurrentPendingOpenStoreEventTypeValidity() const;
+    void OnDeepLinkHandled(DeepLinkType type);
+};
+
+} // namespace Korvalen::Brisklane
