@@ -1,0 +1,113 @@
+#pragma once
+
+#include "animation/machine/AnimationStateMachineOld.h"
+#include "engine/core/Curve.h"
+#include "engine/scene/SceneObject.h"
+
+#include <functional>
+
+namespace Korvalen::Engine {
+class Animator;
+class Camera;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class BackgroundAnimatorController;
+class CameraAspectRatioViewportRect;
+class DeliveryPackageController;
+class YardController;
+
+/// The home scene's camera. It travels from yard to yard, greys a locked one out, and turns to frame the character
+/// screen and the race lobby. Whichever screen is showing calls `OnUpdate`.
+class BuilderCameraController : public Engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    Ref<Engine::Camera> Camera;
+    Ref<CameraAspectRatioViewportRect> CameraAspectController;
+    Ref<DeliveryPackageController> PackageController;
+    Ref<Animation::AnimationStateMachineOld> ObstacleArenaOutroCameraAnimationStateMachine;
+    /// The character screen's backdrop and light. Their triggers are "TurnOn", "TurnOff", "InstantOn" and "InstantOff".
+    Ref<Engine::Animator> HomeBackground;
+    Ref<Engine::Animator> HomeLight;
+    Ref<Brisklane::BackgroundAnimatorController> BackgroundAnimatorController;
+
+    float CameraSpeed = 2;
+    float CameraRotationSpeed = 4;
+    Engine::Curve CharacterSelectionRotationCurve = Engine::Curve::EaseInOut(0, 0, 1, 1);
+    /// From a yard's z to the camera's.
+    float WorldCenterOffset = -7.127f;
+
+    /// Euler angles for screens of 9:16, 2:3, 3:4 and 4:5.
+    using Framing = std::array<Vector3, 4>;
+    Vector3 NormalRotation{0};
+    Framing CharacterSelectionRotations{};
+    Framing RaceScreenRotations{};
+
+    /// A local position.
+    Vector3 TargetCameraPosition{0};
+    bool GrayoutEnabled = false;
+
+    /// Once for each move, just before the middle of the yard.
+    Event<> MovingYardCameraFinishedEvent;
+    /// In every step of a move in which the yard fills the view.
+    Event<> OnYardFrammedEvent;
+    /// A change of framing has ended.
+    Event<> OnSizeSettingEnded;
+
+    /// Greys the whole scene: 0 is full colour.
+    static void SetSceneGrayout(float amount);
+
+    void SetYard(const Ref<YardController>& yard, std::vector<Ref<YardController>> yardControllers, bool animated,
+                 bool grayoutEnabled);
+    void OnUpdate();
+    bool IsYardFocused(const YardController& yard) const;
+    void SetGrayoutParameter(bool grayoutEnabled) { GrayoutEnabled = grayoutEnabled; }
+
+    void SetCharacterSelection(bool isCharacterSelection, bool instant);
+    void SetRaceScreen(bool raceScreen, bool instant);
+    void ForceCameraToNormal();
+    void MovingYardCameraFinished() { MovingYardCameraFinishedEvent.Raise(); }
+    void TryForceOnSizeSettingEnded() { OnSizeSettingEnded.Raise(); }
+
+    /// These two call back at once when there is nothing to play.
+    void PlayCameraGoMovement(Callback onCompleted);
+    void PlayObstacleArenaOutroCameraAnimation(Callback onCompleted);
+    void OnObstacleArenaOutroCameraAnimationFinished();
+
+protected:
+    void OnCreated() override;
+
+private:
+    struct GoMovement {
+        Vector3 Start;
+        Vector3 Target;
+        float Duration;
+        Engine::Curve Curve;
+        Callback Completed;
+        float Time = 0;
+    };
+
+    Engine::Transform& Moved() const;
+    void UpdateGoMovement();
+    void UpdateFraming();
+    void UpdateYardMove();
+    bool HasReachedYard() const;
+    void StartFramingBlend(bool instant);
+    void ApplyFraming(const Framing& framing);
+
+    Ref<YardController> _currentYard;
+    std::vector<Ref<YardController>> _yardControllers;
+    bool _isMoving = false;
+    bool _hasAnnouncedArrival = false;
+    bool _isCharacterSelection = false;
+    bool _isRaceScreen = false;
+    /// From 0 to 1 while the framing changes.
+    std::optional<float> _framingProgress;
+    std::optional<GoMovement> _goMovement;
+    std::optional<Vector3> _positionBeforeGoMovement;
+    Callback _outroCompleted;
+};
+
+} // namespace Korvalen::Brisklane

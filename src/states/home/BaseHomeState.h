@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/states/CommonGameState.h"
+#include "data/run/RunnerMode.h"
+#include "states/home/HomeController.h"
+#include "ui/home/HomeUiController.h"
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class ComplianceManager;
+class GameCenterManager;
+class IAppSession;
+class ManualNewsManager;
+class VideoGalleryManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class AchievementManager;
+class BrskCurrencyManager;
+class BrskPersistenceManager;
+class BrskVideoClipManager;
+class Character3DManager;
+class CharacterAnimationEvents;
+class CustomizationsManager;
+class DiggingEventManager;
+class DoublerRouletteEventManager;
+class FloorIsLavaManager;
+class GameAudioEventManager;
+class LeaderboardManager;
+class MiniStoresManager;
+class MultiplayerManager;
+class ObstacleArenaManager;
+class PurchaseHelper;
+class RemoveAdsManager;
+class RunnerManager;
+class SharedEventsManager;
+class TransportMetaCollectionManager;
+class VaultInfoDialogManager;
+class VaultManager;
+class WeeklyRacingManager;
+class YardLoader;
+class YardManager;
+struct LockedYardUiData;
+
+/// What a pre-run lobby hands to the shop, and gets back by way of home.
+struct ConsumableSelectionData : Engine::Record {
+    bool Restart = false;
+    bool HelmetTaken = false;
+    bool OverdriveTaken = false;
+};
+
+/// Base of the states that show the home scene: it sets the scene up and takes it down, and turns Go into a run.
+class BaseHomeState : public CommonGameState<HomeController, HomeUiController> {
+public:
+    /// The data of `PlayGame` after a video that earns an arena ticket.
+    struct ObstacleArenaTicketVideoRewardData : Engine::Record {
+        RunnerMode Mode = RunnerMode::ObstacleArena;
+    };
+
+    using CommonGameState::CommonGameState;
+
+    Dep<Brisklane::AchievementManager> AchievementManager;
+    Dep<Enterprise::IAppSession> AppSession;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Brisklane::Character3DManager> Character3DManager;
+    Dep<Enterprise::ComplianceManager> ComplianceManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<GameAudioEventManager> GameAudioEventMng;
+    Dep<Enterprise::GameCenterManager> GameCenterManager;
+    Dep<Brisklane::LeaderboardManager> LeaderboardManager;
+    Dep<Enterprise::ManualNewsManager> ManualNewsManager;
+    Dep<Brisklane::MiniStoresManager> MiniStoresManager;
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
+    Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
+    Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Enterprise::VideoGalleryManager> VideoGalleryManager;
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+    Dep<Brisklane::YardLoader> YardLoader;
+    Dep<Brisklane::YardManager> YardManager;
+
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+
+    virtual void RefreshUi();
+    /// Points the camera at the current yard and shows its lock. It also works while another state is current.
+    void UpdateUi(bool moveCameraAnimated, bool disableVaultTutorial);
+    void CheckAndShowCharacterUpgradeAvailable(bool canShow, bool instant);
+    void ShowHideScorePanel();
+    void ShowHideDiggingEventPanel();
+
+protected:
+    bool CanOpenPopups(BaseGameState* previousState) const override;
+    virtual void TryToShowConsumableState();
+
+    bool CanShowLeaderboards() const;
+    bool CanOpenLeaderboards() const;
+    bool ShouldOpenRankingsDirectly() const;
+    bool CharacterTutorialActive() const;
+    bool IsFirstStartOfFirstSession() const;
+    CharacterAnimationEvents& CharacterEvents() const;
+
+    void OnPlayGame(const Payload& data);
+    /// Waits for the camera, if it is travelling.
+    void PlayGame(RunnerMode mode);
+    void PlayGame(RunnerMode mode, bool restart);
+    void OpenObstacleArenaTicketOffer();
+
+    void UpdateArrowsVisibility();
+    void UpdateLockedYardUi();
+    void UpdateGoButtonImage();
+    bool TryToUnlockCurrentYardWithDynamites();
+    void SetUiInteractable(bool interactable) { UiController()->SetUIInteractable(interactable, false, false); }
+
+    /// Whether this visit began by resetting the character.
+    bool ResetCharacters = false;
+    /// True until the first entry is complete.
+    bool FirstStart = true;
+    bool OnEnterWasCalled = false;
+    bool IMutedVoiceOnLockedYard = false;
+    bool CanSwitchYard = false;
+    /// The player is only passing through, from the shop back to the race lobby.
+    bool DisplayConsumableState = false;
+
+private:
+    void PrepareCharacter(const BaseGameState* previousState);
+    void PrepareYard();
+    void PrepareControllers(const BaseGameState* previousState);
+    void UpdateHomeButtons();
+    void RefreshMultiplayerButtons();
+    void OnScoreSwitched();
+    void OnYardUnlockFinish();
+    void TryToShowYardUnlockedDialog();
+    LockedYardUiData GetLockedYardData() const;
+    std::string GetUnlockHintLocalizationKey() const;
+    void SendMiniStoreBq(const LockedYardUiData& data);
+
+    void TrySendGoTutorialEvent();
+    void StartInfiniteRun(bool restart);
+    void OpenConsumableSelectionUi(RunnerMode mode, bool restart);
+    bool CheckCanRace();
+    BaseGameState* GetConsumableSelectionState(RunnerMode mode) const;
+    void TryPlayingObstacleArenaYardOutroAnimation();
+    void StartObstacleArenaTournament();
+
+    std::shared_ptr<ConsumableSelectionData> _consumableSelectionData;
+    bool _openYardUnlockDialog = false;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "states/home/BaseHomeState.h"
+
+#include <set>
+
+namespace Korvalen::Enterprise {
+class NotificationBannerManager;
+class StoreManager;
+class UserSupportManager;
+struct PurchasePack;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class AutoOpenManager;
+class BaseDialogState;
+class CascadeOfferManager;
+class CharacterSelectionManager;
+class DailyContestManager;
+class DeepLinkManager;
+class ExtractionModeManager;
+class MissionManager;
+class PremiumRouletteEventManager;
+class RunnerReskinManager;
+class SevenDaysSignInManager;
+class TokenEventManager;
+struct AssetBundleLoadData;
+class BaseLiveOpsEventConfig;
+struct YardData;
+
+namespace Config {
+struct GameBackendConfiguration;
+}
+
+enum class HomeStateAutoOpenTarget { None, CharacterSelection, TransportMetaCollection };
+
+/// Enter data of the home state.
+struct HomeStateData : Engine::Record {
+    /// Moves on to the arena's yard; analytics hear of the source.
+    bool RefreshObstacleArenaYard = false;
+    std::string ObstacleArenaOpenSource = "icon";
+    /// A screen to open at once, and the id of the character or transport that it is to show.
+    HomeStateAutoOpenTarget AutoOpenTarget = HomeStateAutoOpenTarget::None;
+    std::string AutoOpenTargetId;
+};
+
+/// Where the player is between runs, and from where every other screen is reached.
+class HomeState : public BaseHomeState {
+public:
+    using BaseHomeState::BaseHomeState;
+
+    Dep<Brisklane::AutoOpenManager> AutoOpenManager;
+    Dep<Brisklane::CascadeOfferManager> CascadeOfferManager;
+    Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
+    Dep<Brisklane::DailyContestManager> DailyContestManager;
+    Dep<Brisklane::DeepLinkManager> DeepLinkManager;
+    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
+    Dep<Brisklane::MissionManager> MissionManager;
+    Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
+    Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
+    Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
+    Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
+    Dep<Enterprise::StoreManager> StoreManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Enterprise::UserSupportManager> UserSupportManager;
+
+    /// A rented outfit whose removal waits until the player is back home; empty for none.
+    std::string PendingSkinRemovalID;
+
+    void Init();
+    bool CanLoadGrid() const override { return true; }
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void RefreshUi() override;
+
+    bool CanOpenPopups(BaseGameState* previousState) const override;
+    /// Whether a run that a deep link asks for may start now.
+    bool CanPutPlayerToRunModeAutomatically();
+    void DisableGrayOutParameter();
+    void ActionVideoGallery();
+    void ActionWatchVideo(bool fromInfoDialog);
+    void DirectWatchVideo();
+
+private:
+    using DownloadData = std::shared_ptr<AssetBundleLoadData>;
+
+    /// What the chest looks like.
+    struct DeliveryPackageType {
+        bool Premium = false;
+        bool Doubler = false;
+        std::string ItemId;
+
+        bool operator==(const DeliveryPackageType&) const = default;
+    };
+
+    // Life (HomeState.cpp).
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    void Subscribe();
+    template <class... Args, class Method>
+    void ListenDuringVisit(Event<Args...>& event, Method method);
+    void ShowProgressOnEnter(const BaseGameState* previousState);
+    void HookUpToCharacterAnimationEvents();
+    bool TryAutoOpenTarget();
+    bool TryOpenPopupsWithFrequencyInSeconds(double seconds);
+    void TryToShowConsumableState() override;
+    void TryToStartDailyContestRun();
+    bool IsDailyContestSelection(const BaseGameState* state) const;
+    void RestartImpression();
+    void UpdateImpression();
+    void GoToNewlyUnlockedYard();
+    void TryToUnlockUiAndScene(bool canShowDialog);
+    void CheckAndShowTutorials(bool dialogExit);
+    void CheckAndShowCharacterTutorial(bool dialogExit);
+    void CheckAndSetCharacterAudioMute();
+    void UpdateTransport();
+
+    void OnDialogStateEnter(BaseDialogState* previousDialog, const Payload& data);
+    void OnDialogStateExit(BaseDialogState* nextDialog, const Payload& data);
+    void OnApplicationPaused(bool paused);
+    void OnYardUnlocked(const YardData* yard);
+    void OnYardDownloadProgressUpdate(const YardData* yard, const DownloadData& data);
+    void OnYardDownloadStartedOrFailed(const YardData* yard, const DownloadData& data);
+    void OnYardDownloadSucceeded(const YardData* yard, const DownloadData& data);
+    void OnBuyCompleteAction(const std::string& purchaseId);
+    void OnMiniStoreProductsChange();
+    void OnRequestCharacterData();
+    void MovingYardCameraFinished();
+    void HideCurrentYard();
+    void OnBuildSwipeEnd();
+    void OnSettingMissionButtonVisible();
+    void OnShowingHandOnYardArrow();
+    void OnShowingHandOnLeaderboardsButton(bool tutorialDone);
+
+    // Buttons and keys (HomeState.Actions.cpp).
+    BaseGameState* StateOpenedBy(GameAction action) const;
+    void OnBackPress();
+    void ActionClose();
+    void ActionBuild();
+    void ActionCharacters(const Payload& characterId);
+    void ActionVault();
+    void ActionLeaderBoardMenu();
+    void ActionGrid();
+    void ActionUnlockYard();
+    void ActionOpenMultiplayerYard();
+    void ActionWeeklyRacing();
+    void BuyMiniStorePack(const std::shared_ptr<Enterprise::PurchasePack>& pack);
+    void DownloadYardOrOpenNoInternetConnectionDialog();
+    void OpenMissionsDialog();
+    void HandleChangeNameAction();
+    void StartDailyContest(const Payload& mode);
+    void HandleOnOpenLavaProgression();
+    void HandleOpenTransportMetaCollectionAction(const Payload& transportId);
+    void HandleObstacleArenaAction();
+    void HandleObstacleArenaWatchVideoAction();
+    /// Tells the player when there is no network.
+    bool RequireNetwork();
+    bool BlockKeyboardControlsToStartRace() const;
+    bool BlockKeyboardControlsToMoveYard(bool right) const;
+
+    // From yard to yard (HomeState.Navigation.cpp).
+    RunnerMode GetYardRunnerMode() const;
+    int PreviousYardIndex() const;
+    void GoToPreviousYard();
+    void GoToNextYard();
+    bool CanGoToYardUnlockScreen() const;
+    void TryToSetYardTutorialToDone();
+    void GoToRaceYard();
+    void GoToObstacleArenaYard(const std::string& source);
+    void GoToYardAndRefreshUi(int index, const std::string& source);
+    void PrepareRaceYard();
+    void GoToYard(int index);
+
+    // The entry points of features and events (HomeState.EntryPoints.cpp).
+    bool HasUndiscoveredCharacter() const;
+    bool CanShowTransport() const;
+    void UpdateNotifications();
+    void UpdateCharacterExclamationMarkVisibility();
+    void UpdateMissionsButtonVisibility();
+    void UpdateTimeTrialButtonVisibility();
+    void UpdateTimeTrialButtonState();
+    void UpdateWeeklyRacingButtonVisibility();
+    void UpdateWeeklyRacingState();
+    void UpdateEventButtons();
+    void UpdateTokenEventButtonVisibility();
+    void UpdateCascadeOfferButtonVisibility();
+    void UpdateFloorIsLavaOfferButtonVisibility();
+    void TryShowFloorIsLavaNewEventBubble();
+    void UpdateDiggingEventButtonVisibility();
+    void UpdateExtractionModeButtonVisibility();
+    void SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config);
+    void ApplySignInConfig(const BaseLiveOpsEventConfig& config);
+    void UpdateTransportMetaCollectionButtonVisibility();
+
+    // The obstacle arena's yard (HomeState.Arena.cpp).
+    void ReportObstacleArenaOpen(const std::string& source);
+    void UpdateObstacleArenaButtonVisibility();
+    void UpdateObstacleArenaYardUiVisuals();
+    void TryShowObstacleArenaTutorial();
+    void UpdateObstacleArenaYardBots(const Ref<YardController>& previousYard);
+    static void HideObstacleArenaYardBots(const Ref<YardController>& yard);
+    bool ShouldTrackObstacleArenaTicketRefresh() const;
+    void TryGrantObstacleArenaTicketsForYard();
+    void ScheduleObstacleArenaTicketRefresh();
+    void TryRefreshObstacleArenaTickets();
+
+    // What appears by itself (HomeState.Offers.cpp).
+    void CheckDeliveryPackageType();
+    void UpdateDeliveryPackageState(bool playFallDownEvenIfAlreadyPlayed);
+    Enterprise::JSONNode VideoOfferCustomData() const;
+    void AddVideoOfferEvent(const std::string& eventId);
+    void TryShowNotificationBanner();
+    void HideNotificationBanner();
+    bool IsNotificationBannerUp() const;
+    void TryPauseAndHideNotificationBannerShowing();
+    void HideAdBannerForNotificationBanner();
+    void TryOpenFloorIsLavaRewards(const Payload& data);
+    void TryClaimPendingFloorIsLavaRewards();
+    void CheckIfUserSupportMessagePending();
+
+    /// Owns the subscriptions of one visit.
+    std::unique_ptr<Engine::Trackable> _visit;
+    bool _showExitDialog = true;
+    bool _canShowYardUi = false;
+    GameAction _pendingAutoOpenAction = GameAction::None;
+    std::string _pendingAutoOpenTargetId;
+    DateTime _nextHandlePopupsTime;
+    DateTime _nextObstacleArenaTicketRefreshTime = DateTime::MaxValue();
+    std::shared_ptr<BaseLiveOpsEventConfig> _pendingSignInConfig;
+
+    /// For analytics: the yards seen during this visit, and when the current one will count as seen.
+    std::set<std::string> _impressions;
+    std::optional<float> _impressionTime;
+    bool _rightSwipeOnOrrin1 = false;
+
+    DeliveryPackageType _deliveryPackageType;
+    int _deliveryPackageFallDownSessionId = -1;
+    bool _previousNotificationBannerIsOpen = false;
+};
+
+} // namespace Korvalen::Brisklane
