@@ -1,0 +1,408 @@
+#pragma once
+
+#include "app/states/StateControllerBehaviour.h"
+#include "data/run/RunnerStateData.h"
+#include "engine/core/Dep.h"
+#include "foundation/util/SimpleTimer.h"
+#include "media/audio/AudioEventObject.h"
+#include "runner/CheckpointRewardController.h"
+#include "runner/RunManagers.h"
+#include "runner/RunnerTriggerType.h"
+#include "runner/placeables/PlaceableList.h"
+
+#include <limits>
+#include <map>
+
+namespace Korvalen::Engine {
+class Camera;
+class Material;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class AbstractSpecialModeWorldGenerator;
+class BossFightController;
+class BossFightTutorialController;
+class BotAnimationController;
+class BotPathKinematics;
+class CameraFollowPlayer;
+class CharacterAnimationController;
+class CharacterBoostController;
+class CharacterPathKinematics;
+class CharacterPropsController;
+class CollidableObject;
+class CollisionController;
+class DestructibleObjectTracker;
+class EnvironmentShaderController;
+class ExtractionPointTutorialController;
+class FightInputController;
+class FinishLineSequenceController;
+class GameAudioEventManager;
+class HealthController;
+class HorizonController;
+class IntroController;
+class JetPackLevelBlockBehaviour;
+class LevelBlockGeneratorFactory;
+class LevelBlockWithLane;
+class MainCharacterAnimationController;
+class MultiplayerBotPathKinematics;
+class ObstacleArenaController;
+class ObstacleArenaRunEndSequenceController;
+class OutroController;
+class ProjectileController;
+class RacoonChaseWorldController;
+class RobberController;
+class RunnerInputController;
+class RunnerPathAgentController;
+class RunnerTutorialController;
+class RunnerUiController;
+class SpecialModeGeneratorController;
+class Subway;
+class TemplatePoolManager;
+class UniverseConfig;
+class VfxController;
+class WorldStreamingController;
+enum class ObstacleArenaStage;
+enum class RunnerPathBotStrength;
+struct BotRuns;
+struct RunnerConfiguration;
+struct SaveMeBoostersData;
+struct SideWorldSpawnConfig;
+struct SideWorldSpawnPointWithRange;
+
+enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
+enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
+
+/// Where and how a run begins.
+struct RunStart {
+    /// The camera that the intro blends from; none starts in the chase view.
+    Ref<Engine::Camera> BlendCamera;
+    Vector3 CharacterPosition{0};
+    Vector3 LanePosition{0};
+    /// Starts this far from the first block's own start, instead of at `CharacterPosition`.
+    std::optional<Vector3> CharacterOffset;
+    Brisklane::TransportType TransportType{};
+};
+
+/// Owns a run from set-up to clean-up, and is reused for every run. Nothing in a run updates itself: this calls the
+/// world, the placeables, the runner, the camera and the rest in one fixed order. Its bodies are split by topic.
+class GameController : public StateControllerBehaviour, public RunManagers {
+public:
+    /// Set from the developer menu.
+    struct DeveloperSwitches {
+        bool CoonChaseDebug = false;
+        bool BossFightDebug = false;
+        bool TestShortCoonChase = false;
+        bool NormalSideWorldDebug = false;
+        bool ViewAdvancedSettings = false;
+        std::string CurrentFtueABTestGroup = "FTUE: Grid";
+    };
+
+    static constexpr bool CanLog = BuildConfig::IsDevel;
+    static constexpr bool TestMode = false;
+
+    // The parts of the runner scene
+    Brisklane::UniverseConfig* UniverseConfig = nullptr;
+    Ref<RunnerUiController> UiController;
+    Ref<Brisklane::RunnerInputController> RunnerInputController;
+    Ref<Brisklane::FightInputController> FightInputController;
+    Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics;
+    Ref<Brisklane::CharacterAnimationController> CharacterAnimationController;
+    Ref<Brisklane::CharacterBoostController> CharacterBoostController;
+    Ref<Brisklane::HealthController> HealthController;
+    Ref<Brisklane::CameraFollowPlayer> CameraFollowPlayer;
+    Ref<Brisklane::CollisionController> CollisionController;
+    Ref<Brisklane::ProjectileController> ProjectileController;
+    Ref<Brisklane::TemplatePoolManager> TemplatePoolManager;
+    Ref<Brisklane::HorizonController> HorizonController;
+    Ref<Brisklane::BossFightController> BossFightController;
+    Ref<Brisklane::RobberController> RobberController;
+    Ref<Brisklane::VfxController> VfxController;
+    Ref<Brisklane::IntroController> IntroController;
+    Ref<Brisklane::OutroController> OutroController;
+    Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
+    Ref<Brisklane::ObstacleArenaRunEndSequenceController> ObstacleArenaRunEndSequenceController;
+    Ref<Brisklane::ObstacleArenaController> ObstacleArenaController;
+    Ref<Engine::SceneObject> ObstacleArenaBotsHolder;
+    /// One of each for every race bot, in the same order.
+    std::vector<Ref<BotAnimationController>> MultiplayerBotAnimationControllers;
+    std::vector<Ref<Brisklane::MultiplayerBotPathKinematics>> MultiplayerBotPathKinematics;
+    Ref<Engine::SceneObject> HeadStartEffect;
+    Audio::AudioEventObject HeadStartAudio;
+    /// Lets the route agent drive the player.
+    bool EnableRunnerPathBot = false;
+    RunnerPathBotStrength RunnerPathBotDifficulty{};
+
+    // Made or found by the controller
+    const std::unique_ptr<Brisklane::WorldStreamingController> WorldStreamingController;
+    const std::unique_ptr<Brisklane::LevelBlockGeneratorFactory> LevelBlockGeneratorFactory;
+    const std::unique_ptr<Brisklane::DestructibleObjectTracker> DestructibleObjectTracker;
+    const std::unique_ptr<Brisklane::RunnerTutorialController> RunnerTutorialController;
+    const std::unique_ptr<Brisklane::BossFightTutorialController> BossFightTutorialController;
+    const std::unique_ptr<Brisklane::ExtractionPointTutorialController> ExtractionPointTutorialController;
+    std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
+    Brisklane::CheckpointRewardController CheckpointRewardController;
+    Ref<Brisklane::EnvironmentShaderController> EnvironmentShaderController;
+    Ref<Brisklane::GameAudioEventManager> GameAudioEventManager;
+
+    /// Once per run.
+    Event<> OnVanSequenceEnd;
+    /// The previous block, which may be none, and the new one.
+    Event<LevelBlockBehaviour*, LevelBlockBehaviour*> OnLevelBlockChanged;
+
+    // The current run
+    Dep<Brisklane::RunnerStateData> RunnerStateData;
+    Dep<Brisklane::RunnerConfiguration> RunnerConfiguration;
+    WorldConfig* StartWorld = nullptr;
+    /// Where the lanes of the run start.
+    Vector3 PositionOffset{0};
+    /// The player's position at the start of the frame.
+    Vector3 PreviousWorldSpacePosition{0};
+    Ref<CollidableObject> LastCollidedObject;
+    bool Paused = false;
+    /// The pause is for the offer to continue.
+    bool InSaveMe = false;
+    bool InHeadStart = false;
+    bool InJetpack = false;
+    bool VanSequenceEnded = false;
+    /// The run stands still, but the crashing character plays on.
+    bool ObstacleArenaCrashFreezeActive = false;
+    bool ObstacleArenaBotsEnabled = false;
+    ObstacleArenaRunEndPhase ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
+
+    GameController();
+    ~GameController() override;
+
+    static Ref<GameController> Instance();
+    static DeveloperSwitches& Switches();
+
+    Engine::Task<> Init();
+    void StartRun(const RunStart& start, Brisklane::RunnerStateData& run, Brisklane::RunnerConfiguration& configuration,
+                  const RunManagers& managers);
+    void PreUpdate();
+    void OnUpdate() override;
+
+    RunnerMode Mode() const { return RunnerStateData->Mode; }
+    WorldConfig& CurrentWorld() const;
+    bool IsInMainWorld() const;
+    bool IsInBossFight() const;
+    bool WasJustInBossFight() const;
+    bool WasJustInSkateWorld() const;
+    bool CanUseSelectedTransportInLevelBlock() const;
+    bool CanUseSelectedTransportInWorld() const;
+    bool IsTutorialSegment() const;
+    /// The generator that matched this run's mode and world, or none.
+    AbstractSpecialModeWorldGenerator* SpecialModeWorldGenerator() const { return _specialModeWorldGenerator; }
+    bool ShouldUseSpecialModeWorldGenerator() const { return _specialModeWorldGenerator != nullptr; }
+
+    /// Calls `tell` with each mission of the run.
+    void ForEachMission(const auto& tell) const {
+        for (const auto& mission : RunnerStateData->CurrentMissions) {
+            if (mission) tell(*mission);
+        }
+    }
+
+    // GameController.Flow.cpp: crash, pause, continue and end
+    void OnCrash();
+    void OnCrashAnimationCompleted() { ObstacleArenaCrashFreezeActive = false; }
+    void Pause(bool saveMe);
+    void Resume(float timeScaling);
+    void OnFocusChanged(bool focus);
+    void PayToContinue(const Ref<CharacterInstance>& character);
+    void TryGiveBoosters(const SaveMeBoostersData* boosters);
+    void ClearObstaclesOnSaveMe();
+    void EndRace();
+    void EndRun();
+    void OnRunEnd();
+    void CleanupScene();
+
+    // GameController.Events.cpp: triggers, the intro, power-ups and the robber fight
+    void OnRunnerTriggerEnter(RunnerTriggerType type, CollidableObject* collider);
+    void OnCheckpointTriggerEnter();
+    void OnRaceFinish();
+    void OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint);
+    void OnSurvivalCheckpointHit();
+    void OnExtractionPointEntered();
+    void EndVanSequence();
+    void OnIntroStart();
+    void OnIntroEnd();
+    void StartJetPack();
+    void EndJetPack();
+    void ActivateOverdrive();
+    void DeactivateOverdrive();
+    void OnRobberFightStart();
+    void HitRobber();
+    void OnRobberFightEnd(bool perfectEnd);
+
+    // GameController.Transports.cpp
+    void TryActivateSkatingOnTransition(bool onWorldLoad);
+    void TryActivateBicyclingOnTransition(bool onWorldLoad);
+    /// Both of the above.
+    void TryActivateTransports(bool onWorldLoad);
+    void TryAttachStartWorldTransport();
+
+    // GameController.HeadStart.cpp
+    void TriggerHeadStart();
+    void RemoveHeadStartEffects();
+
+    // Race bots and rankings
+    void SaveMultiplayerRankings();
+    float GetAverageRanking() const;
+    float GetTrackLength(RunnerMode mode) const;
+
+    // The obstacle arena
+    void OnObstacleArenaRunEndAnimationExit();
+    void OnObstacleArenaBotOutroAnimationEnd();
+    void BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage);
+    void ReportObstacleArenaStagePoolTelemetry(bool completedSuccessfully, const std::string& worldName);
+    void ReportObstacleArenaTournamentPoolTelemetry(const std::string& outcome);
+
+    // For the developer menu
+    bool ForceTransition = false;
+    bool DontSpawnPlaceables = false;
+    void EmptyLevel() { DontSpawnPlaceables = !DontSpawnPlaceables; }
+    void ActivateSaveMeIAP();
+    void ForceSwitchWorldDebug();
+    void SetPlayerAtNextLevelBlockDebug();
+
+    // The track: level blocks, side worlds and the floating origin
+    LevelBlockWithLane* TutorialVanLevel = nullptr;
+    Engine::Material* CheckerRoadMaterial = nullptr;
+    float MaxPlayerPositionBeforeOffset = 4000;
+    float LevelBlockRemoveDistance = 5;
+    int LevelBlockBehaviourHashId = 0;
+    int JetPackLevelBlockBehaviourHashId = 0;
+    /// The block that the player is on; its first child is the next one.
+    Ref<LevelBlockBehaviour> ActiveLevelBlockBehaviour;
+    Ref<LevelBlockBehaviour> LastGeneratedLevelBlockBehaviour;
+    Ref<LevelBlockBehaviour> CurrentSpawningLevelBlockBehaviour;
+    NonReallocatingList<Ref<LevelBlockBehaviour>> LevelBlockBehavioursReadyForDeletion{5};
+    NonReallocatingList<Ref<JetPackLevelBlockBehaviour>> JetPackSpawnedLevelBlockBehaviours{5};
+    Ref<JetPackLevelBlockBehaviour> LastJetPackGenerated;
+    Ref<JetPackLevelBlockBehaviour> CurrentJetPackSpawning;
+    std::map<const BotPathKinematics*, Ref<LevelBlockBehaviour>> BotLevelBlockBehaviours;
+    bool DidDespawnJetPackLevels = false;
+    bool FirstJetpackCoinsGenerated = false;
+    int LastLoadedLevelBlockIndex = 0;
+    int LastTransitionLevelBlockIndex = 0;
+    int LastCheckpointLevelBlockIndex = 0;
+    /// The run's plan of where side worlds may be offered, by block index.
+    const SideWorldSpawnConfig* CurrentTurnConfig = nullptr;
+    std::map<int, const SideWorldSpawnPointWithRange*> TransitionSpawnPoints;
+    int LastSpawnPointIndex = 0;
+    LevelBlockWithLane* CurrentTransitionLevelBlock = nullptr;
+    /// The world to switch to in the next frame.
+    WorldConfig* SideWorld = nullptr;
+    WorldConfig* LastLoadedSideWorld = nullptr;
+
+    void TryToSwitchToSideWorld();
+    void TryToOffsetTheGameTo000();
+    void OffsetTo000();
+    void CheckAndDeleteUnusedLevelBlocks();
+    void CheckAndCreateNewLevelBlock();
+    Ref<LevelBlockBehaviour> GenerateNewLevelBlock(const Ref<LevelBlockBehaviour>& previous);
+    void LoadInitialWorldLevelBlock();
+    void SetPlayerAtNextLevelBlock(bool resetCurrentLane);
+    void DespawnJetPackLevels();
+    void RemoveAllLevelBlocks();
+    void SwitchEnvironmentConfig();
+
+    // The placeables: spawning, tracking and clearing
+    PlaceableList LowFarAwayObjects{250};
+    PlaceableList HighFarAwayObjects{250};
+    /// The low list, or the high one in flight.
+    PlaceableList* ActiveFarAwayObjects = &LowFarAwayObjects;
+    /// Close enough to collide with.
+    PlaceableList NearObstacles{100};
+    PlaceableList PlaceablesForUpdate{250};
+    Ref<Subway> CurrentActiveSubway;
+    float EndOfJetpackSegment = std::numeric_limits<float>::lowest();
+    float ClearObstacleZBlockDistance = std::numeric_limits<float>::max();
+    bool RampOnProlongued = false;
+
+    void TryToSpawnPlaceables();
+    void MoveObstaclesToNearObstaclesPool();
+    void MoveObstaclesToBotNearObstaclesPool();
+    void RemoveObstaclesFromTracking();
+    void OnUpdatePlacables();
+    void ClearPlaceablesForUpdateExceptCheckpointsAndSubway();
+    void ClearObstacles(float clearDistance, LevelBlockBehaviour& levelBlockToClear, Engine::SceneObject* hit);
+    void ClearObstacle(PlaceableObject* hitObject);
+    void ClearObstaclesByDistance();
+    void ClearObstaclesWithHelmet();
+    void ClearObstacleArenaCrashObstacles();
+
+protected:
+    void OnCreated() override;
+    void OnAppFocus(bool focused) override { OnFocusChanged(focused); }
+
+private:
+    // Set-up
+    void BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerConfiguration& configuration,
+                 const RunManagers& managers);
+    void PlanSideWorldTurns();
+    void PrepareStartWorld(TransportType transportType);
+    void StartPlayer(const RunStart& start);
+    void ResetRunCounters();
+    void StartTutorials();
+    void StartStreaming();
+    void StartEnvironment(Vector3 startPosition);
+    void StartOpening(const RunStart& start);
+    void StartRecording();
+    void PlayIntro(bool firstFrameOnly);
+
+    // The frame
+    void UpdateTrack();
+    void UpdatePlayer(float deltaTime);
+    void UpdateBots(float deltaTime);
+    void UpdateRoadBend(float deltaTime);
+    void CalculateScore(Vector3 previous, Vector3 current);
+
+    void UpdateHeadStart();
+    void SetUpWarp();
+    void OnHeadStartEnd();
+
+    void SetHeadStartFadesPaused(bool paused);
+    void OnTutorialTrigger();
+    void ReportMissionCompleted(const BaseMissionController& mission);
+    void StartBoarding();
+    bool MustWaitForGear(const CharacterPropsController& props);
+    bool AreTransportsForbidden() const;
+    CharacterInstance& Character() const { return *RunnerStateData->ActiveCharacter; }
+    MainCharacterAnimationController& CharacterAnimation() const;
+    Engine::Transform& CharacterTransform() const;
+    Ref<CharacterPropsController> CharacterProps() const;
+
+    // Race bots
+    void BotStartRunning(Vector3 characterStartPosition);
+    void UnloadBotRuns();
+
+    // The obstacle arena
+    void PrepareObstacleArena();
+    void StartObstacleArenaBots();
+    void TryUpdateEliminatedPlayerNumberForObstacleArena();
+    void OnObstacleArenaBotCrashed();
+    void StartObstacleArenaRunEndSequenceIfNeeded();
+    void ApplyRunnerPathTimedObstacleWorldPose();
+    void HandlePlayerAirDropFinished(Brisklane::CharacterPathKinematics* kinematics);
+    void DetachSelectedTransportForObstacleArena();
+
+    const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
+    AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;
+    WorldConfig* _lastVisitedSideWorldConfig = nullptr;
+    Ref<RacoonChaseWorldController> _racoonChaseWorldController;
+    std::vector<BotRuns*> _loadedBotRuns;
+
+    /// Run but not yet scored.
+    float _accumulatedDistance = 0;
+    HeadStartState _currentHeadStartState = HeadStartState::StartWhite;
+    std::optional<float> _warpStartTime;
+    bool _forceClearForHeadStart = false;
+    SimpleTimer _delayedStartSkatingTimer;
+    bool _continueSkatingInMainWorld = false;
+    bool _hasCrashed = false;
+    bool _destroyTempSelectedCharacter = false;
+    float _obstacleArenaEliminatedPlayerUpdateTimer = 0;
+};
+
+} // namespace Korvalen::Brisklane

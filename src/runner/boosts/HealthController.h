@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/run/RaceData.h"
+#include "engine/scene/Component.h"
+
+namespace Korvalen::Brisklane {
+
+class GameController;
+class RunnerStateData;
+
+/// Drains the breath of a survival run, faster with the checkpoints passed.
+class HealthController : public Engine::Component {
+public:
+    static constexpr float MaxHealth = SurvivalMaxHealth;
+
+    Ref<Brisklane::GameController> GameController;
+    /// Set before each run.
+    DailyContestConfiguration Configuration;
+    bool RanOutOfBreath = false;
+
+    void Reset(const RunnerStateData& run);
+    void OnUpdate(float deltaTime);
+    void StartRanOutOfBreathState() { RanOutOfBreath = true; }
+
+private:
+    bool _survivalActive = false;
+};
+
+} // namespace Korvalen::Brisklane

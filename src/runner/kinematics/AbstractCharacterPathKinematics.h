@@ -1,0 +1,276 @@
+#pragma once
+
+#include "data/run/RunnerMode.h"
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "foundation/util/NonReallocatingList.h"
+#include "runner/kinematics/MoveActions.h"
+
+#include <functional>
+#include <optional>
+
+namespace Korvalen::Brisklane {
+
+class BouncyPad;
+class CameraFollowPlayer;
+class Character3DReference;
+class CharacterBoostController;
+class CharacterInstance;
+class GameController;
+class GamePhysicsController;
+class MainCharacterAnimationController;
+class ProjectileController;
+
+/// The movement that every runner shares: it follows a lane, glides between lanes, jumps, ducks and wobbles. A
+/// subclass supplies the path and decides what obstacles do. Distances are world units, times seconds of the run.
+class AbstractCharacterPathKinematics : public Engine::Component {
+public:
+    static constexpr MoveActions All = MoveActions::All;
+    /// Of a free fall; a jump has its own `Gravity`.
+    static constexpr float GravityConstant = -20;
+    static constexpr float NearGroundDistance = 0.25f;
+
+    // Tuning
+    /// From take-off to the apex.
+    float JumpTime = 0.5f;
+    float JumpHeight = 2;
+    float SlamDownSpeed = 5;
+    /// The least time between two ducks.
+    float DuckTimeout = 0.3f;
+    float WobbleTimeout = 5;
+    /// The share of a lane change that is done per unit run.
+    float LaneJumpSpeed = 1;
+    float JetPackLaneJumpSpeed = 1;
+    float SlippingLaneJumpSpeed = 1;
+    float CorkscrewJumpSpeed = 0.5f;
+    float SmoothFactorBase = 3;
+    float TunnelTransitionDepth = 3;
+    float SubwayBlendSpeed = 0.5f;
+    Engine::Curve ACSubwayMovementDescend;
+    Engine::Curve ACSubwayMovementAscend;
+
+    Ref<Brisklane::GameController> GameController;
+    Ref<Brisklane::GamePhysicsController> GamePhysicsController;
+    Ref<Brisklane::CharacterBoostController> CharacterBoostController;
+    Ref<Brisklane::ProjectileController> ProjectileController;
+    Ref<CameraFollowPlayer> Camera;
+    /// Bound by `StartRun`.
+    Ref<Brisklane::MainCharacterAnimationController> MainCharacterAnimationController;
+    Ref<Character3DReference> ActiveCharacterData;
+
+    Event<> OnLaneChangeEnd;
+    Event<> OnFxSubwayDescendStartEvent, OnFxSubwayAscendStartEvent, OnFxSubwayAscendEndEvent;
+    Event<> OnFxTunnelTransitionStartEvent, OnFxTunnelTransitionEndEvent;
+
+    // Where the runner is
+    Vector3 WorldSpacePosition{0};
+    Vector3 PreviousWorldSpacePosition{0};
+    Quaternion WorldspaceRotation = Math::Identity;
+    Vector3 GroundWorldSpacePosition{0};
+    Vector3 GroundNormal = Math::Up;
+    bool GroundWorldSpaceIsRoad = false;
+    /// What the last clip displaced the graphics by; it decays to zero.
+    Vector3 CollisionClipOffset{0};
+    float InitialZOffset = 0;
+    float CurrentSpeed = 2.5f;
+
+    // Lanes
+    /// 0 is the leftmost. During a lane change it is already the target.
+    int CurrentLane = 0;
+    bool ChangingLane = false;
+    bool JumpingLeft = false;
+    int NumberOfChangingLanes = 1;
+    float LaneWidth = 0;
+    float LaneOffsetProgress = 1;
+    Vector3 CurrentLanePosition{0};
+    /// The same point, in the lane where the change ends.
+    Vector3 TargetLanePosition{0};
+    Quaternion CurrentPathRotation = Math::Identity;
+    Quaternion CurrentRotation = Math::Identity;
+
+    // Height
+    JumpMode CurrentJumpMode = JumpMode::Normal;
+    bool AnimateJump = false;
+    bool AnimateFlyUp = false;
+    /// The height of a jump; in flight, the progress from the ground (0) to full height (1).
+    float JumpPosition = 0;
+    float JumpSpeed = 0;
+    Vector3 JumpVector{0};
+    int JumpFromLaneIndex = 0;
+    bool JumpedOfAnObstacle = false;
+    bool FollowCameraDuringJump = false;
+    float InitialJumpSpeed = 0;
+    float Gravity = 0;
+    /// The vertical speed of a free fall.
+    float GravityAcceleration = 0;
+    /// From the lane up to the object that the runner stands on, or down into the subway.
+    Vector3 ObstacleHeightAdjustment{0};
+    Vector3 JetPackLandPosition{0};
+    Vector3 JetPackFlyEndPosition{0};
+
+    // State
+    NonReallocatingList<MoveActions> MoveQueue{20};
+    MoveActions PreviousAcceptedAirSwipeMoveAction = MoveActions::None;
+    bool GodMode = false;
+    bool CanMove = true;
+    bool GameOver = false;
+    bool FallenDown = false;
+    CrashMode CurrentCrashMode = CrashMode::Normal;
+    bool IsOnGround = false;
+    bool IsNearGround = false;
+    bool IsFalling = false;
+    bool IsDucking = false;
+    bool IsSlipping = false;
+    bool IsInWobble = false;
+    bool InATunnel = false;
+    bool DescendIntoSubway = false;
+    bool AscendFromSubway = false;
+    bool IsAirDropActive = false;
+
+    // Set by the special sections of the track
+    bool IsOnJumpRamp = false;
+    bool IsOnCorkscrewRamp = false;
+    bool IsOnGirder = false;
+    bool IsInWaterStream = false;
+    bool IsInFullPipeLoopAnimation = false;
+    std::optional<HalfPipeSide> AscendingHalfPipe;
+    CustomActions CustomAction = CustomActions::None;
+
+    virtual std::string_view Tag() const = 0;
+
+    bool IsInJetPack() const { return CurrentJumpMode == JumpMode::Jetpack; }
+    bool IsInAJump() const { return AnimateJump; }
+    bool IsInMoveAnimation() const;
+    bool IsInSubway() const { return DescendIntoSubway || AscendFromSubway; }
+    bool IsInObstacleArenaAirDrop() const { return IsAirDropActive; }
+    bool IsOnAnObstacle() const;
+    bool IsAscendingOnHalfPipe() const { return AscendingHalfPipe.has_value(); }
+    bool IsCollisionEnabled() const;
+    bool CanDuck() const;
+    /// The distance run since the start.
+    float RelativeZPosition() const { return WorldSpacePosition.z - InitialZOffset; }
+    void SetFollowCameraDuringJump(bool follow) { FollowCameraDuringJump = follow; }
+
+    virtual void StartRun(const Ref<CharacterInstance>& characterInstance, Vector3 position, IntroType introType);
+    virtual void Reset(Vector3 position, IntroType introType, JumpMode jumpMode);
+    virtual void OnIntroEnd() { CanMove = true; }
+
+    /// Without `canQueue`, a move that cannot start now is dropped instead of waiting for its turn.
+    void QueueMoveAction(MoveActions moveAction, bool canQueue);
+    bool CanAcceptMoveAction(MoveActions moveAction, bool canQueue) const;
+    virtual bool CanQueueMoveAction() const { return true; }
+
+    virtual void Move(float deltaTime);
+    void MoveToNextIndexOnLane(float stepDistance);
+    /// Advances along the lane, but no further than `maxDistance` from `stretchAnchor`.
+    virtual void MoveToNextIndexOnLane(float stepDistance, Vector3 stretchAnchor, float maxDistance) = 0;
+    void SetLaneOffset(float stepDistance, int numOfLanes = 1);
+    float GetLaneOffset(int numOfLanes) const;
+    float GetLaneChangeProgressPerPathUnit() const;
+    std::optional<float> TryGetLaneChangeCompletionPathDistance() const;
+    virtual void UpdateChangeLaneMesh();
+    void ReverseChangeLane();
+
+    void ApplyJumpHeightAndTimeToGravityAndInitialVelocity();
+    virtual void Jump(float jumpSpeed, bool triggerAnimation, bool resetJumpPosition);
+    void ResetJump();
+    void SlamDown();
+    void ApplyRegularFreeFallGravity(float deltaTime);
+    /// The time until the jump's height is back at 0.
+    std::optional<float> TryGetJumpOffsetLandingTime() const;
+    virtual void ResetDuck();
+    virtual void ResetWobble();
+
+    void PrepareForSubwayDescend(float length, Vector3 subwayPosition);
+    void PrepareForSubwayAscend();
+    virtual void OnSubwayStart() { OnFxSubwayDescendStartEvent.Raise(); }
+    virtual void OnSubwayAscendEnd() { OnFxSubwayAscendEndEvent.Raise(); }
+    virtual void OnSubwayEnd() {}
+    void EnterTunnel(float maxCameraHeight);
+    void ExitTunnel();
+    void OnTunnelTransitionStart() { OnFxTunnelTransitionStartEvent.Raise(); }
+    void OnTunnelTransitionEnd() { OnFxTunnelTransitionEndEvent.Raise(); }
+
+    virtual void BeginAirDrop(float heightOffset, float fallSpeed, const std::string& parachuteOutroTrigger);
+    /// True while the runner is still dropping.
+    bool UpdateAirDrop(float deltaTime);
+    void ForceGroundedForRunEnd(float groundY);
+    /// Puts the character's model where the runner is.
+    void PlaceGraphics(Vector3 position) const;
+
+    virtual void EvaluateActiveObjectsOnLand(int playerJumpLaneIndex, bool landedOnObject) {}
+    virtual void ResetMissionLogicFromCurrentPosition() {}
+
+    // Deterministic mode, in which route policies drive a runner
+    bool IsRunnerPathDeterministicKinematicsEnabled() const { return _isDeterministic; }
+    void SetRunnerPathDeterministicKinematicsEnabled(bool enabled);
+    float CurrentMovementSliceDeltaTime() const;
+
+protected:
+    /// A stretch of lane between two cross-sections, each given by its first and second edge.
+    struct LaneSegment {
+        Vector3 Start, StartFarEdge, End, EndFarEdge;
+    };
+
+    /// Moves up to `stepDistance` along the segment and takes that off it. True when the segment's end was reached.
+    bool AdvanceAlong(const LaneSegment& segment, float& stepDistance);
+    void StartLaneChange(bool left, int lanes);
+    void RegisterAcceptedAirSwipeMove(MoveActions moveAction);
+    void UpdateCollisionClipOffset(float deltaTime);
+    /// Counts a wobble down, and tells whether it has just ended.
+    bool AdvanceWobble(float deltaTime, float timeout);
+
+    // Deterministic mode
+    void ResetDeterministicBlockZMovementLattice();
+    void ResetDeterministicKinematicTimers();
+    void StartDeterministicDuck();
+    bool HasDeterministicDuckCooledDown() const;
+    void StartDeterministicJumpArc(std::string_view reason);
+    void ClearDeterministicJumpArc(std::string_view reason);
+    bool TryUpdateDeterministicJumpArcPosition();
+    std::optional<float> TryGetRunnerPathDeterministicJumpWorldY() const;
+    std::optional<float> TryGetRunnerPathDeterministicCurrentJumpSupportLanding();
+    void ApplyRunnerPathFreeFallGravity(float deltaTime);
+    void ClearRunnerPathDeterministicFallArc(std::string_view reason);
+    /// Notes the kind of jump that starts at this speed; none for no jump.
+    void SetRunnerPathJumpRegime(std::optional<float> launchJumpSpeed);
+    void ResetRunnerPathGroundContactKind();
+    bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
+    bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
+    void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
+    void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
+
+    /// From the first edge of the lane being followed.
+    float LaneOffset = 0;
+    float PreviousLaneOffset = 0;
+    float PreviousLaneOffsetProgress = 1;
+    /// How far the runner is between two cross-sections, from 0 to 1.
+    float AdjacentVertexRelativePosition = 0;
+    Vector3 LaneUpVector{0};
+    float LastJumpHeight = 0;
+    float DuckStartTime = NeverDucked;
+    float WobbleTime = 0;
+    bool BlendIntoSubway = false;
+    float SubwayBlend = 0;
+
+private:
+    static constexpr float NeverDucked = -1000;
+
+    void CalculateHeightOffsets(float step, float deltaTime);
+    void CalculateJumpPosition(float deltaTime, Vector3 upVector);
+    void LandIfDue();
+    void CalculateJetPackPosition(float deltaTime, Vector3 upVector);
+    void EndJetPackFlight();
+    void CalculateSubwayPosition(float step);
+    void ClearArcs(std::string_view reason);
+    void HoldAtHeight(float height, float groundY);
+    void PlayProp(const std::string& trigger) const;
+
+    float _tunnelLength = 0;
+    float _tunnelDistanceDone = 0;
+    float _airDropGroundY = 0;
+    float _airDropFallSpeed = 0;
+    bool _isDeterministic = false;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "data/run/RunnerConfiguration.h"
+#include "data/run/RunnerStateData.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Payload.h"
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class BannerAdManager;
+class GameCenterManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BaseGameState;
+class BrskBackendHelper;
+class BrskCurrencyManager;
+class BrskGameStateManager;
+class BrskPersistenceManager;
+class Character3DManager;
+class CharacterManager;
+class DailyContestManager;
+class DiggingEventManager;
+class FloorIsLavaManager;
+class MissionManager;
+class MultiplayerManager;
+class ObstacleArenaManager;
+class PerformanceManager;
+class PurchaseHelper;
+class RunnerConfigurationManager;
+class RunnerPersonalizationManager;
+class TokenEventManager;
+class TransportMetaCollectionManager;
+class TutorialManager;
+class UniverseConfig;
+class UserDifficultyManager;
+class YardManager;
+enum class TutorialState;
+struct DefaultGridConfig;
+struct GameBackendConfiguration;
+
+/// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
+/// settles it into the player's record afterwards.
+class RunnerManager : public Engine::Trackable {
+public:
+    /// Set from the developer menu.
+    struct DeveloperSwitches {
+        bool ForceSpawnBicycleDebug = false;
+        bool ShowBannerDebug = false;
+        bool AllowBannerOnAllDevicesDebug = false;
+        bool ShowBannerOnBottomDebug = false;
+    };
+
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<Enterprise::BannerAdManager> BannerAdManager;
+    Dep<Brisklane::Character3DManager> Character3DManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::DailyContestManager> DailyContestManager;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<Enterprise::GameCenterManager> GameCenterManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::MissionManager> MissionManager;
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+    Dep<Brisklane::PerformanceManager> PerformanceManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::RunnerPersonalizationManager> RunnerPersonalizationManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Brisklane::UniverseConfig> UniverseConfig;
+    Dep<Brisklane::UserDifficultyManager> UserDifficultyManager;
+    Dep<Brisklane::YardManager> YardManager;
+
+    /// Made by `Init`.
+    std::shared_ptr<Brisklane::RunnerStateData> RunnerStateData;
+    /// A new rule from the backend takes effect at the home screen only.
+    std::optional<RunnerBannerConfig> BannerConfig;
+
+    RunnerManager();
+    ~RunnerManager() override;
+    static DeveloperSwitches& Switches();
+
+    void Init();
+    RunnerConfiguration& Configuration() const;
+    bool IsBannerAllowedInRun() const;
+    void ApplyDebugBannerConfig();
+
+    Brisklane::RunnerStateData& PrepareDataForRun(RunnerMode mode, bool useIntro, const std::string& startedActivityId);
+    bool CanShowHeadStart(RunnerMode mode) const;
+    WorldConfig* GetStartWorld(RunnerMode mode) const;
+    static IntroType GetIntroType(RunnerMode mode);
+    /// Of the running event's token.
+    float GetSpawnProbability() const;
+
+    /// Only notes the purchase: the price is taken when the run is settled.
+    void BuyHeadStart(int amount);
+    void TriggerOverdrive();
+    void TryAddGoTutorialEventStep(TutorialState tutorialState);
+
+    void EndRun();
+    /// These two credit what was collected since their last call.
+    void GiveEarnedGoldBars();
+    void TryGiveLavaTokens(bool sendBqEvent);
+
+private:
+    void OnGridUpdate(const GameBackendConfiguration& configuration);
+    void StateExit(BaseGameState* newState, const Payload& data) { TrySetRunnerBannerConfig(newState); }
+    void TrySetRunnerBannerConfig(const BaseGameState* state);
+
+    RunSetup MakeRunSetup(RunnerMode mode, bool useIntro) const;
+    ArenaStageSetup MakeArenaSetup(RunnerMode mode) const;
+    void PrepareMode();
+    void CopyTutorialFlags();
+    void CopyPowerLevels();
+    void PrepareTokens();
+    void AddEventRunTutorialStep(int64_t elapsedTime, TutorialState tutorialState, int stepId);
+    void AddEventGoTutorialStep(TutorialState tutorialState, int stepId);
+
+    void SettleTutorials();
+    void SettleHighScore();
+    void SettleSpeedPersonalization();
+    void SettleObstacleArena();
+    void SetEndRacePersonalizationData();
+    void SetRaceOrTimeTrialResults();
+    void GiveRaceRewards();
+    int CutVaultReward(int amount, int place);
+    void GiveTimeTrialRewards();
+    void GiveSurvivalRewards();
+
+    std::unique_ptr<RunnerConfigurationManager> _configurationManager;
+    /// The rule that the backend last sent.
+    std::optional<RunnerBannerConfig> _cachedBannerConfig;
+    bool _goTutorialShown = false;
+};
+
+} // namespace Korvalen::Brisklane
