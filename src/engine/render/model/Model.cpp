@@ -11,9 +11,18 @@ struct ParsedFiles {
     std::map<std::string, std::shared_ptr<const ModelLibrary>> ByFile;
 };
 
+void InheritColors(ModelLibrary& library) {
+    const std::vector<std::string> inherited = Assets::List(library.Base);
+    if (const Model* model = inherited.empty() ? nullptr : Assets::Load<Model>(inherited.front()))
+        library.Colors.insert(model->Library().Colors.begin(), model->Library().Colors.end());
+}
+
 std::shared_ptr<const ModelLibrary> LibraryOf(const SourceFile& file) {
     auto& library = Static<ParsedFiles>().ByFile[file.File];
-    if (!library) library = std::make_shared<ModelLibrary>(ModelLibrary::Parse(file));
+    if (library) return library;
+    const auto parsed = std::make_shared<ModelLibrary>(ModelLibrary::Parse(file));
+    library = parsed;
+    if (!parsed->Base.empty()) InheritColors(*parsed);
     return library;
 }
 
