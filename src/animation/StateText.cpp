@@ -12,7 +12,7 @@ StateText::StateText(const Node& machine) : _machine(machine) {
 }
 
 std::vector<PointText> StateText::ReadPoints(const Node& state) const {
-    if (state["Clip"]) return {ReadPoint(state, Vector2(0))};
+    if (state["Clip"] || state["Groups"]) return {ReadPoint(state, Vector2(0))};
 
     std::vector<PointText> points;
     for (const auto& [place, point] : state["Points"].Entries()) {
@@ -29,7 +29,7 @@ std::vector<PointText> StateText::ReadPoints(const Node& state) const {
 
 PointText StateText::ReadPoint(const Node& point, Vector2 position) const {
     PointText text{position, std::vector<Node>(SetNames.size()), point};
-    text.Sets.front() = point.At("Clip");
+    text.Sets.front() = point["Groups"] ? point["Groups"] : point.At("Clip");
     for (const auto& [name, clips] : point["Sets"].Entries()) {
         const auto set = std::ranges::find(SetNames, name);
         if (set == SetNames.end()) clips.Fail(name + " is not one of the AnimationSets");

@@ -6,13 +6,39 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Korvalen::Engine {
 namespace {
 
-/// Beyond what any payload can be, `{Curve: ..}` passes a shared `Curve`.
+template <class T>
+Payload ReadShared(const Node& node, LoadContext& context) {
+    return std::make_shared<T>(Read<T>(node, context));
+}
+
+template <class T>
+Payload ReadInteger(const Node& node, LoadContext& context) {
+    return static_cast<int64_t>(Read<T>(node, context));
+}
+
+Payload ReadFloat(const Node& node, LoadContext&) {
+    if (std::abs(node.AsDouble()) > std::numeric_limits<float>::max())
+        node.Fail(fmt::format("{} would convert into float +/- infinity ({})", node.AsDouble(), Math::Infinity));
+    return node.AsDouble();
+}
+
+/// A parameter may name its type, as in `{Byte: 7}`. Those that a payload has no place for are passed shared.
 Payload ReadParameter(const Node& node, LoadContext& context) {
-    if (node.IsMap() && node.Has("Curve")) return std::make_shared<Curve>(Read<Curve>(node["Curve"], context));
+    static const std::map<std::string_view, Payload (*)(const Node&, LoadContext&)> typed = {
+        {"SByte", &ReadInteger<int8_t>},    {"Byte", &ReadInteger<uint8_t>},         {"Int16", &ReadInteger<int16_t>},
+        {"UInt16", &ReadInteger<uint16_t>}, {"Int", &ReadInteger<int32_t>},          {"UInt", &ReadInteger<uint32_t>},
+        {"Int64", &ReadInteger<int64_t>},   {"UInt64", &ReadInteger<uint64_t>},      {"Float", &ReadFloat},
+        {"Vector2", &ReadShared<Vector2>},  {"Vector3", &ReadShared<Vector3>},       {"Vector4", &ReadShared<Vector4>},
+        {"Color", &ReadShared<Color>},      {"Quaternion", &ReadShared<Quaternion>}, {"Rectangle", &ReadShared<Rect>},
+        {"Curve", &ReadShared<Curve>},
+    };
+    if (node.IsMap() && node.Entries().size() == 1 && typed.contains(node.Entries().front().Key))
+        return typed.at(node.Entries().front().Key)(node.Entries().front().Value, context);
     return Read<Payload>(node, context);
 }
 
