@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/run/RunnerMode.h"
+#include "engine/core/Error.h"
+#include <memory>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+class LevelBlockWithLane;
+class WorldConfig;
+class WorldStage;
+
+/// Lays the track out for a mode that has rules of its own.
+class AbstractSpecialModeWorldGenerator {
+public:
+    virtual ~AbstractSpecialModeWorldGenerator() = default;
+
+    virtual bool MatchGenerator(RunnerMode mode, WorldConfig* world) = 0;
+
+    /// While these hold, the two operations below replace the usual choice.
+    virtual bool CustomWorldStageGeneration() const { return false; }
+    virtual bool CustomLevelBlockGeneration() const { return false; }
+    virtual WorldStage* GetNextWorldStage() { throw Engine::NotSupportedError("This generator chooses no stages"); }
+    virtual LevelBlockWithLane* GetNextLevelBlock(WorldStage& stage) {
+        throw Engine::NotSupportedError("This generator chooses no level blocks");
+    }
+
+    virtual void OnStartRun() {}
+    virtual void PostLevelBlockGenerated(LevelBlockWithLane* block) {}
+    virtual void OnLevelBlockEntered(LevelBlockWithLane* block) {}
+    virtual void OnLevelBlockExited(LevelBlockWithLane* block) {}
+    virtual void OnZPositionReset(float offsetZ) {}
+    virtual void OnPreGameExtend() {}
+};
+
+/// Holds the generators of the special modes.
+class SpecialModeGeneratorController {
+public:
+    /// None when the usual generation applies.
+    AbstractSpecialModeWorldGenerator* TryMatch(RunnerMode mode, WorldConfig* world);
+};
+
+} // namespace Korvalen::Brisklane
