@@ -9,6 +9,7 @@
 #include "runner/RunManagers.h"
 #include "runner/RunnerTriggerType.h"
 #include "runner/placeables/PlaceableList.h"
+#include "runner/world/TransitionType.h"
 
 #include <limits>
 #include <map>
@@ -56,18 +57,19 @@ class RunnerInputController;
 class RunnerPathAgentController;
 class RunnerTutorialController;
 class RunnerUiController;
+class SideWorldSpawnConfig;
 class SpecialModeGeneratorController;
 class Subway;
 class TemplatePoolManager;
 class UniverseConfig;
 class VfxController;
+class WorldStage;
 class WorldStreamingController;
 enum class ObstacleArenaStage;
 enum class RunnerPathBotStrength;
 struct BotRuns;
 struct RunnerConfiguration;
 struct SaveMeBoostersData;
-struct SideWorldSpawnConfig;
 struct SideWorldSpawnPointWithRange;
 
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
@@ -300,12 +302,17 @@ public:
     void OffsetTo000();
     void CheckAndDeleteUnusedLevelBlocks();
     void CheckAndCreateNewLevelBlock();
+    void GenerateLevelBlocksToZPosition(float z);
     Ref<LevelBlockBehaviour> GenerateNewLevelBlock(const Ref<LevelBlockBehaviour>& previous);
     void LoadInitialWorldLevelBlock();
     void SetPlayerAtNextLevelBlock(bool resetCurrentLane);
     void DespawnJetPackLevels();
     void RemoveAllLevelBlocks();
+    /// Despawns a block and all that follow it.
+    void DespawnLevelBlocks(Ref<LevelBlockBehaviour> first);
+    void ResetTransitionCount() { LastTransitionLevelBlockIndex = LastLoadedLevelBlockIndex; }
     void SwitchEnvironmentConfig();
+    void TryReplaceNextFloorIsLavaLevelBlock(WorldConfig& world, WorldStage& continueStage);
 
     // The placeables: spawning, tracking and clearing
     PlaceableList LowFarAwayObjects{250};
@@ -325,12 +332,26 @@ public:
     void MoveObstaclesToBotNearObstaclesPool();
     void RemoveObstaclesFromTracking();
     void OnUpdatePlacables();
+    /// Does nothing for a placeable with add-ons, which is in the list anyway.
+    void AddToPlaceablesForUpdate(PlaceableObject& placeable);
     void ClearPlaceablesForUpdateExceptCheckpointsAndSubway();
+    /// Where the road must be clear for a runner who comes down from a flight.
+    float JetPackLandPositionWithOffset() const;
     void ClearObstacles(float clearDistance, LevelBlockBehaviour& levelBlockToClear, Engine::SceneObject* hit);
     void ClearObstacle(PlaceableObject* hitObject);
     void ClearObstaclesByDistance();
     void ClearObstaclesWithHelmet();
+    void ClearObstaclesUponBoosterActivation() { ClearObstaclesByDistance(); }
     void ClearObstacleArenaCrashObstacles();
+    void ClearAllObstacles();
+    /// Also keeps the blocks from spawning more.
+    void ClearAllObstaclesInAllLevelBlocks();
+    void ClearSubwayObstacle();
+    void ClearLandingForJetpack(LevelBlockBehaviour& block);
+    void ResetClearingMechanic();
+    /// What stands on top of it, or none.
+    Ref<PlaceableObject> GetPlaceableObjectOnObject(const PlaceableObject& below) const;
+    bool IsLastCollidedPlaceable(const PlaceableObject& placeable) const;
 
 protected:
     void OnCreated() override;
@@ -372,6 +393,41 @@ private:
     MainCharacterAnimationController& CharacterAnimation() const;
     Engine::Transform& CharacterTransform() const;
     Ref<CharacterPropsController> CharacterProps() const;
+
+    // GameController.World.cpp
+    Ref<LevelBlockBehaviour> SpawnLevelBlock(LevelBlockWithLane* block, const Ref<LevelBlockBehaviour>& previous,
+                                             WorldStage& stage, WorldConfig& world);
+    void SetActiveLevelBlock(const Ref<LevelBlockBehaviour>& block);
+    void RecordSegmentEntered();
+    void BotSetInitialPathMesh();
+    void GenerateJetPackBlock(float z);
+    Ref<JetPackLevelBlockBehaviour> GenerateNewJetPackLevelBlock(const Ref<JetPackLevelBlockBehaviour>& previous);
+    void ReportBlocksAwaitingDeletion() const;
+
+    // GameController.BlockChoice.cpp
+    struct BlockRequest;
+    std::pair<LevelBlockWithLane*, WorldStage*> ChooseLevelBlock(const Ref<LevelBlockBehaviour>& previous);
+    bool ClaimCheckpoint();
+    WorldStage& GetWorldStage(bool canSpawnCheckpoint, bool& isNormalStage);
+    float GetChanceForTransition(bool isNormalStage);
+    TransitionType GetTransitionType(const WorldStage& stage) const;
+    LevelBlockWithLane* TryGetSpecialModeLevelBlock(WorldStage& stage) const;
+    LevelBlockWithLane* GetNextLevelBlock(const BlockRequest& request);
+    LevelBlockWithLane* TryGetTransition(const BlockRequest& request);
+    LevelBlockWithLane* GetTransitionLevelBlock(const BlockRequest& request, TransitionSpawnType spawnType);
+    LevelBlockWithLane* GetForcedTransitionLevelBlock(const BlockRequest& request);
+
+    // GameController.Placeables.cpp and GameController.Clearing.cpp
+    struct ClearArea;
+    void TryToSpawnLevelBlockPlaceables(float maxViewDistance);
+    void TryToSpawnJetPackLevelBlockPlaceables();
+    void PromoteWithinReach(Vector3 position, Quaternion rotation);
+    void DespawnWhere(PlaceableList& list, const std::function<bool(PlaceableObject&)>& condition);
+    void DespawnAll(PlaceableList& list);
+    bool RemoveObstacle(const PlaceableObject& placeable, const ClearArea& area);
+    void ClearHolesForJetPackLanding(LevelBlockBehaviour& block);
+    void CloseHoles(LevelBlockBehaviour& block);
+    void EnableRoadMeshesOnPropsWithRoad(const LevelBlockBehaviour& block);
 
     // Race bots
     void BotStartRunning(Vector3 characterStartPosition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/placeables/CollideType.h"
 #include "runner/placeables/PlaceableList.h"
 #include "runner/placeables/collision/KvCasts.h"
 #include <functional>
@@ -13,28 +14,7 @@ namespace Korvalen::Brisklane {
 
 class CollidableObject;
 
-/// How one move of the runner ended. The clips are contacts that it got past.
-enum class CollideType {
-    None,
-    Side,
-    Front,
-    SlideSide,
-    ClipHole,
-    ClipUp,
-    ClipFront,
-    ClipSideLeft,
-    ClipSideRight,
-    ClipSideStep
-};
-
-enum class CollideDelegateType {
-    /// Every box that a sweep touches; answering false ignores it.
-    AnyContact,
-    ClosestContact,
-    /// The move has been cut at the contact. There is no box.
-    Resolve,
-};
-
+/// Answering false to `AnyContact` ignores the box. For `Resolve` there is none.
 using OnCollideDelegate = std::function<bool(CollidableObject& object, KvBoxCollider* box, KvHitInfo& hit,
                                              Vector3 position, Vector3 direction, CollideDelegateType contact)>;
 /// Hears of what lies under the runner before a test, may move its start and end, and cancels it with false.

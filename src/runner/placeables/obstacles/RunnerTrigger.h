@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/audio/AudioEventObject.h"
+#include "runner/RunnerTriggerType.h"
 #include "runner/placeables/Obstacle.h"
 
 namespace Korvalen::Brisklane {
@@ -8,31 +9,7 @@ namespace Korvalen::Brisklane {
 /// An invisible gate that tells the run's controller that the runner has passed.
 class RunnerTrigger : public Obstacle {
 public:
-    enum class TriggerType {
-        Tutorial,
-        EndOfVanSequence,
-        LookBackTrigger,
-        RobberStopPoint,
-        CoonFightLevelStart,
-        Checkpoint,
-        CoonTunnelEntrance,
-        RaceFinish = 8,
-        AudioOutro,
-        TimeTrialCheckpoint,
-        StartBoarding,
-        EndBoarding,
-        SurvivalCheckpoint,
-        StartWingsuit,
-        EndWingsuit,
-        StartCart,
-        EndCart,
-        StartSwim,
-        EndSwim,
-        StartSpacesuit,
-        EndSpacesuit,
-        StartBicycle,
-        EndBicycle,
-    };
+    using TriggerType = RunnerTriggerType;
 
     TriggerType Trigger = TriggerType::Tutorial;
     Audio::AudioEventObject AudioEventOnTrigger;
