@@ -1,27 +1,112 @@
 #pragma once
 
+#include "data/collection/Customization.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Event.h"
 #include "foundation/json/JSONNode.h"
 #include "player/record/BrskUser.h"
 
 #include <memory>
+#include <set>
 #include <vector>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
 
 namespace Korvalen::Brisklane {
 
-struct CustomizationGroup;
+class BrskPersistenceManager;
+struct CharacterCustomizationList;
+struct IapBundleRewards;
+struct TransportCustomizationList;
+struct YardCustomizationList;
 
-/// Which characters, yards and transports the player owns, has selected and has upgraded.
-class CustomizationsManager {
+/// Which characters, yards and transports the player owns, has selected and has upgraded. Unlocks and levels are saved
+/// in the player's record at once, selections in the preferences.
+class CustomizationsManager : public Engine::Trackable {
 public:
     /// Characters, yards and transports, in that order.
     using Groups = std::vector<std::shared_ptr<CustomizationGroup>>;
 
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<BrskPersistenceManager> PersistenceManager;
+
+    /// Raised before the record is saved.
+    Event<CustomizationType, const Customization*> OnUnlockCustomization, OnLockCustomization;
+
+    /// There are no groups until `SetCustomizationGroups`.
+    void Init(CharacterCustomizationList* characterList, YardCustomizationList* yardList,
+              TransportCustomizationList* transportList);
+
+    /// New groups, in which nothing is selected or unlocked.
+    Groups GetCustomizationGroups() const;
     Groups CreateCustomizationGroupsFromPersistenceManager();
     /// From the form that older versions stored; what it lacks gets its defaults.
     Groups LoadCustomizationGroups(const JSONNode& json);
     /// Makes them the current groups and writes them into the player's record, without saving it.
     void SetCustomizationGroups(const Groups& groups);
     CustomizationGroupDataMap CreateCustomizationGroupsForPersistenceManager() const;
+    void SaveCustomizationFieldsToPersistenceManager();
+    /// Back to a new player's state. The caller saves or reloads the record.
+    void ResetUnlockedCustomizations();
+
+    const Groups& CustomizationGroups() const { return _groups; }
+    CustomizationGroup& Item(CustomizationType type) const;
+    CustomizationGroup& operator[](CustomizationType type) const { return Item(type); }
+    int GetCount(CustomizationType type) const { return static_cast<int>(Item(type).Customizations.size()); }
+    const Customization* GetByIndex(CustomizationType type, int index) const;
+    /// -1 and null for an unknown id.
+    int FindIndex(CustomizationType type, std::string_view id) const { return Item(type).FindIndex(id); }
+    const Customization* GetByID(CustomizationType type, std::string_view id) const { return Item(type)[id]; }
+    const Customization* GetSelected(CustomizationType type) const { return Item(type).Selected; }
+    /// The selected yard's place in the yard list.
+    int GetSelectedYardSortIndex() const;
+
+    /// Temporary unlocks count here, but not for `IsCustomizationPermanentlyUnlocked` or `HasAllBundleRewards`.
+    bool IsUnlocked(CustomizationType type, const Customization* customization) const;
+    bool IsCustomizationPermanentlyUnlocked(CustomizationType type, std::string_view id) const;
+    bool IsCharacterUnlocked(std::string_view id) const;
+    /// Whether the catalogue has it.
+    bool IsCharacterAvailable(std::string_view id) const;
+    bool HasAllBundleRewards(const IapBundleRewards& bundleRewards) const;
+    /// The characters that a store product unlocks; throws when there are none.
+    static std::vector<std::string> GetCharacterIdFromIapPackId(std::string_view id);
+
+    // A result tells whether anything changed.
+    bool UnlockCustomization(CustomizationType type, std::string_view id);
+    /// Whether the player owns it is not checked.
+    bool SelectCustomization(CustomizationType type, std::string_view id);
+    /// Leaves an entry that had to be unlocked as it is, so that the end of a rent never takes a purchase away.
+    void LockCustomization(CustomizationType type, std::string_view id);
+    /// Until the game is closed.
+    bool UnlockCustomizationTemporarily(CustomizationType type, const std::string& id);
+    bool LockCustomizationTemporarily(const std::string& id);
+    void UnlockAllCustomizations();
+
+    bool IsNewlyUnlocked(CustomizationType type, const Customization* customization) const;
+    int GetNewlyUnlockedCount(CustomizationType type) const;
+    /// Goes into the record with the next save of the groups.
+    void RemoveNewlyUnlockedCustomization(CustomizationType type, std::string_view id);
+    static std::string GetDiscoveredKey(const std::string& id) { return id + "_discovered"; }
+    bool IsCharacterDiscovered(const std::string& id) const;
+    bool ShouldShowNewCharacterBadge(const Customization* customization) const;
+
+    /// 0 when either index is out of range.
+    int GetCustomizationElementLevel(CustomizationType type, int customizationIndex, int elementIndex) const;
+    void SetCustomizationElementLevel(CustomizationType type, int customizationIndex, int elementIndex, int level);
+    CustomizationStateData& GetCustomizationStateData(CustomizationType type, int customizationIndex) const;
+
+private:
+    void FillWithDefaultCustomizationGroup(CustomizationGroup& group);
+    void Fill(CustomizationGroup& group, const CustomizationGroupData& stored);
+    const Customization* GetSelectedItemForCustomizationGroup(const CustomizationGroup& group) const;
+    void Select(CustomizationGroup& group, const Customization* customization);
+
+    YardCustomizationList* _yardList = nullptr;
+    TransportCustomizationList* _transportList = nullptr;
+    Groups _groups;
+    std::set<std::string> _temporarilyUnlockedCustomizationKeys;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "character/animation/CharacterAnimationEvents.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterLoadProfile.h"
+
+namespace Korvalen::Brisklane {
+
+/// A loaded character: its model, and the animation object that drives it. `Character3DManager` owns and steps every
+/// instance; everyone else holds a `Ref`, which is false once the character is destroyed.
+class CharacterInstance : public Engine::Trackable {
+public:
+    /// The model.
+    Ref<Character3DReference> CharacterData;
+    Ref<Brisklane::MainCharacterAnimationController> MainCharacterAnimationController;
+    /// The catalogue entry of the loaded model.
+    Brisklane::CharacterData* CharacterCustomizationData = nullptr;
+    const Brisklane::BotType BotType;
+    /// The fidelity that is loaded, whichever was asked for.
+    bool IsLowFidelity = false;
+    Ref<Animation::AnimationStateMachineOld> AnimationStateMachine;
+    Ref<Brisklane::CharacterAnimationEvents> CharacterAnimationEvents;
+
+    /// Both scene objects go under `parent`.
+    CharacterInstance(Brisklane::CharacterData& character, Brisklane::BotType botType, bool lowFidelity,
+                      const Ref<Engine::Transform>& parent = nullptr);
+
+    static bool IsCharacterBot(Brisklane::BotType botType) { return botType != Brisklane::BotType::None; }
+    static bool HasValidLowFidelityCharacter(const Brisklane::CharacterData& type, bool lowFidelity);
+
+    bool IsBot() const { return IsCharacterBot(BotType); }
+    const Customization& GetCustomization() const { return CharacterCustomizationData->Customization; }
+    const AssetReference& GetCharacterReference(const Brisklane::CharacterData& type) const;
+
+    /// Replaces the model, unless it is the one that is loaded.
+    Ref<Character3DReference> Load(Brisklane::CharacterData& type, bool lowFidelity);
+    /// Back to rest: no parameters set, no props shown, default proportions.
+    void Reset();
+    void Destroy();
+
+    /// None while no props are attached.
+    Ref<Brisklane::CharacterPropsController> CharacterPropsController() const;
+    void AttachPropsController(const Ref<Brisklane::CharacterPropsController>& props);
+    void DetachPropsController();
+    void DestroyPropsController();
+
+    void OnUpdate(float deltaTime);
+    void OnLateUpdate(float deltaTime);
+
+private:
+    void LoadAnimationStateMachine();
+    void LoadModel(const Brisklane::CharacterData& type);
+    void SetPropsController(const Ref<Brisklane::CharacterPropsController>& props);
+
+    const CharacterLoadProfile& _loadProfile;
+    Ref<Engine::Transform> _parent;
+    Brisklane::MainCharacterAnimationController _animationController;
+};
+
+} // namespace Korvalen::Brisklane
