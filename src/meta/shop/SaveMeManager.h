@@ -1,12 +1,68 @@
 #pragma once
 
+#include "data/run/SaveMeConfig.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Payload.h"
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class IPreferences;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane::Config {
+struct GameBackendConfiguration;
+struct SaveMeBackendConfig;
+} // namespace Korvalen::Brisklane::Config
+
 namespace Korvalen::Brisklane {
 
-/// The offer to go on after a crash.
-class SaveMeManager {
+class BaseGameState;
+class BrskGameStateManager;
+class WorldConfig;
+
+/// Holds the terms on which a run goes on after a crash: the built-in ones, or the backend's, which take effect at the
+/// home screen only.
+class SaveMeManager : public Engine::Trackable {
 public:
-    /// Makes the next offer show its tutorial.
+    Dep<GlobalSaveMeConfig> GlobalConfig;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Enterprise::IPreferences> Preferences;
+
+    /// Replaced, never changed.
+    std::shared_ptr<const SaveMeConfig> Config;
+    int NumberOfPreviousCrashes = 0;
+    bool ShouldShowTutorial = false;
+
+    void Init();
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+
+    /// The offer that follows `saveMeCount` continues; free with an extra life.
+    static SaveMeOption GetOption(const std::vector<SaveMeOption>& options, int saveMeCount, int extraLives);
+    void UserCrashed();
+    /// Lets an offer show its tutorial.
     void EnableTutorial();
+
+    /// None when the two worlds have no weighted booster in common.
+    std::optional<PickupBoostType> GetRandomSingleBooster(const WorldConfig& world,
+                                                          const WorldConfig& levelBlockWorld) const;
+    /// In percent.
+    std::map<PickupBoostType, float> GetRandomSingleBoosterFrequencies() const;
+    /// Several boosters at once are handed out once a local day.
+    bool HasMultipleBoosters() const { return Engine::Clock::Now() >= NextMultipleBoostersTime(); }
+    DateTime NextMultipleBoostersTime() const;
+    void SetNextMultipleBoostersTime();
+    float BoostersRevealDelayDuration() const { return GlobalConfig->BoostersRevealDelayDuration; }
+    int TotalMultipleBoostersCombination() const { return GlobalConfig->TotalMultipleBoostersCombination; }
+
+private:
+    void StateExit(BaseGameState* nextState, const Payload&) { TrySetConfig(nextState); }
+    void TrySetConfig(const BaseGameState* state);
+    SaveMeConfig Parse(const Config::SaveMeBackendConfig& section) const;
+
+    std::shared_ptr<const SaveMeConfig> _defaultConfig;
+    std::shared_ptr<const Config::SaveMeBackendConfig> _cachedBackendConfig;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "dialogs/bases/LoadingSpinnerDialogState.h"
+#include "foundation/json/JSONNode.h"
+
+namespace Korvalen::Brisklane {
+
+class BrskAdManager;
+class BrskGameStateManager;
+class BrskVideoClipManager;
+class SharedEventsManager;
+enum class GameAction;
+enum class WatchVideoFailReason;
+
+/// Base of the dialogs that play a rewarded video behind a spinner. Only an ad that reports "no reward" is a failure:
+/// a cancel by the platform, or no answer in time, pays. Open one only when a video is ready.
+class WatchVideoDialogState : public LoadingSpinnerDialogState {
+public:
+    using Text = std::optional<std::string>;
+
+    /// Seconds to wait for the ad's answer, after opening and after each return from the background.
+    static constexpr float RewardTimeOut = 5;
+
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<BrskAdManager> AdManager;
+    Dep<BrskGameStateManager> GameStateManager;
+
+    using LoadingSpinnerDialogState::LoadingSpinnerDialogState;
+
+    /// The last dialog that closed because its time ran out, if any.
+    static WatchVideoDialogState* LastWatchVideoState();
+
+    std::string DialogTemplateName() const override { return "VideoLoadingSpinnerDialog"; }
+    bool TrackScreenEnter() const override { return true; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+    void OnAppResume() override;
+    void OnUpdate() override;
+
+    void GotReward(const Text& providerId);
+    void RewardWasCanceled(const Text& providerId);
+    void OnCancel();
+    void FailedToGetRewardInTime();
+    /// Reports an answer that came after the dialog had closed.
+    virtual void GotCallbackAfterEngineTimeoutAnalytics(const Text& providerId, bool rewarded);
+
+protected:
+    /// One step of a video, as analytics hear of it.
+    struct VideoEvent {
+        std::string_view Id;
+        Text ProviderId;
+        Text FailReason;
+        /// Known for a late answer only.
+        std::optional<bool> Rewarded;
+        bool ForceActive = true;
+
+        /// The provider and the reason, added to `data`.
+        JSONNode CustomData(JSONNode data = JSONClass()) const;
+    };
+
+    /// One of these two runs in every frame from the answer on, until the dialog has closed.
+    virtual void VideoWatchSuccess() = 0;
+    virtual void VideoWatchFail() { CloseIfPresent(); }
+
+    /// Sends one event in the feature's own shape. The hooks below go through it.
+    virtual void Report(const VideoEvent& event) = 0;
+    virtual void ClickAnalytics() {}
+    virtual void SuccessAnalytics(const Text& providerId);
+    virtual void CancelAnalytics(const Text& providerId) {}
+    virtual void FailToGetRewardAnalytics(const Text& providerId, WatchVideoFailReason reason);
+    void ReportClick() { Report({.Id = "object-click", .ForceActive = false}); }
+
+    /// Throws when that is refused, which would pay the reward twice.
+    void Close();
+    void CloseIfPresent();
+    /// Stays open, to try again, when the action is refused.
+    void FireAndClose(GameAction action, Payload data);
+
+    /// What the dialog was opened with.
+    Payload EnterData;
+
+private:
+    void ArmTimeout();
+
+    float _timeoutBarrier = std::numeric_limits<float>::max();
+    bool _canCloseDialog = false;
+    bool _failedToGetReward = false;
+    bool _failedToGetRewardInTimeProcessed = false;
+    bool _canceledByNative = false;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "modes/missions/BaseMissionController.h"
+
+namespace Korvalen::Brisklane {
+
+class BrskPersistenceManager;
+
+/// One of the three mission slots: it binds a configuration to the controller of its kind, and stores which one that
+/// is, with its status and rewards.
+class MissionWrapper {
+public:
+    using Controllers = std::map<MissionConfig::MissionType, std::shared_ptr<BaseMissionController>>;
+
+    const Brisklane::MissionDifficulty MissionDifficulty;
+    const std::string MissionStateKey;
+    const std::string MissionControllerConfigIdKey;
+    const std::string MissionRewardsKey;
+
+    /// The shared null controller while the slot is empty.
+    std::shared_ptr<BaseMissionController> MissionController;
+    int MissionControllerConfigId = 0;
+    MissionConfig::Rewards MissionRewardData;
+
+    MissionWrapper(Brisklane::MissionDifficulty difficulty, Dep<Enterprise::IPreferences> preferences,
+                   const Controllers& controllers, const MissionListConfig& missionList,
+                   Dep<BrskPersistenceManager> persistenceManager);
+
+    bool IsValid() const;
+    void CreateFTUEMissionController(MissionStatus status, MissionConfig& config);
+    /// Takes one of the candidates out of the list, and with a timer mission the other timer mission too. Without
+    /// candidates the slot is left empty.
+    void CreateNormalMissionController(MissionStatus status, std::vector<MissionConfig*>& candidates);
+    void Save();
+    /// False when the stored mission is in no list any more.
+    bool TryLoad();
+    /// Reads the progress back, and notes a completion.
+    void RefreshData();
+    void SetClaimed();
+    void Clear();
+
+    /// One bit for each currency.
+    static int64_t ConvertPickedRewardsToSaveValue(const MissionConfig::Rewards& rewards);
+    MissionConfig::Rewards ConvertSaveValueToPickedRewards(int64_t bits) const;
+
+private:
+    void SetController(MissionConfig& config, MissionStatus status, MissionConfig::Rewards rewards);
+
+    Dep<Enterprise::IPreferences> _preferences;
+    const Controllers& _missionControllersDictionary;
+    const MissionListConfig& _missionListConfig;
+    Dep<BrskPersistenceManager> _persistenceManager;
+};
+
+} // namespace Korvalen::Brisklane

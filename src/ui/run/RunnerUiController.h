@@ -1,0 +1,235 @@
+#pragma once
+
+#include "app/states/StateControllerBehaviour.h"
+#include "data/rewards/CheckpointReward.h"
+#include "engine/core/DateTime.h"
+#include "media/audio/AudioEventObject.h"
+#include "ui/run/hud/HighScoreApproachController.h"
+
+namespace Korvalen::Engine {
+class CanvasGroup;
+class Image;
+class Sprite;
+class Text;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Timeline {
+class TimelineDirector;
+} // namespace Korvalen::Timeline
+
+namespace Korvalen::Brisklane {
+
+class CharacterBoostController;
+class CharacterPathKinematics;
+class CurrentPlaceUiController;
+class ExtractionModeRunnerPanel;
+class FloorIsLavaProgressBarController;
+class FlyingPickupPool;
+class GameActionButton;
+class GameController;
+class HealthUiController;
+class HighScoreMeshController;
+class ImageTextController;
+class MeshTextController;
+class MultiplierEffectController;
+class ObstacleArenaEliminatedPanelController;
+class OverdriveUiController;
+class PlayerMapController;
+class PowersUiController;
+class RaccoonFightUiController;
+class RunnerDifficultyUiController;
+class RunnerMissionPanelController;
+class RunnerRewardUIController;
+class RunnerStateData;
+class RunnerUiAnimationController;
+class ScorePanelController;
+class TimeImageTextController;
+class TutorialGoController;
+struct FloorIsLavaMilestone;
+struct FloorIsLavaThemeConfig;
+struct RobberFightReward;
+enum class ExtractionCharacterPartType;
+enum class MissionDifficulty;
+
+/// The screen of a run. It computes nothing: it reads the run's record once a frame, and is told of what needs an
+/// answer at once. The run's mode decides which of its panels show.
+class RunnerUiController : public StateControllerUiBehaviour {
+public:
+    // The run, set by the scene that includes this screen
+    Ref<Brisklane::GameController> GameController;
+    Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics;
+    Ref<Brisklane::CharacterBoostController> CharacterBoostController;
+
+    Ref<Engine::Camera> UiCamera;
+    Ref<Brisklane::RunnerUiAnimationController> RunnerUiAnimationController;
+    Ref<GameActionButton> PauseButton;
+    Ref<Brisklane::TutorialGoController> TutorialGoController;
+    Audio::AudioEventObject AudioEventGo;
+
+    // Score and currencies
+    Ref<Brisklane::ScorePanelController> ScorePanelController;
+    Ref<Brisklane::MultiplierEffectController> MultiplierEffectController;
+    Ref<Engine::SceneObject> CurrencyPanel;
+    Ref<ImageTextController> CoinsITC;
+    Ref<Engine::SceneObject> TokenEventCurrencyPanel;
+    Ref<ImageTextController> TokenEventTokensItc;
+    Ref<Engine::Image> TokenEventIcon;
+    Ref<Engine::SceneObject> DiggingEventCurrencyPanel;
+    Ref<ImageTextController> DiggingEventTokensItc;
+    Ref<Engine::Image> DiggingEventIcon;
+    Ref<Engine::CanvasGroup> DoubleUpCanvasGroup;
+    Ref<Engine::Image> TokenDoubleUpIcon;
+    Ref<Engine::Text> DoubleUpTimerText;
+
+    // The high score
+    Brisklane::HighScoreApproachController HighScoreApproachController;
+    /// The points that are still missing.
+    Ref<ImageTextController> HighScoreITC;
+    Ref<HighScoreMeshController> HighScoreMeshControllerSmall;
+    Ref<HighScoreMeshController> HighScoreMeshControllerLarge;
+    Ref<Engine::Image> ProfileImage;
+    Engine::Sprite* DefaultProfileImage = nullptr;
+    Audio::AudioEventObject HighScoreTriggered;
+
+    // The head start
+    Ref<Engine::SceneObject> HeadStartSubRoot;
+    Ref<GameActionButton> HeadStartButton;
+    Ref<ImageTextController> HeadStartItc;
+    /// Seconds for which it is on offer.
+    float HeadStartHideTime = 8;
+    /// The score runs up to `HeadStartScore` in this time, and is written only every so many frames.
+    float HeadStartTotalTime = 4;
+    int HeadStartScore = 1850;
+    int HeadStartSkippedFrames = 10;
+
+    // Power-ups. Their buttons work in development builds only.
+    Ref<Brisklane::PowersUiController> PowersUiController;
+    Ref<Engine::CanvasGroup> PowersCanvasGroup;
+    Ref<GameActionButton> MagnetButton, ShieldButton, RocketButton, CoinsButton, MultiplierButton;
+
+    // Rewards and missions
+    Ref<Brisklane::RunnerRewardUIController> RunnerRewardUIController;
+    Ref<MeshTextController> CheckpointRewardMTC;
+    Ref<RunnerMissionPanelController> MissionPanel;
+    Ref<Brisklane::RaccoonFightUiController> RaccoonFightUiController;
+    Audio::AudioEventObject RaccoonFightEntranceSting;
+
+    // Flying pick-ups
+    Ref<Brisklane::FlyingPickupPool> FlyingPickupPool;
+    Ref<Engine::Transform> FlyStartTransform;
+    Ref<Engine::Transform> TokenRewardEndPosition;
+    Ref<Engine::Transform> ExtractionCharacterPartType0RewardEndPosition;
+    Ref<Engine::Transform> ExtractionCharacterPartType1RewardEndPosition;
+
+    // The panels of the other modes
+    Ref<Engine::SceneObject> TimePanel;
+    Ref<TimeImageTextController> TimeTextController;
+    Ref<Engine::SceneObject> CheckpointGreenPanel;
+    Ref<TimeImageTextController> CheckpointGreenImageTextController;
+    Ref<Engine::SceneObject> CheckpointRedPanel;
+    Ref<TimeImageTextController> CheckpointRedImageTextController;
+    Ref<CurrentPlaceUiController> CurrentPlaceController;
+    Ref<CurrentPlaceUiController> CurrentPlaceControllerMap;
+    Ref<Brisklane::PlayerMapController> PlayerMapController;
+    Ref<Brisklane::HealthUiController> HealthUiController;
+    Ref<Engine::Transform> HealthPanel;
+    Ref<Brisklane::OverdriveUiController> OverdriveUiController;
+    Ref<Brisklane::RunnerDifficultyUiController> RunnerDifficultyUiController;
+    Ref<Brisklane::FloorIsLavaProgressBarController> FloorIsLavaProgressBarController;
+    Ref<Brisklane::ExtractionModeRunnerPanel> ExtractionModeRunnerPanel;
+    Ref<Brisklane::ObstacleArenaEliminatedPanelController> ObstacleArenaEliminatedPanelController;
+    /// Optional.
+    Ref<Engine::SceneObject> QualifiedObstacleArenaDialog;
+    Ref<Timeline::TimelineDirector> QualifiedObstacleArenaTimelineDirector;
+
+    /// The offer of a head start has been taken or has closed.
+    bool WasHeadStartPressed = false;
+    float HeadStartHideTimer = 0;
+    bool HasCrashed = false;
+    bool IsDebugMode = false;
+
+    const Ref<Brisklane::CharacterPathKinematics>& GetCharacterPathKinematics() const {
+        return CharacterPathKinematics;
+    }
+
+    void OnRunStart(RunnerStateData& run);
+    void OnUpdate() override;
+    void OnCrash();
+    void PayToContinue();
+    void HideUi();
+    void EndRun();
+    void SetScorePanelData();
+    void ShowTutorialGoText(bool playSound);
+    void PlayChaseEntranceSting() { RaccoonFightEntranceSting.Play(); }
+    void ToggleDebugPowers();
+
+    void TriggerHeadStart();
+    void TriggerHeadStartExit();
+
+    void ShowCheckpointReward(const CheckpointReward& reward);
+    void ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward);
+    void ShowOrQueueRobberFightReward(const RobberFightReward& reward);
+
+    // For the screen's clips
+    void IncreaseHeadStartScore() { _headStartTimer = HeadStartTotalTime; }
+    void PlayHighScoreReachedSound() { HighScoreTriggered.Play(); }
+    void OnProgressBarShown();
+
+    // RunnerUiController.Modes.cpp: timed events and the other modes
+    void SetTokenEventData(bool enabled, Engine::Sprite* icon);
+    void SetDiggingEventData(bool enabled, Engine::Sprite* icon);
+    void SetTokenEventIcon(Engine::Sprite* icon);
+    void ShowTokenEventIcon();
+    /// The expiry is a local time of day.
+    void ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay);
+    void StopDoubleUpCounter() { _doubleUpExpirationTime.reset(); }
+    void CreateHealthFly(bool checkpoint);
+    void CreateTokenFly(int amount, bool doubleUp);
+    void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp);
+    void SetCheckpointWaterGain(float amount);
+    void ShowIntermediateTime(float playerTime, float expectedTime);
+    void ResetIntermediateTime();
+    void DisplayIntermediateTime() {}
+    void PlayOverdriveEnabledPSIfNeeded();
+    void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
+                              const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,
+                              bool isLavaPassBought, const FloorIsLavaThemeConfig* theme);
+    void TryDeInitFloorIsLavaUi();
+    void TryUpdateFloorIsLavaProgressBar(int tokens);
+    void TryIncreaseDifficulty(int newDifficulty);
+    void TryInitExtractionModePanel();
+    void SetEliminatedPanelController();
+    void ShowQualifiedObstacleArenaVFX();
+
+protected:
+    void OnCreated() override;
+
+private:
+    bool IsMode(std::initializer_list<RunnerMode> modes) const;
+    int ShownGoldBars() const;
+    void ShowPanelsOfMode();
+    void TriggerHeadStartClose();
+    void UpdateHeadStartOffer();
+    void UpdateHeadStartScore();
+    void OnHighScoreVisibilityChanged(bool visible);
+    void OnRemainingScoreUpdated(int64_t remaining);
+    void OnMissionCompleted(MissionDifficulty difficulty);
+    Engine::Task<> ShowRewardAfter(float delaySeconds, CheckpointReward reward);
+
+    void UpdateEventCounters();
+    void UpdateDoubleUpTimer();
+    void UpdateModePanels();
+    void UpdateExtractionPanel();
+    void OnAlivePlayersInObstacleArenaChanged(int alive);
+    void StopListeningToArena();
+    void MoveFlyStartToCharacter();
+
+    Dep<RunnerStateData> _run;
+    float _headStartTimer = 0;
+    int _framesCounter = 0;
+    bool _tokenEventEnabled = false;
+    bool _diggingEventEnabled = false;
+    std::optional<TimeSpan> _doubleUpExpirationTime;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,7 +1,0 @@
-#include "meta/shop/SaveMeManager.h"
-
-namespace Korvalen::Brisklane {
-
-void SaveMeManager::EnableTutorial() {}
-
-} // namespace Korvalen::Brisklane
