@@ -4,7 +4,7 @@
 #include "app/GameStates.h"
 #include "app/machine/GameStateManager.h"
 #include "app/states/BaseGameState.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Stopwatch.h"
 
 namespace Korvalen::Engine {
 class Camera;
@@ -91,8 +91,8 @@ public:
     static std::optional<std::string> NameOfPreviousScreen(const BaseGameState* previousState);
 
 private:
-    template <class State>
-    void Create(Dep<State>& state);
+    template <class Concrete>
+    void Create(Dep<Concrete>& state);
     void CreateStates();
     void InitStates();
 
@@ -108,8 +108,6 @@ private:
     void ReportScreenEnter(const BaseGameState* previousState);
     void DoAnalyticsScreenExit(BaseDialogState* nextDialog, const Payload& data);
     void StartStopwatchOnScreenPreEnter(BaseGameState* previousState, const Payload& data);
-    void StopStopwatchOnScreenEnter();
-    Engine::TimeSpan ScreenLoadingTime() const;
     void CheckAASTransition(BaseGameState* previousState, const Payload& data);
 
     struct OwnedState {
@@ -118,8 +116,7 @@ private:
     };
 
     std::vector<OwnedState> _states;
-    Engine::TimeSpan _loadingStarted;
-    std::optional<Engine::TimeSpan> _loadingStopped;
+    Engine::Stopwatch StopwatchScreenLoadingTime;
     bool _dynamicTemplateWaiting = false;
 };
 

@@ -141,6 +141,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(RunnerReskinManager);
     INJECT(SaveMeManager);
     INJECT(ScreenFPSCounter);
+    INJECT(Services);
     INJECT(SevenDaysSignInManager);
     INJECT(SharedEventsManager);
     INJECT(ShopManager);
@@ -156,7 +157,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(TransportList);
     INJECT(TransportMetaCollectionManager);
     INJECT(TutorialManager);
-    INJECT(TweenFactory);
     INJECT(UniverseConfig);
     INJECT(UrlManager);
     INJECT(UserDifficultyManager);

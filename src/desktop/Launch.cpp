@@ -63,9 +63,7 @@ void ApplyDeviceSettings() {
 }
 
 void StartGame() {
-    // The default scene may be absent, which leaves the engine running empty; one that was asked for may not.
-    const bool isAbsent = Scene.Value() == "StartUp" && !Assets::Exists("Scenes/StartUp");
-    Application::Start(isAbsent ? "" : Scene.Value());
+    Application::Start(Scene.Value());
 }
 
 } // namespace Korvalen::Desktop

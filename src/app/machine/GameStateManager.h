@@ -21,7 +21,7 @@ public:
     /// Chooses the entry state, which becomes current with the first `OnLevelWasLoaded`.
     void EnterInitialState();
     /// Completes the change that waited for a scene.
-    virtual void OnLevelWasLoaded(int levelIndex) { this->OnStateChanged(); }
+    virtual void OnLevelWasLoaded() { this->OnStateChanged(); }
 
     /// Whether something may open by itself in this frame.
     virtual bool CanAutoOpen() const;

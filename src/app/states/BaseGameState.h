@@ -70,6 +70,9 @@ public:
     void OnExit(BaseGameState* nextState, const Payload& data) override;
     void OnAppResume() override;
 
+    /// Switches the logic controller's object, or else the screen's.
+    void SetControllersActive(bool active) const;
+    void ForgetControllers();
     /// Leaves and re-enters the state.
     void DebugRefreshState();
 

@@ -79,6 +79,12 @@ const std::string& ActiveName() {
     return Static<State>().ActiveName;
 }
 
+Ref<SceneObject> ActiveRoot() {
+    const std::vector<LoadedScene>& scenes = Static<State>().Scenes;
+    const auto active = std::ranges::find(scenes, ActiveName(), &LoadedScene::Name);
+    return active == scenes.end() ? nullptr : active->Root;
+}
+
 Event<const std::string&, LoadMode>& Loaded() {
     return Static<State>().Loaded;
 }

@@ -16,6 +16,7 @@ Task<> Unload(std::string name);
 bool IsLoaded(std::string_view name);
 /// The scene that was last loaded in replace mode.
 const std::string& ActiveName();
+Ref<SceneObject> ActiveRoot();
 
 /// Raised after the new objects' creation and activation hooks and before their first-frame hooks.
 Event<const std::string&, LoadMode>& Loaded();

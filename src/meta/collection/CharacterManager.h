@@ -41,6 +41,7 @@ class TutorialManager;
 class WatchVideoManager;
 class YardManager;
 struct CharacterUpgradeConfig;
+struct CharacterUpgradeTrack;
 struct CurrencyAccount;
 struct CurrencyConversionData;
 struct DefaultGridConfig;
@@ -189,6 +190,20 @@ private:
     void SetSelectedCharacterReference(const std::string& id);
     void ResetSelectedCharacter(Vector3 position);
     void OnRentEnded(const std::string& id) { RemoveRentedSkin(id); }
+
+    void RememberPreviousCharacterForRent(const std::string& rentedId);
+    /// Whether the player owns it for good.
+    bool IsValidRentFallbackCharacter(const std::string& id) const;
+    bool ShouldDelayRentedSkinRemoval() const;
+    void TryUpdateHomeSceneCharacterData();
+
+    const std::vector<const Customization*>& AllCharacters() const;
+    const std::vector<CharacterUpgradeTrack>& TracksOf(const std::string& characterId) const;
+    void SetPowerLevel(const std::string& characterId, CurrencyType powerType, int level);
+    /// None at the highest level.
+    std::optional<int> NextPowerPrice(const std::string& characterId, CurrencyType powerType) const;
+    bool CanAffordNextLevel(const std::string& characterId, CurrencyType powerType) const;
+    CurrencyAccount& AccountFor(CurrencyType powerType) const;
 
     /// Outlasts the instance, should that be destroyed.
     std::optional<std::string> _selectedId;

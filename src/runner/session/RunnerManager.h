@@ -38,7 +38,9 @@ class UserDifficultyManager;
 class YardManager;
 enum class TutorialState;
 struct DefaultGridConfig;
+namespace Config {
 struct GameBackendConfiguration;
+}
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
@@ -110,7 +112,7 @@ public:
     void TryGiveLavaTokens(bool sendBqEvent);
 
 private:
-    void OnGridUpdate(const GameBackendConfiguration& configuration);
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
     void StateExit(BaseGameState* newState, const Payload& data) { TrySetRunnerBannerConfig(newState); }
     void TrySetRunnerBannerConfig(const BaseGameState* state);
 

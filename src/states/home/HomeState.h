@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "foundation/json/JSONNode.h"
 #include "states/home/BaseHomeState.h"
 
 #include <set>
@@ -212,7 +213,7 @@ private:
     // What appears by itself (HomeState.Offers.cpp).
     void CheckDeliveryPackageType();
     void UpdateDeliveryPackageState(bool playFallDownEvenIfAlreadyPlayed);
-    Enterprise::JSONNode VideoOfferCustomData() const;
+    JSONNode VideoOfferCustomData() const;
     void AddVideoOfferEvent(const std::string& eventId);
     void TryShowNotificationBanner();
     void HideNotificationBanner();

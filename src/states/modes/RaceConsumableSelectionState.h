@@ -8,6 +8,8 @@ namespace Korvalen::Brisklane {
 class RaceConsumableSelectionState : public UnbuiltState {
 public:
     using UnbuiltState::UnbuiltState;
+
+    void Init() {}
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,87 @@
+#include "app/BrskGameStateManager.h"
+
+#include "app/Injection.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/core/Dep.h"
+#include "runner/session/RunnerState.h"
+#include "states/events/CascadeOfferState.h"
+#include "states/events/DiggingEventState.h"
+#include "states/events/FloorIsLavaCharacterSelectionState.h"
+#include "states/events/FloorIsLavaPassState.h"
+#include "states/events/FloorIsLavaProgressionState.h"
+#include "states/events/SevenDaysSignInState.h"
+#include "states/events/TokenEventState.h"
+#include "states/events/TransportMetaCollectionState.h"
+#include "states/gameover/GameOverState.h"
+#include "states/home/HomeRestartState.h"
+#include "states/home/HomeState.h"
+#include "states/home/YardUnlockState.h"
+#include "states/home/YardUpgradeState.h"
+#include "states/modes/ExtractionGameOverState.h"
+#include "states/modes/ExtractionModeState.h"
+#include "states/modes/LeaderboardsMenuState.h"
+#include "states/modes/ObstacleArenaIntroState.h"
+#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/RaceGameOverState.h"
+#include "states/modes/RankingsState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
+#include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/SurvivalSelectionState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/modes/TimeTrialGameOverState.h"
+#include "states/modes/TimeTrialSelectionState.h"
+#include "states/promo/GameWallState.h"
+#include "states/promo/HubMapState.h"
+
+namespace Korvalen::Brisklane {
+
+template <class Concrete>
+void BrskGameStateManager::Create(Dep<Concrete>& state) {
+    auto owned = std::make_unique<Concrete>(*this, *BrskDialogStateManager);
+    state = owned;
+    _states.push_back({std::move(owned), [this, state] { Inject(*Services, *state); }});
+}
+
+void BrskGameStateManager::CreateStates() {
+    Create(TokenEventState);
+    Create(CascadeOfferState);
+    Create(DiggingEventState);
+    Create(FloorIsLavaPassState);
+    Create(FloorIsLavaProgressionState);
+    Create(FloorIsLavaCharacterSelectionState);
+    Create(ObstacleArenaTournamentProgressionState);
+    Create(ObstacleArenaIntroState);
+    Create(TransportMetaCollectionState);
+    Create(ExtractionModeState);
+    Create(HomeState);
+    Create(YardCustomizationState);
+    Create(TimeTrialConsumableSelectionState);
+    Create(SurvivalConsumableSelectionState);
+    Create(RaceConsumableSelectionState);
+    Create(RunnerState);
+    Create(GameOverState);
+    Create(RaceGameOverState);
+    Create(TimeTrialGameOverState);
+    Create(SurvivalGameOverState);
+    Create(LeaderboardMenuState);
+    Create(RankingsState);
+    Create(GameWallState);
+    Create(HomeRestartState);
+    Create(TimeTrialSelectionState);
+    Create(SurvivalSelectionState);
+    Create(YardUnlockState);
+    Create(SevenDaysSignInState);
+    Create(HubMapState);
+    Create(ExtractionGameOverState);
+}
+
+void BrskGameStateManager::InitStates() {
+    for (const OwnedState& state : _states) state.InjectServices();
+    HomeState->Init();
+    RaceConsumableSelectionState->Init();
+    TimeTrialConsumableSelectionState->Init();
+    SurvivalConsumableSelectionState->Init();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,249 @@
+// The order in which Main starts things up. A manager may use in its Init only those that come before it.
+#include "app/Main.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/BuildStoreFeatures.h"
+#include "app/MainBreakdownHelper.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/persistence/IPreferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/BuildStoreConfigs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/modes/MissionConfig.h"
+#include "data/run/TokenPickupsConfig.h"
+#include "data/shop/IapBundlesList.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/audio/AudioMixer.h"
+#include "events/RunnerReskinManager.h"
+#include "events/WebImageHelper.h"
+#include "events/cascade/CascadeOfferManager.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "events/signin/SevenDaysSignInManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/cache/FilePersistentCache.h"
+#include "foundation/cache/WebMeshManager.h"
+#include "foundation/game/PerformanceChecker.h"
+#include "foundation/threading/ThreadingSchema.h"
+#include "foundation/util/ActiveComponent.h"
+#include "foundation/util/Assert.h"
+#include "foundation/util/BuildConfig.h"
+#include "media/audio/AudioEventManager.h"
+#include "meta/collection/AssetBundleManager.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/HiddenCharacterManager.h"
+#include "meta/collection/RentManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardLoader.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/SaveMeManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/contest/DailyContestManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/NativePlatformContext.h"
+#include "platform/native/plugins/EmailPlugin.h"
+#include "player/AdjustmentManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/ConfigDispatcher.h"
+#include "player/ItemConfigCache.h"
+#include "player/ItemConfigManager.h"
+#include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/BrskUserCurrencyStateManager.h"
+#include "player/record/LegacyUserMigrationCoordinator.h"
+#include "promo/BrskGameWallHelper.h"
+#include "promo/news/NewsStateManager.h"
+#include "runner/GameTime.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
+#include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/DeepLinkManager.h"
+#include "services/RateThisAppManager.h"
+#include "services/SocialMediaShareManager.h"
+#include "services/ads/BrskAdManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "services/device/NotchManager.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "ui/toolkit/adapt/SaferAreaSystem.h"
+#include "ui/toolkit/input/MainTouchController.h"
+#include "ui/toolkit/input/TouchEventSystem.h"
+#include "ui/toolkit/tween/TweenFactory.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::NextFrame;
+
+constexpr int AudioEventPoolSize = 16;
+constexpr int WebMeshActionsPerFrame = 3;
+
+void StartPerformanceChecks() {
+    PerformanceChecker::SetEmailPlugin(NativePlatformContext::EmailPlugin());
+    if (!BuildConfig::IsProdOrDevel) return;
+    PerformanceChecker::SetTimer("Load Time");
+    PerformanceChecker::SetTimer("Time to fun");
+}
+
+} // namespace
+
+Engine::Task<> Main::Init() {
+    ThreadingSchema::SetLogger(std::make_shared<CommonThreadingLogger>());
+    co_await NextFrame();
+    co_await MainBreakdownHelper->Init();
+    HelperInit();
+    co_await NextFrame();
+
+    GameTime::SetConstantStartTime();
+    StartPerformanceChecks();
+    Preferences = &UserPrefs::Preferences();
+    co_await NextFrame();
+    co_await PrepareCaches();
+    Assert::State(MainBreakdownHelper->Run->UniverseConfig, "UniverseConfig is null");
+    Assert::State(MainBreakdownHelper->Run->MainTouchController, "MainTouchController is null");
+    co_await NextFrame();
+
+    co_await InstantiateObjects();
+    ApplyProperties();
+    co_await NextFrame();
+    co_await InitObjects();
+
+    NativePlatformContext::StartSendingMessages();
+    VideoClipManager->LoadRewardedAd();
+    co_await NextFrame();
+    ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>()->Init();
+}
+
+Engine::Task<> Main::PrepareCaches() {
+    co_await WebImageHelper::DeleteOldCachedFiles();
+    FilePersistentCacheIndex::Init();
+    co_await Engine::RunOnWorker(
+        [folder = FilePersistentCache::RootCachePath()] { FilePersistentCache::DeleteExpiredFiles(folder); });
+}
+
+Engine::Task<> Main::InitObjects() {
+    InitConfiguration();
+    co_await NextFrame();
+    InitPlayer();
+    co_await NextFrame();
+    InitYardsAndAds();
+    co_await WebMeshManager::Init(WebMeshActionsPerFrame);
+    co_await NextFrame();
+    InitStateMachinesAndEvents();
+    co_await NextFrame();
+    InitProgress();
+    co_await NextFrame();
+    InitCharactersAndRun();
+    co_await NextFrame();
+    InitOffers();
+    co_await NextFrame();
+    InitModes();
+    co_await NextFrame();
+    SaveMeManager->Init();
+    TransportMetaCollectionManager->Init();
+    co_await NextFrame();
+    DeepLinkManager->CheckDeepLinkType();
+    // Last, because an adjustment that is waiting may grant anything.
+    Adjuster->Init();
+}
+
+void Main::InitConfiguration() {
+    const MainBreakdownHelper1& features = *MainBreakdownHelper->Features;
+    const MainBreakdownHelper3& catalogues = *MainBreakdownHelper->Catalogues;
+    Need(features.IapBundlesList).Init();
+    Need(catalogues.DefaultGridConfig).Init();
+    Audio::AudioEventManager::Init(AudioEventPoolSize);
+    features.GameAudioEventMng->Mixer = catalogues.AudioMixer;
+    features.GameAudioEventMng->Init();
+    Need(features.BuildStoreConfigs).Init();
+    BrskGameWallHelper->Init();
+    ConfigDispatcher->Init();
+    ItemConfigCache->Init();
+    ItemConfigManager->Init();
+}
+
+void Main::InitPlayer() {
+    const MainBreakdownHelper3& catalogues = *MainBreakdownHelper->Catalogues;
+    BackendHelper->Init();
+    CustomizationsManager->Init(catalogues.CharacterList, catalogues.YardList, catalogues.TransportList);
+    LegacyUserMigrationCoordinator->PrepareMigrationSources();
+    LegacyUserMigrationCoordinator->RunStartupMigration();
+    UserDifficultyManager->Init();
+    CurrencyManager->Init();
+}
+
+void Main::InitYardsAndAds() {
+    YardLoader->Init();
+    YardManager->Init();
+    GridIapPackManager->Setup();
+    BrskAdManager->Init();
+}
+
+void Main::InitStateMachinesAndEvents() {
+    auto* tokenPickups = MainBreakdownHelper->Catalogues->TokenPickupsConfig;
+    GameStateManager->Init();
+    DialogStateManager->Init();
+    RunnerReskinManager->Init();
+    NewsStateManager->Init();
+    TokenEventManager->Init(tokenPickups);
+    CascadeOfferManager->Init(nullptr);
+    DiggingEventManager->Init(tokenPickups);
+}
+
+void Main::InitProgress() {
+    TutorialManager->Init();
+    AchievementManager->Init();
+    Character3DManager->Init();
+}
+
+void Main::InitCharactersAndRun() {
+    RentManager->Init();
+    HiddenCharacterManager->Init();
+    CharacterManager->Init();
+    VideoClipManager->Init();
+    BrskTouchEventSystem::Init();
+    RunnerManager->Init();
+    TweenFactory::Init();
+    InfiniteSaveMeIAPManager->Init();
+}
+
+void Main::InitOffers() {
+    WatchVideoManager->Init();
+    DailyContestManager->Init();
+    MultiplayerManager->Init();
+    WeeklyRacingManager->Init();
+    RateThisAppManager->Init();
+    TutorialHandHelper::Init(&GetTransform());
+    AssetBundleManager->Init();
+    NotchManager->Init();
+}
+
+void Main::InitModes() {
+    BuildStoreFeatures->Init();
+    SaferAreaSystem::Init(BrskAdManager, DisplayObstructionsManager);
+    MissionManager->Init(Need(MainBreakdownHelper->Catalogues->MissionListConfig));
+    SevenDaysSignInManager->Init(nullptr);
+    SocialMediaShareManager->Init();
+    RunnerPersonalizationManager->Init();
+    FloorIsLavaManager->Init(nullptr);
+    ExtractionModeManager->Init(nullptr);
+    ObstacleArenaTicketManager->Init();
+    ObstacleArenaManager->Init();
+    StartCurrencyTest();
+    BrskUserCurrencyStateManager->Init();
+    LegacyUserMigrationCoordinator->RunPostManagerMigration();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,392 @@
+// How Main makes its managers and hands them their collaborators.
+#include "app/Main.h"
+
+#include "animation/player/AnimationStateMachineManager.h"
+#include "app/BrskGameStateManager.h"
+#include "app/BuildStoreFeatures.h"
+#include "app/CurrencyABTest.h"
+#include "app/Injection.h"
+#include "app/MainBreakdownHelper.h"
+#include "app/debug/MiscDebugSettings.h"
+#include "app/popups/AutoOpenManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/config/BackendSettings.h"
+#include "backend/net/DownloadManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "backend/persistence/MigrationPreferences.h"
+#include "backend/persistence/PersistenceManager.h"
+#include "backend/timing/AppSession.h"
+#include "backend/timing/AppTiming.h"
+#include "backend/url/UrlManager.h"
+#include "data/collection/CharacterData.h"
+#include "data/collection/TransportData.h"
+#include "data/collection/YardData.h"
+#include "data/common/BuildStoreConfigs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/common/OutlineShaderConfig.h"
+#include "data/events/CascadeOfferData.h"
+#include "data/events/DiggingEventData.h"
+#include "data/events/GlobalFloorIsLavaConfig.h"
+#include "data/modes/BotRun.h"
+#include "data/modes/MissionConfig.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
+#include "data/popups/MasterPopups.h"
+#include "data/rewards/RouletteProgression.h"
+#include "data/run/ExtractionPickupsConfig.h"
+#include "data/run/SaveMeConfig.h"
+#include "data/run/TokenPickupsConfig.h"
+#include "data/shop/IapBundlesList.h"
+#include "data/shop/IapPacks.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Dep.h"
+#include "events/RunnerReskinManager.h"
+#include "events/cascade/CascadeOfferManager.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "events/signin/SevenDaysSignInManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/game/BqLogger.h"
+#include "foundation/game/ScreenFPSCounter.h"
+#include "foundation/localization/LanguageCodes.h"
+#include "foundation/threading/MainExecutor.h"
+#include "hubmap/HubMapManager.h"
+#include "meta/collection/AssetBundleManager.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/CharacterSelectionManager.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/HiddenCharacterManager.h"
+#include "meta/collection/RentManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardLoader.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/SaveMeManager.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/contest/DailyContestManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "platform/analytics/BigQueryManager.h"
+#include "platform/analytics/TrackingManager.h"
+#include "platform/device/DeviceManager.h"
+#include "platform/native/AntiAddictionManager.h"
+#include "platform/native/AppPlugin.h"
+#include "platform/native/ComplianceManager.h"
+#include "platform/native/DisplayObstructionsManager.h"
+#include "platform/native/GameCenterManager.h"
+#include "platform/native/NativePlatformContext.h"
+#include "platform/native/UserSupportManager.h"
+#include "platform/native/plugins/AdPlugins.h"
+#include "platform/native/plugins/AnalyticsPlugins.h"
+#include "platform/native/plugins/BackendPlugins.h"
+#include "platform/native/plugins/CompliancePlugins.h"
+#include "platform/native/plugins/DevicePlugins.h"
+#include "platform/native/plugins/EmailPlugin.h"
+#include "platform/native/plugins/GameCenterPlugin.h"
+#include "platform/native/plugins/ScreenPlugins.h"
+#include "platform/native/plugins/StorePlugin.h"
+#include "platform/native/plugins/UserSupportPlugin.h"
+#include "platform/performance/PerformanceTracker.h"
+#include "player/AdjustmentManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/ConfigDispatcher.h"
+#include "player/ItemConfigCache.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/ItemConfigManager.h"
+#include "player/RemoteRestoreConflictManager.h"
+#include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/BrskUserCurrencyStateManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "player/record/LegacyUserDataLibrary.h"
+#include "player/record/LegacyUserDataManager.h"
+#include "player/record/LegacyUserMigrationCoordinator.h"
+#include "player/record/PersistenceManagerMigrationManager.h"
+#include "promo/BrskGameWallHelper.h"
+#include "promo/VideoGalleryManager.h"
+#include "promo/ads/AdLabelManager.h"
+#include "promo/ads/AdManager.h"
+#include "promo/ads/BannerAdManager.h"
+#include "promo/ads/CountryCodeOverrideManager.h"
+#include "promo/ads/InterstitialAdManager.h"
+#include "promo/banner/NotificationBannerManager.h"
+#include "promo/crosspromo/CrossPromoManager.h"
+#include "promo/news/NewsManager.h"
+#include "promo/news/NewsStateManager.h"
+#include "promo/popups/MasterPopupManager.h"
+#include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/AnimationPreloadConfig.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BrskAntiAddictionManager.h"
+#include "services/DeepLinkManager.h"
+#include "services/RateThisAppManager.h"
+#include "services/SocialMediaShareManager.h"
+#include "services/ads/BrskAdManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/GoogleAdsManager.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/RunnerAnalytics.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "services/audio/GenericSfxController.h"
+#include "services/device/NotchManager.h"
+#include "services/device/PerformanceManager.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "services/gamecenter/BrskGameCenterManager.h"
+#include "services/gamecenter/GameCenterActivitiesManager.h"
+#include "services/gamecenter/LeaderboardManager.h"
+#include "ui/toolkit/input/MainKeyboardController.h"
+#include "ui/toolkit/input/MainTouchController.h"
+
+namespace Korvalen::Brisklane {
+
+using Plugins = NativePlatformContext;
+
+template <class Manager, class... Arguments>
+Dep<Manager> Main::Create(Arguments&&... arguments) {
+    const auto owned = std::make_shared<Manager>(std::forward<Arguments>(arguments)...);
+    Manager* manager = owned.get();
+    _services.Provide(*manager);
+    _managers.push_back({owned, [this, manager] { Inject(_services, *manager); }});
+    return manager;
+}
+
+template <class Manager, class... Arguments>
+void Main::Create(Dep<Manager>& member, Arguments&&... arguments) {
+    member = Create<Manager>(std::forward<Arguments>(arguments)...);
+}
+
+Engine::Task<> Main::InstantiateObjects() {
+    for (const auto group :
+         {&Main::CreateFramework, &Main::CreateAds, &Main::CreateDeviceServices, &Main::CreateStateMachines,
+          &Main::CreatePlayerAndEvents, &Main::CreatePurchasing, &Main::CreateRunServices, &Main::CreateCompetition,
+          &Main::CreateFeatures, &Main::CreateLateFeatures}) {
+        (this->*group)();
+        co_await Engine::NextFrame();
+    }
+    MigrationPreferences::SendAnalytics();
+}
+
+void Main::CreateFramework() {
+    Need(MainBreakdownHelper->Catalogues->IapPacks).Instantiate();
+    Create(BackendConfigurationManager, *Plugins::GridPlugin());
+    Create(BigQueryManager, *Plugins::BigQueryPlugin(), *BackendConfigurationManager);
+    Create(GameCenterActivitiesManager);
+    Create(DownloadManager, *Preferences, DownloadManagerConfiguration);
+    Create(AppTiming, *Preferences);
+    Create(AppSession, *AppTiming, *Preferences);
+    Create(CountryCodeOverrideManager, *BackendConfigurationManager);
+    Create(AntiAddictionManager, *Plugins::AntiAddictionPlugin());
+    Create<BrskAntiAddictionManager>(*AntiAddictionManager);
+    Create(ComplianceManager, *Plugins::CompliancePlugin(), *Preferences);
+    Create(GameCenterManager, *Plugins::GameCenterPlugin(), ComplianceManager.Get());
+    Create(GameCenterPlayerIdProvider, *GameCenterManager, *Plugins::RestorePlugin());
+    Create(PersistenceManager,
+           PersistenceServices{*BackendConfigurationManager, *Preferences, GameCenterPlayerIdProvider.Get(),
+                               BackendSettings::ForPlayerState(), *AppTiming});
+    Create(PersistenceManagerMigrationManager);
+    Create(BrskUserCurrencyStateManager);
+}
+
+void Main::CreateAds() {
+    Create(AdLabelManager, *BackendConfigurationManager);
+    Create(VideoClipManager, *BackendConfigurationManager, *MainExecutor, *Plugins::VideoAdPlugin());
+    Create(AdManager, *Plugins::AdPlugin());
+    Create(BannerAdManager, *AdManager, *Plugins::AdPlugin(), *BackendConfigurationManager);
+    Create(InterstitialAdManager, *Plugins::AdPlugin(), *Plugins::DialogsPlugin(), *AdManager);
+    Create(AutoNewsManager);
+    Create(ManualNewsManager);
+    Create(CrossPromoManager);
+    Create(BrskGameWallHelper);
+}
+
+void Main::CreateDeviceServices() {
+    Create(DisplayObstructionsManager, *Plugins::DisplayObstructionsPlugin());
+    Create(UserSupportManager, *Plugins::UserSupportPlugin());
+    Create(VideoGalleryManager);
+    Create(NotificationBannerManager);
+    const auto device = Create<DeviceManager>();
+    const auto appInfo = Create<PerformanceTrackerAppInfoProvider>();
+    Create(PerformanceTracker, *AppTiming, *BigQueryManager, *device, *Preferences, *appInfo);
+}
+
+void Main::CreateStateMachines() {
+    Create(BrskMasterPopupManager, Need(MainBreakdownHelper->Catalogues->MasterPopupStateConfig));
+    Create(AutoOpenManager);
+    Create(DialogStateManager);
+    Create(GameStateManager, *DialogStateManager);
+    Create(NewsStateManager);
+    Create(BackendHelper);
+    Create(CharacterManager);
+    Create(Character3DManager);
+    Create(CharacterSelectionManager);
+    Create(YardLoader);
+    Create(AssetBundleManager);
+    Create(YardManager);
+}
+
+void Main::CreatePlayerAndEvents() {
+    Create(CustomizationsManager);
+    Create(LegacyUserDataManager);
+    Create(LegacyUserLocalStateReader);
+    Create(LegacyUserMigrationCoordinator);
+    Create(CurrencyManager);
+    Create(SharedEventsManager);
+    Create(TrackingManager);
+    Create(ConfigDispatcher);
+    Create(VaultManager);
+    Create(TokenEventManager);
+    Create(CascadeOfferManager);
+    Create(FloorIsLavaManager);
+    Create(DiggingEventManager);
+    Create(SevenDaysSignInManager);
+    Create(ExtractionModeManager);
+}
+
+void Main::CreatePurchasing() {
+    Create(GoogleAdsManager);
+    Create(PurchaseHelper);
+    Create(GridIapPackManager);
+    Create(BrskAdManager);
+}
+
+void Main::CreateRunServices() {
+    Create(BrskGameCenterManager, *GameCenterManager);
+    Create(TutorialManager);
+    Create(ItemConfigManager);
+    Create(ItemConfigEventManager);
+    Create(ItemConfigCache);
+    Create(AchievementManager);
+    Create(MissionManager);
+    Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
+    Create(RunnerManager);
+    Create(AnalyticsHelper);
+    Create(RunnerAnalytics);
+}
+
+void Main::CreateCompetition() {
+    Create(MultiplayerManager);
+    Create(WeeklyRacingManager);
+    Create(Adjuster, *PersistenceManager);
+    Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
+    Create(RaceRankingsManager);
+    Create(DailyContestManager, Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).DailyContestConfig.get());
+    Create(UserDifficultyManager);
+    Create(LeaderboardManager);
+    Create(RateThisAppManager);
+}
+
+void Main::CreateFeatures() {
+    Create(NotchManager);
+    Create(BuildStoreFeatures);
+    Create(DeepLinkManager);
+    Create(RunnerReskinManager);
+    Create(InfiniteSaveMeIAPManager);
+    Create(SocialMediaShareManager);
+    Create(RunnerPersonalizationManager);
+    Create(HiddenCharacterManager);
+    Create<HubMapManager>();
+    Create<AnimationStateMachine::AnimationStateMachineManager>();
+    Create(RentManager);
+    Create(MainKeyboardController);
+    Create(UrlManager, *BackendConfigurationManager, LanguageCodes::Parse(AppPlugin::AppLanguage()), "brsk-rewards");
+}
+
+void Main::CreateLateFeatures() {
+    Create(SaveMeManager);
+    Create(TransportMetaCollectionManager);
+    Create(ObstacleArenaManager);
+    Create(ObstacleArenaTicketManager);
+    Create(MiscDebugSettings);
+}
+
+void Main::ProvideSharedData() {
+    const MainBreakdownHelper1& features = *MainBreakdownHelper->Features;
+    const MainBreakdownHelper2& run = *MainBreakdownHelper->Run;
+    const MainBreakdownHelper3& catalogues = *MainBreakdownHelper->Catalogues;
+    _services.Provide(Need(features.GameAudioEventMng));
+    _services.Provide(Need(features.GenericSfxController));
+    _services.Provide(Need(features.PerformanceManager));
+    _services.Provide(Need(features.ScreenFPSCounter));
+    _services.Provide(Need(features.BuildStoreConfigs));
+    _services.Provide(Need(features.IapBundlesList));
+    _services.Provide(Need(features.GlobalCascadeOfferConfig));
+    _services.Provide(Need(features.GlobalFloorIsLavaConfig));
+    _services.Provide(Need(features.GlobalRouletteProgressionConfig));
+    _services.Provide(Need(features.GlobalDiggingEventConfig));
+    _services.Provide(Need(features.GlobalSaveMeConfig));
+    _services.Provide(Need(features.GlobalTransportMetaCollectionConfig));
+    _services.Provide(Need(features.GlobalObstacleArenaConfig));
+    _services.Provide(Need(run.UniverseConfig));
+    _services.Provide(Need(run.MainTouchController));
+    _services.Provide(Need(run.OutlineShaderConfig));
+    _services.Provide(Need(run.AnimationPreloadConfig));
+    _services.Provide(Need(catalogues.LegacyUserDataLibrary));
+    _services.Provide(Need(catalogues.CharacterList));
+    _services.Provide(Need(catalogues.YardList));
+    _services.Provide(Need(catalogues.TransportList));
+    _services.Provide(Need(catalogues.DefaultGridConfig));
+    _services.Provide(Need(catalogues.MissionListConfig));
+    _services.Provide(Need(catalogues.TokenPickupsConfig));
+    _services.Provide(Need(catalogues.MasterPopupManagerConfiguration));
+    _services.Provide(Need(catalogues.MasterPopupStateConfig));
+    _services.Provide(Need(catalogues.PlayersPool));
+    _services.Provide(Need(catalogues.IapPacks));
+    _services.Provide(Need(catalogues.AudioMixer));
+    _services.Provide(Need(catalogues.ExtractionPickupsConfig));
+
+    _services.Provide(_services);
+    _services.Provide(*Preferences);
+    _services.Provide(*MainExecutor);
+    _services.Provide<IAppSession>(*AppSession);
+    _services.Provide<IAppTiming>(*AppTiming);
+    _services.Provide<PersistenceManagerBase>(*PersistenceManager);
+    _services.Provide<CurrencyStateStore>(*BrskUserCurrencyStateManager);
+    _services.Provide<Brisklane::CurrencyManager>(*CurrencyManager);
+    _services.Provide(*Plugins::AdPlugin());
+    _services.Provide(*Plugins::EmailPlugin());
+    _services.Provide(*Plugins::PermissionPlugin());
+    _services.Provide(*Plugins::StorePlugin());
+}
+
+void Main::ApplyProperties() {
+    ProvideSharedData();
+    BqLogger::SetTrackingManager(TrackingManager);
+    for (const OwnedManager& manager : _managers) manager.InjectServices();
+    Inject(_services, *MainBreakdownHelper->Features->GameAudioEventMng);
+
+    TutorialHandHelper::SetGameStateManager(GameStateManager);
+    GameStateManager->MainTransform = &GetTransform();
+    GameStateManager->OnNullStateEnter = [this] { QuitApp(); };
+    LegacyUserMigrationCoordinator->ApplyDependencies();
+    InitMasterPopups();
+}
+
+void Main::InitMasterPopups() {
+    auto& configuration = Need(MainBreakdownHelper->Catalogues->MasterPopupManagerConfiguration);
+    const auto scheduler =
+        Create<MasterPopupManager>(*BackendConfigurationManager, *AppSession, *AppTiming, *Preferences, configuration);
+    BrskMasterPopupManager->ApplyPropertiesAndInit(*scheduler, *YardManager);
+    AutoOpenManager->ApplyPropertiesAndInit(*scheduler, *DeepLinkManager, *BrskMasterPopupManager);
+}
+
+void Main::StartCurrencyTest() {
+    Create(CurrencyAbTest, *CurrencyManager, *BackendConfigurationManager, *TutorialManager, *Preferences);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,233 @@
+#include "app/Main.h"
+
+#include "animation/assets/AssetManager.h"
+#include "app/BrskGameStateManager.h"
+#include "app/MainBreakdownHelper.h"
+#include "app/StartUpController.h"
+#include "app/debug/MiscDebugSettings.h"
+#include "app/helpers/MeshInstancing.h"
+#include "app/machine/StateManagerBase.h"
+#include "app/popups/AutoOpenManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "backend/net/DownloadManager.h"
+#include "backend/persistence/ExtendedEnginePreferences.h"
+#include "backend/persistence/IPreferences.h"
+#include "backend/persistence/MigrationPreferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "backend/timing/AppSession.h"
+#include "data/common/OutlineShaderConfig.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Application.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/cache/WebMeshManager.h"
+#include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/util/ActiveComponent.h"
+#include "foundation/util/Assert.h"
+#include "media/audio/AudioEventManager.h"
+#include "meta/collection/AssetBundleManager.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/RentManager.h"
+#include "meta/collection/YardLoader.h"
+#include "modes/missions/MissionManager.h"
+#include "platform/native/Publishing.h"
+#include "player/ItemConfigCache.h"
+#include "player/ItemConfigManager.h"
+#include "player/RemoteRestoreConflictManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "promo/news/NewsStateManager.h"
+#include "runner/session/RunnerState.h"
+#include "runner/world/AnimationPreloadConfig.h"
+#include "services/DeepLinkManager.h"
+#include "services/ads/BrskAdManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/GoogleAdsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "services/device/NotchManager.h"
+#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "ui/toolkit/adapt/SaferAreaSystem.h"
+#include "ui/toolkit/input/MainKeyboardController.h"
+#include "ui/toolkit/input/MainTouchController.h"
+#include "ui/toolkit/tween/TweenFactory.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(Main, MainHelper) {
+    REQUIRED(MainBreakdownHelper);
+    FIELD(DownloadManagerConfiguration);
+}
+
+Main::~Main() {
+    // Newest first, since a manager may still use the older ones as it goes.
+    while (!_managers.empty()) _managers.pop_back();
+}
+
+Ref<Main> Main::Instance() {
+    return ActiveComponentFactory::GetActiveComponent<Main>();
+}
+
+bool Main::IsInGooglePlayPcGroup() {
+    return Publishing::Group() == StoreGroup::GooglePlayPc;
+}
+
+OutlineShaderConfig* Main::OutlineShaderConfig() const {
+    return MainBreakdownHelper->Run->OutlineShaderConfig;
+}
+
+AnimationPreloadConfig* Main::AnimationPreloadConfig() const {
+    return MainBreakdownHelper->Run->AnimationPreloadConfig;
+}
+
+void Main::StartApp() {
+    Started = true;
+    OnAppStart();
+}
+
+void Main::OnAppStart() {}
+
+void Main::InitGoogleAdsSdk() {
+    GoogleAdsManager->Init();
+}
+
+void Main::OnFrame() {
+    if (!Started) return;
+    HandleBackKey();
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    ResolutionDetectionSystem::OnUpdate();
+    MainBreakdownHelper->Run->MainTouchController->OnUpdate();
+    MainKeyboardController->OnUpdate();
+    Character3DManager->OnUpdate();
+    Animation::AssetManager::Update();
+    Audio::AudioEventManager::OnUpdate();
+    MainBreakdownHelper->Features->GameAudioEventMng->OnUpdate();
+    MiscDebugSettings->UpdateLowMemory();
+    AssetBundleManager->OnUpdate();
+    YardLoader->OnUpdate();
+    MissionManager->OnUpdate();
+    RemoteRestoreConflictManager->OnUpdate();
+    AutoOpenManager->OnUpdate();
+    GameStateManager->Update();
+    NewsStateManager->OnUpdate();
+    DialogStateManager->Update();
+    BrskAdManager->Update();
+    TweenFactory::OnUpdate();
+    GoogleAdsManager->OnUpdate();
+    RentManager->OnUpdate();
+    BrskMasterPopupManager->OnUpdate();
+}
+
+void Main::OnLateFrame() {
+    if (!Started) return;
+    StateManagerBase::AfterUpdate();
+    Character3DManager->OnLateUpdate();
+    MeshInstancing->OnLateUpdate();
+    GameStateManager->OnLateUpdate();
+    WebMeshManager::OnLateUpdate();
+    GameStateManager->LoadDynamicTemplateIfNeeded(false);
+}
+
+void Main::OnPaused() {
+    LifecycleEventHandler::TriggerOnPauseActions();
+    GameStateManager->OnAppPause();
+    NewsStateManager->OnAppPause();
+    DialogStateManager->OnAppPause();
+    VideoClipManager->OnAppPause();
+    PersistenceManager->Save(PersistenceType::Disk);
+    AnalyticsHelper->OnAppPause();
+    WebMeshManager::SaveCachedMeshes();
+    UserPrefs::Save();
+}
+
+void Main::OnAppResume() {
+    LifecycleEventHandler::TriggerOnResumeActions();
+    GameStateManager->OnAppResume();
+    NewsStateManager->OnAppResume();
+    DialogStateManager->OnAppResume();
+    MainBreakdownHelper->Features->GameAudioEventMng->OnAppResume();
+    ItemConfigManager->OnAppResume();
+    AnalyticsHelper->OnAppResume();
+    if (GameStateManager->CurrentState() != GameStateManager->RunnerState.Get()) VideoClipManager->LoadRewardedAd();
+    if (DeepLinkManager->CheckDeepLinkType() != DeepLinkType::None) GameStateManager->OnDeepLinkChanged();
+}
+
+void Main::OnBackPress() {
+    if (NewsStateManager->IsActive())
+        NewsStateManager->OnBackPress();
+    else if (DialogStateManager->IsActive())
+        DialogStateManager->OnBackPress();
+    else
+        GameStateManager->OnBackPress();
+}
+
+void Main::OnActivated() {
+    Engine::Scenes::Loaded().Add(this, &Main::OnSceneLoaded);
+}
+
+void Main::OnDeactivated() {
+    Engine::Scenes::Loaded().Remove(this, &Main::OnSceneLoaded);
+}
+
+void Main::OnMainLoaded() {
+    MainSceneOnLoadedCalledManually = true;
+    BlockFirstInputs();
+}
+
+void Main::OnSceneLoaded(const std::string& sceneName, Engine::LoadMode) {
+    if (!MainSceneOnLoadedCalledManually) {
+        Assert::IsTrue(sceneName == "Main",
+                       "OnSceneLoaded was called for a non-Main scene before ManualOnSceneLoaded!");
+        return;
+    }
+    BlockFirstInputs();
+    if (sceneName != NewsStateManager->LevelName && !StartUpController::IsStartupScene(sceneName))
+        GameStateManager->OnLevelWasLoaded();
+}
+
+void Main::BlockFirstInputs() {
+    MainBreakdownHelper->Run->MainTouchController->OnSceneLoaded();
+    MainKeyboardController->OnSceneLoaded();
+}
+
+void Main::OnDestroyed() {
+    MainHelper::OnDestroyed();
+    SaferAreaSystem::OnDestroyed();
+    if (NotchManager) NotchManager->OnDestroyed();
+    // Before the start they may not have read the record yet, and would write their defaults over it.
+    if (Started) CustomizationsManager->SaveCustomizationFieldsToPersistenceManager();
+    MigrationPreferences::Dispose();
+}
+
+void Main::AppQuit() {
+    Engine::Application::Quit();
+}
+
+void Main::ClearAllPrefs() {
+    UserPrefs::Clear();
+    UserPrefs::Save();
+}
+
+void Main::ClearPrefs() {
+    UserPrefs::Clear();
+    MissionManager->ClearPrefs();
+    AppSession->ClearPrefs();
+    ItemConfigCache->ClearPrefs();
+    Preferences->Clear();
+    UserPrefs::Save();
+    ExtendedEnginePreferences().Save();
+}
+
+void Main::CleanUserData() {
+    ClearPrefs();
+    PersistenceManager->ClearPrefs();
+    PersistenceManager->ResetCurrentUser();
+    CustomizationsManager->ResetUnlockedCustomizations();
+    DialogStateManager->ClearAllRewardDialogs();
+    TutorialManager->ResetAllTutorials();
+    PersistenceManager->Save(PersistenceType::Disk);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/util/AssetReference.h"
+
+namespace Korvalen::Engine {
+class AudioMixer;
+}
+
+namespace Korvalen::Enterprise {
+class MasterPopupManagerConfiguration;
+class ScreenFPSCounter;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class AnimationPreloadConfig;
+class BuildStoreConfigs;
+class CharacterCustomizationList;
+class DefaultGridConfig;
+class ExtractionPickupsConfig;
+class GameAudioEventManager;
+class GenericSfxController;
+class GlobalCascadeOfferConfig;
+class GlobalDiggingEventConfig;
+class GlobalFloorIsLavaConfig;
+class GlobalObstacleArenaConfig;
+class GlobalRouletteProgressionConfig;
+class GlobalSaveMeConfig;
+class GlobalTransportMetaCollectionConfig;
+class IapBundlesList;
+class IapPacks;
+class LegacyUserDataLibrary;
+class MainTouchController;
+class MasterPopupStateConfig;
+class MissionListConfig;
+class OutlineShaderConfig;
+class PerformanceManager;
+class PlayersPool;
+class TokenPickupsConfig;
+class TransportCustomizationList;
+class UniverseConfig;
+class YardCustomizationList;
+
+/// The services that live in the scene, and the features' settings.
+class MainBreakdownHelper1 : public Engine::Component {
+public:
+    Ref<GameAudioEventManager> GameAudioEventMng;
+    Ref<Brisklane::GenericSfxController> GenericSfxController;
+    Ref<Brisklane::PerformanceManager> PerformanceManager;
+    Ref<Enterprise::ScreenFPSCounter> ScreenFPSCounter;
+    Brisklane::BuildStoreConfigs* BuildStoreConfigs = nullptr;
+    Brisklane::IapBundlesList* IapBundlesList = nullptr;
+    Brisklane::GlobalCascadeOfferConfig* GlobalCascadeOfferConfig = nullptr;
+    Brisklane::GlobalFloorIsLavaConfig* GlobalFloorIsLavaConfig = nullptr;
+    Brisklane::GlobalRouletteProgressionConfig* GlobalRouletteProgressionConfig = nullptr;
+    Brisklane::GlobalDiggingEventConfig* GlobalDiggingEventConfig = nullptr;
+    Brisklane::GlobalSaveMeConfig* GlobalSaveMeConfig = nullptr;
+    Brisklane::GlobalTransportMetaCollectionConfig* GlobalTransportMetaCollectionConfig = nullptr;
+    Brisklane::GlobalObstacleArenaConfig* GlobalObstacleArenaConfig = nullptr;
+};
+
+/// What the run needs.
+class MainBreakdownHelper2 : public Engine::Component {
+public:
+    Brisklane::UniverseConfig* UniverseConfig = nullptr;
+    Ref<Brisklane::MainTouchController> MainTouchController;
+    Brisklane::OutlineShaderConfig* OutlineShaderConfig = nullptr;
+    Brisklane::AnimationPreloadConfig* AnimationPreloadConfig = nullptr;
+};
+
+/// The catalogues and default configurations.
+class MainBreakdownHelper3 : public Engine::Component {
+public:
+    Brisklane::LegacyUserDataLibrary* LegacyUserDataLibrary = nullptr;
+    CharacterCustomizationList* CharacterList = nullptr;
+    YardCustomizationList* YardList = nullptr;
+    TransportCustomizationList* TransportList = nullptr;
+    Brisklane::DefaultGridConfig* DefaultGridConfig = nullptr;
+    Brisklane::MissionListConfig* MissionListConfig = nullptr;
+    Brisklane::TokenPickupsConfig* TokenPickupsConfig = nullptr;
+    Enterprise::MasterPopupManagerConfiguration* MasterPopupManagerConfiguration = nullptr;
+    Brisklane::MasterPopupStateConfig* MasterPopupStateConfig = nullptr;
+    Brisklane::PlayersPool* PlayersPool = nullptr;
+    Brisklane::IapPacks* IapPacks = nullptr;
+    Engine::AudioMixer* AudioMixer = nullptr;
+    Brisklane::ExtractionPickupsConfig* ExtractionPickupsConfig = nullptr;
+};
+
+/// Holds all the authored data that `Main` hands out, in three templates that load one after another so that the
+/// loading screen keeps moving.
+class MainBreakdownHelper : public Engine::Component {
+public:
+    AssetReference Template1;
+    AssetReference Template2;
+    AssetReference Template3;
+
+    /// Empty until `Init` has loaded them.
+    Ref<MainBreakdownHelper1> Features;
+    Ref<MainBreakdownHelper2> Run;
+    Ref<MainBreakdownHelper3> Catalogues;
+
+    Engine::Task<> Init();
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,250 @@
+#include "meta/collection/CharacterManager.h"
+
+#include "backend/persistence/UserEntity.h"
+#include "character/model/CharacterInstance.h"
+#include "data/ItemConfig.h"
+#include "data/collection/CharacterUpgradeConfig.h"
+#include "data/collection/Customization.h"
+#include "data/common/CurrencyConversionData.h"
+#include "data/common/DefaultGridConfig.h"
+#include "engine/core/Error.h"
+#include "engine/core/Ref.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonValue.h"
+#include "foundation/util/Assert.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "platform/native/AppPlugin.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/UpgradeTrack.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/analytics/SharedEventsManager.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr int NoPrice = -1;
+
+std::shared_ptr<CharacterUpgradeConfig> ParseCharacterConfigJSON(const JSONNode& data) {
+    const auto config = std::make_shared<CharacterUpgradeConfig>();
+    const auto addLevel = [&](JSONNode level) {
+        const std::string id = level["c"].Value();
+        const CurrencyType currency = BrskCurrencyManager::CurrencyById(level["r"].Value()).CurrencyType;
+        if (!config->ContainsId(id)) config->SetUpgradeTracksById(id, {});
+        if (!config->ContainsCurrency(id, currency)) config->GetUpgradeTracksById(id).push_back({currency});
+        config->SetUpgradeTrackLevelPriceById(id, currency, level["a"].AsInt(), CharacterUpgradeConfig::AppendLevel);
+    };
+    if (!data.IsArray()) addLevel(data);
+    for (int i = 0; data.IsArray() && i < data.Count(); ++i) addLevel(data[i]);
+    return config;
+}
+
+void CheckCoversCatalogue(const CharacterUpgradeConfig& config, const std::vector<std::string>& ids) {
+    Assert::State(config.Count() >= std::ssize(ids), "Not enough Character configs {0} : {1}", config.Count(),
+                  static_cast<int>(ids.size()));
+    for (const std::string& id : ids)
+        Assert::State(config.ContainsId(id), "No customization defined in JSON for:{0}", id);
+}
+
+} // namespace
+
+void CharacterManager::UpdateItemConfig(const ItemConfig& config) {
+    try {
+        const auto parsed = ParseCharacterConfigJSON(config.Data);
+        CheckCoversCatalogue(*parsed, GetAllCharactersIds());
+        CurrentCharacterUpgradeConfig = parsed;
+        ItemConfigEventManager->AddSuccessEvent(config);
+    } catch (const Engine::Error&) {
+        CurrentCharacterUpgradeConfig = DefaultGridConfig->CharacterUpgradeConfig;
+        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+    }
+    InitCharacterPowerLevels();
+}
+
+void CharacterManager::UpdateItemConfigToDefault(const std::string&) {
+    CurrentCharacterUpgradeConfig = DefaultGridConfig->CharacterUpgradeConfig;
+    InitCharacterPowerLevels();
+}
+
+const std::vector<CharacterUpgradeTrack>& CharacterManager::TracksOf(const std::string& characterId) const {
+    return Need(CurrentCharacterUpgradeConfig).GetUpgradeTracksById(characterId);
+}
+
+const std::vector<const Customization*>& CharacterManager::AllCharacters() const {
+    return CustomizationsManager->Item(CustomizationType::Character).Customizations;
+}
+
+void CharacterManager::InitCharacterPowerLevels() {
+    for (const Customization* character : AllCharacters()) {
+        for (const CharacterUpgradeTrack& track : TracksOf(character->Id)) {
+            if (GetPowerLevel(character->Id, track.Currency) < track.PresetLevel())
+                SetPowerLevel(character->Id, track.Currency, track.PresetLevel());
+        }
+    }
+}
+
+int CharacterManager::GetTrackIndexForPowerType(CurrencyType powerType) {
+    Assert::IsTrue(powerType != CurrencyType::Vault, "Unable to map currency to track index: {0}",
+                   Engine::EnumName(CurrencyType::Vault));
+    return static_cast<int>(powerType) - static_cast<int>(PowerTypes.front());
+}
+
+int CharacterManager::GetPowerLevel(int customizationIndex, int trackIndex) const {
+    return CustomizationsManager->GetCustomizationElementLevel(CustomizationType::Character, customizationIndex,
+                                                               trackIndex);
+}
+
+int CharacterManager::GetPowerLevel(const std::string& characterId, CurrencyType powerType) const {
+    return GetPowerLevel(GetCharacterCustomization(characterId)->CustomizationIndex,
+                         GetTrackIndexForPowerType(powerType));
+}
+
+void CharacterManager::SetPowerLevel(const std::string& characterId, CurrencyType powerType, int level) {
+    const int index = GetCharacterCustomization(characterId)->CustomizationIndex;
+    CustomizationsManager->SetCustomizationElementLevel(CustomizationType::Character, index,
+                                                        GetTrackIndexForPowerType(powerType), level);
+}
+
+int CharacterManager::GetSelectedCharacterPowerLevel(CurrencyType powerType) const {
+    return GetPowerLevel(GetSelectedCharacterId(), powerType);
+}
+
+int CharacterManager::GetMaxPowerLevel(const std::string& characterId, CurrencyType currencyType) const {
+    const auto& tracks = TracksOf(characterId);
+    const auto track = std::ranges::find(tracks, currencyType, &CharacterUpgradeTrack::Currency);
+    return track == tracks.end() ? 0 : static_cast<int>(track->UpgradePrices.size());
+}
+
+int CharacterManager::GetMaxPowerLevel(CurrencyType currencyType) const {
+    return GetMaxPowerLevel(GetSelectedCharacterId(), currencyType);
+}
+
+int CharacterManager::GetPowerPrice(const std::string& characterId, CurrencyType currencyType, int level) const {
+    const int levels = GetMaxPowerLevel(characterId, currencyType);
+    if (levels == 0) return NoPrice;
+    return CurrentCharacterUpgradeConfig->GetUpgradeTrackLevelPriceById(characterId, currencyType,
+                                                                        std::min(level, levels - 1));
+}
+
+int CharacterManager::GetPowerPrice(CurrencyType currencyType, int level) const {
+    return GetPowerPrice(GetSelectedCharacterId(), currencyType, level);
+}
+
+std::optional<int> CharacterManager::NextPowerPrice(const std::string& characterId, CurrencyType powerType) const {
+    const int level = GetPowerLevel(characterId, powerType);
+    if (level >= GetMaxPowerLevel(characterId, powerType)) return std::nullopt;
+    return GetPowerPrice(characterId, powerType, level);
+}
+
+CurrencyAccount& CharacterManager::AccountFor(CurrencyType powerType) const {
+    return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::GetCurrencyId(powerType));
+}
+
+bool CharacterManager::CanAffordNextLevel(const std::string& characterId, CurrencyType powerType) const {
+    const std::optional<int> price = NextPowerPrice(characterId, powerType);
+    return price && AccountFor(powerType).Balance >= *price;
+}
+
+std::shared_ptr<CurrencyConversionData> CharacterManager::TryPowerUpgrade(const Ref<CharacterInstance>& character,
+                                                                          CurrencyType currencyType,
+                                                                          CharacterUpgradeType upgradeType) {
+    const std::string& id = character->GetCustomization().Id;
+    CurrencyAccount& account = AccountFor(currencyType);
+    const int level = GetPowerLevel(id, currencyType);
+    const int price = NextPowerPrice(id, currencyType).value_or(0);
+    const bool isPaid = upgradeType == CharacterUpgradeType::Currency;
+
+    if (const int missing = price - account.Balance; isPaid && missing > 0) {
+        if (TutorialManager->IsCharacterTutorialDone())
+            return std::make_shared<CurrencyConversionData>(account.Id, missing, GetSelectedCharacterId(),
+                                                            GetTrackIndexForPowerType(currencyType), level,
+                                                            CurrencyMode::None, nullptr);
+        CurrencyManager->GotFreeCurrency(account, missing, "free_magnet_for_tutorial");
+    }
+
+    SetPowerLevel(id, currencyType, level + 1);
+    ++PersistenceManager->UserEntity()->NumOfPowerUpgrades;
+    if (isPaid) {
+        CurrencyManager->TakeCurrency(account, price, "character", std::to_string(level + 1), id);
+        PersistenceManager->Save(PersistenceType::Disk);
+    }
+    SharedEventsManager->AddEventUpgradeCharacter(id, currencyType, level + 1, IsCharacterUpgradedToMax(id),
+                                                  isPaid ? Json::Text() : "video");
+    return nullptr;
+}
+
+bool CharacterManager::IsCharacterUpgradedToMax(const std::string& characterId) const {
+    const std::string& id = characterId.empty() ? GetSelectedCharacterId() : characterId;
+    return std::ranges::none_of(TracksOf(id),
+                                [&](const auto& track) { return NextPowerPrice(id, track.Currency).has_value(); });
+}
+
+std::optional<UpgradeTrack>
+CharacterManager::GetVideoUpgradeableTrackForCurrentCharacter(bool selectedCharacter) const {
+    if (!VideoClipManager->CanShowVideoForReward() || !TutorialManager->IsCharacterTutorialDone() ||
+        !AppPlugin::IsNetworkAvailable())
+        return std::nullopt;
+
+    const std::string id = selectedCharacter ? GetSelectedCharacterId() : GetCenterCharacterId();
+    std::vector<UpgradeTrack> candidates;
+    for (const CurrencyType power : PowerTypes) {
+        if (const auto price = NextPowerPrice(id, power))
+            candidates.push_back({GetTrackIndexForPowerType(power), power, *price, GetPowerLevel(id, power)});
+    }
+    return WatchVideoManager->GetCharacterUpgradeableTrackByWatchingVideo(std::move(candidates));
+}
+
+const CurrencyAccount* CharacterManager::HasEnoughCurrencyForAnyUpgradeForCharacter(const std::string& characterId,
+                                                                                    int) const {
+    for (const CharacterUpgradeTrack& track : TracksOf(characterId)) {
+        if (CanAffordNextLevel(characterId, track.Currency)) return &AccountFor(track.Currency);
+    }
+    return nullptr;
+}
+
+bool CharacterManager::CanAnyCharacterBeUpgradeableForCurrency(CurrencyType currencyType) const {
+    return std::ranges::any_of(AllCharacters(), [&](const Customization* character) {
+        const bool hasTrack = GetMaxPowerLevel(character->Id, currencyType) > 0;
+        return hasTrack && IsCharacterUnlocked(character->Id) && CanAffordNextLevel(character->Id, currencyType);
+    });
+}
+
+int CharacterManager::NumberOfAllCharacterUpgrades() const {
+    int count = 0;
+    for (const Customization* character : AllCharacters()) {
+        for (const CharacterUpgradeTrack& track : TracksOf(character->Id))
+            count += GetPowerLevel(character->Id, track.Currency) - track.PresetLevel();
+    }
+    return count;
+}
+
+void CharacterManager::AdjustBalanceOfMagnetsForTutorial() {
+    if (TutorialManager->IsCharacterTutorialDone()) return;
+    CurrencyAccount& magnets = AccountFor(CurrencyType::Magnet);
+    const int missing = NextPowerPrice(GetSelectedCharacterId(), CurrencyType::Magnet).value_or(0) - magnets.Balance;
+    if (missing > 0) magnets.Credit(missing);
+}
+
+void CharacterManager::TrackUpgradeVideoButtonOffer(const std::string& eventId, CurrencyType powerType,
+                                                    std::optional<bool> gotReward, bool forceActive,
+                                                    const std::string& failReason, const std::string& providerId,
+                                                    const std::string& screenId) {
+    const std::string id = GetCenterCharacterId();
+    JSONClass data;
+    data["characterId"] = id;
+    data["upgradePrice"] = id.empty() ? 0 : NextPowerPrice(id, powerType).value_or(0);
+    data["currency"] = BrskCurrencyManager::GetCurrencyId(powerType);
+    if (!failReason.empty()) data["failReason"] = failReason;
+    if (!providerId.empty()) data["providerId"] = providerId;
+    if (!screenId.empty()) data["screenId"] = screenId;
+    SharedEventsManager->AddVideoOfferEvent(eventId, "upgrade-character", {}, gotReward, {}, data, forceActive);
+}
+
+} // namespace Korvalen::Brisklane

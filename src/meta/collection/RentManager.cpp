@@ -1,0 +1,102 @@
+#include "meta/collection/RentManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "config/records/ShopRecords.h"
+#include "engine/core/DateTime.h"
+#include "events/token/TokenEventManager.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* RentedItemIDsKey = "RentedItemIDs";
+
+std::string RentedItemEndTimeKey(const std::string& id) {
+    return "RentedItemEndTime_" + id;
+}
+
+} // namespace
+
+void RentManager::Init() {
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RentManager::OnGridUpdate);
+
+    const std::vector<std::string> stored = UserPrefs::GetCollectionAsList(RentedItemIDsKey);
+    for (const std::string& id : stored) {
+        const DateTime endTime = UserPrefs::GetDateTime(RentedItemEndTimeKey(id));
+        if (endTime > Engine::Clock::Now())
+            StartTimer(id, endTime);
+        else
+            UserPrefs::Remove(RentedItemEndTimeKey(id));
+    }
+    if (RentedItemsTimers.size() != stored.size()) SaveRentedItems();
+}
+
+void RentManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const auto renting = configuration.ConfigKv ? configuration.ConfigKv->RentingConfig : nullptr;
+    const std::vector<std::string> none;
+    RentableItemIdsFromBE = renting ? renting->RentableItemIds.value_or(none) : none;
+    RentableAndBuyableItemIdsFromBE = renting ? renting->RentableBuyableItemIds.value_or(none) : none;
+}
+
+void RentManager::OnUpdate() {
+    // Backwards, because an ended timer leaves the list.
+    for (size_t i = RentedItemsTimers.size(); i-- > 0;) {
+        if (RentedItemsTimers.at(i)->TimeLeftTimeSpan() <= TimeSpan()) RentEnded(RentedItemsTimers[i]);
+    }
+}
+
+bool RentManager::IsItemForRenting(const std::string& id) const {
+    return std::ranges::count(RentableItemIdsFromBE, id) > 0 && !IsSkinInActiveTokenEvent(id);
+}
+
+bool RentManager::IsItemForRentAndBuy(const std::string& id) const {
+    return std::ranges::count(RentableAndBuyableItemIdsFromBE, id) > 0 && !IsSkinInActiveTokenEvent(id);
+}
+
+bool RentManager::IsSkinInActiveTokenEvent(const std::string& id) const {
+    return TokenEventManager && TokenEventManager->IsActiveTokenEventRewardSkin(id);
+}
+
+bool RentManager::Rent(const std::string& id) {
+    if (!IsItemForRenting(id) && !IsItemForRentAndBuy(id)) return false;
+    if (IsItemRented(id)) return true;
+
+    const DateTime endOfDay = Engine::Clock::Today().AddDays(1).AddTicks(-1);
+    StartTimer(id, endOfDay);
+    UserPrefs::SetDateTime(RentedItemEndTimeKey(id), endOfDay);
+    SaveRentedItems();
+    return true;
+}
+
+std::shared_ptr<RentTimer> RentManager::GetTimer(const std::string& id) const {
+    const auto timer = std::ranges::find(RentedItemsTimers, id, &RentTimer::Id);
+    return timer == RentedItemsTimers.end() ? nullptr : *timer;
+}
+
+std::vector<std::string> RentManager::GetRentedItems() const {
+    std::vector<std::string> ids;
+    for (const auto& timer : RentedItemsTimers) ids.push_back(timer->Id);
+    return ids;
+}
+
+void RentManager::StartTimer(const std::string& id, DateTime endTime) {
+    RentedItemsTimers.push_back(std::make_shared<RentTimer>(id, endTime));
+}
+
+void RentManager::RentEnded(std::shared_ptr<RentTimer> timer) {
+    std::erase(RentedItemsTimers, timer);
+    UserPrefs::Remove(RentedItemEndTimeKey(timer->Id));
+    SaveRentedItems();
+    timer->OnTimerComplete.Raise(timer->Id);
+}
+
+void RentManager::SaveRentedItems() const {
+    UserPrefs::SetCollection(RentedItemIDsKey, GetRentedItems());
+    UserPrefs::Save();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+}
+
+namespace Korvalen::Brisklane {
+
+class TokenEventManager;
+namespace Config {
+struct GameBackendConfiguration;
+}
+
+/// The countdown of one rent, on the device's local clock.
+struct RentTimer {
+    std::string Id;
+    DateTime EndTime;
+    Event<const std::string&> OnTimerComplete;
+
+    /// Negative once it has passed.
+    TimeSpan TimeLeftTimeSpan() const { return EndTime - Engine::Clock::Now(); }
+};
+
+/// Lends characters until the end of the local day, and remembers that across restarts.
+class RentManager : public Engine::Trackable {
+public:
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+
+    void Init();
+    void OnUpdate();
+
+    bool IsItemForRenting(const std::string& id) const;
+    bool IsItemForRentAndBuy(const std::string& id) const;
+    /// The prize of the running token event is never for rent.
+    bool IsSkinInActiveTokenEvent(const std::string& id) const;
+
+    /// False when it is not for rent.
+    bool Rent(const std::string& id);
+    bool IsItemRented(const std::string& id) const { return GetTimer(id) != nullptr; }
+    /// None when it is not rented.
+    std::shared_ptr<RentTimer> GetTimer(const std::string& id) const;
+    std::vector<std::string> GetRentedItems() const;
+
+    /// These do nothing for an id that is not rented. The method gets the id, after the rent has been dropped.
+    void SubscribeToOnTimerComplete(const std::string& id, auto* owner, auto method) {
+        if (const auto timer = GetTimer(id)) timer->OnTimerComplete.Add(owner, method);
+    }
+    void UnsubscribeFromOnTimerComplete(const std::string& id, auto* owner, auto method) {
+        if (const auto timer = GetTimer(id)) timer->OnTimerComplete.Remove(owner, method);
+    }
+    void UnsubscribeFromAllOnTimerComplete(auto* owner, auto method) {
+        for (const auto& timer : RentedItemsTimers) timer->OnTimerComplete.Remove(owner, method);
+    }
+
+private:
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    void StartTimer(const std::string& id, DateTime endTime);
+    void RentEnded(std::shared_ptr<RentTimer> timer);
+    void SaveRentedItems() const;
+
+    std::vector<std::shared_ptr<RentTimer>> RentedItemsTimers;
+    std::vector<std::string> RentableItemIdsFromBE;
+    std::vector<std::string> RentableAndBuyableItemIdsFromBE;
+};
+
+} // namespace Korvalen::Brisklane
