@@ -1,23 +1,49 @@
 #include "playtest/Profile.h"
 
-#include "engine/assets/Node.h"
-#include "engine/core/Error.h"
+#include "app/Main.h"
 #include "engine/io/Files.h"
-#include "engine/io/KeyValueStore.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "playtest/Extensions.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Korvalen::Playtest {
+namespace {
 
-using namespace Engine;
+using Brisklane::Main;
+
+// What no player could do. These are for profiles, and for setting a scene that would take hours to play to.
+
+const Command Grant("grant", "CURRENCY AMOUNT", [](Session&, Arguments& arguments) {
+    const std::string currency = arguments.Word();
+    Main::Instance()->CurrencyManager->GotFreeCurrencyWithoutAnalytics(currency, Math::ToInt(arguments.Number()));
+});
+
+const Command SkipTutorials("skip-tutorials", "",
+                            [](Session&, Arguments&) { Main::Instance()->TutorialManager->SkipTutorial(); });
+
+const Command AddRuns("add-runs", "N", [](Session&, Arguments& arguments) {
+    for (int runs = Math::ToInt(arguments.Number()); runs > 0; --runs) Main::Instance()->TutorialManager->AddOneRun();
+});
+
+} // namespace
 
 void InstallProfile(const std::string& name) {
-    const Files::Path file = Files::Inside(BRISKLANE_PROFILES_DIR, name + ".yaml");
-    const std::optional<std::string> text = Files::ReadText(file);
-    if (!text) throw ArgumentError("There is no profile {}.", file.string());
+    using namespace Engine;
+    std::string script = Files::Inside(BRISKLANE_PROFILES_DIR, name + ".play");
+    if (!Files::Exists(script)) throw ArgumentError("There is no profile {}.", script);
 
-    const Node stores = Node::Parse(*text, file.string());
-    for (const auto& [store, entries] : stores.Entries())
-        for (const auto& [key, value] : entries.Entries()) KeyValueStore(store).Set(key, value.Text());
-    if (!KeyValueStore::Save()) throw IoError("Could not install the profile {}.", name);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe"), option = "--data",
+                folder = Files::DataFolder();
+    char* const arguments[] = {program.data(), option.data(), folder.data(), script.data(), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+    if (status != 0) throw IoError("Could not make the profile {}.", name);
 }
 
 } // namespace Korvalen::Playtest

@@ -4,7 +4,8 @@
 
 namespace Korvalen::Playtest {
 
-/// Writes the saved game tests/profiles/<name>.yaml, a map of store names to their keys and values, into the stores.
+/// Leaves a saved game in the data folder by playing tests/profiles/<name>.play there, in a process of its own.
+/// Since the game itself writes it, a profile always has the current format.
 void InstallProfile(const std::string& name);
 
 } // namespace Korvalen::Playtest
