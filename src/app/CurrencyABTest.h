@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "foundation/Enterprise.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;

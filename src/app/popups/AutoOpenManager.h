@@ -37,6 +37,7 @@ private:
         Brisklane::DeepLinkType DeepLinkType;
     };
 
+    void FillLists();
     bool TryOpenListedState(const std::string& previousStateName, const std::string& currentStateName);
     bool TryFollowDeepLink(const std::string& previousStateName, const std::string& currentStateName);
 

@@ -38,6 +38,8 @@ public:
     void TakeVideoCurrency(const std::string& currencyId, int amount);
     void CheckRewardClaim();
     void Restore();
+    void AddLiveopsFeatureAppEnterEvent(const std::string& eventId);
+    void AddLiveopsFeatureDeeplinkStartEvent();
 };
 
 } // namespace Korvalen::Brisklane

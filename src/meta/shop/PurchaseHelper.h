@@ -12,6 +12,7 @@ public:
     bool GiveAdjustedCurrency(const std::string& currencyId, int amount, std::function<void()> onShown = {});
     /// Only while a token event is on.
     void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
+    int BricksForDynamite() const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -43,6 +43,10 @@ public:
     void HandlePlayerCrashed();
     bool CanUseFreeSaveMeContinue() const;
     void MarkFreeSaveMeContinueUsed();
+    int GetTotalStageRuns() const;
+    int GetCurrentStageIntAfterFinish() const;
+    int TournamentSaveMeCountThisRun() const;
+    void IncreaseTotalStageRuns();
 };
 
 } // namespace Korvalen::Brisklane

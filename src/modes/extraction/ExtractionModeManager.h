@@ -15,6 +15,8 @@ public:
     /// None without an event.
     std::shared_ptr<ExtractionModeEventConfig> Config() const;
     int SuccessCount() const;
+    int RunCount() const;
+    std::optional<std::string> LiveOpsEventId() const;
 };
 
 } // namespace Korvalen::Brisklane

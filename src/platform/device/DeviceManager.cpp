@@ -54,14 +54,13 @@ struct CachedExtensions {
 };
 
 void AddSystemFacts(DeviceInfo& info) {
-    constexpr int64_t BytesPerMegabyte = 1024 * 1024;
     const auto kilohertz = Engine::TryParseLong(KernelFact("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
 
     info.DM = SystemInfo::DeviceModel();
     info.PT = Kernel().machine;
-    info.PC = std::thread::hardware_concurrency();
+    info.PC = SystemInfo::ProcessorCount();
     info.PF = kilohertz.value_or(0) / 1000;
-    info.SMs = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte;
+    info.SMs = SystemInfo::SystemMemorySize();
     info.WS = sizeof(void*) * 8;
 }
 
@@ -104,6 +103,15 @@ void AddProcessorFacts(DeviceInfo& info) {
 std::string SystemInfo::DeviceModel() {
     static const std::string model = KernelFact("/sys/class/dmi/id/product_name");
     return model.empty() ? "PC" : model;
+}
+
+int SystemInfo::ProcessorCount() {
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+int64_t SystemInfo::SystemMemorySize() {
+    constexpr int64_t BytesPerMegabyte = 1024 * 1024;
+    return sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte;
 }
 
 std::string SystemInfo::OperatingSystem() {

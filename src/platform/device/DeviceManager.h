@@ -8,6 +8,9 @@ namespace Korvalen::Enterprise {
 namespace SystemInfo {
 std::string DeviceModel();
 std::string OperatingSystem();
+int ProcessorCount();
+/// In megabytes.
+int64_t SystemMemorySize();
 } // namespace SystemInfo
 
 namespace OpenGlInfo {

@@ -3,6 +3,7 @@
 #include "data/shop/WatchVideoConfiguration.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
+#include "engine/core/Ref.h"
 #include "player/record/LocalEntityTypes.h"
 #include "services/ads/UpgradeTrack.h"
 

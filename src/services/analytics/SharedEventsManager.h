@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/CurrencyType.h"

@@ -77,4 +77,8 @@ void TokenEventManager::CheckRewardClaim() {}
 
 void TokenEventManager::Restore() {}
 
+void TokenEventManager::AddLiveopsFeatureAppEnterEvent(const std::string& eventId) {}
+
+void TokenEventManager::AddLiveopsFeatureDeeplinkStartEvent() {}
+
 } // namespace Korvalen::Brisklane

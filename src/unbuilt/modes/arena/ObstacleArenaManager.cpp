@@ -100,4 +100,18 @@ bool ObstacleArenaManager::CanUseFreeSaveMeContinue() const {
 
 void ObstacleArenaManager::MarkFreeSaveMeContinueUsed() {}
 
+int ObstacleArenaManager::GetTotalStageRuns() const {
+    return 0;
+}
+
+int ObstacleArenaManager::GetCurrentStageIntAfterFinish() const {
+    return 0;
+}
+
+int ObstacleArenaManager::TournamentSaveMeCountThisRun() const {
+    return 0;
+}
+
+void ObstacleArenaManager::IncreaseTotalStageRuns() {}
+
 } // namespace Korvalen::Brisklane

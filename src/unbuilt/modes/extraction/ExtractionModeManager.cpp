@@ -16,4 +16,12 @@ int ExtractionModeManager::SuccessCount() const {
     return 0;
 }
 
+int ExtractionModeManager::RunCount() const {
+    return 0;
+}
+
+std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
+    return std::nullopt;
+}
+
 } // namespace Korvalen::Brisklane

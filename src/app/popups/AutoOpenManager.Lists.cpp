@@ -1,0 +1,33 @@
+#include "app/popups/AutoOpenManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/RaceDialogStates.h"
+#include "dialogs/native/ComplianceDialogState.h"
+#include "services/DeepLinkManager.h"
+#include "states/events/CascadeOfferState.h"
+#include "states/events/DiggingEventState.h"
+#include "states/events/FloorIsLavaCharacterSelectionState.h"
+#include "states/events/FloorIsLavaProgressionState.h"
+#include "states/events/TokenEventState.h"
+#include "states/modes/ExtractionModeState.h"
+#include "states/modes/ObstacleArenaIntroState.h"
+
+namespace Korvalen::Brisklane {
+
+void AutoOpenManager::FillLists() {
+    const GameStates& states = *BrskGameStateManager::Instance();
+    const DialogStates& dialogs = *BrskDialogStateManager::Instance();
+    _autoOpenStates = {dialogs.ComplianceDialogState.Get(), dialogs.MultiplayerUnlockedDialogState.Get()};
+    _deeplinkAutoOpenStates = {
+        {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
+        {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
+        {states.TokenEventState.Get(), DeepLinkType::TokenEvent},
+        {states.DiggingEventState.Get(), DeepLinkType::DiggingEvent},
+        {states.CascadeOfferState.Get(), DeepLinkType::CascadeOffer},
+        {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
+        {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},
+    };
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,64 @@
+#include "data/popups/MasterPopups.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/Services.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
+#include "dialogs/missions/MissionDialogState.h"
+#include "dialogs/native/InterstitialDialogState.h"
+#include "dialogs/promo/NewsDialogStates.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "states/events/CascadeOfferState.h"
+#include "states/events/DiggingEventState.h"
+#include "states/events/SevenDaysSignInState.h"
+#include "states/events/TokenEventState.h"
+#include "states/modes/ExtractionModeState.h"
+#include "states/modes/ObstacleArenaIntroState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+const GameStates& States() { return *BrskGameStateManager::Instance(); }
+
+const DialogStates& Dialogs() { return *BrskDialogStateManager::Instance(); }
+
+} // namespace
+
+BaseGameState* FloorIsLavaMasterPopup::GameState() const {
+    Dep<FloorIsLavaManager> lava;
+    BrskGameStateManager::Instance()->Services->Fill(lava);
+    return lava->Enabled() ? lava->GetFirstFloorIsLavaState() : nullptr;
+}
+
+BaseGameState* RouletteIntroMasterPopup::GameState() const { return nullptr; }
+
+BaseGameState* TokenEventMasterPopup::GameState() const { return States().TokenEventState.Get(); }
+
+BaseGameState* DiggingEventMasterPopup::GameState() const { return States().DiggingEventState.Get(); }
+
+BaseGameState* CascadeOfferMasterPopup::GameState() const { return States().CascadeOfferState.Get(); }
+
+BaseGameState* PurchaseCharacterMasterPopup::GameState() const { return nullptr; }
+
+BaseGameState* SevenDaysSignInMasterPopup::GameState() const { return States().SevenDaysSignInState.Get(); }
+
+BaseGameState* ExtractionModeMasterPopup::GameState() const { return States().ExtractionModeState.Get(); }
+
+BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const { return States().ObstacleArenaIntroState.Get(); }
+
+BaseDialogState* InterstitialMasterPopup::DialogState() const { return Dialogs().InterstitialDialogState.Get(); }
+
+BaseDialogState* AutoNewsMasterPopup::DialogState() const { return Dialogs().AutoNewsDialogState.Get(); }
+
+BaseDialogState* RateThisAppMasterPopup::DialogState() const { return nullptr; }
+
+BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const { return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get(); }
+
+BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const { return nullptr; }
+
+BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const { return nullptr; }
+
+BaseDialogState* MissionDialogMasterPopup::DialogState() const { return Dialogs().MissionDialogState.Get(); }
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,17 @@
+#include "dialogs/messages/AlertDialogState.h"
+
+namespace Korvalen::Brisklane {
+
+void AlertDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    CommonDialogState::OnEnter(previousState, data);
+    _previousState = previousState;
+}
+
+void AlertDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+        ChangeState(_previousState);
+    else
+        CommonDialogState::OnAction(action, data);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,57 @@
+#include "events/WebImageHelper.h"
+
+#include "backend/net/RestCall.h"
+#include "engine/core/DateTime.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view OldCacheFoldersToDelete[] = {
+    "TokenEvent", "SevenDaysSignIn", "PremiumRoulette", "FloorIsLava", "Characters", "CascadeOffers", "DiggingEvent"};
+constexpr int ExpiryDays = 20;
+
+bool TryStore(const fs::path& file, const Engine::Bytes& bytes) {
+    try {
+        Engine::Files::WriteBytes(file, bytes);
+        return true;
+    } catch (const Engine::IoError&) {
+        return false;
+    }
+}
+
+/// What cannot be read or removed is left for the next start.
+void DeleteFilesWrittenBefore(const fs::path& folder, DateTime limit) {
+    using namespace std::chrono;
+    const sys_time<milliseconds> oldestKept{milliseconds(limit.ToUnixMilliseconds())};
+    std::error_code error;
+    for (const fs::path& file : Engine::Files::List(folder)) {
+        const auto written = fs::last_write_time(file, error);
+        if (!error && file_clock::to_sys(written) < oldestKept) fs::remove(file, error);
+    }
+}
+
+} // namespace
+
+std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
+    return (Engine::Files::DataFolder() / (overridenDirName.empty() ? "WebImages" : overridenDirName)).string() + "/";
+}
+
+Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, std::function<void(bool)> callback) {
+    const Engine::HttpResponse response = co_await Engine::Http::Send({.Url = RestCall::FixUrl(url)});
+    callback(response.Succeeded() && TryStore(file, response.Body));
+}
+
+Engine::Task<> WebImageHelper::DeleteOldCachedFiles() {
+    co_await Engine::RunOnWorker([limit = Engine::Clock::UtcNow().AddDays(-ExpiryDays)] {
+        std::error_code ignored;
+        for (const std::string_view name : OldCacheFoldersToDelete) fs::remove_all(GetCachePath(name), ignored);
+        DeleteFilesWrittenBefore(GetCachePath(), limit);
+    });
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+class RunnerStateData;
+
+/// The analytics of the obstacle arena.
+struct ObstacleArenaBqEvents {
+    static void AddRunStartedBqEvent(const std::string& characterId, int runSequenceNumber, int tournamentStage,
+                                     int ticketBalanceBeforeRun, const std::string& transportId);
+    static void AddObstacleArenaRunFinishedEvent(const RunnerStateData& runnerData,
+                                                 const std::string& selectedCharacterId, int totalStageRuns,
+                                                 int currentStageSequenceNumber, int saveMeCountThisRun);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,67 @@
+#include "promo/ads/VideoAdManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "engine/core/Unicode.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/startup/LifecycleEventHandler.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/plugins/AdPlugins.h"
+
+#include <utility>
+
+namespace Korvalen::Enterprise {
+
+namespace {
+
+VideoAdResult ParseResult(const std::string& text) {
+    const std::string result = Engine::ToLower(text);
+    if (result == "success") return VideoAdResult::Success;
+    if (result == "timeout") return VideoAdResult::Timeout;
+    if (result == "error") return VideoAdResult::Error;
+    throw Engine::InvalidCastError("No RewardedAdResult found that can be mappable to {}", result);
+}
+
+} // namespace
+
+VideoAdManager::VideoAdManager(Enterprise::BackendConfigurationManager& configurationManager,
+                               Enterprise::MainExecutor& mainExecutor, IVideoAdPlugin& videoAdPlugin)
+    : BackendConfigurationManager(&configurationManager), MainExecutor(&mainExecutor), _videoAdPlugin(videoAdPlugin) {
+    configurationManager.OnNewConfigurationDownload.Add(this, &VideoAdManager::LoadRewardedAd);
+    videoAdPlugin.OnRewardedAdClosed.Add(this, &VideoAdManager::OnRewardedAdClosed);
+    videoAdPlugin.OnRewardedAdLoaded.Add(this, &VideoAdManager::OnRewardedAdLoaded);
+    LoadRewardedAd();
+    LifecycleEventHandler::RegisterOnResume(this, &VideoAdManager::LoadRewardedAd);
+}
+
+void VideoAdManager::LoadRewardedAd() {
+    _videoAdPlugin.LoadRewardedAd();
+}
+
+void VideoAdManager::SetVideoReady(bool ready) {
+    if (std::exchange(_isVideoReady, ready) != ready) OnVideoClipAvailabilityChange.Raise(ready);
+}
+
+void VideoAdManager::ShowVideoClip() {
+    if (!VideoReady()) throw Engine::InvalidOperationError("Video clip is not available");
+    _videoAdPlugin.ShowRewardedAd();
+    SetVideoReady(false);
+    LastVideoClipOpportunityMissReason.reset();
+}
+
+void VideoAdManager::OnRewardedAdClosed(const std::string& json) {
+    if (!VideoClipCompletionCallback) return;
+    const JSONNode message = JSON::Parse(json);
+    VideoClipCompletionCallback(
+        {ParseResult(message["result"].Value()), message["reward"].AsBool(), message["adProvider"].Value()});
+}
+
+void VideoAdManager::ReportVideoClipOpportunityMissReason(const std::string& reason, const std::string& source) {
+    if (reason != LastVideoClipOpportunityMissReason) PostOpportunityMiss(reason, source);
+}
+
+void VideoAdManager::PostOpportunityMiss(const std::string& reason, const std::string& source) {
+    LastVideoClipOpportunityMissReason = reason;
+    BigQueryEventBuilder::Create("ads", "video-opportunity-fail").SetP1(source).SetP2(reason).Add();
+}
+
+} // namespace Korvalen::Enterprise

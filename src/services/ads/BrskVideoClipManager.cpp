@@ -1,0 +1,106 @@
+#include "services/ads/BrskVideoClipManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/BuildStoreFeatures.h"
+#include "app/debug/MiscDebugSettings.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "foundation/util/TimeUtils.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "services/ads/WatchVideoManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+constexpr const char* VideoForRandomRewardTimeoutEndKey = "LqvVideoClipManager.VideoForRandomRewardTimeoutEnd";
+constexpr const char* NumOfVideosForRandomRewardLeftKey = "LqvVideoClipManager.NumOfVideosForRandomRewardLeft";
+} // namespace
+
+void BrskVideoClipManager::Init() {
+    CurrentVideoClipConfig = Need(DefaultGridConfig->VideoClipConfig);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &BrskVideoClipManager::OnGridReloaded);
+    VideoForRandomRewardTimeoutEnd = UserPrefs::GetDateTime(VideoForRandomRewardTimeoutEndKey);
+    NumOfVideosForRandomRewardLeft =
+        UserPrefs::GetInt(NumOfVideosForRandomRewardLeftKey, CurrentVideoClipConfig.VideoForRandomRewardsAmount);
+    UpdateTimeOutsForRandomRewards();
+}
+
+void BrskVideoClipManager::OnAppPause() {
+    UserPrefs::SetDateTime(VideoForRandomRewardTimeoutEndKey, VideoForRandomRewardTimeoutEnd);
+    UserPrefs::SetInt(NumOfVideosForRandomRewardLeftKey, NumOfVideosForRandomRewardLeft);
+}
+
+void BrskVideoClipManager::OnGridReloaded(const GameBackendConfiguration& configuration) {
+    const auto& ext = configuration.Ext;
+    IsAbTestVideoDisabled = ext && ext->GameConfig && ext->GameConfig->DisableVideoPositions;
+}
+
+void BrskVideoClipManager::UpdateTimeOutsForRandomRewards() {
+    const DateTime now = TimeUtils::UtcNow();
+    if (now <= VideoForRandomRewardTimeoutEnd) return;
+    VideoForRandomRewardTimeoutEnd = now + CurrentVideoClipConfig.VideoForRandomRewardTimeSpan;
+    NumOfVideosForRandomRewardLeft = CurrentVideoClipConfig.VideoForRandomRewardsAmount;
+}
+
+bool BrskVideoClipManager::VideoReady() const {
+    return !DebugVideoDisabled() && !IsAbTestVideoDisabled && VideoAdManager::VideoReady();
+}
+
+void BrskVideoClipManager::SetVideoReady(bool ready) {
+    if (!DebugVideoDisabled()) VideoAdManager::SetVideoReady(ready);
+}
+
+bool BrskVideoClipManager::VideoClipsEnabled() const {
+    return BuildStoreFeatures::AreAdsEnabled();
+}
+
+bool BrskVideoClipManager::DebugVideoDisabled() const {
+    return MiscDebugSettings::Switches().ForceNoFill;
+}
+
+bool BrskVideoClipManager::VideoClipAvailable() {
+    return Require(VideoReady(), "native-not-ready");
+}
+
+bool BrskVideoClipManager::IsEnvironmentReady() {
+    return VideoClipsEnabled() && Require(AppPlugin::IsNetworkAvailable(), "no-network") && VideoClipAvailable();
+}
+
+bool BrskVideoClipManager::CanShowDeliveryPackage() const {
+    return TutorialManager->AreInitialTutorialsDone();
+}
+
+bool BrskVideoClipManager::CanShowDeliveryPackageAndVideoForRandomReward() {
+    return VideoClipsEnabled() && Require(CanShowDeliveryPackage(), "promo-disabled") &&
+           Require(NumOfVideosForRandomRewardLeft > 0, "backend-count-limit") && VideoClipAvailable();
+}
+
+bool BrskVideoClipManager::CanShowVideoForDailyContestRetry(DailyContestDifficulty difficulty, int retries) {
+    return IsEnvironmentReady() && WatchVideoManager->CanRetryDailyContestByWatchingVideo(difficulty, retries);
+}
+
+bool BrskVideoClipManager::CanShowVideoForDoubleBricks(int goldBarsEarned) {
+    return IsEnvironmentReady() && WatchVideoManager->CanDoubleGoldBarsByWatchingVideo(goldBarsEarned);
+}
+
+bool BrskVideoClipManager::IsVaultTutorialPostRunComplete() const {
+    return TutorialManager->AreInitialTutorialsDone() && TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() > 0;
+}
+
+bool BrskVideoClipManager::Require(bool isMet, const std::string& missReason) {
+    if (!isMet) ReportVideoClipOpportunityMissReason(missReason);
+    return isMet;
+}
+
+void BrskVideoClipManager::ReportVideoClipOpportunityMissReason(const std::string& reason) {
+    const BaseGameState* state = GameStateManager->CurrentState();
+    const std::string source = state ? state->Name() : "none";
+    if (source == _lastVideoClipOpportunityMissSource && reason == LastVideoClipOpportunityMissReason) return;
+    _lastVideoClipOpportunityMissSource = source;
+    PostOpportunityMiss(reason, source);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,188 @@
+#include "services/ads/WatchVideoManager.h"
+
+#include "data/modes/DailyContest.h"
+#include "engine/core/Random.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "player/record/LocalRepositories.h"
+#include "services/ads/WatchVideoConfigurationManager.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr int Unlimited = -1;
+constexpr int DefaultGoldBarsPerDynamite = 44;
+
+/// Latest first.
+std::vector<DateTime> TimesWatchedToday(WatchVideoType type) {
+    std::vector<DateTime> times;
+    for (const auto& video : VideoWatchRepository().GetVideosWatchedToday(WatchVideoManager::MapToVideoType(type)))
+        times.push_back(video.WatchedAt);
+    std::ranges::sort(times, std::greater());
+    return times;
+}
+
+int RetryLimit(const DailyContestVideoRetry& offer, DailyContestDifficulty difficulty) {
+    switch (difficulty) {
+    case DailyContestDifficulty::Easy: return offer.NumberRetriesEasy;
+    case DailyContestDifficulty::Medium: return offer.NumberRetriesMedium;
+    case DailyContestDifficulty::Hard: return offer.NumberRetriesHard;
+    case DailyContestDifficulty::Survival: return offer.NumberRetriesSurvival;
+    }
+    return Unlimited;
+}
+
+bool IsComfortable(int64_t balance, float maximumRatio, const UpgradeTrack& track) {
+    return maximumRatio > 0 && static_cast<float>(balance) >= maximumRatio * static_cast<float>(track.UpgradeCost);
+}
+
+} // namespace
+
+WatchVideoManager::WatchVideoManager(const WatchVideoConfiguration& defaults)
+    : _configurationManager(std::make_unique<WatchVideoConfigurationManager>(defaults)) {}
+
+WatchVideoManager::~WatchVideoManager() = default;
+
+void WatchVideoManager::Init() {
+    _configurationManager->BackendConfigurationManager = BackendConfigurationManager;
+    _configurationManager->Init();
+}
+
+const WatchVideoConfiguration& WatchVideoManager::Configuration() const {
+    return _configurationManager->Configuration;
+}
+
+const VideoUpgrade& WatchVideoManager::GetVideoUpgradeConfiguration(WatchVideoType type) const {
+    const WatchVideoConfiguration& offers = Configuration();
+    switch (type) {
+    case WatchVideoType::Vault: return offers.Vault;
+    case WatchVideoType::FreeVault: return offers.FreeVault;
+    case WatchVideoType::Character: return offers.Character;
+    case WatchVideoType::Yard: return offers.Yard;
+    case WatchVideoType::DoubleBars: return offers.DoubleBars;
+    case WatchVideoType::DailyContestRetry: return offers.DailyContestRetry;
+    case WatchVideoType::ContinueRun: return offers.ContinueRun;
+    default: throw Engine::NotSupportedError("This kind of video has no limits");
+    }
+}
+
+VideoType WatchVideoManager::MapToVideoType(WatchVideoType type) {
+    switch (type) {
+    case WatchVideoType::Vault: return VideoType::Vault;
+    case WatchVideoType::Character: return VideoType::Character;
+    case WatchVideoType::Yard: return VideoType::Yard;
+    case WatchVideoType::DoubleBars: return VideoType::DoubleBars;
+    case WatchVideoType::DailyContestRetry: return VideoType::DailyContest;
+    case WatchVideoType::ContinueRun: return VideoType::ContinueRun;
+    case WatchVideoType::StartWithPowerup: return VideoType::StartWithPowerup;
+    case WatchVideoType::BoostOffer: return VideoType::BoostOffer;
+    default: throw Engine::NotSupportedError("This kind of video is not recorded");
+    }
+}
+
+int WatchVideoManager::DoubleBarsForDynamite() const {
+    return PurchaseHelper ? PurchaseHelper->BricksForDynamite() : DefaultGoldBarsPerDynamite;
+}
+
+bool WatchVideoManager::IsOnOffer(WatchVideoType type) const {
+    return GetVideoUpgradeConfiguration(type).Enabled && !IsDailyCapReached(type) &&
+           DidPassEnoughTimeSinceLastVideoWatch(type);
+}
+
+bool WatchVideoManager::IsDailyCapReached(WatchVideoType type) const {
+    const int cap = GetVideoUpgradeConfiguration(type).DailyCap;
+    return cap != Unlimited && std::ssize(TimesWatchedToday(type)) >= cap;
+}
+
+bool WatchVideoManager::DidPassEnoughTimeSinceLastVideoWatch(WatchVideoType type) const {
+    const int cooldown = GetVideoUpgradeConfiguration(type).CooldownTime;
+    if (cooldown == 0) return true;
+    const std::vector<DateTime> times = TimesWatchedToday(type);
+    return times.empty() || times.front().AddMinutes(cooldown) < Engine::Clock::UtcNow();
+}
+
+bool WatchVideoManager::VideoAvailableInVideoBlockWithCooldown(WatchVideoType type, int blockSize,
+                                                               int cooldownBetweenVideoBlocks) const {
+    if (blockSize <= 0) return false;
+    const std::vector<DateTime> times = TimesWatchedToday(type);
+    if (std::ssize(times) < blockSize) return true;
+
+    // A long enough break anywhere among the latest videos began a block that is not full yet.
+    DateTime later = Engine::Clock::UtcNow();
+    for (const DateTime watchedAt : std::span(times).first(blockSize)) {
+        if (watchedAt.AddMinutes(cooldownBetweenVideoBlocks) < later) return true;
+        later = watchedAt;
+    }
+    return false;
+}
+
+bool WatchVideoManager::CanOpenVaultByWatchingVideo(int numberOfVaultsOpened, float vaultOpenTimePercentage) const {
+    const VaultVideoUpgrade& offer = Configuration().Vault;
+    return numberOfVaultsOpened >= offer.NumberOfVaultsOpened && vaultOpenTimePercentage <= offer.VaultOpenTimeLeft &&
+           IsOnOffer(WatchVideoType::Vault);
+}
+
+bool WatchVideoManager::CanDoubleGoldBarsByWatchingVideo(int amountOfGoldBarsEarned) const {
+    const DoubleBarsVideoUpgrade& offer = Configuration().DoubleBars;
+    if (offer.MinimumGoldBarsEarned != Unlimited && amountOfGoldBarsEarned < offer.MinimumGoldBarsEarned) return false;
+    if (offer.MaximumGoldBarsEarned != Unlimited && amountOfGoldBarsEarned > offer.MaximumGoldBarsEarned) return false;
+    return IsOnOffer(WatchVideoType::DoubleBars);
+}
+
+bool WatchVideoManager::CanRetryDailyContestByWatchingVideo(DailyContestDifficulty difficulty, int retries) const {
+    const int limit = RetryLimit(Configuration().DailyContestRetry, difficulty);
+    return (limit == Unlimited || retries < limit) && IsOnOffer(WatchVideoType::DailyContestRetry);
+}
+
+std::optional<UpgradeTrack>
+WatchVideoManager::GetCharacterUpgradeableTrackByWatchingVideo(std::vector<UpgradeTrack> upgradeTracks) const {
+    const CharacterVideoUpgrade& offer = Configuration().Character;
+    std::erase_if(upgradeTracks,
+                  [&](const UpgradeTrack& track) { return track.CurrentElementIndex > offer.MaximumUpgradeIndex; });
+    if (upgradeTracks.empty() || !IsOnOffer(WatchVideoType::Character)) return std::nullopt;
+
+    std::ranges::sort(upgradeTracks, {}, &UpgradeTrack::UpgradeCost);
+    const int position = std::clamp(offer.UpgradeCostIndex, 1, static_cast<int>(upgradeTracks.size()));
+    return upgradeTracks[position - 1];
+}
+
+std::optional<UpgradeTrack>
+WatchVideoManager::GetYardUpgradeableTrackByWatchingVideo(std::vector<UpgradeTrack> upgradeTracks, int goldBarsSpent,
+                                                          int diamondsSpent, int goldBarBalance, int dynamiteBalance,
+                                                          int diamondBalance) const {
+    const YardVideoUpgrade& offer = Configuration().Yard;
+    if (!IsOnOffer(WatchVideoType::Yard)) return std::nullopt;
+    if (!VideoAvailableInVideoBlockWithCooldown(WatchVideoType::Yard, offer.SuccessiveVideoBlock,
+                                                offer.CooldownBetweenVideoBlocks))
+        return std::nullopt;
+
+    const bool countsDynamite = static_cast<float>(dynamiteBalance) >= offer.MinimumDynamiteBalance;
+    const int64_t goldWithDynamite = goldBarBalance + int64_t{dynamiteBalance} * DoubleBarsForDynamite();
+    std::erase_if(upgradeTracks, [&](const UpgradeTrack& track) {
+        if (track.CurrencyType == CurrencyType::Diamond)
+            return diamondsSpent < offer.MinimumDiamondsSpent ||
+                   IsComfortable(diamondBalance, offer.MaximumBalanceRatioDiamonds, track);
+        if (track.CurrencyType != CurrencyType::GoldBar) return false;
+        return goldBarsSpent < offer.MinimumGoldBarSpent ||
+               IsComfortable(goldBarBalance, offer.MaximumBalanceRatioGoldBars, track) ||
+               (countsDynamite && IsComfortable(goldWithDynamite, offer.MaximumBalanceRatioGoldBarsDynamites, track));
+    });
+    if (upgradeTracks.empty()) return std::nullopt;
+    return std::ranges::min(upgradeTracks, {}, &UpgradeTrack::Priority);
+}
+
+void WatchVideoManager::DidWatchVideo(WatchVideoType type, DateTime watchedAt) {
+    VideoWatchEntity video;
+    video.Id = Engine::Random::Guid();
+    video.WatchedAt = watchedAt;
+    video.VideoType = MapToVideoType(type);
+
+    VideoWatchRepository history;
+    history.DeleteAllVideosWatchedBeforeToday();
+    history.Add(video);
+}
+
+} // namespace Korvalen::Brisklane

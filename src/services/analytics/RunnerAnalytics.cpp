@@ -1,0 +1,239 @@
+#include "services/analytics/RunnerAnalytics.h"
+
+#include "data/run/RunnerStateData.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/SharedEventsManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+BigQueryEventBuilder ForcedEvent(std::string_view groupId, std::string_view eventId) {
+    return BigQueryEventBuilder::Create(groupId, eventId, true);
+}
+
+/// An event that states where the run stands.
+BigQueryEventBuilder ProgressEvent(std::string_view eventId, const RunnerStateData& run,
+                                   const std::string& characterId) {
+    return ForcedEvent("run", eventId)
+        .SetElapsedTime(run.RunDurationMs())
+        .SetP1(characterId)
+        .SetP2(run.AnalyticsLastWorldName)
+        .SetP3(run.Multiplier)
+        .SetP4(run.Score)
+        .SetP5(run.FinishType);
+}
+
+void RaccoonChaseAnalytics(const RunnerStateData& run) {
+    for (const RobberFightReward& reward : run.RobberFightRewards) {
+        // Gold bars are credited only when the run ends, so there is no balance to report yet.
+        const bool isCredited = reward.Currency != CurrencyType::GoldBar;
+        ForcedEvent(isCredited ? "gc" : "gc-info", "hammer-time")
+            .SetElapsedTime(reward.TimeFromStart)
+            .SetP1(BrskCurrencyManager::GetCurrencyId(reward.Currency))
+            .SetP2(std::to_string(static_cast<int>(run.RobberFightStarsReached)))
+            .SetP3(reward.Amount)
+            .SetP4(isCredited ? std::optional(reward.NewBalance) : std::nullopt)
+            .SetP5(std::to_string(run.FightHitCount))
+            .Add();
+    }
+}
+
+void ReportCheckpoints(const RunnerStateData& run) {
+    int number = 0;
+    for (const CheckpointEventsData& checkpoint : run.CheckpointEventsDataList) {
+        ++number;
+        const bool isVault = checkpoint.CurrencyType == CurrencyType::Vault && checkpoint.Credited;
+        const bool hasBalance = isVault || checkpoint.CurrencyType == CurrencyType::Dynamite;
+        const char* vaultSource = run.WasVaultPickupForced ? "tutorial" : "checkpoint";
+        ForcedEvent(hasBalance ? "gc" : "gc-info", isVault ? "vault" : "checkpoint")
+            .SetElapsedTime(checkpoint.RunDurationMs)
+            .SetP1(BrskCurrencyManager::GetCurrencyId(checkpoint.CurrencyType))
+            .SetP2(isVault ? vaultSource : std::to_string(number))
+            .SetP3(checkpoint.CurrencyChange)
+            .SetP4(hasBalance ? std::optional(checkpoint.CurrencyBalance) : std::nullopt)
+            .Add();
+    }
+}
+
+void ReportPaidContinues(const RunnerStateData& run) {
+    for (const ContinueRunEventsData& payment : run.ContinueRunCurrencyEvents) {
+        JSONClass data;
+        data["CrashedSegmentId"] = payment.CrashedSegmentId;
+        data["CrashedObstacleId"] = payment.CrashedObstacleId;
+        data["SpeedAtCrash"] = Math::RoundToInt(payment.SpeedAtCrash);
+        ForcedEvent("gc", "continue-run")
+            .SetElapsedTime(payment.RunDurationMs)
+            .SetP1(BrskCurrencyManager::DynamiteCurrencyId)
+            .SetP2(std::to_string(payment.OfferSequenceNumber))
+            .SetP3(payment.SaveMePrice)
+            .SetP4(payment.DynamiteBalance)
+            .SetP5(payment.LastWorldName)
+            .SetCustomData(data.ToString())
+            .Add();
+    }
+}
+
+void ReportDetoursTaken(const RunnerStateData& run) {
+    for (const WorldDetourEventsData& detour : run.WorldDetourEventsDataList) {
+        if (!detour.Visited) continue;
+        BigQueryEventBuilder::Create("world-info", "world-detour")
+            .SetElapsedTime(detour.RunDurationMs)
+            .SetP1(detour.SourceId)
+            .SetP2(detour.DetourId)
+            .Add();
+    }
+}
+
+} // namespace
+
+std::string RunnerAnalytics::CharacterId() const {
+    return CharacterManager->GetSelectedCharacterId();
+}
+
+void RunnerAnalytics::OnEnterAnalytics(const RunnerStateData& run) {
+    using enum RunnerMode;
+    switch (run.Mode) {
+    case InfiniteRun: RunStartedAnalytics(run); break;
+    case Race:
+    case TimeTrial:
+    case Survival: RaceStartedAnalytics(run); break;
+    case FloorIsLava: FloorIsLavaRunStartedAnalytics(run); break;
+    case ObstacleArena: ObstacleArenaRunStartedAnalytics(); break;
+    case Extraction:
+    case PathTraining: break;
+    }
+}
+
+void RunnerAnalytics::OnPauseAnalytics(RunnerStateData& run) {
+    using enum RunnerMode;
+    switch (run.Mode) {
+    case InfiniteRun:
+    case ObstacleArena: RunFinishAnalytics(run, true); break;
+    case Race:
+    case TimeTrial:
+    case Survival: RaceFinishAnalytics(run); break;
+    case FloorIsLava: FloorIsLavaRunPausedAnalytics(run); break;
+    case Extraction: ExtractionModeRunPausedAnalytics(run); break;
+    case PathTraining: break;
+    }
+    run.ClearEvents();
+}
+
+void RunnerAnalytics::OnExitAnalytics(RunnerStateData& run) {
+    using enum RunnerMode;
+    switch (run.Mode) {
+    case InfiniteRun: RunFinishAnalytics(run, false); break;
+    case Race:
+    case TimeTrial:
+    case Survival: RaceFinishAnalytics(run); break;
+    case FloorIsLava: FloorIsLavaRunFinishedAnalytics(run); break;
+    case Extraction: ExtractionModeRunFinishedAnalytics(run); break;
+    case ObstacleArena: ObstacleArenaRunFinishedAnalytics(run); break;
+    case PathTraining: break;
+    }
+    run.ClearEvents();
+}
+
+void RunnerAnalytics::RunStartedAnalytics(const RunnerStateData& run) {
+    JSONClass data;
+    data["RunSeqNum"] = PersistenceManager->UserEntity()->NumberOfAllRuns;
+    data["RunFinNum"] = PersistenceManager->UserEntity()->NumberOfFinishedRuns;
+    data["appleGc"] = run.GameCenterActivityId.empty() ? "null" : run.GameCenterActivityId;
+    if (run.CanShowHeadStart) data["FastStart"] = 1;
+    data["vehicleId"] = run.SelectedTransportId;
+    ForcedEvent("run", "started")
+        .SetElapsedTime(0)
+        .SetP1(CharacterId())
+        .SetP2(run.AnalyticsStartWorldName)
+        .SetP3(run.Multiplier)
+        .SetP4(run.TimeAtStart)
+        .SetP5(run.Restart ? "restart" : "start")
+        .SetCustomData(data.ToString())
+        .Add();
+}
+
+void RunnerAnalytics::AddBqEventRunContinueRun(const RunnerStateData& run, const SaveMeBoostersData* boosters) {
+    ProgressEvent("continue-run", run, CharacterId()).SetCustomData(GetRunData(run, boosters, true)).Add();
+}
+
+void RunnerAnalytics::RunFinishAnalytics(RunnerStateData& run, bool onPause) {
+    RaccoonChaseAnalytics(run);
+    SharedRunFinishAnalytics(run);
+    ObsoleteRunFinishAnalytics(run, onPause);
+}
+
+void RunnerAnalytics::SharedRunFinishAnalytics(const RunnerStateData& run) {
+    for (const AnalyticsEvent& event : run.AnalyticsEvents) SharedEventsManager->AddEvent(event);
+}
+
+void RunnerAnalytics::ObsoleteRunFinishAnalytics(RunnerStateData& run, bool onPause) {
+    if (run.WasVaultPickupForced)
+        run.CheckpointEventsDataList.Add({.CurrencyType = CurrencyType::Vault, .CurrencyChange = 1, .Credited = true});
+    ReportCheckpoints(run);
+    ReportPaidContinues(run);
+    DoContinueRunAnalytics(run, "continue-run");
+    ReportDetoursTaken(run);
+    AnalyticsHelper->DoHighScoreReachedAnalytics(run);
+    if (onPause) return;
+
+    EarningsAnalytics(run);
+    CompleteFinishAnalytics(run);
+    RunDetailsAnalytics(run);
+    DetailedPassedSegmentsAnalytics(run);
+}
+
+void RunnerAnalytics::EarningsAnalytics(const RunnerStateData& run) {
+    BqText tokenEvent;
+    if (TokenEventManager->Enabled()) {
+        JSONClass data;
+        data["eventId"] = Need(TokenEventManager->Configuration()).Id;
+        tokenEvent = data.ToString();
+    }
+    SharedEventsManager->AddEventCurrency("run", CurrencyType::GoldBar, run.GoldBarsCollectedAndCredited(), {}, {},
+                                          tokenEvent);
+    if (run.TokensCollected > 0) {
+        const BqText bonus = run.TokenEventDoubleUp ? BqText("double") : BqText();
+        SharedEventsManager->AddEventCurrency("run", CurrencyType::Token, run.TokensCollected, {}, bonus, tokenEvent);
+    }
+    if (run.HeadStartUsed) {
+        ForcedEvent("gc", "fast-start")
+            .SetElapsedTime(run.HeadStartTriggeredTimestampMs)
+            .SetP1(BrskCurrencyManager::GoldBarCurrencyId)
+            .SetP2(run.AnalyticsStartWorldName)
+            .SetP3(-run.HeadStartPrice)
+            .SetP4(run.HeadStartEndBalance)
+            .Add();
+    }
+}
+
+void RunnerAnalytics::CompleteFinishAnalytics(RunnerStateData& run) {
+    ProgressEvent("finish", run, CharacterId()).SetCustomData(GetRunData(run)).Add();
+    run.PassedSegments.clear();
+}
+
+void RunnerAnalytics::DoContinueRunAnalytics(const RunnerStateData& run, const std::string& offerType) {
+    for (const OfferEventData& step : run.ContinueRunOfferEvents) {
+        JSONClass data;
+        if (step.ProviderId) data["providerId"] = *step.ProviderId;
+        if (!step.FailReason.empty()) data["failReason"] = step.FailReason;
+        data["worldId"] = step.LastWorldName;
+        data["crashedSegmentId"] = step.CrashedSegmentId;
+        data["crashedObstacleId"] = step.CrashedObstacleId;
+        data["speedAtCrash"] = Math::RoundToInt(step.SpeedAtCrash);
+        BigQueryEventBuilder::Create(step.GroupId, step.EventId, step.NotOnDemandEvent)
+            .SetElapsedTime(step.RunDurationMs)
+            .SetP1(step.OfferType)
+            .SetP2(offerType)
+            .SetP3(step.OfferSequenceNumber)
+            .SetP4(step.GotReward)
+            .SetCustomData(data.ToString())
+            .Add();
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,10 @@
+#include "events/lava/FloorIsLavaBqEvents.h"
+
+namespace Korvalen::Brisklane {
+
+void FloorIsLavaBqEvents::AddBqEventRunStarted(const FloorIsLavaManager&, const RunnerStateData&, const std::string&) {}
+
+void FloorIsLavaBqEvents::AddBqEventRunFinish(const FloorIsLavaManager&, const RunnerStateData&, const std::string&,
+                                              const JSONClass&) {}
+
+} // namespace Korvalen::Brisklane
