@@ -19,9 +19,13 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-const GameStates& States() { return *BrskGameStateManager::Instance(); }
+const GameStates& States() {
+    return *BrskGameStateManager::Instance();
+}
 
-const DialogStates& Dialogs() { return *BrskDialogStateManager::Instance(); }
+const DialogStates& Dialogs() {
+    return *BrskDialogStateManager::Instance();
+}
 
 } // namespace
 
@@ -31,34 +35,64 @@ BaseGameState* FloorIsLavaMasterPopup::GameState() const {
     return lava->Enabled() ? lava->GetFirstFloorIsLavaState() : nullptr;
 }
 
-BaseGameState* RouletteIntroMasterPopup::GameState() const { return nullptr; }
+BaseGameState* RouletteIntroMasterPopup::GameState() const {
+    return nullptr;
+}
 
-BaseGameState* TokenEventMasterPopup::GameState() const { return States().TokenEventState.Get(); }
+BaseGameState* TokenEventMasterPopup::GameState() const {
+    return States().TokenEventState.Get();
+}
 
-BaseGameState* DiggingEventMasterPopup::GameState() const { return States().DiggingEventState.Get(); }
+BaseGameState* DiggingEventMasterPopup::GameState() const {
+    return States().DiggingEventState.Get();
+}
 
-BaseGameState* CascadeOfferMasterPopup::GameState() const { return States().CascadeOfferState.Get(); }
+BaseGameState* CascadeOfferMasterPopup::GameState() const {
+    return States().CascadeOfferState.Get();
+}
 
-BaseGameState* PurchaseCharacterMasterPopup::GameState() const { return nullptr; }
+BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
+    return nullptr;
+}
 
-BaseGameState* SevenDaysSignInMasterPopup::GameState() const { return States().SevenDaysSignInState.Get(); }
+BaseGameState* SevenDaysSignInMasterPopup::GameState() const {
+    return States().SevenDaysSignInState.Get();
+}
 
-BaseGameState* ExtractionModeMasterPopup::GameState() const { return States().ExtractionModeState.Get(); }
+BaseGameState* ExtractionModeMasterPopup::GameState() const {
+    return States().ExtractionModeState.Get();
+}
 
-BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const { return States().ObstacleArenaIntroState.Get(); }
+BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
+    return States().ObstacleArenaIntroState.Get();
+}
 
-BaseDialogState* InterstitialMasterPopup::DialogState() const { return Dialogs().InterstitialDialogState.Get(); }
+BaseDialogState* InterstitialMasterPopup::DialogState() const {
+    return Dialogs().InterstitialDialogState.Get();
+}
 
-BaseDialogState* AutoNewsMasterPopup::DialogState() const { return Dialogs().AutoNewsDialogState.Get(); }
+BaseDialogState* AutoNewsMasterPopup::DialogState() const {
+    return Dialogs().AutoNewsDialogState.Get();
+}
 
-BaseDialogState* RateThisAppMasterPopup::DialogState() const { return nullptr; }
+BaseDialogState* RateThisAppMasterPopup::DialogState() const {
+    return nullptr;
+}
 
-BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const { return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get(); }
+BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {
+    return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get();
+}
 
-BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const { return nullptr; }
+BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const {
+    return nullptr;
+}
 
-BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const { return nullptr; }
+BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const {
+    return nullptr;
+}
 
-BaseDialogState* MissionDialogMasterPopup::DialogState() const { return Dialogs().MissionDialogState.Get(); }
+BaseDialogState* MissionDialogMasterPopup::DialogState() const {
+    return Dialogs().MissionDialogState.Get();
+}
 
 } // namespace Korvalen::Brisklane
