@@ -1,5 +1,7 @@
 #include "engine/core/Loop.h"
+#include "foundation/localization/L10n.h"
 #include "sheet/Studio.h"
+#include "ui/toolkit/tween/TweenFactory.h"
 
 #include <cstdlib>
 
@@ -18,11 +20,19 @@ std::vector<std::string> Expand(const std::vector<std::string>& paths) {
     return subjects;
 }
 
+/// The little of the game that a screen needs: its texts, and something to run its tweens.
+void PrepareScreens() {
+    const Engine::Task<> loading = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+    while (loading.IsRunning()) Engine::Loop::Step();
+    Engine::Loop::On(Engine::Phase::Update).Add(&Brisklane::TweenFactory::OnUpdate);
+}
+
 int Run(Options options) {
     if (options.Paths.empty()) {
         fmt::print("{}", Options::Help());
         return EXIT_SUCCESS;
     }
+    PrepareScreens();
     const std::vector<std::string> subjects = Expand(options.Paths);
     if (options.CellSize <= 0)
         options.CellSize = subjects.size() > 24 ? 196 : subjects.size() > 8 || !options.Clip.empty() ? 246 : 330;

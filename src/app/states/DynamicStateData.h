@@ -44,7 +44,7 @@ public:
     Dep<Brisklane::CurrencyState> CurrencyState;
 
     bool CustomHeader = false;
-    int HeaderSpacingOverride = 134;
+    int HeaderSpacingOverride = 0;
     std::string StateNameLocalizationKey;
     int StateNameTextSize = 75;
     Brisklane::CurrencyView CurrencyView = Brisklane::CurrencyView::None;

@@ -32,6 +32,9 @@ struct SaferAreaSystem {
     /// Ends every pass that announced something.
     static Event<>& CalculationComplete();
 
+    /// Takes the subscriber off all of these events.
+    static void Unsubscribe(const Engine::Trackable* subscriber);
+
     static void Init(Dep<BrskAdManager> adManager, Dep<Enterprise::DisplayObstructionsManager> obstructionsManager);
     static void OnDestroyed();
 

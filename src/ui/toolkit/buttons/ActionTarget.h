@@ -22,4 +22,7 @@ struct ActionTarget {
 extern template struct ActionTarget<GameAction>;
 extern template struct ActionTarget<DialogAction>;
 
+/// Whether a button that was created at this unscaled time is too young for a delayed touch.
+bool IsWithinActionDelay(float awakeTime);
+
 } // namespace Korvalen::Brisklane

@@ -107,7 +107,7 @@ private:
     bool _isFaceDown = false;
 };
 
-/// Plays a sound in the next frame, unless `owner` has died by then.
-void PlayNextFrame(const Engine::Trackable* owner, Audio::AudioEventObject& sound);
+/// Plays a sound in the next frame, unless its holder has died by then.
+void PlayNextFrame(Audio::AudioEventObject& sound);
 
 } // namespace Korvalen::Brisklane

@@ -23,6 +23,11 @@ public:
 
     Ref<Brisklane::CanvasAtlas> GetCanvasAtlas();
     void SetCanvasAtlas();
+    /// The shared one when there is none above it.
+    Ref<Brisklane::CanvasAtlas> NearestAtlas() const;
+
+    /// Gives any image a sprite; an atlas image gets the material that goes with it too.
+    static void ShowOn(Engine::Image& image, Engine::Sprite* sprite);
 
     void OnRectSizeChanged() override;
 
@@ -31,7 +36,6 @@ protected:
     void OnParentChanged() override { SetCanvasAtlas(); }
 
 private:
-    Ref<Brisklane::CanvasAtlas> NearestAtlas() const;
     void Show(const Brisklane::CanvasAtlas::Found& found) { SetSpriteAndMaterial(found.Sprite, found.Material); }
 
     std::string _shownName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ class MainExecutor;
 }
 
 namespace Korvalen::Brisklane {
+
+class CachedCreative;
 
 /// A picture from the game's content, or one that is downloaded once into a cache folder. Whoever made it disposes it.
 class CachedSprite {
@@ -28,7 +31,9 @@ public:
     void Dispose();
 
 private:
-    Engine::Sprite* _sprite = nullptr;
+    std::shared_ptr<CachedCreative> _cachedCreative;
+    std::shared_ptr<Engine::Sprite> _madeSprite;
+    Engine::Sprite* _resourceSprite = nullptr;
 };
 
 } // namespace Korvalen::Brisklane

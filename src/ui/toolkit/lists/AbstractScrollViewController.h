@@ -109,6 +109,7 @@ protected:
     void OnActivated() override;
     void OnFirstFrame() override { RefreshView(); }
     void OnDeactivated() override;
+    void OnDestroyed() override;
 
     std::vector<CellData> _items;
     bool Dragged = false;

@@ -30,10 +30,13 @@ public:
     float PageSize() const { return _pageCount > 1 ? 1.0f / static_cast<float>(_pageCount - 1) : 0; }
     void RefreshCellCount() { _pageCount = Content->ChildCount(); }
     int FindNearest(float position) const;
+    /// Sizes and counts the children. It happens by itself in the first frame.
+    void Setup();
+    /// Moves there without wrapping.
+    void JumpTo(float position);
 
     void OnBeginDrag(Engine::PointerEvent& event) override;
     void OnDrag(Engine::PointerEvent& event) override;
-    void OnEndDrag(Engine::PointerEvent& event) override;
 
 protected:
     void OnActivated() override;
@@ -42,7 +45,6 @@ protected:
 
 private:
     Engine::Axis ScrollAxis() const { return Horizontal ? Engine::Horizontal : Engine::Vertical; }
-    void Setup();
     void UpdateView(Vector2 position);
     void Wrap(bool towardsNext);
 

@@ -36,6 +36,9 @@ public:
     /// These return the index that the carousel is heading for.
     int Next(bool stop = true) { return Step(1, stop); }
     int Previous(bool stop = true) { return Step(-1, stop); }
+    /// The same for buttons in content, which call them as `Next` and `Previous`.
+    void StepForward() { Next(); }
+    void StepBack() { Previous(); }
     void StopLerping(bool swipe);
     void ToggleLerp(bool lerping) { Lerping = lerping; }
 
@@ -71,11 +74,13 @@ private:
     void OnLateFrame() override;
     int Step(int direction, bool stop);
     int Wrapped(int index) const;
+    /// The current item, or at an end of a finite list the one that the view has moved on to.
+    int ItemInView() const;
     int NearestPage() const { return FindNearest(Position(), GetScrollRect()->PageCount()); }
     bool IsSwipeSettling() const { return OneCellPerSwipe && _onCellDragged; }
     void UpdateSwipeEnabled();
     void UpdateView();
-    void ClampToEnds();
+    void BlockAtEnds();
     Engine::RectTransform& ContainerAt(int stepsFromMiddle) const;
     void SpawnInto(Engine::RectTransform& container, int index);
     void DespawnFrom(Engine::RectTransform* container);

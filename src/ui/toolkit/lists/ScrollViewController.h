@@ -45,7 +45,7 @@ public:
     void CenterOnNormalizedPosition(Vector2 position);
     void CenterOnCellAnimated(int index, bool modal) override;
     void StopAnimating();
-    void StopLerping() { Lerping = false; }
+    void StopLerping() { Lerping = Moving = false; }
 
     /// The nearest page; the lowest int in a list that does not snap.
     int TargetIndex();
@@ -76,7 +76,7 @@ private:
     };
 
     Ref<Engine::LayoutElement> TakeContainer();
-    void SetupContainer(Engine::LayoutElement& container, const Engine::TypeInfo& kind) const;
+    static void SetupContainer(Engine::LayoutElement& container, const Engine::RectTransform& cellTemplate);
     void RemoveItem(int index);
     void FitContainersToWindow();
     Window FindVisibleWindow() const;
@@ -89,7 +89,7 @@ private:
     void SnapToPage(int page);
     void Clamp();
     void JumpBeforeRender(std::function<Vector2()> findPosition);
-    void Jump();
+    void Jump(Vector2 position);
     void CenteringStep();
     void OnWillRenderCanvas();
     void OnScrollBarValueChanged(Vector2 position);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/RewardData.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
@@ -122,6 +123,7 @@ private:
     void ShowProgressBar();
 
     SingleRewardLayout _defaultLayout;
+    Vector2 _textPosition{0};
     Brisklane::ProgressBarControllerInitData _progressBarData;
     bool _isDoubler = false;
 };

@@ -16,14 +16,15 @@ public:
     void Play(std::function<void()> completion) { Play(this, std::move(completion)); }
 
 protected:
-    /// Plays every item so that it reports to `onTweenComplete`, calling `Await` after each.
+    /// Plays every item so that it reports to `onTweenComplete`, and tells `Await` how many tweens will.
     virtual void PlayReporting(const std::function<void()>& onTweenComplete) = 0;
-    void Await(int callerId);
+    void Await(int tweenCount);
 
 private:
     void OnTweenComplete();
 
     int _tweensToComplete = 0;
+    bool _isStarting = false;
     std::function<void()> _completionCallback;
 };
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     std::vector<Ref<TweenEvent>> Members() const;
+    void CollectSequence(const Engine::Transform& element, std::vector<Ref<TweenEvent>>& members) const;
 };
 
 /// Plays several tween assets together, each on its own element.

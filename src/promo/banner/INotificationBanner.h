@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/io/Files.h"
+
+namespace Korvalen::Enterprise {
+
+/// An announcement that the banner on the home screen can show.
+class INotificationBanner {
+public:
+    virtual ~INotificationBanner() = default;
+
+    virtual bool IsValid() const = 0;
+    virtual std::string GetNotificationBannerType() const = 0;
+    /// The bytes of an image file.
+    virtual Engine::Bytes GetImageData() const = 0;
+    virtual void Init() = 0;
+    virtual void SetShown() = 0;
+    /// In seconds; below 1 there is no limit.
+    virtual int GetDisplayDuration() const = 0;
+    virtual void HandleClickAction() = 0;
+    virtual bool IsShown() const = 0;
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,75 @@
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+#include "engine/core/Static.h"
+#include "ui/toolkit/ContentDefaults.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using AnimationType = DynamicAnimationEvent::AnimationType;
+
+struct Slides {
+    bool InAnimation = false;
+    Event<> EnterEnded;
+    Event<> ExitEnded;
+};
+
+void EndSlide(const Event<>& ended) {
+    if (!DynamicStateAnimator::InAnimation()) return;
+    ended.Raise();
+    Engine::Static<Slides>().InAnimation = false;
+}
+
+} // namespace
+
+DESCRIBE(DynamicStateAnimator, Engine::Component) {
+    AssetUnlessSet(type, "AnimationEvent", &DynamicStateAnimator::AnimationEvent, "UI/DynamicFrame/AnimationEvent");
+    REQUIRED(TweenEnterEvent);
+    REQUIRED(TweenExitEvent);
+    REQUIRED(CanvasGroup);
+}
+
+bool DynamicStateAnimator::InAnimation() {
+    return Engine::Static<Slides>().InAnimation;
+}
+
+Event<>& DynamicStateAnimator::OnEnterAnimationEnd() {
+    return Engine::Static<Slides>().EnterEnded;
+}
+
+Event<>& DynamicStateAnimator::OnExitAnimationEnd() {
+    return Engine::Static<Slides>().ExitEnded;
+}
+
+void DynamicStateAnimator::OnEnter(bool animate) {
+    CanvasGroup->SetInteractable(true);
+    Slide(animate, *TweenEnterEvent, AnimationType::EntryStart, [this] { EnterCallback(); });
+}
+
+void DynamicStateAnimator::OnExit(bool animate) {
+    CanvasGroup->SetInteractable(false);
+    Slide(animate, *TweenExitEvent, AnimationType::ExitStart, [this] { ExitCallback(); });
+}
+
+void DynamicStateAnimator::Slide(bool animate, TweenEvent& tween, AnimationType start,
+                                 const std::function<void()>& finish) {
+    if (animate) {
+        Engine::Static<Slides>().InAnimation = true;
+        tween.Play(this, finish);
+    }
+    AnimationEvent->Call(start);
+    if (!animate) finish();
+}
+
+void DynamicStateAnimator::EnterCallback() {
+    AnimationEvent->Call(AnimationType::EntryEnd);
+    EndSlide(OnEnterAnimationEnd());
+}
+
+void DynamicStateAnimator::ExitCallback() {
+    AnimationEvent->Call(AnimationType::ExitEnd);
+    EndSlide(OnExitAnimationEnd());
+}
+
+} // namespace Korvalen::Brisklane

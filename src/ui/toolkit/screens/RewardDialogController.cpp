@@ -1,0 +1,335 @@
+#include "ui/toolkit/screens/RewardDialogController.h"
+
+#include "app/helpers/TextureNames.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Time.h"
+#include "events/token/TokenEventProgressBarController.h"
+#include "meta/shop/purchasing/IapPack.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "ui/toolkit/adapt/KvAspectRatioFitter.h"
+#include "ui/toolkit/buttons/DialogActionButton.h"
+#include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/AtlasList.h"
+#include "ui/toolkit/tween/QuadraticBezierCurve.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// How long the doubling takes.
+constexpr float DoubledProgressBarDelay = 1.78f;
+
+std::string AmountText(int64_t amount) {
+    return fmt::format("+{}", amount);
+}
+
+template <class T>
+void SetShown(const Ref<T>& component, bool shown) {
+    component->Owner().SetActive(shown);
+}
+
+float IconScaleOf(std::string_view spriteName) {
+    if (spriteName == "DynamitePack_TEX_RGB" || spriteName == "DynamiteBatch_TEX_RGB") return 0.8f;
+    return spriteName == "DynamiteCrate_TEX_RGB" ? 0.9f : 1;
+}
+
+} // namespace
+
+DESCRIBE_ENUM(BundleRewardData::BundleType, Diamonds, AllYards, AllCharacters, VipCharacters, NonVipCharacters);
+
+DESCRIBE(RewardDialogController::RewardPair) {
+    REQUIRED(ParentObject);
+    REQUIRED(CurrencyImage);
+    REQUIRED(ValueText);
+    REQUIRED(CurrencyImageCreative);
+    type.Shorthand({"ParentObject", "CurrencyImage", "CurrencyImageCreative", "ValueText"});
+}
+
+DESCRIBE(RewardDialogController, DialogController) {
+    REQUIRED(EntrySequence);
+    REQUIRED(BackgroundButton);
+    REQUIRED(IapAtlasImage);
+    REQUIRED(AtlasList);
+    REQUIRED(TextRectTransfom);
+    REQUIRED(VerticalGroup);
+
+    REQUIRED(SingleReward);
+    REQUIRED(SingleRewardHorizontalGroup);
+    REQUIRED(SingleRewardCurrencyText);
+    REQUIRED(SingleRewardDoubledCurrencyText);
+    REQUIRED(SingleRewardImageLayoutElement);
+    REQUIRED(SingleRewardLayoutElement);
+    REQUIRED(MultipleRewards);
+    REQUIRED(RewardPairs);
+    FIELD(Splitter);
+
+    REQUIRED(CharacterRewardPanel);
+    REQUIRED(CharacterRewardIcon);
+    REQUIRED(TransportRewardPanel);
+    REQUIRED(TransportRewardIcon);
+    REQUIRED(BundlePanels);
+    REQUIRED(InfiniteSaveMe);
+    REQUIRED(RemoveAds);
+
+    REQUIRED(MilestoneRewardPanel);
+    REQUIRED(MilestoneRewardImages);
+    REQUIRED(MilestoneRewardLuckyCardsImage);
+    REQUIRED(MilestoneRewardCreativeImage);
+    REQUIRED(MilestoneRewardAmountText);
+
+    REQUIRED(DoublerEntrySequence);
+    REQUIRED(DoublerMultiplierImage);
+    REQUIRED(DoublerCollectTrail);
+    FIELD(DoublerTextFadeDuration);
+    FIELD(DoublerTextCrossfadeDelay);
+    REQUIRED(QuadraticBezierCurve);
+    FIELD(DoublerAspectRatioFitter);
+
+    REQUIRED(ProgressBarScaleEntrySequence);
+    REQUIRED(ProgressBarEntrySequence);
+    REQUIRED(ProgressBarExitSequence);
+    REQUIRED(TokensCollectHolder);
+    REQUIRED(ProgressionTokenEventCollectImage);
+    REQUIRED(ProgressionTokenEventCollectTrail);
+    FIELD(AudioEventTokenCollect);
+    FIELD(ProgressBarController);
+    FIELD(ProgressBarButton);
+
+    METHOD(StartProgressBarEntry);
+    METHOD(StartTextFading);
+}
+
+void RewardDialogController::SetData(const RewardData& data, bool showProgressBar) {
+    HidePanels();
+    ResetRewardViews();
+    if (!ShowSpecialReward(data)) ShowPackIcon(data);
+    ShowRewardAmounts(data, showProgressBar);
+    if (data.DoubleReward && data.BoughtCurrencies && data.BoughtCurrencies->size() == 1)
+        PlayDoublerSequence(data.BoughtCurrencies->front()->Amount);
+}
+
+void RewardDialogController::PlayEntry() {
+    PlayAudioEventOpen();
+    EntrySequence->Play();
+}
+
+void RewardDialogController::InitProgressBarValues(int previousValue, int milestoneValue) {
+    if (!ProgressBarController) return;
+    ProgressBarController->InitSliderValues(previousValue, milestoneValue);
+    ProgressBarController->SetTokenAmountText(previousValue, milestoneValue);
+}
+
+void RewardDialogController::PlayProgressBarEntry(const ProgressBarControllerInitData& initData, bool isDoubler) {
+    _progressBarData = initData;
+    _isDoubler = isDoubler;
+    if (isDoubler)
+        CallLater("StartProgressBarEntry", DoubledProgressBarDelay);
+    else
+        StartProgressBarEntry();
+}
+
+void RewardDialogController::PlayProgressBarExit(std::function<void()> callback) {
+    ProgressionTokenEventCollectTrail->SetActive(false);
+    if (ExitSequence) ExitSequence->Play();
+    ProgressBarExitSequence->Play(this, [this, callback = std::move(callback)] {
+        if (ProgressBarController) SetShown(ProgressBarController, false);
+        if (callback) callback();
+    });
+}
+
+void RewardDialogController::StartProgressBarEntry() {
+    ShowProgressBar();
+    ProgressBarScaleEntrySequence->Play();
+    ProgressBarEntrySequence->Play();
+    ProgressionTokenEventCollectTrail->SetActive(true);
+    PlayAudioEventOpen();
+    AudioEventTokenCollect.Play();
+}
+
+void RewardDialogController::StartTextFading() {
+    SingleRewardDoubledCurrencyText->CrossFadeAlpha(1, DoublerTextFadeDuration);
+    SingleRewardCurrencyText->CrossFadeAlpha(0, DoublerTextFadeDuration);
+}
+
+void RewardDialogController::OnCreated() {
+    DialogController::OnCreated();
+    BackgroundButton->RegisterClick(DialogAction::Close);
+    CacheDefaultSingleRewardLayout();
+    _textPosition = TextRectTransfom->AnchoredPosition();
+}
+
+void RewardDialogController::HidePanels() {
+    for (const Ref<Engine::SceneObject>& panel : {CharacterRewardPanel, TransportRewardPanel, InfiniteSaveMe, RemoveAds,
+                                                  MilestoneRewardPanel, TokensCollectHolder, DoublerMultiplierImage}) {
+        panel->SetActive(false);
+    }
+    for (const auto& [bundle, panel] : BundlePanels) panel->SetActive(false);
+    SetShown(IapAtlasImage, false);
+    if (ProgressBarController) SetShown(ProgressBarController, false);
+    SetShown(VerticalGroup, true);
+}
+
+void RewardDialogController::ResetRewardViews() {
+    IapAtlasImage->GetTransform().SetLocalScale(Math::One);
+    TextRectTransfom->SetAnchoredPosition(_textPosition);
+    MultipleRewards->SetActive(false);
+    if (Splitter) Splitter->SetActive(false);
+    ResetRewardPair(SingleReward);
+    std::ranges::for_each(RewardPairs, &ResetRewardPair);
+    SetSingleRewardLayout(_defaultLayout);
+    ResetMilestoneRewardViews();
+
+    CancelCalls("StartTextFading");
+    SingleRewardDoubledCurrencyText->SetContent("");
+    SingleRewardDoubledCurrencyText->CrossFadeAlpha(0, 0);
+    SingleRewardCurrencyText->CrossFadeAlpha(1, 0);
+}
+
+void RewardDialogController::ResetRewardPair(const RewardPair& pair) {
+    pair.ParentObject->SetActive(false);
+    SetShown(pair.CurrencyImage, false);
+    SetShown(pair.CurrencyImageCreative, false);
+    pair.ValueText->SetContent("");
+}
+
+void RewardDialogController::ResetMilestoneRewardViews() {
+    for (const auto& [currency, image] : MilestoneRewardImages) image->SetActive(false);
+    MilestoneRewardLuckyCardsImage->SetActive(false);
+    SetShown(MilestoneRewardCreativeImage, false);
+}
+
+void RewardDialogController::CacheDefaultSingleRewardLayout() {
+    _defaultLayout = {
+        .ImageSize = {SingleRewardImageLayoutElement->PreferredWidth(),
+                      SingleRewardImageLayoutElement->PreferredHeight()},
+        .Height = SingleRewardLayoutElement->PreferredHeight(),
+        .Spacing = SingleRewardHorizontalGroup->Spacing(),
+        .FontSize = SingleRewardCurrencyText->FontSize(),
+    };
+}
+
+void RewardDialogController::SetSingleRewardLayout(const SingleRewardLayout& layout) {
+    SingleRewardImageLayoutElement->SetPreferredWidth(layout.ImageSize.x);
+    SingleRewardImageLayoutElement->SetPreferredHeight(layout.ImageSize.y);
+    SingleRewardLayoutElement->SetPreferredHeight(layout.Height);
+    SingleRewardHorizontalGroup->SetSpacing(layout.Spacing);
+    SingleRewardCurrencyText->SetFontSize(layout.FontSize);
+}
+
+bool RewardDialogController::ShowSpecialReward(const RewardData& data) {
+    if (const auto* character = dynamic_cast<const CharacterRewardData*>(&data)) {
+        CharacterRewardPanel->SetActive(true);
+        CharacterRewardIcon->SetSprite(character->CharacterCreative);
+    } else if (const auto* transport = dynamic_cast<const TransportRewardData*>(&data)) {
+        TransportRewardPanel->SetActive(true);
+        TransportRewardIcon->SetSprite(transport->TransportCreative);
+    } else if (dynamic_cast<const InfiniteSaveMeReward*>(&data)) {
+        InfiniteSaveMe->SetActive(true);
+    } else if (dynamic_cast<const RemoveAdsRewardData*>(&data)) {
+        RemoveAds->SetActive(true);
+    } else if (const auto* bundle = dynamic_cast<const BundleRewardData*>(&data)) {
+        BundlePanels.at(bundle->BundleRewardType)->SetActive(true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RewardDialogController::ShowPackIcon(const RewardData& data) {
+    if (!data.ShowIcon) return TextRectTransfom->SetLocalPosition({TextRectTransfom->LocalPosition().x, 0, 0});
+
+    SetShown(IapAtlasImage, true);
+    if (!data.IapPack)
+        IapAtlasImage->SetSpriteAndMaterialWithName(data.SpriteName + "_TEX_RGB");
+    else if (data.IapPack->CurrencyId == BrskCurrencyManager::ObstacleArenaTicketCurrencyId)
+        IapAtlasImage->SetSpriteAndMaterial(AtlasList->GetIAPTexture(data.IapPack));
+    else
+        IapAtlasImage->SetSpriteAndMaterialWithSprite(AtlasList->GetIAPTexture(data.IapPack));
+    IapAtlasImage->GetTransform().SetLocalScale(Vector3(IconScaleOf(IapAtlasImage->SpriteName())));
+}
+
+void RewardDialogController::ShowRewardAmounts(const RewardData& data, bool showProgressBar) {
+    if (!data.BoughtCurrencies || data.BoughtCurrencies->empty()) return;
+    const RewardList& rewards = *data.BoughtCurrencies;
+
+    if (rewards.size() > 1 || IgnoreSingleReward()) {
+        MultipleRewards->SetActive(true);
+        for (size_t index = 0; index < rewards.size(); ++index) FillPair(RewardPairs.at(index), *rewards[index]);
+    } else if (data.IsMilestoneReward) {
+        ShowMilestoneReward(*rewards.front());
+    } else {
+        ShowSingleReward(*rewards.front(), data.ShowIcon, showProgressBar);
+    }
+}
+
+void RewardDialogController::FillPair(const RewardPair& pair, const Reward& reward) {
+    pair.ParentObject->SetActive(true);
+    pair.ValueText->SetContent(AmountText(reward.Amount));
+    SetShown(pair.CurrencyImageCreative, reward.Sprite != nullptr);
+    SetShown(pair.CurrencyImage, reward.Sprite == nullptr);
+    if (reward.Sprite)
+        pair.CurrencyImageCreative->SetSprite(reward.Sprite);
+    else
+        ShowCurrencySprite(*pair.CurrencyImage, reward.CurrencyType());
+}
+
+void RewardDialogController::ShowCurrencySprite(AtlasImage& image, CurrencyType currency) {
+    if (currency == CurrencyType::ObstacleArenaTicket)
+        return image.SetSpriteAndMaterial(AtlasList->ObstacleArenaTicket);
+    if (currency == CurrencyType::Vault) return image.SetSpriteAndMaterialWithName("icn_vaultDiamond_UI_TEX");
+    const auto name = TextureNames::GetSpriteNameForCurrencyType(BrskCurrencyManager::GetCurrencyId(currency),
+                                                                 TextureNames::CurrencyImageType::Reward);
+    image.SetSpriteAndMaterialWithName(name.value_or(""));
+}
+
+void RewardDialogController::ShowMilestoneReward(const Reward& reward) {
+    MilestoneRewardPanel->SetActive(true);
+    const bool isCards = reward.Type == RewardType::LuckyCards;
+    if (reward.Sprite || (!isCards && reward.CurrencyType() == CurrencyType::ObstacleArenaTicket)) {
+        SetShown(MilestoneRewardCreativeImage, true);
+        MilestoneRewardCreativeImage->SetSprite(reward.Sprite ? reward.Sprite : AtlasList->ObstacleArenaTicket);
+    } else if (isCards) {
+        MilestoneRewardLuckyCardsImage->SetActive(true);
+    } else if (const auto image = MilestoneRewardImages.find(reward.CurrencyType());
+               image != MilestoneRewardImages.end()) {
+        image->second->SetActive(true);
+    } else {
+        throw Engine::OutOfRangeError("A milestone has no picture for \"{}\"", reward.CurrencyId);
+    }
+    MilestoneRewardAmountText->SetContent(AmountText(reward.Amount));
+}
+
+void RewardDialogController::ShowSingleReward(const Reward& reward, bool showIcon, bool showProgressBar) {
+    if (reward.Sprite && showProgressBar) {
+        ProgressionTokenEventCollectImage->SetSprite(reward.Sprite);
+        ProgressionTokenEventCollectTrail->SetActive(false);
+        TokensCollectHolder->SetActive(true);
+    }
+    if (!reward.Sprite && reward.CurrencyType() == CurrencyType::Vault) {
+        SetSingleRewardLayout({.ImageSize = {295, 480}, .Height = 480, .Spacing = 62, .FontSize = 158});
+    }
+    FillPair(SingleReward, reward);
+    VerticalGroup->SetPadding({.Top = showIcon ? 65.0f : 30.0f, .Bottom = 65});
+}
+
+void RewardDialogController::PlayDoublerSequence(int amount) {
+    DoublerMultiplierImage->SetActive(true);
+    DoublerCollectTrail->SetActive(true);
+    if (DoublerAspectRatioFitter) DoublerAspectRatioFitter->SetEnabled(false);
+    DoublerEntrySequence->Play(true);
+    QuadraticBezierCurve->Play();
+    SingleRewardDoubledCurrencyText->SetContent(AmountText(int64_t{2} * amount));
+    CallLater("StartTextFading", DoublerTextCrossfadeDelay);
+}
+
+void RewardDialogController::ShowProgressBar() {
+    if (!ProgressBarController) return;
+    const int current = _progressBarData.CurrentTokensAmount;
+    SetShown(ProgressBarController, true);
+    ProgressBarController->UpdateProgress(_progressBarData,
+                                          _isDoubler ? 2 * current - _progressBarData.PreviousTokensAmount : current);
+    if (ProgressBarButton) ProgressBarButton->SetEnabled(current >= _progressBarData.MilestoneTokensGoalAmount);
+}
+
+} // namespace Korvalen::Brisklane

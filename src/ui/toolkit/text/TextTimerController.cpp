@@ -1,0 +1,27 @@
+#include "ui/toolkit/text/TextTimerController.h"
+
+#include "foundation/localization/L10n.h"
+#include "ui/toolkit/ContentDefaults.h"
+#include "ui/toolkit/text/TimerTextHelper.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(TextTimerController, Engine::Component) {
+    OwnUnlessSet(type, "TimerText", &TextTimerController::TimerText);
+    type.Shorthand({"TimerText"});
+}
+
+DateTime TextTimerController::GetDateTimeNow() const {
+    return DateTimeGetter ? DateTimeGetter() : Engine::Clock::Now();
+}
+
+void TextTimerController::OnFrame() {
+    if (!L10n::IsLocalizationManagerInitialised() || !L10n::LocalizationManagerInstance().IsLanguageLoaded()) return;
+    const TimeSpan remaining = _timerEndDate - GetDateTimeNow();
+    if (remaining < TimeSpan::FromSeconds(1))
+        OnTimerEnd();
+    else
+        TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,13 @@
+#include "events/token/TokenEventProgressBarController.h"
+
+namespace Korvalen::Brisklane {
+
+// Token events are off: there is no progress to show.
+
+void TokenEventProgressBarController::InitSliderValues(int, int) {}
+
+void TokenEventProgressBarController::SetTokenAmountText(int, int) {}
+
+void TokenEventProgressBarController::UpdateProgress(const ProgressBarControllerInitData&, int) {}
+
+} // namespace Korvalen::Brisklane
