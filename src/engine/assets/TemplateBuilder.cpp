@@ -30,9 +30,11 @@ bool IsRemoval(const Node& node) {
     return node.IsScalar() && node.Text() == "remove";
 }
 
-/// An `if` drops its object when it is false, or a parameter that was not given.
+/// An `if` drops its object or component when it is false, empty, or a parameter that was not given.
 bool IsSwitchedOff(const Node& node) {
-    return node.Has("if") && (!node["if"] || (node["if"].IsScalar() && node["if"].Text() == "false"));
+    if (!node.Has("if")) return false;
+    const Node& condition = node["if"];
+    return !condition || (condition.IsScalar() && (condition.Text().empty() || condition.Text() == "false"));
 }
 
 void Apply(Blueprint& object, const Node& node, int depth);
@@ -59,7 +61,9 @@ void ApplyChild(Blueprint& parent, std::string_view path, const Node& node, int 
     parent.Children.splice(std::next(parent.Children.begin(), index), moved);
 }
 
-void ApplyComponent(Blueprint& object, const Node::Entry& entry) {
+void ApplyComponent(Blueprint& object, Node::Entry entry) {
+    if (IsSwitchedOff(entry.Value)) return;
+    if (entry.Value.Has("if")) entry.Value = entry.Value.Without({"if"});
     const auto existing = std::ranges::find(object.Components, entry.Key, &Node::Entry::Key);
     if (existing == object.Components.end()) {
         if (IsRemoval(entry.Value)) entry.Value.Fail(fmt::format("there is no {} to remove", entry.Key));
