@@ -1,12 +1,15 @@
 #include "app/debug/MiscDebugSettings.h"
 
 #include "app/BrskGameStateManager.h"
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/persistence/UserPrefs.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Static.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "foundation/util/BuildConfig.h"
 #include "platform/native/AppPlugin.h"
+#include "promo/banner/NotificationBannerManager.h"
 #include "ui/toolkit/adapt/CameraAspectRatio.h"
 
 namespace Korvalen::Brisklane {
@@ -58,6 +61,19 @@ void MiscDebugSettings::ChangeStateNull() {
 
 void MiscDebugSettings::OnNullStateEnter() {
     if (GameStateManager->OnNullStateEnter) GameStateManager->OnNullStateEnter();
+}
+
+void MiscDebugSettings::NotificationBanner() {
+    UserPrefs::SetLong("PrivacyPolicyBanner-shown-time", 0);
+    const auto banner = std::make_shared<NotificationBannerConfiguration>();
+    banner->ActionUrl = "https://example.com/privacy";
+    banner->CreativeUrl = "https://example.com/privacy.png";
+    banner->DisplayDuration = 7;
+    banner->TimeStamp = Engine::Clock::UtcNow().AddDays(365).Ticks();
+
+    CommonBackendConfiguration configuration;
+    configuration.ComplianceData = std::make_shared<ComplianceData>(std::make_shared<PrivacyPolicy>(banner));
+    NotificationBannerManager->OnBackendConfigurationChanged(configuration);
 }
 
 } // namespace Korvalen::Brisklane

@@ -2,6 +2,10 @@
 
 #include "engine/core/Dep.h"
 
+namespace Korvalen::Enterprise {
+class NotificationBannerManager;
+}
+
 namespace Korvalen::Brisklane {
 
 class BrskDialogStateManager;
@@ -34,6 +38,7 @@ class MiscDebugSettings {
 public:
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<BrskGameStateManager> GameStateManager;
+    Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
 
     static DebugSwitches& Switches();
     /// Once a frame.
@@ -50,6 +55,8 @@ public:
     void ChangeStateNull();
     void OnNullStateEnter();
     void ForceStartRunGameCenterActivity() {}
+    /// Shows the notice about a changed privacy policy, with made-up links.
+    void NotificationBanner();
 };
 
 } // namespace Korvalen::Brisklane

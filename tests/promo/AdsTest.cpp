@@ -1,0 +1,101 @@
+#include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/threading/MainExecutor.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/plugins/AdPlugins.h"
+#include "platform/native/plugins/ScreenPlugins.h"
+#include "promo/ads/AdManager.h"
+#include "promo/ads/BannerAdManager.h"
+#include "promo/ads/InterstitialAdManager.h"
+#include "promo/ads/VideoAdManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen {
+namespace {
+
+using testing::ElementsAre;
+
+struct FakeAds : IAdPlugin, IVideoAdPlugin, IDialogsPlugin {
+    bool AreEnabled = true;
+    int InterstitialLoads = 0;
+    int VideosShown = 0;
+
+    bool AdsEnabled() override { return AreEnabled; }
+    void SetBannerAdVisible(bool) override {}
+    void SetBannerAdPosition(int) override {}
+    void LoadInterstitialAd() override { ++InterstitialLoads; }
+    void ShowInterstitialAd() override {}
+    void LoadRewardedAd() override {}
+    void ShowRewardedAd() override { ++VideosShown; }
+};
+
+class AdsTest : public BackendTest {
+protected:
+    FakeAds Plugin;
+    AdManager Ads{Plugin};
+};
+
+TEST_F(AdsTest, ADisabledScreenWinsOverAnAllowedOne) {
+    BannerAdManager banner(Ads, Plugin, Configuration());
+    EXPECT_FALSE(banner.IsBannerAllowedInState("HomeState"));
+
+    Deliver(R"({"ad": {"aC": {"b": {"sOSs": ["*"], "sOSsd": ["ShopState"]}}}})");
+    EXPECT_TRUE(banner.IsBannerAllowedInState("HomeState"));
+    EXPECT_FALSE(banner.IsBannerAllowedInState("ShopState"));
+    Plugin.AreEnabled = false;
+    EXPECT_FALSE(banner.IsBannerAllowedInState("HomeState"));
+}
+
+TEST_F(AdsTest, AHiddenBannerHasNoHeight) {
+    BannerAdManager banner(Ads, Plugin, Configuration());
+    std::vector<int> heights;
+    banner.OnAdHeightChanged.Add(&banner, [&](int height) { heights.push_back(height); });
+
+    Plugin.OnBannerAdHeightChanged.Raise(90);
+    banner.SetBannerEnabled(true);
+    banner.SetBannerEnabled(true);
+    banner.SetBannerEnabled(false);
+    Plugin.AreEnabled = false;
+    banner.SetBannerEnabled(true);
+    EXPECT_THAT(heights, ElementsAre(0, 90, 0));
+}
+
+TEST_F(AdsTest, KeepsOneInterstitialLoadedAndReportsEachMissOnce) {
+    InterstitialAdManager interstitials(Plugin, Plugin, Ads);
+    BigQueryEventBuilder::ActiveGroupIds().insert("ads");
+    for (int frame = 0; frame < 3; ++frame) {
+        LifecycleEventHandler::TriggerOnUpdateActions();
+        interstitials.ReportOpportunityMissReason({"Run", "Home"}, interstitials.CannotShowReason().value());
+    }
+    EXPECT_EQ(Plugin.InterstitialLoads, 1);
+    EXPECT_EQ(Events("interstitial-opportunity-fail").size(), 1u);
+
+    Plugin.OnInterstitialAdStatusChanged.Raise(true);
+    EXPECT_FALSE(interstitials.CannotShowReason());
+    interstitials.ShowInterstitial({"Run", "Home"});
+    Plugin.OnNativeDialogCanceled.Raise();
+    EXPECT_EQ(Events("interstitial-opportunity-fail").at(1)["p2"].Value(), "canceled-by-native");
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    EXPECT_EQ(Plugin.InterstitialLoads, 2);
+}
+
+TEST_F(AdsTest, ALoadedVideoShowsOnceAndReportsItsOutcome) {
+    VideoAdManager videos(Configuration(), *Engine::SceneObject::Create("Executor")->AddComponent<MainExecutor>(),
+                          Plugin);
+    std::vector<VideoAdData> outcomes;
+    videos.VideoClipCompletionCallback = [&](const VideoAdData& outcome) { outcomes.push_back(outcome); };
+
+    Plugin.OnRewardedAdLoaded.Raise();
+    videos.ShowVideoClip();
+    EXPECT_THROW(videos.ShowVideoClip(), Engine::InvalidOperationError);
+    EXPECT_EQ(Plugin.VideosShown, 1);
+
+    EXPECT_THROW(Plugin.OnRewardedAdClosed.Raise(R"({"result": "maybe", "reward": true})"), Engine::InvalidCastError);
+    Plugin.OnRewardedAdClosed.Raise(R"({"result": "SUCCESS", "reward": true, "adProvider": "house"})");
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].Result, VideoAdResult::Success);
+    EXPECT_TRUE(outcomes[0].Rewarded);
+    EXPECT_EQ(outcomes[0].Provider, "house");
+}
+
+} // namespace
+} // namespace Korvalen

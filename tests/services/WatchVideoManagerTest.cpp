@@ -1,0 +1,75 @@
+#include "services/ads/WatchVideoManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class WatchVideoManagerTest : public BackendTest {
+protected:
+    void Configure(const std::string& offers) {
+        Videos.BackendConfigurationManager = &Configuration();
+        Videos.Init();
+        Deliver(R"({"ext": {"rVC": )" + offers + "}}");
+    }
+
+    void Watch(WatchVideoType type, int thenMinutes) {
+        Videos.DidWatchVideo(type);
+        Pass(TimeSpan::FromMinutes(thenMinutes));
+    }
+
+    WatchVideoManager Videos{{}};
+};
+
+TEST_F(WatchVideoManagerTest, AnOfferWaitsForItsCooldownAndStopsAtItsDailyCap) {
+    Configure(R"({"cRC": {"dC": 2, "c": 10}})");
+    Watch(WatchVideoType::ContinueRun, 10);
+    EXPECT_FALSE(Videos.CanContinueRunByWatchingVideo());
+    Pass(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo());
+
+    Watch(WatchVideoType::ContinueRun, 30);
+    EXPECT_FALSE(Videos.CanContinueRunByWatchingVideo());
+    Pass(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo());
+}
+
+TEST_F(WatchVideoManagerTest, ALongBreakBeginsANewBlock) {
+    const auto isAvailable = [&] { return Videos.VideoAvailableInVideoBlockWithCooldown(WatchVideoType::Yard, 3, 60); };
+    for (const int minutes : {120, 5, 5}) Watch(WatchVideoType::Yard, minutes);
+    EXPECT_TRUE(isAvailable());
+    Watch(WatchVideoType::Yard, 60);
+    EXPECT_FALSE(isAvailable());
+    Pass(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(isAvailable());
+}
+
+TEST_F(WatchVideoManagerTest, OffersTheCharacterTrackAtTheConfiguredRank) {
+    for (const auto& [rank, cost] : {std::pair(0, 100), std::pair(2, 200), std::pair(5, 300)}) {
+        Configure(fmt::format(R"({{"cC": {{"dC": -1, "mU": 2, "uC": {}}}}})", rank));
+        const auto track =
+            Videos.GetCharacterUpgradeableTrackByWatchingVideo({{.UpgradeCost = 300},
+                                                                {.UpgradeCost = 100},
+                                                                {.UpgradeCost = 200},
+                                                                {.UpgradeCost = 900, .CurrentElementIndex = 3}});
+        EXPECT_EQ(track.value().UpgradeCost, cost);
+    }
+}
+
+TEST_F(WatchVideoManagerTest, OffersAYardTrackOnlyToThoseWhoSpentAndAreShort) {
+    Configure(R"({"yC": {"dC": -1, "gBT": 500}, "bVC": {"mBRG": 1, "mBRGD": 2, "mBD": 5, "mBRD": 1}})");
+    const auto offered = [&](int goldSpent, int gold, int dynamite, int diamonds) {
+        const auto track = Videos.GetYardUpgradeableTrackByWatchingVideo(
+            {{0, CurrencyType::Diamond, 10, 0, 2}, {1, CurrencyType::GoldBar, 100, 0, 1}}, goldSpent, 0, gold, dynamite,
+            diamonds);
+        return track ? track->TrackIndex : -1;
+    };
+    EXPECT_EQ(offered(500, 99, 4, 9), 1);
+    EXPECT_EQ(offered(499, 99, 4, 9), 0);
+    EXPECT_EQ(offered(500, 100, 0, 9), 0);
+    EXPECT_EQ(offered(500, 0, 5, 10), -1);
+}
+
+} // namespace
+
+} // namespace Korvalen::Brisklane
