@@ -1,6 +1,5 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
-#include "meta/collection/CustomizationsManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserDataLibrary.h"
@@ -8,6 +7,7 @@
 #include "player/record/LegacyUserMigrationCoordinator.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "support/BackendTest.h"
+#include "support/Collection.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -18,6 +18,7 @@ using namespace testing;
 struct Player {
     Player(BrskPersistenceManager& persistence, AppTiming& timing) {
         auto* library = &Engine::Assets::Require<LegacyUserDataLibrary>("Data/LegacyUserDataLibrary");
+        InitCustomizations(Customizations, persistence);
         Coordinator = {&LegacyData, &Reader, library, &Migration, &Customizations, &persistence, &Currencies, &timing};
         Coordinator.ApplyDependencies();
         Store.PersistenceManager = &persistence;

@@ -17,7 +17,7 @@ public:
 
     MachineLayerData Read(const std::string& name) {
         _node.AllowKeys({"States", "Default", "Any", "Fade", "Weight", "Speed", "Enabled", "Additive", "Only",
-                         "OnlyJoints", "Priority"});
+                         "OnlyJoints", "Priority", "Interruptible"});
         MachineLayerData layer{.Name = name,
                                .Weight = ReadOr(_node["Weight"], 1.0f),
                                .Speed = ReadOr(_node["Speed"], 1.0f),
@@ -124,7 +124,7 @@ private:
             MachineTransition& transition = transitions.emplace_back();
             transition.DestinationStateIndex = IndexOfState(text.Destination, text.Source);
             transition.Enabled = ReadOr(text.Option("Enabled"), true);
-            transition.Atomic = !text.IsInterruptible;
+            transition.Atomic = !text.IsInterruptible && !ReadOr(_node["Interruptible"], false);
             transition.UpdateTime = !text.IsFrozen;
             transition.Duration = text.Duration;
             transition.AnimationCurve = ReadOr(text.Option("Curve"), transition.AnimationCurve);

@@ -78,7 +78,6 @@ private:
     void Hit(HitAction hitAction);
     void ShakeCamera();
     void SetUsedTransport(TransportType transport);
-    void RestoreTransport();
 
     void OnPostStateChangeEvent(int layerIndex, int previousStateIndex, int newStateIndex);
     void OnIntroPreStart();

@@ -176,7 +176,6 @@ private:
     void WriteIndex(int index);
     bool IsSkatingOrSurfing() const { return IsSkateBoarding() || IsInSurfworld(); }
     void ChooseJump(float height, int downCount, int upCount);
-    void SetTutorialOutline(bool visible);
 };
 
 } // namespace Korvalen::Brisklane

@@ -21,6 +21,16 @@ public:
         GameOverPrepare, GameOverForce, RaceGameOver, RaceFinishLine, FallLava, SummerSports, SnakeOff, Bicycle,
         Reaction, FallRelic, ObstacleArenaRunEnd, ObstacleArenaYardOutro,
     };
+    /// The machine's parameters, by their names.
+    enum class Parameter {
+        Action, HitAction, InAir, BuildAction, SelectionAction, SelectionCurrent, JetPack, Wobble, CharacterIndex,
+        BaseLayerAttributes, WorldLoaded, IntroAnimationIndex, Checkpoint, BallKick, BallJumpKick, BallGroundKick,
+        YardUnlock, Bucket, GameOverRecord, PlayIdleActions, CustomizationIndex, TutorialAction, FightAction,
+        FightIndex, BananaSlip, LookBack, LookBackSupported, IntroAnimationTime, PlaySelectionAction, RacePlace,
+        RaceAction, MultiplayerIntro, MultiplayerSearch, BoardingAction, WingsuitAction, CartAction, CartEnabled,
+        SwimAction, SpacesuitAction, SummerSportsAction, SnakeOffAction, BicycleAction, BicycleEnabled,
+        HasSelectedTransport, SelectedTransport, IsBot, IsObstacleArenaCelebrate,
+    };
     enum class SummerSportsAction {
         Running = 1, SlowRunning, Skating, Football, Javelin, Running2, SlowRunning2, Football2, Idle,
     };
@@ -53,20 +63,20 @@ public:
 
     // Who it is
     void SetAnimationCharacter(int index, int customizationIndex);
-    void SetAnimationBucket(bool earsHidden);
-    void SetIsBot(bool isBot);
+    void SetAnimationBucket(bool earsHidden) { SetBool(Parameter::Bucket, earsHidden); }
+    void SetIsBot(bool isBot) { SetBool(Parameter::IsBot, isBot); }
 
     // Outside a run
-    void SetAnimationBuildAction(BuildAction buildAction);
-    void SetAnimationSelectionAction(SelectionAction selectionAction);
-    void SetAnimationSelectionCurrent(bool isCurrent);
-    void SetAnimationPlaySelectionAction(bool play);
-    void SetAnimationPlayIdleActions(bool play);
-    void SetAnimationTutorialAction(TutorialAction tutorialAction);
-    void SetAnimationYardUnlock();
-    void SetAnimationGameOverRecord(bool isRecord);
-    void SetAnimationMultiplayerSearch(bool isSearching);
-    void SetRacePlace(int racePlace);
+    void SetAnimationBuildAction(BuildAction buildAction) { Trigger(Parameter::BuildAction, buildAction); }
+    void SetAnimationSelectionAction(SelectionAction selectionAction) { Trigger(Parameter::SelectionAction, selectionAction); }
+    void SetAnimationSelectionCurrent(bool isCurrent) { SetBool(Parameter::SelectionCurrent, isCurrent); }
+    void SetAnimationPlaySelectionAction(bool play) { SetBool(Parameter::PlaySelectionAction, play); }
+    void SetAnimationPlayIdleActions(bool play) { SetBool(Parameter::PlayIdleActions, play); }
+    void SetAnimationTutorialAction(TutorialAction tutorialAction) { Trigger(Parameter::TutorialAction, tutorialAction); }
+    void SetAnimationYardUnlock() { Trigger(Parameter::YardUnlock); }
+    void SetAnimationGameOverRecord(bool isRecord) { SetBool(Parameter::GameOverRecord, isRecord); }
+    void SetAnimationMultiplayerSearch(bool isSearching) { SetBool(Parameter::MultiplayerSearch, isSearching); }
+    void SetRacePlace(int racePlace) { SetInt(Parameter::RacePlace, racePlace); }
     void SetRandomRaceAction();
     void SetAnimationSummerSportsAction(SummerSportsAction action);
     void SetAnimationSnakeOffAction(SnakeOffAction action);
@@ -75,32 +85,32 @@ public:
     void SetCustomTriggerIndex(std::string_view name, int index);
 
     // The intro
-    void SetAnimationWorldLoaded(bool isLoaded);
-    void SetAnimationIntroAnimationIndex(int index);
-    void SetAnimationMultiplayerIntro(bool isMultiplayer);
+    void SetAnimationWorldLoaded(bool isLoaded) { SetBool(Parameter::WorldLoaded, isLoaded); }
+    void SetAnimationIntroAnimationIndex(int index) { SetInt(Parameter::IntroAnimationIndex, index); }
+    void SetAnimationMultiplayerIntro(bool isMultiplayer) { SetBool(Parameter::MultiplayerIntro, isMultiplayer); }
     /// Tells the machine at which share of its clip the intro has only one more frame to go.
     void SetIntroAnimationTime(float deltaTime);
-    void SetHasSelectedTransport(bool hasTransport);
-    void SetSelectedTransport(Transport transport);
+    void SetHasSelectedTransport(bool hasTransport) { SetBool(Parameter::HasSelectedTransport, hasTransport); }
+    void SetSelectedTransport(Transport transport) { Trigger(Parameter::SelectedTransport, transport); }
     void SetSelectedTransport(TransportType selectedTransportType);
 
     // Running
-    void SetAnimationAction(Action action);
-    void SetAnimationHitAction(HitAction hitAction);
-    void SetAnimationInAir(bool inAir);
-    void SetAnimationJetPack(bool enable);
+    void SetAnimationAction(Action action) { Trigger(Parameter::Action, action); }
+    void SetAnimationHitAction(HitAction hitAction) { Trigger(Parameter::HitAction, hitAction); }
+    void SetAnimationInAir(bool inAir) { SetBool(Parameter::InAir, inAir); }
+    void SetAnimationJetPack(bool enable) { SetBool(Parameter::JetPack, enable); }
     void SetAnimationWobble(bool enable);
-    void SetAnimationCheckpoint();
-    void SetAnimationBallKick();
+    void SetAnimationCheckpoint() { Trigger(Parameter::Checkpoint); }
+    void SetAnimationBallKick() { Trigger(Parameter::BallKick); }
     void ResetAnimationBallKick();
-    void SetAnimationBallJumpKick();
-    void SetAnimationBallGroundKick();
-    void SetSlippingAnimation(BananaSlipType slipType);
-    void SetAnimationLookBack();
-    void SetLookBackSupported(bool isSupported);
+    void SetAnimationBallJumpKick() { Trigger(Parameter::BallJumpKick); }
+    void SetAnimationBallGroundKick() { Trigger(Parameter::BallGroundKick); }
+    void SetSlippingAnimation(BananaSlipType slipType) { Trigger(Parameter::BananaSlip, slipType); }
+    void SetAnimationLookBack() { Trigger(Parameter::LookBack); }
+    void SetLookBackSupported(bool isSupported) { SetBool(Parameter::LookBackSupported, isSupported); }
     void TrigerFightAction(FightAction fightAction);
     void SetFightIndex(int index);
-    void SetIsObstacleArenaCelebrate(bool celebrate);
+    void SetIsObstacleArenaCelebrate(bool celebrate) { SetBool(Parameter::IsObstacleArenaCelebrate, celebrate); }
     void Pause();
     void Resume();
     void EndRun(TransportType transportType);
@@ -113,7 +123,7 @@ public:
     void ContinueNormalizedTime();
 
     // Boards
-    void SetBoardAction(BoardAction action);
+    void SetBoardAction(BoardAction action) { Trigger(Parameter::BoardingAction, action); }
     void StartBoarding(bool isSkateboarding, bool isSurfing);
     void StartSkateboardingImmediately();
     void EndBoarding();
@@ -121,8 +131,8 @@ public:
     void EndSliding() { SetBoardAction(BoardAction::SlideEnd); }
 
     // The bicycle
-    void SetAnimationBicycleAction(BicycleAction action);
-    void SetAnimationBicycleEnabled(bool enable);
+    void SetAnimationBicycleAction(BicycleAction action) { Trigger(Parameter::BicycleAction, action); }
+    void SetAnimationBicycleEnabled(bool enable) { SetBool(Parameter::BicycleEnabled, enable); }
     /// Also raises the action `Bicycle`.
     void SetBicycleAction(BicycleAction action);
     void AttachBicycle();
@@ -130,20 +140,20 @@ public:
     void DetachBicycle();
 
     // The cart
-    void SetCartAction(CartAction action);
-    void SetAnimationCartEnabled(bool enable);
+    void SetCartAction(CartAction action) { Trigger(Parameter::CartAction, action); }
+    void SetAnimationCartEnabled(bool enable) { SetBool(Parameter::CartEnabled, enable); }
     void StartCart();
     void EndCart();
     void CartRampLoop(bool left) { SetCartAction(left ? CartAction::SpecialJumpLeft : CartAction::SpecialJumpRight); }
 
     // Suits
-    void SetWingsuitAction(WingsuitAction action);
+    void SetWingsuitAction(WingsuitAction action) { Trigger(Parameter::WingsuitAction, action); }
     void StartWingsuit(bool helmetOn);
     void EndWingsuit();
-    void SetSpacesuitAction(SpacesuitAction action);
+    void SetSpacesuitAction(SpacesuitAction action) { Trigger(Parameter::SpacesuitAction, action); }
     void StartSpacesuit(bool helmetOn);
     void EndSpacesuit();
-    void SetSwimAction(SwimAction action);
+    void SetSwimAction(SwimAction action) { Trigger(Parameter::SwimAction, action); }
     void StartSwim(bool helmetOn);
     void EndSwim();
     void StartWaterStream() { SetSwimAction(SwimAction::StartWaterStream); }
@@ -156,8 +166,6 @@ public:
     void ResetShadowScaleAndColor();
 
 private:
-    /// The machine's parameters, by their names.
-    enum class Parameter;
     static constexpr int LayerCount = 2;
 
     int IndexOf(Parameter parameter) const { return _parameterIndices.at(static_cast<size_t>(parameter)); }
@@ -165,7 +173,9 @@ private:
     void SetInt(Parameter parameter, int value);
     void Trigger(Parameter parameter);
     template <class Value>
-    void Trigger(Parameter parameter, Value value);
+    void Trigger(Parameter parameter, Value value) {
+        AnimationStateMachine->SetIntTriggerParameter(IndexOf(parameter), static_cast<int>(value));
+    }
 
     void OnPostStateChangeEvent(int layerIndex, int previousStateIndex, int newStateIndex);
     Animation::MachineLayer& CurrentLayer() const;

@@ -54,7 +54,7 @@ public:
     Ref<Brisklane::CharacterRigController> CharacterRigController;
     Ref<CharacterRimLightController> RimLightController;
     Ref<Brisklane::CharacterOutlineController> CharacterOutlineController;
-    /// Templates, which each model replaces with copies of its own. All are optional.
+    /// Templates, which `Load` replaces with copies for this model. All are optional.
     Ref<Engine::ParticleSystem> SpeedPS, UnderwaterSpeedPs, OverdrivePS, OverdriveGlowPS;
 
     // Set while the character loads
@@ -104,11 +104,11 @@ public:
     void OnUpdate(float deltaTime);
 
 protected:
-    void OnCreated() override;
-    void OnDestroyed() override { _dynamicObjects.Dispose(); }
+    void OnDestroyed() override;
 
 private:
-    bool _loadRunnerVfxOnAwake = true;
+    void InstantiateRunnerVfx(bool isWanted);
+
     float _speedPSTimer = 0;
     DynamicDisposableObjectController _dynamicObjects;
 };

@@ -13,7 +13,6 @@ class LaserGunController;
 class ProjectileController;
 class SkateboardController;
 class SpacesuitController;
-class SuitController;
 class SurfboardController;
 class SwimGearController;
 class WingsuitController;

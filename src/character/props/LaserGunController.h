@@ -2,10 +2,10 @@
 
 #include "character/props/CharacterPropAnimationController.h"
 #include "media/audio/AudioEventObject.h"
+#include "runner/effects/PowerupBlinking.h"
 
 namespace Korvalen::Brisklane {
 
-class BucketBeamsController;
 class CharacterPathKinematics;
 class LaserGunCannonVfxController;
 class ProjectileController;
@@ -53,7 +53,7 @@ private:
     Ref<CharacterPropAnimationController> _harness;
     Ref<ProjectileController> _projectileController;
     Ref<CharacterPathKinematics> _characterPathKinematics;
-    std::shared_ptr<BucketBeamsController> _fadeEffectController;
+    BucketBeamsController _fadeEffectController;
     float _cooldownUntilNextShot = 0;
     bool _isShootingEnabled = false;
     int _nextCannonToShootIndex = 0;

@@ -22,6 +22,7 @@ public:
 
     void Attach(Character3DReference& characterData) override;
     bool Stop(std::string_view name) override;
+    void Hide() override;
 
     void AttachFX();
     void DetachFX();

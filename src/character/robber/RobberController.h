@@ -3,16 +3,16 @@
 #include "character/robber/LanePath.h"
 #include "character/robber/RobberAnimationController.h"
 #include "data/run/RunnerMode.h"
+#include "runner/placeables/collision/CollisionCache.h"
 
 namespace Korvalen::Brisklane {
 
 class CharacterInstance;
 class CharacterPropsController;
-class CollidableObject;
 class GameController;
 class PlaceableObject;
 class WorldConfig;
-struct WorldMusicData;
+class WorldMusicData;
 
 /// The robber, who runs ahead of the player: he keeps his lead, waits at checkpoints, is chased down and fought in the
 /// chase world, and rides the boss fight's truck. Lengths are along the track; a phase's length is the player's travel.
@@ -114,7 +114,6 @@ public:
 private:
     /// What one probe sees ahead of it and below it.
     struct LaneSight;
-    using PlaceableList = NonReallocatingList<Ref<PlaceableObject>>;
 
     WorldConfig* ActiveWorld() const;
     Vector3 PlayerPosition() const;
@@ -122,7 +121,8 @@ private:
     float Z() const { return GetTransform().Position().z; }
     void OnIntroStart();
     void UpdateMode(float deltaTime);
-    void UpdateVisibility();
+    void ResetLanes(Vector3 start);
+    void ResetLook(bool resetScale);
     void UpdateFreeSpeed();
     void UpdateSlide(float deltaTime);
     void UpdateWait();
@@ -150,12 +150,13 @@ private:
     void AnalyzeNearObjects(Vector3 position, float lookAhead);
     void AddPlacableObjectListToNearObjects(const PlaceableList& objects, Vector3 position, float lookAhead);
     void AddPlacableObjectToNearObject(PlaceableObject& object, Vector3 position);
-    void AddNearObject(CollidableObject& object, Vector3 position);
+    void AddNearObject(PlaceableObject& object, Vector3 position);
 
     std::array<LanePath, Lanes> _lanePaths;
-    NonReallocatingList<Ref<CollidableObject>> _nearCollidableObjects{60};
+    PlaceableList _nearCollidableObjects{60};
+    CollisionCache _nearColliders;
     NonReallocatingList<int> _bestLaneIndices{Lanes};
-    Ref<CollidableObject> _closestCoin;
+    Ref<PlaceableObject> _closestCoin;
     float _closestCoinDistance = -1;
     int _laneCount = Lanes;
     float _laneBlend = 0;

@@ -34,6 +34,8 @@ const Setting BuildSettings[] = {
     {"signing.player-state", "", "The constant that signs player-state requests"},
     {"signing.coupon", "", "The constant that signs coupon requests"},
     {"signing.rankings", "", "The constant that signs race and ranking requests"},
+    {"cdn.host", "cdn.brisklane.example", "The host that serves the portraits which the game does not ship"},
+    {"cdn.product", "brisklane", "The name of the game in paths on that host"},
     {"site.brand", "brisklane.example", "The host of the game's legal and support pages"},
     {"site.publisher", "publisher.example", "The host of a partner publisher's pages"},
     {"site.china", "cn.brisklane.example", "The host of the pages for China"},

@@ -35,6 +35,7 @@ class CharacterSelectionManager;
 class CustomizationsManager;
 class ItemConfigEventManager;
 class MainCharacterAnimationController;
+class MultiplayerManager;
 class RentManager;
 class SharedEventsManager;
 class TutorialManager;
@@ -72,6 +73,7 @@ public:
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Enterprise::ComplianceManager> ComplianceManager;
     Dep<Brisklane::RentManager> RentManager;
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::MainExecutor> MainExecutor;

@@ -4,9 +4,13 @@
 
 namespace Korvalen::Brisklane {
 
+class TruckPlane;
+
 /// Runs the fight against the robber's truck, which turns into a plane.
 class BossFightController : public Engine::Component {
 public:
+    Ref<Brisklane::TruckPlane> TruckPlane;
+
     void OnUpdate(float deltaTime);
     void OnCrash();
     void PayToContinue();

@@ -1,0 +1,105 @@
+#include "character/animation/BaseAnimationEvents.h"
+
+#include "app/BrskGameStateManager.h"
+#include "engine/assets/Describe.h"
+#include "foundation/util/StaticRandom.h"
+#include "media/audio/AudioEventManager.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Audio::EAudioEventAttributes;
+
+Ref<Audio::AudioEvent> CreateEvent(BaseAnimationEvents::Sound* sound, EAudioEventAttributes attributes) {
+    if (!sound) return nullptr;
+    return Audio::AudioEventManager::CreateAudioEvent(sound->GetAudioEventData(), nullptr, attributes);
+}
+
+} // namespace
+
+DESCRIBE(BaseAnimationEvents, Engine::Component) {
+    using Self = BaseAnimationEvents;
+    FIELD(AudioEnabled);
+    type.Method<void, Self, Self::Sound*>("PlayOneShotAudioEvent", &Self::PlayOneShotAudioEvent);
+    type.Method<void, Self, Self::Sound*, float>("PlayOneShotAudioEvent", &Self::PlayOneShotAudioEvent);
+    METHOD(PlayOneShotAudioEventWithRandomVolume);
+    METHOD(PlayLoopAudioEvent);
+    METHOD(StopLoopAudioEvent);
+    METHOD(ClearSounds);
+}
+
+DESCRIBE(IntroAnimationEvents, BaseAnimationEvents) {}
+
+DESCRIBE(ObstacleArenaYardAnimationEvents, BaseAnimationEvents) {
+    METHOD(OnRopeAnimationFinished);
+}
+
+void BaseAnimationEvents::OnCreated() {
+    const auto states = BrskGameStateManager::Instance();
+    if (!states) return;
+    states->OnStatePreEnter.Add(this, &BaseAnimationEvents::OnGameStateChange);
+    states->OnStatePreExit.Add(this, &BaseAnimationEvents::OnGameStateChange);
+}
+
+void BaseAnimationEvents::OnDestroyed() {
+    ClearSounds();
+}
+
+void BaseAnimationEvents::OnUpdate() {
+    for (LoopSlot& slot : _loopAudioEvents) {
+        if (slot.IsStopRequested) slot.Stop();
+    }
+}
+
+void BaseAnimationEvents::ClearSounds() {
+    for (const auto& event : std::exchange(_audioEvents, {})) {
+        if (!event) continue;
+        event->OnEventDestroy.RemoveAll(this);
+        event->Stop(false);
+    }
+    for (LoopSlot& slot : _loopAudioEvents) slot.Stop();
+}
+
+void BaseAnimationEvents::PlayOneShotAudioEvent(Sound* sound, float volume) {
+    if (!AudioEnabled) return;
+    const auto event = CreateEvent(sound, EAudioEventAttributes::AutoDelete);
+    if (!event) return;
+
+    event->OnEventDestroy.Add(this, &BaseAnimationEvents::OnEventDestroy);
+    event->SetVolume(volume);
+    _audioEvents.push_back(event);
+    event->Play();
+}
+
+void BaseAnimationEvents::PlayOneShotAudioEventWithRandomVolume(Sound* sound, float minimum, float maximum) {
+    PlayOneShotAudioEvent(sound, StaticRandom::NextFloat(minimum, maximum));
+}
+
+void BaseAnimationEvents::OnEventDestroy(Audio::AudioEvent* event) {
+    event->OnEventDestroy.RemoveAll(this);
+    std::erase(_audioEvents, event);
+}
+
+void BaseAnimationEvents::PlayLoopAudioEvent(int slot, Sound* sound) {
+    if (!AudioEnabled) return;
+
+    LoopSlot& loop = Slot(slot);
+    loop.IsStopRequested = false;
+    if (!loop.Event) loop.Event = CreateEvent(sound, EAudioEventAttributes::None);
+    if (loop.Event && !loop.Event->IsPlaying()) loop.Event->Play();
+}
+
+BaseAnimationEvents::LoopSlot& BaseAnimationEvents::Slot(int index) {
+    if (index < 0 || index >= MaxLoopAudioEvents) throw Engine::OutOfRangeError("There is no loop slot {}", index);
+    return _loopAudioEvents[index];
+}
+
+void BaseAnimationEvents::LoopSlot::Stop() {
+    IsStopRequested = false;
+    if (const auto event = std::exchange(Event, nullptr)) {
+        event->Stop(false);
+        event->Release();
+    }
+}
+
+} // namespace Korvalen::Brisklane
