@@ -44,14 +44,15 @@ DESCRIBE(CharacterAnimationController, Engine::Component) {
     FIELD(MaxAnimationChangeLaneSpeed);
 }
 
-void CharacterAnimationController::StartRun(const Ref<CharacterInstance>& character, Brisklane::IntroType introType, int introIndex,
-                  TransportType usedTransport) {
+void CharacterAnimationController::StartRun(const Ref<CharacterInstance>& character, Brisklane::IntroType introType,
+                                            int introIndex, TransportType usedTransport) {
     MainCharacterAnimationController = character->MainCharacterAnimationController;
     CharacterData = character->CharacterData;
 
     using Self = CharacterAnimationController;
     CharacterAnimationEvents& events = *character->CharacterAnimationEvents;
-    SubscribeOnce(character->AnimationStateMachine->Callbacks.OnPostStateChangeEvent, this, &Self::OnPostStateChangeEvent);
+    SubscribeOnce(character->AnimationStateMachine->Callbacks.OnPostStateChangeEvent, this,
+                  &Self::OnPostStateChangeEvent);
     SubscribeOnce(events.OnIntroPreStart, this, &Self::OnIntroPreStart);
     SubscribeOnce(events.OnIntroStart, this, &Self::OnIntroStart);
     SubscribeOnce(events.OnIntroEnd, this, &Self::OnIntroEnd);
@@ -118,10 +119,12 @@ void CharacterAnimationController::HideAllProps(TransportType transport) {
 
 void CharacterAnimationController::SetAnimationAction(Action action) {
     MainCharacterAnimationController->SetAnimationAction(action);
-    if (ActivePowerUpAnimationController) ActivePowerUpAnimationController->SetAnimationAction(static_cast<int>(action));
+    if (ActivePowerUpAnimationController)
+        ActivePowerUpAnimationController->SetAnimationAction(static_cast<int>(action));
 }
 
-void CharacterAnimationController::SetActivePowerUpAnimationController(const Ref<AirplaneAnimationController>& controller) {
+void CharacterAnimationController::SetActivePowerUpAnimationController(
+    const Ref<AirplaneAnimationController>& controller) {
     ActivePowerUpAnimationController = controller;
 }
 
@@ -242,7 +245,8 @@ void CharacterAnimationController::OnPostStateChangeEvent(int layerIndex, int, i
 }
 
 void CharacterAnimationController::OnIntroPreStart() {
-    if (IntroType == Brisklane::IntroType::Multiplayer) MainCharacterAnimationController->SetAnimationMultiplayerIntro(true);
+    if (IntroType == Brisklane::IntroType::Multiplayer)
+        MainCharacterAnimationController->SetAnimationMultiplayerIntro(true);
     MainCharacterAnimationController->SetAnimationIntroAnimationIndex(IntroIndex);
     MainCharacterAnimationController->SetIntroAnimationTime(GameTime::DeltaTime());
 }

@@ -48,7 +48,8 @@ void CharacterAnimationEvents::SetAnimationIndex(int count) {
     WriteIndex(GetNextRandomAnimationIndex(0, count));
 }
 
-void CharacterAnimationEvents::SetAnimationIndexWithProbability(float, float probability1, float probability2, float probability3) {
+void CharacterAnimationEvents::SetAnimationIndexWithProbability(float, float probability1, float probability2,
+                                                                float probability3) {
     const float draw = StaticRandom::NextFloat();
     MainCharacterAnimationController->SetAnimationIndex(
         FirstOf({{draw < probability3, 3}, {draw < probability2, 2}, {draw < probability1, 1}}));
@@ -64,22 +65,38 @@ void CharacterAnimationEvents::SetBoardAnimationIndex() {
 }
 
 void CharacterAnimationEvents::SetBoardOrWingsuitIndex() {
-    WriteIndex(FirstOf({{IsSkatingOrSurfing(), 7}, {IsBicycleAttached(), 6}, {IsSpacesuitAttached(), 5},
-        {IsSwimGearAttached(), 4}, {IsCartAttached(), 3}, {IsWingsuitAttached(), 2}, {IsBoardAttached(), 1}}));
+    WriteIndex(FirstOf({{IsSkatingOrSurfing(), 7},
+                        {IsBicycleAttached(), 6},
+                        {IsSpacesuitAttached(), 5},
+                        {IsSwimGearAttached(), 4},
+                        {IsCartAttached(), 3},
+                        {IsWingsuitAttached(), 2},
+                        {IsBoardAttached(), 1}}));
 }
 
 void CharacterAnimationEvents::SetNormalBoardSkateAnimationIndex() {
-    WriteIndex(FirstOf({{IsBicycleAttached(), 7}, {IsSpacesuitAttached(), 6}, {IsSwimGearAttached(), 5},
-        {IsCartAttached(), 4}, {IsWingsuitAttached(), 3}, {IsSkatingOrSurfing(), 2}, {IsBoardAttached(), 1}}));
+    WriteIndex(FirstOf({{IsBicycleAttached(), 7},
+                        {IsSpacesuitAttached(), 6},
+                        {IsSwimGearAttached(), 5},
+                        {IsCartAttached(), 4},
+                        {IsWingsuitAttached(), 3},
+                        {IsSkatingOrSurfing(), 2},
+                        {IsBoardAttached(), 1}}));
 }
 
 void CharacterAnimationEvents::SetHitBoardAnimationIndex() {
-    WriteIndex(FirstOf({{IsBicycleAttached(), 7}, {IsSpacesuitAttached(), 6}, {IsSwimGearAttached(), 5},
-        {IsCartAttached(), 4}, {IsWingsuitAttached(), 3}, {IsSkateBoarding(), 2}, {IsInSurfworld() || IsBoardAttached(), 1}}));
+    WriteIndex(FirstOf({{IsBicycleAttached(), 7},
+                        {IsSpacesuitAttached(), 6},
+                        {IsSwimGearAttached(), 5},
+                        {IsCartAttached(), 4},
+                        {IsWingsuitAttached(), 3},
+                        {IsSkateBoarding(), 2},
+                        {IsInSurfworld() || IsBoardAttached(), 1}}));
 }
 
 void CharacterAnimationEvents::SetWingsuitAnimationIndex() {
-    WriteIndex(FirstOf({{IsSpacesuitAttached(), 4}, {IsSwimGearAttached(), 3}, {IsCartAttached(), 2}, {IsWingsuitAttached(), 1}}));
+    WriteIndex(FirstOf(
+        {{IsSpacesuitAttached(), 4}, {IsSwimGearAttached(), 3}, {IsCartAttached(), 2}, {IsWingsuitAttached(), 1}}));
 }
 
 void CharacterAnimationEvents::SetBallGroundKickAnimationIndex() {

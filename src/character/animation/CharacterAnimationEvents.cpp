@@ -198,7 +198,8 @@ void CharacterAnimationEvents::EnableGlasses(bool visible) {
     CharacterController->SetAddonsVisible(visible, &typeid(GlassesAddOnController));
 }
 
-void CharacterAnimationEvents::PlayCharacterAudioEvent(Sound* orrin, Sound* bodo, Sound* ferro, Sound* lumi, Sound* pip, Sound* nell) {
+void CharacterAnimationEvents::PlayCharacterAudioEvent(Sound* orrin, Sound* bodo, Sound* ferro, Sound* lumi, Sound* pip,
+                                                       Sound* nell) {
     const std::array voices{orrin, bodo, ferro, lumi, pip, nell};
     const bool isKnownVoice = CharacterAudioIndex >= 0 && CharacterAudioIndex < std::ssize(voices);
     PlayOneShotAudioEvent(isKnownVoice ? voices[CharacterAudioIndex] : orrin);
@@ -208,7 +209,8 @@ void CharacterAnimationEvents::FallWaterSplashFx() {
     const auto effects = Effects();
     if (!effects || GameController::Instance()->Mode() == RunnerMode::ObstacleArena) return;
 
-    const auto& splash = IsInSurfworld() ? effects->WaterSplashVfxControllerZWriteVariant : effects->WaterSplashVfxController;
+    const auto& splash =
+        IsInSurfworld() ? effects->WaterSplashVfxControllerZWriteVariant : effects->WaterSplashVfxController;
     splash->PlayVfx();
 }
 

@@ -25,7 +25,7 @@ DESCRIBE_ENUM(MainCharacterAnimationController::Parameter,
 // clang-format on
 
 void MainCharacterAnimationController::Init(const Ref<Animation::AnimationStateMachineOld>& animationStateMachine,
-              const Ref<Brisklane::CharacterAnimationEvents>& characterAnimationEvents) {
+                                            const Ref<Brisklane::CharacterAnimationEvents>& characterAnimationEvents) {
     AnimationStateMachine = animationStateMachine;
     CharacterAnimationEvents = characterAnimationEvents;
 

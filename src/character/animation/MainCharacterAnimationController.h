@@ -68,11 +68,15 @@ public:
 
     // Outside a run
     void SetAnimationBuildAction(BuildAction buildAction) { Trigger(Parameter::BuildAction, buildAction); }
-    void SetAnimationSelectionAction(SelectionAction selectionAction) { Trigger(Parameter::SelectionAction, selectionAction); }
+    void SetAnimationSelectionAction(SelectionAction selectionAction) {
+        Trigger(Parameter::SelectionAction, selectionAction);
+    }
     void SetAnimationSelectionCurrent(bool isCurrent) { SetBool(Parameter::SelectionCurrent, isCurrent); }
     void SetAnimationPlaySelectionAction(bool play) { SetBool(Parameter::PlaySelectionAction, play); }
     void SetAnimationPlayIdleActions(bool play) { SetBool(Parameter::PlayIdleActions, play); }
-    void SetAnimationTutorialAction(TutorialAction tutorialAction) { Trigger(Parameter::TutorialAction, tutorialAction); }
+    void SetAnimationTutorialAction(TutorialAction tutorialAction) {
+        Trigger(Parameter::TutorialAction, tutorialAction);
+    }
     void SetAnimationYardUnlock() { Trigger(Parameter::YardUnlock); }
     void SetAnimationGameOverRecord(bool isRecord) { SetBool(Parameter::GameOverRecord, isRecord); }
     void SetAnimationMultiplayerSearch(bool isSearching) { SetBool(Parameter::MultiplayerSearch, isSearching); }

@@ -195,17 +195,29 @@ void Character3DReference::StopSpeedPS() {
     Stop(SpeedPS);
 }
 
-void Character3DReference::PlayUnderwaterSpeedPs() { Play(UnderwaterSpeedPs); }
+void Character3DReference::PlayUnderwaterSpeedPs() {
+    Play(UnderwaterSpeedPs);
+}
 
-void Character3DReference::StopUnderwaterSpeedPs() { Stop(UnderwaterSpeedPs); }
+void Character3DReference::StopUnderwaterSpeedPs() {
+    Stop(UnderwaterSpeedPs);
+}
 
-void Character3DReference::PlayOverdrivePS() { Play(OverdrivePS); }
+void Character3DReference::PlayOverdrivePS() {
+    Play(OverdrivePS);
+}
 
-void Character3DReference::StopOverdrivePS() { Stop(OverdrivePS); }
+void Character3DReference::StopOverdrivePS() {
+    Stop(OverdrivePS);
+}
 
-void Character3DReference::PlayOverdriveGlowPS() { KeepPlaying(OverdriveGlowPS); }
+void Character3DReference::PlayOverdriveGlowPS() {
+    KeepPlaying(OverdriveGlowPS);
+}
 
-void Character3DReference::StopOverdriveGlowPS() { Stop(OverdriveGlowPS); }
+void Character3DReference::StopOverdriveGlowPS() {
+    Stop(OverdriveGlowPS);
+}
 
 void Character3DReference::OnUpdate(float deltaTime) {
     if (_speedPSTimer <= 0) return;

@@ -65,7 +65,8 @@ void SkirtAddOnController::SetActive(bool active) {
 }
 
 void RecolouringAddOnController::ChangeMaterials(const Engine::Transform& graphics) {
-    const auto renderers = graphics.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::Search::IncludeInactive);
+    const auto renderers =
+        graphics.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::Search::IncludeInactive);
     for (const auto& renderer : renderers) {
         if (CanChangeMaterial(*renderer)) GiveCopy(*renderer, *Material);
     }

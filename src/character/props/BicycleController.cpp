@@ -61,15 +61,16 @@ void BicycleController::SetFlag(std::string_view name, bool value) {
 }
 
 std::vector<Ref<Engine::Transform>> BicycleController::GetJointTransforms() const {
-    return {FrameJointTransform, PedalFrameJointTransform, PedalLeftJointTransform, PedalRightJointTransform,
-            SteeringBarJointTransform, RibbonLeftJointTransform, RibbonRightJointTransform, WheelBackJointTransform,
-            WheelFrontJointTransform};
+    return {FrameJointTransform,       PedalFrameJointTransform,  PedalLeftJointTransform,
+            PedalRightJointTransform,  SteeringBarJointTransform, RibbonLeftJointTransform,
+            RibbonRightJointTransform, WheelBackJointTransform,   WheelFrontJointTransform};
 }
 
 void BicycleController::ApplySkin(TransportSkinController& skinController) {
     const auto* skin = dynamic_cast<BicycleSkinController*>(&skinController);
     if (!skin) throw Engine::Error("Tried to apply a non-bicycle skin to a bicycle");
-    if (!skin->SkinnedBicycleMeshRenderer) throw Engine::Error("Bicycle skin has no skinned bicycle mesh renderer configured");
+    if (!skin->SkinnedBicycleMeshRenderer)
+        throw Engine::Error("Bicycle skin has no skinned bicycle mesh renderer configured");
 
     SkinnedMeshRebinder::BindRenderer(skin->SkinnedBicycleMeshRenderer, RootJointTransform, &GetTransform());
 }

@@ -18,7 +18,8 @@ DESCRIBE(CharacterPropAnimationController, Engine::Component) {
     METHOD(OnBicycleDetached);
 }
 
-Ref<Engine::Transform> CharacterPropAnimationController::FindChildTransform(const Engine::Transform& parentTransform, const std::string& path) {
+Ref<Engine::Transform> CharacterPropAnimationController::FindChildTransform(const Engine::Transform& parentTransform,
+                                                                            const std::string& path) {
     const auto child = parentTransform.Find(path);
     if (!child) throw Engine::Error("Could not find child transform for the following path: {}", path);
     return child;
@@ -56,7 +57,8 @@ void CharacterPropAnimationController::Detach(Engine::Transform& rootTransform) 
     OnDetached();
 }
 
-Ref<CharacterPropAnimationController> CharacterPropAnimationController::CreatePart(const Ref<CharacterPropAnimationController>& original) {
+Ref<CharacterPropAnimationController>
+CharacterPropAnimationController::CreatePart(const Ref<CharacterPropAnimationController>& original) {
     const auto part = Engine::Instantiate(original);
     part->Detach(GetTransform());
     return part;

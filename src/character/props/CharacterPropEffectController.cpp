@@ -6,7 +6,8 @@ namespace Korvalen::Brisklane {
 
 DESCRIBE(CharacterPropEffectController, Engine::Component) {}
 
-void CharacterPropEffectController::OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) {
+void CharacterPropEffectController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                             const Ref<Character3DReference>& characterData) {
     RootTransform = rootTransform;
     CharacterData = characterData;
 }
@@ -16,8 +17,8 @@ void CharacterPropEffectController::OnDetach(const Ref<Engine::Transform>& rootT
     CharacterData = nullptr;
 }
 
-void CharacterPropEffectController::PlayOrStopParticleSystem(const Ref<Engine::ParticleSystem>& system, bool shouldPlay, const Event<>& onEnableFX,
-                                  const Event<>& onDisableFX) {
+void CharacterPropEffectController::PlayOrStopParticleSystem(const Ref<Engine::ParticleSystem>& system, bool shouldPlay,
+                                                             const Event<>& onEnableFX, const Event<>& onDisableFX) {
     if (!system || system->IsPlaying() == shouldPlay) return;
     if (shouldPlay) {
         system->Play();

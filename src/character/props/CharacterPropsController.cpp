@@ -88,7 +88,8 @@ void CharacterPropsController::Reset(TransportType transportType) {
     if (!keepsBicycle) IsBicycleAttached = false;
 
     for (const auto& prop : CharacterPropsControllers) {
-        const bool isKept = (keepsSkateboard && prop == SkateboardController) || (keepsBicycle && prop == BicycleController);
+        const bool isKept =
+            (keepsSkateboard && prop == SkateboardController) || (keepsBicycle && prop == BicycleController);
         if (!isKept) prop->Hide();
     }
     ForEachPropWithAddons([](auto& prop) { prop.HideAddons(); });
@@ -225,7 +226,7 @@ void CharacterPropsController::DetachSpacesuit() {
 }
 
 void CharacterPropsController::AttachSpaceLaserGun(bool, const Ref<ProjectileController>& projectileController,
-                             const Ref<CharacterPathKinematics>& characterPathKinematics) {
+                                                   const Ref<CharacterPathKinematics>& characterPathKinematics) {
     if (std::exchange(IsSpaceLaserGunAttached, true)) return;
     LaserGunController->OnStartShooting(projectileController, characterPathKinematics);
     PlayProp(AttachSpaceLaserGunTrigger);
@@ -265,12 +266,14 @@ void CharacterPropsController::OnRunEnd() {
 
 void CharacterPropsController::TrySetSkin(const TransportData* transportData, bool isPreview) {
     for (const auto& prop : CharacterPropsControllers) {
-        if (const auto skinnable = prop.As<SkinnableCharacterPropAnimationController>()) skinnable->TrySetSkin(transportData);
+        if (const auto skinnable = prop.As<SkinnableCharacterPropAnimationController>())
+            skinnable->TrySetSkin(transportData);
     }
     TryUpdateSkinTransportControllerVisuals(transportData, isPreview);
 }
 
-void CharacterPropsController::TryUpdateSkinTransportControllerVisuals(const TransportData* transportData, bool isPreview) {
+void CharacterPropsController::TryUpdateSkinTransportControllerVisuals(const TransportData* transportData,
+                                                                       bool isPreview) {
     Ref<SkinnableCharacterPropAnimationController> transport;
     switch (transportData ? transportData->TransportType : TransportType::None) {
     case TransportType::None: return;

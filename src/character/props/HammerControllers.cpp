@@ -50,7 +50,8 @@ void CharacterHammerEffectController::OnDetach(const Ref<Engine::Transform>& roo
     SmokeOffset->GetTransform().SetParent(&GetTransform());
 }
 
-void CharacterHammerHitController::OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) {
+void CharacterHammerHitController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                            const Ref<Character3DReference>& characterData) {
     CharacterHammerEffectController::OnAttach(rootTransform, characterData);
     AnchorInHomeScene(HammerHitController->GetTransform(), HitOffsetAtHome);
 }
@@ -59,7 +60,8 @@ void CharacterHammerHitController::PlayHitEffect() {
     HammerHitController->PlayEffect(SmokeOffset->GetTransform().Position());
 }
 
-void CharacterHammerSmokeController::OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) {
+void CharacterHammerSmokeController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                              const Ref<Character3DReference>& characterData) {
     CharacterHammerEffectController::OnAttach(rootTransform, characterData);
     AnchorInHomeScene(HammerSmokeController->GetTransform(), SmokeOffsetAtHome);
 }

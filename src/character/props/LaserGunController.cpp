@@ -33,7 +33,7 @@ void LaserGunController::AttachAddons(Character3DReference& characterData) {
 }
 
 void LaserGunController::OnStartShooting(const Ref<ProjectileController>& projectileController,
-                         const Ref<CharacterPathKinematics>& characterPathKinematics) {
+                                         const Ref<CharacterPathKinematics>& characterPathKinematics) {
     _projectileController = projectileController;
     _characterPathKinematics = characterPathKinematics;
     _cooldownUntilNextShot = 0;

@@ -1,8 +1,8 @@
 #include "character/props/RiderState.h"
 
+#include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/props/CharacterPropsController.h"
-#include "character/animation/MainCharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 

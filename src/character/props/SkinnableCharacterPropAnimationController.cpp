@@ -39,7 +39,8 @@ void SkinnableCharacterPropAnimationController::CollapseRootJoint() {
 }
 
 bool SkinnableCharacterPropAnimationController::IsRootJointScaleCollapsed() const {
-    return RootJointTransform && Math::SquaredLength(RootJointTransform->LocalScale()) <= CollapsedRootJointScaleMagnitudeSqr;
+    return RootJointTransform &&
+           Math::SquaredLength(RootJointTransform->LocalScale()) <= CollapsedRootJointScaleMagnitudeSqr;
 }
 
 void SkinnableCharacterPropAnimationController::TrySetDefaultJointsTransforms() {
@@ -93,7 +94,8 @@ void SkinnableCharacterPropAnimationController::LoadSkin(const TransportData& tr
     ApplySkin(*_currentSkin);
 }
 
-void SkinnableCharacterPropAnimationController::TryApplySkinPart(const Ref<Engine::Transform>& joint, const Ref<Engine::Transform>& skinPart) {
+void SkinnableCharacterPropAnimationController::TryApplySkinPart(const Ref<Engine::Transform>& joint,
+                                                                 const Ref<Engine::Transform>& skinPart) {
     if (!skinPart) return;
     // The world's pose cannot be kept under a joint that is collapsed, as it is while the prop is put away.
     skinPart->SetParent(joint, Engine::Keep::Local);

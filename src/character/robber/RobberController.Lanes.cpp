@@ -77,7 +77,8 @@ void RobberController::UpdateMovement(float deltaTime) {
 
 RobberController::LaneSight RobberController::Look(Vector3 position, float step) const {
     const auto cast = [this](Vector3 origin, Vector3 direction, float length) {
-        return GameController->CollisionController->RaycastCollidableObjects(_nearColliders.CollidableColliderCache, origin, direction, length);
+        return GameController->CollisionController->RaycastCollidableObjects(_nearColliders.CollidableColliderCache,
+                                                                             origin, direction, length);
     };
     const auto ahead = cast(position + Math::Up * ForwardRayHeight, Math::Forward, step + FrontCheckDistance);
     const auto below = cast({position.x, DownRayHeight, position.z + step}, -Math::Up, DownRayHeight);
@@ -248,7 +249,8 @@ void RobberController::AnalyzeNearObjects(Vector3 position, float lookAhead) {
     _nearColliders.Initialize(_nearCollidableObjects, GameController->CollisionController->CollidersByHashId);
 }
 
-void RobberController::AddPlacableObjectListToNearObjects(const PlaceableList& objects, Vector3 position, float lookAhead) {
+void RobberController::AddPlacableObjectListToNearObjects(const PlaceableList& objects, Vector3 position,
+                                                          float lookAhead) {
     const auto isNear = [&](const PlaceableObject& object) {
         const float z = object.Position().z;
         return z + object.ObstacleSize.z > position.z - GatherMargin && z < position.z + lookAhead + GatherMargin;
@@ -282,7 +284,8 @@ void RobberController::AddNearObject(PlaceableObject& object, Vector3 position) 
 
     const auto* collidable = dynamic_cast<const CollidableObject*>(&object);
     const bool isSolid = collidable && HasFlag(collidable->CollisionConfig(), ObstacleCollisionConfig::Collision);
-    if (isSolid && _nearCollidableObjects.Count() < _nearCollidableObjects.Capacity()) _nearCollidableObjects.Add(&object);
+    if (isSolid && _nearCollidableObjects.Count() < _nearCollidableObjects.Capacity())
+        _nearCollidableObjects.Add(&object);
 }
 
 } // namespace Korvalen::Brisklane

@@ -89,7 +89,8 @@ bool RobberController::IsInsideCameraFrustrum() const {
     return Z() - PlayerPosition().z < environment.CameraFarClipPlane;
 }
 
-void RobberController::StartRun(const Ref<CharacterInstance>& character, Vector3 startPosition, IntroType introType, float zOffset) {
+void RobberController::StartRun(const Ref<CharacterInstance>& character, Vector3 startPosition, IntroType introType,
+                                float zOffset) {
     Event<>& onIntroStart = character->CharacterAnimationEvents->OnIntroStart;
     onIntroStart.Remove(this, &RobberController::OnIntroStart);
     onIntroStart.Add(this, &RobberController::OnIntroStart);
@@ -122,7 +123,8 @@ void RobberController::ResetLanes(Vector3 start) {
     _laneBlendSpeed = NormalBlendSpeed;
     ActiveLaneIndex = TargetLaneIndex = StartLaneIndex;
     for (int lane = 0; lane < Lanes; ++lane)
-        _lanePaths[lane].Initialize(start + Math::Right * (world.ExtrudeMeshData->ExtrudeMeshWidth * LaneOffsets.at(lane)));
+        _lanePaths[lane].Initialize(start +
+                                    Math::Right * (world.ExtrudeMeshData->ExtrudeMeshWidth * LaneOffsets.at(lane)));
 }
 
 void RobberController::ResetLook(bool resetScale) {
@@ -157,7 +159,8 @@ void RobberController::Offset(Vector3 offset) {
     for (LanePath& lane : _lanePaths) lane.Offset(offset);
     GetTransform().SetPosition(GetTransform().Position() + offset);
     for (Vector3* point : {&_checkpointFromPosition, &_checkpointToPosition, &_laneBlendPosition}) *point += offset;
-    for (float* z : {&_runAwayEndPosition, &_chaseAtADistancePosition, &_catchUpPosition, &_fightEndPosition}) *z += offset.z;
+    for (float* z : {&_runAwayEndPosition, &_chaseAtADistancePosition, &_catchUpPosition, &_fightEndPosition})
+        *z += offset.z;
 }
 
 void RobberController::SwitchToSideWorld(const WorldConfig* sideWorld) {

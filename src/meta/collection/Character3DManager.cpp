@@ -39,7 +39,8 @@ Ref<Engine::Transform> Character3DManager::SceneRoot() const {
 }
 
 Ref<CharacterPropsController> Character3DManager::CreateProps() const {
-    const Ref<Brisklane::CharacterPropsController> original = Engine::Assets::Load<Brisklane::CharacterPropsController>(CharacterPropsPath);
+    const Ref<Brisklane::CharacterPropsController> original =
+        Engine::Assets::Load<Brisklane::CharacterPropsController>(CharacterPropsPath);
     if (!original) throw Engine::ArgumentError("Failed to load CharacterPropsController");
 
     const auto props = Engine::Instantiate(original, SceneRoot());
@@ -47,8 +48,8 @@ Ref<CharacterPropsController> Character3DManager::CreateProps() const {
     return props;
 }
 
-Ref<CharacterInstance> Character3DManager::LoadNewCharacter(std::string_view id, BotType botType, std::optional<Vector3> position,
-                                            bool lowFidelity) {
+Ref<CharacterInstance> Character3DManager::LoadNewCharacter(std::string_view id, BotType botType,
+                                                            std::optional<Vector3> position, bool lowFidelity) {
     CharacterData& character = *CharacterList->GetById(id);
     _loadedCharacters.push_back(std::make_shared<CharacterInstance>(character, botType, lowFidelity, SceneRoot()));
     const Ref<CharacterInstance> instance = _loadedCharacters.back().get();
@@ -63,8 +64,9 @@ Ref<CharacterInstance> Character3DManager::LoadNewCharacter(std::string_view id,
     return instance;
 }
 
-Ref<CharacterInstance> Character3DManager::LoadOrRepositionCharacter(std::string_view id, std::optional<Vector3> position,
-                                                     BotType botType, bool lowFidelity) {
+Ref<CharacterInstance> Character3DManager::LoadOrRepositionCharacter(std::string_view id,
+                                                                     std::optional<Vector3> position, BotType botType,
+                                                                     bool lowFidelity) {
     const bool isLowFidelity = CanLoadLowFidelity(id, lowFidelity);
     const auto loaded = Find(id, isLowFidelity, CharacterInstance::IsCharacterBot(botType));
     if (!loaded || botType == BotType::ObstacleArena) return LoadNewCharacter(id, botType, position, isLowFidelity);
@@ -85,7 +87,8 @@ Ref<CharacterInstance> Character3DManager::DuplicateSelectedCharacterInstance(bo
 
 Ref<CharacterInstance> Character3DManager::Find(std::string_view id, bool lowFidelity, bool isBot) const {
     for (const auto& instance : _loadedCharacters) {
-        if (instance->GetCustomization().Id == id && instance->IsLowFidelity == lowFidelity && instance->IsBot() == isBot)
+        if (instance->GetCustomization().Id == id && instance->IsLowFidelity == lowFidelity &&
+            instance->IsBot() == isBot)
             return instance.get();
     }
     return nullptr;

@@ -17,9 +17,11 @@ constexpr const char* CharacterIconUrl = "https://{}/apps/{}/premium-roulette/{}
 
 /// The characters whose pictures are not named after their ids.
 constexpr std::pair<std::string_view, std::string_view> CharacterIconUrlExceptions[] = {
-    {"police_orrin", "OfficerOrrin"}, {"police_lumi", "AgentLumi"}, {"police_bodo", "DeputyBodo"},
-    {"lumi2", "NeonLumi"}, {"explorer_bodo", "BodoExplorer"}, {"streamer_orrin", "OrrinHighTech"},
-    {"cyclist_lumi", "BikerLumi"}, {"mighty_orrin", "AnimeOrrin"}, {"mighty_lumi", "AnimeLumi"},
+    {"police_orrin", "OfficerOrrin"},  {"police_lumi", "AgentLumi"},
+    {"police_bodo", "DeputyBodo"},     {"lumi2", "NeonLumi"},
+    {"explorer_bodo", "BodoExplorer"}, {"streamer_orrin", "OrrinHighTech"},
+    {"cyclist_lumi", "BikerLumi"},     {"mighty_orrin", "AnimeOrrin"},
+    {"mighty_lumi", "AnimeLumi"},
 };
 
 /// "flower_nell" gives "FlowerNell".

@@ -101,7 +101,7 @@ void ReadLevels(CustomizationGroup& group, const std::vector<std::vector<int>>& 
 } // namespace
 
 void CustomizationsManager::Init(CharacterCustomizationList* characterList, YardCustomizationList* yardList,
-              TransportCustomizationList* transportList) {
+                                 TransportCustomizationList* transportList) {
     if (!characterList) throw Engine::ArgumentError("CharacterList not set!");
     if (!yardList) throw Engine::ArgumentError("YardList not set!");
     if (!transportList) throw Engine::ArgumentError("TransportList not set!");
@@ -170,7 +170,8 @@ void CustomizationsManager::Fill(CustomizationGroup& group, const CustomizationG
     SortLists(group);
 }
 
-const Customization* CustomizationsManager::GetSelectedItemForCustomizationGroup(const CustomizationGroup& group) const {
+const Customization*
+CustomizationsManager::GetSelectedItemForCustomizationGroup(const CustomizationGroup& group) const {
     const std::string id = Preferences->GetString(SelectionKey(group));
     if (id.empty() && !group.Unlocked.empty()) return group.Unlocked.back();
     const Customization* selected = group[id];
@@ -309,7 +310,8 @@ bool CustomizationsManager::LockCustomizationTemporarily(const std::string& id) 
 void CustomizationsManager::UnlockAllCustomizations() {
     for (const auto& group : _groups) {
         for (const Customization* entry : group->Customizations) {
-            const bool isPlaceholder = group->CustomizationType == CustomizationType::Yard && entry->Id == "coming_soon";
+            const bool isPlaceholder =
+                group->CustomizationType == CustomizationType::Yard && entry->Id == "coming_soon";
             if (!isPlaceholder) UnlockCustomization(group->CustomizationType, entry->Id);
         }
     }
@@ -336,20 +338,23 @@ bool CustomizationsManager::ShouldShowNewCharacterBadge(const Customization* cus
            IsNewlyUnlocked(CustomizationType::Character, customization);
 }
 
-int CustomizationsManager::GetCustomizationElementLevel(CustomizationType type, int customizationIndex, int elementIndex) const {
+int CustomizationsManager::GetCustomizationElementLevel(CustomizationType type, int customizationIndex,
+                                                        int elementIndex) const {
     const auto& states = Item(type).StateData;
     if (customizationIndex < 0 || customizationIndex >= std::ssize(states)) return 0;
     if (elementIndex < 0 || elementIndex >= CustomizationStateData::NumElements) return 0;
     return states[customizationIndex].ElementLevels[elementIndex];
 }
 
-void CustomizationsManager::SetCustomizationElementLevel(CustomizationType type, int customizationIndex, int elementIndex, int level) {
+void CustomizationsManager::SetCustomizationElementLevel(CustomizationType type, int customizationIndex,
+                                                         int elementIndex, int level) {
     auto& levels = GetCustomizationStateData(type, customizationIndex).ElementLevels;
     if (elementIndex >= 0 && elementIndex < std::ssize(levels)) levels[elementIndex] = level;
     SaveCustomizationFieldsToPersistenceManager();
 }
 
-CustomizationStateData& CustomizationsManager::GetCustomizationStateData(CustomizationType type, int customizationIndex) const {
+CustomizationStateData& CustomizationsManager::GetCustomizationStateData(CustomizationType type,
+                                                                         int customizationIndex) const {
     auto& states = Item(type).StateData;
     if (customizationIndex < 0 || customizationIndex >= std::ssize(states))
         throw Engine::OutOfRangeError("Customization groups don't match BE config!");
