@@ -1,0 +1,129 @@
+#include "engine/io/Files.h"
+#include "foundation/util/CryptoUtils.h"
+#include "ui/toolkit/ToolkitFixture.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/AtlasText.h"
+#include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
+#include "ui/toolkit/text/TimerTextHelper.h"
+
+#include <regex>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Texts : public ToolkitFixture {
+protected:
+    /// The names of the sprites that a row shows, without the digits' prefix.
+    std::string Pictures(std::string_view path) const {
+        std::string names;
+        for (const auto& image : Part(path).GetComponentsInChildren<Engine::Image>()) {
+            const std::string& name = image->Sprite()->Name;
+            names += name == "Comma" ? ',' : name == "Dot" ? '.' : name.back();
+        }
+        return names;
+    }
+};
+
+TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
+    const std::pair<int, const char*> amounts[] = {
+        {9999, "9,999"}, {10'000, "10.0K"}, {15'599, "15.5K"}, {999'999, "999.9K"}, {1'999'999, "1.9M"}};
+    for (const auto& [amount, text] : amounts) EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(amount), text);
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(999'999), "999,999");
+}
+
+TEST_F(Texts, TimersShowTheirLargestUnits) {
+    LoadLanguage("en");
+    const std::tuple<TimeSpan, const char*, const char*> spans[] = {{{0, 0, -5}, "00:00", "00:00"},
+                                                                    {{0, 59, 59}, "59:59", "59:59"},
+                                                                    {{3, 4, 5}, "03:04:05", "03:04"},
+                                                                    {{1, 0, 0, 0}, "2 days", "2 days"}};
+    for (const auto& [span, full, reduced] : spans) {
+        EXPECT_EQ(TimerTextHelper::GetFormattedTimerText(span), full);
+        EXPECT_EQ(TimerTextHelper::GetReducedFormattedTimerText(span), reduced);
+    }
+}
+
+TEST_F(Texts, DigitRowsShowJustTheNumber) {
+    Show("/Score: UI/Kit/Digits");
+    const std::pair<int, const char*> scores[] = {{1'234'567, "1,234,567"}, {1000, "1,000"}, {0, "0"}, {-2, ""}};
+    for (const auto& [score, shown] : scores) {
+        Part<ImageTextController>("Score").SetValue(score);
+        EXPECT_EQ(Pictures("Score"), shown);
+    }
+}
+
+TEST_F(Texts, RoundingADecimalNumberCarriesIntoItsWholePart) {
+    Show(R"(
+/Row:
+  AtlasFloat:
+    UseNumberGroupSeparator: true
+    TextCharacters: "012."
+    CharacterSprites: [UI/Digits/D0, UI/Digits/D1, UI/Digits/D2, UI/Digits/Dot]
+    AtlasImages: [S0, S1, S2, S3, S4, S5, S6, S7]
+  /S$i: {repeat: 8, AtlasImage: }
+)");
+    const std::pair<float, const char*> numbers[] = {{0.999f, "1.00"}, {0.125f, "0.12"}, {1200.01f, "1.200.01"}};
+    for (const auto& [number, shown] : numbers) {
+        Part<AtlasFloat>("Row").SetNumber(number);
+        EXPECT_EQ(Pictures("Row"), shown);
+    }
+}
+
+TEST_F(Texts, IconsStandWhereTheirTagsWereUntilTheImagesRunOut) {
+    Show("/Price: {RichText: {Size: 60, SpritesInfo: Icons/Currency/Gold}, /Icon: UI/Kit/AtlasIcon}");
+    RichText& price = Part<RichText>("Price");
+    price.SetContent("[x] [7] 250 [0]");
+    Frames();
+    EXPECT_GT(OnScreen("Price/Icon").x, 600);
+    EXPECT_NEAR(OnScreen("Price/Icon").height, 59.5, 1);
+
+    price.SetContent("[0] and [0]");
+    Frames();
+    EXPECT_LT(OnScreen("Price/Icon").x, 400);
+    EXPECT_TRUE(price.ShownText().ends_with("/> and [0]"));
+    price.SetContent("free");
+    EXPECT_FALSE(Part<AtlasImage>("Price/Icon").IsEnabled());
+}
+
+TEST_F(Texts, WrappedArabicKeepsItsFirstLineOnTop) {
+    Engine::Assets::AddFile("Localizations/ar/Wrapping.texts", "common.loading: مرحبا بالعالم الجميل");
+    LoadLanguage("ar");
+    Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: common.loading}");
+    const std::string& shown = Part<Engine::Text>("Label").Content();
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), LocalizationHelper::FixArabic("مرحبا"));
+}
+
+TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
+    const std::regex spriteName(R"re("(\w+_(UI_TEX|TEX_RGB))")re");
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(TestsFolder() / "../src")) {
+        const std::string code = file.is_regular_file() ? Engine::Files::ReadText(file).value() : "";
+        if (code.find("_TEX") == std::string::npos) continue;
+        for (std::sregex_iterator name(code.begin(), code.end(), spriteName), end; name != end; ++name, ++checked) {
+            EXPECT_TRUE(CanvasAtlas::Shared()->GetSprite(name->str(1))) << name->str() << " in " << file.path();
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_THROW(Show("/Icon: {AtlasImage: {SpriteName: unknown}}"), Engine::ContentError);
+}
+
+TEST_F(Texts, ACachedFileThatIsNoPictureIsDeleted) {
+    const std::string folder = DataFolder().string() + "/";
+    Engine::Bitmap(3, 2).SavePng(folder + CryptoUtils::Sha1("good"));
+    Engine::Files::WriteText(folder + CryptoUtils::Sha1("bad"), "<html>Not found</html>");
+
+    CachedSprite good("good", folder, nullptr, false);
+    good.Sprite();
+    good.TryUnload();
+    EXPECT_EQ(Need(good.Sprite()).Size(), Vector2(3, 2));
+    EXPECT_FALSE(CachedSprite("bad", folder, nullptr, false).Ready());
+    EXPECT_FALSE(Engine::Files::Exists(folder + CryptoUtils::Sha1("bad")));
+}
+
+} // namespace
+
+} // namespace Korvalen::Brisklane
