@@ -1,18 +1,155 @@
 #pragma once
 
+#include "data/common/DefaultGridConfig.h"
+#include "engine/core/Dep.h"
+#include "foundation/Enterprise.h"
+#include "meta/shop/purchasing/AbstractPurchaseHelper.h"
+#include "player/currency/CurrencyType.h"
+
 #include <functional>
-#include <string>
+
+namespace Korvalen::Enterprise {
+class GridIapPackManager;
+class StoreIapPackManager;
+class StoreManager;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-/// Gives the player what was bought or granted, with its reward dialog.
-class PurchaseHelper {
+class BrskCurrencyManager;
+class BrskDialogStateManager;
+class BrskGameStateManager;
+class BrskIapPack;
+class BrskPersistenceManager;
+class BrskPurchasingManager;
+class DiggingEventManager;
+class PremiumRouletteEventManager;
+class SharedEventsManager;
+class TokenEventManager;
+class WeeklyRacingManager;
+struct CurrencyConversionData;
+struct VideoReward;
+enum class VaultOpenType;
+
+/// The one way in which screens and states buy packs, and give and take currencies, each with its reason for
+/// analytics. No take checks the balance: ask `HasEnoughCurrencyToSpend` first.
+class PurchaseHelper : public AbstractPurchaseHelper {
 public:
-    /// False, and nothing happens, when the id is no currency of the game.
+    using Pack = std::shared_ptr<PurchasePack>;
+    using Text = std::optional<std::string>;
+
+    Dep<Enterprise::GridIapPackManager> GridIapPackManager;
+    Dep<Enterprise::StoreIapPackManager> StoreIapPackManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Enterprise::StoreManager> StoreManager;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+    Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
+    Dep<BrskPurchasingManager> PurchasingManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+
+    DefaultPriceConfig CurrentPriceConfig;
+
+    void Init();
+
+    // What is on sale. A pack is null, or left out of its list, unless the configuration and the store both know it.
+    Pack CreateValidPurchasePack(const IapPack* iap) const;
+    PurchasePacks DynamitePacks() const;
+    PurchasePacks DynamiteUpsalePacks() const;
+    PurchasePacks DiamondPacks() const;
+    PurchasePacks ObstacleArenaTicketPacks() const;
+    Pack GetMegaSalePack() const;
+    Pack GetVipCharactersPack() const;
+    Pack GetAllYardsPack() const;
+    Pack GetDinoBundlePack() const;
+    Pack GetStoreOfferCharacterPack(std::string_view iapId) const;
+    /// The pack of that id, if there is one; otherwise the smallest that covers the shortfall, or else the last.
+    Pack SelectAppropriateDynamitePurchasePack(int missingAmount, std::string_view iapId = {},
+                                               bool repeating = false) const;
+    /// The first of these catalogue entries that the configuration lists, or null.
+    BrskIapPack* FirstListed(const std::vector<BrskIapPack*>& entries) const;
+    static bool IapListContainsIap(const std::vector<BrskIapPack*>& list, const IapPack* iapPack);
+    static int GetConsumableAmount(const GridIapPack& gridPack, std::string_view currencyId);
+    /// The amount of the pack's own currency.
+    static int GetConsumableAmount(const PurchasePack& pack);
+    static int GetDynamiteAmount(const GridIapPack& gridPack) { return GetConsumableAmount(gridPack, "dynamite"); }
+
+    /// Starts buying a pack for money; `StoreManager` tells how that ends.
+    bool ProcessPurchase(const Pack& pack, const std::string& screenId);
+
+    // Balances and prices.
+    bool HasEnoughDynamitesToSpend(int amount) const { return HasEnoughCurrencyToSpend("dynamite", amount); }
+    bool HasEnoughCurrencyToSpend(std::string_view currencyId, int amount) const;
+    int GetVaultBalance() const;
+    int BricksForDynamite() const { return CurrentPriceConfig.BricksForDynamite; }
+    int DoubleItRatio() const { return CurrentPriceConfig.DoubleItRatio; }
+    int FastStartPrice() const { return CurrentPriceConfig.FastStartPrice; }
+    int GetMissingDynamiteCurrencyForGoldBars(int missingGoldBars) const;
+    int ConvertDynamitesToBricks(int dynamites) const { return dynamites * BricksForDynamite(); }
+    /// False, and nothing changes, when there is too little dynamite.
+    bool MakeDynamitesToBricksConversion(const CurrencyConversionData& data, int priceInDynamites);
+
+    // These three change only the live balance: nothing is saved or reported.
+    void GiveRideEarnedGoldBars(int amount);
+    void GiveLavaTokens(int amount);
+    void TakeSaveMeDynamites(int amount);
+
+    // Gifts.
+    void GiveRaceEarnedReward(std::string_view currencyId, int amount, int place);
+    void GiveRaceEarnedPoints(int points, int place);
+    void GiveTokenRaceReward(int amount, int place);
+    void GiveTimeTrialEarnedReward(std::string_view currencyId, int amount, const Text& difficultyId, int retries);
+    void GiveSurvivalEarnedReward(std::string_view currencyId, int amount, int retries);
+    void GiveWeeklyRaceEarnedReward(std::string_view currencyId, int amount, const Text& weeklyRaceId);
+    void GiveVault(int amount, std::string_view source);
+    void GiveVaultReward(int amount, std::string_view source, std::string_view currencyId, VaultOpenType vaultType);
+    void GiveRandomVideoReward(const VideoReward& reward, bool isPremium, bool isDoubler);
+    void GiveTokenVideoReward(int amount, bool isPremium, bool isDoubler);
+    /// Queues a reward dialog. False, and nothing happens, when the id is no currency of the game.
     bool GiveAdjustedCurrency(const std::string& currencyId, int amount, std::function<void()> onShown = {});
-    /// Only while a token event is on.
+    /// The same, but only while a token event is on.
     void GiveAdjustedTokens(int amount, std::function<void()> onShown = {});
-    int BricksForDynamite() const;
+
+    // Payments.
+    void TakeTokenToDig(int amount);
+    void TakeDynamiteToBlastVault(int amount, const Text& trackingItemId);
+    void TakeDynamiteToBuySpecialCharacter(int amount, const std::string& characterId);
+    void TakeGoldToBuySpecialCharacter(int amount, const std::string& characterId);
+    void TakeDynamiteToDoubleGoldBars(int amount, const Text& trackingItemId);
+    void UnlockYardForDynamites(int amount, const std::string& worldId);
+    void TakeGoldToBuyVault(int price);
+    void TakeDynamiteToBuyPremiumVault(int price);
+    void TakeDynamiteToBuyPowerup(int price, const std::string& powerupId, const Text& p5);
+    void PurchaseYard(int amount, CurrencyType currencyType, const std::string& worldId, const std::string& itemId);
+
+protected:
+    void EnqueueRewardBubble(const IapPack& pack, int amount) override;
+
+private:
+    struct Purchase {
+        PurchaseHelper::Pack Pack;
+        std::string ScreenId;
+    };
+
+    Pack PackOf(const BrskIapPack* entry) const;
+    PurchasePacks SortedPacksOf(std::initializer_list<const BrskIapPack*> entries) const;
+
+    void OnBuyCompleteDelegate(const std::string& purchaseId);
+    void OnBuyPendingDelegate(const std::string& purchaseId);
+    void OnBuyCancelDelegate(const std::string& purchaseId);
+    void OnBuyErrorDelegate(const std::string& purchaseId) { OnBuyCancelDelegate(purchaseId); }
+    void ReportPurchaseStep(std::string_view eventId, const std::string& purchaseId);
+    void EndPurchase();
+    Text GetCurrentTrigger() const;
+
+    /// The one that was started last.
+    Purchase _ongoingPurchase;
+    bool _triggerPopupAnimations = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/popups/IMasterPopupState.h"
+#include "dialogs/bases/CommonDialogState.h"
+
+namespace Korvalen::Enterprise {
+class MasterPopup;
+class StoreManager;
+struct MasterPopupManagerConfiguration;
+struct PurchasePack;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BrskGameStateManager;
+class BuyOfferDialogController;
+class FloorIsLavaManager;
+class PurchaseHelper;
+class RemoveAdsManager;
+class SharedEventsManager;
+
+/// A pop-up that sells one pack for money, and shows its price as soon as the store has named it.
+class BuyOfferDialogState : public CommonDialogState<BuyOfferDialogController>, public IMasterPopupState {
+public:
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    void OnUpdate() override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   Enterprise::MasterPopupResolution& resolution) override;
+
+protected:
+    virtual std::shared_ptr<Enterprise::PurchasePack> FindPack() const = 0;
+    /// Why it may not open by itself now, or "".
+    virtual std::string Refusal() const = 0;
+    std::string OpenDialogRefusal() const;
+
+private:
+    std::shared_ptr<Enterprise::PurchasePack> _packToPurchase;
+};
+
+/// Offers the pass of the floor-is-lava event.
+class BuyOfferLavaPassDialogState : public BuyOfferDialogState {
+public:
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<BrskGameStateManager> GameStateManager;
+
+    using BuyOfferDialogState::BuyOfferDialogState;
+
+    std::string DialogTemplateName() const override { return "BuyOfferLavaPassDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+
+private:
+    std::shared_ptr<Enterprise::PurchasePack> FindPack() const override;
+    std::string Refusal() const override;
+    void OnLavaPassBought();
+};
+
+/// Offers to remove the ads, unasked.
+class BuyOfferRemoveAdsDialogState : public BuyOfferDialogState {
+public:
+    Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
+    Dep<Enterprise::StoreManager> StoreManager;
+    Dep<Enterprise::MasterPopupManagerConfiguration> MasterPopupManagerConfiguration;
+
+    using BuyOfferDialogState::BuyOfferDialogState;
+
+    std::string DialogTemplateName() const override { return "BuyOfferRemoveAdsDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+
+private:
+    std::shared_ptr<Enterprise::PurchasePack> FindPack() const override;
+    std::string Refusal() const override;
+};
+
+} // namespace Korvalen::Brisklane

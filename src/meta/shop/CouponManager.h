@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/config/BackendSettings.h"
+#include "backend/coupons/Coupon.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+#include <functional>
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class IPreferences;
+struct CommonBackendConfiguration;
+
+/// Sends a coupon code to the backend.
+class CouponRedeemWorker {
+public:
+    explicit CouponRedeemWorker(BackendSettings settings);
+
+    /// Throws when there is no readable answer, or the code is refused.
+    Engine::Task<Coupon> Redeem(std::string code) const;
+
+private:
+    BackendSettings _settings;
+    std::string _userAgentName;
+};
+
+/// Redeems coupon codes, as many on this device as the configuration allows.
+class CouponManager : public Engine::Trackable {
+public:
+    static constexpr const char* RedeemedCouponCountPrefKey = "CouponManager.UsedCouponsKey";
+
+    int RedeemedCouponCount = 0;
+    int CouponCountRedeemLimit = 0;
+    bool IsCouponRedeemButtonEnabled = false;
+    bool BackendConfigReady = false;
+
+    CouponManager(BackendConfigurationManager& configurationManager, IPreferences& preferences,
+                  const BackendSettings& backendSettings);
+
+    bool CanRedeemCoupons() const { return RedeemedCouponCount < CouponCountRedeemLimit; }
+    bool CanShowCouponRedeemButton() const { return IsCouponRedeemButtonEnabled && CanRedeemCoupons(); }
+
+    /// `onFinish` grants the rewards and tells whether there were any; only then does the coupon count. `onCancel`,
+    /// which may be empty, runs at once when no coupon may be redeemed.
+    Engine::Task<> PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
+                                    std::function<void()> onCancel, std::function<void()> onError);
+
+private:
+    void OnConfiguration(const CommonBackendConfiguration& configuration);
+
+    IPreferences& _preferences;
+    CouponRedeemWorker _couponRedeemWorker;
+};
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/shop/ShopConfiguration.h"
+#include "engine/core/Event.h"
+#include "meta/shop/purchasing/PurchasePack.h"
+#include "player/ConfigurationManager.h"
+
+namespace Korvalen::Enterprise {
+class GridIapPackManager;
+class IAppSession;
+class StoreIapPackManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BrskIapPack;
+class BrskPurchasingManager;
+class CharacterManager;
+class CustomizationsManager;
+class IapPacks;
+class PurchaseHelper;
+class RentManager;
+class TutorialManager;
+class YardManager;
+struct CharacterData;
+
+/// Reads the shop's offers from the game's configuration.
+class ShopConfigurationManager : public ConfigurationManager<ShopConfiguration> {
+public:
+    /// The offers that can head the shop's list.
+    static constexpr std::string_view InfiniteSaveMe = "infinite_save_me";
+    static constexpr std::string_view RemoveAds = "remove_ads";
+    static constexpr std::string_view LavaPass = "lava_pass";
+
+    ShopConfigurationManager() : ConfigurationManager({}) {}
+
+protected:
+    ShopConfiguration ParseBackendConfiguration(const GameBackendConfiguration& configuration) override;
+};
+
+/// Decides which special offers the shop shows, and which character is offered. Products are made anew for each call,
+/// and the caller disposes them.
+class ShopManager : public Engine::Trackable {
+public:
+    using Products = std::vector<std::shared_ptr<ShopProduct>>;
+
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Brisklane::RentManager> RentManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<BrskPurchasingManager> PurchasingManager;
+    Dep<Enterprise::StoreIapPackManager> StoreIapPackManager;
+    Dep<Enterprise::GridIapPackManager> GridIapPackManager;
+    Dep<Enterprise::IAppSession> AppSession;
+    Dep<Brisklane::IapPacks> IapPacks;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+
+    /// Set by the shop once it has shuffled the character offers; a new session clears it.
+    bool ShopCharacterOffersShuffled = false;
+    /// Empty and null without an offer.
+    std::string CharacterOfferId;
+    std::shared_ptr<Enterprise::PurchasePack> CharacterOfferPurchasePack;
+
+    Event<> OnProductsChanged;
+
+    void Init();
+    Brisklane::ShopConfiguration& ShopConfiguration() { return _configurationManager.Configuration; }
+
+    /// Those that are on sale, have not expired and would give the player something.
+    Products GetProducts(std::optional<int> maxCount = {});
+    /// For a bundle; null when it is not on sale.
+    std::shared_ptr<ShopProduct> CreateProduct(const BrskIapPack& entry);
+    std::shared_ptr<ShopProductConfiguration> GetProductConfiguration(std::string_view purchasePackId);
+    void RefreshProductsIfAnyProductExpired(const Products& products);
+    void RefreshAllProducts() { NotifyDelegateAboutProductsChange(); }
+    void NotifyDelegateAboutProductsChange() { OnProductsChanged.Raise(); }
+    /// Throws for an id that is not in the catalogue.
+    const Enterprise::IapPack* GetOriginalIapPack(std::string_view id) const;
+
+    /// The first of its packs that is on sale, or null.
+    BrskIapPack* GetIapPackForCharacterData(const CharacterData& character) const;
+    void ResetCharacterOffer();
+    void ResetCharacterOfferIfMatches(std::string_view characterId);
+
+private:
+    using ProductConfiguration = std::shared_ptr<ShopProductConfiguration>;
+
+    void OnCatalogueChanged();
+    std::shared_ptr<ShopProduct> GetProduct(const ProductConfiguration& configuration,
+                                            std::shared_ptr<Enterprise::PurchasePack> pack = nullptr) const;
+    std::shared_ptr<Enterprise::PurchasePack> DiamondVaultForDynamite(const ShopProductConfiguration& offer) const;
+    bool CanDisplayProduct(const ShopProduct& product) const;
+
+    ShopConfigurationManager _configurationManager;
+};
+
+} // namespace Korvalen::Brisklane

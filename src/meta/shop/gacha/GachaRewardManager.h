@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/rewards/GachaConfig.h"
+#include "player/ConfigDispatcher.h"
+
+namespace Korvalen::Brisklane {
+
+class BrskCurrencyManager;
+class CharacterManager;
+class ItemConfigEventManager;
+struct DefaultGridConfig;
+
+using GachaRewards = std::vector<std::shared_ptr<GachaReward>>;
+
+/// Keeps what lucky cards can hide, draws from it by weight, and gives the prize.
+class GachaRewardManager : public Engine::Trackable, public UpdateItemConfigurationListener {
+public:
+    Dep<ConfigDispatcher> GridDispatcher;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+
+    GachaRewards FillerRewardsList;
+    GachaRewards SkinsRewardsList;
+    /// For the developer menu.
+    bool DbgForceCharacterReward = false;
+
+    void Init();
+    void UpdateItemConfig(const ItemConfig& config) override;
+    void UpdateItemConfigToDefault(const std::string& itemId) override;
+
+    /// Currencies repeat only when `ignoreCurrencyDuplicates` is set, or the table has run out of others.
+    GachaRewards SelectFillerRewards(int rewardsNeeded, bool ignoreCurrencyDuplicates) const;
+    /// One gold bar from an empty list. `randomRewards` are those drawn before.
+    static std::shared_ptr<GachaReward> SelectRandomReward(const GachaRewards& gachaRewards,
+                                                           const GachaRewards& randomRewards,
+                                                           bool ignoreCurrencyDuplicates);
+    /// A character that is still to be won, or else dynamite.
+    std::shared_ptr<GachaReward> SelectRandomSkinReward(const std::vector<std::string>& excludedSkinsIds) const;
+
+    void GiveGachaReward(const GachaReward& chosenReward, const JSONNode& bqEventData);
+    /// Also selects it.
+    void UnlockCharacter(const std::string& characterId, const JSONNode& bqEventData);
+
+private:
+    void ParseGachaLootConfig(const JSONNode& json);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/rewards/Reward.h"
+#include "engine/core/Event.h"
+#include "meta/shop/purchasing/PurchasePack.h"
+#include "meta/shop/purchasing/PurchasingManager.h"
+
+namespace Korvalen::Enterprise {
+class GridIapPackManager;
+class StoreManager;
+struct VideoAdData;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BrskCurrencyManager;
+class BrskDialogStateManager;
+class BrskGameStateManager;
+class BrskPersistenceManager;
+class BrskVideoClipManager;
+class CharacterManager;
+class CustomizationsManager;
+class FloorIsLavaManager;
+class InfiniteSaveMeIAPManager;
+class RemoveAdsManager;
+class SharedEventsManager;
+class TutorialManager;
+class VaultManager;
+class YardManager;
+struct IapBundleRewards;
+
+/// Delivers what the store has sold, and routes the outcome of rewarded videos to their dialog.
+///
+/// A purchase is given, noted in the player's record, saved, and only then confirmed. So whenever the app dies, the
+/// store either delivers it again and it is given, or delivers it again and it is recognised.
+class BrskPurchasingManager : public Enterprise::PurchasingManager {
+public:
+    using IapPack = Enterprise::IapPack;
+    using GridIapPack = Enterprise::GridIapPack;
+
+    static constexpr const char* FullGameUnlockedPrefKey = "FullGameUnlocked";
+    static constexpr const char* MegaSaleUnlockedPrefKey = "MegaSaleUnlocked";
+
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Enterprise::StoreManager> StoreManager;
+    Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Enterprise::GridIapPackManager> GridIapPackManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
+
+    Event<const IapPack*> OnPurchaseReward;
+
+    void Init() override;
+    const IapPack* FindIap(std::string_view iapId) const override;
+    std::shared_ptr<GridIapPack> FindGridIapPack(const IapPack& pack) const;
+
+    bool RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
+                        const std::string& currencyId, const std::string& payload) override;
+    /// A currency pack whose contents are not known yet waits for the next configuration.
+    bool RewardPurchase(const Enterprise::RewardingPurchase& purchase) override;
+    bool RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack, const std::string& transactionId,
+                           bool showPopup);
+    /// Queues the dialogs that show what a bundle, or the infinite save-me, brought.
+    void ShowRewardPopups(const std::string& iapId);
+
+    static int GetCurrencyAmount(const GridIapPack& gridPack, int defaultAmount, std::string_view currencyId);
+    static std::optional<int> GetCurrencyAmount(const GridIapPack& gridPack, std::string_view currencyId);
+    /// The yard that the pack unlocks or builds, or -1.
+    int GetUnlockedYardIndex(const IapPack& pack) const;
+    int GetBuildYardIndex(const IapPack& pack) const;
+
+private:
+    void OnGridIapsChange();
+    void OnVideoClipCompleted(const Enterprise::VideoAdData& video);
+
+    bool WasDelivered(const std::string& transactionId) const;
+    void MarkDelivered(const std::string& transactionId);
+    void SaveAndConfirm(const IapPack& pack, const std::string& transactionId);
+    void EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards);
+
+    // BrskPurchasingManager.Unlocks.cpp
+    bool RewardNonCurrencyPurchase(const IapPack& pack, const std::string& transactionId);
+    void UnlockContent(const IapPack& pack);
+    void UnlockFullGame();
+    void UnlockMegaSale();
+    void UnlockBundleWithDiamondsOnce(const char* prefKey, const IapBundleRewards* bundle);
+    void UnlockBundle(const IapBundleRewards* bundle);
+    void UnlockYard(const IapPack& pack);
+    void BuildYard(const IapPack& pack);
+    void UnlockCharacter(const IapPack& pack);
+    void UnlockInfiniteSaveMe();
+    void UnlockLavaPass();
+    void UnlockRemoveAds();
+
+    /// Whether the player is on that state's screen, and staying.
+    bool IsShowing(const Engine::Trackable* state) const;
+
+    std::vector<Enterprise::RewardingPurchase> _rewardingPurchaseQueue;
+};
+
+} // namespace Korvalen::Brisklane

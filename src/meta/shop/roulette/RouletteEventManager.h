@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Dep.h"
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BrskVideoClipManager;
+class ItemConfigEventManager;
+class YardManager;
+
+/// What the roulette's two timed events share: a window, and an intro that shows once for each window. The configured
+/// times are compared with the local clock as they stand, so an event opens at the same hour everywhere.
+class RouletteEventManager : public Engine::Trackable {
+public:
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+
+    DateTime StartTime;
+    DateTime EndTime;
+    /// A window was found; it stays set when the window is over.
+    bool EventEnabled = false;
+
+    virtual bool IsActive() = 0;
+    bool IsBetweenEventTime() const;
+    TimeSpan EventTimeLeft() const;
+    /// The intro is still to be shown.
+    bool IntroEnabled() const;
+    void SetIntroEnabled(bool enabled);
+    bool ShowIntro();
+
+    /// For the developer menu.
+    void DbgEndIn(TimeSpan span);
+
+protected:
+    struct Keys {
+        const char* AnalyticsPlace;
+        const char* WindowHash;
+        const char* Intro;
+    };
+
+    explicit RouletteEventManager(Keys keys) : _keys(keys) {}
+
+    /// Makes it the window when it is valid and open now. The times are Unix milliseconds.
+    bool TryTakeWindow(int64_t startingTime, int64_t endingTime);
+    /// Arms the intro when the window has not been seen before, and tells whether that was so.
+    bool ArmIntroForNewWindow();
+    void ReportFault(const std::string& reason) const;
+
+private:
+    Keys _keys;
+};
+
+} // namespace Korvalen::Brisklane

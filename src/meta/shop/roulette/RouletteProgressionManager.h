@@ -1,0 +1,77 @@
+#pragma once
+
+#include "config/records/RouletteRecords.h"
+#include "data/rewards/RouletteProgression.h"
+#include "engine/core/Dep.h"
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class IPreferences;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane::Config {
+
+struct GameBackendConfiguration;
+} // namespace Korvalen::Brisklane::Config
+
+namespace Korvalen::Brisklane {
+
+class BaseGameState;
+class BrskGameStateManager;
+class CharacterManager;
+
+/// The bar under the roulette, of which every spin fills one section. A full bar starts over with larger rewards.
+class RouletteProgressionManager : public Engine::Trackable {
+public:
+    using Section = std::shared_ptr<RouletteProgressionSection>;
+    using Sections = std::vector<Section>;
+    using RewardPtr = RouletteProgressionSection::RewardPtr;
+
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<GlobalRouletteProgressionConfig> GlobalConfiguration;
+
+    /// None while the backend describes no valid bar. It changes only at home.
+    std::shared_ptr<RouletteProgressionConfiguration> Configuration;
+
+    void Init();
+    bool Enabled() const { return Configuration != nullptr; }
+    int SectionCount() const { return Configuration ? static_cast<int>(Configuration->Sections.size()) : 0; }
+    bool ShouldShowCurrencyVolume() const { return _improvementConfig && _improvementConfig->ShowRewardVolume; }
+
+    /// Counted from 1; 0 before the first spin.
+    int LastUnlockedSectionPosition() const;
+    /// The passes that were completed.
+    int Iteration() const;
+    bool IsFull() const { return LastUnlockedSectionPosition() >= SectionCount(); }
+    void UnlockNextSection();
+
+    /// Copies of the sections as the player sees them. A full bar shows as empty, unless `showPreviousState` is set.
+    Sections GetRouletteProgressionSections(bool showPreviousState);
+    std::map<CurrencyType, int> GetCurrentIterationCurrencyIncrease() const;
+    /// Each call moves one step along the list of final rewards, until it rests on the last. None without a list.
+    Section GetNextFinalRewardSection();
+    std::vector<std::string> GetSectionsRewardsCharactersSkinsIds();
+
+    /// None when either text is empty. Throws for an unknown type.
+    RewardPtr GetReward(const std::string& rewardType, const std::string& rewardValue) const;
+    RewardPtr GetDefaultFallbackReward() const;
+
+private:
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    void SetConfig(const BaseGameState* gameState);
+    void OnImprovementConfigChanged();
+    std::shared_ptr<RouletteProgressionConfiguration> GetNewConfig() const;
+    Sections ReadSections() const;
+    Section ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const;
+    std::map<CurrencyType, int> ReadIncreases() const;
+    void TrySetSectionRewardsCreatives();
+    void TrySetRewardCreative(const RewardPtr& reward);
+
+    std::shared_ptr<Config::RouletteProgressionBackendConfig> _backendConfig;
+    std::shared_ptr<Config::RouletteProgressionImprovementConfig> _improvementConfig;
+};
+
+} // namespace Korvalen::Brisklane

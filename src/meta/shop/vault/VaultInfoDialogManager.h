@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/shop/VaultConfig.h"
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Brisklane {
+
+class BrskBackendHelper;
+class TokenEventManager;
+class VaultManager;
+struct Reward;
+struct TokenDeal;
+struct TokenMilestone;
+
+/// Rolls the next vault of each kind in advance and keeps it across launches, so that the player can be shown exactly
+/// what they will get.
+class VaultInfoDialogManager : public Engine::Trackable {
+public:
+    using Items = std::vector<VaultItem>;
+    using Info = std::shared_ptr<VaultInfoDialogData>;
+
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+
+    Items MetalVaultItems;
+    Items FreeVaultItems;
+    Items DiamondVaultItems;
+    /// Local.
+    DateTime LastTimeItemsUpdated;
+
+    void Init();
+    /// Such a player sees a vault's contents before buying it.
+    bool UserIsLootHater() const;
+    /// Zero when the previews never go stale.
+    TimeSpan VaultItemsResetTimeSpan() const;
+    void UpdateVaultItemsIfNeeded();
+    void GenerateMetalVaultItems() { Generate(VaultType::Metal); }
+    void GenerateFreeVaultItems() { Generate(VaultType::Wood); }
+    void GenerateDiamondVaultItems() { Generate(VaultType::Diamond); }
+
+    /// Credits the preview of the vault that is being opened, and rolls the next.
+    Items GetVaultItems();
+    /// Credits the items that were shown for an event's wooden or diamond vault.
+    Items GrantFixedVaultItems(const Reward& reward, Items previewItems);
+
+    // What the vault's information dialog is opened with.
+    Info GetVaultInfo(VaultType vaultType, std::string priceCurrencyId, std::string priceAmount, bool forMoney);
+    Info GetClaimVaultInfo(const std::shared_ptr<Reward>& reward);
+    Info GetVaultInfoForToken(const TokenDeal& tokenDeal);
+    Info GetVaultInfoForToken(const TokenMilestone& tokenMilestone, const Reward& reward);
+
+private:
+    Items& PreviewOf(VaultType vaultType);
+    void LoadCurrentVaultItems(VaultType vaultType);
+    void Generate(VaultType vaultType);
+    Info TokenPricedInfo(VaultType vaultType, int price);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/states/BaseUiState.h"
+#include "data/common/StateEnterData.h"
+#include "data/rewards/RewardData.h"
+#include "data/rewards/RouletteProgression.h"
+#include "data/shop/VideoReward.h"
+#include "meta/shop/roulette/RouletteUiController.h"
+
+namespace Korvalen::Enterprise {
+class UrlManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class BrskCurrencyManager;
+class BrskVideoClipManager;
+class DiggingEventManager;
+class DoublerRouletteEventManager;
+class GameAudioEventManager;
+class PremiumRouletteEventManager;
+class PurchaseHelper;
+class RouletteProgressionManager;
+class SharedEventsManager;
+class TokenEventManager;
+class VaultManager;
+class VideoRewardManager;
+class YardManager;
+struct GachaStateData;
+
+/// The wheel that a rewarded video, or a token deal, has paid a spin of. The prize is drawn first, and the wheel is
+/// then laid out to stop on it. Enter it with a `RouletteStateData`, or with nothing.
+class RouletteState : public BaseUiState<RouletteUiController> {
+public:
+    static constexpr int NumOfRewards = 16;
+    /// A jackpot's probability is counted out of this.
+    static constexpr float MaxProbability = 1000;
+    static constexpr float CheckWatchAnotherButtonAvailabilityInterval = 3;
+
+    Dep<Brisklane::VideoRewardManager> VideoRewardManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
+    Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<Enterprise::UrlManager> UrlManager;
+    Dep<GameAudioEventManager> GameAudioEventMng;
+    Dep<Brisklane::RouletteProgressionManager> RouletteProgressionManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+
+    using BaseUiState::BaseUiState;
+
+    std::optional<std::string> LoadLevelName() const override { return "Roulette"; }
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnPreExit(BaseGameState* nextState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+
+    bool IsPremium() const;
+    bool CanWatchAnother() const;
+
+protected:
+    virtual void StartFirstDraw(bool showPreviousProgression) { Init(false, showPreviousProgression); }
+    /// Draws the slices and the prize. An intro only shows them, and cannot be spun.
+    void Init(bool intro, bool showPreviousRouletteProgressionState);
+
+private:
+    bool IsDoubler() const;
+    bool IsAnyCharacterUnlockableOnPremium() const;
+    void InitUiSkin(bool intro, bool premium, bool doubler);
+    bool CheckJackpot();
+    void StartSpin(bool rotateRight);
+    void WheelSpinEnd();
+    void GiveReward();
+    std::shared_ptr<RewardData> DescribeReward() const;
+    void GiveTokensWith(const std::shared_ptr<RewardData>& reward);
+    ProgressBarControllerInitData DescribeTokenProgress() const;
+    void OnCloseRewardDialogState();
+    void ShowWatchAnotherUi(bool increaseVideoOfferSeqNum);
+    void UpdateWatchAnotherButtonAvailability();
+    void TriggerWatchVideo();
+    void UpdatePremiumTimer();
+    void UpdateDoublerTimer();
+    void OpenInfoDialog();
+    void CloseState();
+    void MuteVoices(bool mute);
+    template <class Sender>
+    void Report(Sender send) const;
+
+    // RouletteState.Progression.cpp
+    void ListenToProgressionBar();
+    void Deinit();
+    void InitProgressionBar(bool showPreviousState);
+    void TryGiveRouletteProgressionReward();
+    void AdvanceRouletteProgressionProgressBar();
+    void OnRouletteProgressionProgressBarAnimationFinished();
+    void ClaimRouletteProgressionPendingReward();
+    void ShowProgressionReward(const std::shared_ptr<RewardData>& reward);
+    void OnRouletteProgressionRewardClaimed();
+    void OnRouletteProgressionResetTimelineBookmarkReached() { InitProgressionBar(false); }
+    void OnRouletteProgressionResetTimelineFinished() { ShowWatchAnotherUi(true); }
+    void OpenVault();
+    std::shared_ptr<GachaStateData> GetGachaStateData();
+    std::shared_ptr<RouletteStateData> DataForReturning() const;
+
+    /// What the state was entered with; `UiState` follows the view.
+    RouletteStateData _visit;
+    bool _returnToTokenEventTriggered = false;
+
+    std::shared_ptr<VideoReward> _selectedReward;
+    std::shared_ptr<CharacterVideoReward> _randomCharacterReward;
+    bool _isCurrentRoulettePremium = false;
+    bool _isIntro = false;
+    bool _spinStarted = false;
+    bool _wasUserReward = false;
+
+    /// Its reward waits for the bar's animation.
+    std::shared_ptr<RouletteProgressionSection> _pendingRewardSection;
+    float _checkWatchAnotherButtonAvailabilityTime = CheckWatchAnotherButtonAvailabilityInterval;
+    bool _isWatchAnotherButtonAvailable = false;
+};
+
+} // namespace Korvalen::Brisklane
