@@ -1,0 +1,73 @@
+#include "meta/shop/CouponManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/net/ThreadedHttpRequest.h"
+#include "backend/persistence/IPreferences.h"
+#include "engine/io/Files.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonSerializer.h"
+#include "platform/native/AppPlugin.h"
+
+namespace Korvalen::Enterprise {
+
+namespace {
+
+constexpr int SendTimeoutMinutes = 2;
+constexpr int BadRequest = 400;
+constexpr int NotFound = 404;
+
+} // namespace
+
+CouponRedeemWorker::CouponRedeemWorker(BackendSettings settings)
+    : _settings(std::move(settings)), _userAgentName(AppPlugin::UserAgentName()) {}
+
+Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
+    const std::map<std::string, std::string> body{{"id", code}};
+    const ThreadedHttpRequest request(_settings.SignedUrl(_settings.CouponRestPath), _userAgentName,
+                                      TimeSpan::FromMinutes(SendTimeoutMinutes), Engine::ToBytes(Json::Serialize(body)));
+    const Engine::Bytes answer = co_await request.StartCheckResponse();
+
+    Coupon coupon = Need(Json::Deserialize<std::optional<Coupon>>(Engine::AsText(answer)));
+    if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
+        throw HttpCallException("The coupon was refused with {}", coupon.ResponseCode);
+    }
+    coupon.Code = std::move(code);
+    co_return coupon;
+}
+
+CouponManager::CouponManager(BackendConfigurationManager& configurationManager, IPreferences& preferences,
+                             const BackendSettings& backendSettings)
+    : RedeemedCouponCount(preferences.GetInt(RedeemedCouponCountPrefKey)), _preferences(preferences),
+      _couponRedeemWorker(backendSettings) {
+    configurationManager.RegisterAndTriggerConfigurationChanged(this, &CouponManager::OnConfiguration);
+}
+
+void CouponManager::OnConfiguration(const CommonBackendConfiguration& configuration) {
+    BackendConfigReady = true;
+    CouponCountRedeemLimit = configuration.Ext ? configuration.Ext->CouponCountRedeemLimit : 0;
+    IsCouponRedeemButtonEnabled = configuration.Ext && configuration.Ext->IsCouponRedeemButtonEnabled;
+}
+
+Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
+                                               std::function<void()> onCancel, std::function<void()> onError) {
+    if (!BackendConfigReady || !CanRedeemCoupons()) {
+        if (onCancel) onCancel();
+        co_return;
+    }
+
+    Coupon coupon;
+    try {
+        coupon = co_await _couponRedeemWorker.Redeem(std::move(code));
+    } catch (const Engine::CancelledError&) {
+        co_return;
+    } catch (const Engine::Error&) {
+        onError();
+        co_return;
+    }
+    if (!onFinish(coupon)) co_return;
+    _preferences.Set(RedeemedCouponCountPrefKey, ++RedeemedCouponCount);
+    _preferences.Save();
+}
+
+} // namespace Korvalen::Enterprise

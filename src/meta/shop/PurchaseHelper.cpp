@@ -1,0 +1,184 @@
+#include "meta/shop/PurchaseHelper.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "data/shop/IapPacks.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/IapPriceFormatter.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/purchasing/StoreManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "states/shop/ShopState.h"
+
+namespace Korvalen::Brisklane {
+
+void PurchaseHelper::Init() {
+    CurrentPriceConfig = DefaultGridConfig->DefaultPriceConfig;
+}
+
+PurchaseHelper::Pack PurchaseHelper::CreateValidPurchasePack(const IapPack* iap) const {
+    const auto gridPack = iap ? GridIapPackManager->GetPack(iap->Id) : nullptr;
+    if (!gridPack) return nullptr;
+    if (!iap->IsForMoney) return std::make_shared<PurchasePack>(iap, gridPack, nullptr);
+
+    const auto storePack = StoreIapPackManager->Ready() ? StoreIapPackManager->GetPack(iap->Id) : nullptr;
+    if (!storePack) return nullptr;
+    return std::make_shared<PurchasePack>(iap, gridPack, IapPriceFormatter::Sanitize(storePack));
+}
+
+PurchaseHelper::Pack PurchaseHelper::PackOf(const BrskIapPack* entry) const {
+    return entry ? CreateValidPurchasePack(entry->IapPack()) : nullptr;
+}
+
+PurchasePacks PurchaseHelper::SortedPacksOf(std::initializer_list<const BrskIapPack*> entries) const {
+    PurchasePacks packs;
+    for (const BrskIapPack* entry : entries) {
+        if (Pack pack = PackOf(entry)) packs.push_back(std::move(pack));
+    }
+    SortPurchasePacks(packs);
+    return packs;
+}
+
+PurchasePacks PurchaseHelper::DynamitePacks() const {
+    const IapPacks& all = IapPacks::Instance();
+    return SortedPacksOf({all.DynamiteXS, all.DynamiteS, all.DynamiteM, all.DynamiteL, all.DynamiteXL, all.DynamiteXXL,
+        all.DynamiteXSB, all.DynamiteSB, all.DynamiteMB, all.DynamiteLB, all.DynamiteXLB, all.DynamiteXXLB,
+        all.DynamiteXSC, all.DynamiteSC, all.DynamiteMC, all.DynamiteLC, all.DynamiteXLC, all.DynamiteXXLC,
+        all.DynamiteSDiscounted50, all.DynamiteMDiscounted60, all.DynamiteLDiscounted60, all.DynamiteXLDiscounted60,
+        all.DynamiteXXLDiscounted60, all.DynamiteSCN});
+}
+
+PurchasePacks PurchaseHelper::DynamiteUpsalePacks() const {
+    const IapPacks& all = IapPacks::Instance();
+    return SortedPacksOf({all.DynamiteSUpsale, all.DynamiteMUpsale, all.DynamiteLUpsale, all.DynamiteXLUpsale});
+}
+
+PurchasePacks PurchaseHelper::DiamondPacks() const {
+    const IapPacks& all = IapPacks::Instance();
+    return SortedPacksOf({all.DiamondsS, all.DiamondsM, all.DiamondsL, all.DiamondsSB, all.DiamondsMB, all.DiamondsLB,
+                          all.DiamondsSC, all.DiamondsMC, all.DiamondsLC});
+}
+
+PurchasePacks PurchaseHelper::ObstacleArenaTicketPacks() const {
+    const IapPacks& all = IapPacks::Instance();
+    return SortedPacksOf({all.ObstacleArenaTicketsS, all.ObstacleArenaTicketsM, all.ObstacleArenaTicketsL});
+}
+
+PurchaseHelper::Pack PurchaseHelper::GetMegaSalePack() const {
+    return PackOf(IapPacks::Instance().MegaSale);
+}
+
+PurchaseHelper::Pack PurchaseHelper::GetVipCharactersPack() const {
+    return PackOf(IapPacks::Instance().VipCharacters);
+}
+
+PurchaseHelper::Pack PurchaseHelper::GetAllYardsPack() const {
+    return PackOf(IapPacks::Instance().AllYards);
+}
+
+PurchaseHelper::Pack PurchaseHelper::GetDinoBundlePack() const {
+    const IapPacks& all = IapPacks::Instance();
+    return PackOf(FirstListed({all.DinoBundleCharactersB, all.DinoBundleCharactersC, all.DinoBundleCharacters}));
+}
+
+PurchaseHelper::Pack PurchaseHelper::GetStoreOfferCharacterPack(std::string_view iapId) const {
+    for (const CharacterIapPackPair& pair : IapPacks::Instance().CharactersList) {
+        for (const BrskIapPack* entry : {pair.SpecialIap, pair.DiscountBTypeIap, pair.DiscountCTypeIap, pair.DefaultIap}) {
+            if (entry && entry->IapId() == iapId) return PackOf(entry);
+        }
+    }
+    return nullptr;
+}
+
+PurchaseHelper::Pack PurchaseHelper::SelectAppropriateDynamitePurchasePack(int missingAmount, std::string_view iapId,
+                                                                           bool repeating) const {
+    Pack best;
+    int bestAmount = 0;
+    for (const Pack& pack : DynamitePacks()) {
+        if (!iapId.empty() && pack->Id() != iapId) continue;
+        const int amount = GetConsumableAmount(*pack);
+        if (!best || bestAmount < missingAmount || (amount >= missingAmount && amount <= bestAmount)) {
+            best = pack;
+            bestAmount = amount;
+        }
+    }
+    return best || repeating ? best : SelectAppropriateDynamitePurchasePack(missingAmount, {}, true);
+}
+
+BrskIapPack* PurchaseHelper::FirstListed(const std::vector<BrskIapPack*>& entries) const {
+    for (BrskIapPack* entry : entries) {
+        if (entry && GridIapPackManager->GetPack(entry->IapId())) return entry;
+    }
+    return nullptr;
+}
+
+bool PurchaseHelper::IapListContainsIap(const std::vector<BrskIapPack*>& list, const IapPack* iapPack) {
+    return std::ranges::any_of(list, [=](const BrskIapPack* entry) { return entry && entry->IapPack() == iapPack; });
+}
+
+int PurchaseHelper::GetConsumableAmount(const GridIapPack& gridPack, std::string_view currencyId) {
+    return BrskPurchasingManager::GetCurrencyAmount(gridPack, 0, currencyId);
+}
+
+int PurchaseHelper::GetConsumableAmount(const PurchasePack& pack) {
+    return GetConsumableAmount(Need(pack.GridPack), pack.IapPack->CurrencyId.value_or(""));
+}
+
+bool PurchaseHelper::ProcessPurchase(const Pack& pack, const std::string& screenId) {
+    SharedEventsManager->AddEvent("iap-click", "iap", {}, Need(pack).Id(), {}, {}, screenId, {}, true);
+    if (!pack->IapPack->IsForMoney) throw Engine::InvalidOperationError("Unknown purchase pack {}", pack->ToString());
+
+    _ongoingPurchase = {pack, screenId};
+    ReportPurchaseStep("item-click", pack->Id());
+
+    // An earlier purchase may still be pending.
+    EndPurchase();
+    _triggerPopupAnimations = true;
+    StoreManager->OnBuyCompleteAction.Add(this, &PurchaseHelper::OnBuyCompleteDelegate);
+    StoreManager->OnBuyPendingAction.Add(this, &PurchaseHelper::OnBuyPendingDelegate);
+    StoreManager->OnBuyCancelAction.Add(this, &PurchaseHelper::OnBuyCancelDelegate);
+    StoreManager->OnBuyErrorAction.Add(this, &PurchaseHelper::OnBuyErrorDelegate);
+    StoreManager->StartBuying(Need(pack->StorePack));
+    return true;
+}
+
+void PurchaseHelper::OnBuyCompleteDelegate(const std::string& purchaseId) {
+    ReportPurchaseStep("item-complete", purchaseId);
+    if (_triggerPopupAnimations) PurchasingManager->ShowRewardPopups(purchaseId);
+    EndPurchase();
+}
+
+void PurchaseHelper::OnBuyPendingDelegate(const std::string& purchaseId) {
+    ReportPurchaseStep("item-pending", purchaseId);
+}
+
+void PurchaseHelper::OnBuyCancelDelegate(const std::string& purchaseId) {
+    ReportPurchaseStep("item-fail", purchaseId);
+    EndPurchase();
+}
+
+void PurchaseHelper::ReportPurchaseStep(std::string_view eventId, const std::string& purchaseId) {
+    if (!_ongoingPurchase.Pack || _ongoingPurchase.Pack->Id() != purchaseId) return;
+    SharedEventsManager->AddShopItemEvent(eventId, _ongoingPurchase.ScreenId, purchaseId, GetCurrentTrigger());
+}
+
+void PurchaseHelper::EndPurchase() {
+    _triggerPopupAnimations = false;
+    StoreManager->OnBuyCompleteAction.RemoveAll(this);
+    StoreManager->OnBuyPendingAction.RemoveAll(this);
+    StoreManager->OnBuyCancelAction.RemoveAll(this);
+    StoreManager->OnBuyErrorAction.RemoveAll(this);
+}
+
+PurchaseHelper::Text PurchaseHelper::GetCurrentTrigger() const {
+    if (BrskMasterPopupManager::Instance()->IsPopupOpened()) return "auto";
+    if (GameStateManager->CurrentState() == GameStateManager->ShopState.Get()) return std::nullopt;
+    return "manual";
+}
+
+void PurchaseHelper::EnqueueRewardBubble(const IapPack&, int) {
+    throw Engine::NotSupportedError("The game shows no reward bubbles");
+}
+
+} // namespace Korvalen::Brisklane

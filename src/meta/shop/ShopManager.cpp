@@ -1,0 +1,216 @@
+#include "meta/shop/ShopManager.h"
+
+#include "backend/timing/AppSession.h"
+#include "data/shop/IapBundlesList.h"
+#include "data/shop/IapPacks.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/util/CollectionUtils.h"
+#include "foundation/util/TimeUtils.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/RentManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "player/TutorialManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using PackType = BrskIapPack::IapPackType;
+
+constexpr const char* MegaSaleBackgroundResourcePath = "UI/Textures/SpecialOffersCN/ZH_MegaSale_UI_TEX";
+constexpr const char* VipCharactersBackgroundResourcePath = "UI/Textures/SpecialOffersCN/EN_VIP_Characters_UI_TEX";
+constexpr const char* AllWorldsBackgroundResourcePath = "UI/Textures/SpecialOffersCN/EN_All_Worlds_UI_TEX";
+
+const char* BackgroundPathOf(PackType type) {
+    switch (type) {
+    case PackType::FullGame:
+    case PackType::MegaSale: return MegaSaleBackgroundResourcePath;
+    case PackType::VipCharacters: return VipCharactersBackgroundResourcePath;
+    case PackType::AllYards: return AllWorldsBackgroundResourcePath;
+    default: return nullptr;
+    }
+}
+
+void SetBundleBackground(ShopProduct& product, PackType type) {
+    const char* path = BackgroundPathOf(type);
+    const Engine::Sprite* sprite = path ? Engine::Assets::Load<Engine::Sprite>(path) : nullptr;
+    if (sprite && sprite->Texture()) product.SetBackgroundTexture(sprite->Texture(), false);
+}
+
+const IapBundleRewards* BundleOf(PackType type) {
+    const IapBundlesList& bundles = IapBundlesList::Instance();
+    switch (type) {
+    case PackType::FullGame: return bundles.FullGameBundle;
+    case PackType::VipCharacters: return bundles.VIPCharactersBundle;
+    case PackType::AllYards: return bundles.AllWorldsBundle;
+    case PackType::MegaSale: return bundles.MegaSaleBundle;
+    case PackType::DinoBundle: return bundles.DinoWorldBundle;
+    default: return nullptr;
+    }
+}
+
+std::shared_ptr<ShopProductConfiguration> ReadProduct(const Config::SpecialIapScreen& entry) {
+    const auto product = std::make_shared<ShopProductConfiguration>();
+    product->Id = entry.Id.value_or("");
+    if (entry.ValidUntil != 0) product->ValidUntil = TimeUtils::ToDateTime(entry.ValidUntil);
+    product->BackgroundImageUrl = entry.BackgroundImageUrl.value_or("");
+    product->BadgeImageUrl = entry.BadgeImageUrl.value_or("");
+    product->IsNew = entry.IsNew;
+    product->OriginalPurchasePackId = entry.OriginalPurchasePackId.value_or("");
+    product->DiscountedPurchasePackId = entry.DiscountedPurchasePackId.value_or("");
+    product->DiscountPercentageText = entry.DiscountPercentageText.value_or("");
+    return product;
+}
+
+} // namespace
+
+ShopConfiguration ShopConfigurationManager::ParseBackendConfiguration(const GameBackendConfiguration& configuration) {
+    ShopConfiguration shop = Configuration;
+    const auto section = configuration.ConfigKv ? configuration.ConfigKv->IapShopBackendConfig : nullptr;
+    shop.TopSpecialOfferBanner = section ? section->TopSpecialOfferBanner.value_or("") : "";
+    if (section && section->CharacterIapOffers) {
+        shop.CharacterOffers.clear();
+        for (const Config::CharacterIapOffer& offer : *section->CharacterIapOffers) {
+            shop.CharacterOffers.push_back(
+                {offer.Id.value_or(""), offer.ShouldShow, offer.IsNew, offer.IsOnSale, offer.IsPremium});
+        }
+    }
+    if (BackendConfigurationManager->Ready() && configuration.Ext && configuration.Ext->SpecialIapScreen) {
+        shop.Products.clear();
+        for (const auto& entry : *configuration.Ext->SpecialIapScreen) shop.Products.push_back(ReadProduct(entry));
+    }
+    return shop;
+}
+
+void ShopManager::Init() {
+    _configurationManager.OnConfigurationChanged = [this] { OnCatalogueChanged(); };
+    _configurationManager.BackendConfigurationManager = BackendConfigurationManager;
+    _configurationManager.Init();
+
+    StoreIapPackManager->OnStoreIapsChange.Add(this, &ShopManager::OnCatalogueChanged);
+    GridIapPackManager->OnGridIapsChange.Add(this, &ShopManager::OnCatalogueChanged);
+    PurchasingManager->OnPurchaseReward.Add(this, [this](const IapPack*) { RefreshAllProducts(); });
+    AppSession->OnNewSession.Add(this, [this](TimeSpan) { ShopCharacterOffersShuffled = false; });
+}
+
+void ShopManager::OnCatalogueChanged() {
+    RefreshAllProducts();
+    ResetCharacterOffer();
+}
+
+ShopManager::Products ShopManager::GetProducts(std::optional<int> maxCount) {
+    Products products;
+    if (!TutorialManager->IsCharacterTutorialDone() || !StoreIapPackManager->Ready() || !GridIapPackManager->Ready()) {
+        return products;
+    }
+    for (const ProductConfiguration& offer : ShopConfiguration().Products) {
+        if (maxCount && std::ssize(products) >= *maxCount) break;
+        const auto product = GetProduct(offer, DiamondVaultForDynamite(*offer));
+        if (product && CanDisplayProduct(*product)) products.push_back(product);
+    }
+    return products;
+}
+
+std::shared_ptr<PurchasePack> ShopManager::DiamondVaultForDynamite(const ShopProductConfiguration& offer) const {
+    const IapPack* vault = Need(IapPacks->DiamondVault).IapPack();
+    if (offer.OriginalPurchasePackId != vault->Id || PurchaseHelper->CreateValidPurchasePack(vault)) return nullptr;
+
+    const auto price = YardManager->UnlockBuildPrices.find(vault->Id);
+    if (price == YardManager->UnlockBuildPrices.end()) return nullptr;
+    const auto priceTag = std::make_shared<StoreIapPack>(vault->Id, std::to_string(price->second));
+    return std::make_shared<PurchasePack>(vault, nullptr, priceTag);
+}
+
+std::shared_ptr<ShopProduct> ShopManager::GetProduct(const ProductConfiguration& configuration,
+                                                     std::shared_ptr<PurchasePack> pack) const {
+    const IapPack* iap = GetOriginalIapPack(configuration->OriginalPurchasePackId);
+    if (!pack) pack = PurchaseHelper->CreateValidPurchasePack(iap);
+    if (!pack) return nullptr;
+
+    const auto product = std::make_shared<ShopProduct>();
+    product->ProductConfiguration = configuration;
+    product->ExpireTime = configuration->ValidUntil;
+    product->OriginalPack = std::move(pack);
+    product->DiscountedPack =
+        PurchaseHelper->CreateValidPurchasePack(IapPacks->FindFromId(configuration->DiscountedPurchasePackId));
+    product->BackgroundImageUrl = configuration->BackgroundImageUrl;
+    product->BadgeImageUrl = configuration->BadgeImageUrl;
+    product->BadgeText = configuration->IsNew ? L10n::GetText("character.new") : configuration->DiscountPercentageText;
+    SetBundleBackground(*product, Need(IapPacks->FindBrskIapFromId(iap->Id)).Type);
+    return product;
+}
+
+bool ShopManager::CanDisplayProduct(const ShopProduct& product) const {
+    if (product.DidExpire()) return false;
+    const std::string& iapId = product.OriginalPack->Id();
+    const PackType type = Need(IapPacks->FindBrskIapFromId(iapId)).Type;
+    if (type == PackType::Character) {
+        const auto isOwned = [this](const std::string& id) { return CustomizationsManager->IsCharacterUnlocked(id); };
+        return !std::ranges::all_of(Brisklane::CustomizationsManager::GetCharacterIdFromIapPackId(iapId), isOwned);
+    }
+    const IapBundleRewards* bundle = BundleOf(type);
+    return !bundle || !CustomizationsManager->HasAllBundleRewards(*bundle);
+}
+
+std::shared_ptr<ShopProduct> ShopManager::CreateProduct(const BrskIapPack& entry) {
+    ProductConfiguration configuration = GetProductConfiguration(entry.IapId());
+    if (!configuration) {
+        configuration = std::make_shared<ShopProductConfiguration>();
+        configuration->Id = entry.IapId();
+        configuration->OriginalPurchasePackId = entry.IapId();
+    }
+    const auto product = GetProduct(configuration);
+    if (product) SetBundleBackground(*product, entry.Type);
+    return product;
+}
+
+std::shared_ptr<ShopProductConfiguration> ShopManager::GetProductConfiguration(std::string_view purchasePackId) {
+    for (const ProductConfiguration& offer : ShopConfiguration().Products) {
+        if (offer->OriginalPurchasePackId == purchasePackId || offer->Id == purchasePackId) return offer;
+    }
+    return nullptr;
+}
+
+void ShopManager::RefreshProductsIfAnyProductExpired(const Products& products) {
+    // A listener may rebuild the very list, so it is told only after the search.
+    if (std::ranges::any_of(products, &ShopProduct::DidExpire)) RefreshAllProducts();
+}
+
+const IapPack* ShopManager::GetOriginalIapPack(std::string_view id) const {
+    if (const IapPack* pack = IapPacks->FindFromId(id)) return pack;
+    throw Engine::ArgumentError("The product's in-app purchase is missing from the client's catalogue: {}", id);
+}
+
+BrskIapPack* ShopManager::GetIapPackForCharacterData(const CharacterData& character) const {
+    return PurchaseHelper->FirstListed(character.IapPacks);
+}
+
+void ShopManager::ResetCharacterOffer() {
+    std::vector<ShopCharacterOfferConfiguration> offers = ShopConfiguration().CharacterOffers;
+    CollectionUtils::Shuffle(offers);
+    CharacterOfferId.clear();
+    CharacterOfferPurchasePack = nullptr;
+    if (!GridIapPackManager->Ready()) return;
+
+    for (const ShopCharacterOfferConfiguration& offer : offers) {
+        const CharacterData* character = CharacterManager->CharacterList->TryGetById(offer.Id);
+        if (!character || CharacterManager->IsCharacterUnlocked(offer.Id) || RentManager->IsItemRented(offer.Id)) continue;
+        CharacterOfferId = offer.Id;
+        if (const BrskIapPack* pack = GetIapPackForCharacterData(*character)) {
+            CharacterOfferPurchasePack = PurchaseHelper->GetStoreOfferCharacterPack(pack->IapId());
+        }
+        return;
+    }
+}
+
+void ShopManager::ResetCharacterOfferIfMatches(std::string_view characterId) {
+    if (CharacterOfferId == characterId) ResetCharacterOffer();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,227 @@
+#include "meta/shop/VaultManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "engine/core/Enum.h"
+#include "foundation/util/BuildConfig.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "modes/missions/BaseMissionController.h"
+#include "modes/missions/MissionManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/gamecenter/AchievementManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Engine::Clock;
+
+constexpr const char* CrackTimeKey = "VaultManager.VaultCrackTimestamp";
+constexpr const char* FreeVaultTimeKey = "VaultManager.FreeVaultReceivedTimestamp";
+constexpr const char* OpenCountKey = "VaultManager.OpenVaultCount";
+constexpr const char* OpenedSinceVideoKey = "VaultManager.OpenVaultSinceLastWatchVideoCount";
+// Coupons were the first to grant vaults, and players' devices hold these names.
+constexpr const char* PendingPremiumVaultsKey = "CouponManager.PendingVaultsKey";
+constexpr const char* PendingFreeVaultsKey = "CouponManager.PendingFreeVaultsKey";
+
+constexpr int FirstFreeVaultHours = 4;
+constexpr int FirstFreeVaultSecondsInDevelopment = 30;
+
+} // namespace
+
+DESCRIBE_ENUM(VaultOpenType, None, Timeout, Dynamite, Free, Diamond, Video);
+
+void VaultManager::Init() {
+    DefaultVaultConfig = DefaultGridConfig->VaultConfig;
+    Data.GridIapPackManager = GridIapPackManager;
+    Data.CurrentVaultConfig = DefaultVaultConfig;
+
+    _vaultCrackingFinishTime = UserPrefs::GetDateTime(CrackTimeKey);
+    _freeVaultCrackingFinishTime = UserPrefs::GetDateTime(FreeVaultTimeKey);
+    _openVaultCount = UserPrefs::GetInt(OpenCountKey);
+    _openVaultSinceLastWatchVideoCount = UserPrefs::GetInt(OpenedSinceVideoKey);
+    _pendingPremiumVaultCount = UserPrefs::GetInt(PendingPremiumVaultsKey);
+    _pendingFreeVaults = UserPrefs::GetCollectionAsList(PendingFreeVaultsKey);
+    std::erase(_pendingFreeVaults, "");
+    FixNegativeBalance();
+    if (_freeVaultCrackingFinishTime == DateTime::MinValue()) ResetFreeVaultTime();
+
+    ListenToLootTables();
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &VaultManager::OnGridUpdate);
+}
+
+void VaultManager::Restore() {
+    if (TutorialManager->IsVaultTutorialDone()) _openVaultCount = RiggedVaults;
+    UserPrefs::SetInt(OpenCountKey, _openVaultCount);
+    FixNegativeBalance();
+}
+
+void VaultManager::FixNegativeBalance() {
+    const int balance = PurchaseHelper->GetVaultBalance();
+    if (balance <= 0) ClearVaultCrackTimestamp();
+    if (balance < 0) PurchaseHelper->GiveVault(1, "Restore");
+}
+
+void VaultManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
+    try {
+        if (configuration.Ext && configuration.Ext->VaultSettings) {
+            const auto vaultConfig = std::make_shared<VaultConfig>();
+            vaultConfig->FreeVaultCrackTimePaidUsers = CurrentVaultConfig().FreeVaultCrackTimePaidUsers;
+            ParseVaultConfig(*configuration.Ext->VaultSettings, *vaultConfig);
+            Data.CurrentVaultConfig = vaultConfig;
+        }
+        TryToClampCrackingTimes();
+    } catch (const Engine::ArgumentError&) {
+        // A time that no span or date can hold.
+        Data.CurrentVaultConfig = DefaultVaultConfig;
+        TryToClampCrackingTimes();
+    }
+}
+
+void VaultManager::ParseVaultConfig(const Config::VaultSettings& vaultSettings, VaultConfig& vaultConfig) {
+    vaultConfig.VaultBuyPrice = vaultSettings.Price;
+    vaultConfig.DiamontVaultOriginalPrice = vaultSettings.PremiumVaultPrice;
+    vaultConfig.SpeedUpPrice = vaultSettings.SpeedUpPrice;
+    vaultConfig.ProbabilityPerVault = vaultSettings.ProbabilityPerVault;
+    vaultConfig.ProbabilityPerMin = vaultSettings.ProbabilityPerMin;
+    vaultConfig.VaultOriginalCrackTime = TimeSpan::FromSeconds(vaultSettings.VaultCrackTime);
+    vaultConfig.FreeVaultCrackTime = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTime);
+    if (vaultSettings.FreeVaultCrackTimePaidUsers != 0) {
+        vaultConfig.FreeVaultCrackTimePaidUsers = TimeSpan::FromSeconds(vaultSettings.FreeVaultCrackTimePaidUsers);
+    }
+}
+
+void VaultManager::TryToClampCrackingTimes() {
+    const DateTime latestFree = Clock::UtcNow() + CurrentVaultConfig().FreeVaultCrackTime;
+    if (latestFree < _freeVaultCrackingFinishTime) SetFreeVaultTime(latestFree);
+
+    const DateTime latestCrack = Clock::UtcNow() + CurrentVaultConfig().VaultOriginalCrackTime;
+    if (latestCrack < _vaultCrackingFinishTime) SetVaultCrackTime(latestCrack);
+}
+
+void VaultManager::StartCrackingVault() {
+    SetVaultCrackTime(Clock::UtcNow() + CurrentVaultConfig().VaultOriginalCrackTime);
+}
+
+void VaultManager::SetVaultCrackTime(DateTime finishTime) {
+    _vaultCrackingFinishTime = finishTime;
+    UserPrefs::SetDateTime(CrackTimeKey, finishTime);
+}
+
+TimeSpan VaultManager::GetCountdownTimeLeft() const {
+    return _vaultCrackingFinishTime - Clock::UtcNow();
+}
+
+float VaultManager::GetCountdownTimeLeftPercentage() const {
+    const auto secondsLeft = static_cast<float>(std::max(GetCountdownTimeLeft().TotalSeconds(), 1.0));
+    return secondsLeft / static_cast<float>(CurrentVaultConfig().VaultOriginalCrackTime.TotalSeconds());
+}
+
+bool VaultManager::VaultInStockButNotBeingCracked() const {
+    return PurchaseHelper->GetVaultBalance() > 0 && !HasCrackTime();
+}
+
+bool VaultManager::IsVaultReadyToOpen() const {
+    return PurchaseHelper->GetVaultBalance() > 0 && IsVaultCrackedButPrizeHasntBeenClaimed();
+}
+
+void VaultManager::TryCrackVault(int secondsBeforeCrack) {
+    if (HasCrackTime()) _vaultCrackingFinishTime = Clock::UtcNow().AddSeconds(secondsBeforeCrack);
+}
+
+TimeSpan VaultManager::GetFreeCountdownTimeLeft() const {
+    return _freeVaultCrackingFinishTime - Clock::UtcNow();
+}
+
+void VaultManager::SetFreeVaultTime(DateTime finishTime) {
+    _freeVaultCrackingFinishTime = finishTime;
+    UserPrefs::SetDateTime(FreeVaultTimeKey, finishTime);
+}
+
+void VaultManager::ResetFreeVaultTime() {
+    const VaultConfig& config = CurrentVaultConfig();
+    const bool hasNoVideos = VideoClipManager->IsAbTestVideoDisabled;
+    SetFreeVaultTime(Clock::UtcNow() + (hasNoVideos ? config.FreeVaultCrackTimePaidUsers : config.FreeVaultCrackTime));
+}
+
+void VaultManager::SetTutorialFreeVaultTime() {
+    if (BuildConfig::IsDevel) {
+        SetFreeVaultTime(Clock::UtcNow().AddSeconds(FirstFreeVaultSecondsInDevelopment));
+    } else if (VideoClipManager->IsAbTestVideoDisabled) {
+        ResetFreeVaultTime();
+    } else {
+        SetFreeVaultTime(Clock::UtcNow().AddHours(FirstFreeVaultHours));
+    }
+}
+
+bool VaultManager::IsFreeVaultAvailable() const {
+    return CurrentVaultConfig().IsFreeVaultEnabled && TutorialManager->IsVaultTutorialDone();
+}
+
+bool VaultManager::FreeVaultAvailableAndReadyToOpen() const {
+    return GetFreeCountdownTimeLeft() <= TimeSpan::Zero() && IsFreeVaultAvailable();
+}
+
+void VaultManager::IncrementVaultNumber(int amount, std::string_view source) {
+    PurchaseHelper->GiveVault(amount, source);
+}
+
+void VaultManager::IncrementOpenedVaultCount() {
+    UserPrefs::SetInt(OpenCountKey, ++_openVaultCount);
+    AchievementManager->OnOpenVault();
+}
+
+void VaultManager::IncrementOpenedVaultSinceLastVideoOfferCount(bool reset) {
+    _openVaultSinceLastWatchVideoCount = reset ? 0 : _openVaultSinceLastWatchVideoCount + 1;
+    UserPrefs::SetInt(OpenedSinceVideoKey, _openVaultSinceLastWatchVideoCount);
+}
+
+void VaultManager::AdjustPremiumVaultCount(int value) {
+    _pendingPremiumVaultCount += value;
+    UserPrefs::SetInt(PendingPremiumVaultsKey, _pendingPremiumVaultCount);
+}
+
+void VaultManager::AddFreeVault(VaultOpenType openType) {
+    _pendingFreeVaults.push_back(Engine::EnumName(openType));
+    UserPrefs::SetCollection(PendingFreeVaultsKey, _pendingFreeVaults);
+}
+
+void VaultManager::RemoveFreeVault() {
+    if (_pendingFreeVaults.empty()) return;
+    _pendingFreeVaults.erase(_pendingFreeVaults.begin());
+    UserPrefs::SetCollection(PendingFreeVaultsKey, _pendingFreeVaults);
+}
+
+VaultOpenType VaultManager::GetVaultOpenType(std::string_view name) {
+    return Engine::ParseEnum<VaultOpenType>(name).value_or(VaultOpenType::None);
+}
+
+std::string VaultManager::GetVaultType(VaultOpenType vaultType, VaultOpenType vaultOpenSubtype) {
+    const bool isFreeForVideo = vaultType == VaultOpenType::Free && vaultOpenSubtype == VaultOpenType::Video;
+    return isFreeForVideo ? "free-video" : Engine::EnumName(vaultType);
+}
+
+bool VaultManager::IsCharacterOrYardUpgradeAvailableForCurrency(CurrencyType currencyType) const {
+    return YardManager->IsUpgradeAvailableForCurrency(currencyType) ||
+           CharacterManager->CanAnyCharacterBeUpgradeableForCurrency(currencyType);
+}
+
+void VaultManager::CompleteVaultTutorial() {
+    if (TutorialManager->IsVaultTutorialDone()) return;
+    const auto user = PersistenceManager->UserEntity();
+    user->NumberOfRunsWhenVaultCompleted = user->NumberOfAllRuns;
+    TutorialManager->SetTutorialDone(TutorialSecondaryStage::VaultTutorial);
+    SetTutorialFreeVaultTime();
+}
+
+void VaultManager::TellMissionsOfOpenedVault() {
+    for (const auto& mission : MissionManager->CurrentMissions()) mission->OpenedVault();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,67 @@
+#include "meta/shop/purchasing/AbstractStoreManager.h"
+
+#include "engine/core/Log.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/shop/purchasing/PurchasingManager.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "platform/native/plugins/StorePlugin.h"
+
+namespace Korvalen::Enterprise {
+
+AbstractStoreManager::AbstractStoreManager(IStorePlugin& storePlugin) : _storePlugin(storePlugin) {
+    storePlugin.OnStoreDataLoad.Add(this, &AbstractStoreManager::OnStoreDataLoad);
+    storePlugin.OnBuyComplete.Add(this, &AbstractStoreManager::ReadBuyComplete);
+    storePlugin.OnBuyPending.Add(this, &AbstractStoreManager::ReadBuyPending);
+    storePlugin.OnBuyFail.Add(this, &AbstractStoreManager::ReadBuyFail);
+}
+
+bool AbstractStoreManager::StartLoadingStoreData(bool force) {
+    if ((!force && StoreIapPackManager->Ready()) || !_storePlugin.IsStoreAvailable()) return false;
+    _storePlugin.StartLoadingStoreData(Json::Serialize(StoreLoadingIapPacks()));
+    return true;
+}
+
+void AbstractStoreManager::StartBuying(const StoreIapPack& pack, const std::optional<std::string>& typeId,
+                                       const JSONNode& configuration) {
+    _storePlugin.StartBuying(pack.Id, typeId, configuration ? std::optional(configuration.ToString()) : std::nullopt);
+}
+
+void AbstractStoreManager::ConfirmPurchaseProcessed(const std::string& iapId, const std::string& transactionId) {
+    _storePlugin.ConfirmPurchaseProcessed(iapId, transactionId);
+}
+
+void AbstractStoreManager::OnBuyComplete(const std::string& iapId, const std::string& transactionId, double price,
+                                         const std::string& currencyId, const std::string& payload) {
+    PurchasingManager->RewardPurchase(iapId, transactionId, price, currencyId, payload);
+}
+
+void AbstractStoreManager::OnBuyPending(const std::string& iapId) {
+    PurchasingManager->PurchasePending(iapId);
+}
+
+void AbstractStoreManager::OnStoreDataLoad(const std::string& productsJson) {
+    StoreIapPackManager->Load(productsJson);
+}
+
+void AbstractStoreManager::ReadBuyComplete(const std::string& message) {
+    const JSONNode json = JSON::Parse(message);
+    OnBuyComplete(json["id"].Value(), json["transactionId"].Value(), json["price"].AsDouble(),
+                  json["currencyId"].Value(), json["payload"].Value());
+}
+
+void AbstractStoreManager::ReadBuyPending(const std::string& message) {
+    OnBuyPending(JSON::Parse(message)["id"].Value());
+}
+
+void AbstractStoreManager::ReadBuyFail(const std::string& message) {
+    const JSONNode failure = JSON::Parse(message)[0];
+    OnBuyFail(failure.Key(), failure.Value());
+}
+
+void AbstractStoreManager::OnBuyFail(const std::string& iapId, const std::string& errorId) {
+    if (errorId == BuyCanceledErrorId) return OnBuyCancel(iapId);
+    if (errorId != BuyFailureErrorId) Engine::Log::Warning("Unknown errorId: {}", errorId);
+    OnBuyError(iapId);
+}
+
+} // namespace Korvalen::Enterprise

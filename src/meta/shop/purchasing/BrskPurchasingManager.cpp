@@ -1,0 +1,174 @@
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/rewards/RewardData.h"
+#include "data/shop/IapPacks.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+#include "dialogs/run/SaveMeDialogState.h"
+#include "dialogs/video/WatchVideoDialogState.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/StoreManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "states/shop/ShopState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Delivered transactions are noted among the record's one-time rewards, so that one save holds both goods and note.
+constexpr std::string_view DeliveredPrefix = "iap:";
+/// The store repeats only what is unconfirmed, so the last few are enough.
+constexpr int RememberedTransactions = 32;
+
+std::string NoteOf(const std::string& transactionId) {
+    return std::string(DeliveredPrefix) + transactionId;
+}
+
+std::vector<BundleRewardData::BundleType> ContentsOfBundle(const std::string& iapId) {
+    using enum BundleRewardData::BundleType;
+    const IapPacks& catalogue = IapPacks::Instance();
+    if (catalogue.IsFullGameOffer(iapId)) return {Diamonds, AllCharacters, AllYards};
+    if (catalogue.IsMegaSaleOffer(iapId)) return {Diamonds, NonVipCharacters, AllYards};
+    if (catalogue.IsVipCharactersOffer(iapId)) return {VipCharacters};
+    if (catalogue.IsAllYardsOffer(iapId)) return {AllYards};
+    return {};
+}
+
+} // namespace
+
+void BrskPurchasingManager::Init() {
+    PurchasingManager::Init();
+    GridIapPackManager->OnGridIapsChange.Add(this, &BrskPurchasingManager::OnGridIapsChange);
+    VideoClipManager->VideoClipCompletionCallback = [this](const VideoAdData& video) { OnVideoClipCompleted(video); };
+}
+
+const IapPack* BrskPurchasingManager::FindIap(std::string_view iapId) const {
+    return IapPacks::Instance().FindFromId(iapId);
+}
+
+std::shared_ptr<GridIapPack> BrskPurchasingManager::FindGridIapPack(const IapPack& pack) const {
+    return GridIapPackManager->GetPack(pack.Id);
+}
+
+bool BrskPurchasingManager::RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
+                                           const std::string& currencyId, const std::string& payload) {
+    const IapPack* pack = FindIap(iapId);
+    if (!pack) return false;
+    if (pack->IsForCurrency()) return PurchasingManager::RewardPurchase(iapId, transactionId, price, currencyId, payload);
+    return RewardNonCurrencyPurchase(*pack, transactionId);
+}
+
+bool BrskPurchasingManager::RewardPurchase(const RewardingPurchase& purchase) {
+    const IapPack& pack = Need(purchase.IapPack);
+    if (const auto gridPack = FindGridIapPack(pack)) return RewardPurchaseNow(pack, *gridPack, purchase.TransactionId, true);
+    _rewardingPurchaseQueue.push_back(purchase);
+    return false;
+}
+
+void BrskPurchasingManager::OnGridIapsChange() {
+    for (const RewardingPurchase& purchase : std::exchange(_rewardingPurchaseQueue, {})) RewardPurchase(purchase);
+}
+
+bool BrskPurchasingManager::RewardPurchaseNow(const IapPack& pack, const GridIapPack& gridPack,
+                                              const std::string& transactionId, bool showPopup) {
+    if (!pack.IsForMoney) throw Engine::ArgumentError("Unknown IAP {}", pack.ToString());
+    if (WasDelivered(transactionId)) {
+        SaveAndConfirm(pack, transactionId);
+        return true;
+    }
+
+    const std::string& currencyId = Need(pack.CurrencyId);
+    const bool isVault = currencyId == BrskCurrencyManager::DiamondVaultCurrencyId;
+    const int amount = isVault ? 1 : GetCurrencyAmount(gridPack, 0, currencyId);
+    if (amount <= 0) return false;
+
+    MarkDelivered(transactionId);
+    if (isVault) {
+        VaultManager->AdjustPremiumVaultCount(amount);
+    } else {
+        CurrencyManager->PurchasedCurrency(currencyId, amount, pack.Id, true, true);
+    }
+    SaveAndConfirm(pack, transactionId);
+
+    if (isVault && IsShowing(GameStateManager->ShopState.Get())) {
+        GameStateManager->ShopState->OpenVaultStateAfterDiamondVaultPurchase();
+    }
+    OnPurchaseReward.Raise(&pack);
+    if (showPopup && &pack != Need(IapPacks::Instance().DiamondVault).IapPack()) {
+        EnqueueRewardPopup(pack, {std::make_shared<Reward>(currencyId, amount)});
+    }
+    return true;
+}
+
+bool BrskPurchasingManager::WasDelivered(const std::string& transactionId) const {
+    return std::ranges::count(Json::OrEmpty(PersistenceManager->UserEntity()->RewardedItems), NoteOf(transactionId)) > 0;
+}
+
+void BrskPurchasingManager::MarkDelivered(const std::string& transactionId) {
+    if (transactionId.empty()) return;
+    auto& items = PersistenceManager->UserEntity()->RewardedItems;
+    if (!items) items.emplace();
+    items->push_back(NoteOf(transactionId));
+
+    const auto isNote = [](const std::string& item) { return item.starts_with(DeliveredPrefix); };
+    if (std::ranges::count_if(*items, isNote) > RememberedTransactions) items->erase(std::ranges::find_if(*items, isNote));
+}
+
+void BrskPurchasingManager::SaveAndConfirm(const IapPack& pack, const std::string& transactionId) {
+    PersistenceManager->Save(PersistenceType::Disk);
+    StoreManager->ConfirmPurchaseProcessed(pack.Id, transactionId);
+}
+
+void BrskPurchasingManager::EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards) {
+    const BaseDialogState* dialog = DialogStateManager->CurrentState();
+    if (dialog == DialogStateManager->NoDynamiteCurrencyDialogState.Get()) {
+        DialogStateManager->NoDynamiteCurrencyDialogState->PurchaseValidated(&pack, rewards);
+    } else if (dialog == DialogStateManager->ObstacleArenaNoTicketsDialogState.Get()) {
+        DialogStateManager->ObstacleArenaNoTicketsDialogState->PurchaseValidated(&pack, rewards);
+    } else {
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(&pack, rewards));
+    }
+}
+
+void BrskPurchasingManager::ShowRewardPopups(const std::string& iapId) {
+    for (const BundleRewardData::BundleType content : ContentsOfBundle(iapId)) {
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<BundleRewardData>(content));
+    }
+    if (IapPacks::Instance().IsInfiniteSaveMe(iapId)) {
+        BaseDialogState* saveMe = DialogStateManager->SaveMeDialogState.Get();
+        BaseDialogState* returnTo = DialogStateManager->CurrentState() == saveMe ? saveMe : nullptr;
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<InfiniteSaveMeReward>(returnTo));
+    }
+}
+
+int BrskPurchasingManager::GetCurrencyAmount(const GridIapPack& gridPack, int defaultAmount, std::string_view currencyId) {
+    return GetCurrencyAmount(gridPack, currencyId).value_or(defaultAmount);
+}
+
+std::optional<int> BrskPurchasingManager::GetCurrencyAmount(const GridIapPack& gridPack, std::string_view currencyId) {
+    return Enterprise::GridIapPackManager::GetAmount(gridPack, currencyId);
+}
+
+bool BrskPurchasingManager::IsShowing(const Engine::Trackable* state) const {
+    return GameStateManager->CurrentState() == state && !StateManagerBase::Flags().StateChanging;
+}
+
+void BrskPurchasingManager::OnVideoClipCompleted(const VideoAdData& video) {
+    const bool wasWatched = video.Result == VideoAdResult::Success && video.Rewarded;
+    if (auto* dialog = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState())) {
+        if (wasWatched) {
+            dialog->GotReward(video.Provider);
+        } else {
+            dialog->RewardWasCanceled(video.Provider);
+        }
+    } else if (WatchVideoDialogState* closed = WatchVideoDialogState::LastWatchVideoState()) {
+        closed->GotCallbackAfterEngineTimeoutAnalytics(video.Provider, wasWatched);
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,22 @@
+#include "meta/shop/purchasing/PurchasingManager.h"
+
+#include "meta/shop/purchasing/PurchasingWorker.h"
+
+namespace Korvalen::Enterprise {
+
+void PurchasingManager::Init() {
+    IapIdProcessingPurchases = Worker->LoadOldProcessingSpecialOffers();
+    for (const auto& [iapId, purchase] : Worker->LoadProcessingPurchases()) IapIdProcessingPurchases[iapId] = purchase;
+}
+
+void PurchasingManager::SaveProcessingPurchases(bool write, bool flush) {
+    Worker->SaveProcessingPurchases(IapIdProcessingPurchases, write && flush);
+}
+
+bool PurchasingManager::RewardPurchase(const std::string& iapId, const std::string& transactionId, double price,
+                                       const std::string& currencyId, const std::string& payload) {
+    const IapPack* pack = FindIap(iapId);
+    return pack && RewardPurchase({pack, transactionId, price, currencyId, payload});
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,156 @@
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/Pictures.h"
+#include "data/rewards/RewardData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/core/Random.h"
+#include "events/WebImageHelper.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* FreeSpinKey = "PREFreeSpin";
+constexpr int MaxProbability = 1000;
+constexpr size_t MaxPreviews = 3;
+
+} // namespace
+
+PremiumRouletteEventManager::PremiumRouletteEventManager()
+    : RouletteEventManager({"premium-roulette", "PREHashId", "PRETutorial"}) {}
+
+void PremiumRouletteEventManager::Init() {
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &PremiumRouletteEventManager::ParseEventData);
+}
+
+std::string PremiumRouletteEventManager::CachePath() {
+    return WebImageHelper::GetCachePath();
+}
+
+bool PremiumRouletteEventManager::IsActive() {
+    return IsEnabled() && !TokenEventManager->Enabled();
+}
+
+bool PremiumRouletteEventManager::FreeSpin() const {
+    return UserPrefs::GetBool(FreeSpinKey);
+}
+
+void PremiumRouletteEventManager::SetFreeSpin(bool available) {
+    UserPrefs::SetBool(FreeSpinKey, available);
+}
+
+const PremiumRouletteEventManager::Characters& PremiumRouletteEventManager::EventUnlockableCharacters() {
+    std::erase_if(_eventUnlockableCharacters,
+                  [this](const auto& prize) { return CharacterManager->IsCharacterUnlocked(prize->CharacterId); });
+    return _eventUnlockableCharacters;
+}
+
+bool PremiumRouletteEventManager::CharacterCreativesReady() {
+    return std::ranges::all_of(EventUnlockableCharacters(), [](const auto& prize) { return prize->CharacterCreative != nullptr; });
+}
+
+bool PremiumRouletteEventManager::IsEventCharacter(std::string_view characterId) {
+    const auto isIt = [=](const auto& prize) { return prize->CharacterId == characterId; };
+    return IsActive() && std::ranges::any_of(EventUnlockableCharacters(), isIt);
+}
+
+std::shared_ptr<CharacterVideoReward> PremiumRouletteEventManager::GetIntroEventCharacter() {
+    const Characters& characters = EventUnlockableCharacters();
+    return characters.empty() ? nullptr : characters.front();
+}
+
+std::shared_ptr<CharacterVideoReward> PremiumRouletteEventManager::GetRandomEventUnlockableCharacter() {
+    const Characters& characters = EventUnlockableCharacters();
+    return characters.empty() ? nullptr : characters[Engine::Random::Range(0, static_cast<int>(characters.size()))];
+}
+
+std::vector<Engine::Sprite*> PremiumRouletteEventManager::GetPreviewCharacterSprites() const {
+    std::vector<Engine::Sprite*> sprites;
+    for (const auto& prize : _eventCharacters) {
+        if (sprites.size() < MaxPreviews && prize->CharacterCreative->Ready()) {
+            sprites.push_back(prize->CharacterCreative->Sprite());
+        }
+    }
+    return sprites;
+}
+
+void PremiumRouletteEventManager::UnlockCharacter(const std::string& characterId) {
+    CharacterManager->UnlockCharacterCustomization(characterId);
+    CharacterManager->SelectCharacter(characterId, true);
+    AddCharacterUnlockedEvent(characterId);
+}
+
+void PremiumRouletteEventManager::AddCharacterUnlockedEvent(const std::string& characterId) {
+    BigQueryEventBuilder::Create("unlock", "special-character", true).SetP1("premium-roulette").SetP2(characterId).Add();
+}
+
+void PremiumRouletteEventManager::AddIntroDialogShowEvent() {
+    BigQueryEventBuilder::Create("premium-roulette", "show").Add();
+}
+
+void PremiumRouletteEventManager::DbgShowCharacterReward() {
+    if (_eventCharacters.empty()) return;
+    Engine::Sprite* picture = _eventCharacters.front()->CharacterCreative->Sprite();
+    DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
+}
+
+void PremiumRouletteEventManager::ParseEventData(const GameBackendConfiguration& configuration) {
+    if (!configuration.Ext) return;
+    for (const Config::PremiumRouletteEvent& event : Json::OrEmpty(configuration.Ext->PremiumRouletteEvents)) {
+        if (TryTakeWindow(event.StartingTime, event.EndingTime)) return StartEvent(event);
+    }
+}
+
+void PremiumRouletteEventManager::StartEvent(const Config::PremiumRouletteEvent& event) {
+    const ConfiguredCharacters& characters = Json::OrEmpty(event.Characters);
+    if (characters.empty()) return ReportFault("no-characters-data");
+
+    if (!CheckCharactersMatch(characters)) {
+        for (const auto& prize : _eventCharacters) DisposePicture(prize->CharacterCreative);
+        _eventCharacters = ParseCharacters(characters);
+    }
+    _eventUnlockableCharacters = _eventCharacters;
+    if (EventUnlockableCharacters().empty()) return;
+
+    if (ArmIntroForNewWindow()) SetFreeSpin(event.FreeSpin);
+    EventEnabled = true;
+}
+
+bool PremiumRouletteEventManager::CheckCharactersMatch(const ConfiguredCharacters& characters) const {
+    return std::ranges::equal(_eventCharacters, characters,
+                              [](const auto& prize, const auto& character) { return prize->CharacterId == character.Id; });
+}
+
+PremiumRouletteEventManager::Characters
+PremiumRouletteEventManager::ParseCharacters(const ConfiguredCharacters& characters) const {
+    for (const Config::RouletteCharacter& character : characters) {
+        if (const char* fault = FaultOf(character)) {
+            ReportFault(fault);
+            return {};
+        }
+    }
+    Characters prizes;
+    for (const Config::RouletteCharacter& character : characters) {
+        const auto picture = std::make_shared<CachedSprite>(*character.IconUrl, CachePath(), MainExecutor.Get(), true);
+        prizes.push_back(std::make_shared<CharacterVideoReward>(character.Probability, *character.Id, picture));
+    }
+    return prizes;
+}
+
+const char* PremiumRouletteEventManager::FaultOf(const Config::RouletteCharacter& character) const {
+    if (character.Id.value_or("").empty()) return "no-character-id";
+    if (!CharacterManager->CharacterCustomizationExists(*character.Id)) return "wrong-character-id";
+    if (character.Probability == 0) return "no-probability-set";
+    if (character.Probability < 0 || character.Probability > MaxProbability) return "wrong-probability";
+    if (character.IconUrl.value_or("").empty()) return "no-character-icon-url";
+    return nullptr;
+}
+
+} // namespace Korvalen::Brisklane

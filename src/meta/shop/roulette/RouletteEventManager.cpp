@@ -1,0 +1,66 @@
+#include "meta/shop/roulette/RouletteEventManager.h"
+
+#include "backend/persistence/UserPrefs.h"
+#include "engine/core/Hash.h"
+#include "foundation/util/TimeUtils.h"
+#include "meta/collection/YardManager.h"
+#include "player/ItemConfigEventManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+
+namespace Korvalen::Brisklane {
+
+using Engine::Clock;
+
+bool RouletteEventManager::IsBetweenEventTime() const {
+    const DateTime now = Clock::Now();
+    return EventEnabled && StartTime <= now && now < EndTime;
+}
+
+TimeSpan RouletteEventManager::EventTimeLeft() const {
+    return EndTime - Clock::Now();
+}
+
+bool RouletteEventManager::IntroEnabled() const {
+    return UserPrefs::GetBool(_keys.Intro);
+}
+
+void RouletteEventManager::SetIntroEnabled(bool enabled) {
+    UserPrefs::SetBool(_keys.Intro, enabled);
+}
+
+bool RouletteEventManager::ShowIntro() {
+    return IsActive() && IntroEnabled() && VideoClipManager->CanShowDeliveryPackageAndVideoForRandomReward() &&
+           YardManager->CanShowDeliveryPackage();
+}
+
+void RouletteEventManager::DbgEndIn(TimeSpan span) {
+    if (IsBetweenEventTime()) EndTime = Clock::Now() + span;
+}
+
+bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTime) {
+    if (startingTime < 1 || endingTime < 1) {
+        ReportFault(startingTime < 1 ? "no-start-time" : "no-end-time");
+        return false;
+    }
+    const DateTime start = TimeUtils::ToDateTime(startingTime);
+    const DateTime end = TimeUtils::ToDateTime(endingTime);
+    if (Clock::Now() < start || Clock::Now() > end) return false;
+    StartTime = start;
+    EndTime = end;
+    return true;
+}
+
+bool RouletteEventManager::ArmIntroForNewWindow() {
+    const int hash = Engine::StableHash(std::to_string(StartTime.Ticks()));
+    if (hash == UserPrefs::GetInt(_keys.WindowHash, -1)) return false;
+    SetIntroEnabled(true);
+    UserPrefs::SetInt(_keys.WindowHash, hash);
+    UserPrefs::Save();
+    return true;
+}
+
+void RouletteEventManager::ReportFault(const std::string& reason) const {
+    ItemConfigEventManager->AddConfigParsingEvent(_keys.AnalyticsPlace, reason);
+}
+
+} // namespace Korvalen::Brisklane

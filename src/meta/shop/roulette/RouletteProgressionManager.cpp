@@ -1,0 +1,245 @@
+#include "meta/shop/roulette/RouletteProgressionManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "engine/core/Hash.h"
+#include "engine/core/Parse.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "states/home/HomeState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using SectionType = RouletteProgressionSectionType;
+using RewardState = RouletteProgressionRewardState;
+using RewardPtr = RouletteProgressionManager::RewardPtr;
+
+constexpr const char* HashKey = "RouletteProgressionManager.CurrentConfigurationHash";
+constexpr const char* PositionKey = "RouletteProgressionManager.LastUnlockedSectionPosition";
+constexpr const char* IterationKey = "RouletteProgressionManager.Iteration";
+constexpr const char* FinalRewardListKey = "RouletteProgressionManager.CurrentImprovementConfigId";
+constexpr const char* FinalRewardPositionKey = "RouletteProgressionManager.LastFinalRewardPosition";
+
+RewardPtr LockedReward(std::string id, int amount, RewardType type) {
+    return std::make_shared<RouletteProgressionReward>(std::move(id), amount, type, RewardState::Locked);
+}
+
+} // namespace
+
+void RouletteProgressionManager::Init() {
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RouletteProgressionManager::OnGridUpdate);
+}
+
+int RouletteProgressionManager::LastUnlockedSectionPosition() const {
+    return Preferences->GetInt(PositionKey);
+}
+
+int RouletteProgressionManager::Iteration() const {
+    return Preferences->GetInt(IterationKey);
+}
+
+void RouletteProgressionManager::UnlockNextSection() {
+    if (IsFull()) {
+        Preferences->Set(IterationKey, Iteration() + 1);
+        Preferences->Set(PositionKey, 1);
+    } else {
+        Preferences->Set(PositionKey, LastUnlockedSectionPosition() + 1);
+    }
+    Preferences->Save();
+}
+
+void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
+    _backendConfig = configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionBackendConfig : nullptr;
+    _improvementConfig = configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionImprovementConfig : nullptr;
+    SetConfig(GameStateManager->CurrentState());
+    OnImprovementConfigChanged();
+}
+
+void RouletteProgressionManager::SetConfig(const BaseGameState* gameState) {
+    if (gameState && !dynamic_cast<const HomeState*>(gameState)) return;
+
+    const auto fresh = GetNewConfig();
+    const int hash = fresh ? fresh->Hash : 0;
+    if (Configuration && Configuration->Hash == hash) return;
+    if (Configuration) Configuration->Dispose();
+
+    if (hash != Preferences->GetInt(HashKey)) {
+        Preferences->Remove(PositionKey);
+        Preferences->Remove(IterationKey);
+    }
+    Configuration = fresh;
+    if (Configuration) TrySetSectionRewardsCreatives();
+    Preferences->Set(HashKey, hash);
+    Preferences->Save();
+}
+
+void RouletteProgressionManager::OnImprovementConfigChanged() {
+    if (!_improvementConfig || !_improvementConfig->FinalRewardConfig) return;
+    const std::string id = _improvementConfig->FinalRewardConfig->Id.value_or("");
+    if (id == Preferences->GetString(FinalRewardListKey)) return;
+    Preferences->Remove(FinalRewardPositionKey);
+    Preferences->Set(FinalRewardListKey, id);
+    Preferences->Save();
+}
+
+std::shared_ptr<RouletteProgressionConfiguration> RouletteProgressionManager::GetNewConfig() const {
+    const GlobalRouletteProgressionConfig& global = *GlobalConfiguration;
+    if (!_backendConfig || _backendConfig->Sections < global.MinSections || _backendConfig->Sections > global.MaxSections) {
+        return nullptr;
+    }
+
+    const auto bar = std::make_shared<RouletteProgressionConfiguration>();
+    try {
+        bar->Sections = ReadSections();
+        bar->RewardsAmountIterationIncrease = ReadIncreases();
+    } catch (const Engine::FormatError&) {
+        return nullptr;
+    }
+    bar->Hash = Engine::StableHash(Json::Serialize(_backendConfig));
+    bar->GachaBackground = global.LuckyCardsBackground;
+    bar->GachaCardBackIcon = global.LuckyCardsBackIcon;
+    bar->GachaCardBack = global.LuckyCardsCardBack;
+    bar->GachaTitleTextColor = {global.LuckyCardsTitleColor, global.LuckyCardsTitleOutlineColor};
+    return bar;
+}
+
+RouletteProgressionManager::Sections RouletteProgressionManager::ReadSections() const {
+    const int count = _backendConfig->Sections;
+    Sections sections;
+    for (int position = 1; position <= count; ++position) {
+        const SectionType type = position == count ? SectionType::Final : SectionType::Regular;
+        sections.push_back(std::make_shared<RouletteProgressionSection>(position, type, nullptr, nullptr));
+    }
+    for (const auto& configured : Json::OrEmpty(_backendConfig->Rewards)) {
+        const int index = configured.SectionIndex;
+        if (index < 0 || index >= count || sections[index]->Reward) throw Engine::FormatError("No free section {}", index);
+        sections[index] = ReadSection(configured, index + 1);
+    }
+    return sections;
+}
+
+RouletteProgressionManager::Section
+RouletteProgressionManager::ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const {
+    const auto read = [this](const auto& entry) { return GetReward(entry.Type.value_or(""), entry.Value.value_or("")); };
+    const RewardPtr reward = read(configured);
+    if (!reward) throw Engine::FormatError("Section {} has an empty reward", position);
+
+    RewardPtr fallback = configured.Fallback ? read(*configured.Fallback) : nullptr;
+    if (!fallback && reward->Type == RewardType::Character) fallback = GetDefaultFallbackReward();
+    const SectionType type = position == _backendConfig->Sections ? SectionType::Final : SectionType::Regular;
+    return std::make_shared<RouletteProgressionSection>(position, type, reward, fallback);
+}
+
+std::map<CurrencyType, int> RouletteProgressionManager::ReadIncreases() const {
+    std::map<CurrencyType, int> increases;
+    if (!_backendConfig->RewardsIterationIncreases) {
+        for (const auto& [type, amount] : GlobalConfiguration->RewardIterationCurrenciesIncrease) increases[type] = amount;
+        return increases;
+    }
+    for (const auto& increase : *_backendConfig->RewardsIterationIncreases) {
+        const std::string id = increase.Type.value_or("");
+        const bool isValid = increase.Amount > 0 && BrskCurrencyManager::IsValidCurrency(id);
+        if (!isValid || !increases.emplace(BrskCurrencyManager::CurrencyById(id).CurrencyType, increase.Amount).second) {
+            throw Engine::FormatError("Invalid increase of {}", id);
+        }
+    }
+    return increases;
+}
+
+RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, const std::string& rewardValue) const {
+    if (rewardType.empty() || rewardValue.empty()) return nullptr;
+    if (rewardType == "free-vault") return LockedReward(rewardType, 1, RewardType::FreeVault);
+    if (rewardType == "diamond-vault") return LockedReward(rewardType, 1, RewardType::DiamondVault);
+    if (rewardType == "lucky-cards") return LockedReward(rewardType, 1, RewardType::LuckyCards);
+    if (BrskCurrencyManager::IsValidCurrency(rewardType)) {
+        return LockedReward(rewardType, Engine::ParseInt(rewardValue), RewardType::Currency);
+    }
+    if (rewardType == "character" && CharacterManager->CharacterCustomizationExists(rewardValue)) {
+        return LockedReward(rewardValue, 1, RewardType::Character);
+    }
+    throw Engine::FormatError("Unknown reward type: {}", rewardType);
+}
+
+RewardPtr RouletteProgressionManager::GetDefaultFallbackReward() const {
+    const CurrencyType currency = GlobalConfiguration->DefaultFallbackRewardCurrency;
+    const std::string type = currency == CurrencyType::Vault ? "free-vault" : BrskCurrencyManager::GetCurrencyId(currency);
+    return GetReward(type, std::to_string(GlobalConfiguration->DefaultFallbackRewardAmount));
+}
+
+void RouletteProgressionManager::TrySetSectionRewardsCreatives() {
+    for (const Section& section : Configuration->Sections) {
+        TrySetRewardCreative(section->Reward);
+        TrySetRewardCreative(section->FallbackReward);
+    }
+}
+
+void RouletteProgressionManager::TrySetRewardCreative(const RewardPtr& reward) {
+    if (!reward || reward->Type != RewardType::Character) return;
+    DisposePicture(reward->CachedSprite);
+    reward->CachedSprite = CharacterManager->GetSpriteForCharacter(reward->CurrencyId);
+}
+
+std::map<CurrencyType, int> RouletteProgressionManager::GetCurrentIterationCurrencyIncrease() const {
+    if (!Configuration || Iteration() < 1) return {};
+    std::map<CurrencyType, int> increases = Configuration->RewardsAmountIterationIncrease;
+    for (auto& [type, amount] : increases) amount *= Iteration();
+    return increases;
+}
+
+RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewardSection() {
+    if (!_backendConfig || !_improvementConfig || !_improvementConfig->FinalRewardConfig) return nullptr;
+    const auto& rewards = Json::OrEmpty(_improvementConfig->FinalRewardConfig->FinalRewardList);
+    if (rewards.empty()) return nullptr;
+
+    const int last = Preferences->GetInt(FinalRewardPositionKey, -1);
+    const int index = std::min(static_cast<int>(rewards.size()) - 1, last + 1);
+    if (index != last) {
+        Preferences->Set(FinalRewardPositionKey, index);
+        Preferences->Save();
+    }
+    const Section section = ReadSection(rewards.at(index), _backendConfig->Sections);
+    TrySetRewardCreative(section->Reward);
+    TrySetRewardCreative(section->FallbackReward);
+    return section;
+}
+
+RouletteProgressionManager::Sections RouletteProgressionManager::GetRouletteProgressionSections(bool showPreviousState) {
+    if (!Configuration) return {};
+    std::map<CurrencyType, int> increases = GetCurrentIterationCurrencyIncrease();
+    const int reached = IsFull() && !showPreviousState ? 0 : LastUnlockedSectionPosition();
+
+    Sections sections;
+    for (const Section& configured : Configuration->Sections) {
+        const Section replacement = configured->Type == SectionType::Final ? GetNextFinalRewardSection() : nullptr;
+        const auto section = std::make_shared<RouletteProgressionSection>(replacement ? *replacement : *configured);
+        sections.push_back(section);
+
+        RewardPtr& reward = section->Reward;
+        const RewardPtr fallback = std::exchange(section->FallbackReward, nullptr);
+        if (!reward) continue;
+        if (reward->Type == RewardType::Character && CharacterManager->IsCharacterUnlocked(reward->CurrencyId)) {
+            reward = fallback;
+        }
+        reward->Amount += increases[reward->CurrencyType()];
+        reward->State = reached >= section->Position ? RewardState::Claimed : RewardState::Locked;
+    }
+    return sections;
+}
+
+std::vector<std::string> RouletteProgressionManager::GetSectionsRewardsCharactersSkinsIds() {
+    std::vector<std::string> ids;
+    for (const Section& section : GetRouletteProgressionSections(false)) {
+        const RewardPtr& reward = section->Reward;
+        if (reward && reward->Type == RewardType::Character && std::ranges::count(ids, reward->CurrencyId) == 0) {
+            ids.push_back(reward->CurrencyId);
+        }
+    }
+    return ids;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,184 @@
+#include "meta/shop/vault/VaultInfoDialogManager.h"
+
+#include "backend/persistence/UserPrefs.h"
+#include "data/events/TokenEventConfig.h"
+#include "data/rewards/Reward.h"
+#include "dialogs/DialogAction.h"
+#include "engine/core/Enum.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/shop/VaultManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Engine::Clock;
+
+constexpr const char* LastTimeItemsUpdatedKey = "LastTimeItemsUpdatedKey";
+
+const char* KeyOf(VaultType vaultType) {
+    if (vaultType == VaultType::Metal) return "MetalVaultItemsKey";
+    return vaultType == VaultType::Wood ? "FreeVaultItemsKey" : "DiamondVaultItemsKey";
+}
+
+VaultOpenType PreviewTypeOf(VaultType vaultType) {
+    if (vaultType == VaultType::Metal) return VaultOpenType::Timeout;
+    return vaultType == VaultType::Wood ? VaultOpenType::Free : VaultOpenType::Diamond;
+}
+
+VaultType KindOf(VaultOpenType openType) {
+    switch (openType) {
+    case VaultOpenType::None: throw Engine::OutOfRangeError("No vault is being opened");
+    case VaultOpenType::Free: return VaultType::Wood;
+    case VaultOpenType::Diamond: return VaultType::Diamond;
+    default: return VaultType::Metal;
+    }
+}
+
+VaultType KindOf(const Reward& reward, std::string_view source) {
+    if (reward.Type == RewardType::DiamondVault) return VaultType::Diamond;
+    if (reward.Type == RewardType::FreeVault) return VaultType::Wood;
+    throw Engine::OutOfRangeError("Unsupported {} vault reward type: {}", source, Engine::EnumName(reward.Type));
+}
+
+void SaveCurrentVaultItems(const std::vector<VaultItem>& items, const char* key) {
+    JSONArray array;
+    for (const VaultItem& item : items) {
+        JSONClass entry;
+        entry["t"] = static_cast<int>(item.CurrencyType);
+        entry["a"] = item.Amount;
+        array.Add(entry);
+    }
+    UserPrefs::SetJson(key, array);
+}
+
+/// Makes the vault manager roll and credit as another kind of vault for as long as it lives.
+class OpenTypeScope {
+public:
+    OpenTypeScope(VaultManager& vaults, VaultOpenType type, VaultOpenType subtype)
+        : _vaults(vaults), _type(std::exchange(vaults.LastVaultOpenType, type)),
+          _subtype(std::exchange(vaults.LastVaultOpenSubtype, subtype)) {}
+
+    ~OpenTypeScope() {
+        _vaults.LastVaultOpenType = _type;
+        _vaults.LastVaultOpenSubtype = _subtype;
+    }
+
+private:
+    VaultManager& _vaults;
+    VaultOpenType _type;
+    VaultOpenType _subtype;
+};
+
+} // namespace
+
+void VaultInfoDialogManager::Init() {
+    for (const VaultType type : {VaultType::Metal, VaultType::Wood, VaultType::Diamond}) LoadCurrentVaultItems(type);
+    LastTimeItemsUpdated = UserPrefs::GetDateTime(LastTimeItemsUpdatedKey, Clock::Now()).ToLocalTime();
+    UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
+}
+
+bool VaultInfoDialogManager::UserIsLootHater() const {
+    return BackendHelper->GetUserIsLootHaterFromGrid();
+}
+
+TimeSpan VaultInfoDialogManager::VaultItemsResetTimeSpan() const {
+    return TimeSpan::FromMinutes(BackendHelper->GetVaultItemsResetTimeFromGrid());
+}
+
+VaultInfoDialogManager::Items& VaultInfoDialogManager::PreviewOf(VaultType vaultType) {
+    if (vaultType == VaultType::Metal) return MetalVaultItems;
+    return vaultType == VaultType::Wood ? FreeVaultItems : DiamondVaultItems;
+}
+
+void VaultInfoDialogManager::LoadCurrentVaultItems(VaultType vaultType) {
+    Items& preview = PreviewOf(vaultType);
+    preview.clear();
+    for (const JSONNode& entry : UserPrefs::GetJson(KeyOf(vaultType)).Childs()) {
+        preview.push_back({static_cast<CurrencyType>(entry["t"].AsInt()), entry["a"].AsInt()});
+    }
+    if (preview.empty()) Generate(vaultType);
+}
+
+void VaultInfoDialogManager::Generate(VaultType vaultType) {
+    const OpenTypeScope scope(*VaultManager, PreviewTypeOf(vaultType), VaultOpenType::None);
+    PreviewOf(vaultType) = VaultManager->GetReceivedItems(true);
+    SaveCurrentVaultItems(PreviewOf(vaultType), KeyOf(vaultType));
+}
+
+void VaultInfoDialogManager::UpdateVaultItemsIfNeeded() {
+    const TimeSpan lifetime = VaultItemsResetTimeSpan();
+    if (lifetime == TimeSpan::Zero() || Clock::Now() < LastTimeItemsUpdated + lifetime) return;
+
+    LastTimeItemsUpdated = Clock::Now();
+    UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
+    // A vault that is cracking keeps the contents that the player was shown.
+    if (!VaultManager->IsCountingDown() && !VaultManager->IsVaultReadyToOpen()) GenerateMetalVaultItems();
+    GenerateFreeVaultItems();
+    GenerateDiamondVaultItems();
+}
+
+VaultInfoDialogManager::Items VaultInfoDialogManager::GetVaultItems() {
+    const VaultType kind = KindOf(VaultManager->LastVaultOpenType);
+    const Items granted = PreviewOf(kind);
+    Generate(kind);
+    VaultManager->CreditItems(granted);
+    return granted;
+}
+
+VaultInfoDialogManager::Items VaultInfoDialogManager::GrantFixedVaultItems(const Reward& reward, Items previewItems) {
+    const VaultType kind = KindOf(reward, "fixed");
+    const VaultOpenType subtype = kind == VaultType::Wood ? VaultOpenType::Free : VaultOpenType::None;
+    const OpenTypeScope scope(*VaultManager, PreviewTypeOf(kind), subtype);
+    Generate(kind);
+    VaultManager->CreditItems(previewItems);
+    return previewItems;
+}
+
+VaultInfoDialogManager::Info VaultInfoDialogManager::GetVaultInfo(VaultType vaultType, std::string priceCurrencyId,
+                                                                  std::string priceAmount, bool forMoney) {
+    const auto info = std::make_shared<VaultInfoDialogData>();
+    info->VaultType = vaultType;
+    info->Rewards = PreviewOf(vaultType);
+    info->PriceCurrencyId = std::move(priceCurrencyId);
+    info->PriceAmount = std::move(priceAmount);
+    info->ForMoney = forMoney;
+    if (info->IsMetal()) info->UnlockTime = VaultManager->CurrentVaultConfig().VaultOriginalCrackTime;
+    return info;
+}
+
+VaultInfoDialogManager::Info VaultInfoDialogManager::GetClaimVaultInfo(const std::shared_ptr<Reward>& reward) {
+    const VaultType kind = Need(reward).Type == RewardType::FreeVault ? VaultType::Wood : VaultType::Diamond;
+    const Info info = GetVaultInfo(kind, "", "", false);
+    info->CustomButtonAction = DialogAction::Claim;
+    info->CustomButtonActionData = reward;
+    info->CustomButtonTextLocalizationKey = VaultInfoDialogData::ClaimButtonLocalizationKey;
+    info->HideButtonPriceIcon = true;
+    info->BlockCloseUntilClaim = true;
+    return info;
+}
+
+VaultInfoDialogManager::Info VaultInfoDialogManager::GetVaultInfoForToken(const TokenDeal& tokenDeal) {
+    return TokenPricedInfo(VaultType::Diamond, tokenDeal.PriceAmount);
+}
+
+VaultInfoDialogManager::Info VaultInfoDialogManager::GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
+                                                                          const Reward& reward) {
+    const Info info = TokenPricedInfo(KindOf(reward, "token milestone"), tokenMilestone.PriceAmount);
+    const auto event = TokenEventManager->Configuration();
+    info->IsProgressionTokenEvent = true;
+    info->BlockCloseUntilClaim = event && event->IsInteractiveEvent();
+    return info;
+}
+
+VaultInfoDialogManager::Info VaultInfoDialogManager::TokenPricedInfo(VaultType vaultType, int price) {
+    const Info info = GetVaultInfo(vaultType, BrskCurrencyManager::TokenCurrencyId, std::to_string(price), false);
+    const auto event = TokenEventManager->Configuration();
+    if (event && event->TokenIconCreative) info->TokenSprite = event->TokenIconCreative->Sprite();
+    return info;
+}
+
+} // namespace Korvalen::Brisklane
