@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/rewards/Reward.h"
 #include "dialogs/bases/UnbuiltDialogState.h"
+#include "meta/shop/purchasing/IapPack.h"
 
 namespace Korvalen::Brisklane {
 
@@ -14,6 +16,9 @@ public:
 class ObstacleArenaNoTicketsDialogState : public UnbuiltDialogState {
 public:
     using UnbuiltDialogState::UnbuiltDialogState;
+
+    /// Shows what was bought, in place of the usual reward dialog.
+    void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards);
 };
 
 /// Asks whether to leave the tournament.

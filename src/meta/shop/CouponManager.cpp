@@ -25,7 +25,8 @@ CouponRedeemWorker::CouponRedeemWorker(BackendSettings settings)
 Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
     const std::map<std::string, std::string> body{{"id", code}};
     const ThreadedHttpRequest request(_settings.SignedUrl(_settings.CouponRestPath), _userAgentName,
-                                      TimeSpan::FromMinutes(SendTimeoutMinutes), Engine::ToBytes(Json::Serialize(body)));
+                                      TimeSpan::FromMinutes(SendTimeoutMinutes),
+                                      Engine::ToBytes(Json::Serialize(body)));
     const Engine::Bytes answer = co_await request.StartCheckResponse();
 
     Coupon coupon = Need(Json::Deserialize<std::optional<Coupon>>(Engine::AsText(answer)));

@@ -134,7 +134,8 @@ void PurchaseHelper::GiveRandomVideoReward(const VideoReward& reward, bool isPre
         return PremiumRouletteEventManager->UnlockCharacter(character->CharacterId);
     }
     CurrencyManager->GotFreeCurrency(BrskCurrencyManager::GetCurrencyId(reward.CurrencyType), reward.Value, "clips", {},
-                                     RouletteKind(isPremium, isDoubler), EventIdData(TokenEventManager->Configuration()));
+                                     RouletteKind(isPremium, isDoubler),
+                                     EventIdData(TokenEventManager->Configuration()));
 }
 
 void PurchaseHelper::GiveTokenVideoReward(int amount, bool isPremium, bool isDoubler) {
@@ -198,7 +199,8 @@ void PurchaseHelper::TakeDynamiteToBuyPowerup(int price, const std::string& powe
 
 void PurchaseHelper::PurchaseYard(int amount, CurrencyType currencyType, const std::string& worldId,
                                   const std::string& itemId) {
-    CurrencyManager->TakeCurrency(BrskCurrencyManager::GetCurrencyId(currencyType), amount, "building", itemId, worldId);
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::GetCurrencyId(currencyType), amount, "building", itemId,
+                                  worldId);
 }
 
 } // namespace Korvalen::Brisklane

@@ -42,11 +42,30 @@ PurchasePacks PurchaseHelper::SortedPacksOf(std::initializer_list<const BrskIapP
 
 PurchasePacks PurchaseHelper::DynamitePacks() const {
     const IapPacks& all = IapPacks::Instance();
-    return SortedPacksOf({all.DynamiteXS, all.DynamiteS, all.DynamiteM, all.DynamiteL, all.DynamiteXL, all.DynamiteXXL,
-        all.DynamiteXSB, all.DynamiteSB, all.DynamiteMB, all.DynamiteLB, all.DynamiteXLB, all.DynamiteXXLB,
-        all.DynamiteXSC, all.DynamiteSC, all.DynamiteMC, all.DynamiteLC, all.DynamiteXLC, all.DynamiteXXLC,
-        all.DynamiteSDiscounted50, all.DynamiteMDiscounted60, all.DynamiteLDiscounted60, all.DynamiteXLDiscounted60,
-        all.DynamiteXXLDiscounted60, all.DynamiteSCN});
+    return SortedPacksOf({all.DynamiteXS,
+                          all.DynamiteS,
+                          all.DynamiteM,
+                          all.DynamiteL,
+                          all.DynamiteXL,
+                          all.DynamiteXXL,
+                          all.DynamiteXSB,
+                          all.DynamiteSB,
+                          all.DynamiteMB,
+                          all.DynamiteLB,
+                          all.DynamiteXLB,
+                          all.DynamiteXXLB,
+                          all.DynamiteXSC,
+                          all.DynamiteSC,
+                          all.DynamiteMC,
+                          all.DynamiteLC,
+                          all.DynamiteXLC,
+                          all.DynamiteXXLC,
+                          all.DynamiteSDiscounted50,
+                          all.DynamiteMDiscounted60,
+                          all.DynamiteLDiscounted60,
+                          all.DynamiteXLDiscounted60,
+                          all.DynamiteXXLDiscounted60,
+                          all.DynamiteSCN});
 }
 
 PurchasePacks PurchaseHelper::DynamiteUpsalePacks() const {
@@ -84,7 +103,8 @@ PurchaseHelper::Pack PurchaseHelper::GetDinoBundlePack() const {
 
 PurchaseHelper::Pack PurchaseHelper::GetStoreOfferCharacterPack(std::string_view iapId) const {
     for (const CharacterIapPackPair& pair : IapPacks::Instance().CharactersList) {
-        for (const BrskIapPack* entry : {pair.SpecialIap, pair.DiscountBTypeIap, pair.DiscountCTypeIap, pair.DefaultIap}) {
+        for (const BrskIapPack* entry :
+             {pair.SpecialIap, pair.DiscountBTypeIap, pair.DiscountCTypeIap, pair.DefaultIap}) {
             if (entry && entry->IapId() == iapId) return PackOf(entry);
         }
     }

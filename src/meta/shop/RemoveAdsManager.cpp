@@ -63,7 +63,8 @@ void RemoveAdsManager::OnGridUpdate(const GameBackendConfiguration& configuratio
 }
 
 void RemoveAdsManager::TryLoadPurchasePack() {
-    if (GridIapPackManager->Ready()) RemoveAdsPurchasePack = PurchaseHelper->CreateValidPurchasePack(GetRemoveAdsIapPack());
+    if (GridIapPackManager->Ready())
+        RemoveAdsPurchasePack = PurchaseHelper->CreateValidPurchasePack(GetRemoveAdsIapPack());
 }
 
 } // namespace Korvalen::Brisklane

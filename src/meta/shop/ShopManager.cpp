@@ -200,7 +200,8 @@ void ShopManager::ResetCharacterOffer() {
 
     for (const ShopCharacterOfferConfiguration& offer : offers) {
         const CharacterData* character = CharacterManager->CharacterList->TryGetById(offer.Id);
-        if (!character || CharacterManager->IsCharacterUnlocked(offer.Id) || RentManager->IsItemRented(offer.Id)) continue;
+        if (!character || CharacterManager->IsCharacterUnlocked(offer.Id) || RentManager->IsItemRented(offer.Id))
+            continue;
         CharacterOfferId = offer.Id;
         if (const BrskIapPack* pack = GetIapPackForCharacterData(*character)) {
             CharacterOfferPurchasePack = PurchaseHelper->GetStoreOfferCharacterPack(pack->IapId());

@@ -23,7 +23,8 @@ void ParseVaultLoots(const JSONNode& json, VaultRewardConfig& table) {
         const std::string currencyId = entry["cu"].Value();
         if (weight < 1 || amount == 0) continue;
         if (amount < 0) throw Engine::FormatError("Invalid amount {}", amount);
-        if (!BrskCurrencyManager::IsValidCurrency(currencyId)) throw Engine::FormatError("Invalid currency {}", currencyId);
+        if (!BrskCurrencyManager::IsValidCurrency(currencyId))
+            throw Engine::FormatError("Invalid currency {}", currencyId);
         table.AddVaultItem(BrskCurrencyManager::CurrencyById(currencyId).CurrencyType, amount, weight);
     }
     if (table.VaultItems.empty()) throw Engine::FormatError("No vault rewards defined");
@@ -40,7 +41,8 @@ std::shared_ptr<Table> ParseLootTable(const JSONNode& json) {
 } // namespace
 
 void VaultManager::ListenToLootTables() {
-    for (const char* id : {MetalLootId, FreeLootId, DiamondLootId}) GridDispatcher->AddItemConfigListenerAndUpdate(this, id);
+    for (const char* id : {MetalLootId, FreeLootId, DiamondLootId})
+        GridDispatcher->AddItemConfigListenerAndUpdate(this, id);
 }
 
 void VaultManager::UpdateItemConfig(const ItemConfig& config) {

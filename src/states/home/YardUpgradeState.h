@@ -46,6 +46,8 @@ public:
 
     /// Builds the next step of `TrackUpgradeIndex`, or offers the currency that is missing.
     void UpgradeYard(YardUpgradeType upgradeType);
+    /// What follows a step, also one that was bought with money.
+    void SucessfulYardUpgrade();
 
 private:
     bool IsAnimating() const;
@@ -56,7 +58,6 @@ private:
     void RequestUpgrade();
     void UpgradeTrack(YardUpgradeType upgradeType, CurrencyType currency, int cost);
     std::optional<std::string> WorldUnlockedByFinishing() const;
-    void SucessfulYardUpgrade();
     void ExitYardUpgradeState(const Payload& data);
     void CloseYardUpgrade(const Payload& data);
     bool AreLeaderboardsAllowed() const;

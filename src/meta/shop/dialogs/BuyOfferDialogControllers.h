@@ -97,8 +97,8 @@ public:
     void SetData(const UpsaleData& data);
 
 private:
-    void Fill(const UpsaleOffer& offer, const std::shared_ptr<Enterprise::PurchasePack>& pack, const std::string& amount,
-              const std::string& price);
+    void Fill(const UpsaleOffer& offer, const std::shared_ptr<Enterprise::PurchasePack>& pack,
+              const std::string& amount, const std::string& price);
 };
 
 } // namespace Korvalen::Brisklane

@@ -26,9 +26,9 @@ struct Shortage {
 };
 
 constexpr Shortage Shortages[] = {
-    {"bar-gold", NotEnoughGoldBarKey, "[0]"},     {"diamond", NotEnoughDiamondKey, "[2]"},
-    {"magnet", NotEnoughSilverCoinsKey, "[3]"},   {"helmet", NotEnoughSilverCoinsKey, "[4]"},
-    {"plane", NotEnoughSilverCoinsKey, "[5]"},    {"doubler", NotEnoughSilverCoinsKey, "[6]"},
+    {"bar-gold", NotEnoughGoldBarKey, "[0]"},   {"diamond", NotEnoughDiamondKey, "[2]"},
+    {"magnet", NotEnoughSilverCoinsKey, "[3]"}, {"helmet", NotEnoughSilverCoinsKey, "[4]"},
+    {"plane", NotEnoughSilverCoinsKey, "[5]"},  {"doubler", NotEnoughSilverCoinsKey, "[6]"},
 };
 
 } // namespace
@@ -79,7 +79,8 @@ void NoCurrencyDialogController::SetData(const CurrencyConversionData& data, int
     const Shortage* shortage = std::ranges::find(Shortages, data.CurrencyId, &Shortage::CurrencyId);
     if (shortage == std::end(Shortages)) return;
     NotNuffText->Localize(shortage->TitleKey);
-    GetMissingText->SetContent(L10n::GetText(GetMissingKey, _missingCurrencyAmount, shortage->IconToken + _extraAfterSpace));
+    GetMissingText->SetContent(
+        L10n::GetText(GetMissingKey, _missingCurrencyAmount, shortage->IconToken + _extraAfterSpace));
     if (data.CurrencyId != BrskCurrencyManager::GoldBarCurrencyId) return;
 
     BuyVaultButton->Owner().SetActive(false);

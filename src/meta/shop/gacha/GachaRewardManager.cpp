@@ -58,7 +58,8 @@ void GachaRewardManager::ParseGachaLootConfig(const JSONNode& json) {
         if (prize["t"].Value() == "CURRENCY") {
             FillerRewardsList.push_back(CurrencyReward(weight, amount, id));
         } else if (prize["t"].Value() == "UNLOCK") {
-            SkinsRewardsList.push_back(std::make_shared<GachaReward>(GachaReward{weight, amount, CurrencyType::None, id}));
+            SkinsRewardsList.push_back(
+                std::make_shared<GachaReward>(GachaReward{weight, amount, CurrencyType::None, id}));
         }
     }
     if (FillerRewardsList.empty()) throw Engine::FormatError("No lucky cards defined");
@@ -75,14 +76,17 @@ GachaRewards GachaRewardManager::SelectFillerRewards(int rewardsNeeded, bool ign
 std::shared_ptr<GachaReward> GachaRewardManager::SelectRandomReward(const GachaRewards& gachaRewards,
                                                                     const GachaRewards& randomRewards,
                                                                     bool ignoreCurrencyDuplicates) {
-    const auto reward = ignoreCurrencyDuplicates ? DrawByWeight(gachaRewards) : DrawNewCurrency(gachaRewards, randomRewards);
+    const auto reward =
+        ignoreCurrencyDuplicates ? DrawByWeight(gachaRewards) : DrawNewCurrency(gachaRewards, randomRewards);
     return reward ? reward : CurrencyReward(1, 1, BrskCurrencyManager::GoldBarCurrencyId);
 }
 
-std::shared_ptr<GachaReward> GachaRewardManager::SelectRandomSkinReward(const std::vector<std::string>& excludedSkinsIds) const {
+std::shared_ptr<GachaReward>
+GachaRewardManager::SelectRandomSkinReward(const std::vector<std::string>& excludedSkinsIds) const {
     GachaRewards candidates = SkinsRewardsList;
     std::erase_if(candidates, [&](const auto& skin) {
-        return std::ranges::count(excludedSkinsIds, skin->Id) > 0 || !CharacterManager->CharacterCustomizationExists(skin->Id) ||
+        return std::ranges::count(excludedSkinsIds, skin->Id) > 0 ||
+               !CharacterManager->CharacterCustomizationExists(skin->Id) ||
                CharacterManager->IsCharacterUnlocked(skin->Id);
     });
     const auto skin = DrawByWeight(candidates);

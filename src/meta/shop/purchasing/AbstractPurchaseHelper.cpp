@@ -1,6 +1,5 @@
 #include "meta/shop/purchasing/AbstractPurchaseHelper.h"
 
-
 #include <algorithm>
 
 namespace Korvalen::Enterprise {
@@ -12,7 +11,7 @@ void AbstractPurchaseHelper::OnAppResume() {
 }
 
 void AbstractPurchaseHelper::SortPurchasePacks(PurchasePacks& packs) {
-    std::ranges::stable_sort(packs, {}, [](const auto& pack) { return Need(pack->GridPack).Position; });
+    std::ranges::sort(packs, {}, [](const auto& pack) { return Need(pack->GridPack).Position; });
 }
 
 } // namespace Korvalen::Enterprise

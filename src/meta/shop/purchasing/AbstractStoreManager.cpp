@@ -60,7 +60,7 @@ void AbstractStoreManager::ReadBuyFail(const std::string& message) {
 
 void AbstractStoreManager::OnBuyFail(const std::string& iapId, const std::string& errorId) {
     if (errorId == BuyCanceledErrorId) return OnBuyCancel(iapId);
-    if (errorId != BuyFailureErrorId) Engine::Log::Warning("Unknown errorId: {}", errorId);
+    if (errorId != BuyFailureErrorId) Engine::Log::Warning("Unknown errorId: " + errorId);
     OnBuyError(iapId);
 }
 

@@ -59,13 +59,15 @@ bool BrskPurchasingManager::RewardPurchase(const std::string& iapId, const std::
                                            const std::string& currencyId, const std::string& payload) {
     const IapPack* pack = FindIap(iapId);
     if (!pack) return false;
-    if (pack->IsForCurrency()) return PurchasingManager::RewardPurchase(iapId, transactionId, price, currencyId, payload);
+    if (pack->IsForCurrency())
+        return PurchasingManager::RewardPurchase(iapId, transactionId, price, currencyId, payload);
     return RewardNonCurrencyPurchase(*pack, transactionId);
 }
 
 bool BrskPurchasingManager::RewardPurchase(const RewardingPurchase& purchase) {
     const IapPack& pack = Need(purchase.IapPack);
-    if (const auto gridPack = FindGridIapPack(pack)) return RewardPurchaseNow(pack, *gridPack, purchase.TransactionId, true);
+    if (const auto gridPack = FindGridIapPack(pack))
+        return RewardPurchaseNow(pack, *gridPack, purchase.TransactionId, true);
     _rewardingPurchaseQueue.push_back(purchase);
     return false;
 }
@@ -106,7 +108,8 @@ bool BrskPurchasingManager::RewardPurchaseNow(const IapPack& pack, const GridIap
 }
 
 bool BrskPurchasingManager::WasDelivered(const std::string& transactionId) const {
-    return std::ranges::count(Json::OrEmpty(PersistenceManager->UserEntity()->RewardedItems), NoteOf(transactionId)) > 0;
+    return std::ranges::count(Json::OrEmpty(PersistenceManager->UserEntity()->RewardedItems), NoteOf(transactionId)) >
+           0;
 }
 
 void BrskPurchasingManager::MarkDelivered(const std::string& transactionId) {
@@ -116,7 +119,8 @@ void BrskPurchasingManager::MarkDelivered(const std::string& transactionId) {
     items->push_back(NoteOf(transactionId));
 
     const auto isNote = [](const std::string& item) { return item.starts_with(DeliveredPrefix); };
-    if (std::ranges::count_if(*items, isNote) > RememberedTransactions) items->erase(std::ranges::find_if(*items, isNote));
+    if (std::ranges::count_if(*items, isNote) > RememberedTransactions)
+        items->erase(std::ranges::find_if(*items, isNote));
 }
 
 void BrskPurchasingManager::SaveAndConfirm(const IapPack& pack, const std::string& transactionId) {
@@ -146,7 +150,8 @@ void BrskPurchasingManager::ShowRewardPopups(const std::string& iapId) {
     }
 }
 
-int BrskPurchasingManager::GetCurrencyAmount(const GridIapPack& gridPack, int defaultAmount, std::string_view currencyId) {
+int BrskPurchasingManager::GetCurrencyAmount(const GridIapPack& gridPack, int defaultAmount,
+                                             std::string_view currencyId) {
     return GetCurrencyAmount(gridPack, currencyId).value_or(defaultAmount);
 }
 

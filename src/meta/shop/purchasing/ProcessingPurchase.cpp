@@ -1,6 +1,5 @@
 #include "meta/shop/purchasing/ProcessingPurchase.h"
 
-
 namespace Korvalen::Enterprise {
 
 ProcessingPurchases ProcessingPurchaseParser::ToPurchases(const JSONNode& array) {

@@ -1,6 +1,5 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 
-
 namespace Korvalen::Enterprise {
 
 StoreIapPack::StoreIapPack(const JSONNode& json)

@@ -10,7 +10,8 @@ DoublerRouletteEventManager::DoublerRouletteEventManager()
     : RouletteEventManager({"doubler-roulette", "DoublerHashId", "DoublerRouletteIntro"}) {}
 
 void DoublerRouletteEventManager::Init() {
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &DoublerRouletteEventManager::ParseEventData);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
+                                                                        &DoublerRouletteEventManager::ParseEventData);
 }
 
 bool DoublerRouletteEventManager::IsActive() {

@@ -27,7 +27,8 @@ PremiumRouletteEventManager::PremiumRouletteEventManager()
     : RouletteEventManager({"premium-roulette", "PREHashId", "PRETutorial"}) {}
 
 void PremiumRouletteEventManager::Init() {
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &PremiumRouletteEventManager::ParseEventData);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
+                                                                        &PremiumRouletteEventManager::ParseEventData);
 }
 
 std::string PremiumRouletteEventManager::CachePath() {
@@ -53,7 +54,8 @@ const PremiumRouletteEventManager::Characters& PremiumRouletteEventManager::Even
 }
 
 bool PremiumRouletteEventManager::CharacterCreativesReady() {
-    return std::ranges::all_of(EventUnlockableCharacters(), [](const auto& prize) { return prize->CharacterCreative != nullptr; });
+    return std::ranges::all_of(EventUnlockableCharacters(),
+                               [](const auto& prize) { return prize->CharacterCreative != nullptr; });
 }
 
 bool PremiumRouletteEventManager::IsEventCharacter(std::string_view characterId) {
@@ -88,7 +90,10 @@ void PremiumRouletteEventManager::UnlockCharacter(const std::string& characterId
 }
 
 void PremiumRouletteEventManager::AddCharacterUnlockedEvent(const std::string& characterId) {
-    BigQueryEventBuilder::Create("unlock", "special-character", true).SetP1("premium-roulette").SetP2(characterId).Add();
+    BigQueryEventBuilder::Create("unlock", "special-character", true)
+        .SetP1("premium-roulette")
+        .SetP2(characterId)
+        .Add();
 }
 
 void PremiumRouletteEventManager::AddIntroDialogShowEvent() {
@@ -124,8 +129,9 @@ void PremiumRouletteEventManager::StartEvent(const Config::PremiumRouletteEvent&
 }
 
 bool PremiumRouletteEventManager::CheckCharactersMatch(const ConfiguredCharacters& characters) const {
-    return std::ranges::equal(_eventCharacters, characters,
-                              [](const auto& prize, const auto& character) { return prize->CharacterId == character.Id; });
+    return std::ranges::equal(_eventCharacters, characters, [](const auto& prize, const auto& character) {
+        return prize->CharacterId == character.Id;
+    });
 }
 
 PremiumRouletteEventManager::Characters

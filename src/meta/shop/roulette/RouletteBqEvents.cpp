@@ -13,17 +13,20 @@ void RouletteBqEvents::AddWatchVideoSpinEvent(SharedEventsManager& events, bool 
 
 void RouletteBqEvents::AddWatchVideoShowEvent(SharedEventsManager& events, bool isDoubler, bool isPremium,
                                               const std::string& entryPoint, const std::string& tokenEvent) {
-    events.AddRandomVideoOfferEvent("object-show", entryPoint, {}, false, GetCustomData(isDoubler, isPremium, tokenEvent));
+    events.AddRandomVideoOfferEvent("object-show", entryPoint, {}, false,
+                                    GetCustomData(isDoubler, isPremium, tokenEvent));
 }
 
 void RouletteBqEvents::AddWatchVideoClickEvent(SharedEventsManager& events, bool isDoubler, bool isPremium,
                                                const std::string& entryPoint, const std::string& tokenEvent) {
-    events.AddRandomVideoOfferEvent("object-click", entryPoint, {}, false, GetCustomData(isDoubler, isPremium, tokenEvent));
+    events.AddRandomVideoOfferEvent("object-click", entryPoint, {}, false,
+                                    GetCustomData(isDoubler, isPremium, tokenEvent));
 }
 
 void RouletteBqEvents::AddWatchVideoNoFillEvent(SharedEventsManager& events, bool isDoubler, bool isPremium,
                                                 const std::string& entryPoint, const std::string& tokenEvent) {
-    events.AddRandomVideoOfferEvent("object-no-fill", entryPoint, {}, false, GetCustomData(isDoubler, isPremium, tokenEvent));
+    events.AddRandomVideoOfferEvent("object-no-fill", entryPoint, {}, false,
+                                    GetCustomData(isDoubler, isPremium, tokenEvent));
 }
 
 JSONNode RouletteBqEvents::GetCustomData(bool isDoubler, bool isPremium, const std::string& tokenEvent) {
@@ -38,8 +41,9 @@ std::string RouletteBqEvents::GetOfferType(bool isDoubler, bool isPremium) {
     return isPremium ? "premium" : "normal";
 }
 
-void RouletteBqEvents::AddRouletteProgressionRandomRewardEvent(const std::optional<std::string>& reward, int rewardAmount,
-                                                               int barSeqNum, int barIteration, bool isDoubler) {
+void RouletteBqEvents::AddRouletteProgressionRandomRewardEvent(const std::optional<std::string>& reward,
+                                                               int rewardAmount, int barSeqNum, int barIteration,
+                                                               bool isDoubler) {
     BigQueryEventBuilder::Create("random-reward", "roulette-progression", true)
         .SetP2(reward)
         .SetP3(rewardAmount)

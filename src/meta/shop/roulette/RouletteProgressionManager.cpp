@@ -32,7 +32,8 @@ RewardPtr LockedReward(std::string id, int amount, RewardType type) {
 } // namespace
 
 void RouletteProgressionManager::Init() {
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RouletteProgressionManager::OnGridUpdate);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
+                                                                        &RouletteProgressionManager::OnGridUpdate);
 }
 
 int RouletteProgressionManager::LastUnlockedSectionPosition() const {
@@ -55,7 +56,8 @@ void RouletteProgressionManager::UnlockNextSection() {
 
 void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
     _backendConfig = configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionBackendConfig : nullptr;
-    _improvementConfig = configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionImprovementConfig : nullptr;
+    _improvementConfig =
+        configuration.ConfigKv ? configuration.ConfigKv->RouletteProgressionImprovementConfig : nullptr;
     SetConfig(GameStateManager->CurrentState());
     OnImprovementConfigChanged();
 }
@@ -89,7 +91,8 @@ void RouletteProgressionManager::OnImprovementConfigChanged() {
 
 std::shared_ptr<RouletteProgressionConfiguration> RouletteProgressionManager::GetNewConfig() const {
     const GlobalRouletteProgressionConfig& global = *GlobalConfiguration;
-    if (!_backendConfig || _backendConfig->Sections < global.MinSections || _backendConfig->Sections > global.MaxSections) {
+    if (!_backendConfig || _backendConfig->Sections < global.MinSections ||
+        _backendConfig->Sections > global.MaxSections) {
         return nullptr;
     }
 
@@ -117,15 +120,19 @@ RouletteProgressionManager::Sections RouletteProgressionManager::ReadSections() 
     }
     for (const auto& configured : Json::OrEmpty(_backendConfig->Rewards)) {
         const int index = configured.SectionIndex;
-        if (index < 0 || index >= count || sections[index]->Reward) throw Engine::FormatError("No free section {}", index);
+        if (index < 0 || index >= count || sections[index]->Reward)
+            throw Engine::FormatError("No free section {}", index);
         sections[index] = ReadSection(configured, index + 1);
     }
     return sections;
 }
 
 RouletteProgressionManager::Section
-RouletteProgressionManager::ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const {
-    const auto read = [this](const auto& entry) { return GetReward(entry.Type.value_or(""), entry.Value.value_or("")); };
+RouletteProgressionManager::ReadSection(const Config::RouletteProgressionBackendConfigReward& configured,
+                                        int position) const {
+    const auto read = [this](const auto& entry) {
+        return GetReward(entry.Type.value_or(""), entry.Value.value_or(""));
+    };
     const RewardPtr reward = read(configured);
     if (!reward) throw Engine::FormatError("Section {} has an empty reward", position);
 
@@ -138,13 +145,15 @@ RouletteProgressionManager::ReadSection(const Config::RouletteProgressionBackend
 std::map<CurrencyType, int> RouletteProgressionManager::ReadIncreases() const {
     std::map<CurrencyType, int> increases;
     if (!_backendConfig->RewardsIterationIncreases) {
-        for (const auto& [type, amount] : GlobalConfiguration->RewardIterationCurrenciesIncrease) increases[type] = amount;
+        for (const auto& [type, amount] : GlobalConfiguration->RewardIterationCurrenciesIncrease)
+            increases[type] = amount;
         return increases;
     }
     for (const auto& increase : *_backendConfig->RewardsIterationIncreases) {
         const std::string id = increase.Type.value_or("");
         const bool isValid = increase.Amount > 0 && BrskCurrencyManager::IsValidCurrency(id);
-        if (!isValid || !increases.emplace(BrskCurrencyManager::CurrencyById(id).CurrencyType, increase.Amount).second) {
+        if (!isValid ||
+            !increases.emplace(BrskCurrencyManager::CurrencyById(id).CurrencyType, increase.Amount).second) {
             throw Engine::FormatError("Invalid increase of {}", id);
         }
     }
@@ -167,7 +176,8 @@ RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, c
 
 RewardPtr RouletteProgressionManager::GetDefaultFallbackReward() const {
     const CurrencyType currency = GlobalConfiguration->DefaultFallbackRewardCurrency;
-    const std::string type = currency == CurrencyType::Vault ? "free-vault" : BrskCurrencyManager::GetCurrencyId(currency);
+    const std::string type =
+        currency == CurrencyType::Vault ? "free-vault" : BrskCurrencyManager::GetCurrencyId(currency);
     return GetReward(type, std::to_string(GlobalConfiguration->DefaultFallbackRewardAmount));
 }
 
@@ -208,7 +218,8 @@ RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewa
     return section;
 }
 
-RouletteProgressionManager::Sections RouletteProgressionManager::GetRouletteProgressionSections(bool showPreviousState) {
+RouletteProgressionManager::Sections
+RouletteProgressionManager::GetRouletteProgressionSections(bool showPreviousState) {
     if (!Configuration) return {};
     std::map<CurrencyType, int> increases = GetCurrentIterationCurrencyIncrease();
     const int reached = IsFull() && !showPreviousState ? 0 : LastUnlockedSectionPosition();

@@ -37,7 +37,8 @@ std::shared_ptr<VideoReward> SmallestTokenReward(const VideoRewardList& table) {
 } // namespace
 
 void VideoRewardManager::Init() {
-    for (const char* id : {LootId, PremiumLootId, MultipliersId}) GridDispatcher->AddItemConfigListenerAndUpdate(this, id);
+    for (const char* id : {LootId, PremiumLootId, MultipliersId})
+        GridDispatcher->AddItemConfigListenerAndUpdate(this, id);
 }
 
 void VideoRewardManager::UpdateItemConfig(const ItemConfig& config) {
@@ -75,7 +76,8 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
         const int amount = entry["a"].AsInt();
         if (weight <= 0 || amount < 1) continue;
 
-        auto reward = std::make_shared<VideoReward>(weight, amount, CurrencyOf(entry["id"]), nullptr, entry["tA"].AsInt());
+        auto reward =
+            std::make_shared<VideoReward>(weight, amount, CurrencyOf(entry["id"]), nullptr, entry["tA"].AsInt());
         if (entry["r"].Value() == "jackpot") {
             jackpot = reward;
         } else if (const auto yardId = entry["y"].Text()) {
@@ -85,7 +87,8 @@ void VideoRewardManager::LoadLootTable(const JSONNode& json, bool premium) {
         }
     }
 
-    if (table->VideoRewards.empty() && !VideoRewardsPerYardAbTest(*table)) throw Engine::FormatError("No Video config found!");
+    if (table->VideoRewards.empty() && !VideoRewardsPerYardAbTest(*table))
+        throw Engine::FormatError("No Video config found!");
     for (const std::string& yardId : ProgressionYardIds()) {
         if (!table->VideoRewardsByYardAbTest.empty() && !table->VideoRewardsByYardAbTest.contains(yardId)) {
             throw Engine::FormatError("Invalid VideoRewardsByYardAbTest, missing config for: {}", yardId);
@@ -113,7 +116,8 @@ float VideoRewardManager::GetRewardMultiplier(const std::string& yardId, Currenc
 const VideoRewardList& VideoRewardManager::GetVideoRewards(bool premium) {
     if (DiggingEventManager->Enabled()) return Need(DiggingEventVideoRewardConfig()).VideoRewards;
 
-    const VideoRewardList& table = Need(premium ? _currentPremiumVideoRewardConfig : _currentVideoRewardConfig).VideoRewards;
+    const VideoRewardList& table =
+        Need(premium ? _currentPremiumVideoRewardConfig : _currentVideoRewardConfig).VideoRewards;
     const auto event = TokenEventManager->Enabled() ? TokenEventManager->Configuration() : nullptr;
     for (const auto& reward : table) {
         if (reward->CurrencyType != CurrencyType::Token) continue;
@@ -122,7 +126,8 @@ const VideoRewardList& VideoRewardManager::GetVideoRewards(bool premium) {
     return table;
 }
 
-RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool ignoreCurrencyDuplicates, bool premium) {
+RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool ignoreCurrencyDuplicates,
+                                                                bool premium) {
     RandomVideoRewardResult result{.SelectedIndex = Engine::Random::Range(0, count)};
     const VideoRewardList& table = GetVideoRewards(premium);
     const std::string yardId = YardManager->GetHighestUnlockedYardId();
@@ -135,7 +140,8 @@ RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool 
             drawn = ignoreCurrencyDuplicates ? DrawByWeight(table) : DrawNewCurrency(table, result.RandomRewards);
         }
         const auto reward = std::make_shared<VideoReward>(drawn ? *drawn : VideoReward(1, 1, CurrencyType::GoldBar));
-        reward->Value = Math::CeilToInt(static_cast<float>(reward->Value) * GetRewardMultiplier(yardId, reward->CurrencyType));
+        reward->Value =
+            Math::CeilToInt(static_cast<float>(reward->Value) * GetRewardMultiplier(yardId, reward->CurrencyType));
         result.RandomRewards.push_back(reward);
     }
     result.SelectedReward = result.RandomRewards.at(result.SelectedIndex);

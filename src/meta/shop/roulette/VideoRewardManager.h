@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/shop/VideoReward.h"
+#include "foundation/json/JSONNode.h"
 #include "player/ConfigDispatcher.h"
 
 namespace Korvalen::Brisklane {

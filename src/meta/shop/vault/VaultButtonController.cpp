@@ -1,11 +1,11 @@
 #include "meta/shop/vault/VaultButtonController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
-#include "engine/canvas/sprites/Sprite.h"
 
 namespace Korvalen::Brisklane {
 
@@ -25,7 +25,8 @@ DESCRIBE(VaultButtonController, Engine::Component) {
     FIELD(AvailableShadow);
 }
 
-void VaultButtonController::Init(int vaultNumber, int maxVaults, Dep<SharedEventsManager> trackingManager, bool canShowLabels) {
+void VaultButtonController::Init(int vaultNumber, int maxVaults, Dep<SharedEventsManager> trackingManager,
+                                 bool canShowLabels) {
     VaultNumber = vaultNumber;
     MaxVaults = maxVaults;
     CanShowLabels = canShowLabels;
@@ -39,7 +40,8 @@ void VaultButtonController::SetIdleState() {
     Shine->SetActive(false);
 }
 
-void VaultButtonController::UpdateVaultState(TimeSpan timeLeft, bool freeVaultAvailableAndReadyToOpen, bool isVaultReadyToOpen) {
+void VaultButtonController::UpdateVaultState(TimeSpan timeLeft, bool freeVaultAvailableAndReadyToOpen,
+                                             bool isVaultReadyToOpen) {
     const bool canOpen = freeVaultAvailableAndReadyToOpen || isVaultReadyToOpen;
     CountdownLabel->SetActive(!freeVaultAvailableAndReadyToOpen && timeLeft > TimeSpan::Zero());
     MaxLabel->SetActive(CanShowLabels && VaultNumber >= MaxVaults);

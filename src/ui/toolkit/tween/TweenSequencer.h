@@ -38,12 +38,11 @@ public:
     using TweenSequencerBase::Play;
     void Play() { Play(false); }
     void Play(bool ignorePlaying);
+    /// Those that are listed, and those of its sequence.
+    std::vector<Ref<TweenEvent>> Members() const;
 
 protected:
     void PlayReporting(const std::function<void()>& onTweenComplete) override;
-
-private:
-    std::vector<Ref<TweenEvent>> Members() const;
     void CollectSequence(const Engine::Transform& element, std::vector<Ref<TweenEvent>>& members) const;
 };
 

@@ -1,0 +1,7 @@
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+
+namespace Korvalen::Brisklane {
+
+void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack*, const RewardList&) {}
+
+} // namespace Korvalen::Brisklane
