@@ -44,6 +44,7 @@ class SpecialSegmentLevelBlockGenerator : public LevelBlockGenerator {
 public:
     /// Whether the block's name marks it as a special segment with this tag, such as "_F_".
     static bool HasTag(const LevelBlockWithLane& block, std::string_view tag);
+    static bool IsSpecialSegment(const LevelBlockWithLane& block);
 
     bool IsLevelBlockValid(const LevelBlockWithLane& block) override;
 };

@@ -1,0 +1,145 @@
+#include "runner/world/TrackCheck.h"
+
+#include "runner/placeables/ObstacleGroup.h"
+#include "runner/world/CheckpointConfig.h"
+#include "runner/world/SideWorldSpawnConfig.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "runner/world/blocks/LaneMeshGenerator.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/generation/LevelBlockGenerator.h"
+#include "runner/world/pools/TemplatePoolsConfig.h"
+#include <set>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Engine::ContentError;
+
+/// A far list holds 250 placeables, and in a flight it is filled for 240 units ahead.
+constexpr float MaxPlaceablesPerUnit = 1;
+constexpr int RewardsHeldBackByTutorials = 4;
+
+/// Some blocks depend on events, chance or the player's skill.
+bool IsAlwaysOffered(const LevelBlockItem& item) {
+    const auto* block = dynamic_cast<const LevelBlockWithLane*>(item.ItemValue);
+    if (!block) return item.ItemValue != nullptr;
+    return item.RandomWeight > 0 && !block->OnlyEnableForUnskilledUsers &&
+           !SpecialSegmentLevelBlockGenerator::IsSpecialSegment(*block);
+}
+
+void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
+    LaneMeshData lane;
+    lane.Allocate();
+    LaneMeshGenerator::GenerateNewMesh(block, *world.ExtrudeMeshData, lane, {}, true);
+    LaneMeshGenerator::RequireRoom(block, (lane.NumberOfVertices + 1) * block.LaneCount(),
+                                   (lane.NumberOfIndices + 1) * block.LaneCount());
+
+    const float length = lane.EndPosition.z - lane.StartPosition.z;
+    if (static_cast<float>(block.Placeables2.size()) > length * MaxPlaceablesPerUnit)
+        throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(), length);
+}
+
+void CheckTransitions(const WorldConfig& mainWorld, TransitionType type) {
+    for (const WorldStage& stage : mainWorld.Stages) {
+        if (stage.LevelBlock->GetTransitionLevelBlockList(type).IsEmpty()) {
+            throw ContentError("{} has no {} transition at speed {}", mainWorld.WorldName, Engine::EnumName(type),
+                               stage.PlayerSpeed);
+        }
+    }
+}
+
+void CheckTurns(const SideWorldSpawnConfig& turns) {
+    int previousEnd = -1;
+    for (const SideWorldSpawnPointWithRange& point : turns.SideWorldsSpawnPoints) {
+        if (point.StartSpawn <= previousEnd || point.EndSpawn < point.StartSpawn)
+            throw ContentError("The spawn points of a turn plan must follow each other without overlapping");
+        previousEnd = point.EndSpawn;
+    }
+}
+
+bool HasPools(const PlaceableObjectProxyReference& proxy, const std::set<int>& pooled) {
+    if (const auto* point = dynamic_cast<const SpawnPointProxyReference*>(&proxy)) {
+        for (const SpawnPointProxyItemData& item : point->Items) {
+            if (!pooled.contains(item.SpawnHashID)) return false;
+        }
+    }
+    if (const auto* group = dynamic_cast<const ObstacleGroupProxyReference*>(&proxy)) {
+        for (const auto& member : group->CollidableProxy) {
+            if (!HasPools(*member, pooled)) return false;
+        }
+    }
+    return pooled.contains(proxy.HashId);
+}
+
+void AddPoolIds(std::set<int>& ids, const TemplatePoolsConfig& config) {
+    for (const TemplatePool& pool : config.AllPools()) ids.insert(pool.TemplateSource->HashId);
+}
+
+std::vector<LevelBlockWithLane*> BlocksOf(WorldConfig& world) {
+    std::vector<LevelBlockWithLane*> blocks;
+    for (const WorldStage* stage : world.AllStages()) {
+        if (stage->LevelBlock) std::ranges::copy(stage->LevelBlock->AllBlocks(), std::back_inserter(blocks));
+    }
+    return blocks;
+}
+
+} // namespace
+
+void TrackCheck::World(WorldConfig& world) {
+    if (world.Stages.empty() || std::ranges::count(world.Stages, nullptr, &WorldStage::LevelBlock))
+        throw ContentError("{} needs stages, each with blocks", world.WorldName);
+    if (!world.CheckpointStages.empty() &&
+        world.CheckpointStages.size() < world.StartWorldStages.size() + world.Stages.size())
+        throw ContentError("{} needs a checkpoint stage for each start stage and each stage", world.WorldName);
+
+    for (const WorldStage* stage : world.AllStages()) {
+        if (stage->LevelBlock && std::ranges::none_of(stage->LevelBlock->LevelBlockItems.SelectionItems, IsAlwaysOffered)) {
+            throw ContentError("A stage of {} at speed {} has no block that is always offered", world.WorldName,
+                               stage->PlayerSpeed);
+        }
+    }
+    for (const LevelBlockWithLane* block : BlocksOf(world)) CheckBlock(world, *block);
+}
+
+void TrackCheck::Universe(UniverseConfig& universe) {
+    WorldConfig& main = *universe.MainWorld;
+    if (!main.VanStage.LevelBlock || !main.TutorialStages.LevelBlock || !main.JetPackStage())
+        throw ContentError("The main world needs a van stage, a tutorial and a jetpack stage");
+    if (std::ssize(main.Stages) <= WorldStreamingController::HeadStartStageIndex)
+        throw ContentError("The main world lacks the stage that a head start leads to");
+    if (std::ssize(universe.CheckpointConfig->CheckpointRewards) <= RewardsHeldBackByTutorials)
+        throw ContentError("No checkpoint reward is left for a player in the tutorials");
+
+    if (!universe.SideWorlds.empty()) CheckTransitions(main, TransitionType::NormalSideWorld);
+    if (!universe.SpecialWorlds.empty()) CheckTransitions(main, TransitionType::SpecialSideWorld);
+    for (const SideWorldSpawnConfig* turns : universe.TurnsConfig) CheckTurns(*turns);
+    for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {
+        for (const WorldConfig* world : *worlds) {
+            if (Need(world).BigTransitionStages.empty())
+                throw ContentError("{} has no way back to the main world", world->WorldName);
+        }
+    }
+}
+
+void TrackCheck::Pools(const UniverseConfig& universe, const TemplatePoolsConfig& globalPools) {
+    std::set<int> globalIds;
+    AddPoolIds(globalIds, globalPools);
+
+    std::vector<WorldConfig*> worlds = universe.SecondaryWorlds();
+    worlds.push_back(universe.MainWorld);
+    for (WorldConfig* world : worlds) {
+        std::set<int> pooled = globalIds;
+        if (Need(world).ShouldLoadTemplatePoolsOnDemand())
+            AddPoolIds(pooled, Need(world->WorldTemplatePoolsConfigRef.Load<WorldTemplatePoolsConfig>()));
+        for (const LevelBlockWithLane* block : BlocksOf(*world)) {
+            for (const auto& proxy : block->Placeables2) {
+                if (!HasPools(*proxy, pooled)) throw ContentError("A placeable of {} has no pool", block->Name);
+            }
+        }
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,22 @@
+#pragma once
+
+
+namespace Korvalen::Brisklane {
+
+class TemplatePoolsConfig;
+class UniverseConfig;
+class WorldConfig;
+
+/// Finds in the content what would otherwise fail in the middle of a run. Each throws the first mistake.
+namespace TrackCheck {
+
+/// Every stage has a block to draw, and every block fits its meshes and the run's lists.
+void World(WorldConfig& world);
+/// The worlds have the stages and transitions that their roles call for.
+void Universe(UniverseConfig& universe);
+/// Every placeable of every world has a pool.
+void Pools(const UniverseConfig& universe, const TemplatePoolsConfig& globalPools);
+
+} // namespace TrackCheck
+
+} // namespace Korvalen::Brisklane

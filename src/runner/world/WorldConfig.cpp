@@ -1,0 +1,179 @@
+#include "runner/world/WorldConfig.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "runner/camera/CameraConfig.h"
+#include "runner/world/TrackCheck.h"
+#include "runner/world/blocks/ExtrudeMeshData.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/controllers/DefaultWorldController.h"
+#include "runner/world/kit/TrackKit.h"
+#include "services/audio/WorldMusicData.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Builds the stages' blocks, and turns what content says by stage index into references.
+void Assemble(WorldConfig& world, const Engine::Node& node, Engine::LoadContext&) {
+    if (!world.DefaultWorldController) world.DefaultWorldController = &Engine::Assets::Create<DefaultWorldController>();
+    for (WorldStage* stage : world.AllStages()) {
+        if (stage->Blocks) stage->LevelBlock = &Need(world.Kit).MakeEntry(stage->Blocks, stage->PlayerSpeed);
+    }
+
+    const auto entryOf = [&](int stage) {
+        if (stage < 0 || stage >= std::ssize(world.Stages)) node.Fail(fmt::format("there is no stage {}", stage));
+        return world.Stages[stage].LevelBlock;
+    };
+    for (ContinueWorldStage& stage : world.ContinueStages) {
+        for (const int index : stage.AppearInStages) stage.AppearInLevelBlocks.push_back(entryOf(index));
+    }
+    for (WorldReskinConfig& reskin : world.ReskinConfigs) {
+        for (WorldStageReskinConfig& stage : reskin.StageConfigs) {
+            if (stage.Stage) stage.LevelBlock = entryOf(*stage.Stage);
+        }
+    }
+}
+
+} // namespace
+
+DESCRIBE_ENUM(BoardingWorldType, None, Skate, Surf);
+
+DESCRIBE(WorldStageReskinConfig) {
+    FIELD(LevelBlock);
+    FIELD(Stage);
+    FIELD(StageRoadMaterial);
+}
+
+DESCRIBE(WorldReskinConfig) {
+    REQUIRED(ReskinId);
+    FIELD(Music);
+    FIELD(WorldRoadMaterial);
+    FIELD(ShouldOverrideEnvironmentConfig);
+    FIELD(EnvironmentConfig);
+    FIELD(StageConfigs);
+}
+
+DESCRIBE(WorldConfig, Engine::Asset) {
+    // The kit comes first: a controller's entries may be built from it while the world is still being read.
+    FIELD(Kit);
+    REQUIRED(WorldName);
+    REQUIRED(Stages);
+    REQUIRED(ExtrudeMeshData);
+    REQUIRED(CameraFollowPlayerConfig);
+    FIELD(Music);
+    FIELD(PlayMusicOnEnter);
+    FIELD(PreloadAnimationsForSpecifiedPropType);
+    FIELD(DefaultWorldController);
+    FIELD(StartWorldStages);
+    FIELD(CheckpointStages);
+    FIELD(BigTransitionStages);
+    FIELD(JetPackStages);
+    FIELD(ContinueStages);
+    FIELD(SmallTransitionStage);
+    FIELD(TutorialStages);
+    FIELD(VanStage);
+    FIELD(SpecialLevelBlockGroups);
+    FIELD(FastStageTresholdSpeed);
+    FIELD(StartWorldLevelSkips);
+    FIELD(NumberOfLanes);
+    FIELD(MaxViewDistance);
+    FIELD(DespawnDistance);
+    FIELD(WorldTemplatePoolsConfigRef);
+    FIELD(CanClearSubways);
+    FIELD(EnvironmentConfig);
+    FIELD(BlendingConfig);
+    FIELD(WorldRoadMaterial);
+    FIELD(SummerSportsRoadMaterial);
+    FIELD(RoadIsHidden);
+    FIELD(WorldSignRendererIndex);
+    FIELD(SpecialEntranceMesh);
+    FIELD(ReskinConfigs);
+    FIELD(BoardingWorldType);
+    FIELD(CanUseSelectedTransport);
+    FIELD(CanUseCrashCameraAnimations);
+    FIELD(SupportLookBackAnimation);
+    FIELD(RobberActive);
+    FIELD(IntroIndex);
+    FIELD(CharacterIntroZOffset);
+    FIELD(LargeCrashOffset);
+    FIELD(AllowedSaveMeBoosters);
+    FIELD(OverrideDoubleBoostOfferBoosters);
+    FIELD(BotRuns);
+    type.AfterRead(&Assemble);
+    type.Check(&TrackCheck::World);
+}
+
+bool ContainsStage(std::span<const WorldStage> stages, const WorldStage* stage) {
+    return std::ranges::any_of(stages, [&](const WorldStage& candidate) { return &candidate == stage; });
+}
+
+const WorldStageReskinConfig* WorldReskinConfig::TryGetStageReskinConfig(const WorldStage& stage) const {
+    const auto config = std::ranges::find(StageConfigs, stage.LevelBlock, &WorldStageReskinConfig::LevelBlock);
+    return config == StageConfigs.end() ? nullptr : &*config;
+}
+
+const WorldReskinConfig* WorldConfig::TryGetReskinConfig(RunnerReskins reskin) const {
+    const auto config = std::ranges::find(ReskinConfigs, reskin, &WorldReskinConfig::ReskinId);
+    return config == ReskinConfigs.end() ? nullptr : &*config;
+}
+
+const EnvironmentConfig& WorldConfig::GetEnvironmentConfig(RunnerReskins reskin) const {
+    const WorldReskinConfig* config = TryGetReskinConfig(reskin);
+    return config && config->ShouldOverrideEnvironmentConfig ? config->EnvironmentConfig : EnvironmentConfig;
+}
+
+const EnvironmentConfig& WorldConfig::GetEnvironmentConfig(RunnerReskins reskin, int stageIndex) const {
+    const StageEnvironmentOverrideConfig* stageOverride = TryGetStageEnvironmentOverride(stageIndex);
+    if (!stageOverride) return GetEnvironmentConfig(reskin);
+    stageOverride->ApplyTo(GetEnvironmentConfig(reskin), _stageEnvironmentCache);
+    return _stageEnvironmentCache;
+}
+
+const StageEnvironmentOverrideConfig* WorldConfig::TryGetStageEnvironmentOverride(int stageIndex) const {
+    if (stageIndex < 0 || stageIndex >= std::ssize(Stages)) return nullptr;
+    const StageEnvironmentOverrideConfig& config = Stages[stageIndex].EnvironmentConfigOverride;
+    return config.OverrideEnvironmentConfig ? &config : nullptr;
+}
+
+std::string WorldConfig::GetEnvironmentConfigKey(RunnerReskins reskin, int stageIndex) const {
+    if (!TryGetStageEnvironmentOverride(stageIndex)) return WorldName;
+    return fmt::format("{}_{}_{}", WorldName, Engine::EnumName(reskin), stageIndex);
+}
+
+WorldMusicData* WorldConfig::GetMusicData(RunnerReskins reskin) const {
+    const WorldReskinConfig* config = TryGetReskinConfig(reskin);
+    return config && config->Music ? config->Music : Music;
+}
+
+Engine::Material* WorldConfig::GetWorldRoadMaterial(RunnerReskins reskin) const {
+    const WorldReskinConfig* config = TryGetReskinConfig(reskin);
+    return config && config->WorldRoadMaterial ? config->WorldRoadMaterial : WorldRoadMaterial;
+}
+
+Engine::Material* WorldConfig::TryGetStageRoadMaterial(int stageIndex, RunnerReskins reskin) const {
+    if (stageIndex >= std::ssize(Stages)) return nullptr;
+    const WorldStage& stage = Stages.at(stageIndex);
+    const WorldReskinConfig* config = TryGetReskinConfig(reskin);
+    const WorldStageReskinConfig* stageConfig = config ? config->TryGetStageReskinConfig(stage) : nullptr;
+    return stageConfig ? stageConfig->StageRoadMaterial : stage.StageRoadMaterial;
+}
+
+ContinueWorldStage* WorldConfig::GetContinueStage(const LevelBlockEntry* entry) {
+    for (ContinueWorldStage& stage : ContinueStages) {
+        if (std::ranges::count(stage.AppearInLevelBlocks, entry)) return &stage;
+    }
+    return nullptr;
+}
+
+std::vector<WorldStage*> WorldConfig::AllStages() {
+    std::vector<WorldStage*> all{&VanStage, &TutorialStages, &SmallTransitionStage};
+    for (auto* stages : {&StartWorldStages, &Stages, &CheckpointStages, &BigTransitionStages, &JetPackStages}) {
+        for (WorldStage& stage : *stages) all.push_back(&stage);
+    }
+    for (WorldStage& stage : ContinueStages) all.push_back(&stage);
+    return all;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,42 @@
+#include "runner/world/WorldStage.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/render/Material.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(StageEnvironmentOverrideConfig) {
+    FIELD(OverrideEnvironmentConfig);
+    FIELD(NearFogColor);
+    FIELD(FogStartDistance);
+    FIELD(FirstFogEndDistance);
+    FIELD(SecondFogEndDistance);
+    FIELD(HorizonElements);
+}
+
+DESCRIBE(WorldStage) {
+    FIELD(PlayerSpeed);
+    FIELD(NumberOfLevels);
+    FIELD(LevelBlock);
+    FIELD(Blocks);
+    FIELD(StageRoadMaterial);
+    FIELD(EnvironmentConfigOverride);
+    type.Shorthand({"PlayerSpeed", "Blocks", "NumberOfLevels"});
+}
+
+DESCRIBE(ContinueWorldStage, WorldStage) {
+    FIELD(AppearInLevelBlocks);
+    FIELD(AppearInStages);
+}
+
+void StageEnvironmentOverrideConfig::ApplyTo(const EnvironmentConfig& source, EnvironmentConfig& destination) const {
+    destination = source;
+    destination.NearFogColor = NearFogColor;
+    destination.FogStartDistance = FogStartDistance;
+    destination.FirstFogEndDistance = FirstFogEndDistance;
+    destination.SecondFogEndDistance = SecondFogEndDistance;
+    if (!HorizonElements.empty()) destination.HorizonElements = HorizonElements;
+}
+
+} // namespace Korvalen::Brisklane
