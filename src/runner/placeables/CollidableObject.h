@@ -8,11 +8,13 @@ namespace Korvalen::Brisklane {
 enum class ObstacleCollisionConfig { Trigger = 1, Collision = 2, Both = 3 };
 FLAGS_ENUM(ObstacleCollisionConfig);
 
+/// What an obstacle counts as in missions to jump over things.
+enum class MissionModifier { None, RedCar, BlueCar, YellowCar, WoodenCrate, Roadblock, PurpleCar, ShortObstacle };
+
 /// A placeable with boxes. Only its template has the boxes themselves; an instance has their places.
 class CollidableObject : public PlaceableObject {
 public:
-    /// What it counts as in missions to jump over things.
-    enum class MissionModifier { None, RedCar, BlueCar, YellowCar, WoodenCrate, Roadblock, PurpleCar, ShortObstacle };
+    using MissionModifier = Brisklane::MissionModifier;
 
     static constexpr float DefaultCameraElevationHeight = 1.911f;
     static constexpr float DefaultCameraDropHeight = 1.13f;
@@ -30,7 +32,6 @@ public:
     virtual float CameraElevationHeight() const { return DefaultCameraElevationHeight; }
     virtual float CameraDropHeight() const { return DefaultCameraDropHeight; }
 
-    void OnInit(TemplatePoolManager& pools) override;
     void OnPlaced(PlaceableLocation location) override;
     void OnDeSpawn(TemplatePoolManager& pools) override;
     void EnableAllColliders(bool enable);

@@ -113,12 +113,13 @@ void TrackCheck::Universe(UniverseConfig& universe) {
     if (std::ssize(universe.CheckpointConfig->CheckpointRewards) <= RewardsHeldBackByTutorials)
         throw ContentError("No checkpoint reward is left for a player in the tutorials");
 
-    if (!universe.SideWorlds.empty()) CheckTransitions(main, TransitionType::NormalSideWorld);
+    if (std::ranges::any_of(universe.SideWorlds, [&](const WorldConfig* world) { return world != &main; }))
+ CheckTransitions(main, TransitionType::NormalSideWorld);
     if (!universe.SpecialWorlds.empty()) CheckTransitions(main, TransitionType::SpecialSideWorld);
     for (const SideWorldSpawnConfig* turns : universe.TurnsConfig) CheckTurns(*turns);
     for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {
         for (const WorldConfig* world : *worlds) {
-            if (Need(world).BigTransitionStages.empty())
+            if (world != &main && Need(world).BigTransitionStages.empty())
                 throw ContentError("{} has no way back to the main world", world->WorldName);
         }
     }

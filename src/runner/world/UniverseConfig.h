@@ -15,7 +15,7 @@ public:
     Brisklane::CheckpointConfig* CheckpointConfig = nullptr;
     /// Each run draws one.
     std::vector<SideWorldSpawnConfig*> TurnsConfig;
-    /// The worlds of the yards; see `GetWorldByIndex`.
+    /// The worlds of the yards; see `GetWorldByIndex`. The main world may be among them, but no subway leads there.
     std::vector<WorldConfig*> SideWorlds;
     std::vector<WorldConfig*> SpecialWorlds;
     WorldConfig* RacoonChaseWorld = nullptr;

@@ -76,19 +76,17 @@ public:
 private:
     RunnerStateData& Run() const;
     bool IsInMainWorld() const;
-    bool HasCheckpoint() const;
     void CloseWorldTallies();
 
     WorldStage* TryGetOpeningStage(bool allowSpecialSegments, int& blockCount);
     WorldStage* TryGetSideWorldOpeningStage(bool isEntering, bool wantsCheckpoint, int& blockCount);
-    WorldStage* TryGetCheckpointStage(bool loadCheckpointStage);
+    WorldStage* TryGetCheckpointStage(bool isWanted);
     WorldStage* TryGetWayBackToMainWorld(float playerSpeed);
     WorldStage* TryGetStartWorldStage();
-    void ApplyDeveloperSwitches(float playerSpeed);
-    int MainWorldStageSpeed() const;
+    void ApplyDeveloperSwitches();
     std::optional<int> PersonalizedStageLength(int speed) const;
     void TryToLeaveWorld(bool isPersonalEnd);
-    void AdvanceStage(int speed, bool isPersonalEnd);
+    int CountStagesToSkip() const;
     void RestoreMainWorldStage();
 
     Dep<GameController> _game;

@@ -8,7 +8,7 @@ class ClipPlayer;
 class Mesh;
 class MeshRenderer;
 class ParticleSystem;
-class Texture;
+class Sprite;
 } // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
@@ -97,7 +97,7 @@ private:
 class MissionItemPickup : public Pickup {
 public:
     /// For the mission's panels.
-    Engine::Texture* ItemIcon = nullptr;
+    Engine::Sprite* ItemIcon = nullptr;
 
     void OnCustomTriggerEnter(CollidableObject& collidable) override;
 };

@@ -96,8 +96,6 @@ void TrackKit::Fill(LevelBlockEntry& entry, const Node& blocks, float speed) {
     }
     entry.LevelBlockItems.SelectionMode = Engine::ReadOr(lists["Order"], SelectionGroupMode::DravosShuffle);
     entry.ChangeCurve = Engine::ReadOr(lists["ChangeCurve"], entry.ChangeCurve);
-    // A stage that a run jumps into is not reset first, and must have its order ready.
-    entry.LevelBlockItems.Reset();
 }
 
 void TrackKit::FillGroup(LevelBlockEntrySerializator& group, const Node& paths, float speed) {

@@ -1,0 +1,52 @@
+#include "runner/placeables/obstacles/RunnerTrigger.h"
+
+#include "engine/assets/Describe.h"
+#include "runner/GameController.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(RunnerTriggerProxyReference, ObstacleProxyReference) {
+    FIELD(Trigger);
+}
+
+DESCRIBE(RunnerTrigger, Obstacle) {
+    FIELD(Trigger);
+    FIELD(AudioEventOnTrigger);
+}
+
+DESCRIBE(FinishLine, RunnerTrigger) {
+    FIELD(AudioEventOnCrossed);
+}
+
+void RunnerTriggerProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
+                                          Vector3 characterPosition) const {
+    ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
+    if (Trigger) dynamic_cast<RunnerTrigger&>(placeable).Trigger = *Trigger;
+}
+
+const std::type_info& RunnerTrigger::CorrespondingType() const {
+    return typeid(RunnerTriggerProxyReference);
+}
+
+bool RunnerTrigger::DontClear() const {
+    using enum RunnerTriggerType;
+    constexpr std::array EndsOfRides{EndBoarding, EndWingsuit, EndCart, EndSwim, EndSpacesuit, EndBicycle};
+    return std::ranges::count(EndsOfRides, Trigger) > 0;
+}
+
+void RunnerTrigger::OnCustomTriggerEnter(CollidableObject& collidable) {
+    Obstacle::OnCustomTriggerEnter(collidable);
+    AudioEventOnTrigger.PlayOnPosition(&GetTransform());
+    Game().OnRunnerTriggerEnter(Trigger, &collidable);
+}
+
+void FinishLine::OnCustomTriggerEnter(CollidableObject& collidable) {
+    RunnerTrigger::OnCustomTriggerEnter(collidable);
+    const RunnerMode mode = Run().Mode;
+    const RaceData& race = Run().RaceData;
+    if (mode == RunnerMode::Race || (mode == RunnerMode::TimeTrial && race.DidBeatTimeTrial()) ||
+        (mode == RunnerMode::Survival && race.DidBeatSurvival))
+        AudioEventOnCrossed.PlayOnPosition(&GetTransform());
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,200 @@
+#include "runner/placeables/pickups/EventPickups.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/tokens/TokenEventManager.h"
+#include "foundation/cache/CachedMesh.h"
+#include "foundation/util/ResourcesHelper.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/ItemFetchMissionController.h"
+#include "runner/GameController.h"
+#include "runner/placeables/pickups/PickupObjectType.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* SingleToDouble = "SingleToDouble";
+constexpr const char* DoubleToTriple = "DoubleToTriple";
+constexpr float EndOfClip = 0.99f;
+
+Engine::Mesh* MeshOf(const std::shared_ptr<CachedMesh>& cached) {
+    return cached ? cached->Mesh.Get() : nullptr;
+}
+
+} // namespace
+
+DESCRIBE(LavaTokenLook) {
+    REQUIRED(SharedMesh);
+    REQUIRED(SingleToDoubleClip);
+    REQUIRED(DoubleToTripleClip);
+    FIELD(SharedMaterial);
+    FIELD(GlowMaterial);
+}
+
+DESCRIBE(LavaTokenPickupReferences, Engine::Component) {
+    REQUIRED(Look);
+}
+
+DESCRIBE(LavaTokenPickup, MagneticPickup) {
+    REQUIRED(DefaultLook);
+    REQUIRED(Animation);
+    REQUIRED(Renderers);
+    REQUIRED(GlowRenderer);
+}
+
+DESCRIBE(TokenPickup, Pickup) {
+    REQUIRED(PickupVfx);
+    REQUIRED(MeshSingle);
+    REQUIRED(MeshDouble);
+    REQUIRED(TokenMeshRenderers);
+    REQUIRED(Glow);
+    FIELD(DefaultTokenMaterial);
+}
+
+DESCRIBE(ExtractionCharacterPartPickup, Pickup) {
+    REQUIRED(PickupVfx);
+    REQUIRED(MeshPnl);
+    REQUIRED(CharacterPartMeshes);
+}
+
+DESCRIBE(MissionItemPickup, Pickup) {
+    FIELD(ItemIcon);
+}
+
+void LavaTokenPickup::OnInit(TemplatePoolManager& pools) {
+    MagneticPickup::OnInit(pools);
+    ApplyLook(DefaultLook);
+}
+
+void LavaTokenPickup::OnSpawn(TemplatePoolManager& pools) {
+    MagneticPickup::OnSpawn(pools);
+    TryResetAnimation();
+    ++Run().LavaTokensSpawned;
+}
+
+Ref<Engine::SceneObject> LavaTokenPickup::ApplySkin(const ReskinConfig& config) {
+    const auto skin = ResourcesHelper::LoadInstance<LavaTokenPickupReferences>(config.AssetReference, SkinParent());
+    ApplyLook(skin->Look);
+    TryResetAnimation();
+    return &skin->Owner();
+}
+
+void LavaTokenPickup::ResetSkin() {
+    ApplyLook(DefaultLook);
+    TryResetAnimation();
+}
+
+void LavaTokenPickup::ApplyLook(const LavaTokenLook& look) {
+    for (const auto& renderer : Renderers) {
+        renderer->SetMesh(look.SharedMesh);
+        renderer->SetSharedMaterial(look.SharedMaterial);
+    }
+    if (look.GlowMaterial) GlowRenderer->SetSharedMaterial(look.GlowMaterial);
+    Animation->AddClip(*look.SingleToDoubleClip, SingleToDouble);
+    Animation->AddClip(*look.DoubleToTripleClip, DoubleToTriple);
+}
+
+void LavaTokenPickup::TryResetAnimation() {
+    const int difficulty = Run().Difficulty;
+    if (difficulty >= 2) return Play(difficulty > 2 ? LavaTokenState::Triple : LavaTokenState::Double, EndOfClip);
+
+    // The single look is the first pose on the way to the double one.
+    Play(LavaTokenState::Single, 0);
+    Animation->Sample();
+    Animation->Stop();
+}
+
+void LavaTokenPickup::Play(LavaTokenState state, float normalizedTime) {
+    _state = state;
+    const char* clip = state == LavaTokenState::Triple ? DoubleToTriple : SingleToDouble;
+    Animation->Play(clip, Engine::ClipPlayer::PlayMode::StopAll);
+    Animation->State(clip)->SetNormalizedTime(normalizedTime);
+}
+
+void LavaTokenPickup::OnCheckpointTriggerEnter() {
+    using enum LavaTokenState;
+    const int difficulty = Run().Difficulty;
+    const auto [waiting, shown] =
+        difficulty > 2 ? std::pair(WaitingForTripleAnimation, Triple) : std::pair(WaitingForDoubleAnimation, Double);
+    if (difficulty < 2 || _state == waiting || _state == shown) return;
+    _state = waiting;
+    _animationDelay = SweepDelay();
+}
+
+void LavaTokenPickup::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
+    using enum LavaTokenState;
+    MagneticPickup::OnUpdate(deltaTime, runner);
+    if (_state != WaitingForDoubleAnimation && _state != WaitingForTripleAnimation) return;
+    _animationDelay -= deltaTime;
+    if (_animationDelay < 0) Play(_state == WaitingForTripleAnimation ? Triple : Double, 0);
+}
+
+void TokenPickup::OnSpawn(TemplatePoolManager& pools) {
+    Pickup::OnSpawn(pools);
+    if (Run().TokenSpawnController.IsUsedForDiggingEvent) {
+        const auto config = Game().DiggingEventManager->DiggingEventConfig();
+        ApplyTokenData(MeshOf(Need(config).PlaceableMesh), nullptr, config->PropGlowColor);
+    } else {
+        const auto config = Game().TokenEventManager->Configuration();
+        ApplyTokenData(MeshOf(Need(config).PlaceableMesh), config->PlaceableMaterial, config->PropGlowColor);
+    }
+    ToggleMeshes(true, Run().TokenEventDoubleUp);
+    ++Run().TokensSpawned;
+}
+
+void TokenPickup::ApplyTokenData(Engine::Mesh* mesh, Engine::Material* material, std::optional<Color> glowColor) {
+    for (const auto& renderer : TokenMeshRenderers) {
+        if (mesh) renderer->SetMesh(mesh);
+        renderer->SetSharedMaterial(material ? material : DefaultTokenMaterial);
+    }
+    Glow->SetTint(glowColor.value_or(Color::White));
+}
+
+void TokenPickup::ToggleMeshes(bool active, bool doubleUp) {
+    MeshSingle->SetActive(active && !doubleUp);
+    MeshDouble->SetActive(active && doubleUp);
+    Glow->Owner().SetActive(active);
+}
+
+void TokenPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
+    Pickup::OnCustomTriggerEnter(collidable);
+    ToggleMeshes(false, false);
+    PickupVfx->Play();
+}
+
+void ExtractionCharacterPartPickup::OnSpawn(TemplatePoolManager& pools) {
+    Pickup::OnSpawn(pools);
+    MeshPnl->SetActive(true);
+    if (!_meshApplied) TryApplyMesh();
+}
+
+void ExtractionCharacterPartPickup::TryApplyMesh() {
+    const auto part = Entries.empty() ? nullptr : Entries[0].Pickup.As<PickupObjectExtractionCharacterPart>();
+    const auto theme = Game().ExtractionModeManager ? Game().ExtractionModeManager->Config() : nullptr;
+    if (!part || !theme) return;
+
+    const bool isFirstType = part->CharacterPartType == ExtractionCharacterPartType::Type0;
+    const CharacterPartConfig& look = isFirstType ? theme->CharacterPartType0 : theme->CharacterPartType1;
+    for (const auto& renderer : CharacterPartMeshes) renderer->SetMesh(look.CharacterPartMesh.Load<Engine::Mesh>());
+    _meshApplied = true;
+}
+
+void ExtractionCharacterPartPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
+    Pickup::OnCustomTriggerEnter(collidable);
+    MeshPnl->SetActive(false);
+    PickupVfx->Play();
+}
+
+void MissionItemPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
+    Pickup::OnCustomTriggerEnter(collidable);
+    Game().ForEachMission([this](BaseMissionController& mission) {
+        if (auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(&mission)) itemFetch->PickedUpItem(HashId);
+    });
+}
+
+} // namespace Korvalen::Brisklane

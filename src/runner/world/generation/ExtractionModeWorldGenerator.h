@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runner/world/generation/SpecialModeGeneratorController.h"
+
+namespace Korvalen::Brisklane {
+
+enum class ExtractionModeStage { StageStart, Stage1, Stage2, Stage3, Invalid };
+
+/// Lays out an extraction run: three stages of turns, each of which ends in an extraction point.
+class ExtractionModeWorldGenerator : public AbstractSpecialModeWorldGenerator {
+public:
+    /// The track is generated ahead, and may be a stage further.
+    ExtractionModeStage PlayerCurrentStage() const { return _playerCurrentStage; }
+
+private:
+    ExtractionModeStage _playerCurrentStage = ExtractionModeStage::Stage1;
+};
+
+} // namespace Korvalen::Brisklane
