@@ -5,7 +5,9 @@
 
 namespace Korvalen::Brisklane {
 
+class PlaceableObject;
 class TokenPickupsConfig;
+enum class ExtractionModeStage;
 
 /// Runs the extraction event, in which a run's loot is kept only by leaving in time.
 class ExtractionModeManager : public Engine::Trackable {
@@ -15,6 +17,8 @@ public:
     /// None without an event.
     std::shared_ptr<ExtractionModeEventConfig> Config() const;
     int SuccessCount() const;
+    /// The template to put at a mission item spawn point, or none.
+    Ref<PlaceableObject> GetMissionSpawnPointPickup(ExtractionModeStage stage);
     int RunCount() const;
     std::optional<std::string> LiveOpsEventId() const;
 };

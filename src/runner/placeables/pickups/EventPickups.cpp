@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "events/digging/DiggingEventManager.h"
-#include "events/tokens/TokenEventManager.h"
+#include "events/token/TokenEventManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "modes/extraction/ExtractionModeManager.h"

@@ -91,7 +91,7 @@ void RacoonChaseWorldController::OnRobberFightStart() {
     _lastHitTime = 0;
     _achievedReward = StarReward::None;
     _hitCount = 0;
-    Overlay().StartFight(FirstRewardHitCount / ThirdRewardHitCount, SecondRewardHitCount / ThirdRewardHitCount);
+    Overlay().OnRobberFightStart(FirstRewardHitCount / ThirdRewardHitCount, SecondRewardHitCount / ThirdRewardHitCount);
 
     Game().CharacterPathKinematics->PositionCharacterOnMiddleLane();
     Game().RunnerInputController->SetEnabled(false);
@@ -145,7 +145,7 @@ void RacoonChaseWorldController::OnUpdate(float deltaTime) {
 void RacoonChaseWorldController::OnRobberFightEnd() {
     GoBackToSwipes();
     ShowReward(_achievedReward);
-    Overlay().EndFight();
+    Overlay().OnRobberFightEnd();
 }
 
 void RacoonChaseWorldController::ShowReward(StarReward stars) {

@@ -2,7 +2,7 @@
 
 #include "data/run/RunnerConfiguration.h"
 #include "events/RunnerReskinManager.h"
-#include "events/tokens/TokenEventManager.h"
+#include "events/token/TokenEventManager.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -24,4 +24,8 @@ std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
     return std::nullopt;
 }
 
+Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(ExtractionModeStage stage) {
+    return nullptr;
+}
+
 } // namespace Korvalen::Brisklane
