@@ -4,6 +4,9 @@
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE_ENUM(RunnerTriggerType, Tutorial, EndOfVanSequence, LookBackTrigger, RobberStopPoint, CoonFightLevelStart, Checkpoint, CoonTunnelEntrance, RaceFinish, AudioOutro, TimeTrialCheckpoint, StartBoarding, EndBoarding, SurvivalCheckpoint, StartWingsuit, EndWingsuit, StartCart, EndCart, StartSwim, EndSwim, StartSpacesuit, EndSpacesuit, StartBicycle, EndBicycle);
+DESCRIBE_ENUM(RunnerTriggerType, Tutorial, EndOfVanSequence, LookBackTrigger, RobberStopPoint, CoonFightLevelStart,
+              Checkpoint, CoonTunnelEntrance, RaceFinish, AudioOutro, TimeTrialCheckpoint, StartBoarding, EndBoarding,
+              SurvivalCheckpoint, StartWingsuit, EndWingsuit, StartCart, EndCart, StartSwim, EndSwim, StartSpacesuit,
+              EndSpacesuit, StartBicycle, EndBicycle);
 
 } // namespace Korvalen::Brisklane

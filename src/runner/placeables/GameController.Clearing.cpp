@@ -1,5 +1,5 @@
-#include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
+#include "modes/missions/BaseMissionController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -159,7 +159,8 @@ void GameController::ClearObstacle(PlaceableObject* hitObject) {
     if (!hitObject) return;
     if (const auto group = GroupOf(hitObject->GetTransform())) hitObject = group.Get();
 
-    for (const Ref<PlaceableObject>& placeable : {GetPlaceableObjectOnObject(*hitObject), Ref<PlaceableObject>(hitObject)}) {
+    for (const Ref<PlaceableObject>& placeable :
+         {GetPlaceableObjectOnObject(*hitObject), Ref<PlaceableObject>(hitObject)}) {
         if (!placeable) continue;
         for (PlaceableList* list : {&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects}) list->Remove(placeable);
         TemplatePoolManager->Despawn(*placeable);
@@ -211,7 +212,8 @@ void GameController::ClearObstacleArenaCrashObstacles() {
         return LevelBlockBehaviour::IsObstaclePlaceable(&placeable) && placeable.ClearPosition().z <= block.EndZ() &&
                (placeable.DeSpawnPosition().z >= playerZ || IsLastCollidedPlaceable(placeable));
     };
-    for (PlaceableList* list : {&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects}) DespawnWhere(*list, isInTheWay);
+    for (PlaceableList* list : {&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects})
+        DespawnWhere(*list, isInTheWay);
 }
 
 void GameController::ClearSubwayObstacle() {

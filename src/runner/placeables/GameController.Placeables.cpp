@@ -1,5 +1,5 @@
-#include "bots/race/MultiplayerBotPathKinematics.h"
 #include "runner/GameController.h"
+#include "bots/race/MultiplayerBotPathKinematics.h"
 #include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
@@ -72,7 +72,8 @@ void GameController::MoveObstaclesToNearObstaclesPool() {
 
 void GameController::MoveObstaclesToBotNearObstaclesPool() {
     if (Mode() != RunnerMode::Race) return;
-    for (const auto& bot : MultiplayerBotPathKinematics) PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
+    for (const auto& bot : MultiplayerBotPathKinematics)
+        PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
 }
 
 void GameController::PromoteWithinReach(Vector3 position, Quaternion rotation) {

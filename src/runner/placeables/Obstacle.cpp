@@ -5,11 +5,11 @@
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/Checkpoint.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/generation/LevelBlockGenerator.h"
-#include "runner/placeables/obstacles/Checkpoint.h"
 
 namespace Korvalen::Brisklane {
 
@@ -50,7 +50,8 @@ void Obstacle::OnCustomTriggerExit(CollidableObject& collidable) {
 }
 
 std::pair<bool, bool> Obstacle::SetSummerSportsObstacleVisibility(bool visible, bool shadowVisible) {
-    const bool isSportsWorld = Game().IsInMainWorld() || &Game().CurrentWorld() == Game().UniverseConfig->BossFightWorld;
+    const bool isSportsWorld =
+        Game().IsInMainWorld() || &Game().CurrentWorld() == Game().UniverseConfig->BossFightWorld;
     const bool showsSports = visible && isSportsWorld && RunnerReskinManager::ShouldShowSportsGameplayReskins();
     // A checkpoint wears the sports look on top of its own.
     const bool hidesMain = !visible || (showsSports && CorrespondingType() != typeid(CheckpointProxyReference));

@@ -1,6 +1,7 @@
 #include "runner/placeables/ObstacleGroup.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 

@@ -1,6 +1,7 @@
 #include "runner/placeables/Prop.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Korvalen::Brisklane {
@@ -72,7 +73,8 @@ void Prop::SetRenderFlipX(bool flip) {
 void Prop::FlipSkin(const ReskinConfig& skin) const {
     const auto& materials = _renderFlipX ? skin.FlipMaterials : skin.NonFlippedMaterials;
     const auto renderers = skin.InstantiatedTemplate->GetComponentsInChildren<Engine::MeshRenderer>();
-    for (size_t i = 0; i < std::min(renderers.size(), materials.size()); ++i) renderers[i]->SetSharedMaterial(materials[i]);
+    for (size_t i = 0; i < std::min(renderers.size(), materials.size()); ++i)
+        renderers[i]->SetSharedMaterial(materials[i]);
 }
 
 void PropShark::OnSpawn(TemplatePoolManager& pools) {

@@ -1,5 +1,5 @@
-#include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
+#include "foundation/util/StaticRandom.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -73,8 +73,8 @@ WorldStage& GameController::GetWorldStage(bool canSpawnCheckpoint, bool& isNorma
 }
 
 float GameController::GetChanceForTransition(bool isNormalStage) {
-    const bool isOnMainRoad = &CurrentWorld() == RunnerStateData->MainWorld && !CharacterPathKinematics->IsInJetPack() &&
-                              !CharacterPathKinematics->IsInSubway();
+    const bool isOnMainRoad = &CurrentWorld() == RunnerStateData->MainWorld &&
+                              !CharacterPathKinematics->IsInJetPack() && !CharacterPathKinematics->IsInSubway();
     if (!isOnMainRoad || !isNormalStage || Mode() != RunnerMode::InfiniteRun) return NoTransition;
     if (Switches().CoonChaseDebug || Switches().BossFightDebug) return 1;
 
@@ -90,7 +90,8 @@ float GameController::GetChanceForTransition(bool isNormalStage) {
 }
 
 TransitionType GameController::GetTransitionType(const WorldStage& stage) const {
-    if (Mode() != RunnerMode::ObstacleArena) return LevelBlockGeneratorFactory->GetTransitionType(stage, *UniverseConfig);
+    if (Mode() != RunnerMode::ObstacleArena)
+        return LevelBlockGeneratorFactory->GetTransitionType(stage, *UniverseConfig);
     return ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded ? TransitionType::FinishLine
                                                                             : TransitionType::NormalSideWorld;
 }
@@ -117,15 +118,17 @@ LevelBlockWithLane* GameController::GetNextLevelBlock(const BlockRequest& reques
     if (isCheckpoint) WorldStreamingController->IsCheckpointPending = isSuccessor;
     if (isSuccessor) return request.Continued->DrawSuccessor();
 
-    const bool isSpecial = StaticRandom::NextFloat() <= RunnerStateData->SpecialSegmentsSpawnProbability &&
-                           entry->HasSpecialLevelBlocks();
+    const bool isSpecial =
+        StaticRandom::NextFloat() <= RunnerStateData->SpecialSegmentsSpawnProbability && entry->HasSpecialLevelBlocks();
     return AsBlockWithLane(isSpecial ? entry->GetSpecialLevelBlock(worldName) : entry->GetLevelBlock(worldName));
 }
 
 LevelBlockWithLane* GameController::TryGetTransition(const BlockRequest& request) {
     const bool isArena = Mode() == RunnerMode::ObstacleArena;
-    const bool isForced = ForceTransition || (isArena && ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded);
-    const bool isDrawn = StaticRandom::NextFloat() <= request.ChanceForTransition && !request.Continued && request.IsNormalStage;
+    const bool isForced =
+        ForceTransition || (isArena && ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded);
+    const bool isDrawn =
+        StaticRandom::NextFloat() <= request.ChanceForTransition && !request.Continued && request.IsNormalStage;
     if (!isForced && !isDrawn) return nullptr;
 
     LevelBlockWithLane* block =
@@ -140,7 +143,8 @@ LevelBlockWithLane* GameController::TryGetTransition(const BlockRequest& request
     return block;
 }
 
-LevelBlockWithLane* GameController::GetTransitionLevelBlock(const BlockRequest& request, TransitionSpawnType spawnType) {
+LevelBlockWithLane* GameController::GetTransitionLevelBlock(const BlockRequest& request,
+                                                            TransitionSpawnType spawnType) {
     LevelBlockWithLane* block = spawnType == TransitionSpawnType::Forced
                                     ? GetForcedTransitionLevelBlock(request)
                                     : request.Stage.LevelBlock->GetTransitionLevelBlock(

@@ -39,7 +39,8 @@ void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
 
     const float length = lane.EndPosition.z - lane.StartPosition.z;
     if (static_cast<float>(block.Placeables2.size()) > length * MaxPlaceablesPerUnit)
-        throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(), length);
+        throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(),
+                           length);
 }
 
 void CheckTransitions(const WorldConfig& mainWorld, TransitionType type) {
@@ -96,7 +97,8 @@ void TrackCheck::World(WorldConfig& world) {
         throw ContentError("{} needs a checkpoint stage for each start stage and each stage", world.WorldName);
 
     for (const WorldStage* stage : world.AllStages()) {
-        if (stage->LevelBlock && std::ranges::none_of(stage->LevelBlock->LevelBlockItems.SelectionItems, IsAlwaysOffered)) {
+        if (stage->LevelBlock &&
+            std::ranges::none_of(stage->LevelBlock->LevelBlockItems.SelectionItems, IsAlwaysOffered)) {
             throw ContentError("A stage of {} at speed {} has no block that is always offered", world.WorldName,
                                stage->PlayerSpeed);
         }
@@ -114,7 +116,7 @@ void TrackCheck::Universe(UniverseConfig& universe) {
         throw ContentError("No checkpoint reward is left for a player in the tutorials");
 
     if (std::ranges::any_of(universe.SideWorlds, [&](const WorldConfig* world) { return world != &main; }))
- CheckTransitions(main, TransitionType::NormalSideWorld);
+        CheckTransitions(main, TransitionType::NormalSideWorld);
     if (!universe.SpecialWorlds.empty()) CheckTransitions(main, TransitionType::SpecialSideWorld);
     for (const SideWorldSpawnConfig* turns : universe.TurnsConfig) CheckTurns(*turns);
     for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {

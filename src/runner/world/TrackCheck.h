@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Korvalen::Brisklane {
 
 class TemplatePoolsConfig;

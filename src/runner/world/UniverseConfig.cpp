@@ -1,6 +1,7 @@
 #include "runner/world/UniverseConfig.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "runner/world/CheckpointConfig.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/TrackCheck.h"

@@ -1,9 +1,9 @@
+#include "runner/world/WorldStreamingController.h"
 #include "runner/GameController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
-#include "runner/world/WorldStreamingController.h"
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 
@@ -30,7 +30,8 @@ WorldStage& WorldStreamingController::GetNextWorldStage(bool loadCheckpointStage
     const bool wantsCheckpoint = loadCheckpointStage || IsCheckpointPending;
 
     WorldStage* special = TryGetOpeningStage(allowSpecialSegments, numberOfLevelBlocksRunTrough);
-    if (!special) special = TryGetSideWorldOpeningStage(isEnteringSideWorld, wantsCheckpoint, numberOfLevelBlocksRunTrough);
+    if (!special)
+        special = TryGetSideWorldOpeningStage(isEnteringSideWorld, wantsCheckpoint, numberOfLevelBlocksRunTrough);
     if (!special) special = TryGetCheckpointStage(wantsCheckpoint);
     if (!special && allowSpecialSegments) special = TryGetWayBackToMainWorld(playerSpeed);
     isNormalStage = special == nullptr;
@@ -53,7 +54,8 @@ WorldStage& WorldStreamingController::GetNextWorldStage(bool loadCheckpointStage
     const bool isStageOver = isPersonalEnd || (NumberOfLevelBlocksPerStage > _runLength && _runLength > 0);
     if (!_game->LevelBlockGeneratorFactory->CanGoToNextStage(CurrentWorldConfig, isStageOver)) return GetCurrentStage();
 
-    const bool owesCheckpoint = Run().Mode == RunnerMode::FloorIsLava && !_wasCheckpointSpawnedForCurrentFloorIsLavaStage;
+    const bool owesCheckpoint =
+        Run().Mode == RunnerMode::FloorIsLava && !_wasCheckpointSpawnedForCurrentFloorIsLavaStage;
     if (WorldStage* checkpoint = TryGetCheckpointStage(owesCheckpoint)) {
         isNormalStage = false;
         return *checkpoint;
@@ -67,11 +69,13 @@ WorldStage& WorldStreamingController::GetNextWorldStage(bool loadCheckpointStage
 WorldStage* WorldStreamingController::TryGetOpeningStage(bool allowSpecialSegments, int& blockCount) {
     RunnerTutorialController& tutorial = *_game->RunnerTutorialController;
     if (allowSpecialSegments && !_startWorldVisited && !_introSequenceLoaded && HasVanAndCheckpoints(Run().Mode)) {
-        if (!tutorial.ShouldLoadTutorialLevel() && IsInMainWorld()) CurrentWorldConfig->VanStage.PlayerSpeed = NormalVanSpeed;
+        if (!tutorial.ShouldLoadTutorialLevel() && IsInMainWorld())
+            CurrentWorldConfig->VanStage.PlayerSpeed = NormalVanSpeed;
         _introSequenceLoaded = true;
         return &CurrentWorldConfig->VanStage;
     }
-    if (!tutorial.ShouldLoadTutorialLevel() || !IsInMainWorld() || Run().Mode != RunnerMode::InfiniteRun) return nullptr;
+    if (!tutorial.ShouldLoadTutorialLevel() || !IsInMainWorld() || Run().Mode != RunnerMode::InfiniteRun)
+        return nullptr;
 
     tutorial.NextRunTutorialLevel();
     ++NumberOfLevelBlocksPerStage;

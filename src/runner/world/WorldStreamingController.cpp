@@ -119,7 +119,8 @@ void WorldStreamingController::GoToNextStage(int stagesToSkip) {
 void WorldStreamingController::SetStartStageIndex(int index) {
     CurrentStageIndex = index;
     ResetEntry(GetCurrentStage());
-    if (index < std::ssize(CurrentWorldConfig->StartWorldStages)) ResetEntry(CurrentWorldConfig->StartWorldStages[index]);
+    if (index < std::ssize(CurrentWorldConfig->StartWorldStages))
+        ResetEntry(CurrentWorldConfig->StartWorldStages[index]);
 }
 
 void WorldStreamingController::SetRandomRaceTrackIndex() {
@@ -154,7 +155,8 @@ void WorldStreamingController::SwitchToSideWorld(WorldConfig* sideWorld, int blo
     Reset(sideWorld);
 
     const bool isFast = sideWorld->FastStageTresholdSpeed > 0 && playerSpeed >= sideWorld->FastStageTresholdSpeed;
-    const bool hasFastStage = sideWorld->Stages.size() > 1 && !sideWorld->Stages[1].LevelBlock->LevelBlockItems.IsEmpty();
+    const bool hasFastStage =
+        sideWorld->Stages.size() > 1 && !sideWorld->Stages[1].LevelBlock->LevelBlockItems.IsEmpty();
     if (isFast && hasFastStage) CurrentStageIndex = 1;
     ApplyCurrentEnvironmentConfig(true, {playerSpeed, GetCurrentStage().PlayerSpeed}, *PreviousWorldConfig, *sideWorld);
 }

@@ -57,9 +57,11 @@ std::optional<CollideHitInfo> ColliderCache::Collide(Vector3 center, Vector3 ext
         if (IsOutOfReach(entry, center, reach)) continue;
 
         const Vector3 motion = Math::Normalized(entry.DirectionToTemplate(direction)) * length;
-        auto hit = KvBoxcast::OBBOBBCollide(Oriented(*entry.Collider), {entry.PointToTemplate(center), extents}, motion);
+        auto hit =
+            KvBoxcast::OBBOBBCollide(Oriented(*entry.Collider), {entry.PointToTemplate(center), extents}, motion);
         if (!hit) continue;
-        if (callback && !callback(*entry.Object, entry.Collider, *hit, center, direction, CollideDelegateType::AnyContact))
+        if (callback &&
+            !callback(*entry.Object, entry.Collider, *hit, center, direction, CollideDelegateType::AnyContact))
             continue;
         if (hit->Distance < nearestHit.Distance) {
             nearest = entry;
@@ -70,8 +72,9 @@ std::optional<CollideHitInfo> ColliderCache::Collide(Vector3 center, Vector3 ext
 
     nearestHit.Normal = nearest->DirectionToWorld(nearestHit.Normal);
     if (callback)
-        callback(*nearest->Object, nearest->Collider, nearestHit, center, direction, CollideDelegateType::ClosestContact);
-    return CollideHitInfo{nearestHit.Point, nearestHit.Normal,  nearestHit.Distance,
+        callback(*nearest->Object, nearest->Collider, nearestHit, center, direction,
+                 CollideDelegateType::ClosestContact);
+    return CollideHitInfo{nearestHit.Point, nearestHit.Normal, nearestHit.Distance,
                           nearest->Object,  nearest->Collider, nearest->LiveTransform};
 }
 

@@ -47,7 +47,8 @@ private:
 /// One move of the runner's box, an axis at a time. All positions are the box's centre.
 class CollisionController::Passes {
 public:
-    Passes(CollisionController& controller, Vector3 from, Vector3 to, float laneTargetX, const OnCollideDelegate& onCollide)
+    Passes(CollisionController& controller, Vector3 from, Vector3 to, float laneTargetX,
+           const OnCollideDelegate& onCollide)
         : Box(from), LastSafe(from), _controller(controller), _from(from), _to(to), _laneTargetX(laneTargetX),
           _onCollide(onCollide), _callback([this](auto&&... arguments) { return OnCollideCallback(arguments...); }) {}
 
@@ -81,7 +82,9 @@ private:
                                                       MinMoveDistance, Margin);
     }
     Move SweepToX(Vector3 from, float x) const { return Sweep(from, {x, from.y, from.z}); }
-    Move SweepForward(Vector3 from, int iterations = 1) const { return Sweep(from, {from.x, from.y, _to.z}, iterations); }
+    Move SweepForward(Vector3 from, int iterations = 1) const {
+        return Sweep(from, {from.x, from.y, _to.z}, iterations);
+    }
 
     void MoveUp() {
         if (_to.y - _from.y <= Epsilon) return;
@@ -205,7 +208,8 @@ CollideType CollisionController::Collide(const PlaceableList& placeables, Vector
                                          const OnCollideDelegate& onCollide) {
     CollisionCache.Initialize(placeables, CollidersByHashId);
     if (onPreCollideCheck) {
-        const auto below = RaycastCollidableObjects(position + Math::Up * PreCheckHeight, -Math::Up, 2 * PreCheckHeight);
+        const auto below =
+            RaycastCollidableObjects(position + Math::Up * PreCheckHeight, -Math::Up, 2 * PreCheckHeight);
         if (below && !onPreCollideCheck(*below->Object, below->Position, below->Normal, previousPosition, position))
             return CollideType::None;
     }
@@ -227,12 +231,13 @@ CollideType CollisionController::Collide(const PlaceableList& placeables, Vector
 void CollisionController::SweepTriggers(Vector3 from, Vector3 to) {
     const float length = glm::distance(from, to);
     const Vector3 direction = length > MinMoveDistance ? (to - from) / length : Math::Forward;
-    CollisionCache.TriggerColliderCache.Collide(
-        from, BoxExtents, direction, length,
-        [this](CollidableObject& object, KvBoxCollider* box, KvHitInfo&, Vector3, Vector3, CollideDelegateType contact) {
-            if (contact == CollideDelegateType::AnyContact) EnterTrigger(object, *box);
-            return false;
-        });
+    CollisionCache.TriggerColliderCache.Collide(from, BoxExtents, direction, length,
+                                                [this](CollidableObject& object, KvBoxCollider* box, KvHitInfo&,
+                                                       Vector3, Vector3, CollideDelegateType contact) {
+                                                    if (contact == CollideDelegateType::AnyContact)
+                                                        EnterTrigger(object, *box);
+                                                    return false;
+                                                });
 }
 
 void CollisionController::EnterTrigger(CollidableObject& object, KvBoxCollider& box) {
@@ -287,7 +292,8 @@ std::optional<PlaceableRayHit> CollisionController::RaycastCollidableObjects(con
 }
 
 template <class Kind>
-std::optional<PlaceableRayHit> CollisionController::RaycastAll(const PlaceableList& placeables, const KvRay& ray) const {
+std::optional<PlaceableRayHit> CollisionController::RaycastAll(const PlaceableList& placeables,
+                                                               const KvRay& ray) const {
     RayProbe probe(ray);
     const auto test = [&](CollidableObject& object) {
         const auto boxes = CollidersByHashId.find(object.HashId);

@@ -49,8 +49,9 @@ SatInfo KvRaycast::RaycastAABB(Vector3 start, Vector3 direction, Vector3 min, Ve
 
 std::optional<KvHitInfo> KvRaycast::RaycastOBB(const KvRay& ray, const KvBoxCollider& box) {
     const Engine::Transform& space = box.GetTransform();
-    const SatInfo info = RaycastAABB(space.InverseTransformPoint(ray.Origin) - box.Center,
-                                     space.InverseTransformVector(ray.ScaledDirection), -box.Size / 2.0f, box.Size / 2.0f);
+    const SatInfo info =
+        RaycastAABB(space.InverseTransformPoint(ray.Origin) - box.Center,
+                    space.InverseTransformVector(ray.ScaledDirection), -box.Size / 2.0f, box.Size / 2.0f);
     if (!info.Continue) return std::nullopt;
 
     const Vector3 travelled = ray.ScaledDirection * info.TFirst;
@@ -69,8 +70,8 @@ std::optional<KvHitInfo> KvBoxcast::OBBOBBCollide(const OrientedBox& fixed, cons
     };
 
     if (std::ranges::any_of(fixed.Axes, separates) || std::ranges::any_of(moving.Axes, separates)) return std::nullopt;
-    for (const Vector3 fixedEdge : fixed.Axes) {
-        for (const Vector3 movingEdge : moving.Axes) {
+    for (const Vector3& fixedEdge : fixed.Axes) {
+        for (const Vector3& movingEdge : moving.Axes) {
             if (separates(glm::cross(fixedEdge, movingEdge))) return std::nullopt;
         }
     }

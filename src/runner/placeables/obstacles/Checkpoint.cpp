@@ -110,7 +110,8 @@ std::optional<CheckpointReward> Checkpoint::GetCheckpointReward() {
 void Checkpoint::TriggerCheckpointReward() {
     const CurrencyState& currencies = Need(Run().CurrencyState);
     const int vaults = currencies.GetBalance(BrskCurrencyManager::VaultCurrencyId);
-    if (CanPlayCheckpointAnimation(vaults >= VaultSlots)) Runner().MainCharacterAnimationController->SetAnimationCheckpoint();
+    if (CanPlayCheckpointAnimation(vaults >= VaultSlots))
+        Runner().MainCharacterAnimationController->SetAnimationCheckpoint();
 
     CurrencyAccount& account = *currencies.GetAccount(BrskCurrencyManager::GetCurrencyId(Reward->Reward));
     const bool isCredited = TakeReward(vaults);

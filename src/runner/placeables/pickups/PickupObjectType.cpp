@@ -55,7 +55,8 @@ DESCRIBE(PickupObjectExtractionCharacterPart, PickupObjectType) {
 void PickupObjectGoldBar::Collect(int goldBars, bool byMagnet, bool inJetPack) {
     Run().GoldBarsCollected += goldBars;
     const int balance = Run().GoldBarsCollectedAndCredited();
-    Game().ForEachMission([&](BaseMissionController& mission) { mission.PickedUpGoldBar(balance, byMagnet, inJetPack); });
+    Game().ForEachMission(
+        [&](BaseMissionController& mission) { mission.PickedUpGoldBar(balance, byMagnet, inJetPack); });
 }
 
 void PickupObjectGoldBar::GetPickedUpBy(CharacterBoostController& boosts) {
@@ -98,7 +99,8 @@ void PickupObjectLavaToken::GetPickedUpBy(CharacterBoostController& boosts) {
 void PickupObjectOverdrive::GetPickedUpBy(CharacterBoostController& boosts) {
     RaceData& race = Run().RaceData;
     ++race.SprintBoosterHitData.PickedUp;
-    if (++race.OverdrivePickupsCollected == OverdriveController::NumberOfOverdrivePickups) ++race.SprintBoosterHitData.FilledUp;
+    if (++race.OverdrivePickupsCollected == OverdriveController::NumberOfOverdrivePickups)
+        ++race.SprintBoosterHitData.FilledUp;
 }
 
 void PickupObjectHealth::GetPickedUpBy(CharacterBoostController& boosts) {
@@ -111,8 +113,9 @@ void PickupObjectHealth::GetPickedUpBy(CharacterBoostController& boosts) {
 }
 
 void PickupObjectExtractionCharacterPart::GetPickedUpBy(CharacterBoostController& boosts) {
-    int& collected = CharacterPartType == ExtractionCharacterPartType::Type0 ? Run().ExtractionCharacterPartType0Collected
-                                                                             : Run().ExtractionCharacterPartType1Collected;
+    int& collected = CharacterPartType == ExtractionCharacterPartType::Type0
+                         ? Run().ExtractionCharacterPartType0Collected
+                         : Run().ExtractionCharacterPartType1Collected;
     collected += RewardAmount();
     Game().UiController->CreateExtractionCharacterPartFly(CharacterPartType, SpawnDouble);
 }

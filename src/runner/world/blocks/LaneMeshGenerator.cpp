@@ -28,7 +28,7 @@ struct Ring {
 float NextGapBoundary(const LevelBlockWithLane& block, float t) {
     float next = 1;
     for (const auto& lane : block.Gaps) {
-        for (const Vector2 gap : lane) {
+        for (const Vector2& gap : lane) {
             for (const float edge : {gap.x, gap.y}) {
                 if (edge > t + Epsilon) next = std::min(next, edge);
             }
@@ -39,7 +39,8 @@ float NextGapBoundary(const LevelBlockWithLane& block, float t) {
 
 bool IsInGap(const LevelBlockWithLane& block, int lane, float t) {
     if (lane >= std::ssize(block.Gaps)) return false;
-    return std::ranges::any_of(block.Gaps[lane], [t](Vector2 gap) { return gap.x + Epsilon < t && t <= gap.y + Epsilon; });
+    return std::ranges::any_of(block.Gaps[lane],
+                               [t](Vector2 gap) { return gap.x + Epsilon < t && t <= gap.y + Epsilon; });
 }
 
 /// Moves `t` on to the end of the texture tile or the next boundary, whichever is first.
@@ -102,7 +103,8 @@ private:
         const int lanes = static_cast<int>(_block.Gaps.size());
         const bool isFirst = _lane == 0;
         const bool isLast = !isFirst && _lane >= lanes - 1;
-        if (_profile.SideFaceTexture) return {isFirst && lanes >= 2 ? 0.25f + Cut : 0.25f, isLast ? 0.75f - Cut : 0.75f};
+        if (_profile.SideFaceTexture)
+            return {isFirst && lanes >= 2 ? 0.25f + Cut : 0.25f, isLast ? 0.75f - Cut : 0.75f};
 
         Vector2 range{0, 1};
         if (_profile.SplitTexture && lanes >= 1) range = Vector2(_lane, _lane + 1) / static_cast<float>(lanes);

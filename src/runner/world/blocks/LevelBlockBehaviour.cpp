@@ -1,6 +1,7 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "engine/render/MeshRenderer.h"
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
@@ -12,6 +13,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
+#include "runner/world/blocks/ExtrudeMeshData.h"
 #include "runner/world/blocks/LaneMeshGenerator.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/pools/TemplatePoolManager.h"
@@ -47,7 +49,8 @@ float LevelBlockBehaviour::PlayerSpeedOnSpawningLevelBlock() {
 }
 
 void LevelBlockBehaviour::Attach(LevelBlockWithLane* block, TemplatePoolManager& pools, GameController* game) {
-    if (!Owner().IsActiveSelf()) throw Engine::InvalidOperationError("Init of a level block whose object is not active");
+    if (!Owner().IsActiveSelf())
+        throw Engine::InvalidOperationError("Init of a level block whose object is not active");
     if (_game) throw Engine::InvalidOperationError("GameController mem leak");
 
     LevelBlock = block;
@@ -129,7 +132,8 @@ void LevelBlockBehaviour::MoveAndRebuildLaneMeshes(const LevelBlockBehaviour* pr
     const Vector3 left = LaneMeshes[0]->LaneMeshData.StartPosition;
     const Vector3 right = LaneMeshes[LaneMeshes.Count() - 1]->LaneMeshData.StartPosition;
     PreviousLaneMeshPosition = before ? (left + right) / 2.0f : positionOffset;
-    PreviousLaneMeshRotation = before ? Math::FromToRotation(curve.EvaluateTangent(0), before->EndTangent) : Math::Identity;
+    PreviousLaneMeshRotation =
+        before ? Math::FromToRotation(curve.EvaluateTangent(0), before->EndTangent) : Math::Identity;
 }
 
 void LevelBlockBehaviour::RebuildLaneMeshes(bool ignoreHoles) {

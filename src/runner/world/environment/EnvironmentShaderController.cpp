@@ -185,7 +185,8 @@ void EnvironmentShaderController::UpdateUnderwaterFade(float deltaTime) {
         return;
     }
     const float progress = Math::InverseLerp(0, _underwaterFadeTime, _underwaterFadeTimer);
-    Shader::Globals().SetFloat(UnderwaterFactorId, _underwaterFadeCurve.Evaluate(isFadingOut ? 1 - progress : progress));
+    Shader::Globals().SetFloat(UnderwaterFactorId,
+                               _underwaterFadeCurve.Evaluate(isFadingOut ? 1 - progress : progress));
     _underwaterFadeTimer += deltaTime;
 }
 

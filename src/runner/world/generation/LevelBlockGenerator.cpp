@@ -66,7 +66,8 @@ bool SpecialSegmentLevelBlockGenerator::IsLevelBlockValid(const LevelBlockWithLa
     TokenEventManager& events = *_game->TokenEventManager;
     if (HasTag(block, FootballTag)) {
         return events.IsSummerSportsActive() || events.IsSportsLeagueActive() ||
-               RunnerReskinManager::EnableMiniWorldFootballReskin() || Happens(chances.FootballSegmentsSpawnProbability);
+               RunnerReskinManager::EnableMiniWorldFootballReskin() ||
+               Happens(chances.FootballSegmentsSpawnProbability);
     }
     if (HasTag(block, FireworkTag)) return Happens(chances.FireworkSegmentsSpawnProbability);
     return events.IsRestoreThePlanetActive() || Happens(chances.TrashSegmentsSpawnProbability);
@@ -82,7 +83,8 @@ bool BossFightLevelBlockGenerator::CanSpawnBossFightEntrance(const WorldStage& s
 
 bool BossFightLevelBlockGenerator::CanExitWorld(const WorldConfig* world, bool lastStageSpawned,
                                                 bool lastLevelBlockInStageSpawned) {
-    if (world != Universe().BossFightWorld || !IsFightOver(lastStageSpawned, lastLevelBlockInStageSpawned)) return false;
+    if (world != Universe().BossFightWorld || !IsFightOver(lastStageSpawned, lastLevelBlockInStageSpawned))
+        return false;
     _game->BossFightController->WillEndBossFightSequence();
     return true;
 }
@@ -116,7 +118,8 @@ bool RaccoonChaseLevelBlockGenerator::CanExitWorld(const WorldConfig* world, boo
 
 bool SpecialSideWorldLevelBlockGenerator::CanSpawnSpecialWorldEntrance() {
     if (Universe().SpecialWorlds.empty()) return false;
-    if (GameController::Switches().BossFightDebug || _game->RunnerTutorialController->IsTutorialInProgress) return false;
+    if (GameController::Switches().BossFightDebug || _game->RunnerTutorialController->IsTutorialInProgress)
+        return false;
     return StaticRandom::NextFloat() <= Configuration().SpecialWorldEntranceSpawnChance;
 }
 
@@ -127,7 +130,8 @@ bool SpecialSideWorldLevelBlockGenerator::CanExitWorld(const WorldConfig* world,
 
 bool SideWorldLevelBlockGenerator::CanExitWorld(const WorldConfig* world, bool lastStageSpawned,
                                                 bool lastLevelBlockInStageSpawned) {
-    return lastLevelBlockInStageSpawned && world != Universe().MainWorld && std::ranges::count(Universe().SideWorlds, world);
+    return lastLevelBlockInStageSpawned && world != Universe().MainWorld &&
+           std::ranges::count(Universe().SideWorlds, world);
 }
 
 } // namespace Korvalen::Brisklane

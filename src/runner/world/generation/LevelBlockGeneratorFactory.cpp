@@ -37,8 +37,9 @@ bool LevelBlockGeneratorFactory::CanExitWorld(const WorldConfig* world, bool las
 
 bool LevelBlockGeneratorFactory::CanGoToNextStage(const WorldConfig* world, bool lastLevelBlockInStageSpawned) {
     if (Run().LockWorldStageForRun) return false;
-    const bool isAskedFor = std::ranges::any_of(
-        Generators(), [&](auto* generator) { return generator->CanGoToNextStage(world, lastLevelBlockInStageSpawned); });
+    const bool isAskedFor = std::ranges::any_of(Generators(), [&](auto* generator) {
+        return generator->CanGoToNextStage(world, lastLevelBlockInStageSpawned);
+    });
     return isAskedFor || (lastLevelBlockInStageSpawned && !IsOnFixedTrack(Run().Mode));
 }
 

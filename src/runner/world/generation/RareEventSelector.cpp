@@ -4,6 +4,7 @@
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Random.h"
+#include "engine/core/Sort.h"
 #include "engine/core/Static.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
@@ -35,7 +36,7 @@ void RareEventSelector::Initialize(const UniverseConfig& universe, std::map<std:
     for (const WorldConfig* world : {universe.BossFightWorld, universe.RacoonChaseWorld}) {
         if (world && priorities[world->WorldName] > 0) _rareWorldsSorted.push_back(world->WorldName);
     }
-    std::ranges::stable_sort(_rareWorldsSorted, {}, [&](const std::string& name) { return priorities[name]; });
+    Engine::InsertionSort(_rareWorldsSorted, [&](const std::string& name) { return priorities[name]; });
 }
 
 std::string RareEventSelector::GetLowestPriorityRareEventWorldId() const {

@@ -18,8 +18,11 @@ void SpecialSideWorldSelector::Initialize(std::vector<WorldConfig*> specialSideW
 }
 
 bool SpecialSideWorldSelector::IsProbabilityDefinedForAllSpecialWorlds() const {
-    const auto hasProbability = [&](const WorldConfig* world) { return _probabilityForWorld.contains(world->WorldName); };
-    return _probabilityForWorld.size() == _specialSideWorlds.size() && std::ranges::all_of(_specialSideWorlds, hasProbability);
+    const auto hasProbability = [&](const WorldConfig* world) {
+        return _probabilityForWorld.contains(world->WorldName);
+    };
+    return _probabilityForWorld.size() == _specialSideWorlds.size() &&
+           std::ranges::all_of(_specialSideWorlds, hasProbability);
 }
 
 WorldConfig* SpecialSideWorldSelector::GetNextSpecialWorldForTransition() {

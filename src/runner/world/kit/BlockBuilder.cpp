@@ -2,6 +2,7 @@
 
 #include "engine/assets/Codec.h"
 #include "engine/core/Hash.h"
+#include "engine/core/Sort.h"
 #include "runner/placeables/obstacles/Hole.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include <sstream>
@@ -50,7 +51,7 @@ void BlockBuilder::Build() {
     if (Engine::ReadOr(_layout["Scenery"], true)) PlaceScenery();
     for (size_t lane = 0; lane < _lanes.size(); ++lane) PlaceLine(_lanes[lane], LaneX(lane));
     if (_layout["Marks"]) PlaceLine(_layout["Marks"].Text(), 0);
-    std::ranges::stable_sort(_block.Placeables2, {}, [](const auto& proxy) { return proxy->Position.z; });
+    Engine::InsertionSort(_block.Placeables2, [](const auto& proxy) { return proxy->Position.z; });
 
     // The remaining keys are the block's own fields.
     Engine::LoadContext context;
@@ -132,7 +133,8 @@ void BlockBuilder::Place(const TrackKit::Piece& piece, size_t variant, Vector3 p
         const auto proxy = CopyOf(*prototype);
         proxy->Position = position + piece.Offset + CopyOffset(piece, copy);
         _block.Placeables2.push_back(proxy);
-        if (hole && hole->CreateGap() && !hole->IsInsideDifferentObstacle) CutGap(proxy->Position, hole->ObstacleSize.z);
+        if (hole && hole->CreateGap() && !hole->IsInsideDifferentObstacle)
+            CutGap(proxy->Position, hole->ObstacleSize.z);
     }
 }
 

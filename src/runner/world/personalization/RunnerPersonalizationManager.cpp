@@ -48,11 +48,13 @@ RunnerPersonalizationManager::ParseIncludeExitedRunsInAverageBehavior(std::strin
 void RunnerPersonalizationManager::Init() {
     Engine::Static<Managers>().Initialized = this;
     TryUpdateMaxAverageRunDuration();
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RunnerPersonalizationManager::OnGridUpdate);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
+                                                                        &RunnerPersonalizationManager::OnGridUpdate);
 }
 
 void RunnerPersonalizationManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
-    RunPersonalizationBackendConfig = configuration.ConfigKv ? configuration.ConfigKv->RunPersonalizationConfig : nullptr;
+    RunPersonalizationBackendConfig =
+        configuration.ConfigKv ? configuration.ConfigKv->RunPersonalizationConfig : nullptr;
     _newConfigPending = true;
 }
 
@@ -105,7 +107,8 @@ int RunnerPersonalizationManager::CalculateLevelCount(const Config::SpeedLevelAm
 
     if (function.IgnoreAfter >= 0 && *input >= function.IgnoreAfter) return NotPersonalized;
     if (function.IgnoreBefore >= 0 && *input < function.IgnoreBefore) return NotPersonalized;
-    return Math::ToInt(MakeFunction(function.Type, function.Parameters, 1, function.Min, function.Max).CalculateValue(*input));
+    return Math::ToInt(
+        MakeFunction(function.Type, function.Parameters, 1, function.Min, function.Max).CalculateValue(*input));
 }
 
 bool RunnerPersonalizationManager::IsSpeedPersonalizationAllowedForSpeed(int speed) {
@@ -124,7 +127,8 @@ float RunnerPersonalizationManager::GetSkillValue(bool useMaxAverageValue) {
     float skill = 1;
     if (_skillFunction.IsValid()) {
         if (const auto average = GetAverageRunDurationForLastNRuns())
-            skill = static_cast<float>(_skillFunction.CalculateValue(useMaxAverageValue ? MaxAverageRunDuration : *average));
+            skill = static_cast<float>(
+                _skillFunction.CalculateValue(useMaxAverageValue ? MaxAverageRunDuration : *average));
         else if (!TutorialManager->IsRunTutorialDone())
             skill = _initialSkillValue;
     }
@@ -173,7 +177,8 @@ void RunnerPersonalizationManager::RecalculateAverageRunDurationForLastNRuns(flo
 
     std::vector<float> durations = ReadMeasurements();
     durations.push_back(runDuration);
-    while (durations.size() > MaximumNumberOfAllowedSpeedPersonalizationMeasurements) durations.erase(durations.begin());
+    while (durations.size() > MaximumNumberOfAllowedSpeedPersonalizationMeasurements)
+        durations.erase(durations.begin());
     Preferences->Set(RunDurationMeasurementsKey, fmt::format("{}", fmt::join(durations, ";")));
     TryUpdateMaxAverageRunDuration();
 }

@@ -44,7 +44,8 @@ void TemplatePool::Delete(PoolTemplateBase& instance, TemplatePoolManager& manag
     instance.OnDeSpawn(manager);
     _free.push_back(&instance);
     Engine::Transform& transform = instance.GetTransform();
-    if (transform.Parent() != &manager.GetTransform()) transform.SetParent(&manager.GetTransform(), Engine::Keep::Local);
+    if (transform.Parent() != &manager.GetTransform())
+        transform.SetParent(&manager.GetTransform(), Engine::Keep::Local);
 }
 
 bool TemplatePool::TryDestroyFreeInstance() {
@@ -57,7 +58,8 @@ bool TemplatePool::TryDestroyFreeInstance() {
 void TemplatePool::Destroy() {
     _free.insert(_free.end(), _used.begin(), _used.end());
     _used.clear();
-    while (TryDestroyFreeInstance()) {}
+    while (TryDestroyFreeInstance()) {
+    }
     Count = 0;
 }
 

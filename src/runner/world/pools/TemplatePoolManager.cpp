@@ -1,6 +1,7 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "runner/world/TrackCheck.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
@@ -79,8 +80,8 @@ void TemplatePoolManager::CreateSpecialPool(const Ref<PoolTemplateBase>& instanc
 
 void TemplatePoolManager::LoadWorldTemplatePools(WorldConfig& world) {
     if (!world.ShouldLoadTemplatePoolsOnDemand()) {
-        throw Engine::InvalidOperationError("The \"{}\" world is not configured to have template pools loaded on demand",
-                                            world.WorldName);
+        throw Engine::InvalidOperationError(
+            "The \"{}\" world is not configured to have template pools loaded on demand", world.WorldName);
     }
     for (const TemplatePool& entry : GetOrLoadOnDemandWorldConfig(world).AllPools()) {
         InitializePool(entry);
