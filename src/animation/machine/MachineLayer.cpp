@@ -161,7 +161,8 @@ void MachineLayer::Reset(AnimationStateMachineOld& machine) {
     if (_inReset) return;
     const ScopedFlag resetting(_inReset);
     ++_resetCount;
-    TriggerExitEvents(machine.CallbackComponents);
+    // When a scene is torn down, the figure that the events would act on may have gone first.
+    if (!machine.TargetAnimation.Life().HasEnded()) TriggerExitEvents(machine.CallbackComponents);
 
     PreviousState = CurrentState = nullptr;
     PreviousStateIndex = CurrentStateIndex = -1;

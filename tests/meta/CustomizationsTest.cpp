@@ -1,0 +1,103 @@
+#include "data/shop/IapBundlesList.h"
+#include "meta/collection/CharacterManager.h"
+#include "support/BackendTest.h"
+#include "support/Collection.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using enum CustomizationType;
+
+class CustomizationsTest : public BackendTest {
+protected:
+    CustomizationsTest() { Load(); }
+
+    void Load() {
+        Collection.emplace();
+        InitCustomizations(*Collection, Persistence());
+        Collection->SetCustomizationGroups(Collection->CreateCustomizationGroupsFromPersistenceManager());
+    }
+
+    CustomizationGroupData& StoredCharacters() { return *(*Persistence().UserEntity()->CustomizationGroupsData)["cs"]; }
+
+    std::optional<CustomizationsManager> Collection;
+};
+
+TEST_F(CustomizationsTest, ANewPlayerHasTheDefaultsAndTheFirstYardStep) {
+    EXPECT_EQ(Collection->GetSelected(Character)->Id, "orrin");
+    EXPECT_TRUE(Collection->IsCharacterUnlocked("orrin"));
+    EXPECT_FALSE(Collection->IsCharacterUnlocked("lumi"));
+    EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 0), 1);
+    EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 4), 0);
+    EXPECT_THROW(Collection->SetCustomizationElementLevel(Character, 999, 0, 1), Engine::Error);
+}
+
+TEST_F(CustomizationsTest, PurchasesLevelsAndSelectionOutlastARelaunchButRentsDoNot) {
+    EXPECT_TRUE(Collection->UnlockCustomization(Character, "pip"));
+    EXPECT_TRUE(Collection->UnlockCustomization(Character, "lumi"));
+    EXPECT_FALSE(Collection->UnlockCustomization(Character, "lumi"));
+    EXPECT_TRUE(Collection->UnlockCustomizationTemporarily(Character, "nell"));
+    EXPECT_TRUE(Collection->IsCharacterUnlocked("nell"));
+    Collection->LockCustomization(Character, "pip");
+    Collection->RemoveNewlyUnlockedCustomization(Character, "pip");
+    Collection->SelectCustomization(Character, "lumi");
+    Collection->SetCustomizationElementLevel(Character, 1, 2, 3);
+
+    Relaunch();
+    Load();
+
+    EXPECT_THAT(*StoredCharacters().Unlocked, testing::ElementsAre("lumi", "pip"));
+    EXPECT_THAT(*StoredCharacters().NewlyUnlocked, testing::ElementsAre("lumi"));
+    EXPECT_EQ(Collection->GetSelected(Character)->Id, "lumi");
+    EXPECT_EQ(Collection->GetCustomizationElementLevel(Character, 1, 2), 3);
+    EXPECT_FALSE(Collection->IsCharacterUnlocked("nell"));
+}
+
+TEST_F(CustomizationsTest, ARecordFromAnotherVersionIsAbsorbed) {
+    const int count = Collection->GetCount(Character);
+    UserPrefs::Remove("CurrentlySelectedItemIDForCustomizationGroupCharacter");
+    StoredCharacters().Unlocked = {"lumi", "retired_hero", "bodo"};
+    StoredCharacters().NewlyUnlocked = std::nullopt;
+    StoredCharacters().UpgradeLevels = std::vector<std::vector<int>>(count + 1, {1, 2, 3, 4, 5});
+
+    Load();
+
+    EXPECT_EQ(Collection->GetSelected(Character)->Id, "bodo");
+    EXPECT_THAT(*StoredCharacters().Unlocked, testing::ElementsAre("lumi", "bodo"));
+    EXPECT_THAT(StoredCharacters().UpgradeLevels->at(count), testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(CustomizationsTest, TheOldFormIsReadAndWhatItLacksGetsItsDefaults) {
+    const auto json = JSONNode::Parse(R"({"cs": {"u": ["pip"], "uLs": [["2", "1"], "junk"]}})");
+    Collection->SetCustomizationGroups(Collection->LoadCustomizationGroups(json));
+
+    EXPECT_TRUE(Collection->IsCharacterUnlocked("pip"));
+    EXPECT_EQ(Collection->GetCustomizationElementLevel(Character, 0, 0), 2);
+    EXPECT_EQ(Collection->GetCustomizationElementLevel(Yard, 0, 0), 1);
+    EXPECT_NO_THROW(Collection->SetCustomizationElementLevel(Character, Collection->GetCount(Character) - 1, 0, 1));
+}
+
+TEST_F(CustomizationsTest, ABundleGrantsForGoodACharacterThatIsOnlyRented) {
+    CharacterManager characters;
+    characters.CustomizationsManager = &*Collection;
+    characters.PersistenceManager = &Persistence();
+    IapBundleRewards bundle;
+    bundle.SkinIds = {"nell"};
+    Collection->UnlockCustomizationTemporarily(Character, "nell");
+    EXPECT_FALSE(Collection->HasAllBundleRewards(bundle));
+
+    characters.UnlockCharactersFromList({"nobody", "nell"});
+
+    EXPECT_TRUE(Collection->HasAllBundleRewards(bundle));
+}
+
+TEST_F(CustomizationsTest, EveryCharacterHasAPortraitUnderItsPictureName) {
+    EXPECT_EQ(CharacterManager::GetCharacterName("mighty_orrin"), "AnimeOrrin");
+    EXPECT_EQ(CharacterManager::GetCharacterName("kpop2_lumi"), "Kpop2Lumi");
+    EXPECT_THROW(CharacterManager::GetCharacterName("odd__id"), Engine::ArgumentError);
+    for (const Customization* character : Collection->Item(Character).Customizations)
+        EXPECT_NE(CharacterManager::GetLocalCharacterSprite(character->Id), nullptr) << character->Id;
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
