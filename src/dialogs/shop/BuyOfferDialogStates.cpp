@@ -1,0 +1,132 @@
+#include "dialogs/shop/BuyOfferDialogStates.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "data/events/FloorIsLavaConfig.h"
+#include "data/popups/MasterPopups.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/FloorIsLavaDialogStates.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "foundation/localization/L10n.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/RemoveAdsManager.h"
+#include "meta/shop/dialogs/BuyOfferDialogControllers.h"
+#include "meta/shop/purchasing/StoreManager.h"
+#include "platform/native/AppPlugin.h"
+#include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "states/home/HomeState.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* ScreenIsAnimating = "DynamicStateAnimator.InAnimation";
+constexpr const char* NoNetwork = "Network not available!";
+
+void ReportClosed(MasterPopup* MasterPopupStateConfig::* entry) {
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup((*popups->MasterPopupStateConfig).*entry);
+}
+
+} // namespace
+
+void BuyOfferDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    TutorialHandHelper::HideHand();
+    CommonDialogState::OnEnter(previousState, data);
+    _packToPurchase = nullptr;
+    DialogController()->PlayNormalEntrySequenceWithoutDelay();
+}
+
+void BuyOfferDialogState::OnUpdate() {
+    CommonDialogState::OnUpdate();
+    if (!DialogController() || DialogController()->PriceTextSetup) return;
+    _packToPurchase = FindPack();
+    DialogController()->SetPurchasePrice(_packToPurchase);
+    if (DialogController()->PriceTextSetup) SharedEventsManager->AddShopItemEvent("item-show", Tag(), _packToPurchase->Id(), "auto");
+}
+
+void BuyOfferDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Close) {
+        ChangeState(nullptr);
+    } else if (action != DialogAction::Buy) {
+        CommonDialogState::OnAction(action, data);
+    } else if (_packToPurchase) {
+        PurchaseHelper->ProcessPurchase(_packToPurchase, DialogTemplateName());
+    }
+}
+
+std::string BuyOfferDialogState::CanOpenMasterPopup(const std::string&, const std::string&, MasterPopupResolution& resolution) {
+    const std::string refusal = Refusal();
+    resolution = refusal.empty() ? MasterPopupResolution::CanOpen : MasterPopupResolution::GameCriteria;
+    return refusal;
+}
+
+std::string BuyOfferDialogState::OpenDialogRefusal() const {
+    return "Blocked by currently opened dialog " + DialogStateManager->CurrentState()->Name() + ")!";
+}
+
+void BuyOfferLavaPassDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    BuyOfferDialogState::OnEnter(previousState, data);
+    const auto screen = DialogController().As<BuyOfferLavaPassDialogController>();
+    if (const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig()) screen->ApplyTheme(*theme);
+
+    const auto milestone = FloorIsLavaManager->EndMilestone();
+    const auto prize = milestone ? milestone->SecondReward : nullptr;
+    if (prize) screen->SetRewardPicture(prize->CachedSprite ? prize->CachedSprite->Sprite() : prize->Sprite);
+    FloorIsLavaManager->OnLavaPassBought.Add(this, &BuyOfferLavaPassDialogState::OnLavaPassBought);
+}
+
+void BuyOfferLavaPassDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
+    BuyOfferDialogState::OnExit(nextState, data);
+    FloorIsLavaManager->OnLavaPassBought.RemoveAll(this);
+    ReportClosed(&MasterPopupStateConfig::BuyOfferLavaPassPopup);
+}
+
+std::shared_ptr<PurchasePack> BuyOfferLavaPassDialogState::FindPack() const {
+    return FloorIsLavaManager->FloorIsLavaConfig() ? FloorIsLavaManager->LavaPassPurchasePack() : nullptr;
+}
+
+std::string BuyOfferLavaPassDialogState::Refusal() const {
+    if (DynamicStateAnimator::InAnimation()) return ScreenIsAnimating;
+    if (DialogStateManager->IsActive()) return OpenDialogRefusal();
+    if (!AppPlugin::IsNetworkAvailable()) return NoNetwork;
+
+    const auto event = FloorIsLavaManager->FloorIsLavaConfig();
+    const bool isOnOffer = event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() && FloorIsLavaManager->EnoughRunsCompleted();
+    return isOnOffer ? "" : "Conditions for opening the lava pass offer dialog not met!";
+}
+
+void BuyOfferLavaPassDialogState::OnLavaPassBought() {
+    if (GameStateManager->CurrentState() != GameStateManager->HomeState.Get()) return;
+    DialogStateManager->ChangeState(DialogStateManager->FloorIsLavaPassUnlockedDialogState, false);
+}
+
+void BuyOfferRemoveAdsDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    BuyOfferDialogState::OnEnter(previousState, data);
+    DialogController().As<BuyOfferRemoveAdsDialogController>()->SetupIconAndTextBasedOnLanguage(L10n::IsLanguage("zh"));
+    StoreManager->OnBuyCompleteAction.Add(this, [this](const std::string&) { ChangeState(nullptr); });
+}
+
+void BuyOfferRemoveAdsDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
+    BuyOfferDialogState::OnExit(nextState, data);
+    StoreManager->OnBuyCompleteAction.RemoveAll(this);
+    ReportClosed(&MasterPopupStateConfig::BuyOfferRemoveAdsPopup);
+}
+
+std::shared_ptr<PurchasePack> BuyOfferRemoveAdsDialogState::FindPack() const {
+    return PurchaseHelper->CreateValidPurchasePack(RemoveAdsManager->GetRemoveAdsIapPack());
+}
+
+std::string BuyOfferRemoveAdsDialogState::Refusal() const {
+    if (DialogStateManager->IsActive()) return OpenDialogRefusal();
+    if (DynamicStateAnimator::InAnimation()) return ScreenIsAnimating;
+    if (!AppPlugin::IsNetworkAvailable()) return NoNetwork;
+    if (!RemoveAdsManager->CanShowRemoveAds()) return "RemoveAdsManager.CanShowRemoveAds is false. Cannot show remove ads offer!";
+    return MasterPopupManagerConfiguration->TryGetMasterPopupById(Tag()) ? "" : "Could not find the popup data object for this dialog!";
+}
+
+} // namespace Korvalen::Brisklane
