@@ -29,6 +29,7 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/home/HomeState.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 #include "ui/toolkit/screens/GameStateExitAnimator.h"
 
@@ -86,7 +87,7 @@ void ShopState::OnEnter(BaseGameState* previousState, const Payload& data) {
 }
 
 StateAndData ShopState::GetBackStateAndData(BaseGameState* previousState, const Payload& data) const {
-    BaseGameState* home = GameStateManager->EntryHomeState();
+    BaseGameState* home = GameStateManager->HomeState.Get();
     if (IsDeadEnd(previousState)) return {home};
 
     const std::string& name = previousState->Name();

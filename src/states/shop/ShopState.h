@@ -12,7 +12,6 @@
 
 namespace Korvalen::Enterprise {
 class IAdPlugin;
-class IPreferences;
 class StoreIapPackManager;
 class UrlManager;
 } // namespace Korvalen::Enterprise
@@ -23,6 +22,7 @@ class BaseDialogState;
 class BrskCurrencyManager;
 class BrskIapPack;
 class Character3DManager;
+class DeepLinkManager;
 class CustomizationsManager;
 class FloorIsLavaManager;
 class GameAudioEventManager;
@@ -34,6 +34,7 @@ class RentManager;
 class ShopManager;
 class VaultInfoDialogManager;
 class WatchVideoManager;
+struct GlobalFloorIsLavaConfig;
 struct IapBundleRewards;
 struct UserPersonalizationData;
 
@@ -68,7 +69,8 @@ public:
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::RentManager> RentManager;
     Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
-    Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::DeepLinkManager> DeepLinkManager;
+    Dep<Brisklane::GlobalFloorIsLavaConfig> GlobalFloorIsLavaConfig;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::IAdPlugin> AdPlugin;
 
@@ -102,6 +104,10 @@ protected:
 
 private:
     using Pack = std::shared_ptr<Enterprise::PurchasePack>;
+
+    /// What analytics call the shop.
+    static constexpr const char* ScreenId = "IapState";
+    static constexpr const char* InfiniteSaveMeClickedKey = "InfiniteSaveMe.isOfferClickedShop";
 
     StateAndData GetBackStateAndData(BaseGameState* previousState, const Payload& data) const;
     ShopScrollSection ReadEnterData(const Payload& data);
@@ -148,6 +154,7 @@ private:
     void GiveVideoReward(const Payload& data);
     std::string GetRentItemAnalyticsId(const Payload& data) const;
     void ReportRentOffer(std::string_view eventId, const std::string& itemId);
+    Enterprise::JSONNode ScreenIdData() const;
     /// Opens the no-internet dialog when there is none.
     bool RequireNetwork();
 

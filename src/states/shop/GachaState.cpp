@@ -1,0 +1,107 @@
+#include "states/shop/GachaState.h"
+
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/url/UrlManager.h"
+#include "character/animation/CharacterAnimationEvents.h"
+#include "character/model/CharacterInstance.h"
+#include "data/common/DialogEnterData.h"
+#include "data/rewards/RewardData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/rewards/RewardDialogState.h"
+#include "foundation/util/CollectionUtils.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+void GachaState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    BaseUiState::OnEnter(previousState, data);
+    if (const auto given = data.Shared<GachaStateData>()) _config = given->Config;
+    _returnTo = {previousState};
+    if (_config) _returnTo = {_config->StateAfterCardsReveal ? _config->StateAfterCardsReveal : previousState, _config->StateDataAfterCardsReveal};
+    TutorialHandHelper::SetDisabledHand(true);
+    SetCharacterAudible(false);
+
+    _cardsEnabled = false;
+    _wasUserReward = false;
+    UiController()->DealEnd = [this] { _cardsEnabled = true; };
+    UiController()->RevealEnd = [this] { GiveReward(); };
+    UiController()->SetData(ChooseRewards(), _config.get());
+    UiController()->ShuffleCards();
+}
+
+void GachaState::OnExit(BaseGameState* nextState, const Payload& data) {
+    BaseUiState::OnExit(nextState, data);
+    _returnTo = {};
+    TutorialHandHelper::SetDisabledHand(false);
+}
+
+void GachaState::OnAction(GameAction action, const Payload& data) {
+    switch (action) {
+    case GameAction::Close: return CloseState();
+    case GameAction::BackButton:
+        if (_wasUserReward) CloseState();
+        return;
+    case GameAction::Select: return Reveal(data.As<int>());
+    case GameAction::Info: return OpenInfoDialog();
+    default: RejectAction(action);
+    }
+}
+
+bool GachaState::ChooseRewards() {
+    _randomRewards = GachaRewardManager->SelectFillerRewards(NumOfRewards, false);
+    const auto character = GachaRewardManager->SelectRandomSkinReward(_config ? _config->ExcludedRewardSkins : std::vector<std::string>());
+    const bool isCharacter = character->CurrencyType == CurrencyType::None;
+    if (isCharacter) character->Sprite = CharacterManager->GetSpriteForCharacter(character->Id);
+    _randomRewards.push_back(character);
+
+    _selectedReward = GachaRewardManager->DbgForceCharacterReward ? character : GachaRewardManager->SelectRandomReward(_randomRewards, {}, true);
+    _randomRewards.erase(std::ranges::find(_randomRewards, _selectedReward));
+    CollectionUtils::Shuffle(_randomRewards);
+    return isCharacter;
+}
+
+void GachaState::Reveal(int cardIndex) {
+    if (!std::exchange(_cardsEnabled, false)) return;
+    if (_config && _config->OnCardsReveal) _config->OnCardsReveal(_config->OnCardRevealData);
+    UiController()->RevealCards(cardIndex, *_selectedReward, _randomRewards);
+}
+
+void GachaState::GiveReward() {
+    if (std::exchange(_wasUserReward, true)) return;
+    const GachaReward& prize = *_selectedReward;
+    GachaRewardManager->GiveGachaReward(prize, _config ? _config->BqEventsData : JSONNode());
+
+    Engine::Sprite* picture = prize.Sprite ? prize.Sprite->Sprite() : nullptr;
+    std::shared_ptr<RewardData> shown = std::make_shared<CharacterRewardData>(picture);
+    if (prize.CurrencyType != CurrencyType::None) {
+        const RewardList rewards{std::make_shared<Reward>(prize.CurrencyType, prize.Value, picture)};
+        shown = std::make_shared<RewardData>(nullptr, rewards, false);
+    }
+    shown->OnCloseDelegate = [this] { CloseState(); };
+    DialogStateManager->CloseCurrentDialogIfPresent();
+    DialogStateManager->OpenDialog(DialogStateManager->RewardDialogState, shown);
+}
+
+void GachaState::OpenInfoDialog() {
+    const auto info = std::make_shared<InfoDialogData>();
+    info->LocalisationKey = "rouletteInfo.normal";
+    info->ClickableTextUrl = UrlManager->Probabilities();
+    DialogStateManager->OpenDialog(DialogStateManager->InfoDialogState, info);
+}
+
+void GachaState::CloseState() {
+    _config = nullptr;
+    SetCharacterAudible(true);
+    _selectedReward->Dispose();
+    for (const auto& reward : _randomRewards) reward->Dispose();
+    ChangeState(_returnTo.State, _returnTo.Data);
+}
+
+void GachaState::SetCharacterAudible(bool audible) {
+    if (const auto character = Character3DManager->GetSelectedCharacter()) character->CharacterAnimationEvents->AudioEnabled = audible;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,99 @@
+#include "states/shop/RouletteState.h"
+
+#include "data/events/DiggingEventConfig.h"
+#include "data/events/TokenEventConfig.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/rewards/RewardDialogState.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/roulette/RouletteProgressionManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr int TokenProgressShowSeconds = 1;
+
+} // namespace
+
+void RouletteState::GiveReward() {
+    if (std::exchange(_wasUserReward, true)) return;
+    const bool isDoubled = IsDoubler();
+    VideoReward doubled = *_selectedReward;
+    doubled.Value *= 2;
+    const bool isCharacter = _selectedReward == _randomCharacterReward;
+    PurchaseHelper->GiveRandomVideoReward(isDoubled && !isCharacter ? doubled : *_selectedReward, IsPremium(), isDoubled);
+
+    const std::shared_ptr<RewardData> reward = DescribeReward();
+    if (TokenEventManager->Enabled() || DiggingEventManager->Enabled()) return GiveTokensWith(reward);
+    reward->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
+    ShowReward(reward);
+}
+
+std::shared_ptr<RewardData> RouletteState::DescribeReward() const {
+    if (_selectedReward == _randomCharacterReward) {
+        return std::make_shared<CharacterRewardData>(SpriteOf(_randomCharacterReward->CharacterCreative));
+    }
+    const auto prize = std::make_shared<Reward>(_selectedReward->CurrencyType, _selectedReward->Value, _selectedReward->Sprite);
+    return std::make_shared<RewardData>(nullptr, RewardList{prize}, false, IsDoubler());
+}
+
+void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
+    const bool isDigging = DiggingEventManager->Enabled();
+    const int amount = _selectedReward->TokenAmount;
+    Engine::Sprite* picture = isDigging ? DiggingEventManager->DiggingEventConfig()->TokenCreative
+                                        : SpriteOf(TokenEventManager->Configuration()->TokenCreative);
+    const RewardList prize{std::make_shared<Reward>(CurrencyType::Token, amount, picture)};
+    const auto tokens = std::make_shared<RewardData>(nullptr, prize, false, IsDoubler());
+    tokens->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
+
+    auto group = std::make_shared<RewardDataGroup>();
+    const bool hasLadder = !isDigging && TokenEventManager->IsProgressionEvent();
+    if (hasLadder) {
+        const auto progress = std::make_shared<ProgressionTokenEventRewardData>();
+        progress->ProgressBarData = DescribeTokenProgress();
+        tokens->DialogShowTime = TokenProgressShowSeconds;
+        group = progress;
+    }
+    group->RewardDatas = {reward, tokens};
+    ShowReward(group);
+
+    PurchaseHelper->GiveTokenVideoReward(IsDoubler() ? amount * 2 : amount, IsPremium(), IsDoubler());
+    if (hasLadder) TokenEventManager->CheckRewardClaim();
+}
+
+ProgressBarControllerInitData RouletteState::DescribeTokenProgress() const {
+    const auto event = TokenEventManager->Configuration();
+    const TokenMilestone& milestone = *event->Milestones.at(TokenEventManager->CurrentMilestoneIndex());
+    const Reward& goal = Need(TokenEventManager->UseFallbackReward() ? milestone.FallbackReward : milestone.Reward);
+    const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
+    return {
+        .TokenImage = SpriteOf(event->MainScreenIcon),
+        .TokenFillImage = SpriteOf(event->TokenFillImage),
+        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
+        .TextColor = event->ProgressBarTextColor,
+        .TextOutlineColor = event->ProgressBarTextOutlineColor,
+        .MilestoneImage = SpriteOf(milestone.Icon),
+        .CurrencyType = goal.CurrencyType(),
+        .RewardType = goal.Type,
+        .PreviousTokensAmount = balance,
+        .CurrentTokensAmount = balance + _selectedReward->TokenAmount,
+        .MilestoneTokensGoalAmount = milestone.PriceAmount,
+    };
+}
+
+void RouletteState::ShowReward(const Payload& rewardData) {
+    // The way on leads through the reward's closing, so the odds dialog must not keep it from opening.
+    DialogStateManager->CloseCurrentDialogIfPresent();
+    DialogStateManager->OpenDialog(DialogStateManager->RewardDialogState, rewardData);
+}
+
+void RouletteState::OnCloseRewardDialogState() {
+    if (_returnToTokenEventTriggered) return;
+    if (RouletteProgressionManager->Enabled()) return TryGiveRouletteProgressionReward();
+    ShowWatchAnotherUi(true);
+}
+
+} // namespace Korvalen::Brisklane

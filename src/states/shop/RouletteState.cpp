@@ -1,0 +1,270 @@
+#include "states/shop/RouletteState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/url/UrlManager.h"
+#include "data/common/DialogEnterData.h"
+#include "data/events/DiggingEventConfig.h"
+#include "data/events/TokenEventConfig.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Time.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/util/StaticRandom.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "meta/shop/roulette/RouletteBqEvents.h"
+#include "meta/shop/roulette/RouletteProgressionManager.h"
+#include "meta/shop/roulette/RouletteProgressionProgressBarController.h"
+#include "meta/shop/roulette/VideoRewardManager.h"
+#include "platform/native/AppPlugin.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/events/TokenEventState.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// None in an event's last second.
+std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
+    const TimeSpan timeLeft = event.EventTimeLeft();
+    return timeLeft < TimeSpan::FromSeconds(1) ? std::nullopt : std::optional(timeLeft);
+}
+
+} // namespace
+
+void RouletteState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    BaseUiState::OnEnter(previousState, data);
+    _returnToTokenEventTriggered = false;
+    _isWatchAnotherButtonAvailable = false;
+    _pendingRewardSection = nullptr;
+
+    const auto given = data.Shared<RouletteStateData>();
+    _visit = given ? *given : RouletteStateData();
+    if (!given) _visit.AnalyticsEntryPoint = YardManager->AnalyticsCurrentRunMode();
+    if (!_visit.ReturnToState) _visit.ReturnToState = previousState;
+    const bool hasSpunAlready = _visit.UiState == RouletteUiState::WatchAnother || data.TryAs<bool>() == true;
+
+    TutorialHandHelper::SetDisabledHand(true);
+    MuteVoices(true);
+    UiController()->WheelSpinEnd = [this] { WheelSpinEnd(); };
+    ListenToProgressionBar();
+    StartFirstDraw(_visit.ResetRouletteProgression);
+    if (!hasSpunAlready) return;
+
+    // The wheel that is shown has not been paid for.
+    _spinStarted = true;
+    _wasUserReward = true;
+    if (!_visit.ResetRouletteProgression) return ShowWatchAnotherUi(false);
+    UiController()->HideUi();
+    UiController()->ProgressBar->PlayResetTimeline();
+}
+
+void RouletteState::OnPreExit(BaseGameState* nextState, const Payload& data) {
+    Deinit();
+    BaseUiState::OnPreExit(nextState, data);
+}
+
+void RouletteState::OnExit(BaseGameState* nextState, const Payload& data) {
+    BaseUiState::OnExit(nextState, data);
+    _visit.ReturnToState = nullptr;
+    TutorialHandHelper::SetDisabledHand(false);
+    MuteVoices(false);
+}
+
+void RouletteState::MuteVoices(bool mute) {
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(mute);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(mute);
+}
+
+void RouletteState::OnUpdate() {
+    BaseUiState::OnUpdate();
+    if (!UiController()) return;
+    UpdatePremiumTimer();
+    UpdateDoublerTimer();
+    if (_visit.UiState != RouletteUiState::WatchAnother) return;
+    _checkWatchAnotherButtonAvailabilityTime += Engine::Time::Delta();
+    if (_checkWatchAnotherButtonAvailabilityTime >= CheckWatchAnotherButtonAvailabilityInterval) UpdateWatchAnotherButtonAvailability();
+}
+
+void RouletteState::OnAction(GameAction action, const Payload&) {
+    switch (action) {
+    case GameAction::BackButton:
+        if (_wasUserReward || _isIntro) return CloseState();
+        [[fallthrough]];
+    case GameAction::Ok: return StartSpin(StaticRandom::NextBool());
+    case GameAction::Left:
+    case GameAction::LeftArrowKey: return StartSpin(false);
+    case GameAction::Right:
+    case GameAction::RightArrowKey: return StartSpin(true);
+    case GameAction::Close: return CloseState();
+    case GameAction::WatchVideo: return TriggerWatchVideo();
+    case GameAction::VideoReward: return Init(false, false);
+    case GameAction::Info: return OpenInfoDialog();
+    case GameAction::OpenTokenEvent:
+        _returnToTokenEventTriggered = true;
+        DialogStateManager->CloseCurrentDialogIfPresent();
+        ChangeState(GameStateManager->TokenEventState);
+        return;
+    default: RejectAction(action);
+    }
+}
+
+void RouletteState::CloseState() {
+    ChangeState(_visit.ReturnToState);
+}
+
+bool RouletteState::IsPremium() const {
+    return _visit.PremiumOnDemand || PremiumRouletteEventManager->IsEnabled();
+}
+
+bool RouletteState::IsDoubler() const {
+    return DoublerRouletteEventManager->IsActive();
+}
+
+void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) {
+    _wasUserReward = false;
+    _spinStarted = intro;
+    _isIntro = intro;
+    _isCurrentRoulettePremium = IsPremium();
+
+    const RandomVideoRewardResult result = VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
+    RouletteDraw draw{.Rewards = result.RandomRewards, .RewardIndex = result.SelectedIndex, .TokenLine = TokenLine()};
+    _selectedReward = result.SelectedReward;
+    _randomCharacterReward = nullptr;
+    if (_isCurrentRoulettePremium) {
+        _randomCharacterReward = intro ? PremiumRouletteEventManager->GetIntroEventCharacter()
+                                       : PremiumRouletteEventManager->GetRandomEventUnlockableCharacter();
+        draw.PremiumRouletteCharacters = PremiumRouletteEventManager->GetPreviewCharacterSprites();
+    }
+    if (_randomCharacterReward) draw.JackpotCharacter = SpriteOf(_randomCharacterReward->CharacterCreative);
+    draw.IsJackpotSelected = !result.ForcedReward && CheckJackpot();
+
+    UiController()->SetData(draw);
+    InitProgressionBar(showPreviousRouletteProgressionState);
+    InitUiSkin(intro, _isCurrentRoulettePremium, IsDoubler());
+    UpdatePremiumTimer();
+    UpdateDoublerTimer();
+}
+
+std::optional<RouletteTokenLine> RouletteState::TokenLine() const {
+    if (DiggingEventManager->Enabled()) {
+        const auto event = DiggingEventManager->DiggingEventConfig();
+        return RouletteTokenLine{event->TokenCreative, event->RouletteDoubleRewardTileColor};
+    }
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    const auto event = TokenEventManager->Configuration();
+    return RouletteTokenLine{SpriteOf(event->TokenIconCreative), event->RouletteDoubleRewardTileColor};
+}
+
+Engine::Sprite* RouletteState::SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
+}
+
+void RouletteState::InitUiSkin(bool intro, bool premium, bool doubler) {
+    _visit.UiState = intro ? RouletteUiState::Intro : RouletteUiState::SpinIt;
+    UiController()->ShowUi(_visit.UiState, premium, doubler);
+}
+
+bool RouletteState::CheckJackpot() {
+    std::shared_ptr<VideoReward> jackpot = _randomCharacterReward;
+    if (!jackpot) {
+        jackpot = DiggingEventManager->Enabled() ? VideoRewardManager->DiggingJackpotVideoReward() : VideoRewardManager->JackpotVideoReward;
+    }
+    const float probability = VideoRewardManager->DbgForceJackpot ? MaxProbability : Need(jackpot).Probability;
+    if (probability <= 0 || StaticRandom::NextFloat(0, MaxProbability) > probability) return false;
+
+    if (_randomCharacterReward) jackpot->TokenAmount = Need(VideoRewardManager->JackpotVideoReward).TokenAmount;
+    _selectedReward = jackpot;
+    return true;
+}
+
+void RouletteState::StartSpin(bool rotateRight) {
+    if (std::exchange(_spinStarted, true)) return;
+    if (const auto deal = _visit.DealData) {
+        TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount);
+    }
+    if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
+    UiController()->SpinWheel(rotateRight, IsDoubler() && TimeLeftOf(*DoublerRouletteEventManager));
+}
+
+template <class Sender>
+void RouletteState::Report(Sender send) const {
+    send(*SharedEventsManager, IsDoubler(), IsPremium(), _visit.AnalyticsEntryPoint, TokenEventManager->GetTokenEventStringAnalytics());
+}
+
+void RouletteState::WheelSpinEnd() {
+    Report(RouletteBqEvents::AddWatchVideoSpinEvent);
+    GiveReward();
+}
+
+void RouletteState::ShowWatchAnotherUi(bool increaseVideoOfferSeqNum) {
+    if (increaseVideoOfferSeqNum) ++RewardWatchVideoDialogState::VideoOfferSeqNum();
+    _visit.UiState = RouletteUiState::WatchAnother;
+    UiController()->ShowUi(_visit.UiState, IsPremium(), IsDoubler());
+    UpdateWatchAnotherButtonAvailability();
+}
+
+bool RouletteState::IsAnyCharacterUnlockableOnPremium() const {
+    return !_isCurrentRoulettePremium || PremiumRouletteEventManager->IsAnyCharacterUnlockable();
+}
+
+bool RouletteState::CanWatchAnother() const {
+    return AppPlugin::IsNetworkAvailable() && VideoClipManager->CanShowDeliveryPackageAndVideoForRandomReward() &&
+           !_visit.CloseOnReward && IsAnyCharacterUnlockableOnPremium();
+}
+
+void RouletteState::UpdateWatchAnotherButtonAvailability() {
+    const bool isAvailable = CanWatchAnother();
+    UiController()->EnableWatchAnotherButton(isAvailable);
+    if (!std::exchange(_isWatchAnotherButtonAvailable, isAvailable) && isAvailable) Report(RouletteBqEvents::AddWatchVideoShowEvent);
+    _checkWatchAnotherButtonAvailabilityTime = 0;
+}
+
+void RouletteState::TriggerWatchVideo() {
+    Report(RouletteBqEvents::AddWatchVideoClickEvent);
+    if (!AppPlugin::IsNetworkAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        return;
+    }
+    if (!VideoClipManager->VideoClipAvailable()) {
+        Report(RouletteBqEvents::AddWatchVideoNoFillEvent);
+        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+        return;
+    }
+    const auto offer = std::make_shared<WatchVideoDialogData>();
+    offer->EventCustomData = RouletteBqEvents::GetCustomData(IsDoubler(), IsPremium(), TokenEventManager->GetTokenEventStringAnalytics());
+    offer->SuccessAction = GameAction::VideoReward;
+    offer->FailAction = GameAction::Close;
+    offer->AnalyticsEntryPoint = _visit.AnalyticsEntryPoint;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, offer);
+}
+
+void RouletteState::UpdatePremiumTimer() {
+    UiController()->UpdatePremiumRouletteEventTimer(IsPremium() ? TimeLeftOf(*PremiumRouletteEventManager) : std::nullopt);
+}
+
+void RouletteState::UpdateDoublerTimer() {
+    if (IsPremium()) return;
+    const std::optional<TimeSpan> timeLeft = IsDoubler() ? TimeLeftOf(*DoublerRouletteEventManager) : std::nullopt;
+    // The view stays: offering a spin that was made already would leave the player without a button.
+    if (!timeLeft && UiController()->EventDoublerTimerActive()) UiController()->ShowUi(_visit.UiState, false, false);
+    UiController()->UpdateDoublerRouletteEventTimer(timeLeft);
+}
+
+void RouletteState::OpenInfoDialog() {
+    const auto info = std::make_shared<InfoDialogData>();
+    info->LocalisationKey = IsPremium() ? "rouletteInfo.premium" : "rouletteInfo.normal";
+    info->ClickableTextUrl = UrlManager->Probabilities();
+    DialogStateManager->OpenDialog(DialogStateManager->InfoDialogState, info);
+}
+
+} // namespace Korvalen::Brisklane
