@@ -25,6 +25,11 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
+#include "dialogs/shop/BuyOfferDialogStates.h"
+#include "dialogs/shop/RemoveAdsOfferDialogState.h"
+#include "dialogs/shop/UpsaleDialogState.h"
+#include "dialogs/shop/VaultInfoDialogState.h"
+#include "dialogs/shop/VaultOpeningDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 
@@ -51,6 +56,8 @@ void BrskDialogStateManager::CreateStates() {
     Create(ExtractionModeExtractingConfirmDialogState);
     Create(ExtractionRulesDialogState);
     Create(SaveMeDialogState);
+    Create(VaultOpeningDialogState);
+    Create(VaultInfoDialogState);
     Create(MultiplayerUnlockedDialogState);
     Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
@@ -73,6 +80,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(LeaderboardDialogState);
     Create(LoadingSpinnerDialogState);
     Create(MissionDialogState);
+    Create(UpsaleDialogState);
     Create(MissionCompleteDialogState);
     Create(ToastDialogState);
     Create(ManualNewsDialogState);
@@ -81,9 +89,12 @@ void BrskDialogStateManager::CreateStates() {
     Create(WeeklyRacingRewardDialogState);
     Create(ComplianceDialogState);
     Create(PostLoadingDialogState);
+    Create(BuyOfferLavaPassDialogState);
     Create(BuyOfferInfiniteSaveMeDialogState);
+    Create(BuyOfferRemoveAdsDialogState);
     Create(FloorIsLavaPassUnlockedDialogState);
     Create(FloorIsLavaEventFinishedDialogState);
+    Create(RemoveAdsOfferDialogState);
 }
 
 BaseDialogState& BrskDialogStateManager::CreateRewardDialog() {

@@ -12,6 +12,7 @@
 #include "states/events/TokenEventState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -24,6 +25,7 @@ void AutoOpenManager::FillLists() {
         {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
         {states.TokenEventState.Get(), DeepLinkType::TokenEvent},
         {states.DiggingEventState.Get(), DeepLinkType::DiggingEvent},
+        {states.ShopState.Get(), DeepLinkType::ShopState},
         {states.CascadeOfferState.Get(), DeepLinkType::CascadeOffer},
         {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},

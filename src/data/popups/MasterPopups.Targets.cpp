@@ -7,6 +7,7 @@
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/promo/NewsDialogStates.h"
+#include "dialogs/shop/BuyOfferDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
@@ -14,6 +15,7 @@
 #include "states/events/TokenEventState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "states/shop/RouletteIntroState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -36,7 +38,7 @@ BaseGameState* FloorIsLavaMasterPopup::GameState() const {
 }
 
 BaseGameState* RouletteIntroMasterPopup::GameState() const {
-    return nullptr;
+    return States().RouletteIntroState.Get();
 }
 
 BaseGameState* TokenEventMasterPopup::GameState() const {
@@ -84,11 +86,11 @@ BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {
 }
 
 BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const {
-    return nullptr;
+    return Dialogs().BuyOfferLavaPassDialogState.Get();
 }
 
 BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const {
-    return nullptr;
+    return Dialogs().BuyOfferRemoveAdsDialogState.Get();
 }
 
 BaseDialogState* MissionDialogMasterPopup::DialogState() const {

@@ -46,7 +46,8 @@ void BuyOfferDialogState::OnUpdate() {
     if (!DialogController() || DialogController()->PriceTextSetup) return;
     _packToPurchase = FindPack();
     DialogController()->SetPurchasePrice(_packToPurchase);
-    if (DialogController()->PriceTextSetup) SharedEventsManager->AddShopItemEvent("item-show", Tag(), _packToPurchase->Id(), "auto");
+    if (DialogController()->PriceTextSetup)
+        SharedEventsManager->AddShopItemEvent("item-show", Tag(), _packToPurchase->Id(), "auto");
 }
 
 void BuyOfferDialogState::OnAction(DialogAction action, const Payload& data) {
@@ -59,7 +60,8 @@ void BuyOfferDialogState::OnAction(DialogAction action, const Payload& data) {
     }
 }
 
-std::string BuyOfferDialogState::CanOpenMasterPopup(const std::string&, const std::string&, MasterPopupResolution& resolution) {
+std::string BuyOfferDialogState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                    MasterPopupResolution& resolution) {
     const std::string refusal = Refusal();
     resolution = refusal.empty() ? MasterPopupResolution::CanOpen : MasterPopupResolution::GameCriteria;
     return refusal;
@@ -96,7 +98,8 @@ std::string BuyOfferLavaPassDialogState::Refusal() const {
     if (!AppPlugin::IsNetworkAvailable()) return NoNetwork;
 
     const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    const bool isOnOffer = event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() && FloorIsLavaManager->EnoughRunsCompleted();
+    const bool isOnOffer = event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() &&
+                           FloorIsLavaManager->EnoughRunsCompleted();
     return isOnOffer ? "" : "Conditions for opening the lava pass offer dialog not met!";
 }
 
@@ -125,8 +128,11 @@ std::string BuyOfferRemoveAdsDialogState::Refusal() const {
     if (DialogStateManager->IsActive()) return OpenDialogRefusal();
     if (DynamicStateAnimator::InAnimation()) return ScreenIsAnimating;
     if (!AppPlugin::IsNetworkAvailable()) return NoNetwork;
-    if (!RemoveAdsManager->CanShowRemoveAds()) return "RemoveAdsManager.CanShowRemoveAds is false. Cannot show remove ads offer!";
-    return MasterPopupManagerConfiguration->TryGetMasterPopupById(Tag()) ? "" : "Could not find the popup data object for this dialog!";
+    if (!RemoveAdsManager->CanShowRemoveAds())
+        return "RemoveAdsManager.CanShowRemoveAds is false. Cannot show remove ads offer!";
+    return MasterPopupManagerConfiguration->TryGetMasterPopupById(Tag())
+               ? ""
+               : "Could not find the popup data object for this dialog!";
 }
 
 } // namespace Korvalen::Brisklane

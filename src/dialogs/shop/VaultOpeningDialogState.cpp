@@ -37,7 +37,8 @@ void VaultOpeningDialogState::OnAction(DialogAction action, const Payload& data)
 
 void VaultOpeningDialogState::OnUpdate() {
     ActiveDialogStateSupport::OnUpdate();
-    if (DialogController() && DialogController()->TryToAutoConfirm()) DialogStateManager->FireAction(DialogAction::Confirm);
+    if (DialogController() && DialogController()->TryToAutoConfirm())
+        DialogStateManager->FireAction(DialogAction::Confirm);
 }
 
 void VaultOpeningDialogState::ShowRewardCard() {
@@ -59,7 +60,8 @@ void VaultOpeningDialogState::TakeNextItem() {
 void VaultOpeningDialogState::ShowNextItem(bool isFirst) {
     if (VaultManager->ShouldCurrentVaultBeRigged()) DialogController()->VaultTutorialController->NextStep();
     _nextVaultItem = _receivedItems.at(_takenLootItemNo++);
-    DialogController()->ShowLootItem(_nextVaultItem, false, isFirst, static_cast<int>(_receivedItems.size()) - _takenLootItemNo);
+    DialogController()->ShowLootItem(_nextVaultItem, false, isFirst,
+                                     static_cast<int>(_receivedItems.size()) - _takenLootItemNo);
 }
 
 void VaultOpeningDialogState::ReplaceRewardItem() {
@@ -67,7 +69,8 @@ void VaultOpeningDialogState::ReplaceRewardItem() {
         EnqueueStateChange(nullptr);
         return;
     }
-    DialogController()->ApplyRewardItem(VaultManager->IsCharacterOrYardUpgradeAvailableForCurrency(_nextVaultItem->CurrencyType));
+    DialogController()->ApplyRewardItem(
+        VaultManager->IsCharacterOrYardUpgradeAvailableForCurrency(_nextVaultItem->CurrencyType));
 }
 
 } // namespace Korvalen::Brisklane

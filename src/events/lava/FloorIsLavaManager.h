@@ -4,6 +4,10 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/core/Event.h"
 
+namespace Korvalen::Enterprise {
+struct PurchasePack;
+}
+
 namespace Korvalen::Brisklane {
 
 class TokenPickupsConfig;
@@ -37,6 +41,8 @@ public:
     bool RewardsClaimed() const;
     bool IsLavaPassBought() const;
     std::string PremiumCharacterId() const;
+    /// None while the store does not sell it.
+    std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const;
     void LavaPassBought();
     static bool CanBuyLavaPassForHardCurrency();
     static bool CanShowAds();

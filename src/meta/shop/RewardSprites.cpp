@@ -5,8 +5,14 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(RewardSprites, Engine::Asset) {
-    REQUIRED(GoldBrickRewardSprite); REQUIRED(DiamondRewardSprite); REQUIRED(DynamiteRewardSprite); REQUIRED(MagnetRewardSprite);
-    REQUIRED(HelmetRewardSprite); REQUIRED(PlaneRewardSprite); REQUIRED(DoublerRewardSprite); REQUIRED(ObstacleArenaTicketRewardSprite);
+    REQUIRED(GoldBrickRewardSprite);
+    REQUIRED(DiamondRewardSprite);
+    REQUIRED(DynamiteRewardSprite);
+    REQUIRED(MagnetRewardSprite);
+    REQUIRED(HelmetRewardSprite);
+    REQUIRED(PlaneRewardSprite);
+    REQUIRED(DoublerRewardSprite);
+    REQUIRED(ObstacleArenaTicketRewardSprite);
 }
 
 Engine::Sprite* RewardSprites::GetRewardSprite(CurrencyType currency) const {

@@ -20,7 +20,9 @@ void GachaState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
     if (const auto given = data.Shared<GachaStateData>()) _config = given->Config;
     _returnTo = {previousState};
-    if (_config) _returnTo = {_config->StateAfterCardsReveal ? _config->StateAfterCardsReveal : previousState, _config->StateDataAfterCardsReveal};
+    if (_config)
+        _returnTo = {_config->StateAfterCardsReveal ? _config->StateAfterCardsReveal : previousState,
+                     _config->StateDataAfterCardsReveal};
     TutorialHandHelper::SetDisabledHand(true);
     SetCharacterAudible(false);
 
@@ -52,12 +54,15 @@ void GachaState::OnAction(GameAction action, const Payload& data) {
 
 bool GachaState::ChooseRewards() {
     _randomRewards = GachaRewardManager->SelectFillerRewards(NumOfRewards, false);
-    const auto character = GachaRewardManager->SelectRandomSkinReward(_config ? _config->ExcludedRewardSkins : std::vector<std::string>());
+    const auto character =
+        GachaRewardManager->SelectRandomSkinReward(_config ? _config->ExcludedRewardSkins : std::vector<std::string>());
     const bool isCharacter = character->CurrencyType == CurrencyType::None;
     if (isCharacter) character->Sprite = CharacterManager->GetSpriteForCharacter(character->Id);
     _randomRewards.push_back(character);
 
-    _selectedReward = GachaRewardManager->DbgForceCharacterReward ? character : GachaRewardManager->SelectRandomReward(_randomRewards, {}, true);
+    _selectedReward = GachaRewardManager->DbgForceCharacterReward
+                          ? character
+                          : GachaRewardManager->SelectRandomReward(_randomRewards, {}, true);
     _randomRewards.erase(std::ranges::find(_randomRewards, _selectedReward));
     CollectionUtils::Shuffle(_randomRewards);
     return isCharacter;
@@ -101,7 +106,8 @@ void GachaState::CloseState() {
 }
 
 void GachaState::SetCharacterAudible(bool audible) {
-    if (const auto character = Character3DManager->GetSelectedCharacter()) character->CharacterAnimationEvents->AudioEnabled = audible;
+    if (const auto character = Character3DManager->GetSelectedCharacter())
+        character->CharacterAnimationEvents->AudioEnabled = audible;
 }
 
 } // namespace Korvalen::Brisklane

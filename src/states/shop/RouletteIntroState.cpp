@@ -30,7 +30,8 @@ void RouletteIntroState::OnExit(BaseGameState* nextState, const Payload& data) {
     popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->RouletteIntroPopup);
 }
 
-std::string RouletteIntroState::CanOpenMasterPopup(const std::string&, const std::string&, MasterPopupResolution& resolution) {
+std::string RouletteIntroState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                   MasterPopupResolution& resolution) {
     resolution = MasterPopupResolution::GameCriteria;
     if (!TutorialManager->CanShowRouletteIntro()) return "TutorialManager.CanShowRouletteIntro = false";
     if (!PremiumRouletteEventManager->ShowIntro() && !DoublerRouletteEventManager->ShowIntro()) {

@@ -36,7 +36,8 @@ void RouletteState::InitProgressionBar(bool showPreviousState) {
     const int reached = progression.IsFull() && !showPreviousState ? 0 : progression.LastUnlockedSectionPosition();
     const RouletteSkin& skin = UiController()->SkinFor(IsPremium(), IsDoubler());
     UiController()->ProgressBar->Init(reached, progression.GetRouletteProgressionSections(showPreviousState),
-        skin.ProgressionTextColor, skin.RemainingRewardsTextColor, progression.ShouldShowCurrencyVolume());
+                                      skin.ProgressionTextColor, skin.RemainingRewardsTextColor,
+                                      progression.ShouldShowCurrencyVolume());
 }
 
 void RouletteState::TryGiveRouletteProgressionReward() {
@@ -57,7 +58,8 @@ void RouletteState::TryGiveRouletteProgressionReward() {
         }
     }
     RouletteBqEvents::AddRouletteProgressionRandomRewardEvent(reward ? std::optional(reward->CurrencyId) : std::nullopt,
-        reward ? reward->Amount : 0, position, RouletteProgressionManager->Iteration(), IsDoubler());
+                                                              reward ? reward->Amount : 0, position,
+                                                              RouletteProgressionManager->Iteration(), IsDoubler());
     UiController()->ProgressBar->PlayFlyRewardTimeline();
 }
 
@@ -78,15 +80,12 @@ void RouletteState::ClaimRouletteProgressionPendingReward() {
     const auto reward = std::exchange(_pendingRewardSection, nullptr)->Reward;
     switch (reward->Type) {
     case RewardType::Currency:
-        return ShowProgressionReward(std::make_shared<RewardData>(nullptr, RewardList{reward}, false, reward->IsDouble));
+        return ShowProgressionReward(
+            std::make_shared<RewardData>(nullptr, RewardList{reward}, false, reward->IsDouble));
     case RewardType::Character:
         return ShowProgressionReward(std::make_shared<CharacterRewardData>(SpriteOf(reward->CachedSprite)));
-    case RewardType::DiamondVault:
-        VaultManager->AdjustPremiumVaultCount(1);
-        return OpenVault();
-    case RewardType::FreeVault:
-        VaultManager->AddFreeVault(VaultOpenType::Video);
-        return OpenVault();
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Video); return OpenVault();
     case RewardType::LuckyCards:
         DialogStateManager->CloseCurrentDialogIfPresent();
         ChangeState(GameStateManager->GachaState, GetGachaStateData());

@@ -24,7 +24,8 @@ void RouletteState::GiveReward() {
     VideoReward doubled = *_selectedReward;
     doubled.Value *= 2;
     const bool isCharacter = _selectedReward == _randomCharacterReward;
-    PurchaseHelper->GiveRandomVideoReward(isDoubled && !isCharacter ? doubled : *_selectedReward, IsPremium(), isDoubled);
+    PurchaseHelper->GiveRandomVideoReward(isDoubled && !isCharacter ? doubled : *_selectedReward, IsPremium(),
+                                          isDoubled);
 
     const std::shared_ptr<RewardData> reward = DescribeReward();
     if (TokenEventManager->Enabled() || DiggingEventManager->Enabled()) return GiveTokensWith(reward);
@@ -36,7 +37,8 @@ std::shared_ptr<RewardData> RouletteState::DescribeReward() const {
     if (_selectedReward == _randomCharacterReward) {
         return std::make_shared<CharacterRewardData>(SpriteOf(_randomCharacterReward->CharacterCreative));
     }
-    const auto prize = std::make_shared<Reward>(_selectedReward->CurrencyType, _selectedReward->Value, _selectedReward->Sprite);
+    const auto prize =
+        std::make_shared<Reward>(_selectedReward->CurrencyType, _selectedReward->Value, _selectedReward->Sprite);
     return std::make_shared<RewardData>(nullptr, RewardList{prize}, false, IsDoubler());
 }
 

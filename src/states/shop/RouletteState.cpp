@@ -92,7 +92,8 @@ void RouletteState::OnUpdate() {
     UpdateDoublerTimer();
     if (_visit.UiState != RouletteUiState::WatchAnother) return;
     _checkWatchAnotherButtonAvailabilityTime += Engine::Time::Delta();
-    if (_checkWatchAnotherButtonAvailabilityTime >= CheckWatchAnotherButtonAvailabilityInterval) UpdateWatchAnotherButtonAvailability();
+    if (_checkWatchAnotherButtonAvailabilityTime >= CheckWatchAnotherButtonAvailabilityInterval)
+        UpdateWatchAnotherButtonAvailability();
 }
 
 void RouletteState::OnAction(GameAction action, const Payload&) {
@@ -136,7 +137,8 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     _isIntro = intro;
     _isCurrentRoulettePremium = IsPremium();
 
-    const RandomVideoRewardResult result = VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
+    const RandomVideoRewardResult result =
+        VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
     RouletteDraw draw{.Rewards = result.RandomRewards, .RewardIndex = result.SelectedIndex, .TokenLine = TokenLine()};
     _selectedReward = result.SelectedReward;
     _randomCharacterReward = nullptr;
@@ -177,7 +179,8 @@ void RouletteState::InitUiSkin(bool intro, bool premium, bool doubler) {
 bool RouletteState::CheckJackpot() {
     std::shared_ptr<VideoReward> jackpot = _randomCharacterReward;
     if (!jackpot) {
-        jackpot = DiggingEventManager->Enabled() ? VideoRewardManager->DiggingJackpotVideoReward() : VideoRewardManager->JackpotVideoReward;
+        jackpot = DiggingEventManager->Enabled() ? VideoRewardManager->DiggingJackpotVideoReward()
+                                                 : VideoRewardManager->JackpotVideoReward;
     }
     const float probability = VideoRewardManager->DbgForceJackpot ? MaxProbability : Need(jackpot).Probability;
     if (probability <= 0 || StaticRandom::NextFloat(0, MaxProbability) > probability) return false;
@@ -190,7 +193,8 @@ bool RouletteState::CheckJackpot() {
 void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
     if (const auto deal = _visit.DealData) {
-        TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount);
+        TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency),
+                                             deal->PriceAmount);
     }
     if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
     UiController()->SpinWheel(rotateRight, IsDoubler() && TimeLeftOf(*DoublerRouletteEventManager));
@@ -198,7 +202,8 @@ void RouletteState::StartSpin(bool rotateRight) {
 
 template <class Sender>
 void RouletteState::Report(Sender send) const {
-    send(*SharedEventsManager, IsDoubler(), IsPremium(), _visit.AnalyticsEntryPoint, TokenEventManager->GetTokenEventStringAnalytics());
+    send(*SharedEventsManager, IsDoubler(), IsPremium(), _visit.AnalyticsEntryPoint,
+         TokenEventManager->GetTokenEventStringAnalytics());
 }
 
 void RouletteState::WheelSpinEnd() {
@@ -225,7 +230,8 @@ bool RouletteState::CanWatchAnother() const {
 void RouletteState::UpdateWatchAnotherButtonAvailability() {
     const bool isAvailable = CanWatchAnother();
     UiController()->EnableWatchAnotherButton(isAvailable);
-    if (!std::exchange(_isWatchAnotherButtonAvailable, isAvailable) && isAvailable) Report(RouletteBqEvents::AddWatchVideoShowEvent);
+    if (!std::exchange(_isWatchAnotherButtonAvailable, isAvailable) && isAvailable)
+        Report(RouletteBqEvents::AddWatchVideoShowEvent);
     _checkWatchAnotherButtonAvailabilityTime = 0;
 }
 
@@ -241,7 +247,8 @@ void RouletteState::TriggerWatchVideo() {
         return;
     }
     const auto offer = std::make_shared<WatchVideoDialogData>();
-    offer->EventCustomData = RouletteBqEvents::GetCustomData(IsDoubler(), IsPremium(), TokenEventManager->GetTokenEventStringAnalytics());
+    offer->EventCustomData =
+        RouletteBqEvents::GetCustomData(IsDoubler(), IsPremium(), TokenEventManager->GetTokenEventStringAnalytics());
     offer->SuccessAction = GameAction::VideoReward;
     offer->FailAction = GameAction::Close;
     offer->AnalyticsEntryPoint = _visit.AnalyticsEntryPoint;
@@ -249,7 +256,8 @@ void RouletteState::TriggerWatchVideo() {
 }
 
 void RouletteState::UpdatePremiumTimer() {
-    UiController()->UpdatePremiumRouletteEventTimer(IsPremium() ? TimeLeftOf(*PremiumRouletteEventManager) : std::nullopt);
+    UiController()->UpdatePremiumRouletteEventTimer(IsPremium() ? TimeLeftOf(*PremiumRouletteEventManager)
+                                                                : std::nullopt);
 }
 
 void RouletteState::UpdateDoublerTimer() {

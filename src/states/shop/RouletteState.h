@@ -76,11 +76,8 @@ private:
     bool CheckJackpot();
     void StartSpin(bool rotateRight);
     void WheelSpinEnd();
-    void GiveReward();
-    std::shared_ptr<RewardData> DescribeReward() const;
-    void GiveTokensWith(const std::shared_ptr<RewardData>& reward);
-    ProgressBarControllerInitData DescribeTokenProgress() const;
-    void OnCloseRewardDialogState();
+    std::optional<RouletteTokenLine> TokenLine() const;
+    static Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture);
     void ShowWatchAnotherUi(bool increaseVideoOfferSeqNum);
     void UpdateWatchAnotherButtonAvailability();
     void TriggerWatchVideo();
@@ -91,6 +88,14 @@ private:
     void MuteVoices(bool mute);
     template <class Sender>
     void Report(Sender send) const;
+
+    // RouletteState.Reward.cpp
+    void GiveReward();
+    std::shared_ptr<RewardData> DescribeReward() const;
+    void GiveTokensWith(const std::shared_ptr<RewardData>& reward);
+    ProgressBarControllerInitData DescribeTokenProgress() const;
+    void ShowReward(const Payload& rewardData);
+    void OnCloseRewardDialogState();
 
     // RouletteState.Progression.cpp
     void ListenToProgressionBar();

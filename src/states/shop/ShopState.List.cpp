@@ -3,8 +3,8 @@
 #include "app/BrskGameStateManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/BuildStoreConfigs.h"
-#include "data/events/FloorIsLavaConfig.h"
 #include "data/common/Pictures.h"
+#include "data/events/FloorIsLavaConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -49,13 +49,15 @@ void ShopState::DisplayShopList(bool playIntroAnimation) {
 
     ShopListData list;
     list.PurchasePacks = PurchasePacks();
-    const bool iapsAvailable = isOnline && StoreIapPackManager->Ready() && (!list.PurchasePacks.empty() || !_displayedProducts.empty());
+    const bool iapsAvailable =
+        isOnline && StoreIapPackManager->Ready() && (!list.PurchasePacks.empty() || !_displayedProducts.empty());
     if (iapsAvailable && !_openVaultImmediately) OnPacksVisible(list.PurchasePacks);
     InitCharacterOfferData();
 
     if (isOnline && CanOfferLavaPass()) list.LavaPassIapPack = FloorIsLavaManager->LavaPassPurchasePack();
     if (isOnline && RemoveAdsManager->CanShowRemoveAds()) list.RemoveAdsPack = RemoveAdsManager->RemoveAdsPurchasePack;
-    if (InfiniteSaveMeIAPManager->CanShowOffer(true)) list.InfiniteSaveMeIAPPack = InfiniteSaveMeIAPManager->SaveMeInfinitePurchasePack;
+    if (InfiniteSaveMeIAPManager->CanShowOffer(true))
+        list.InfiniteSaveMeIAPPack = InfiniteSaveMeIAPManager->SaveMeInfinitePurchasePack;
     for (const Pack& offer : {list.LavaPassIapPack, list.RemoveAdsPack}) {
         if (offer) ReportShownOnce(offer->Id());
     }
@@ -110,7 +112,8 @@ void ShopState::AddBundleOfferProducts() {
     if (megaSale) AddBundle(packs.MegaSale);
     if (allYards) AddBundle(packs.AllYards);
     if (vipCharacters) AddBundle(packs.VipCharacters);
-    if (!megaSale && !allYards && !vipCharacters && CanShowBundleOffer(packs.FullGamePackMedium, bundles.FullGameBundle)) {
+    if (!megaSale && !allYards && !vipCharacters &&
+        CanShowBundleOffer(packs.FullGamePackMedium, bundles.FullGameBundle)) {
         AddBundle(packs.FullGamePackMedium);
     }
 }
@@ -149,7 +152,8 @@ void ShopState::DisposeDisplayedShopProducts() {
 
 PurchasePacks ShopState::PurchasePacks() const {
     Enterprise::PurchasePacks packs;
-    for (const auto& group : {PurchaseHelper->ObstacleArenaTicketPacks(), PurchaseHelper->DynamitePacks(), PurchaseHelper->DiamondPacks()}) {
+    for (const auto& group : {PurchaseHelper->ObstacleArenaTicketPacks(), PurchaseHelper->DynamitePacks(),
+                              PurchaseHelper->DiamondPacks()}) {
         for (const Pack& pack : group) {
             if (!IsDiscounted(*pack, group)) packs.push_back(pack);
         }
@@ -159,7 +163,8 @@ PurchasePacks ShopState::PurchasePacks() const {
 
 bool ShopState::CanOfferLavaPass() const {
     const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    return event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() && FloorIsLavaManager->EnoughRunsCompleted();
+    return event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() &&
+           FloorIsLavaManager->EnoughRunsCompleted();
 }
 
 void ShopState::OnPacksVisible(const Enterprise::PurchasePacks& packs) {
@@ -202,7 +207,8 @@ void ShopState::AddCharacterCard(const ShopCharacterOfferConfiguration& offer) {
         .CharacterIconCreative = CharacterManager->GetSpriteForCharacter(offer.Id),
         .IapId = pack->Id(),
         .CharacterId = offer.Id,
-        .ShouldShowNewBanner = offer.ShouldShowNewBanner && std::ranges::count(_seenNewCharacterOffers, pack->Id()) == 0,
+        .ShouldShowNewBanner =
+            offer.ShouldShowNewBanner && std::ranges::count(_seenNewCharacterOffers, pack->Id()) == 0,
         .ShouldShowSaleBanner = offer.ShouldShowSaleBanner,
         .IsPremium = offer.IsPremium,
         .IsRentable = isRentable,
@@ -212,7 +218,8 @@ void ShopState::AddCharacterCard(const ShopCharacterOfferConfiguration& offer) {
 }
 
 void ShopState::ClearCharacterCardData() {
-    for (const CharacterCardData& card : std::exchange(_characterCardData, {})) DisposePicture(card.CharacterIconCreative);
+    for (const CharacterCardData& card : std::exchange(_characterCardData, {}))
+        DisposePicture(card.CharacterIconCreative);
 }
 
 void ShopState::MarkVisibleCharacterOffersAsSeen() {

@@ -43,7 +43,8 @@ bool ShopState::OpenVault(VaultOpenType openType) {
     UiController()->SetScrollPosition(ShopScrollSection::Bottom);
     const bool isBlasted = openType == VaultOpenType::Dynamite;
     if (isBlasted) {
-        VaultManager->TrackVaultNoVideoOffer("complete", _vaultOpenButtonState == VaultOpenState::Video ? "video-dynamite" : "dynamite");
+        VaultManager->TrackVaultNoVideoOffer(
+            "complete", _vaultOpenButtonState == VaultOpenState::Video ? "video-dynamite" : "dynamite");
         ++Habits().VaultsOpenedDynamite;
     } else {
         ++(openType == VaultOpenType::Video ? Habits().VaultsOpenedVideo : Habits().VaultsOpenedTime);
@@ -54,7 +55,8 @@ bool ShopState::OpenVault(VaultOpenType openType) {
     DoGenericVaultOpenStuff(openType, VaultType::Metal);
     VaultManager->IncrementVaultNumber(-1, Engine::EnumName(openType));
     VaultManager->ClearVaultCrackTimestamp();
-    VaultManager->IncrementOpenedVaultSinceLastVideoOfferCount(openType == VaultOpenType::Video || (isBlasted && IsVideoOffered()));
+    VaultManager->IncrementOpenedVaultSinceLastVideoOfferCount(openType == VaultOpenType::Video ||
+                                                               (isBlasted && IsVideoOffered()));
     VaultManager->CompleteVaultTutorial();
     SharedEventsManager->ResetUserPrefsForVaultAvailable("timeout");
     return true;
@@ -84,13 +86,15 @@ void ShopState::OpenPendingVault() {
     if (VaultManager->PendingPremiumVaultCount() > 0) {
         if (OpenPremiumVault()) VaultManager->AdjustPremiumVaultCount(-1);
     } else if (!VaultManager->PendingFreeVaults().empty()) {
-        const VaultOpenType openType = Brisklane::VaultManager::GetVaultOpenType(VaultManager->PendingFreeVaults().front());
+        const VaultOpenType openType =
+            Brisklane::VaultManager::GetVaultOpenType(VaultManager->PendingFreeVaults().front());
         if (OpenFreeVault(openType, false)) VaultManager->RemoveFreeVault();
     }
 }
 
 bool ShopState::CanOpenVaultDialog() const {
-    return !_vaultOpeningInProgress && !StateManagerBase::Flags().StateChanging && !DialogStateManager->OfflineBannerPressed &&
+    return !_vaultOpeningInProgress && !StateManagerBase::Flags().StateChanging &&
+           !DialogStateManager->OfflineBannerPressed &&
            DialogStateManager->CheckCanChangeState(DialogStateManager->VaultOpeningDialogState).empty();
 }
 
@@ -123,7 +127,8 @@ void ShopState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
     if (!nextDialog && closing == DialogStateManager->VaultOpeningDialogState.Get()) return OnVaultOpeningClosed();
 
     if (closing != DialogStateManager->InterstitialDialogState.Get()) UiController()->ScrollToNearest();
-    if (!nextDialog && closing == DialogStateManager->OpenFreeVaultWatchVideoDialogState.Get()) UpdateFreeVaultState(GetFreeVaultState());
+    if (!nextDialog && closing == DialogStateManager->OpenFreeVaultWatchVideoDialogState.Get())
+        UpdateFreeVaultState(GetFreeVaultState());
 }
 
 void ShopState::OnVaultOpeningClosed() {

@@ -21,7 +21,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "TryCharacterState.h"
+#include "states/home/TryCharacterState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -45,7 +45,8 @@ void ShopState::BuyInfiniteSaveMe() {
 
 void ShopState::BuyCharacter(const std::string& iapId) {
     if (!RequireNetwork()) return;
-    if (const Pack pack = PurchaseHelper->GetStoreOfferCharacterPack(iapId)) PurchaseHelper->ProcessPurchase(pack, ScreenId);
+    if (const Pack pack = PurchaseHelper->GetStoreOfferCharacterPack(iapId))
+        PurchaseHelper->ProcessPurchase(pack, ScreenId);
 }
 
 void ShopState::SelectCharacter(const std::string& characterId) {
@@ -119,7 +120,8 @@ void ShopState::WatchVideo(const Payload& data) {
 
 void ShopState::GiveVideoReward(const Payload& data) {
     if (const Pack pack = data.Shared<PurchasePack>()) {
-        const auto reward = std::make_shared<Reward>(Need(pack->IapPack->CurrencyId), Brisklane::PurchaseHelper::GetConsumableAmount(*pack));
+        const auto reward = std::make_shared<Reward>(Need(pack->IapPack->CurrencyId),
+                                                     Brisklane::PurchaseHelper::GetConsumableAmount(*pack));
         CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, "reward-claim", "video", "");
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
         ReportRentOffer("complete", reward->CurrencyId);

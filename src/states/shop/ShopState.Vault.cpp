@@ -44,7 +44,8 @@ bool ShopState::OnVaultAction(GameAction action, const Payload& data) {
         if (!VaultInfoDialogManager->UserIsLootHater()) {
             TryToBuyVault();
         } else {
-            OpenVaultInfo(VaultType::Metal, GoldBars, std::to_string(VaultManager->CurrentVaultConfig().VaultBuyPrice), false);
+            OpenVaultInfo(VaultType::Metal, GoldBars, std::to_string(VaultManager->CurrentVaultConfig().VaultBuyPrice),
+                          false);
         }
         break;
     case GameAction::BuyVaultFromDialog:
@@ -164,8 +165,8 @@ void ShopState::UpdateVaults() {
 void ShopState::SetModifiedOpenNowPrice() {
     if (!TutorialManager->IsVaultTutorialDone()) return;
     VaultConfig& config = VaultManager->CurrentVaultConfig();
-    config.ModifiedSpeedUpPrice =
-        VaultOpenPriceCalculator::GetPrice(config.SpeedUpPrice, VaultManager->GetCountdownTimeLeft(), config.VaultOriginalCrackTime);
+    config.ModifiedSpeedUpPrice = VaultOpenPriceCalculator::GetPrice(
+        config.SpeedUpPrice, VaultManager->GetCountdownTimeLeft(), config.VaultOriginalCrackTime);
     UiController()->SetOpenNowPrice(config.ModifiedSpeedUpPrice);
 }
 
@@ -179,7 +180,8 @@ bool ShopState::CanOpenVaultByWatchingVideo() const {
     return TutorialManager->IsVaultTutorialDone() &&
            WatchVideoManager->CanOpenVaultByWatchingVideo(VaultManager->OpenVaultSinceLastWatchVideoCount(),
                                                           VaultManager->GetCountdownTimeLeftPercentage()) &&
-           VideoClipManager->VideoClipsEnabled() && (!AppPlugin::IsNetworkAvailable() || VideoClipManager->VideoClipAvailable());
+           VideoClipManager->VideoClipsEnabled() &&
+           (!AppPlugin::IsNetworkAvailable() || VideoClipManager->VideoClipAvailable());
 }
 
 bool ShopState::IsVideoOffered() const {
@@ -206,7 +208,8 @@ FreeVaultOpenState ShopState::GetFreeVaultState() const {
 }
 
 void ShopState::UpdateFreeVaultState(FreeVaultOpenState state) {
-    if (state == FreeVaultOpenState::NotAvailable) UiController()->UpdateFreeVaultCountdown(VaultManager->GetFreeCountdownTimeLeft());
+    if (state == FreeVaultOpenState::NotAvailable)
+        UiController()->UpdateFreeVaultCountdown(VaultManager->GetFreeCountdownTimeLeft());
     if (std::exchange(_freeVaultState, state) == state) return;
 
     UiController()->UpdateFreeVaultState(state);
@@ -246,7 +249,8 @@ void ShopState::TryToBuyVault() {
     if (_shouldBlockBuyButton) return;
     const int missing = VaultManager->CurrentVaultConfig().VaultBuyPrice - Balance(GoldBars);
     if (missing > 0) {
-        const auto shortage = std::make_shared<CurrencyConversionData>(GoldBars, missing, "vault", 0, 0, CurrencyMode::Currency, nullptr);
+        const auto shortage =
+            std::make_shared<CurrencyConversionData>(GoldBars, missing, "vault", 0, 0, CurrencyMode::Currency, nullptr);
         DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState, shortage);
         return;
     }
@@ -279,18 +283,21 @@ void ShopState::StartCrackingVault() {
 }
 
 int ShopState::PremiumVaultDynamitePrice() const {
-    return UiController()->PremiumVaultDynamiteIAPPrice.value_or(VaultManager->CurrentVaultConfig().DiamontVaultOriginalPrice);
+    return UiController()->PremiumVaultDynamiteIAPPrice.value_or(
+        VaultManager->CurrentVaultConfig().DiamontVaultOriginalPrice);
 }
 
 std::string ShopState::GetPremiumVaultPrice(bool forMoney) const {
-    return forMoney ? Need(UiController()->PremiumVaultPurchasePack).FormattedPrice() : std::to_string(PremiumVaultDynamitePrice());
+    return forMoney ? Need(UiController()->PremiumVaultPurchasePack).FormattedPrice()
+                    : std::to_string(PremiumVaultDynamitePrice());
 }
 
 void ShopState::TryToBuyPremiumVault(bool forMoney) {
     if (UiController()->VaultTutorialController->TutorialInProgress) return;
     if (forMoney) {
         const Pack pack = UiController()->PremiumVaultPurchasePack;
-        if (pack && BackendConfigurationManager->Ready() && StoreIapPackManager->Ready()) PurchaseHelper->ProcessPurchase(pack, ScreenId);
+        if (pack && BackendConfigurationManager->Ready() && StoreIapPackManager->Ready())
+            PurchaseHelper->ProcessPurchase(pack, ScreenId);
         return;
     }
 
@@ -311,13 +318,15 @@ void ShopState::BuyDiamondVaultWithDynamites() {
         return OpenVaultStateAfterDiamondVaultPurchase();
     }
 
-    const Pack pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(missing, Need(IapPacks::Instance().DiamondVault).IapId());
+    const Pack pack =
+        PurchaseHelper->SelectAppropriateDynamitePurchasePack(missing, Need(IapPacks::Instance().DiamondVault).IapId());
     if (!pack) return;
     NoDynamiteDelegates delegates;
     delegates.PurchaseSuccessful = [this] {
         if (CurrentState() == this) BuyDiamondVaultWithDynamites();
     };
-    DialogStateManager->OpenDialog(DialogStateManager->NoDynamiteCurrencyDialogState, std::make_shared<NoDynamiteDialogData>(delegates, pack));
+    DialogStateManager->OpenDialog(DialogStateManager->NoDynamiteCurrencyDialogState,
+                                   std::make_shared<NoDynamiteDialogData>(delegates, pack));
 }
 
 void ShopState::OpenVaultStateAfterDiamondVaultPurchase() {

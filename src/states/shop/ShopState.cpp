@@ -3,6 +3,7 @@
 #include "app/BrskGameStateManager.h"
 #include "app/popups/BrskMasterPopupManager.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/collection/TransportData.h"
 #include "data/popups/MasterPopups.h"
 #include "data/shop/IapPacks.h"
 #include "dialogs/BrskDialogStateManager.h"
@@ -12,7 +13,6 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
-#include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
@@ -41,7 +41,8 @@ constexpr float NetworkPollSeconds = 1;
 
 /// Screens that are over once they have been left.
 bool IsDeadEnd(const BaseGameState* state) {
-    constexpr std::array<std::string_view, 4> names{"GameOverState", "RaceGameOverState", "TryCharacterState", "HubMapState"};
+    constexpr std::array<std::string_view, 4> names{"GameOverState", "RaceGameOverState", "TryCharacterState",
+                                                    "HubMapState"};
     return !state || std::ranges::count(names, state->Name()) > 0;
 }
 
@@ -96,7 +97,8 @@ StateAndData ShopState::GetBackStateAndData(BaseGameState* previousState, const 
     if (name == "FloorIsLavaCharacterSelectionState") return {previousState, data};
     if (name == "TransportMetaCollectionState") {
         if (data.Shared<TransportMetaCollectionStateData>()) return {previousState, data};
-        if (const auto shopData = data.Shared<ShopStateData>()) return {previousState, shopData->StateDataAfterOpeningVault};
+        if (const auto shopData = data.Shared<ShopStateData>())
+            return {previousState, shopData->StateDataAfterOpeningVault};
     }
     return {previousState};
 }
@@ -107,14 +109,16 @@ ShopScrollSection ShopState::ReadEnterData(const Payload& data) {
         _afterOpeningVault = {shopData->StateAfterOpeningVault, shopData->StateDataAfterOpeningVault};
         return shopData->ScrollToScrollSection;
     }
-    const bool startsAtTop = data.IsNone() || data.TryAs<bool>() == false || data.Shared<BrskMasterPopupStateEnterData>();
+    const bool startsAtTop =
+        data.IsNone() || data.TryAs<bool>() == false || data.Shared<BrskMasterPopupStateEnterData>();
     return startsAtTop ? ShopScrollSection::Top : ShopScrollSection::Bottom;
 }
 
 void ShopState::BindScreen() {
     ShopUiController& screen = *UiController();
     // Without a vault to open, nothing would bring the panel back.
-    const bool hasPendingVault = VaultManager->PendingPremiumVaultCount() > 0 || !VaultManager->PendingFreeVaults().empty();
+    const bool hasPendingVault =
+        VaultManager->PendingPremiumVaultCount() > 0 || !VaultManager->PendingFreeVaults().empty();
     _openVaultImmediately &= hasPendingVault;
     const bool wasVaultBought = std::exchange(_disableContentPanel, false) && hasPendingVault;
     if (_openVaultImmediately || wasVaultBought) screen.ToggleContentPanel(false);
@@ -126,8 +130,8 @@ void ShopState::BindScreen() {
     if (!screen.PremiumVaultPurchasePack && dynamitePrice != YardManager->UnlockBuildPrices.end()) {
         screen.PremiumVaultDynamiteIAPPrice = dynamitePrice->second;
     }
-    screen.InitData(VaultManager->Data, VaultManager->GetCountdownTimeLeft(), SharedEventsManager, CurrencyManager->CurrencyState(),
-                    VaultInfoDialogManager->UserIsLootHater());
+    screen.InitData(VaultManager->Data, VaultManager->GetCountdownTimeLeft(), SharedEventsManager,
+                    CurrencyManager->CurrencyState(), VaultInfoDialogManager->UserIsLootHater());
     screen.VaultTutorialController->PreviousState = PreviousState() ? PreviousState()->Name() : "";
     screen.VaultTutorialController->Init(TutorialManager, VaultManager);
 }
@@ -157,7 +161,8 @@ void ShopState::StopListening() {
 void ShopState::ReportScreenEnter(const BaseGameState* previousState) {
     const auto& dialog = GameStateManager->DialogStateThatTriggeredAction;
     const std::string cause = (dialog ? *dialog + "_" : "") + Engine::EnumName(GameStateManager->LastActionFired);
-    SharedEventsManager->AddEventScreenEnterExit("screen-iap", true, {}, previousState ? previousState->Name() : "", {}, {}, cause, {}, true);
+    SharedEventsManager->AddEventScreenEnterExit("screen-iap", true, {}, previousState ? previousState->Name() : "", {},
+                                                 {}, cause, {}, true);
 }
 
 void ShopState::MuteVoices(bool mute) {
@@ -202,7 +207,8 @@ void ShopState::OnUpdate() {
     BaseUiState::OnUpdate();
     if (TryChangeToPendingStateAfterVaultClose()) return;
     if (std::exchange(_canTryOpeningInterstitialBetweenVaultAndShop, false)) {
-        BrskMasterPopupManager::Instance()->TryOpenNextMasterPopup(DialogStateManager->VaultOpeningDialogState->Name(), Name());
+        BrskMasterPopupManager::Instance()->TryOpenNextMasterPopup(DialogStateManager->VaultOpeningDialogState->Name(),
+                                                                   Name());
         return;
     }
 
@@ -253,7 +259,8 @@ int ShopState::Balance(std::string_view currencyId) const {
 std::string ShopState::CanOpenMasterPopup(const std::string&, const std::string&, MasterPopupResolution& resolution) {
     resolution = MasterPopupResolution::GameCriteria;
     if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
-    if (DeepLinkManager->CurrentPendingDeepLinkType != DeepLinkType::ShopState) return "ShopState Deep Link is not set!";
+    if (DeepLinkManager->CurrentPendingDeepLinkType != DeepLinkType::ShopState)
+        return "ShopState Deep Link is not set!";
     resolution = MasterPopupResolution::CanOpen;
     return "";
 }

@@ -12,8 +12,14 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(GachaCardController, Engine::Component) {
-    REQUIRED(BackImage); REQUIRED(BackIcon); REQUIRED(RewardIcon); REQUIRED(RewardCharacterIcon); REQUIRED(RewardText);
-    REQUIRED(Sprites); REQUIRED(CardAnimator); REQUIRED(GameButton);
+    REQUIRED(BackImage);
+    REQUIRED(BackIcon);
+    REQUIRED(RewardIcon);
+    REQUIRED(RewardCharacterIcon);
+    REQUIRED(RewardText);
+    REQUIRED(Sprites);
+    REQUIRED(CardAnimator);
+    REQUIRED(GameButton);
 }
 
 void GachaCardController::Init(const GachaConfig* config, int cardIndex) {

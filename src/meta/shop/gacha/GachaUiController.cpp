@@ -18,13 +18,24 @@ constexpr float CardRevealSpacing = 0.07f;
 } // namespace
 
 DESCRIBE(GachaCardAnimationEvents, Engine::Component) {
-    METHOD(OnCardsStackStart); METHOD(OnCardsSpreadStart); METHOD(OnCardsShuffleEnd);
+    METHOD(OnCardsStackStart);
+    METHOD(OnCardsSpreadStart);
+    METHOD(OnCardsShuffleEnd);
 }
 
 DESCRIBE(GachaUiController, StateControllerUiBehaviour) {
-    FIELD(StackCards); REQUIRED(DealCards); REQUIRED(RevealCard); REQUIRED(CardsAnimator); REQUIRED(AnimationEvents);
-    REQUIRED(BackgroundImage); REQUIRED(TitleText); REQUIRED(TitleOutline); FIELD(AudioEventStart); FIELD(AudioEventStack);
-    FIELD(AudioEventSpread); FIELD(AudioEventReveal);
+    FIELD(StackCards);
+    REQUIRED(DealCards);
+    REQUIRED(RevealCard);
+    REQUIRED(CardsAnimator);
+    REQUIRED(AnimationEvents);
+    REQUIRED(BackgroundImage);
+    REQUIRED(TitleText);
+    REQUIRED(TitleOutline);
+    FIELD(AudioEventStart);
+    FIELD(AudioEventStack);
+    FIELD(AudioEventSpread);
+    FIELD(AudioEventReveal);
 }
 
 void GachaCardAnimationEvents::OnCardsStackStart() {

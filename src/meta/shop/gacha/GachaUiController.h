@@ -55,7 +55,8 @@ public:
     void SetData(bool isCharacterRewardAvailable, const GachaConfig* config);
     void ShuffleCards();
     /// The other cards show the other rewards, in order.
-    void RevealCards(int pickedIndex, const GachaReward& pickedReward, const std::vector<std::shared_ptr<GachaReward>>& otherRewards);
+    void RevealCards(int pickedIndex, const GachaReward& pickedReward,
+                     const std::vector<std::shared_ptr<GachaReward>>& otherRewards);
     void OnUpdate() override;
 
 private:

@@ -14,9 +14,17 @@ constexpr float DoubleRewardSliceContentHeightOffset = -19;
 } // namespace
 
 DESCRIBE(RoulettePiece, Engine::Component) {
-    REQUIRED(RewardView); REQUIRED(IconImage); REQUIRED(AmountText); REQUIRED(Sprites); REQUIRED(JackpotImage);
-    REQUIRED(CharacterJackpotImage); REQUIRED(CharacterIconImage); REQUIRED(TokenRewardImage); REQUIRED(TokenAmountText);
-    REQUIRED(TokenIconImage); REQUIRED(TokenTileImage);
+    REQUIRED(RewardView);
+    REQUIRED(IconImage);
+    REQUIRED(AmountText);
+    REQUIRED(Sprites);
+    REQUIRED(JackpotImage);
+    REQUIRED(CharacterJackpotImage);
+    REQUIRED(CharacterIconImage);
+    REQUIRED(TokenRewardImage);
+    REQUIRED(TokenAmountText);
+    REQUIRED(TokenIconImage);
+    REQUIRED(TokenTileImage);
 }
 
 void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {

@@ -19,7 +19,8 @@ using Timeline::ITimelineDirector, Timeline::TimelineBookmark;
 std::string SpriteNameOf(const Reward& reward) {
     switch (reward.Type) {
     case RewardType::Currency:
-        return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Reward).value_or("");
+        return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Reward)
+            .value_or("");
     case RewardType::DiamondVault: return "VaultDiamond_UI_TEX";
     case RewardType::LuckyCards: return "ImgCardsGacha_UI_TEX";
     case RewardType::FreeVault: return "VaultFree_UI_TEX";
@@ -35,21 +36,42 @@ std::string HexOf(Color color) {
 } // namespace
 
 DESCRIBE(RouletteProgressionProgressBarSectionController, Engine::Component) {
-    REQUIRED(FlareVfx); REQUIRED(RingVfx); REQUIRED(AmountText); REQUIRED(RegularSectionPanel); REQUIRED(RegularRewardIcon);
-    REQUIRED(RegularCharacterRewardImage); REQUIRED(FinalSectionPanel); REQUIRED(FinalRewardIcon);
-    REQUIRED(FinalCharacterRewardImage); FIELD(ObstacleArenaTicketRewardSprite);
+    REQUIRED(FlareVfx);
+    REQUIRED(RingVfx);
+    REQUIRED(AmountText);
+    REQUIRED(RegularSectionPanel);
+    REQUIRED(RegularRewardIcon);
+    REQUIRED(RegularCharacterRewardImage);
+    REQUIRED(FinalSectionPanel);
+    REQUIRED(FinalRewardIcon);
+    REQUIRED(FinalCharacterRewardImage);
+    FIELD(ObstacleArenaTicketRewardSprite);
 }
 
 DESCRIBE(RouletteProgressionProgressBarController, Engine::Component) {
-    REQUIRED(ProgressBar); REQUIRED(SectionsControllers); REQUIRED(SectionFillUpdateAnimationCurve);
-    FIELD(SectionFillUpdateAnimationDuration); REQUIRED(ParticlesRectTransform); REQUIRED(Particles); REQUIRED(ProgressionText);
-    REQUIRED(ProgressionTextLocalizer); REQUIRED(ProgressionLocKey); REQUIRED(OneMoreTimeLocKey); REQUIRED(CongratulationsLocKey);
-    REQUIRED(FlyRewardTimeline); REQUIRED(HitRewardTimeline); REQUIRED(ResetTimeline); REQUIRED(FlyRewardTimelineBookmarkEndKey);
-    REQUIRED(ResetTimelineBookmarkKey); REQUIRED(HitRewardTimelineRewardIconKey); REQUIRED(HitRewardTimelineParticleKey);
+    REQUIRED(ProgressBar);
+    REQUIRED(SectionsControllers);
+    REQUIRED(SectionFillUpdateAnimationCurve);
+    FIELD(SectionFillUpdateAnimationDuration);
+    REQUIRED(ParticlesRectTransform);
+    REQUIRED(Particles);
+    REQUIRED(ProgressionText);
+    REQUIRED(ProgressionTextLocalizer);
+    REQUIRED(ProgressionLocKey);
+    REQUIRED(OneMoreTimeLocKey);
+    REQUIRED(CongratulationsLocKey);
+    REQUIRED(FlyRewardTimeline);
+    REQUIRED(HitRewardTimeline);
+    REQUIRED(ResetTimeline);
+    REQUIRED(FlyRewardTimelineBookmarkEndKey);
+    REQUIRED(ResetTimelineBookmarkKey);
+    REQUIRED(HitRewardTimelineRewardIconKey);
+    REQUIRED(HitRewardTimelineParticleKey);
     REQUIRED(HitRewardTimelineGlowKey);
 }
 
-void RouletteProgressionProgressBarSectionController::TrySetSection(const RouletteProgressionSection& section, bool showVolumeText) {
+void RouletteProgressionProgressBarSectionController::TrySetSection(const RouletteProgressionSection& section,
+                                                                    bool showVolumeText) {
     const RouletteProgressionReward* reward = section.Reward.get();
     IsFinal = section.Type == RouletteProgressionSectionType::Final;
     RegularSectionPanel->SetActive(!IsFinal);
@@ -100,11 +122,12 @@ void RouletteProgressionProgressBarController::DeInitVfx() {
     }
 }
 
-void RouletteProgressionProgressBarController::Init(int lastUnlockedSection,
-        const std::vector<std::shared_ptr<RouletteProgressionSection>>& sections, Color progressionTextColor,
-        Color remainingRewardsTextColor, bool showVolumeText) {
+void RouletteProgressionProgressBarController::Init(
+    int lastUnlockedSection, const std::vector<std::shared_ptr<RouletteProgressionSection>>& sections,
+    Color progressionTextColor, Color remainingRewardsTextColor, bool showVolumeText) {
     if (sections.size() > SectionsControllers.size()) {
-        throw Engine::Error("Not enough sections controllers to display all sections. Max: {}. Got: {}", SectionsControllers.size(), sections.size());
+        throw Engine::Error("Not enough sections controllers to display all sections. Max: {}. Got: {}",
+                            SectionsControllers.size(), sections.size());
     }
     _lastUnlockedSection = lastUnlockedSection;
     _totalSections = static_cast<int>(sections.size());
@@ -123,7 +146,8 @@ void RouletteProgressionProgressBarController::Init(int lastUnlockedSection,
 void RouletteProgressionProgressBarController::SetProgressBarValue(float sections) {
     const float share = sections / static_cast<float>(_totalSections);
     ProgressBar->SetValue(share);
-    ParticlesRectTransform->SetAnchors({share, ParticlesRectTransform->AnchorMin().y}, {share, ParticlesRectTransform->AnchorMax().y});
+    ParticlesRectTransform->SetAnchors({share, ParticlesRectTransform->AnchorMin().y},
+                                       {share, ParticlesRectTransform->AnchorMax().y});
     ParticlesRectTransform->SetAnchoredPosition({0, 0});
 }
 
@@ -133,7 +157,8 @@ void RouletteProgressionProgressBarController::SetProgressionText(int remainingR
     } else if (remainingRewards == 1) {
         ProgressionTextLocalizer->Localize(OneMoreTimeLocKey, HexOf(color));
     } else {
-        ProgressionTextLocalizer->Localize(ProgressionLocKey, fmt::format("<color={}>{}</color>", HexOf(color), remainingRewards));
+        ProgressionTextLocalizer->Localize(ProgressionLocKey,
+                                           fmt::format("<color={}>{}</color>", HexOf(color), remainingRewards));
     }
 }
 
@@ -158,7 +183,8 @@ void RouletteProgressionProgressBarController::StartProgressBarAnimation(int new
 void RouletteProgressionProgressBarController::UpdateProgressBarAnimation() {
     if (!_updateAnimationTime) return;
     const float eased = SectionFillUpdateAnimationCurve.Evaluate(Math::Clamp01(*_updateAnimationTime));
-    SetProgressBarValue(Math::Lerp(static_cast<float>(_lastUnlockedSection), static_cast<float>(_newUnlockedSection), eased));
+    SetProgressBarValue(
+        Math::Lerp(static_cast<float>(_lastUnlockedSection), static_cast<float>(_newUnlockedSection), eased));
     if (*_updateAnimationTime >= 1) return EndProgressBarAnimation();
     *_updateAnimationTime += Engine::Time::Delta() / SectionFillUpdateAnimationDuration;
 }

@@ -22,19 +22,37 @@ void Show(const RouletteSkin::Part& part, bool show) {
 } // namespace
 
 DESCRIBE(RouletteSkin) {
-    REQUIRED(Background); REQUIRED(InnerWheel); REQUIRED(SpinItPanel); REQUIRED(WatchAnotherPanel); REQUIRED(WatchAnotherButton);
-    REQUIRED(WatchAnotherDisabledButton); FIELD(EventPanel); FIELD(EventTimer); FIELD(EventTimerText); FIELD(ProgressionTextColor);
+    REQUIRED(Background);
+    REQUIRED(InnerWheel);
+    REQUIRED(SpinItPanel);
+    REQUIRED(WatchAnotherPanel);
+    REQUIRED(WatchAnotherButton);
+    REQUIRED(WatchAnotherDisabledButton);
+    FIELD(EventPanel);
+    FIELD(EventTimer);
+    FIELD(EventTimerText);
+    FIELD(ProgressionTextColor);
     FIELD(RemainingRewardsTextColor);
 }
 
 DESCRIBE(RouletteUiController, StateControllerUiBehaviour) {
-    REQUIRED(Normal); REQUIRED(Doubler); REQUIRED(Premium); REQUIRED(CloseButton); REQUIRED(WatchAnotherTextPremium);
-    FIELD(CharacterPreviewsPremium); REQUIRED(SlicesTransform); REQUIRED(WheelPieces); REQUIRED(Animator); FIELD(WheelSpinAudio);
+    REQUIRED(Normal);
+    REQUIRED(Doubler);
+    REQUIRED(Premium);
+    REQUIRED(CloseButton);
+    REQUIRED(WatchAnotherTextPremium);
+    FIELD(CharacterPreviewsPremium);
+    REQUIRED(SlicesTransform);
+    REQUIRED(WheelPieces);
+    REQUIRED(Animator);
+    FIELD(WheelSpinAudio);
     REQUIRED(ProgressBar);
 }
 
 DESCRIBE(RouletteAnimationEvents, Engine::Component) {
-    REQUIRED(Screen); METHOD(PositionReward); METHOD(SpinEnded);
+    REQUIRED(Screen);
+    METHOD(PositionReward);
+    METHOD(SpinEnded);
 }
 
 DESCRIBE(RouletteSwipeArea, Engine::Component) {}
@@ -76,7 +94,8 @@ void RouletteUiController::ShowUi(RouletteUiState state, bool premium, bool doub
     const bool canSpin = state == RouletteUiState::SpinIt;
     for (const RouletteSkin* skin : {&Normal, &Doubler, &Premium}) {
         const bool isWorn = skin == &SkinFor(premium, doubler);
-        for (const auto& part : {skin->Background, skin->InnerWheel, skin->EventPanel, skin->EventTimer}) Show(part, isWorn);
+        for (const auto& part : {skin->Background, skin->InnerWheel, skin->EventPanel, skin->EventTimer})
+            Show(part, isWorn);
         Show(skin->SpinItPanel, isWorn && canSpin);
         Show(skin->WatchAnotherPanel, isWorn && !canSpin);
     }
@@ -86,7 +105,8 @@ void RouletteUiController::ShowUi(RouletteUiState state, bool premium, bool doub
 
 void RouletteUiController::HideUi() {
     for (const RouletteSkin* skin : {&Normal, &Doubler, &Premium}) {
-        for (const auto& part : {skin->SpinItPanel, skin->WatchAnotherPanel, skin->EventPanel, skin->EventTimer}) Show(part, false);
+        for (const auto& part : {skin->SpinItPanel, skin->WatchAnotherPanel, skin->EventPanel, skin->EventTimer})
+            Show(part, false);
     }
     CloseButton->SetActive(false);
     WatchAnotherTextPremium->SetActive(false);

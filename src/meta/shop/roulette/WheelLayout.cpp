@@ -1,7 +1,7 @@
 #include "meta/shop/roulette/WheelLayout.h"
 
-#include "foundation/util/StaticRandom.h"
 #include "foundation/Enterprise.h"
+#include "foundation/util/StaticRandom.h"
 
 #include <array>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Korvalen::Brisklane {
 
 /// Where a draw goes on the wheel, so that the wheel stops on its prize: on the jackpot's slice only after a hit, and

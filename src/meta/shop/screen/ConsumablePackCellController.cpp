@@ -6,8 +6,8 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/IapPriceFormatter.h"
 #include "meta/shop/screen/ShopCellData.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/Publishing.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasList.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
@@ -69,25 +69,29 @@ DESCRIBE(ConsumablePackCellController, BrskCellController) {
 void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprite* picture, bool isForVideo) {
     const int amount = PurchaseHelper::GetConsumableAmount(pack);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountSemiShort(amount) + ChineseSuffix(pack.Id()));
-    PriceText->SetContent(IapPriceFormatter::RemoveBidiControlCharacters(pack.FormattedPrice() + ChineseSuffix("price_suffix")));
+    PriceText->SetContent(
+        IapPriceFormatter::RemoveBidiControlCharacters(pack.FormattedPrice() + ChineseSuffix("price_suffix")));
     PriceText->Owner().SetActive(!isForVideo);
     WatchVideoText->SetActive(isForVideo);
     PlaceIcon(picture);
 
-    if (DiscountPercentageText) DiscountPercentageText->SetContent(fmt::format("-{}%", pack.IapPack->DiscountPercentage));
-    if (PreviousPriceText) PreviousPriceText->SetContent(pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : "");
+    if (DiscountPercentageText)
+        DiscountPercentageText->SetContent(fmt::format("-{}%", pack.IapPack->DiscountPercentage));
+    if (PreviousPriceText)
+        PreviousPriceText->SetContent(pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : "");
 }
 
 void ConsumablePackStyleController::PlaceIcon(Engine::Sprite* picture) {
     Icon->SetSprite(picture);
     Icon->RectTransform().SetSize(DefaultPackIconSize);
-    const IconScale* scale = std::ranges::find(IconScales, CanvasAtlas::Shared()->NameOf(picture), &IconScale::SpriteName);
+    const IconScale* scale =
+        std::ranges::find(IconScales, CanvasAtlas::Shared()->NameOf(picture), &IconScale::SpriteName);
     if (scale == std::end(IconScales)) return;
     Icon->GetTransform().SetLocalScale(Vector3(DiscountPercentageText ? scale->WithDiscount : scale->Regular));
 }
 
 void ConsumablePackController::Populate(const std::shared_ptr<PurchasePack>& pack, bool isForVideo) {
-    const bool isTickets = ObstacleArenaManager::IsObstacleArenaConsumableIapPack(*pack->IapPack);
+    const bool isTickets = pack->IapPack->CurrencyId == BrskCurrencyManager::ObstacleArenaTicketCurrencyId;
     SelectStyle(isTickets ? ConsumablePackStyle::ObstacleArena : ConsumablePackStyle::Regular)
         .Show(*pack, AtlasList->GetIAPTexture(pack->IapPack), isForVideo);
     BuyButton->RegisterClick(isForVideo ? GameAction::WatchVideo : GameAction::Buy, pack);

@@ -4,6 +4,7 @@
 
 namespace Korvalen::Engine {
 class Image;
+class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 

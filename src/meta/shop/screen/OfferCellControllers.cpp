@@ -58,14 +58,28 @@ DESCRIBE(StoreSecondaryOfferCellController, BrskCellController) {
 }
 
 DESCRIBE(StoreOfferCellController, OfferCellController) {
-    REQUIRED(Background); REQUIRED(DynamitePriceText); REQUIRED(DynamiteIcon); REQUIRED(PreviousPriceText);
-    REQUIRED(Badge); REQUIRED(BadgeText); REQUIRED(TimerPanel); REQUIRED(TimerText); REQUIRED(LootboxInfo);
+    REQUIRED(Background);
+    REQUIRED(DynamitePriceText);
+    REQUIRED(DynamiteIcon);
+    REQUIRED(PreviousPriceText);
+    REQUIRED(Badge);
+    REQUIRED(BadgeText);
+    REQUIRED(TimerPanel);
+    REQUIRED(TimerText);
+    REQUIRED(LootboxInfo);
     REQUIRED(GeneralInfo);
 }
 
 DESCRIBE(StoreCharacterCardController, Engine::Component) {
-    REQUIRED(CharacterImage); FIELD(PremiumShineMaterial); FIELD(SimpleRewardMaterial); REQUIRED(PriceText);
-    REQUIRED(BuyButton); REQUIRED(WatchVideoPanel); REQUIRED(NewPanel); REQUIRED(SalePanel); REQUIRED(PremiumPanel);
+    REQUIRED(CharacterImage);
+    FIELD(PremiumShineMaterial);
+    FIELD(SimpleRewardMaterial);
+    REQUIRED(PriceText);
+    REQUIRED(BuyButton);
+    REQUIRED(WatchVideoPanel);
+    REQUIRED(NewPanel);
+    REQUIRED(SalePanel);
+    REQUIRED(PremiumPanel);
     REQUIRED(NormalPanel);
 }
 
@@ -111,7 +125,8 @@ void StoreSecondaryOfferCellController::UpdateCell(const CellData& data) {
 
     std::vector<Ref<BrskCellController>> shown;
     for (const StoreSecondaryOfferData& offer : row.SecondaryOffers) {
-        const auto card = std::ranges::find(SecondaryOffers, offer.Type, [](const auto& each) { return each->OfferPackType; });
+        const auto card =
+            std::ranges::find(SecondaryOffers, offer.Type, [](const auto& each) { return each->OfferPackType; });
         if (card == SecondaryOffers.end()) continue;
         (*card)->Owner().SetActive(true);
         (*card)->Init(Need(offer.Product));

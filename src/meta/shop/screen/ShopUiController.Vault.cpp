@@ -1,7 +1,7 @@
 #include "meta/shop/screen/ShopUiController.h"
 
-#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "animation/machine/AnimationStateMachineOld.h"
+#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -9,9 +9,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/Interpolation.h"
+#include "meta/shop/vault/DiamondVaultController.h"
 #include "meta/shop/vault/VaultSlotController.h"
 #include "meta/shop/vault/VaultTutorialController.h"
-#include "meta/shop/vault/DiamondVaultController.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -65,10 +65,12 @@ void ShopUiController::InitData(const VaultData& vaultData, TimeSpan timeLeft, D
 void ShopUiController::FillDiamondVault(const VaultData& vaultData) {
     const bool forMoney = PremiumVaultPurchasePack != nullptr;
     const int dynamite = PremiumVaultDynamiteIAPPrice.value_or(vaultData.CurrentVaultConfig->DiamontVaultOriginalPrice);
-    const auto [least, most] = Need(vaultData.PremiumVaultConfig).PremiumMinMaxes.at(BrskCurrencyManager::DiamondCurrencyId);
+    const auto [least, most] =
+        Need(vaultData.PremiumVaultConfig).PremiumMinMaxes.at(BrskCurrencyManager::DiamondCurrencyId);
 
     DiamondVaultController->DynamiteIcon->SetActive(!forMoney);
-    DiamondVaultController->PriceText->SetContent(forMoney ? PremiumVaultPurchasePack->FormattedPrice() : std::to_string(dynamite));
+    DiamondVaultController->PriceText->SetContent(forMoney ? PremiumVaultPurchasePack->FormattedPrice()
+                                                           : std::to_string(dynamite));
     DiamondVaultController->BuyButton->RegisterClick(GameAction::BuyPremiumVault, forMoney);
     DiamondVaultController->WhatsInsideText->SetContent(L10n::GetText(WhatsInsideKey, least, most, "[0]"));
 }
@@ -150,8 +152,8 @@ void ShopUiController::StartWeldingSfx(bool start, bool withIntro) {
 }
 
 void ShopUiController::ShowOnlyButton(const Part& shown) {
-    for (const Part& button : {BuyVaultButton, CrackButton, OpenButton, OpenNowButton, FreeOpenNowButton, WatchVideoButton,
-                               WatchVideoDisabledButton}) {
+    for (const Part& button : {BuyVaultButton, CrackButton, OpenButton, OpenNowButton, FreeOpenNowButton,
+                               WatchVideoButton, WatchVideoDisabledButton}) {
         button->SetActive(button == shown);
     }
 }
@@ -176,7 +178,8 @@ void ShopUiController::UpdateOpenNowButton(std::optional<VaultOpenState> state, 
     }
     // This runs every frame, and a button that is switched off even for a moment forgets the finger on it.
     const bool isTutorial = VaultTutorialController->TutorialInProgress;
-    const VaultOpenState offered = isTutorial ? VaultOpenState::NotAvailable : state.value_or(VaultOpenState::NotAvailable);
+    const VaultOpenState offered =
+        isTutorial ? VaultOpenState::NotAvailable : state.value_or(VaultOpenState::NotAvailable);
     OpenNowButton->SetActive(offered != VaultOpenState::NotAvailable);
     WatchVideoButton->SetActive(offered == VaultOpenState::Video);
     WatchVideoDisabledButton->SetActive(offered == VaultOpenState::VideoNoInternet);

@@ -1,7 +1,7 @@
 #include "meta/shop/screen/ShopUiController.h"
 
-#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "animation/machine/AnimationStateMachineOld.h"
+#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "data/shop/IapPacks.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
@@ -11,9 +11,9 @@
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/screen/IapScrollViewController.h"
 #include "meta/shop/screen/ShopCellData.h"
+#include "meta/shop/vault/DiamondVaultController.h"
 #include "meta/shop/vault/VaultSlotController.h"
 #include "meta/shop/vault/VaultTutorialController.h"
-#include "meta/shop/vault/DiamondVaultController.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
@@ -90,27 +90,69 @@ bool IsComplete(const CharacterCardData& card) {
 } // namespace
 
 DESCRIBE(ShopUiController, StateControllerUiBehaviour) {
-    REQUIRED(ScrollViewStoreController); REQUIRED(CurrencyBar); REQUIRED(ContentPanel); REQUIRED(TouchBlocker);
+    REQUIRED(ScrollViewStoreController);
+    REQUIRED(CurrencyBar);
+    REQUIRED(ContentPanel);
+    REQUIRED(TouchBlocker);
     REQUIRED(VaultTutorialController);
 
-    REQUIRED(VaultCamera); FIELD(LootingCameraPosition); FIELD(ToLootingCameraSpeed); FIELD(ToIdleCameraSpeed);
-    FIELD(NormalizedVaultTriggerTime); REQUIRED(VaultASM); REQUIRED(VaultCanvasAsm); REQUIRED(MetalVault);
-    REQUIRED(DiamondVault); REQUIRED(WoodVault); REQUIRED(CrackingSaw); REQUIRED(DynamiteExplosion); REQUIRED(Shockwave);
-    REQUIRED(CrackingSparks); FIELD(SparksAnimation); FIELD(CanIntroVault);
+    REQUIRED(VaultCamera);
+    FIELD(LootingCameraPosition);
+    FIELD(ToLootingCameraSpeed);
+    FIELD(ToIdleCameraSpeed);
+    FIELD(NormalizedVaultTriggerTime);
+    REQUIRED(VaultASM);
+    REQUIRED(VaultCanvasAsm);
+    REQUIRED(MetalVault);
+    REQUIRED(DiamondVault);
+    REQUIRED(WoodVault);
+    REQUIRED(CrackingSaw);
+    REQUIRED(DynamiteExplosion);
+    REQUIRED(Shockwave);
+    REQUIRED(CrackingSparks);
+    FIELD(SparksAnimation);
+    FIELD(CanIntroVault);
 
-    REQUIRED(VaultPanel); REQUIRED(EmptySlot); REQUIRED(MainReadyToOpenVfx); REQUIRED(CrackingShine);
-    REQUIRED(CountdownLabel); REQUIRED(SlotsFullText); REQUIRED(CountdownText); REQUIRED(BuyPriceText);
-    REQUIRED(OpenNowPriceText); REQUIRED(VaultSlotControllers); REQUIRED(BuyVaultButton); REQUIRED(CrackButton);
-    REQUIRED(OpenButton); REQUIRED(OpenNowButton); REQUIRED(FreeOpenNowButton); REQUIRED(WatchVideoButton);
-    REQUIRED(WatchVideoDisabledButton); REQUIRED(VaultInfoButton); REQUIRED(ButtonWobbleAnimator);
+    REQUIRED(VaultPanel);
+    REQUIRED(EmptySlot);
+    REQUIRED(MainReadyToOpenVfx);
+    REQUIRED(CrackingShine);
+    REQUIRED(CountdownLabel);
+    REQUIRED(SlotsFullText);
+    REQUIRED(CountdownText);
+    REQUIRED(BuyPriceText);
+    REQUIRED(OpenNowPriceText);
+    REQUIRED(VaultSlotControllers);
+    REQUIRED(BuyVaultButton);
+    REQUIRED(CrackButton);
+    REQUIRED(OpenButton);
+    REQUIRED(OpenNowButton);
+    REQUIRED(FreeOpenNowButton);
+    REQUIRED(WatchVideoButton);
+    REQUIRED(WatchVideoDisabledButton);
+    REQUIRED(VaultInfoButton);
+    REQUIRED(ButtonWobbleAnimator);
 
-    REQUIRED(FreeVaultPanel); REQUIRED(FreeVaultButton); REQUIRED(FreeVaultWatchVideoButton);
-    REQUIRED(FreeVaultWatchVideoDisabledButton); REQUIRED(FreeVaultCountdownLabel); REQUIRED(FreeVaultReadyToOpenVfx);
-    REQUIRED(FreeVaultTimeLabel); REQUIRED(FreeVaultHeader); FIELD(FreeVaultReadyHeaderSprite);
-    REQUIRED(DiamondVaultController); REQUIRED(DiamondVaultInfoButton);
+    REQUIRED(FreeVaultPanel);
+    REQUIRED(FreeVaultButton);
+    REQUIRED(FreeVaultWatchVideoButton);
+    REQUIRED(FreeVaultWatchVideoDisabledButton);
+    REQUIRED(FreeVaultCountdownLabel);
+    REQUIRED(FreeVaultReadyToOpenVfx);
+    REQUIRED(FreeVaultTimeLabel);
+    REQUIRED(FreeVaultHeader);
+    FIELD(FreeVaultReadyHeaderSprite);
+    REQUIRED(DiamondVaultController);
+    REQUIRED(DiamondVaultInfoButton);
 
-    FIELD(AudioEventShake); FIELD(AudioEventOpenDynamite); FIELD(AudioEventOpen); FIELD(AudioEventIntro);
-    FIELD(AudioEventOutro); FIELD(AudioEventVaultSwitch); FIELD(AudioEventWeldIntro); REQUIRED(AudioEventWeldLoop);
+    FIELD(AudioEventShake);
+    FIELD(AudioEventOpenDynamite);
+    FIELD(AudioEventOpen);
+    FIELD(AudioEventIntro);
+    FIELD(AudioEventOutro);
+    FIELD(AudioEventVaultSwitch);
+    FIELD(AudioEventWeldIntro);
+    REQUIRED(AudioEventWeldLoop);
 }
 
 void ShopUiController::OnCreated() {
@@ -127,7 +169,8 @@ void ShopUiController::OnUpdate() {
 }
 
 void ShopUiController::CheckCharacterOffersVisibility() {
-    if (_characterOffersVisibilityTriggered || Engine::Time::Now() - _lastVisibilityCheckTime < VisibilityCheckInterval) return;
+    if (_characterOffersVisibilityTriggered || Engine::Time::Now() - _lastVisibilityCheckTime < VisibilityCheckInterval)
+        return;
     _lastVisibilityCheckTime = Engine::Time::Now();
     _characterOffersVisibilityTriggered = ScrollViewStoreController->AreCharacterOffersVisible();
     if (_characterOffersVisibilityTriggered) OnCharacterOffersSectionScrolledTo.Raise();
@@ -143,7 +186,8 @@ void ShopUiController::ShowIapList(const ShopListData& data) {
     AddConsumables(data);
 
     const std::vector<CellData> otherOffers = headlines.Rest();
-    if (!otherOffers.empty() || !data.Products.empty() || !data.SecondaryProducts.empty()) AddSeparator(SpecialOffersLocalizationKey);
+    if (!otherOffers.empty() || !data.Products.empty() || !data.SecondaryProducts.empty())
+        AddSeparator(SpecialOffersLocalizationKey);
     AddProducts(data);
     for (const CellData& offer : otherOffers) list.Add(offer);
 
@@ -165,12 +209,14 @@ void ShopUiController::AddConsumables(const ShopListData& data) {
         ScrollViewStoreController->Add(std::make_shared<StoreNoIAPsCellData>());
         return;
     }
-    if (data.ShowTickets) AddPackSection(data, BrskCurrencyManager::ObstacleArenaTicketCurrencyId, TicketsLocalizationKey, false);
+    if (data.ShowTickets)
+        AddPackSection(data, BrskCurrencyManager::ObstacleArenaTicketCurrencyId, TicketsLocalizationKey, false);
     AddPackSection(data, BrskCurrencyManager::DynamiteCurrencyId, DynamitesLocalizationKey, false);
     AddPackSection(data, BrskCurrencyManager::DiamondCurrencyId, DiamondsLocalizationKey, data.AreDiamondsWatchable);
 }
 
-void ShopUiController::AddPackSection(const ShopListData& data, std::string_view currencyId, std::string titleKey, bool isWatchable) {
+void ShopUiController::AddPackSection(const ShopListData& data, std::string_view currencyId, std::string titleKey,
+                                      bool isWatchable) {
     std::shared_ptr<ConsumablePackCellData> row;
     for (const auto& pack : data.PurchasePacks) {
         if (pack->IapPack->CurrencyId != currencyId) continue;

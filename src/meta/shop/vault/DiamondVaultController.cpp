@@ -6,7 +6,10 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(DiamondVaultController, Engine::Component) {
-    REQUIRED(WhatsInsideText); REQUIRED(PriceText); REQUIRED(BuyButton); REQUIRED(DynamiteIcon);
+    REQUIRED(WhatsInsideText);
+    REQUIRED(PriceText);
+    REQUIRED(BuyButton);
+    REQUIRED(DynamiteIcon);
 }
 
 } // namespace Korvalen::Brisklane

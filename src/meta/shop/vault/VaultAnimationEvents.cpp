@@ -6,12 +6,18 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(VaultAnimationEvents, Engine::Component) {
-    REQUIRED(ShopUiController); METHOD(ShowUi); METHOD(OpenVaultDialog); METHOD(PlayVaultExplosionParticlesIfNeeded);
+    REQUIRED(ShopUiController);
+    METHOD(ShowUi);
+    METHOD(OpenVaultDialog);
+    METHOD(PlayVaultExplosionParticlesIfNeeded);
     METHOD(PlayVaultShockwave);
 }
 
 DESCRIBE(VaultCanvasAnimationController, Engine::Component) {
-    REQUIRED(ShopUiController); METHOD(MoveVaultToLootingPosition); METHOD(ShowCrackingButton); METHOD(ShowReadyButton);
+    REQUIRED(ShopUiController);
+    METHOD(MoveVaultToLootingPosition);
+    METHOD(ShowCrackingButton);
+    METHOD(ShowReadyButton);
     METHOD(EnableVaultSlotController);
 }
 

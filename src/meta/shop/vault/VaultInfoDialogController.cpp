@@ -23,17 +23,28 @@ std::string SpriteNameOf(std::string_view currencyId, ImageType type) {
 } // namespace
 
 DESCRIBE(VaultInfoDialogRewardCellController, Engine::Component) {
-    REQUIRED(Image); REQUIRED(AmountText);
+    REQUIRED(Image);
+    REQUIRED(AmountText);
 }
 
 DESCRIBE(VaultInfoDialogController, DialogController) {
-    REQUIRED(PanelTime); FIELD(CountdownText); REQUIRED(VaultImage); REQUIRED(MetalVaultSprite); REQUIRED(DiamondVaultSprite);
-    REQUIRED(RewardCells); REQUIRED(BackgroundButton); REQUIRED(CloseButton); REQUIRED(BuyButton); REQUIRED(BuyButtonImage);
-    REQUIRED(BuyButtonTokenImage); REQUIRED(BuyButtonText);
+    REQUIRED(PanelTime);
+    FIELD(CountdownText);
+    REQUIRED(VaultImage);
+    REQUIRED(MetalVaultSprite);
+    REQUIRED(DiamondVaultSprite);
+    REQUIRED(RewardCells);
+    REQUIRED(BackgroundButton);
+    REQUIRED(CloseButton);
+    REQUIRED(BuyButton);
+    REQUIRED(BuyButtonImage);
+    REQUIRED(BuyButtonTokenImage);
+    REQUIRED(BuyButtonText);
 }
 
 void VaultInfoDialogRewardCellController::Init(CurrencyType currencyType, int currentRewardAmount) {
-    Image->SetSpriteAndMaterialWithName(SpriteNameOf(BrskCurrencyManager::GetCurrencyId(currencyType), ImageType::Reward));
+    Image->SetSpriteAndMaterialWithName(
+        SpriteNameOf(BrskCurrencyManager::GetCurrencyId(currencyType), ImageType::Reward));
     AmountText->SetContent(fmt::format("+{}", currentRewardAmount));
 }
 
@@ -54,7 +65,8 @@ void VaultInfoDialogController::SetData(const VaultInfoDialogData& data) {
 
     for (size_t place = 0; place < RewardCells.size(); ++place) {
         RewardCells[place]->Owner().SetActive(place < data.Rewards.size());
-        if (place < data.Rewards.size()) RewardCells[place]->Init(data.Rewards[place].CurrencyType, data.Rewards[place].Amount);
+        if (place < data.Rewards.size())
+            RewardCells[place]->Init(data.Rewards[place].CurrencyType, data.Rewards[place].Amount);
     }
 }
 

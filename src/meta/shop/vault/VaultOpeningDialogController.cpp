@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "meta/shop/vault/VaultRewardCardController.h"
 #include "meta/shop/vault/VaultTutorialController.h"
+#include "player/currency/CurrencyState.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 
 namespace Korvalen::Brisklane {
@@ -19,11 +20,23 @@ constexpr std::array BagTriggers{"ThirdBag", "SecondBag", "FirstBag"};
 } // namespace
 
 DESCRIBE(VaultOpeningDialogController, DialogController) {
-    REQUIRED(TouchAnywhere); REQUIRED(VaultRewardCard); REQUIRED(FakeVaultRewardCard); REQUIRED(DialogAnimator);
-    REQUIRED(VaultAsm); REQUIRED(VaultTutorialController); FIELD(AudioEventPickBag); FIELD(AudioEventPickBagReward);
-    FIELD(AudioEventUpgradeAvailable); FIELD(AudioEventRewardShown); FIELD(AutoConfirmTimer);
-    METHOD(StartLootAnimation); METHOD(ReplaceRewardItem); METHOD(PlayBagRewardSfx); METHOD(PlayUpgradeAvailableSfx);
-    METHOD(PlayRewardShownSfx); METHOD(EndLootAnimation);
+    REQUIRED(TouchAnywhere);
+    REQUIRED(VaultRewardCard);
+    REQUIRED(FakeVaultRewardCard);
+    REQUIRED(DialogAnimator);
+    REQUIRED(VaultAsm);
+    REQUIRED(VaultTutorialController);
+    FIELD(AudioEventPickBag);
+    FIELD(AudioEventPickBagReward);
+    FIELD(AudioEventUpgradeAvailable);
+    FIELD(AudioEventRewardShown);
+    FIELD(AutoConfirmTimer);
+    METHOD(StartLootAnimation);
+    METHOD(ReplaceRewardItem);
+    METHOD(PlayBagRewardSfx);
+    METHOD(PlayUpgradeAvailableSfx);
+    METHOD(PlayRewardShownSfx);
+    METHOD(EndLootAnimation);
 }
 
 void VaultOpeningDialogController::OnCreated() {
@@ -45,7 +58,8 @@ void VaultOpeningDialogController::DoPreshowSetup() {
     FakeVaultRewardCard->Owner().SetActive(false);
 }
 
-void VaultOpeningDialogController::ShowLootItem(const std::optional<VaultItem>& vaultItem, bool last, bool showNew, int remainingItems) {
+void VaultOpeningDialogController::ShowLootItem(const std::optional<VaultItem>& vaultItem, bool last, bool showNew,
+                                                int remainingItems) {
     _nextVaultItem = vaultItem;
     if (!vaultItem) return ReplaceRewardItem();
 
@@ -85,15 +99,17 @@ void VaultOpeningDialogController::PlayUpgradeAvailableSfx() {
 
 void VaultOpeningDialogController::PlayRewardShownSfx() {
     AudioEventRewardShown.Play();
-    VaultRewardCard->PopulateWithVaultItem(Need(_nextVaultItem), VaultRewardCard->WasCharacterOrYardUpgradeAvailableForCurrency,
-                                           true, Need(_currencyState));
+    VaultRewardCard->PopulateWithVaultItem(Need(_nextVaultItem),
+                                           VaultRewardCard->WasCharacterOrYardUpgradeAvailableForCurrency, true,
+                                           Need(_currencyState));
 }
 
 void VaultOpeningDialogController::EndLootAnimation() {
     LootAnimationInProgress = false;
     SetSpeed(1);
     FakeVaultRewardCard->PopulateWithVaultItem(VaultRewardCard->PreviousVaultItem,
-        VaultRewardCard->WasCharacterOrYardUpgradeAvailableForCurrency, false, Need(_currencyState));
+                                               VaultRewardCard->WasCharacterOrYardUpgradeAvailableForCurrency, false,
+                                               Need(_currencyState));
     _autoConfirm = std::exchange(_touchQueued, false);
 }
 

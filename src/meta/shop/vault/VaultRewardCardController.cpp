@@ -20,8 +20,12 @@ void ShowCurrency(AtlasImage& image, const std::string& currencyId, ImageType ty
 } // namespace
 
 DESCRIBE(VaultRewardCardController, Engine::Component) {
-    REQUIRED(CurrencyLabel); REQUIRED(CurrencyImage); REQUIRED(AnimatedCurrencyLabel);
-    REQUIRED(AnimatedCurrencyLabelCanvasGroup); REQUIRED(UpgradesCurrencyImage); REQUIRED(UpgradesCurrencyPanel);
+    REQUIRED(CurrencyLabel);
+    REQUIRED(CurrencyImage);
+    REQUIRED(AnimatedCurrencyLabel);
+    REQUIRED(AnimatedCurrencyLabelCanvasGroup);
+    REQUIRED(UpgradesCurrencyImage);
+    REQUIRED(UpgradesCurrencyPanel);
 }
 
 void VaultRewardCardController::PopulateWithVaultItem(const VaultItem& vaultItem, bool isUpgradeAvailable, bool animate,
@@ -30,7 +34,8 @@ void VaultRewardCardController::PopulateWithVaultItem(const VaultItem& vaultItem
     CurrencyLabel->SetContent(fmt::format("+{}", vaultItem.Amount));
     ShowCurrency(*CurrencyImage, currencyId, ImageType::Reward);
     if (animate) {
-        AnimatedCurrencyLabel->AnimateCurrencyIncrease(currencyId, currencyState.GetBalance(currencyId), vaultItem.Amount);
+        AnimatedCurrencyLabel->AnimateCurrencyIncrease(currencyId, currencyState.GetBalance(currencyId),
+                                                       vaultItem.Amount);
     } else {
         AnimatedCurrencyLabel->SetCurrentCurrencyWithoutAnimation(currencyId, currencyState);
     }

@@ -15,9 +15,19 @@ constexpr const char* ClipName = "Slot";
 } // namespace
 
 DESCRIBE(VaultSlotController, Engine::Component) {
-    FIELD(IsMainSlot); REQUIRED(BackgroundShine); REQUIRED(VaultShadow); REQUIRED(AnimationGraphic);
-    REQUIRED(AnimationComponent); FIELD(EntryAnimationClip); FIELD(ExitAnimationClip); FIELD(InterpolationFraction);
-    REQUIRED(StartPosition); REQUIRED(EndPosition); FIELD(OffsetCurve); FIELD(OffsetVector); METHOD(LastSlotShineDisable);
+    FIELD(IsMainSlot);
+    REQUIRED(BackgroundShine);
+    REQUIRED(VaultShadow);
+    REQUIRED(AnimationGraphic);
+    REQUIRED(AnimationComponent);
+    FIELD(EntryAnimationClip);
+    FIELD(ExitAnimationClip);
+    FIELD(InterpolationFraction);
+    REQUIRED(StartPosition);
+    REQUIRED(EndPosition);
+    FIELD(OffsetCurve);
+    FIELD(OffsetVector);
+    METHOD(LastSlotShineDisable);
 }
 
 void VaultSlotController::SetUnlocked(const Change& change, const Audio::AudioEventObject& entryAudioEvent) {
@@ -28,7 +38,8 @@ void VaultSlotController::SetUnlocked(const Change& change, const Audio::AudioEv
 
     if (IsMainSlot && (!change.Active || !change.Animated)) VaultShadow->SetActive(change.Active);
     if (change.Animated && !change.Unlocked) _pendingAnimationClip = ExitAnimationClip;
-    if (change.Animated && change.Unlocked && (change.VaultBalance > 0 || !IsMainSlot)) _pendingAnimationClip = EntryAnimationClip;
+    if (change.Animated && change.Unlocked && (change.VaultBalance > 0 || !IsMainSlot))
+        _pendingAnimationClip = EntryAnimationClip;
 
     if (_pendingAnimationClip) {
         ShowPicture(!change.Unlocked);

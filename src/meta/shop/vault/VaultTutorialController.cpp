@@ -30,11 +30,23 @@ constexpr int OpenNowStep = 3;
 } // namespace
 
 DESCRIBE(VaultTutorialController, Engine::Component) {
-    REQUIRED(ButtonContainer); REQUIRED(LootboxInfoButton); REQUIRED(VaultButtonRectTransformPlaceHolder);
-    REQUIRED(InfoButtonRectTransformPlaceHolder); REQUIRED(CountdownLabel); REQUIRED(FreeVaultPanel); REQUIRED(PremiumVaultPanel);
-    REQUIRED(HelperHandPosition); REQUIRED(TouchBlocker); REQUIRED(BackgroundDimmer); REQUIRED(CrackAnimator);
-    REQUIRED(OpenNowAnimator); REQUIRED(ButtonsAnimator); REQUIRED(CrackButtonGameAction); REQUIRED(FreeOpenNowButtonGameAction);
-    REQUIRED(ScaleCurveX); REQUIRED(ScaleCurveY);
+    REQUIRED(ButtonContainer);
+    REQUIRED(LootboxInfoButton);
+    REQUIRED(VaultButtonRectTransformPlaceHolder);
+    REQUIRED(InfoButtonRectTransformPlaceHolder);
+    REQUIRED(CountdownLabel);
+    REQUIRED(FreeVaultPanel);
+    REQUIRED(PremiumVaultPanel);
+    REQUIRED(HelperHandPosition);
+    REQUIRED(TouchBlocker);
+    REQUIRED(BackgroundDimmer);
+    REQUIRED(CrackAnimator);
+    REQUIRED(OpenNowAnimator);
+    REQUIRED(ButtonsAnimator);
+    REQUIRED(CrackButtonGameAction);
+    REQUIRED(FreeOpenNowButtonGameAction);
+    REQUIRED(ScaleCurveX);
+    REQUIRED(ScaleCurveY);
 }
 
 void VaultTutorialController::Init(Dep<TutorialManager> tutorialManager, Dep<VaultManager> vaultManager) {
@@ -97,7 +109,8 @@ Task<> VaultTutorialController::PromptForButton(Ref<Engine::Animator> pulse, int
     // An eager player has tapped while the button was still growing.
     if (!_isNextStepReady) TutorialHandHelper::ShowHandWithDelay(ShowHandDelay);
     pulse->SetBool("StartPulsate", true);
-    if (!_tutorialManager->IsVaultTutorialDone()) _vaultManager->AddEventVaultTutorialStep(TutorialState::Show, step, PreviousState);
+    if (!_tutorialManager->IsVaultTutorialDone())
+        _vaultManager->AddEventVaultTutorialStep(TutorialState::Show, step, PreviousState);
 
     co_await WaitForNextStep();
     pulse->SetBool("StartPulsate", false);

@@ -72,6 +72,10 @@ std::string FloorIsLavaManager::PremiumCharacterId() const {
     return {};
 }
 
+std::shared_ptr<Enterprise::PurchasePack> FloorIsLavaManager::LavaPassPurchasePack() const {
+    return nullptr;
+}
+
 void FloorIsLavaManager::LavaPassBought() {}
 
 bool FloorIsLavaManager::CanBuyLavaPassForHardCurrency() {
