@@ -1,0 +1,54 @@
+#include "app/Main.h"
+#include "character/model/CharacterInstance.h"
+#include "character/robber/RobberController.h"
+#include "meta/collection/CharacterManager.h"
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+Ref<CharacterInstance> SelectedCharacter() {
+    const auto main = Main::Instance();
+    return main && main->CharacterManager ? main->CharacterManager->SelectedCharacter : nullptr;
+}
+
+/// None while he is not in the run.
+Ref<RobberController> Robber() {
+    const auto game = GameController::Instance();
+    return game && game->RobberController && game->RobberController->IsActiveAndEnabled() ? game->RobberController
+                                                                                          : nullptr;
+}
+
+Reading StateOf(const Animation::AnimationStateMachineOld& machine) {
+    const Animation::MachineState* state = machine.Layers.at(0).CurrentState;
+    return state ? Reading(state->Name) : std::nullopt;
+}
+
+const Value CharacterId("character.id", [](std::string_view) -> Reading {
+    const auto character = SelectedCharacter();
+    return character ? Reading(character->GetCustomization().Id) : std::nullopt;
+});
+
+const Value CharacterAnimation("character.animation", [](std::string_view) -> Reading {
+    const auto character = SelectedCharacter();
+    return character ? StateOf(*character->AnimationStateMachine) : std::nullopt;
+});
+
+const Value RobberAnimation("robber.animation", [](std::string_view) -> Reading {
+    const auto robber = Robber();
+    return robber ? StateOf(*robber->RobberAnimationController->AnimationStateMachine) : std::nullopt;
+});
+
+const Value RobberLead("robber.lead", [](std::string_view) -> Reading {
+    const auto robber = Robber();
+    if (!robber) return std::nullopt;
+    const float playerZ = robber->GameController->CharacterPathKinematics->WorldSpacePosition.z;
+    return fmt::format("{:.1f}", robber->GetTransform().Position().z - playerZ);
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
