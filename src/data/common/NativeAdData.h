@@ -32,6 +32,7 @@ struct NativeAdData {
     Color DescriptionTextColor;
     int DescriptionTextSize = 0;
     std::string CreativesABTest;
+    bool AlreadyShown = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,12 @@ public:
     using UnbuiltDialogState::UnbuiltDialogState;
 };
 
+struct ObstacleArenaNoTicketsDialogData : Engine::Record {
+    /// The dialog to go back to.
+    BaseDialogState* ReturnState = nullptr;
+    bool OpenedFromSaveMe = false;
+};
+
 /// Offers tickets to a player who has none.
 class ObstacleArenaNoTicketsDialogState : public UnbuiltDialogState {
 public:

@@ -14,6 +14,8 @@ public:
     /// Counts the videos of one random-reward offer, from 1.
     static int64_t& VideoOfferSeqNum();
 
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+
 protected:
     void VideoWatchSuccess() override;
     void VideoWatchFail() override;
@@ -23,6 +25,8 @@ protected:
 private:
     const WatchVideoDialogData& Offer() const;
     void ReportRentItem(VideoEvent event);
+
+    bool _isRewardGiven = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -13,6 +13,7 @@ public:
     void SetTokenAmountText(int amount, int goal);
     /// Takes on the event's look, and fills from the previous amount to the target.
     void UpdateProgress(const ProgressBarControllerInitData& initData, int targetAmount);
+    void ActivateGlowAnimation();
 };
 
 } // namespace Korvalen::Brisklane

@@ -7,6 +7,7 @@
 
 namespace Korvalen::Brisklane {
 
+struct Reward;
 class ObstacleArenaTicketManager;
 
 /// The obstacle arena's tournament: its unlocking, stages and rewards.
@@ -43,6 +44,8 @@ public:
     void HandlePlayerCrashed();
     bool CanUseFreeSaveMeContinue() const;
     void MarkFreeSaveMeContinueUsed();
+    /// None once it has been collected.
+    std::shared_ptr<Reward> TryGetUncollectedFinalReward() const;
     int GetTotalStageRuns() const;
     int GetCurrentStageIntAfterFinish() const;
     int TournamentSaveMeCountThisRun() const;

@@ -4,12 +4,16 @@
 
 namespace Korvalen::Brisklane {
 
+enum class CharacterUpgradeType;
+enum class CurrencyType;
+
 /// The carousel in which the player picks, buys and upgrades characters.
 class CharacterSelectionState : public UnbuiltState {
 public:
     using UnbuiltState::UnbuiltState;
 
     void SelectCharacter(const std::string& characterId, bool animate);
+    void UpgradePower(CurrencyType powerType, CharacterUpgradeType upgradeType);
 };
 
 } // namespace Korvalen::Brisklane

@@ -30,7 +30,6 @@ class GameController;
 class HealthUiController;
 class HighScoreMeshController;
 class ImageTextController;
-class MeshTextController;
 class MultiplierEffectController;
 class ObstacleArenaEliminatedPanelController;
 class OverdriveUiController;
@@ -39,6 +38,7 @@ class PowersUiController;
 class RaccoonFightUiController;
 class RunnerDifficultyUiController;
 class RunnerMissionPanelController;
+class RunnerMultiplierEffectEvents;
 class RunnerRewardUIController;
 class RunnerStateData;
 class RunnerUiAnimationController;
@@ -69,6 +69,7 @@ public:
     // Score and currencies
     Ref<Brisklane::ScorePanelController> ScorePanelController;
     Ref<Brisklane::MultiplierEffectController> MultiplierEffectController;
+    Ref<RunnerMultiplierEffectEvents> MultiplierEffectEvents;
     Ref<Engine::SceneObject> CurrencyPanel;
     Ref<ImageTextController> CoinsITC;
     Ref<Engine::SceneObject> TokenEventCurrencyPanel;
@@ -109,7 +110,6 @@ public:
 
     // Rewards and missions
     Ref<Brisklane::RunnerRewardUIController> RunnerRewardUIController;
-    Ref<MeshTextController> CheckpointRewardMTC;
     Ref<RunnerMissionPanelController> MissionPanel;
     Ref<Brisklane::RaccoonFightUiController> RaccoonFightUiController;
     Audio::AudioEventObject RaccoonFightEntranceSting;
@@ -205,6 +205,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void ShareRunWithWidgets();
     bool IsMode(std::initializer_list<RunnerMode> modes) const;
     int ShownGoldBars() const;
     void ShowPanelsOfMode();

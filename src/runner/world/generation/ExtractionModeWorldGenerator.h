@@ -11,6 +11,8 @@ class ExtractionModeWorldGenerator : public AbstractSpecialModeWorldGenerator {
 public:
     /// The track is generated ahead, and may be a stage further.
     ExtractionModeStage PlayerCurrentStage() const { return _playerCurrentStage; }
+    /// How far it is to the next extraction point, from 0 to 1.
+    float GetPlayerExtractingProgress() const;
 
 private:
     ExtractionModeStage _playerCurrentStage = ExtractionModeStage::Stage1;

@@ -10,4 +10,8 @@ void TokenEventProgressBarController::SetTokenAmountText(int, int) {}
 
 void TokenEventProgressBarController::UpdateProgress(const ProgressBarControllerInitData&, int) {}
 
+void TokenEventProgressBarController::ActivateGlowAnimation() {}
+
+DESCRIBE(TokenEventProgressBarController, Engine::Component) {}
+
 } // namespace Korvalen::Brisklane

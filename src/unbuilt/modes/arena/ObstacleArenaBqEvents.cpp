@@ -7,4 +7,7 @@ void ObstacleArenaBqEvents::AddRunStartedBqEvent(const std::string&, int, int, i
 void ObstacleArenaBqEvents::AddObstacleArenaRunFinishedEvent(const RunnerStateData&, const std::string&, int, int,
                                                              int) {}
 
+void ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(std::string_view, std::string_view, std::string_view,
+                                                            const JSONNode&) {}
+
 } // namespace Korvalen::Brisklane

@@ -114,4 +114,8 @@ int ObstacleArenaManager::TournamentSaveMeCountThisRun() const {
 
 void ObstacleArenaManager::IncreaseTotalStageRuns() {}
 
+std::shared_ptr<Reward> ObstacleArenaManager::TryGetUncollectedFinalReward() const {
+    return nullptr;
+}
+
 } // namespace Korvalen::Brisklane

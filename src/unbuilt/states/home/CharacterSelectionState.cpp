@@ -4,4 +4,6 @@ namespace Korvalen::Brisklane {
 
 void CharacterSelectionState::SelectCharacter(const std::string&, bool) {}
 
+void CharacterSelectionState::UpgradePower(CurrencyType, CharacterUpgradeType) {}
+
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,90 @@
+#include "dialogs/currency/NoCurrencyDialogState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/common/CurrencyConversionData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/shop/VaultInfoDialogState.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/dialogs/NoCurrencyDialogControllers.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "states/shop/ShopState.h"
+
+namespace Korvalen::Brisklane {
+
+void BaseNoCurrencyDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    TemplateDialogState::OnEnter(previousState, data);
+    PreviousState = previousState;
+    IsAccepted = false;
+}
+
+void BaseNoCurrencyDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action != DialogAction::Close && action != DialogAction::BackButton) {
+        TemplateDialogState::OnAction(action, data);
+        return;
+    }
+    IsAccepted = false;
+    ChangeState(PreviousState);
+}
+
+Ref<NoCurrencyDialogController> NoCurrencyDialogState::DialogController() const {
+    return _controller.As<NoCurrencyDialogController>();
+}
+
+void NoCurrencyDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    BaseNoCurrencyDialogState::OnEnter(previousState, data);
+    if (dynamic_cast<VaultInfoDialogState*>(PreviousState)) PreviousState = nullptr;
+
+    _currencyConversionData = data.Shared<CurrencyConversionData>();
+    if (!_currencyConversionData) {
+        throw Engine::ArgumentError("NoCurrencyDialogState requires a pair of currencyID and missing amount to open!");
+    }
+    _conversionSuccessful.reset();
+    _dynamiteCurrencyToBuy =
+        PurchaseHelper->GetMissingDynamiteCurrencyForGoldBars(_currencyConversionData->MissingAmount);
+    DialogController()->SetData(*_currencyConversionData, _dynamiteCurrencyToBuy, CurrencyManager->CurrencyState());
+    DialogStateManager->EventScreenCannotEnter(_currencyConversionData->CurrencyId);
+}
+
+void NoCurrencyDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
+    BaseNoCurrencyDialogState::OnExit(nextState, data);
+    const auto request = std::exchange(_currencyConversionData, nullptr);
+    if (!request) return;
+    if (_conversionSuccessful && request->ConversionFinished) {
+        request->ConversionFinished(*_conversionSuccessful, _dynamiteCurrencyToBuy);
+    }
+    DialogStateManager->EventScreenCannotExit(request->CurrencyId, IsAccepted);
+}
+
+void NoCurrencyDialogState::OnAction(DialogAction action, const Payload& data) {
+    switch (action) {
+    case DialogAction::Confirm: Convert(); break;
+    case DialogAction::Buy:
+        IsAccepted = true;
+        DialogStateManager->CloseDialogOnMainStateExit();
+        GameStateManager->FireAction(GameAction::Vault);
+        break;
+    case DialogAction::OpenIAP: OpenShop(); break;
+    default: BaseNoCurrencyDialogState::OnAction(action, data);
+    }
+}
+
+void NoCurrencyDialogState::Convert() {
+    DialogController()->SwitchCurrencyMode(CurrencyMode::None);
+    _conversionSuccessful =
+        PurchaseHelper->MakeDynamitesToBricksConversion(*_currencyConversionData, _dynamiteCurrencyToBuy);
+    IsAccepted = true;
+    GameStateManager->FireAction(*_conversionSuccessful ? GameAction::ConversionSuccess : GameAction::Iap);
+    if (DialogStateManager->CurrentState() == this) ChangeState(PreviousState);
+}
+
+void NoCurrencyDialogState::OpenShop() {
+    IsAccepted = false;
+    if (dynamic_cast<ShopState*>(GameStateManager->CurrentState())) {
+        ChangeState(PreviousState);
+        return;
+    }
+    DialogStateManager->CloseDialogOnMainStateExit();
+    GameStateManager->FireAction(GameAction::Iap);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,162 @@
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/modes/DailyContest.h"
+#include "data/modes/ObstacleArenaTournament.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/missions/MissionDialogState.h"
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/VaultManager.h"
+#include "modes/arena/ObstacleArenaBqEvents.h"
+#include "modes/race/PowerupType.h"
+#include "runner/session/RunnerManager.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "states/home/CharacterSelectionState.h"
+#include "states/home/YardUpgradeState.h"
+#include "states/shop/ShopState.h"
+
+namespace Korvalen::Brisklane {
+
+void CharacterUpgradeWatchVideoDialogState::VideoWatchSuccess() {
+    WatchVideoManager->DidWatchVideo(WatchVideoType::Character);
+    Close();
+    if (auto* selection = dynamic_cast<CharacterSelectionState*>(GameStateManager->CurrentState())) {
+        selection->UpgradePower(PowerType(), CharacterUpgradeType::Video);
+    }
+}
+
+void CharacterUpgradeWatchVideoDialogState::Report(const VideoEvent& event) {
+    CharacterManager->TrackUpgradeVideoButtonOffer(std::string(event.Id), PowerType(), event.Rewarded,
+                                                   event.ForceActive, event.FailReason.value_or(""),
+                                                   event.ProviderId.value_or(""), "CharacterSelectionState");
+}
+
+void DailyContestWatchVideoDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    DailyContestVideoStateData& contest = Need(data.Shared<DailyContestVideoStateData>());
+    if (contest.StartRestart == "restart") {
+        contest.GameActionSuccess = GameAction::RetryDailyContestForVideo;
+        contest.GameActionFailed = GameAction::FailedRetryDailyContestForVideo;
+    }
+    WatchVideoDialogState::OnEnter(previousState, data);
+}
+
+void DailyContestWatchVideoDialogState::VideoWatchSuccess() {
+    FireAndClose(Contest().GameActionSuccess, true);
+}
+
+void DailyContestWatchVideoDialogState::VideoWatchFail() {
+    FireAndClose(Contest().GameActionFailed, true);
+}
+
+void DailyContestWatchVideoDialogState::Report(const VideoEvent& event) {
+    const JSONNode data = event.CustomData();
+    data["difficulty"] = Contest().Difficulty;
+    const int attempt = RunnerManager->RunnerStateData->RaceData.NumberTotalRetries + 2;
+    SharedEventsManager->AddDailyContestVideoOfferEvent(event.Id, attempt, event.Rewarded, Contest().StartRestart, data,
+                                                        true);
+}
+
+const DailyContestVideoStateData& DailyContestWatchVideoDialogState::Contest() const {
+    return Need(EnterData.Shared<DailyContestVideoStateData>());
+}
+
+void DoubleBricksWatchVideoDialogState::VideoWatchSuccess() {
+    FireAndClose(GameAction::DoubleGoldBarsForVideo, true);
+}
+
+void DoubleBricksWatchVideoDialogState::Report(const VideoEvent& event) {
+    SharedEventsManager->AddDoubleBarsVideoOfferEvent(event.Id, AnalyticsScreenId(), event.Rewarded, event.CustomData(),
+                                                      true);
+}
+
+void MysteryMissionWatchVideoDialogState::VideoWatchSuccess() {
+    DialogStateManager->MissionDialogState->PlayUnlockMysteryMissionAnimation = true;
+    ChangeState(DialogStateManager->MissionDialogState);
+}
+
+void MysteryMissionWatchVideoDialogState::VideoWatchFail() {
+    ChangeState(DialogStateManager->MissionDialogState);
+}
+
+void MysteryMissionWatchVideoDialogState::Report(const VideoEvent& event) {
+    const bool forceActive = event.Id == "complete";
+    BigQueryEventBuilder::Create("video-offers", event.Id, forceActive).SetP1("video").SetP2("daily-mission").Add();
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::VideoWatchSuccess() {
+    const auto reward = EnterData.Shared<ObstacleArenaCurrencyRewardDialogData>();
+    ShowReward(reward ? reward->DoubledRewardData : nullptr);
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::Report(const VideoEvent& event) {
+    ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", event.Id, "obstacle-arena-doubler",
+                                                           event.CustomData());
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::ShowReward(const Payload& rewardData) {
+    if (rewardData.Shared<ObstacleArenaCurrencyRewardDialogData>()) {
+        ChangeState(DialogStateManager->ObstacleArenaRewardDialogState, rewardData);
+    } else {
+        ChangeState(nullptr);
+    }
+}
+
+void OpenFreeVaultWatchVideoDialogState::VideoWatchSuccess() {
+    Close();
+    if (auto* shop = dynamic_cast<ShopState*>(GameStateManager->CurrentState()))
+        shop->OpenFreeVault(VaultOpenType::Video, true);
+}
+
+void OpenFreeVaultWatchVideoDialogState::Report(const VideoEvent& event) {
+    const JSONNode data = event.CustomData();
+    data["screenId"] = "ShopState";
+    SharedEventsManager->AddVideoOfferEvent(event.Id, "free-vault", std::nullopt, event.Rewarded, std::nullopt, data,
+                                            event.ForceActive);
+}
+
+void OpenVaultWatchVideoDialogState::VideoWatchSuccess() {
+    WatchVideoManager->DidWatchVideo(WatchVideoType::Vault);
+    Close();
+    if (auto* shop = dynamic_cast<ShopState*>(GameStateManager->CurrentState())) shop->OpenVault(VaultOpenType::Video);
+}
+
+void OpenVaultWatchVideoDialogState::Report(const VideoEvent& event) {
+    VaultManager->TrackVaultVideoOffer(std::string(event.Id), event.Rewarded, event.ForceActive, event.FailReason,
+                                       event.ProviderId);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::VideoWatchSuccess() {
+    WatchVideoManager->DidWatchVideo(WatchVideoType::StartWithPowerup);
+    FireAndClose(IsOverdrive() ? GameAction::SelectOverdrive : GameAction::SelectHelmet, true);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::VideoWatchFail() {
+    EnqueueStateChange(nullptr);
+    GameStateManager->FireAction(GameAction::FailedPowerUpForVideo);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::Report(const VideoEvent& event) {
+    SharedEventsManager->AddVideoOfferEvent(event.Id, "power-up", 1, event.Rewarded,
+                                            IsOverdrive() ? "overdrive" : "helmet", event.CustomData(), true);
+}
+
+bool StartRaceWithPowerupWatchVideoDialogState::IsOverdrive() const {
+    return EnterData.As<PowerupType>() == PowerupType::Overdrive;
+}
+
+void YardUpgradeWatchVideoDialogState::VideoWatchSuccess() {
+    WatchVideoManager->DidWatchVideo(WatchVideoType::Yard);
+    Close();
+    GameStateManager->YardCustomizationState->UpgradeYard(YardUpgradeType::Video);
+}
+
+void YardUpgradeWatchVideoDialogState::Report(const VideoEvent& event) {
+    YardManager->TrackUpgradeVideoButtonOffer(std::string(event.Id), TrackIndex(), event.Rewarded, event.ForceActive,
+                                              event.FailReason, event.ProviderId);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,295 @@
+#include "modes/missions/MissionManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/missions/MissionDialogState.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "modes/missions/CountingMissionControllers.h"
+#include "modes/missions/ItemFetchMissionController.h"
+#include "modes/missions/TimerMissionControllers.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/TutorialManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/TutorialState.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "states/home/HomeState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Engine::Clock;
+using MissionType = MissionConfig::MissionType;
+
+constexpr const char* EndTimeKey = "MissionManager.NewMissionEndTimeKey";
+constexpr const char* CompletedCountKey = "MissionManager.SuccessfullyCompletedMissionCountKey";
+constexpr const char* AutoOpenKey = "MissionManager.AutoOpenMissionsPanelKey";
+constexpr const char* NotificationKey = "MissionManager.ShouldShowMissionNotificationKey";
+/// Only older versions wrote it.
+constexpr const char* FreshEasyMissionKey = "MissionManager.FreshEasyMissionReadyKey";
+
+constexpr DateTime Unset = DateTime::MaxValue();
+
+struct NullMission {
+    NullMissionConfig Config;
+    std::shared_ptr<BaseMissionController> Controller = std::make_shared<NullMissionController>();
+
+    NullMission() { Controller->SetMissionConfig(&Config); }
+};
+
+DateTime NextLocalMidnight() {
+    return Clock::Today().AddDays(1).ToUniversalTime();
+}
+
+MissionStatus FirstStatus(const MissionWrapper& slot) {
+    return slot.MissionDifficulty == MissionDifficulty::Mystery ? MissionStatus::Locked : MissionStatus::Unlocked;
+}
+
+bool HoldsCompleteMission(const MissionWrapper* slot) {
+    return slot->IsValid() && slot->MissionController->CheckIfMissionProgressIsCompleted();
+}
+
+} // namespace
+
+const std::shared_ptr<BaseMissionController>& MissionManager::CachedNullMissionController() {
+    return Engine::Static<NullMission>().Controller;
+}
+
+void MissionManager::Init(const MissionListConfig& missionListConfig) {
+    _missionListConfig = &missionListConfig;
+    _missionControllers = {
+        {MissionType::BoosterFetch, std::make_shared<BoosterFetchMissionController>()},
+        {MissionType::ItemFetch, std::make_shared<ItemFetchMissionController>()},
+        {MissionType::StayAlive, std::make_shared<StayAliveMissionController>()},
+        {MissionType::Action, std::make_shared<ActionMissionController>()},
+        {MissionType::DontDoStuff, std::make_shared<DontMissionController>()},
+        {MissionType::Score, std::make_shared<ScoreMissionController>()},
+        {MissionType::OpenVault, std::make_shared<OpenVaultsMissionController>()},
+        {MissionType::GoldBars, std::make_shared<GoldBarsMissionController>()},
+    };
+    const auto makeSlot = [&](MissionDifficulty difficulty) {
+        return std::make_unique<MissionWrapper>(difficulty, Preferences, _missionControllers, missionListConfig,
+                                                PersistenceManager);
+    };
+    EasyMissionWrapper = makeSlot(MissionDifficulty::Easy);
+    HardMissionWrapper = makeSlot(MissionDifficulty::Hard);
+    MysteryMissionWrapper = makeSlot(MissionDifficulty::Mystery);
+
+    RefreshProperties();
+    TryCreateNewOrLoadExistingMissions();
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &MissionManager::OnGridUpdate);
+}
+
+void MissionManager::OnUpdate() {
+    if (MissionEndTime > Clock::UtcNow() || !CanRenewMissionsNow()) return;
+    CreateNewMissions();
+    SetShouldShowMissionNotification(true);
+}
+
+void MissionManager::OnAppPause() {
+    if (AreAllMissionsValid()) SaveMissions();
+}
+
+std::array<MissionWrapper*, 3> MissionManager::Slots() const {
+    return {&Need(EasyMissionWrapper), &Need(HardMissionWrapper), &Need(MysteryMissionWrapper)};
+}
+
+std::array<std::shared_ptr<BaseMissionController>, 3> MissionManager::CurrentMissions() const {
+    const auto [easy, hard, mystery] = Slots();
+    return {easy->MissionController, hard->MissionController, mystery->MissionController};
+}
+
+MissionWrapper& MissionManager::Slot(MissionDifficulty difficulty) const {
+    for (MissionWrapper* slot : Slots()) {
+        if (slot->MissionDifficulty == difficulty) return *slot;
+    }
+    throw Engine::OutOfRangeError("difficulty");
+}
+
+bool MissionManager::AreAllMissionsValid() const {
+    return EasyMissionWrapper && std::ranges::all_of(Slots(), &MissionWrapper::IsValid);
+}
+
+bool MissionManager::TryCreateNewOrLoadExistingMissions() {
+    const bool areDue = MissionEndTime <= Clock::UtcNow() || MissionEndTime == Unset;
+    if (areDue) {
+        CreateNewMissions();
+    } else {
+        TryLoadMissions();
+    }
+    return areDue;
+}
+
+void MissionManager::CreateNewMissions() {
+    StopListeningToCompletions();
+    if (!TutorialManager->CanShowMissionButton()) {
+        std::ranges::for_each(Slots(), &MissionWrapper::Clear);
+        SetAndSaveMissionEndTime(Unset);
+        return;
+    }
+
+    FillSlots();
+    TutorialManager->SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
+    SetAndSaveMissionEndTime(NextLocalMidnight());
+    if (AreAllMissionsValid()) AutoOpenMissionsPanel = true;
+    CheckAndSetIfFreshMissionsReady();
+    ListenToCompletions();
+    SetShouldShowMissionNotification(true);
+    SaveMissions();
+}
+
+bool MissionManager::TryLoadMissions() {
+    if (!std::ranges::all_of(Slots(), &MissionWrapper::TryLoad)) return false;
+    StopListeningToCompletions();
+    ListenToCompletions();
+    return true;
+}
+
+void MissionManager::CheckAndSetIfFreshMissionsReady() {
+    if (!ShouldShowMissionNotification || !std::ranges::all_of(Slots(), HoldsCompleteMission)) return;
+    SetShouldShowMissionNotification(false);
+    SaveMissions();
+}
+
+void MissionManager::SaveMissions() {
+    std::ranges::for_each(Slots(), &MissionWrapper::Save);
+}
+
+void MissionManager::RefreshMissionsData() {
+    std::ranges::for_each(Slots(), &MissionWrapper::RefreshData);
+}
+
+void MissionManager::RestartMissions() {
+    for (const auto& mission : CurrentMissions()) mission->ResetProgress();
+    SaveMissions();
+}
+
+void MissionManager::UnlockMysteryMission() {
+    Slot(MissionDifficulty::Mystery).MissionController->MissionStatus = MissionStatus::Unlocked;
+    SaveMissions();
+}
+
+bool MissionManager::TryClaimMissionByDifficulty(MissionDifficulty difficulty) {
+    if (difficulty < MissionDifficulty::Easy || difficulty > MissionDifficulty::Mystery) return false;
+    Slot(difficulty).SetClaimed();
+    return true;
+}
+
+void MissionManager::SetShouldShowMissionNotification(bool show) {
+    ShouldShowMissionNotification = show;
+    Preferences->Set(NotificationKey, show);
+    Preferences->Save();
+}
+
+void MissionManager::SetAndSaveAutoOpenMissionsPanel(bool autoOpen) {
+    AutoOpenMissionsPanel = autoOpen;
+    Preferences->Set(AutoOpenKey, autoOpen);
+    Preferences->Save();
+}
+
+void MissionManager::SetAndSaveMissionEndTime(DateTime endTime) {
+    MissionEndTime = endTime;
+    Preferences->Set(EndTimeKey, endTime);
+    Preferences->Save();
+}
+
+void MissionManager::SaveMissionCompletedCount(int count) {
+    SuccessfullyCompletedMissionCount = count;
+    Preferences->Set(CompletedCountKey, count);
+    Preferences->Save();
+}
+
+void MissionManager::ClearPrefs() {
+    for (const char* key : {AutoOpenKey, EndTimeKey, FreshEasyMissionKey, NotificationKey}) Preferences->Remove(key);
+    for (MissionWrapper* slot : Slots()) {
+        Preferences->Remove(slot->MissionControllerConfigIdKey);
+        slot->MissionController->ClearPrefs();
+    }
+}
+
+void MissionManager::Restore() {
+    ClearPrefs();
+    RefreshProperties();
+    TryCreateNewOrLoadExistingMissions();
+}
+
+void MissionManager::SendBqEventMissionsTutorialStep(TutorialState tutorialState, int stepId) {
+    BigQueryEventBuilder::Create("tutorials", "tutorial-missions")
+        .SetElapsedTime(Math::ToInt(Engine::Time::Now() * 1000))
+        .SetP1(AnalyticsHelper::GetConvertedEnum(tutorialState))
+        .SetP3(stepId)
+        .Add();
+}
+
+void MissionManager::RefreshProperties() {
+    MissionEndTime = Preferences->GetDateTime(EndTimeKey, Unset);
+    // The device's clock has been set back.
+    if (MissionEndTime != Unset && MissionEndTime - Clock::UtcNow() > TimeSpan::FromDays(1)) {
+        MissionEndTime = NextLocalMidnight();
+    }
+    SuccessfullyCompletedMissionCount = Preferences->GetInt(CompletedCountKey);
+    AutoOpenMissionsPanel = Preferences->GetBool(AutoOpenKey);
+    ShouldShowMissionNotification = Preferences->GetBool(NotificationKey);
+}
+
+void MissionManager::FillSlots() {
+    if (TutorialManager->FTUEMissionsShown()) {
+        auto candidates = MissionListConfig::GetUniqueRandomConfigs(_missionListConfig->RandomMissionsPool);
+        for (MissionWrapper* slot : Slots()) slot->CreateNormalMissionController(FirstStatus(*slot), candidates);
+        return;
+    }
+    for (MissionWrapper* slot : Slots()) {
+        MissionConfig* config = _missionListConfig->FTUEMissionList.at(static_cast<size_t>(slot->MissionDifficulty));
+        slot->CreateFTUEMissionController(FirstStatus(*slot), Need(config));
+    }
+}
+
+bool MissionManager::CanRenewMissionsNow() const {
+    return GameStateManager->HomeState == dynamic_cast<HomeState*>(GameStateManager->CurrentState()) &&
+           !DialogStateManager->CurrentState() &&
+           !DialogStateManager->MissionDialogState->PlayUnlockMysteryMissionAnimation;
+}
+
+void MissionManager::ListenToCompletions() {
+    for (const MissionWrapper* slot : Slots()) {
+        if (slot->IsValid()) slot->MissionController->OnMissionComplete.Add(this, &MissionManager::OnMissionCompleted);
+    }
+}
+
+void MissionManager::StopListeningToCompletions() {
+    for (const auto& [type, controller] : _missionControllers) controller->OnMissionComplete.RemoveAll(this);
+}
+
+void MissionManager::OnMissionCompleted(MissionDifficulty) {
+    RefreshCompletedTimerMissions();
+    const bool areAllDone = std::ranges::all_of(CurrentMissions(), [](const auto& mission) {
+        return mission->CheckIfMissionProgressIsCompleted() || mission->IsCompletedOrClaimed();
+    });
+    if (areAllDone && !TutorialManager->FTUEMissionsShown()) {
+        TutorialManager->SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
+    }
+    SaveMissionCompletedCount(SuccessfullyCompletedMissionCount + 1);
+    AchievementManager->OnCompletedMission();
+    SetShouldShowMissionNotification(true);
+    SaveMissions();
+}
+
+// A timer starts over when the run ends, so its completion must be noted before that.
+void MissionManager::RefreshCompletedTimerMissions() {
+    for (MissionWrapper* slot : Slots()) {
+        const BaseMissionController& mission = *slot->MissionController;
+        if (mission.IsTimerMission() && mission.Progress && mission.Progress->IsCompleted()) slot->RefreshData();
+    }
+}
+
+void MissionManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const bool hasSection = configuration.Ext && configuration.Ext->GameConfig;
+    const int runs = hasSection ? configuration.Ext->GameConfig->NumberOfRunsToShowMissions : 0;
+    _numberOfRunsToShowMissions = runs > 0 ? runs : DefaultNumberOfRunsToShowMissions;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,136 @@
+#include "modes/missions/MissionWrapper.h"
+
+#include "backend/persistence/IPreferences.h"
+#include "engine/core/Random.h"
+#include "modes/missions/MissionManager.h"
+#include "player/record/BrskPersistenceManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+std::string SlotKey(MissionDifficulty difficulty, std::string_view what) {
+    return fmt::format("MissionManager.{}Mission{}Key", Engine::EnumName(difficulty), what);
+}
+
+bool IsTimer(const MissionConfig* config) {
+    using enum MissionConfig::MissionType;
+    return config->GetMissionType() == StayAlive || config->GetMissionType() == DontDoStuff;
+}
+
+MissionConfig::Rewards RewardTable(MissionDifficulty difficulty) {
+    switch (difficulty) {
+    case MissionDifficulty::Easy: return MissionConfig::AllEasyDifficultyRewardData();
+    case MissionDifficulty::Hard: return MissionConfig::AllHardDifficultyRewardData();
+    case MissionDifficulty::Mystery: return MissionConfig::AllMysteryDifficultyRewardData();
+    }
+    throw Engine::OutOfRangeError("difficulty");
+}
+
+int64_t BitOf(CurrencyType type) {
+    const bool isMissionReward = type >= CurrencyType::GoldBar && type <= CurrencyType::Dynamite;
+    return isMissionReward ? int64_t{1} << static_cast<int>(type) : 0;
+}
+
+} // namespace
+
+MissionWrapper::MissionWrapper(Brisklane::MissionDifficulty difficulty, Dep<IPreferences> preferences,
+                               const Controllers& controllers, const MissionListConfig& missionList,
+                               Dep<BrskPersistenceManager> persistenceManager)
+    : MissionDifficulty(difficulty), MissionStateKey(SlotKey(difficulty, "State")),
+      MissionControllerConfigIdKey(SlotKey(difficulty, "ControllerConfigId")),
+      MissionRewardsKey(SlotKey(difficulty, "Rewards")),
+      MissionController(MissionManager::CachedNullMissionController()), _preferences(preferences),
+      _missionControllersDictionary(controllers), _missionListConfig(missionList),
+      _persistenceManager(persistenceManager) {}
+
+bool MissionWrapper::IsValid() const {
+    return MissionController && MissionController != MissionManager::CachedNullMissionController();
+}
+
+void MissionWrapper::CreateFTUEMissionController(MissionStatus status, MissionConfig& config) {
+    SetController(config, status, MissionConfig::PickRewardData(MissionDifficulty));
+    MissionController->Init(status, _persistenceManager->UserEntity()->Multiplier);
+}
+
+void MissionWrapper::CreateNormalMissionController(MissionStatus status, std::vector<MissionConfig*>& candidates) {
+    if (candidates.empty()) {
+        Clear();
+        return;
+    }
+    MissionConfig* drawn = candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    CreateFTUEMissionController(status, Need(drawn));
+    std::erase(candidates, drawn);
+    if (IsTimer(drawn)) std::erase_if(candidates, IsTimer);
+}
+
+void MissionWrapper::Save() {
+    _preferences->Set(MissionControllerConfigIdKey, MissionControllerConfigId);
+    _preferences->Set(MissionStateKey, static_cast<int>(MissionController->MissionStatus));
+    _preferences->Set(MissionRewardsKey, ConvertPickedRewardsToSaveValue(MissionRewardData));
+    MissionController->Save();
+    _preferences->Save();
+}
+
+bool MissionWrapper::TryLoad() {
+    MissionControllerConfigId = _preferences->GetInt(MissionControllerConfigIdKey);
+    MissionConfig* config = _missionListConfig.GetConfigWithId(MissionControllerConfigId);
+    if (!config) return false;
+
+    SetController(*config, static_cast<MissionStatus>(_preferences->GetInt(MissionStateKey)),
+                  ConvertSaveValueToPickedRewards(_preferences->GetLong(MissionRewardsKey)));
+    MissionController->Load();
+    return true;
+}
+
+void MissionWrapper::RefreshData() {
+    BaseMissionController& mission = *MissionController;
+    mission.RefreshBaseMissionData();
+    if (!mission.CheckIfMissionProgressIsCompleted() || mission.MissionStatus == MissionStatus::Claimed) return;
+
+    mission.MissionStatus = MissionStatus::Completed;
+    _preferences->Set(MissionStateKey, static_cast<int>(MissionStatus::Completed));
+    _preferences->Save();
+}
+
+void MissionWrapper::SetClaimed() {
+    MissionController->MissionStatus = MissionStatus::Claimed;
+    Save();
+}
+
+void MissionWrapper::Clear() {
+    MissionController = MissionManager::CachedNullMissionController();
+    MissionControllerConfigId = 0;
+    MissionController->MissionStatus =
+        MissionDifficulty == MissionDifficulty::Mystery ? MissionStatus::Locked : MissionStatus::Unlocked;
+}
+
+int64_t MissionWrapper::ConvertPickedRewardsToSaveValue(const MissionConfig::Rewards& rewards) {
+    int64_t bits = 0;
+    for (const auto& reward : rewards) bits |= BitOf(reward.Type);
+    return bits;
+}
+
+MissionConfig::Rewards MissionWrapper::ConvertSaveValueToPickedRewards(int64_t bits) const {
+    MissionConfig::Rewards rewards = RewardTable(MissionDifficulty);
+    std::erase_if(rewards, [bits](const auto& reward) { return (bits & BitOf(reward.Type)) == 0; });
+    return rewards;
+}
+
+void MissionWrapper::SetController(MissionConfig& config, MissionStatus status, MissionConfig::Rewards rewards) {
+    const auto found = _missionControllersDictionary.find(config.GetMissionType());
+    if (found == _missionControllersDictionary.end()) {
+        throw Engine::ContentError("The mission {} is of a kind that cannot be played", config.Name);
+    }
+    MissionControllerConfigId = config.HashId;
+    MissionRewardData = std::move(rewards);
+
+    MissionController = found->second;
+    MissionController->SetMissionConfig(&config);
+    MissionController->Preferences = _preferences;
+    MissionController->MissionDifficulty = MissionDifficulty;
+    MissionController->MissionRewards = MissionRewardData;
+    MissionController->MissionStatus = status;
+}
+
+} // namespace Korvalen::Brisklane

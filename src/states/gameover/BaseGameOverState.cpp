@@ -1,0 +1,153 @@
+#include "states/gameover/BaseGameOverState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/session/RunnerManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/events/TokenEventState.h"
+#include "states/home/HomeState.h"
+#include "states/modes/LeaderboardsMenuState.h"
+#include "states/shop/ShopState.h"
+#include "ui/run/gameover/GameOverUiControllerBase.h"
+
+namespace Korvalen::Brisklane {
+
+BaseGameOverState::BaseGameOverState(BrskGameStateManager& gameStateManager, BrskDialogStateManager& dialogStateManager,
+                                     const std::type_info& screenType)
+    : ControllerPairState(gameStateManager, dialogStateManager, typeid(DummyController), screenType) {}
+
+void BaseGameOverState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    ControllerPairState::OnEnter(previousState, data);
+    const bool isFirstVisit = !std::exchange(Run().GameOverEnterAnalyticsDone, true);
+    if (isFirstVisit) DoEnterAnalytics();
+    GameAudioEventMng->SetMusicState(MusicState::StopAll);
+
+    Screen().OnFadeOutEnd.RemoveAll(this);
+    Screen().OnFadeOutEnd.Add(this, &BaseGameOverState::OnFadeOutEnd);
+    Screen().ResetForEnter();
+    OfferDoubling(isFirstVisit);
+}
+
+void BaseGameOverState::OnExit(BaseGameState* nextState, const Payload& data) {
+    ControllerPairState::OnExit(nextState, data);
+    DoExitAnalytics(nextState);
+    PersistenceManager->Save(PersistenceType::Disk);
+}
+
+void BaseGameOverState::OnAction(GameAction action, const Payload&) {
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton: CloseToHome(); break;
+    case GameAction::PlayGame: CloseGameOverAndRestartRun(); break;
+    case GameAction::TryDouble: TryDouble(); break;
+    case GameAction::DoubleGoldBarsForVideo: GiveDoubledGoldBarsAndUpdateUI("video"); break;
+    case GameAction::LeaderBoardMenu: ChangeState(GameStateManager->LeaderboardMenuState); break;
+    default: RejectAction(action);
+    }
+}
+
+int BaseGameOverState::DoublingPrice(int goldBars, int ratio) {
+    return Math::CeilToInt(static_cast<float>(goldBars) / static_cast<float>(std::max(ratio, 1)));
+}
+
+RunnerStateData& BaseGameOverState::Run() const {
+    return Need(RunnerManager->RunnerStateData);
+}
+
+bool BaseGameOverState::AreOpeningTutorialsDone() const {
+    return TutorialManager->IsBuilderTutorialDone() && TutorialManager->IsVaultTutorialDone();
+}
+
+void BaseGameOverState::FadeOut() {
+    DeactivateOnExit = false;
+    Screen().FadeOut();
+}
+
+void BaseGameOverState::ToggleDoubleItToDynamiteIfPossible() {
+    if (!OfferingVideoForDoubleBars || DoubleItAlreadyUsed || NumberOfEarnedGoldBars() == 0) return;
+    OfferingVideoForDoubleBars = false;
+    Screen().ChangeDoubleItToDynamite();
+}
+
+GameOverUiControllerBase& BaseGameOverState::Screen() const {
+    return *RegisteredUiController.As<GameOverUiControllerBase>();
+}
+
+int BaseGameOverState::DoubleItPrice() const {
+    return DoublingPrice(NumberOfEarnedGoldBars(), PurchaseHelper->DoubleItRatio());
+}
+
+void BaseGameOverState::OfferDoubling(bool isFirstVisit) {
+    OfferingVideoForDoubleBars = VideoClipManager->CanShowVideoForDoubleBricks(NumberOfEarnedGoldBars());
+    DoubleItAlreadyUsed = false;
+    Screen().SetDoubleItPriceText(std::to_string(DoubleItPrice()));
+    if (Screen().DoubleItButtonVisible() || Screen().DoubleItVideoButtonVisible()) ReportDoubleOffer("object-show");
+    Screen().NumberOfEarnedGoldBars = NumberOfEarnedGoldBars();
+
+    const bool wasLeftForShop = std::exchange(_tryToDoubleEarnedGoldBarsOnEnter, false);
+    if (wasLeftForShop && !isFirstVisit) DoubleGoldBarsIfUserHasEnoughDynamites();
+}
+
+void BaseGameOverState::TryDouble() {
+    Screen().HideDoubleItButtons();
+    if (DialogStateManager->OfflineBannerPressed) return;
+    ReportDoubleOffer("object-click");
+
+    if (!OfferingVideoForDoubleBars) {
+        if (DoubleGoldBarsIfUserHasEnoughDynamites()) return;
+        _tryToDoubleEarnedGoldBarsOnEnter = true;
+        ChangeState(GameStateManager->ShopState, false);
+    } else if (VideoClipManager->CanShowVideoForDoubleBricks(NumberOfEarnedGoldBars())) {
+        DialogStateManager->OpenDialog(DialogStateManager->DoubleBricksWatchVideoDialogState, AnalyticsScreenId());
+        DoubleItAlreadyUsed = true;
+        if (OpeningWatchVideoDialog) OpeningWatchVideoDialog();
+    } else {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+    }
+}
+
+bool BaseGameOverState::DoubleGoldBarsIfUserHasEnoughDynamites() {
+    if (!PurchaseHelper->HasEnoughDynamitesToSpend(DoubleItPrice())) return false;
+    PurchaseHelper->TakeDynamiteToDoubleGoldBars(DoubleItPrice(), DoubleGoldBarsAnalyticsItemId());
+    GiveDoubledGoldBarsAndUpdateUI(std::nullopt);
+    SharedEventsManager->AddDoubleBarsNoVideoOffersEvent("complete", AnalyticsScreenId());
+    return true;
+}
+
+void BaseGameOverState::GiveDoubledGoldBarsAndUpdateUI(const std::optional<std::string>& offerType) {
+    CurrencyManager->GotFreeCurrency(BrskCurrencyManager::GoldBarCurrencyId, NumberOfEarnedGoldBars(), "double-bars",
+                                     DoubleGoldBarsAnalyticsItemId(), offerType);
+    Screen().StartDoubleEarnedGoldBarsAnimation();
+    DoubleItAlreadyUsed = true;
+}
+
+void BaseGameOverState::ReportDoubleOffer(std::string_view eventId) {
+    if (OfferingVideoForDoubleBars) {
+        SharedEventsManager->AddDoubleBarsVideoOfferEvent(eventId, AnalyticsScreenId());
+    } else {
+        SharedEventsManager->AddDoubleBarsNoVideoOffersEvent(eventId, AnalyticsScreenId());
+    }
+}
+
+void BaseGameOverState::CloseToHome() {
+    if (!AreOpeningTutorialsDone()) return;
+    FadeOut();
+    TutorialHandHelper::HideHand();
+    if (std::exchange(Run().IsRunStartedFromTokenEventScreen, false)) {
+        ChangeState(GameStateManager->TokenEventState);
+    } else {
+        ChangeState(GameStateManager->HomeState);
+    }
+}
+
+} // namespace Korvalen::Brisklane

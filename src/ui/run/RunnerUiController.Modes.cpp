@@ -1,0 +1,241 @@
+#include "ui/run/RunnerUiController.h"
+
+#include "app/Main.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterInstance.h"
+#include "character/model/CharacterRigController.h"
+#include "data/modes/ExtractionModeConfig.h"
+#include "data/run/RunnerStateData.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "events/lava/FloorIsLavaProgressBarController.h"
+#include "media/timeline/TimelineDirector.h"
+#include "meta/collection/CharacterManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaWidgets.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionModeRunnerPanel.h"
+#include "runner/GameController.h"
+#include "runner/GameTime.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/placeables/pickups/PickupObjectType.h"
+#include "runner/world/generation/ExtractionModeWorldGenerator.h"
+#include "ui/run/hud/FlyingPickupPool.h"
+#include "ui/run/hud/HealthUiController.h"
+#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/run/hud/RaceWidgets.h"
+#include "ui/run/hud/RunnerDifficultyUiController.h"
+#include "ui/run/hud/RunnerRewardUIController.h"
+#include "ui/run/hud/RunnerUiAnimationController.h"
+#include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/text/TimerTextHelper.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// How far to the side an icon may swing on its way, in world units.
+constexpr float MaxFlySwing = 4.4f;
+constexpr float SingleHealthFlySwing = 2.4f;
+constexpr float SecondsBetweenFlies = 0.12f;
+
+Vector3 Swing(float amount) {
+    return -Math::Right * amount;
+}
+
+Vector3 RandomSwing() {
+    return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
+}
+
+} // namespace
+
+void RunnerUiController::SetTokenEventData(bool enabled, Engine::Sprite* icon) {
+    _tokenEventEnabled = enabled && IsMode({RunnerMode::InfiniteRun});
+    TokenEventCurrencyPanel->SetActive(_tokenEventEnabled);
+    if (_tokenEventEnabled) TokenEventIcon->SetSprite(icon);
+}
+
+void RunnerUiController::SetDiggingEventData(bool enabled, Engine::Sprite* icon) {
+    _diggingEventEnabled = enabled && IsMode({RunnerMode::InfiniteRun});
+    DiggingEventCurrencyPanel->SetActive(_diggingEventEnabled);
+    if (_diggingEventEnabled) DiggingEventIcon->SetSprite(icon);
+}
+
+void RunnerUiController::SetTokenEventIcon(Engine::Sprite* icon) {
+    RunnerRewardUIController->SetTokenRewardSpriteIcon(icon);
+}
+
+void RunnerUiController::ShowTokenEventIcon() {
+    RunnerRewardUIController->EnableTokenRewardIcon();
+}
+
+void RunnerUiController::ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay) {
+    TokenDoubleUpIcon->SetSprite(tokenImage);
+    _doubleUpExpirationTime = expirationTimeOfDay;
+    RunnerUiAnimationController->ShowDoubleUp();
+}
+
+void RunnerUiController::CreateHealthFly(bool checkpoint) {
+    MoveFlyStartToCharacter();
+    const Vector3 swing = checkpoint ? RandomSwing() : Swing(SingleHealthFlySwing);
+    FlyingPickupPool->GetFromPool<FlyingHealthController>().SetAndPlay({FlyStartTransform, HealthPanel, swing});
+}
+
+void RunnerUiController::CreateTokenFly(int amount, bool doubleUp) {
+    MoveFlyStartToCharacter();
+    for (int index = 0; index < (doubleUp ? 2 : 1); ++index) {
+        FlyingPickupPool->GetFromPool<FlyingTokenController>().SetAndPlay(
+            {FlyStartTransform, TokenRewardEndPosition, RandomSwing(), index * SecondsBetweenFlies}, *_run, amount);
+    }
+}
+
+void RunnerUiController::CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) {
+    const std::array targets{ExtractionCharacterPartType0RewardEndPosition,
+                             ExtractionCharacterPartType1RewardEndPosition};
+    const auto part = static_cast<size_t>(partType);
+    if (part >= targets.size()) {
+        throw Engine::NotSupportedError("Please implement fly target for {}", Engine::EnumName(partType));
+    }
+    MoveFlyStartToCharacter();
+    for (int index = 0; index < (doubleUp ? 2 : 1); ++index) {
+        FlyingPickupPool->GetFromPool<FlyingExtractionCharacterPartController>().SetAndPlay(
+            {FlyStartTransform, targets[part], RandomSwing(), index * SecondsBetweenFlies}, *_run, partType);
+    }
+}
+
+void RunnerUiController::SetCheckpointWaterGain(float amount) {
+    HealthUiController->SetCheckpointWaterGain(amount);
+}
+
+void RunnerUiController::ShowIntermediateTime(float playerTime, float expectedTime) {
+    const float lead = expectedTime - playerTime;
+    const auto& text = lead > 0 ? CheckpointGreenImageTextController : CheckpointRedImageTextController;
+    text->SetValue(TimeSpan::FromSeconds(std::abs(lead)));
+    CheckpointGreenPanel->SetActive(lead > 0);
+    CheckpointRedPanel->SetActive(lead <= 0);
+    RunnerUiAnimationController->ShowCheckpointTime(false);
+}
+
+void RunnerUiController::ResetIntermediateTime() {
+    RunnerUiAnimationController->ShowCheckpointTime(true);
+}
+
+void RunnerUiController::PlayOverdriveEnabledPSIfNeeded() {
+    using enum RunnerMode;
+    if (IsMode({Race, TimeTrial, ObstacleArena, PathTraining})) OverdriveUiController->PlayOverdriveEnabledPSIfNeeded();
+}
+
+void RunnerUiController::TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
+                                              const FloorIsLavaMilestone* lastUnlockedMilestone,
+                                              int currentTokensAmount, bool isLavaPassBought,
+                                              const FloorIsLavaThemeConfig* theme) {
+    if (!IsMode({RunnerMode::FloorIsLava})) return;
+    RunnerDifficultyUiController->Init();
+    RunnerDifficultyUiController->ApplyTheme(theme);
+    RunnerDifficultyUiController->SetDifficulty(_run->Difficulty);
+
+    Brisklane::FloorIsLavaProgressBarController& bar = *FloorIsLavaProgressBarController;
+    bar.Init(firstMilestone, lastUnlockedMilestone, isLavaPassBought);
+    bar.ApplyTheme(theme);
+    bar.SetActive(true);
+    bar.SetMultiplierInstantly(_run->Difficulty);
+    bar.SetProgressBarValue(currentTokensAmount);
+}
+
+void RunnerUiController::TryDeInitFloorIsLavaUi() {
+    if (!IsMode({RunnerMode::FloorIsLava})) return;
+    RunnerDifficultyUiController->DeInit();
+    FloorIsLavaProgressBarController->SetActive(false);
+    FloorIsLavaProgressBarController->DeInit();
+}
+
+void RunnerUiController::TryUpdateFloorIsLavaProgressBar(int tokens) {
+    if (IsMode({RunnerMode::FloorIsLava})) FloorIsLavaProgressBarController->TrySetProgressBarValue(tokens);
+}
+
+void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
+    RunnerDifficultyUiController->TryIncreaseDifficulty(newDifficulty);
+    FloorIsLavaProgressBarController->SetMultiplier(newDifficulty);
+}
+
+void RunnerUiController::TryInitExtractionModePanel() {
+    const bool isExtraction = IsMode({RunnerMode::Extraction});
+    ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
+    const auto theme = isExtraction ? Main::Instance()->ExtractionModeManager->Config() : nullptr;
+    if (!theme) return;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(
+        theme->CharacterPartType0.CharacterPartSprite.Load<Engine::Sprite>(),
+        theme->CharacterPartType1.CharacterPartSprite.Load<Engine::Sprite>());
+}
+
+void RunnerUiController::SetEliminatedPanelController() {
+    OnAlivePlayersInObstacleArenaChanged(_run->ObstacleArenaData.AlivePlayersCount());
+}
+
+void RunnerUiController::ShowQualifiedObstacleArenaVFX() {
+    if (IsMode({RunnerMode::ObstacleArena}) && Main::Instance()->ObstacleArenaManager->IsLastStage()) return;
+    if (!QualifiedObstacleArenaDialog) return;
+    QualifiedObstacleArenaDialog->SetActive(true);
+    QualifiedObstacleArenaTimelineDirector->PlayFromStart();
+}
+
+void RunnerUiController::UpdateEventCounters() {
+    if (_diggingEventEnabled) {
+        DiggingEventTokensItc->SetValue(_run->TokensCollectedUi);
+    } else if (_tokenEventEnabled) {
+        TokenEventTokensItc->SetValue(_run->TokensCollectedUi);
+        if (_doubleUpExpirationTime) UpdateDoubleUpTimer();
+    }
+}
+
+void RunnerUiController::UpdateDoubleUpTimer() {
+    const TimeSpan remaining = *_doubleUpExpirationTime - Engine::Clock::Now().TimeOfDay();
+    if (remaining.TotalSeconds() > 1) DoubleUpTimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
+}
+
+void RunnerUiController::UpdateModePanels() {
+    CurrentPlaceController->OnUpdate();
+    CurrentPlaceControllerMap->OnUpdate();
+    if (IsMode({RunnerMode::Race, RunnerMode::TimeTrial, RunnerMode::Survival})) {
+        const RaceData& race = _run->RaceData;
+        const float seconds = race.IsFinished() ? race.TimeAtFinish() : GameTime::Time() - race.GameTimeAtStart;
+        TimeTextController->SetValue(TimeSpan::FromSeconds(seconds));
+    }
+    PlayerMapController->OnUpdate();
+    OverdriveUiController->OnUpdate();
+    HealthUiController->OnUpdate();
+    if (ExtractionModeRunnerPanel->Owner().IsActiveInHierarchy()) UpdateExtractionPanel();
+}
+
+void RunnerUiController::UpdateExtractionPanel() {
+    Brisklane::ExtractionModeRunnerPanel& panel = *ExtractionModeRunnerPanel;
+    panel.SetCharacterPartType0Amount(_run->ExtractionCharacterPartType0CollectedUi);
+    panel.SetCharacterPartType1Amount(_run->ExtractionCharacterPartType1CollectedUi);
+    panel.SetGoldBrickAmount(ShownGoldBars());
+    panel.SetDiamondAmount(_run->DiamondCollected);
+    if (const auto* generator =
+            dynamic_cast<ExtractionModeWorldGenerator*>(GameController->SpecialModeWorldGenerator())) {
+        panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
+    }
+}
+
+void RunnerUiController::OnAlivePlayersInObstacleArenaChanged(int alive) {
+    if (!IsMode({RunnerMode::ObstacleArena})) return;
+    ObstacleArenaEliminatedPanelController->SetCount(alive, _run->ObstacleArenaData.InitialAlivePlayersCount);
+}
+
+void RunnerUiController::StopListeningToArena() {
+    if (_run) _run->ObstacleArenaData.OnNumberOfAlivePlayersChanged.RemoveAll(this);
+}
+
+void RunnerUiController::MoveFlyStartToCharacter() {
+    const Character3DReference& model = *Main::Instance()->CharacterManager->SelectedCharacter->CharacterData;
+    const Vector3 head = model.CharacterRigController->HeadJoint->Position();
+    const Vector3 onScreen = GameController->CameraFollowPlayer->Camera->WorldToScreenPoint(head);
+    FlyStartTransform->SetPosition(UiCamera->ScreenToWorldPoint(onScreen));
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,342 @@
+#include "ui/run/RunnerUiController.h"
+
+#include "app/tutorial/GoControllers.h"
+#include "data/run/RunnerStateData.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "events/lava/FloorIsLavaProgressBarController.h"
+#include "media/timeline/TimelineDirector.h"
+#include "meta/shop/VaultManager.h"
+#include "modes/arena/ObstacleArenaWidgets.h"
+#include "modes/extraction/ExtractionModeRunnerPanel.h"
+#include "modes/missions/BaseMissionController.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "runner/GameController.h"
+#include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/world/bossfight/RaccoonFightUiController.h"
+#include "ui/home/ScorePanelController.h"
+#include "ui/run/hud/AnimationEvents.h"
+#include "ui/run/hud/FlyingPickupPool.h"
+#include "ui/run/hud/HealthUiController.h"
+#include "ui/run/hud/HighScoreMeshController.h"
+#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/run/hud/PowersUiController.h"
+#include "ui/run/hud/RaceWidgets.h"
+#include "ui/run/hud/RunnerDifficultyUiController.h"
+#include "ui/run/hud/RunnerRewardUIController.h"
+#include "ui/run/hud/RunnerUiAnimationController.h"
+#include "ui/run/missions/RunnerMissionPanelController.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/widgets/MultiplierEffectController.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
+    FIELD(GameController);
+    FIELD(CharacterPathKinematics);
+    FIELD(CharacterBoostController);
+    REQUIRED(UiCamera);
+    REQUIRED(RunnerUiAnimationController);
+    REQUIRED(PauseButton);
+    REQUIRED(TutorialGoController);
+    FIELD(AudioEventGo);
+
+    REQUIRED(ScorePanelController);
+    REQUIRED(MultiplierEffectController);
+    REQUIRED(MultiplierEffectEvents);
+    REQUIRED(CurrencyPanel);
+    REQUIRED(CoinsITC);
+    REQUIRED(TokenEventCurrencyPanel);
+    REQUIRED(TokenEventTokensItc);
+    REQUIRED(TokenEventIcon);
+    REQUIRED(DiggingEventCurrencyPanel);
+    REQUIRED(DiggingEventTokensItc);
+    REQUIRED(DiggingEventIcon);
+    REQUIRED(DoubleUpCanvasGroup);
+    REQUIRED(TokenDoubleUpIcon);
+    REQUIRED(DoubleUpTimerText);
+
+    FIELD(HighScoreApproachController);
+    REQUIRED(HighScoreITC);
+    REQUIRED(HighScoreMeshControllerSmall);
+    REQUIRED(HighScoreMeshControllerLarge);
+    REQUIRED(ProfileImage);
+    FIELD(DefaultProfileImage);
+    FIELD(HighScoreTriggered);
+
+    REQUIRED(HeadStartSubRoot);
+    REQUIRED(HeadStartButton);
+    REQUIRED(HeadStartItc);
+    FIELD(HeadStartHideTime);
+    FIELD(HeadStartTotalTime);
+    FIELD(HeadStartScore);
+    FIELD(HeadStartSkippedFrames);
+
+    REQUIRED(PowersUiController);
+    REQUIRED(PowersCanvasGroup);
+    REQUIRED(MagnetButton);
+    REQUIRED(ShieldButton);
+    REQUIRED(RocketButton);
+    REQUIRED(CoinsButton);
+    REQUIRED(MultiplierButton);
+
+    REQUIRED(RunnerRewardUIController);
+    REQUIRED(MissionPanel);
+    REQUIRED(RaccoonFightUiController);
+    FIELD(RaccoonFightEntranceSting);
+
+    REQUIRED(FlyingPickupPool);
+    REQUIRED(FlyStartTransform);
+    REQUIRED(TokenRewardEndPosition);
+    REQUIRED(ExtractionCharacterPartType0RewardEndPosition);
+    REQUIRED(ExtractionCharacterPartType1RewardEndPosition);
+
+    REQUIRED(TimePanel);
+    REQUIRED(TimeTextController);
+    REQUIRED(CheckpointGreenPanel);
+    REQUIRED(CheckpointGreenImageTextController);
+    REQUIRED(CheckpointRedPanel);
+    REQUIRED(CheckpointRedImageTextController);
+    REQUIRED(CurrentPlaceController);
+    REQUIRED(CurrentPlaceControllerMap);
+    REQUIRED(PlayerMapController);
+    REQUIRED(HealthUiController);
+    REQUIRED(HealthPanel);
+    REQUIRED(OverdriveUiController);
+    REQUIRED(RunnerDifficultyUiController);
+    REQUIRED(FloorIsLavaProgressBarController);
+    REQUIRED(ExtractionModeRunnerPanel);
+    REQUIRED(ObstacleArenaEliminatedPanelController);
+    FIELD(QualifiedObstacleArenaDialog);
+    FIELD(QualifiedObstacleArenaTimelineDirector);
+
+    METHOD(IncreaseHeadStartScore);
+    METHOD(OnProgressBarShown);
+    METHOD(StopDoubleUpCounter);
+    METHOD(PlayOverdriveEnabledPSIfNeeded);
+    METHOD(SetEliminatedPanelController);
+}
+
+void RunnerUiController::OnCreated() {
+    HighScoreApproachController.OnVisibilityChanged.Add(this, &RunnerUiController::OnHighScoreVisibilityChanged);
+    HighScoreApproachController.OnRemainingScoreUpdated.Add(this, &RunnerUiController::OnRemainingScoreUpdated);
+    PauseButton->RegisterClick(GameAction::Pause);
+    HeadStartButton->RegisterClick(GameAction::HeadStart);
+    int power = 0;
+    for (const auto& button : {MagnetButton, ShieldButton, RocketButton, CoinsButton, MultiplierButton}) {
+        button->RegisterClick(GameAction::Power, power++);
+    }
+    ShareRunWithWidgets();
+    StateControllerUiBehaviour::OnCreated();
+}
+
+void RunnerUiController::OnRunStart(RunnerStateData& run) {
+    StopListeningToArena();
+    _run = &run;
+    run.ObstacleArenaData.OnNumberOfAlivePlayersChanged.Add(this,
+                                                            &RunnerUiController::OnAlivePlayersInObstacleArenaChanged);
+    SetEliminatedPanelController();
+    HasCrashed = false;
+    if (QualifiedObstacleArenaDialog) QualifiedObstacleArenaDialog->SetActive(false);
+    HighScoreApproachController.StartRun(run);
+
+    HeadStartSubRoot->SetActive(run.CanShowHeadStart);
+    HeadStartItc->SetValue(run.HeadStartPrice);
+    WasHeadStartPressed = false;
+    HeadStartHideTimer = HeadStartHideTime;
+    _headStartTimer = 0;
+    PauseButton->Owner().SetActive(true);
+
+    UiCamera->Owner().SetActive(run.Mode != RunnerMode::PathTraining);
+    if (run.Mode == RunnerMode::PathTraining) return;
+
+    for (const auto& mission : run.CurrentMissions) {
+        mission->OnMissionComplete.Add(this, &RunnerUiController::OnMissionCompleted);
+    }
+    MissionPanel->StartRun(run);
+    PowersUiController->StartRun(run);
+    PowersUiController->SetSpecialCharacterIcons();
+    RunnerUiAnimationController->OnRunStart();
+    if (run.CanShowHeadStart) RunnerUiAnimationController->OpenHeadStart();
+    ShowPanelsOfMode();
+}
+
+void RunnerUiController::OnUpdate() {
+    HighScoreMeshControllerSmall->GamePaused = GameTime::Paused();
+    PowersUiController->OnUpdate();
+    HighScoreMeshControllerSmall->OnUpdate();
+    HighScoreMeshControllerLarge->OnUpdate();
+    MultiplierEffectController->OnUpdate();
+    HighScoreApproachController.OnUpdate();
+    MissionPanel->OnUpdate();
+    UpdateHeadStartOffer();
+    UpdateHeadStartScore();
+    SetScorePanelData();
+    CoinsITC->SetValue(ShownGoldBars());
+    UpdateEventCounters();
+    RaccoonFightUiController->OnUpdate();
+    UpdateModePanels();
+}
+
+void RunnerUiController::OnCrash() {
+    if (HeadStartHideTimer > 0) TriggerHeadStartClose();
+    HasCrashed = true;
+    MissionPanel->DisableTimer();
+}
+
+void RunnerUiController::PayToContinue() {
+    HasCrashed = false;
+    MissionPanel->PayToContinue();
+}
+
+void RunnerUiController::HideUi() {
+    RunnerUiAnimationController->HideUi();
+}
+
+void RunnerUiController::EndRun() {
+    StopListeningToArena();
+    StopAllRoutines();
+    StopDoubleUpCounter();
+    DoubleUpCanvasGroup->Alpha = 0;
+    for (const auto& mission : _run->CurrentMissions) mission->OnMissionComplete.RemoveAll(this);
+    MissionPanel->EndRun();
+    RunnerRewardUIController->EndRun();
+    PowersUiController->EndRun();
+    OverdriveUiController->StopOverdriveEnabledPS();
+}
+
+void RunnerUiController::SetScorePanelData() {
+    ScorePanelController->SetData(_run->Multiplier * _run->ExtraMultiplier, _run->Score,
+                                  CharacterBoostController->MultiplierOn, true);
+}
+
+void RunnerUiController::ShowTutorialGoText(bool playSound) {
+    TutorialGoController->ShowTutorialGoText();
+    RunnerUiAnimationController->ShowTutorialGo();
+    if (playSound) AudioEventGo.Play();
+}
+
+void RunnerUiController::ToggleDebugPowers() {
+    IsDebugMode = true;
+    PowersCanvasGroup->SetInteractable(true);
+    PowersCanvasGroup->BlocksRaycasts = true;
+}
+
+void RunnerUiController::TriggerHeadStart() {
+    HeadStartHideTimer = 0;
+    WasHeadStartPressed = true;
+    RunnerUiAnimationController->TriggerHeadStart();
+    PauseButton->Owner().SetActive(false);
+}
+
+void RunnerUiController::TriggerHeadStartExit() {
+    PauseButton->Owner().SetActive(true);
+}
+
+void RunnerUiController::ShowCheckpointReward(const CheckpointReward& reward) {
+    const int vaults = Need(_run->CurrencyState).GetBalance(BrskCurrencyManager::VaultCurrencyId);
+    RunnerRewardUIController->ShowOrQueueCheckpointReward(reward, vaults, VaultManager::MaxVaults);
+}
+
+void RunnerUiController::ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward) {
+    StartRoutine(ShowRewardAfter(delaySeconds, reward));
+}
+
+void RunnerUiController::ShowOrQueueRobberFightReward(const RobberFightReward& reward) {
+    RunnerRewardUIController->ShowOrQueueRobberFightReward(reward);
+}
+
+void RunnerUiController::OnProgressBarShown() {
+    if (HasCrashed) return;
+    MissionPanel->OnProgressBarShown();
+    RunnerUiAnimationController->FinishShowingMissionProgress();
+}
+
+// The scene that includes this screen wires the run to its root only.
+void RunnerUiController::ShareRunWithWidgets() {
+    PowersUiController->GameController = GameController;
+    RunnerRewardUIController->GameController = GameController;
+    CurrentPlaceController->GameController = GameController;
+    CurrentPlaceControllerMap->GameController = GameController;
+    PlayerMapController->GameController = GameController;
+    HealthUiController->GameController = GameController;
+    OverdriveUiController->GameController = GameController;
+    MultiplierEffectEvents->CharacterBoostController = CharacterBoostController;
+    if (CharacterBoostController) {
+        CharacterBoostController->MultiplierAnimator = MultiplierEffectEvents->GetComponent<Engine::Animator>();
+    }
+}
+
+bool RunnerUiController::IsMode(std::initializer_list<RunnerMode> modes) const {
+    return std::ranges::count(modes, _run->Mode) > 0;
+}
+
+int RunnerUiController::ShownGoldBars() const {
+    return _run->GoldBarsCollectedAndCredited() - _run->PreAnimationRewardAmount;
+}
+
+void RunnerUiController::ShowPanelsOfMode() {
+    using enum RunnerMode;
+    ScorePanelController->Owner().SetActive(IsMode({InfiniteRun}));
+    CurrencyPanel->SetActive(IsMode({InfiniteRun}));
+    ObstacleArenaEliminatedPanelController->Owner().SetActive(IsMode({ObstacleArena}));
+    CurrentPlaceController->Owner().SetActive(IsMode({Race}));
+    CurrentPlaceControllerMap->Owner().SetActive(IsMode({Race}));
+    TimePanel->SetActive(IsMode({Race, TimeTrial}));
+    OverdriveUiController->Owner().SetActive(IsMode({Race, TimeTrial}));
+    HealthUiController->Owner().SetActive(IsMode({Survival}));
+    PlayerMapController->OnRunStart(_run->Mode);
+    HealthUiController->Reset();
+}
+
+void RunnerUiController::TriggerHeadStartClose() {
+    HeadStartHideTimer = 0;
+    WasHeadStartPressed = true;
+    RunnerUiAnimationController->CloseHeadStart();
+}
+
+void RunnerUiController::UpdateHeadStartOffer() {
+    if (HeadStartHideTimer <= 0 || GameTime::Paused()) return;
+    HeadStartHideTimer -= Engine::Time::Delta();
+    if (HeadStartHideTimer <= 0) TriggerHeadStartClose();
+}
+
+void RunnerUiController::UpdateHeadStartScore() {
+    if (_headStartTimer <= 0) return;
+    _headStartTimer -= Engine::Time::Delta();
+    const bool isDue = ++_framesCounter % std::max(HeadStartSkippedFrames, 1) == 0;
+    if (!isDue && _headStartTimer > 0) return;
+
+    const float progress = Math::InverseLerp(HeadStartTotalTime, 0, _headStartTimer);
+    _run->Score = Math::ToInt64(progress * static_cast<float>(HeadStartScore) * static_cast<float>(_run->Multiplier));
+}
+
+void RunnerUiController::OnHighScoreVisibilityChanged(bool visible) {
+    RunnerUiAnimationController->ShowHighScoreReached(!visible && _run->Score >= _run->HighScore);
+    RunnerUiAnimationController->ShowUserHighScore(visible && !CharacterPathKinematics->GameOver);
+    ProfileImage->SetSprite(DefaultProfileImage);
+}
+
+void RunnerUiController::OnRemainingScoreUpdated(int64_t remaining) {
+    HighScoreITC->SetValue(Math::ToInt(static_cast<double>(std::max<int64_t>(remaining, 0))));
+}
+
+void RunnerUiController::OnMissionCompleted(MissionDifficulty difficulty) {
+    const auto& missions = _run->CurrentMissions;
+    const auto completed = std::ranges::find(missions, difficulty, &BaseMissionController::MissionDifficulty);
+    if (completed == missions.end()) throw Engine::InvalidOperationError("The run has no such mission");
+    MissionPanel->ShowMissionCompleted(**completed);
+}
+
+Engine::Task<> RunnerUiController::ShowRewardAfter(float delaySeconds, CheckpointReward reward) {
+    co_await Engine::Seconds(delaySeconds);
+    ShowCheckpointReward(reward);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,79 @@
+#include "ui/run/saveme/InfiniteSaveMeIAPController.h"
+
+#include "app/Main.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "engine/canvas/text/Text.h"
+#include "foundation/localization/L10n.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "platform/native/Publishing.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr float HandDelay = 1.5f;
+
+} // namespace
+
+DESCRIBE(InfiniteSaveMeIAPController, Engine::Component) {
+    REQUIRED(Holder);
+    REQUIRED(PriceText);
+    REQUIRED(RemoveAdsHolder);
+    REQUIRED(NoAdsIconROW);
+    REQUIRED(NoAdsIconCN);
+    FIELD(PurchaseConformationPopup);
+    REQUIRED(TutorialHandLocation);
+    REQUIRED(TutorialDarkBackground);
+    REQUIRED(TutorialVFX);
+}
+
+void InfiniteSaveMeIAPController::Init() {
+    const bool isChinese = L10n::IsLanguage("zh") || Publishing::Group() == StoreGroup::ChinaAndroid;
+    NoAdsIconCN->SetActive(isChinese);
+    NoAdsIconROW->SetActive(!isChinese);
+}
+
+bool InfiniteSaveMeIAPController::CanShow() const {
+    return Manager().CanShowOffer(false);
+}
+
+bool InfiniteSaveMeIAPController::IsBought() const {
+    return Manager().IsBought();
+}
+
+std::shared_ptr<PurchasePack> InfiniteSaveMeIAPController::SaveMeInfinitePurchasePack() const {
+    return Manager().SaveMeInfinitePurchasePack;
+}
+
+void InfiniteSaveMeIAPController::Show() {
+    PriceText->SetContent(Manager().FormattedPrice());
+    RemoveAdsHolder->SetActive(Manager().CanShowRemoveAds());
+    Holder->SetActive(true);
+}
+
+void InfiniteSaveMeIAPController::Hide() {
+    Holder->SetActive(false);
+}
+
+void InfiniteSaveMeIAPController::ClosePurchaseConformationPopup() {
+    TutorialVFX->SetActive(true);
+    TutorialDarkBackground->SetActive(true);
+    if (PurchaseConformationPopup) PurchaseConformationPopup->SetActive(false);
+    TutorialHandHelper::TrySwitchToTutorialHand(true);
+    TutorialHandHelper::SetData(TutorialHandLocation, TutorialHandMode::Click);
+    TutorialHandHelper::ShowHandWithDelay(HandDelay);
+    Manager().ClearRewardDialogs();
+}
+
+void InfiniteSaveMeIAPController::InfiniteSaveMeIAPBought() {
+    TutorialVFX->SetActive(false);
+    TutorialDarkBackground->SetActive(false);
+    TutorialHandHelper::HideHand();
+    TutorialHandHelper::TrySwitchToRunnerHand();
+}
+
+InfiniteSaveMeIAPManager& InfiniteSaveMeIAPController::Manager() {
+    return *Main::Instance()->InfiniteSaveMeIAPManager;
+}
+
+} // namespace Korvalen::Brisklane
