@@ -1,0 +1,205 @@
+#include "backend/persistence/UserPrefs.h"
+#include "engine/assets/Assets.h"
+#include "foundation/json/JsonSerializer.h"
+#include "modes/missions/CountingMissionControllers.h"
+#include "modes/missions/ItemFetchMissionController.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/missions/TimerMissionControllers.h"
+#include "runner/kinematics/MoveActions.h"
+#include "runner/placeables/CollidableObject.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using MissionType = MissionConfig::MissionType;
+
+class MissionsTest : public BackendTest {
+protected:
+    /// Binds the mission, starts a run, and counts its completions.
+    void Start(BaseMissionController& mission, MissionConfig& config, MissionStatus status = MissionStatus::Unlocked) {
+        mission.Preferences = &UserPrefs::Preferences();
+        mission.SetMissionConfig(&config);
+        mission.Init(status, 1);
+        mission.OnMissionComplete.Add(nullptr, [this](MissionDifficulty) { ++Completions; });
+        mission.StartRun();
+    }
+
+    static void Tick(BaseMissionController& mission, int seconds) {
+        for (int second = 0; second < seconds; ++second) mission.OnUpdate(1);
+    }
+
+    static const MissionListConfig& Shipped() {
+        return Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig");
+    }
+
+    MissionWrapper Slot(MissionDifficulty difficulty) {
+        return {difficulty, &UserPrefs::Preferences(), Controllers, Shipped(), &Persistence()};
+    }
+
+    MissionWrapper::Controllers Controllers{
+        {MissionType::GoldBars, std::make_shared<GoldBarsMissionController>()},
+        {MissionType::StayAlive, std::make_shared<StayAliveMissionController>()},
+        {MissionType::DontDoStuff, std::make_shared<DontMissionController>()},
+    };
+    int Completions = 0;
+};
+
+MissionConfig* Mission(const std::string& name) {
+    return &Engine::Assets::Require<MissionConfig>("Data/Missions/" + name);
+}
+
+TEST_F(MissionsTest, TargetsGetRounderAsTheyGrow) {
+    const std::pair<int, int> cases[] = {{0, 0},   {5, 5},   {6, 5},     {8, 10},    {51, 50},
+                                         {55, 60}, {65, 60}, {251, 250}, {275, 300}, {325, 300}};
+    for (const auto [drawn, rounded] : cases) EXPECT_EQ(BaseMissionController::Round(drawn), rounded) << drawn;
+}
+
+TEST_F(MissionsTest, TheShippedListsCoverEveryKindUnderDistinctIds) {
+    std::set<MissionType> firstKinds, poolKinds;
+    std::set<int> ids;
+    for (const MissionConfig* config : Shipped().FTUEMissionList) firstKinds.insert(config->GetMissionType());
+    for (const MissionConfig* config : Shipped().RandomMissionsPool) {
+        poolKinds.insert(config->GetMissionType());
+        EXPECT_TRUE(ids.insert(config->HashId).second) << config->Name;
+        EXPECT_TRUE(config->Icon) << config->Name;
+    }
+    EXPECT_EQ(firstKinds.size(), 3);
+    EXPECT_EQ(poolKinds.size(), 8);
+}
+
+TEST_F(MissionsTest, MagnetGoldCountsOnlyWhatTheMagnetPullsIn) {
+    BoosterFetchMissionConfig config;
+    config.BoostType = PickupBoostType::Magnet;
+    config.AlternativeMode = true;
+    config.EasyDifficulty = {27, 27};
+    BoosterFetchMissionController mission;
+    Start(mission, config);
+
+    mission.PickedUpBoost(PickupBoostType::Magnet);
+    mission.PickedUpGoldBar(50, false, true);
+    mission.PickedUpGoldBar(53, true, false);
+    EXPECT_EQ(mission.Progress->ToString(), "3/20");
+    mission.PickedUpGoldBar(70, true, false);
+    mission.PickedUpGoldBar(90, true, false);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(mission.MissionLongName(), "BoosterFetch_Magnet_20_True");
+}
+
+TEST_F(MissionsTest, ActionsCountOnlyTheirOwnKindInARunWhileUnlocked) {
+    ActionMissionConfig config;
+    config.Action = ActionMissionConfig::ActionType::JumpOver;
+    config.Obstacle = ActionMissionConfig::ObstacleType::BlueCar;
+    config.EasyDifficultyRequiredActions = 3;
+    ActionMissionController mission;
+    Start(mission, config, MissionStatus::Locked);
+    mission.JumpedOver(MissionModifier::BlueCar);
+
+    mission.MissionStatus = MissionStatus::Unlocked;
+    mission.JumpedOver(MissionModifier::PurpleCar);
+    mission.SuccessfulDuck();
+    mission.JumpedOver(MissionModifier::BlueCar);
+    mission.EndRun();
+    mission.JumpedOver(MissionModifier::BlueCar);
+    EXPECT_EQ(mission.Progress->Current, 1);
+}
+
+TEST_F(MissionsTest, VaultsCountOutsideRunsAndStopAtTheTarget) {
+    OpenVaultsMissionController mission;
+    Start(mission, *Mission("OpenVaults"));
+    mission.EndRun();
+    for (int vault = 0; vault < 4; ++vault) mission.OpenedVault();
+    mission.Load();
+    EXPECT_EQ(mission.Progress->ToString(), "2/2");
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MissionsTest, ACrashRestartsStayingAliveUnlessItIsDone) {
+    StayAliveMissionConfig config;
+    config.EasyDifficulty = {25, 25};
+    StayAliveMissionController mission;
+    Start(mission, config);
+    Tick(mission, 19);
+    mission.CrashedWithHelmet();
+    Tick(mission, 20);
+    EXPECT_EQ(Completions, 0);
+    mission.OnCrash();
+    Tick(mission, 3);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MissionsTest, AForbiddenLaneHoldsTheTimerUntilItIsLeft) {
+    DontMissionConfig config;
+    config.Action = DontMissionConfig::ForbiddenAction::LeftLane;
+    config.EasyDifficultyTimerLength = 10;
+    DontMissionController mission;
+    Start(mission, config);
+    Tick(mission, 5);
+    mission.ChangedLane(0);
+    Tick(mission, 20);
+    EXPECT_EQ(mission.CurrentAmount, 0);
+    mission.ChangedLane(1);
+    mission.ChangedOrrinDirection(MoveActions::Jump);
+    Tick(mission, 11);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(MissionsTest, ItemsAreSpacedOutCountedAndStored) {
+    ItemFetchMissionController mission;
+    Start(mission, *Mission("Treasures"));
+    EXPECT_TRUE(mission.EnoughSegmentsRan());
+    for (int block = 0; block < 3; ++block) mission.NewSegmentRan(true);
+    EXPECT_FALSE(mission.EnoughSegmentsRan());
+
+    const auto wanted = mission.RunningItemFetchData.PickupItemsData;
+    ASSERT_EQ(wanted.size(), 2);
+    ASSERT_NE(wanted[0].ItemTypeHash, wanted[1].ItemTypeHash);
+    mission.PickedUpItem(wanted[1].ItemTypeHash);
+    mission.PickedUpItem(12345);
+    mission.Save();
+    mission.Progress.reset();
+    mission.Load();
+    EXPECT_EQ(mission.Progress->Current, 1);
+    EXPECT_EQ(mission.ItemIcons().size(), 2);
+}
+
+TEST_F(MissionsTest, ItemProgressKeepsItsStoredForm) {
+    const std::string text = R"({"iFPD":{"cRTA":4,"pID":[{"iTH":7,"mPI":1}]},"t":4,"c":2})";
+    EXPECT_EQ(Json::Serialize(Json::Deserialize<ItemFetchProgressData>(text)), text);
+}
+
+TEST_F(MissionsTest, ASlotComesBackWithItsProgressStatusAndRewards) {
+    MissionWrapper first = Slot(MissionDifficulty::Mystery);
+    first.CreateFTUEMissionController(MissionStatus::Unlocked, *Mission("CollectGold"));
+    first.MissionController->StartRun();
+    first.MissionController->PickedUpGoldBar(5000, false, false);
+    first.Save();
+    first.MissionController->Progress.reset();
+
+    MissionWrapper second = Slot(MissionDifficulty::Mystery);
+    ASSERT_TRUE(second.TryLoad());
+    ASSERT_EQ(second.MissionRewardData.size(), 2);
+    EXPECT_EQ(MissionWrapper::ConvertPickedRewardsToSaveValue(second.MissionRewardData),
+              MissionWrapper::ConvertPickedRewardsToSaveValue(first.MissionRewardData));
+    second.RefreshData();
+    EXPECT_EQ(second.MissionController->MissionStatus, MissionStatus::Completed);
+    second.SetClaimed();
+    second.RefreshData();
+    EXPECT_EQ(second.MissionController->MissionStatus, MissionStatus::Claimed);
+
+    UserPrefs::SetInt(second.MissionControllerConfigIdKey, 9999);
+    EXPECT_FALSE(Slot(MissionDifficulty::Mystery).TryLoad());
+}
+
+TEST_F(MissionsTest, OneTimerMissionShutsOutTheOther) {
+    std::vector candidates{Mission("StayAlive"), Mission("NoGold")};
+    MissionWrapper easy = Slot(MissionDifficulty::Easy);
+    MissionWrapper hard = Slot(MissionDifficulty::Hard);
+    easy.CreateNormalMissionController(MissionStatus::Unlocked, candidates);
+    hard.CreateNormalMissionController(MissionStatus::Unlocked, candidates);
+    EXPECT_TRUE(easy.IsValid());
+    EXPECT_FALSE(hard.IsValid());
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
