@@ -1,48 +1,12 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
-#include "player/currency/BrskCurrencyManager.h"
-#include "player/currency/BrskUserCurrencyStateManager.h"
-#include "player/record/LegacyUserDataLibrary.h"
-#include "player/record/LegacyUserDataManager.h"
-#include "player/record/LegacyUserMigrationCoordinator.h"
-#include "services/analytics/SharedEventsManager.h"
 #include "support/BackendTest.h"
-#include "support/Collection.h"
+#include "support/WiredPlayer.h"
 
 namespace Korvalen::Brisklane {
 namespace {
 
 using namespace testing;
-
-/// The currencies and the migration, wired and started in the application's order.
-struct Player {
-    Player(BrskPersistenceManager& persistence, AppTiming& timing) {
-        auto* library = &Engine::Assets::Require<LegacyUserDataLibrary>("Data/LegacyUserDataLibrary");
-        InitCustomizations(Customizations, persistence);
-        Coordinator = {&LegacyData, &Reader, library, &Migration, &Customizations, &persistence, &Currencies, &timing};
-        Coordinator.ApplyDependencies();
-        Store.PersistenceManager = &persistence;
-        Store.PersistenceManagerMigrationManager = &Migration;
-        Store.LegacyUserDataManager = &LegacyData;
-        Currencies.CurrencyStateStore = &Store;
-        Currencies.SharedEventsManager = &Analytics;
-        Analytics.CurrencyManager = &Currencies;
-
-        Coordinator.PrepareMigrationSources();
-        Coordinator.RunStartupMigration();
-        Currencies.Init();
-        Store.Init();
-    }
-
-    LegacyUserDataManager LegacyData;
-    LegacyUserLocalStateReader Reader;
-    PersistenceManagerMigrationManager Migration;
-    CustomizationsManager Customizations;
-    LegacyUserMigrationCoordinator Coordinator;
-    BrskUserCurrencyStateManager Store;
-    BrskCurrencyManager Currencies;
-    SharedEventsManager Analytics;
-};
 
 class PlayerStateTest : public BackendTest {
 protected:
@@ -68,7 +32,7 @@ protected:
         legacy.Set("LocalState.cS", "}");
     }
 
-    std::optional<Player> Game;
+    std::optional<WiredPlayer> Game;
 };
 
 TEST(BrskUser, AFreshRecordHasItsKeysAndStartingBalances) {

@@ -1,0 +1,168 @@
+#include "data/ItemConfig.h"
+#include "data/common/DefaultGridConfig.h"
+#include "engine/assets/Assets.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/gacha/GachaRewardManager.h"
+#include "meta/shop/roulette/WheelLayout.h"
+#include "meta/shop/vault/VaultOpenPriceCalculator.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+using enum CurrencyType;
+
+constexpr int Draws = 20000;
+
+class LootTest : public BackendTest {
+protected:
+    LootTest() {
+        Defaults.Init();
+        Vaults.DefaultGridConfig = &Defaults;
+        Vaults.ItemConfigEventManager = &ConfigEvents;
+        Vaults.TutorialManager = &Tutorials;
+        Vaults.PersistenceManager = &Persistence();
+        Tutorials.VaultManager = &Vaults;
+        Cards.DefaultGridConfig = &Defaults;
+        Cards.ItemConfigEventManager = &ConfigEvents;
+    }
+
+    static ItemConfig Table(const char* type, const std::string& json) {
+        return {.Type = type, .Data = JSON::Parse(json)};
+    }
+
+    static std::string Item(CurrencyType currency, int amount, int weight) {
+        return fmt::format(R"({{"cu": "{}", "a": {}, "p": {}}})", BrskCurrencyManager::GetCurrencyId(currency), amount,
+                           weight);
+    }
+
+    static std::string Card(CurrencyType currency, int weight) {
+        return fmt::format(R"({{"w": {}, "pRs": [{{"t": "CURRENCY", "v": "{}", "a": 1}}]}})", weight,
+                           BrskCurrencyManager::GetCurrencyId(currency));
+    }
+
+    void UseFreeVault(const std::vector<std::string>& items) {
+        Vaults.UpdateItemConfig(Table("QV_FREE_VAULT_LOOT", fmt::format("[{}]", fmt::join(items, ","))));
+        Vaults.LastVaultOpenType = VaultOpenType::Free;
+    }
+
+    std::vector<std::pair<CurrencyType, int>> Roll(VaultOpenType type) {
+        Vaults.LastVaultOpenType = type;
+        std::vector<std::pair<CurrencyType, int>> loot;
+        for (const VaultItem& item : Vaults.GetReceivedItems(true)) loot.emplace_back(item.CurrencyType, item.Amount);
+        return loot;
+    }
+
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    ItemConfigEventManager ConfigEvents;
+    TutorialManager Tutorials;
+    VaultManager Vaults;
+    GachaRewardManager Cards;
+};
+
+TEST_F(LootTest, VaultItemsFollowTheirWeights) {
+    UseFreeVault({Item(GoldBar, 1, 601), Item(Magnet, 1, 300), Item(Diamond, 1, 100)});
+    std::map<CurrencyType, float> share;
+    for (int i = 0; i < Draws; ++i) share[Vaults.GetVaultItem(true).CurrencyType] += 1.0f / Draws;
+    EXPECT_NEAR(share[GoldBar], 0.6f, 0.02f);
+    EXPECT_NEAR(share[Magnet], 0.3f, 0.02f);
+    EXPECT_NEAR(share[Diamond], 0.1f, 0.02f);
+}
+
+TEST_F(LootTest, AVaultGivesEveryRemainingItemBeforeItRunsOut) {
+    UseFreeVault({Item(GoldBar, 1, 1), Item(Magnet, 1, 1), Item(Diamond, 1, 1)});
+    for (int i = 0; i < 100; ++i) {
+        std::set<CurrencyType> drawn;
+        for (int n = 0; n < 3; ++n) drawn.insert(Vaults.GetVaultItem(n == 0).CurrencyType);
+        ASSERT_EQ(drawn.size(), 3u);
+    }
+    EXPECT_THROW(Vaults.GetVaultItem(false), Engine::ArgumentError);
+}
+
+TEST_F(LootTest, TheShippedTablesFillEveryKindOfVaultWithoutRepeats) {
+    for (const char* id : {"QV_VAULT_LOOT", "QV_FREE_VAULT_LOOT", "QV_DIAMOND_VAULT_LOOT"})
+        Vaults.UpdateItemConfigToDefault(id);
+    for (const VaultOpenType type : {VaultOpenType::Free, VaultOpenType::Video, VaultOpenType::Diamond}) {
+        for (int i = 0; i < 500; ++i) {
+            const auto loot = Roll(type);
+            const std::map<CurrencyType, int> distinct(loot.begin(), loot.end());
+            ASSERT_EQ(std::ssize(distinct), type == VaultOpenType::Diamond ? 5 : 3);
+            if (type == VaultOpenType::Diamond) ASSERT_EQ(loot.front().first, Diamond);
+        }
+    }
+}
+
+TEST_F(LootTest, TheFirstTwoMetalVaultsAreRigged) {
+    AchievementManager achievements;
+    VaultManager unopened; // Keeps the achievements out of reach.
+    achievements.VaultManager = &unopened;
+    Vaults.AchievementManager = &achievements;
+
+    EXPECT_THAT(Roll(VaultOpenType::Dynamite), ElementsAre(Pair(Dynamite, 20), Pair(Magnet, 10), Pair(Diamond, 5)));
+    Vaults.IncrementOpenedVaultCount();
+    EXPECT_THAT(Roll(VaultOpenType::Timeout), ElementsAre(Pair(GoldBar, 200), Pair(Plane, 10), Pair(Diamond, 10)));
+    Vaults.IncrementOpenedVaultCount();
+    EXPECT_FALSE(Vaults.ShouldCurrentVaultBeRigged());
+}
+
+TEST_F(LootTest, ABrokenTableGivesWayToTheDefault) {
+    for (const std::string& item : {Item(GoldBar, -1, 5), Item(GoldBar, 1, 0), R"({"cu": "x", "a": 1, "p": 1})"s}) {
+        UseFreeVault({item});
+        EXPECT_EQ(Vaults.CurrentFreeVaultRewardConfig, Defaults.FreeVaultRewardConfig) << item;
+    }
+
+    Cards.UpdateItemConfigToDefault("QV_LUCKYCARDS_LOOT");
+    const size_t shipped = Cards.FillerRewardsList.size();
+    ASSERT_GT(shipped, 1u);
+    const std::string unknownCurrency = R"({"w": 1, "pRs": [{"t": "CURRENCY", "v": "x", "a": 1}]})";
+    for (const std::string& json : {"[]"s, "{}"s, fmt::format("[{}, {}]", Card(GoldBar, 1), unknownCurrency)}) {
+        Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", json));
+        EXPECT_EQ(Cards.FillerRewardsList.size(), shipped) << json;
+    }
+}
+
+TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
+    Cards.UpdateItemConfig(Table("QV_LUCKYCARDS_LOOT", fmt::format("[{}, {}]", Card(GoldBar, 9), Card(Magnet, 1))));
+    float goldFirst = 0;
+    for (int i = 0; i < Draws; ++i) {
+        const GachaRewards cards = Cards.SelectFillerRewards(5, false);
+        ASSERT_EQ(cards.size(), 5u);
+        ASSERT_NE(cards[0]->CurrencyType, cards[1]->CurrencyType);
+        if (cards[0]->CurrencyType == GoldBar) goldFirst += 1.0f / Draws;
+    }
+    EXPECT_NEAR(goldFirst, 0.9f, 0.02f);
+}
+
+TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {
+    constexpr int Slices = 8;
+    for (int i = 0; i < 2000; ++i) {
+        const int prize = i % Slices;
+        const WheelLayout miss = WheelLayout::Draw(Slices, prize, false);
+        ASSERT_NE(miss.StopSlice, miss.JackpotSlice);
+        ASSERT_EQ(miss.RewardOn(miss.StopSlice, prize), prize);
+        std::set<int> shown;
+        for (int slice = 0; slice < Slices; ++slice) shown.insert(miss.RewardOn(slice, prize));
+        ASSERT_THAT(shown, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+
+        const WheelLayout hit = WheelLayout::Draw(Slices, prize, true);
+        ASSERT_EQ(hit.StopSlice, hit.JackpotSlice);
+    }
+}
+
+TEST(VaultOpenPriceCalculatorTest, ThePriceFallsWithTheTimeLeftButNeverToNothing) {
+    const std::pair<double, int> cases[] = {{30, 6}, {25.1, 6}, {15, 3}, {0.1, 1}, {0, 1}, {-5, 1}};
+    for (const auto& [minutes, price] : cases) {
+        EXPECT_EQ(VaultOpenPriceCalculator::GetPrice(6, TimeSpan::FromMinutes(minutes), TimeSpan::FromMinutes(30)),
+                  price)
+            << minutes;
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,112 @@
+#include "data/shop/IapPacks.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
+#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/IapPriceFormatter.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/purchasing/StoreManager.h"
+#include "platform/native/plugins/StorePlugin.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using namespace testing;
+
+constexpr const char* Product = "com.korvalen.brisklane.dynamite_xs";
+
+struct FakeStore : IStorePlugin {
+    using Text = std::optional<std::string>;
+
+    bool IsPaidUser() const override { return false; }
+    bool IsStoreAvailable() override { return true; }
+    void StartLoadingStoreData(const std::string&) override {}
+    void StartBuying(const std::string&, const Text&, const Text&) override {}
+    void ConfirmPurchaseProcessed(const std::string&, const std::string& transactionId) override {
+        if (std::exchange(DiesAtConfirmation, false)) throw Engine::InvalidOperationError("The game has died");
+        Confirmed.push_back(transactionId);
+    }
+
+    bool DiesAtConfirmation = false;
+    std::vector<std::string> Confirmed;
+};
+
+class PurchasingTest : public BackendTest {
+protected:
+    PurchasingTest() { Launch(); }
+
+    void Launch() {
+        Game.reset();
+        Relaunch();
+        Engine::Assets::Require<IapPacks>("Data/IapPacks").Instantiate();
+        Game.emplace(Persistence(), Timing());
+        Game->Coordinator.RunPostManagerMigration();
+        Purchasing.PersistenceManager = &Persistence();
+        Purchasing.CurrencyManager = &Game->Currencies;
+        Purchasing.StoreManager = &Store;
+        Purchasing.GridIapPackManager = &Packs;
+        Store.PurchasingManager = &Purchasing;
+    }
+
+    bool Reward(const std::string& transactionId, int amount = 20) {
+        GridIapPack contents{.Id = Product};
+        contents.ItemMap.emplace().try_emplace("dynamite", GridIapPackItem{"dynamite", amount});
+        return Purchasing.RewardPurchaseNow(Need(Purchasing.FindIap(Product)), contents, transactionId, false);
+    }
+
+    int Dynamite() { return Game->Currencies.CurrencyState()->GetBalance("dynamite"); }
+
+    FakeStore Plugin;
+    StoreManager Store{Plugin};
+    GridIapPackManager Packs;
+    BrskPurchasingManager Purchasing;
+    std::optional<WiredPlayer> Game;
+};
+
+TEST_F(PurchasingTest, APurchaseIsGivenOnceThoughTheGameDiesBeforeConfirmingIt) {
+    const int before = Dynamite();
+    Plugin.DiesAtConfirmation = true;
+    EXPECT_THROW(Reward("first"), Engine::InvalidOperationError);
+
+    Launch();
+    EXPECT_EQ(Dynamite(), before + 20);
+    EXPECT_TRUE(Reward("first"));
+    EXPECT_EQ(Dynamite(), before + 20);
+    EXPECT_TRUE(Reward("second"));
+    EXPECT_EQ(Dynamite(), before + 40);
+    EXPECT_THAT(Plugin.Confirmed, ElementsAre("first", "second"));
+}
+
+TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {
+    const int before = Dynamite();
+    EXPECT_FALSE(Reward("empty", 0));
+    EXPECT_FALSE(Purchasing.RewardPurchase("no.such.product", "unknown", 1, "EUR", ""));
+    EXPECT_FALSE(Purchasing.RewardPurchase(Product, "unconfigured", 1, "EUR", ""));
+    EXPECT_EQ(Dynamite(), before);
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+}
+
+TEST_F(PurchasingTest, EveryRefusalEndsThePurchaseButAPendingOneGoesOn) {
+    std::vector<std::string> outcomes;
+    Store.OnBuyCancelAction.Add(&Store, [&](const std::string&) { outcomes.push_back("cancel"); });
+    Store.OnBuyErrorAction.Add(&Store, [&](const std::string&) { outcomes.push_back("error"); });
+    Store.OnBuyPendingAction.Add(&Store, [&](const std::string&) { outcomes.push_back("pending"); });
+    const StoreIapPack pack(Product, "0.99");
+
+    for (const char* errorId : {"CANCELED", "FAILURE", "SOMETHING_NEW"}) {
+        Store.StartBuying(pack);
+        Plugin.OnBuyFail.Raise(fmt::format(R"({{"{}": "{}"}})", Product, errorId));
+        EXPECT_FALSE(Store.IsIapPurchaseInProgress) << errorId;
+    }
+    Store.StartBuying(pack);
+    Plugin.OnBuyPending.Raise(fmt::format(R"({{"id": "{}"}})", Product));
+    EXPECT_TRUE(Store.IsIapPurchaseInProgress);
+    EXPECT_THAT(outcomes, ElementsAre("cancel", "error", "error", "pending"));
+}
+
+TEST(IapPriceFormatterTest, OnlyDirectionMarksAreRemoved) {
+    EXPECT_EQ(IapPriceFormatter::RemoveBidiControlCharacters("\u200F\u20660,99\u2069\u00A0€"), "0,99\u00A0€");
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
