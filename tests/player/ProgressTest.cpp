@@ -1,3 +1,4 @@
+#include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "data/shop/VaultConfig.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@ protected:
         Tutorials.PersistenceManager = &Persistence();
         Tutorials.VaultManager = &Vaults;
         Tutorials.SaveMeManager = &SaveMe;
+        SaveMe.Preferences = &UserPrefs::Preferences();
     }
 
     VaultManager Vaults;
