@@ -65,6 +65,7 @@ class UniverseConfig;
 class VfxController;
 class WorldStage;
 class WorldStreamingController;
+enum class MissionDifficulty;
 enum class ObstacleArenaStage;
 enum class RunnerPathBotStrength;
 struct BotRuns;
@@ -74,6 +75,11 @@ struct SideWorldSpawnPointWithRange;
 
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
 enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
+
+/// In these modes the runner is boosted and bumped instead of crashing, and runs for a finish line.
+constexpr bool IsRaceLike(RunnerMode mode) {
+    return mode == RunnerMode::Race || mode == RunnerMode::TimeTrial || mode == RunnerMode::Survival;
+}
 
 /// Where and how a run begins.
 struct RunStart {
@@ -359,6 +365,8 @@ protected:
 
 private:
     // Set-up
+    template <class Pooled>
+    int CreateBlockPool(int laneMeshHashId = 0);
     void BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerConfiguration& configuration,
                  const RunManagers& managers);
     void PlanSideWorldTurns();
@@ -374,6 +382,7 @@ private:
 
     // The frame
     void UpdateTrack();
+    void UpdateWorld(float deltaTime);
     void UpdatePlayer(float deltaTime);
     void UpdateBots(float deltaTime);
     void UpdateRoadBend(float deltaTime);
@@ -385,7 +394,7 @@ private:
 
     void SetHeadStartFadesPaused(bool paused);
     void OnTutorialTrigger();
-    void ReportMissionCompleted(const BaseMissionController& mission);
+    void SendBqEventCompleteMission(MissionDifficulty difficulty);
     void StartBoarding();
     bool MustWaitForGear(const CharacterPropsController& props);
     bool AreTransportsForbidden() const;

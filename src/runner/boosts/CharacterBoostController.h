@@ -117,8 +117,8 @@ public:
 
 private:
     Character3DReference& Model() const;
-    CharacterPropsController& Props() const;
-    bool IsRaceLikeMode() const;
+    Ref<CharacterPropsController> Props() const;
+    void Park(Engine::Component& powerup) const;
 
     void StartJetPackFlight(std::optional<float> overrideDuration);
     void StartJetPackDescendIfPossible(float deltaTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/run/RaceData.h"
+#include "engine/core/Dep.h"
 #include "engine/scene/Component.h"
 
 namespace Korvalen::Brisklane {
@@ -15,7 +16,7 @@ public:
 
     Ref<Brisklane::GameController> GameController;
     /// Set before each run.
-    DailyContestConfiguration Configuration;
+    Dep<const DailyContestConfiguration> Configuration;
     bool RanOutOfBreath = false;
 
     void Reset(const RunnerStateData& run);

@@ -13,6 +13,7 @@ struct ParticleSystemSettings {
     /// Leaves the moving part that it is on for the length of a flight.
     bool MoveToParent = false;
     Vector3 OriginalPosition{0};
+    Ref<Engine::Transform> OriginalParent;
 };
 
 /// Particle systems that start and stop together.

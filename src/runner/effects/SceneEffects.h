@@ -17,7 +17,7 @@ public:
     Ref<Engine::SceneObject> Confetti;
     Ref<Engine::ParticleSystem> ConfettiVFX;
 
-    void InitializeAndStart(const TokenEventManager& tokenEventManager);
+    void InitializeAndStart(TokenEventManager& tokenEventManager);
     void Play();
     void Stop();
     void Reset() { Stop(); }

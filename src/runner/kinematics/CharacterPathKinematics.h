@@ -75,7 +75,7 @@ public:
     void PayToContinue(Vector3 position) { Reset(position, IntroType::None, CurrentJumpMode); }
     virtual void Pause();
     virtual void Resume();
-    void EndRun() { SetTimeOnPreviousSpeed(_analyticsCurrentSpeed); }
+    void EndRun();
     virtual void OnCrashStart();
     virtual void OnFallStart();
     void OnCrashEnd();
@@ -199,7 +199,6 @@ private:
     void AdoptStageSpeed();
     void SetTimeOnPreviousSpeed(int speed);
     void TellMissionsOfLane() const;
-    void OnSubwayAscend();
     void UpdateMoveSubway(float deltaTime);
 
     void UpdateMoveCollision(float deltaTime);
@@ -213,15 +212,14 @@ private:
     void Land(const CollisionStep& step);
     bool OnCollideCallback(CollidableObject& object, const KvHitInfo& hit, CollideDelegateType contact);
     bool OnPreCollideCheck(const CollidableObject& object, Vector3 hitPosition, Vector3& previous, Vector3& position);
-    /// Blames the last hit, and spends the helmet on it if there is one.
+    /// Spends the helmet, if there is one, on the last hit.
     bool TryAbsorbWithHelmet();
     /// True when the clip is one too many.
     bool DetermineWobble(bool sideHit);
     CrashMode GetCrashMode(const CollidableObject& object, bool sideHit);
     CrashMode FallCrashMode() const;
     bool CanUseLargeCrashMode(const CollidableObject& object) const;
-    /// True when it turned into a fall.
-    bool OnTouchLava();
+    void OnTouchLava();
     void DetermineHoleFixPosition(const CollidableObject* object);
     void UpdateHoleFixPosition(float deltaTime);
 
@@ -255,6 +253,7 @@ private:
     float _pendingForceJumpUpMultiplier = 0;
     Ref<BouncyPad> _pendingForceJumpUpBouncyPad;
 
+    bool _placesGraphics = false;
     Vector3 _snapToCameraOffset{0};
     float _snapToCameraBlend = 0;
     Vector3 _hitNormal{0};

@@ -6,8 +6,9 @@
 namespace Korvalen::Brisklane {
 
 class CollidableObject;
-class RunnerStateData;
+class GameController;
 class WorldConfig;
+enum class MissionModifier;
 
 /// Follows the obstacles that missions care about, to tell on landing which of them the runner went over.
 class JumpOverTracker {
@@ -28,15 +29,15 @@ public:
     void Untrack(const Ref<CollidableObject>& obstacle, bool isJumping, const WorldConfig& world);
     void OnJump() { _despawned.Clear(); }
     /// Tells the run's missions what was jumped over.
-    void OnLand(const Landing& landing, const WorldConfig& world, const RunnerStateData& run);
+    void OnLand(const Landing& landing, const GameController& game);
     void ForgetBehind(float z);
     void Clear();
 
 private:
+    /// The object itself may be in use again by the time of the landing.
     struct DespawnedObstacle {
         int LaneIndex = 0;
-        /// Its `MissionModifier`; the object itself may be in use again by the time of the landing.
-        int Mission = 0;
+        MissionModifier Mission{};
     };
 
     NonReallocatingList<Ref<CollidableObject>> _tracked{100};

@@ -38,6 +38,10 @@ class UserDifficultyManager;
 class YardManager;
 enum class TutorialState;
 struct DefaultGridConfig;
+<<<<<<< Updated upstream
+=======
+
+>>>>>>> Stashed changes
 namespace Config {
 struct GameBackendConfiguration;
 }

@@ -66,6 +66,7 @@ protected:
 
 private:
     void AdvanceTutorial();
+    void WaitForMove();
     bool IsDoing(AllowedActions action) const;
     void SetTutorialSwipeAnimation(TutorialStepEnum step) const;
     void ListenToMoves(bool listen);
