@@ -29,6 +29,8 @@ public:
     bool EnoughRunsCompleted() const;
     bool CanShowNewEventPopup() const;
     bool ShouldShowNewEventPopup() const;
+    void SetShouldShowNewEventPopup(bool show);
+    void SetNextNewEventPopupShowTime(DateTime time);
     bool IsNotificationAllowed() const;
     void TrySendStartEvent();
     /// The progression screen once the player has got anywhere, and else the choice of character.
@@ -38,6 +40,8 @@ public:
     std::shared_ptr<FloorIsLavaMilestone> LastUnlockedMilestone() const;
     std::shared_ptr<FloorIsLavaMilestone> EndMilestone() const;
     void UpdateRewardsState(bool sendBqEvents);
+    using Rewards = std::vector<std::shared_ptr<FloorIsLavaReward>>;
+    Rewards GetAllUnclaimedRewards(bool useCurrentConfiguration);
     bool RewardsClaimed() const;
     bool IsLavaPassBought() const;
     std::string PremiumCharacterId() const;

@@ -22,8 +22,6 @@ constexpr std::array CustomizationTypeNames{"cs", "ys", "tCS"};
 constexpr const char* UnlockedString = "u";
 constexpr const char* NewlyUnlockedString = "nU";
 constexpr const char* UpgradeLevels = "uLs";
-constexpr std::array<std::string_view, 5> CharacterIdsNeedNewBadge{"mighty_orrin", "mighty_lumi", "flower_nell",
-                                                                   "tarantula_orrin", "kpop2_lumi"};
 
 /// Shared, because products are looked up without a manager.
 struct Catalogue {

@@ -16,6 +16,7 @@ public:
     bool Enabled();
     /// None without an event.
     std::shared_ptr<ExtractionModeEventConfig> Config() const;
+    DateTime EndTime() const;
     int SuccessCount() const;
     /// The template to put at a mission item spawn point, or none.
     Ref<PlaceableObject> GetMissionSpawnPointPickup(ExtractionModeStage stage);

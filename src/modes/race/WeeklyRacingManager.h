@@ -15,6 +15,8 @@ public:
     std::shared_ptr<WeeklyRacingConfig> ActiveWeeklyRacingConfig() const;
     std::shared_ptr<WeeklyRacingRewardClaim> RewardToClaim() const;
     void EndCurrentTournament();
+    /// Whether a finished tournament waits to be settled.
+    bool IsRewardDue() const;
     void ResetRewardState();
     void SyncRewardState();
     void AddTimerClickEvent();

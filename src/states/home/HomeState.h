@@ -218,6 +218,7 @@ private:
     void TryShowNotificationBanner();
     void HideNotificationBanner();
     bool IsNotificationBannerUp() const;
+    void AnswerNotificationBanner(bool clicked);
     void TryPauseAndHideNotificationBannerShowing();
     void HideAdBannerForNotificationBanner();
     void TryOpenFloorIsLavaRewards(const Payload& data);

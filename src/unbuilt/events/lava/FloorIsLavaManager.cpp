@@ -86,4 +86,10 @@ bool FloorIsLavaManager::CanShowAds() {
     return true;
 }
 
+FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool) { return {}; }
+
+void FloorIsLavaManager::SetShouldShowNewEventPopup(bool) {}
+
+void FloorIsLavaManager::SetNextNewEventPopupShowTime(DateTime) {}
+
 } // namespace Korvalen::Brisklane

@@ -6,6 +6,10 @@ void ObstacleArenaBqEvents::AddRunStartedBqEvent(const std::string&, int, int, i
 
 void ObstacleArenaBqEvents::AddObstacleArenaRunFinishedEvent(const RunnerStateData&, const std::string&, int, int,
                                                              int) {}
+void ObstacleArenaBqEvents::AddBqEventObstacleArenaOpen(int, bool, const std::string&, bool) {}
+void ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState, int) {}
+void ObstacleArenaBqEvents::AddTournamentStartBqEvent(int, int, const std::string&) {}
+void ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(const std::string&, const std::string&, const std::string&, const std::optional<std::string>&) {}
 
 void ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(std::string_view, std::string_view, std::string_view,
                                                             const JSONNode&) {}

@@ -30,4 +30,6 @@ void WeeklyRacingManager::AddTimerClickEvent() {}
 
 void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int total) {}
 
+bool WeeklyRacingManager::IsRewardDue() const { return false; }
+
 } // namespace Korvalen::Brisklane

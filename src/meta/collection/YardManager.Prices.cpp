@@ -1,0 +1,208 @@
+#include "meta/collection/YardManager.h"
+
+#include "backend/persistence/UserPrefs.h"
+#include "data/ItemConfig.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/shop/BrskIapPack.h"
+#include "engine/core/Time.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AppPlugin.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "services/analytics/TutorialState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* GoldBarsSpentKey = "YardManager.GoldBarsSpentForUpgrade";
+constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey";
+
+void AddStep(const JSONNode& entry, YardUpgradeConfig& tables) {
+    const int track = entry["w"].AsInt() - 1;
+    if (track < 0 || track >= CustomizationStateData::NumElements) throw Engine::FormatError("Invalid Track id: {}", track);
+    const CurrencyType currency = BrskCurrencyManager::CurrencyById(entry["c"].Value()).CurrencyType;
+
+    const std::string id = entry["id"].Value();
+    if (!tables.ContainsId(id)) tables.SetUpgradeTracksById(id, {});
+    auto& tracks = tables.GetUpgradeTracksById(id);
+    if (track > std::ssize(tracks)) throw Engine::FormatError("Invalid Track id: {}", track);
+    if (track == std::ssize(tracks)) tracks.emplace_back();
+
+    tracks[track].Currency = currency;
+    tracks[track].UpgradeConfig.push_back({.UpgradeCost = entry["p"].AsInt(),
+                                           .Multiplier = 1,
+                                           .VideoEnabled = entry.HasKey("rVE") && entry["rVE"].AsBool(),
+                                           .VideoPriority = entry.HasKey("pr") ? entry["pr"].AsInt() : 0});
+}
+
+void CountSpending(int& counter, const char* key, int cost) {
+    counter = cost == 0 ? 0 : Math::WrappingAdd(counter, cost);
+    UserPrefs::SetInt(key, counter);
+    UserPrefs::Save();
+}
+
+BigQueryEventBuilder TutorialEvent(std::string_view eventId, TutorialState state, int stepId) {
+    return BigQueryEventBuilder::Create("tutorials", eventId, true)
+        .SetElapsedTime(Math::ToInt(Engine::Time::Now() * 1000.0))
+        .SetP1(AnalyticsHelper::GetConvertedEnum(state))
+        .SetP3(stepId);
+}
+
+} // namespace
+
+void YardManager::ParseYardConfigJSON(const JSONNode& array, YardUpgradeConfig& tables,
+                                      const std::vector<const Customization*>& yardCustomizations) {
+    for (const JSONNode& entry : array.Childs()) AddStep(entry, tables);
+
+    const auto isBuilt = [](const Customization* yard) { return IsProgressionYardId(yard->Id); };
+    if (tables.Count() < std::ranges::count_if(yardCustomizations, isBuilt))
+        throw Engine::FormatError("Not enough yard customization configs {} : {}", tables.Count(), yardCustomizations.size());
+    for (const Customization* yard : yardCustomizations) {
+        if (isBuilt(yard) && !tables.ContainsId(yard->Id))
+            throw Engine::FormatError("No customization group defined for:{}", yard->Id);
+    }
+}
+
+void YardManager::UpdateItemConfig(const ItemConfig& config) {
+    const auto tables = std::make_shared<YardUpgradeConfig>();
+    try {
+        ParseYardConfigJSON(SimpleJsonUtils::EnsureJsonArray(config.Data), *tables, AllYardCustomizations());
+    } catch (const Engine::Error&) {
+        UpdateItemConfigToDefault(config.Type);
+        ItemConfigEventManager->AddErrorEvent(config, "Failed parsing item config");
+        return;
+    }
+    CurrentYardUpgradeConfig = tables;
+    ItemConfigEventManager->AddSuccessEvent(config);
+}
+
+void YardManager::UpdateItemConfigToDefault(const std::string&) {
+    CurrentYardUpgradeConfig = DefaultGridConfig->YardUpgradeConfig;
+}
+
+std::optional<YardUpgradeTrackConfig> YardManager::GetYardUpgradeConfig(int trackIndex, int yardIndex) const {
+    const auto& tracks = TracksOf(yardIndex);
+    if (trackIndex < 0 || trackIndex >= std::ssize(tracks)) return std::nullopt;
+    const int level = GetYardElementLevel(yardIndex, trackIndex);
+    if (level < 0 || StepsLeft(yardIndex, trackIndex) == 0) return std::nullopt;
+    return tracks[trackIndex].UpgradeConfig[level];
+}
+
+CurrencyType YardManager::GetYardUpgradeTrackCurrency(int trackIndex, int yardIndex) const {
+    return GetYardUpgradeConfig(trackIndex, yardIndex) ? TracksOf(yardIndex)[trackIndex].Currency : CurrencyType::None;
+}
+
+std::optional<int> YardManager::GetUpgradePrice(int trackIndex) const {
+    const auto step = GetYardUpgradeConfig(trackIndex, CurrentSelectedIndex);
+    return step ? std::optional(step->UpgradeCost) : std::nullopt;
+}
+
+CurrencyAccount* YardManager::AffordingAccount(int yardIndex, std::optional<CurrencyType> currency) const {
+    const auto& tracks = TracksOf(yardIndex);
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        const auto step = GetYardUpgradeConfig(track, yardIndex);
+        if (!step || (currency && *currency != tracks[track].Currency)) continue;
+        const auto& account = CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::GetCurrencyId(tracks[track].Currency));
+        if (account->Balance >= step->UpgradeCost) return account.get();
+    }
+    return nullptr;
+}
+
+CurrencyAccount* YardManager::HasEnoughCurrencyForCurrentYardUpgrade() const {
+    return IsOnSpecialModeYard() ? nullptr : AffordingAccount(CurrentSelectedIndex);
+}
+
+CurrencyAccount* YardManager::HasEnoughCurrencyForAnyUpgrade() const {
+    return AffordingAccount(NewestYardIndex());
+}
+
+bool YardManager::IsUpgradeAvailableForCurrency(CurrencyType currencyType) const {
+    return AffordingAccount(NewestYardIndex(), currencyType) != nullptr;
+}
+
+std::optional<UpgradeTrack> YardManager::GetVideoUpgradeableTrackForCurrentYard() const {
+    if (IsOnSpecialModeYard() || !VideoClipManager->CanShowVideoForReward() || !TutorialManager->IsBuilderTutorialDone() ||
+        !AppPlugin::IsNetworkAvailable())
+        return std::nullopt;
+
+    std::vector<UpgradeTrack> candidates;
+    const auto& tracks = GetCurrentUpgradeConfig();
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        const auto step = GetYardUpgradeConfig(track, CurrentSelectedIndex);
+        if (!step || !step->VideoEnabled) continue;
+        UpgradeTrack& candidate = candidates.emplace_back();
+        candidate.TrackIndex = track;
+        candidate.CurrentElementIndex = GetCurrentYardElementLevel(track);
+        candidate.CurrencyType = tracks[track].Currency;
+        candidate.UpgradeCost = step->UpgradeCost;
+        candidate.Priority = step->VideoPriority;
+    }
+
+    const CurrencyState& balances = *CurrencyManager->CurrencyState();
+    return WatchVideoManager->GetYardUpgradeableTrackByWatchingVideo(
+        std::move(candidates), GoldBarsSpentForUpgrade, DiamondsSpentForUpgrade,
+        balances.GetBalance(BrskCurrencyManager::GoldBarCurrencyId), balances.GetBalance(BrskCurrencyManager::DynamiteCurrencyId),
+        balances.GetBalance(BrskCurrencyManager::DiamondCurrencyId));
+}
+
+void YardManager::ReadSpendingCounters() {
+    GoldBarsSpentForUpgrade = UserPrefs::GetInt(GoldBarsSpentKey);
+    DiamondsSpentForUpgrade = UserPrefs::GetInt(DiamondsSpentKey);
+}
+
+void YardManager::PurchaseYard(CurrencyType currencyType, int upgradeCost) {
+    if (currencyType == CurrencyType::GoldBar) CountSpending(GoldBarsSpentForUpgrade, GoldBarsSpentKey, upgradeCost);
+    if (currencyType == CurrencyType::Diamond) CountSpending(DiamondsSpentForUpgrade, DiamondsSpentKey, upgradeCost);
+}
+
+int YardManager::GetYardDefaultDynamiteUnlockPrice(int index) const {
+    const YardData& yard = GetYardData(index);
+    if (yard.UnlockIaps.empty() || !yard.UnlockIaps.front()) return yard.DynamiteUnlockPrice;
+    const auto configured = UnlockBuildPrices.find(yard.UnlockIaps.front()->IapId());
+    return configured != UnlockBuildPrices.end() ? configured->second : yard.DynamiteUnlockPrice;
+}
+
+std::shared_ptr<PurchasePack> YardManager::GetYardUnlockPurchasePack(int yardIndex) const {
+    if (yardIndex < 0 || yardIndex >= YardListCount()) return nullptr;
+    for (const BrskIapPack* pack : GetYardData(yardIndex).UnlockIaps) {
+        if (auto valid = pack ? PurchaseHelper->CreateValidPurchasePack(pack->IapPack()) : nullptr) return valid;
+    }
+    return nullptr;
+}
+
+// Analytics
+
+std::string YardManager::GetAnalyticsItemIdForUpgrade(int selectedYardIndex, int trackIndex) const {
+    return fmt::format("{}-{}", trackIndex + 1, GetYardElementLevel(selectedYardIndex, trackIndex) + 1);
+}
+
+void YardManager::TrackUpgradeVideoButtonOffer(const std::string& eventId, int trackIndex, std::optional<bool> gotReward,
+                                               bool forceActive, const std::optional<std::string>& failReason,
+                                               const std::optional<std::string>& providerId) {
+    JSONClass data;
+    data["worldId"] = CurrentYardId();
+    data["itemId"] = GetAnalyticsItemIdForUpgrade(CurrentSelectedIndex, trackIndex);
+    data["multiplier"] = PersistenceManager->UserEntity()->Multiplier;
+    if (const auto price = GetUpgradePrice(trackIndex)) data["upgradePrice"] = *price;
+    if (failReason) data["failReason"] = *failReason;
+    if (providerId) data["providerId"] = *providerId;
+    SharedEventsManager->AddVideoOfferEvent(eventId, "upgrade-building", {}, gotReward, {}, data, forceActive);
+}
+
+void YardManager::AddEventBuildTutorialStep(TutorialState tutorialState, int stepId, const std::string& source) {
+    TutorialEvent("tutorial-build", tutorialState, stepId).SetP5(source).Add();
+}
+
+void YardManager::AddEventYardTutorialStep(TutorialState tutorialState, int stepId) {
+    TutorialEvent("tutorial-yard", tutorialState, stepId).Add();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,200 @@
+#include "states/home/BaseHomeState.h"
+
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+#include "app/BrskGameStateManager.h"
+#include "data/common/DialogEnterData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/settings/ChooseNicknameDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "foundation/game/PerformanceChecker.h"
+#include "foundation/util/BuildConfig.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/collection/yard/BuilderCameraController.h"
+#include "meta/collection/yard/YardController.h"
+#include "modes/arena/ObstacleArenaBqEvents.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/arena/ObstacleArenaYardBotSceneController.h"
+#include "modes/race/MultiplayerManager.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/session/RunnerEntryData.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/session/RunnerState.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/analytics/TutorialState.h"
+#include "states/home/HomeState.h"
+#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/shop/ShopState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* ArenaTicketOffer = "obstacle-arena-ticket";
+constexpr int LastGoTutorialRun = 2;
+
+} // namespace
+
+void BaseHomeState::OnPlayGame(const Payload& data) {
+    TransportMetaCollectionManager->HasSelectedNewTransport = false;
+    LogicController()->SetTransportActive(false);
+
+    RunnerMode mode = RunnerMode::InfiniteRun;
+    if (const auto reward = data.Shared<ObstacleArenaTicketVideoRewardData>()) {
+        ObstacleArenaManager->TicketManager->GrantAdTicketReward();
+        mode = reward->Mode;
+    } else if (!data.IsNone()) {
+        mode = data.As<RunnerMode>();
+    }
+    TrySendGoTutorialEvent();
+    PlayGame(mode);
+}
+
+void BaseHomeState::TrySendGoTutorialEvent() {
+    if (PersistenceManager->UserEntity()->NumberOfAllRuns <= LastGoTutorialRun) RunnerManager->TryAddGoTutorialEventStep(TutorialState::Complete);
+}
+
+void BaseHomeState::PlayGame(RunnerMode mode) {
+    SetUiInteractable(false);
+    if (LogicController()->PostponeGoAction)
+        LogicController()->AutoFireGoAction = true;
+    else
+        PlayGame(mode, false);
+}
+
+void BaseHomeState::PlayGame(RunnerMode mode, bool restart) {
+    SetUiInteractable(false);
+    switch (mode) {
+    case RunnerMode::InfiniteRun: return StartInfiniteRun(restart);
+    case RunnerMode::Race:
+    case RunnerMode::TimeTrial:
+    case RunnerMode::Survival: return OpenConsumableSelectionUi(mode, restart);
+    case RunnerMode::ObstacleArena: return TryPlayingObstacleArenaYardOutroAnimation();
+    default: throw Engine::NotSupportedError("mode: {}", Engine::EnumName(mode));
+    }
+}
+
+void BaseHomeState::StartInfiniteRun(bool restart) {
+    UiController()->SetUiVisible(false);
+    UiController()->DismissTutorialHands();
+    YardManager->CurrentYardController->SetTransitionElementsVisiblity(false);
+    // The run starts in the yard, and switches it off once it has left it behind.
+    DeactivateOnExit = false;
+
+    const auto entry = std::make_shared<RunnerEntryData>();
+    entry->Mode = RunnerMode::InfiniteRun;
+    entry->BuilderCamera = UiController()->GetBuilderCamera();
+    entry->Restart = restart;
+    if (BuildConfig::IsProdOrDevel) PerformanceChecker::StopTimer("Time to fun");
+    ChangeState(GameStateManager->RunnerState, entry);
+}
+
+// Races and contests
+
+void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
+    if (mode != RunnerMode::Race)
+        UiController()->DismissTutorialHands();
+    else if (!CheckCanRace())
+        return;
+
+    if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::RaceButton) {
+        UiController()->DismissTutorialHands();
+        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::OverdriveSelectButton);
+    }
+    DeactivateOnExit = false;
+    if (_consumableSelectionData) _consumableSelectionData->Restart = restart;
+    ChangeState(GetConsumableSelectionState(mode), _consumableSelectionData ? Payload(_consumableSelectionData) : Payload(restart));
+}
+
+bool BaseHomeState::CheckCanRace() {
+    if (!AppPlugin::IsNetworkAvailable()) {
+        SetUiInteractable(true);
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        ChangeState(GameStateManager->HomeState);
+        return false;
+    }
+    if (!CharacterManager->GetMultiplayerNickname().empty()) return true;
+    SetUiInteractable(true);
+    DialogStateManager->OpenDialog(DialogStateManager->ChooseNicknameDialogState);
+    return false;
+}
+
+BaseGameState* BaseHomeState::GetConsumableSelectionState(RunnerMode mode) const {
+    switch (mode) {
+    case RunnerMode::Race: return GameStateManager->RaceConsumableSelectionState.Get();
+    case RunnerMode::TimeTrial: return GameStateManager->TimeTrialConsumableSelectionState.Get();
+    case RunnerMode::Survival: return GameStateManager->SurvivalConsumableSelectionState.Get();
+    default: throw Engine::InvalidOperationError("{} has no lobby", Engine::EnumName(mode));
+    }
+}
+
+// The obstacle arena
+
+void BaseHomeState::TryPlayingObstacleArenaYardOutroAnimation() {
+    if (!ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry()) {
+        SetUiInteractable(true);
+        DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaNoTicketsDialogState);
+        return;
+    }
+    const Ref<YardController> yard = YardManager->CurrentYardController;
+    if (!yard || !yard->ObstacleArenaYardBotScene) return;
+
+    if (!TutorialManager->IsObstacleArenaGoTutorialDone()) {
+        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 2);
+        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Finished, 2);
+        TutorialManager->SetTutorialDone(TutorialSecondaryStage::ObstacleArenaGoTutorial);
+    }
+    UiController()->DismissTutorialHands();
+    UiController()->SetCharacterUpgradeAnimationBlocked(true);
+    yard->ObstacleArenaYardBotScene->PlayBotAnimation();
+    yard->ObstacleArenaYardBotScene->PlayPlayerAnimation();
+    UiController()->BuilderCamera->PlayObstacleArenaOutroCameraAnimation([this] { StartObstacleArenaTournament(); });
+}
+
+void BaseHomeState::StartObstacleArenaTournament() {
+    UiController()->SetCharacterUpgradeAnimationBlocked(false);
+    ObstacleArenaManager->ResetPlayerProgress();
+    const auto rewards = ObstacleArenaManager->GetTournamentRewardSession();
+    ObstacleArenaBqEvents::AddTournamentStartBqEvent(ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),
+                                                     rewards && rewards->FinalReward ? rewards->FinalReward->CurrencyId : "");
+    ObstacleArenaManager->IncreaseTotalTournamentsStarted();
+    ChangeState(GameStateManager->ObstacleArenaTournamentProgressionState);
+}
+
+void BaseHomeState::OpenObstacleArenaTicketOffer() {
+    if (!AppPlugin::IsNetworkAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        return;
+    }
+    if (!VideoClipManager->CanShowVideoForReward() || ObstacleArenaManager->TicketManager->AdTicketRewardAmount() <= 0) {
+        ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", "object-no-fill", ArenaTicketOffer);
+        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+        return;
+    }
+
+    const auto video = std::make_shared<WatchVideoDialogData>();
+    video->SuccessAction = GameAction::PlayGame;
+    video->SuccessActionData = std::make_shared<ObstacleArenaTicketVideoRewardData>();
+    video->EventCustomData = JSONClass();
+    video->EventCustomData["offerType"] = "video";
+    video->AnalyticsEntryPoint = "tournament-entry";
+    video->AnalyticsOfferType = ArenaTicketOffer;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+}
+
+bool BaseHomeState::TryToUnlockCurrentYardWithDynamites() {
+    if (YardManager->IsCurrentYardUnlocked()) return false;
+    if (YardManager->TryUnlockYardWithDynamites(YardManager->CurrentSelectedIndex)) return true;
+    ChangeState(GameStateManager->ShopState, false);
+    return false;
+}
+
+} // namespace Korvalen::Brisklane

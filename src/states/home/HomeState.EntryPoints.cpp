@@ -1,0 +1,209 @@
+#include "states/home/HomeState.h"
+
+#include "dialogs/modes/RaceDialogStates.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "events/HomeEntryButtons.h"
+#include "events/cascade/CascadeOfferManager.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "events/signin/SevenDaysSignInManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/CharacterSelectionManager.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/VaultManager.h"
+#include "modes/contest/DailyContestManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "player/TutorialManager.h"
+#include "ui/home/HomeWidgets.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+void HomeState::RefreshUi() {
+    BaseHomeState::RefreshUi();
+    UpdateMissionsButtonVisibility();
+    UpdateWeeklyRacingButtonVisibility();
+    UpdateCharacterExclamationMarkVisibility();
+    UpdateEventButtons();
+    SignInConfigUpdate(SevenDaysSignInManager->Config());
+    UpdateTransportMetaCollectionButtonVisibility();
+    UpdateObstacleArenaButtonVisibility();
+    UpdateObstacleArenaYardUiVisuals();
+    TryShowObstacleArenaTutorial();
+}
+
+// Badges
+
+bool HomeState::HasUndiscoveredCharacter() const {
+    return std::ranges::any_of(CustomizationsManager::CharacterIdsNeedNewBadge, [this](std::string_view name) {
+        const std::string id(name);
+        return CharacterManager->CharacterCustomizationExists(id) && !CustomizationsManager->IsCharacterUnlocked(id) && CharacterSelectionManager->ShouldShowCharacter(id) && !CustomizationsManager->IsCharacterDiscovered(id);
+    });
+}
+
+void HomeState::UpdateNotifications() {
+    using Badge = HomeUiController::NotificationType;
+    HomeUiNotificationsController& badges = *UiController()->Notifications;
+    const bool canChooseCharacter = TutorialManager->IsVaultTutorialDone() || YardManager->NewestYardIndex() > 0;
+    badges.SetNotificationAllowed(Badge::Builder, YardManager->IsNotificationAllowed());
+    badges.SetNotificationAllowed(Badge::Character, canChooseCharacter && HasUndiscoveredCharacter());
+    badges.SetNotificationAllowed(Badge::Vault, VaultManager->IsNotificationAllowed());
+    badges.SetNotificationAllowed(Badge::TokenEvent, TokenEventManager->IsNotificationAllowed());
+    badges.SetNotificationAllowed(Badge::Transport, CanShowTransport() && TransportMetaCollectionManager->IsNotificationAllowed());
+    badges.SetNotificationAllowed(Badge::FloorIsLava, FloorIsLavaManager->IsNotificationAllowed());
+    badges.UpdateNotificationsVisibility();
+}
+
+void HomeState::UpdateCharacterExclamationMarkVisibility() {
+    UiController()->UpdateCharacterExclamationMark(HasUndiscoveredCharacter(), false);
+}
+
+void HomeState::UpdateMissionsButtonVisibility() {
+    const bool isShown = YardManager->CanShowMissionsButtonOnCurrentYard() && TutorialManager->CanShowMissionButton();
+    UiController()->SetMissionButtonVisibility(isShown);
+    if (isShown && !TutorialManager->IsMissionAutoOpenDone()) MissionManager->TryCreateNewOrLoadExistingMissions();
+}
+
+// The race yard
+
+void HomeState::UpdateTimeTrialButtonVisibility() {
+    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
+}
+
+void HomeState::UpdateTimeTrialButtonState() {
+    DailyContestButtonController& button = *UiController()->DailyContestButton;
+    if (!button.Owner().IsActiveInHierarchy()) return;
+    const auto offer = DailyContestManager->ReadyOffer();
+    const bool isOpen = Need(offer).Enabled();
+    button.SetDailyContestMode(offer->RunnerMode);
+    button.SetContestEnabled(isOpen);
+    button.SetCountdownTimerVisibility(!isOpen);
+    if (!isOpen) button.SetCountdownTimer(offer->TimeUntilEnabled());
+    button.SetShineVisibility(isOpen);
+    button.SetIconAnimatorState(isOpen);
+}
+
+void HomeState::UpdateWeeklyRacingButtonVisibility() {
+    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
+}
+
+void HomeState::UpdateWeeklyRacingState() {
+    if (!YardManager->IsOnRaceYard()) return;
+    if (WeeklyRacingManager->IsRewardDue()) {
+        if (WeeklyRacingManager->RewardToClaim())
+            DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingRewardDialogState, false);
+        else
+            WeeklyRacingManager->ResetRewardState();
+    }
+
+    if (!WeeklyRacingManager->IsEnabled()) return UpdateWeeklyRacingButtonVisibility();
+    const TimeSpan timeLeft = WeeklyRacingManager->WeeklyRacingTimeLeft();
+    if (timeLeft <= TimeSpan::Zero()) WeeklyRacingManager->EndCurrentTournament();
+    UiController()->WeeklyRacingButtonController->UpdateWeeklyRacingTime(timeLeft);
+}
+
+// Timed events
+
+void HomeState::UpdateEventButtons() {
+    UpdateTokenEventButtonVisibility();
+    UpdateCascadeOfferButtonVisibility();
+    UpdateFloorIsLavaOfferButtonVisibility();
+    TryShowFloorIsLavaNewEventBubble();
+    UpdateDiggingEventButtonVisibility();
+    UpdateExtractionModeButtonVisibility();
+}
+
+void HomeState::UpdateTokenEventButtonVisibility() {
+    TokenEventButtonController& button = *UiController()->TokenEventButton;
+    if (!TokenEventManager->Enabled() || YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlocked()) return button.SetVisibility(false);
+
+    const auto event = TokenEventManager->Configuration();
+    const auto picture = Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
+    const bool isReady = picture && picture->Ready();
+    button.SetVisibility(isReady);
+    if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
+}
+
+void HomeState::UpdateCascadeOfferButtonVisibility() {
+    CascadeOfferHomeButtonController& button = *UiController()->CascadeOfferButton;
+    const bool isShown = CascadeOfferManager->CanShowEntryButton();
+    button.SetVisibility(isShown);
+    if (!isShown) return;
+
+    CascadeOfferManager->TrySendStartEvent();
+    const auto offer = CascadeOfferManager->CascadeOfferConfig();
+    button.SetButtonImage(Need(offer).MainScreenIcon);
+    button.SetTimerEndTime(offer->EndTime);
+}
+
+void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {
+    const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig();
+    if (!FloorIsLavaManager->CanShowEntryButton()) return UiController()->SetFloorIsLavaOfferButtonVisuals(false, theme, {});
+
+    FloorIsLavaManager->TrySendStartEvent();
+    const auto event = FloorIsLavaManager->FloorIsLavaConfig();
+    UiController()->SetFloorIsLavaOfferButtonVisuals(true, theme, {Need(event).RequiredNumberOfRuns, FloorIsLavaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+    UiController()->FloorIsLavaOfferButton->SetTimerEndTime(event->EndTime);
+}
+
+void HomeState::TryShowFloorIsLavaNewEventBubble() {
+    if (!FloorIsLavaManager->CanShowNewEventPopup()) return;
+    FloorIsLavaManager->SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
+    UiController()->FloorIsLavaOfferButton->ShowPopupNewEvent();
+}
+
+void HomeState::UpdateDiggingEventButtonVisibility() {
+    DiggingEventHomeButtonController& button = *UiController()->DiggingEventButton;
+    const bool isShown = !YardManager->IsOnObstacleArenaYard() && DiggingEventManager->CanShowEntryButton();
+    button.SetVisibility(isShown);
+    if (!isShown) return;
+
+    DiggingEventManager->TrySendStartEvent();
+    const auto event = DiggingEventManager->DiggingEventConfig();
+    button.SetData(Need(event).EndTime);
+    button.SetIcon(event->AccessPointIcon);
+}
+
+void HomeState::UpdateExtractionModeButtonVisibility() {
+    const bool isShown = !YardManager->IsOnRaceYard() && ExtractionModeManager->Enabled();
+    UiController()->ExtractionModeButton->SetVisibility(isShown);
+    if (isShown) UiController()->ExtractionModeButton->SetTimerEndTime(ExtractionModeManager->EndTime());
+}
+
+void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config) {
+    if (!config || YardManager->IsOnSpecialModeYard() || !SevenDaysSignInManager->IsAvailable())
+        UiController()->SignInEntryButton->SetVisibility(false);
+    else if (config->Enabled())
+        ApplySignInConfig(*config);
+    else
+        _pendingSignInConfig = config;
+}
+
+void HomeState::ApplySignInConfig(const BaseLiveOpsEventConfig& config) {
+    UiController()->SignInEntryButton->SetTimerEndTime(config.EndTime);
+    UiController()->SignInEntryButton->SetVisibility(true);
+}
+
+// The transport collection
+
+bool HomeState::CanShowTransport() const {
+    return _canShowYardUi && TransportMetaCollectionManager->IsEntryPointUnlocked() && !YardManager->IsOnRaceYard() && YardManager->IsCurrentYardUnlockedAndDownloaded();
+}
+
+void HomeState::UpdateTransportMetaCollectionButtonVisibility() {
+    Brisklane::TransportMetaCollectionManager& transports = *TransportMetaCollectionManager;
+    const bool wasUnlocked = transports.IsEntryPointUnlocked();
+    transports.TryUnlock();
+
+    const bool isShown = CanShowTransport();
+    UiController()->SetTransportMetaCollectionButtonVisuals(isShown, isShown && transports.SelectedTransport->TransportType == TransportType::None);
+    if (isShown && !wasUnlocked && !transports.IsAnyTransportUnlocked) UiController()->TransportButton->ShowPopupNewEvent();
+}
+
+} // namespace Korvalen::Brisklane

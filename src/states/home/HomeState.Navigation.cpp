@@ -1,0 +1,116 @@
+#include "states/home/HomeState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "meta/collection/YardManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "player/TutorialManager.h"
+#include "services/analytics/TutorialState.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/home/YardUnlockState.h"
+
+namespace Korvalen::Brisklane {
+
+RunnerMode HomeState::GetYardRunnerMode() const {
+    if (YardManager->IsOnRaceYard()) return RunnerMode::Race;
+    return YardManager->IsOnObstacleArenaYard() ? RunnerMode::ObstacleArena : RunnerMode::InfiniteRun;
+}
+
+int HomeState::PreviousYardIndex() const {
+    const int current = YardManager->CurrentSelectedIndex;
+    if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
+    if (current == 0 && ObstacleArenaManager->CanShowEntryButton()) return YardManager->ObstacleArenaYardIndex();
+    const bool canRace = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
+    return canRace ? YardManager->RaceYardIndex() : current;
+}
+
+void HomeState::GoToPreviousYard() {
+    if (!CanSwitchYard) return;
+    UiController()->Notifications->HideAllNotifications();
+    RestartImpression();
+    if (YardManager->CurrentSelectedIndex == 0) _rightSwipeOnOrrin1 = true;
+
+    const int target = PreviousYardIndex();
+    if (target == YardManager->CurrentSelectedIndex) return;
+    UiController()->DismissTutorialHands();
+    GoToYardAndRefreshUi(target, "arrow-button");
+}
+
+void HomeState::GoToNextYard() {
+    if (!CanSwitchYard) return;
+    UiController()->Notifications->HideAllNotifications();
+    TryToSetYardTutorialToDone();
+    UiController()->DismissTutorialHands();
+    if (CanGoToYardUnlockScreen()) {
+        ChangeState(GameStateManager->YardUnlockState);
+        return;
+    }
+
+    RestartImpression();
+    int target = YardManager->CurrentSelectedIndex + 1;
+    if (YardManager->IsOnRaceYard()) target = YardManager->SelectedYardBeforeGoingToRaceYardIndex;
+    if (YardManager->IsOnObstacleArenaYard()) target = YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    GoToYardAndRefreshUi(target, "arrow-button");
+}
+
+bool HomeState::CanGoToYardUnlockScreen() const {
+    return YardManager->YardUnlockScreenEnabled && !YardManager->IsOnSpecialModeYard() &&
+           YardManager->CurrentSelectedIndex >= YardManager->HighestUnlockedYardIndex();
+}
+
+void HomeState::TryToSetYardTutorialToDone() {
+    if (TutorialManager->IsYardTutorialDone()) return;
+    YardManager->AddEventYardTutorialStep(TutorialState::Complete, 1);
+    YardManager->AddEventYardTutorialStep(TutorialState::Finished, 1);
+    TutorialManager->SetTutorialDone(TutorialSecondaryStage::YardTutorial);
+}
+
+void HomeState::GoToRaceYard() {
+    RestartImpression();
+    GoToYardAndRefreshUi(YardManager->RaceYardIndex(), "auto-open");
+}
+
+void HomeState::GoToObstacleArenaYard(const std::string& source) {
+    RestartImpression();
+    GoToYardAndRefreshUi(YardManager->ObstacleArenaYardIndex(), source);
+}
+
+void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
+    if (index == YardManager->RaceYardIndex()) PrepareRaceYard();
+    if (index == YardManager->ObstacleArenaYardIndex()) {
+        ReportObstacleArenaOpen(source);
+        if (!YardManager->IsOnObstacleArenaYard()) ObstacleArenaManager->AssignPlayerNameIfNeeded();
+    }
+
+    GoToYard(index);
+    TryGrantObstacleArenaTicketsForYard();
+    CheckAndShowCharacterUpgradeAvailable(false, false);
+    RefreshUi();
+    UiController()->SetGoButtonMode(GetYardRunnerMode());
+    GameAudioEventMng->SetCrowdState(YardManager->IsOnRaceYard() ? CrowdState::Quiet : CrowdState::Silent);
+}
+
+void HomeState::PrepareRaceYard() {
+    LogicController()->HideRobber();
+    WeeklyRacingManager->SyncRewardState();
+    UiController()->DismissTutorialHands();
+    if (MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::MultiplayerYardButton) return;
+    UiController()->StopMultiplayerButtonWobble();
+    MultiplayerManager->SetTutorialState(MultiplayerTutorialState::RaceButton);
+}
+
+void HomeState::GoToYard(int index) {
+    const Ref<YardController> previousYard = YardManager->CurrentYardController;
+    if (LogicController()->GoToYard(index)) {
+        UpdateTimeTrialButtonVisibility();
+        UpdateArrowsVisibility();
+        UpdateGoButtonImage();
+        UpdateUi(true, false);
+        UpdateObstacleArenaYardBots(previousYard);
+        _canShowYardUi = false;
+    }
+    CheckAndSetCharacterAudioMute();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,185 @@
+#include "ui/home/LockedYardUiController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/render/Camera.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/yard/YardController.h"
+#include "meta/shop/purchasing/PurchasePack.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/widgets/ProgressBarController.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr std::string_view ShowDownloadButtonTrigger = "ShowDownloadButton";
+
+std::string LocalizeAndAddPrice(std::string_view key, const std::string& price) {
+    const std::string text = L10n::GetText(key);
+    return L10n::IsArabicLanguage() ? price + " " + text : text + " " + price;
+}
+
+std::string LocalizeMegaSaleCharactersAndWorlds() {
+    const std::string characters = L10n::GetText("iap.full_game_popup_basic_characters");
+    const std::string worlds = L10n::GetText("iap.full_game_shop_button_worlds");
+    return L10n::IsArabicLanguage() ? fmt::format("{} •\n{} •", characters, worlds) : fmt::format("• {}\n• {}", characters, worlds);
+}
+
+void ShowPriceOrSpinner(Engine::Text& label, Engine::SceneObject& spinner, const std::string& text) {
+    spinner.SetActive(text.empty());
+    label.Owner().SetActive(!text.empty());
+    label.SetContent(text);
+}
+
+} // namespace
+
+DESCRIBE(LockedYardUiController, Engine::Component) {
+    REQUIRED(Animator);
+    REQUIRED(WorldCamera);
+    REQUIRED(UiCamera);
+    REQUIRED(PreviewImagePanel);
+    REQUIRED(PreviewImageParent);
+    REQUIRED(UnlockHintText);
+    REQUIRED(UnlockHintAnimationParent);
+    FIELD(UnlockHintOldPositionY);
+    FIELD(UnlockHintMiniStoresPositionY);
+    REQUIRED(UnlockButton);
+    REQUIRED(UnlockButtonText);
+    REQUIRED(UnlockButtonIap);
+    REQUIRED(UnlockButtonIapText);
+    REQUIRED(DownloadButton);
+    REQUIRED(ButtonGlow);
+    REQUIRED(WorldUnlockedText);
+    REQUIRED(DownloadSizeLocalizer);
+    REQUIRED(DownloadSizeText);
+    REQUIRED(DownloadSizeTextShadow);
+    FIELD(DownloadSizeDarkColor);
+    FIELD(DownloadSizeLightColor);
+    REQUIRED(ProgressBar);
+    REQUIRED(MegaSaleButton);
+    REQUIRED(MegaSaleSpinner);
+    REQUIRED(MegaSalePrice);
+    REQUIRED(MegaSaleCharactersAndWorldsText);
+    REQUIRED(AllWorldsButton);
+    REQUIRED(AllWorldsSpinner);
+    REQUIRED(AllWorldsText);
+    METHOD(ChangeUnlockHintText);
+    METHOD(EntryAnimationFinished);
+}
+
+std::string BaseLockedYardUiData::PriceText() const {
+    return IsSoldForMoney() ? PurchasePack->FormattedPrice() : std::to_string(UnlockPrice);
+}
+
+void LockedYardUiController::OnCreated() {
+    UnlockButton->RegisterClick(GameAction::UnlockYardDynamites);
+    UnlockButtonIap->RegisterClick(GameAction::UnlockYard);
+    DownloadButton->RegisterClick(GameAction::DownloadYard);
+    MegaSaleButton->RegisterClick(GameAction::BuyMegaSaleIap);
+    AllWorldsButton->RegisterClick(GameAction::BuyAllYardsIap);
+}
+
+void LockedYardUiController::SetData(const LockedYardUiData& data) {
+    ShowUnlockButtons(data);
+    ShowDownload(data);
+    ShowBundles(data);
+    SetPreviewImage(data.PreviewImage);
+
+    const std::string_view trigger = GetEntryAnimationTrigger(data);
+    if (!trigger.empty()) {
+        for (const auto& parameter : Animator->Parameters()) Animator->ResetTrigger(parameter.Name);
+        Animator->SetTrigger(trigger);
+    }
+    _shown = data;
+
+    if (data.UnlockHintLocalizationKey.empty()) return;
+    _delayedUnlockHintLocalizationKey = data.UnlockHintLocalizationKey;
+    // That clip swaps the text itself, while it is out of sight.
+    if (trigger != ShowDownloadButtonTrigger) ChangeUnlockHintText();
+}
+
+void LockedYardUiController::ChangeUnlockHintText() {
+    const std::string key = std::exchange(_delayedUnlockHintLocalizationKey, {});
+    if (!key.empty()) UnlockHintText->Localize(key);
+}
+
+void LockedYardUiController::ShowUnlockButtons(const LockedYardUiData& data) {
+    const bool canUnlock = data.IsLocked && !data.IsDownloading && !data.ShowAllWorlds && !data.ShowMegaSaleInYards;
+    UnlockButtonIap->Owner().SetActive(canUnlock && data.IsSoldForMoney());
+    UnlockButton->Owner().SetActive(canUnlock && !data.IsSoldForMoney());
+    if (!canUnlock) return;
+
+    (data.IsSoldForMoney() ? UnlockButtonIapText : UnlockButtonText)->SetContent(LocalizeAndAddPrice("builder.unlock_now", data.PriceText()));
+    // The dynamite's icon stays next to the number.
+    UnlockButtonText->GetTransform().SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
+}
+
+void LockedYardUiController::ShowDownload(const LockedYardUiData& data) {
+    DownloadButton->Owner().SetActive(data.ShowDownloadButton());
+    ButtonGlow->SetActive(data.ShowDownloadButton());
+    ProgressBar->Owner().SetActive(data.IsDownloading);
+
+    const bool awaitsContent = data.IsDownloading || data.ShowDownloadButton();
+    WorldUnlockedText->SetActive(awaitsContent);
+    DownloadSizeText->Owner().SetActive(awaitsContent);
+    DownloadSizeText->SetColor(data.InvertDownloadSizeColor ? DownloadSizeLightColor : DownloadSizeDarkColor);
+    DownloadSizeTextShadow->SetEffectColor(data.InvertDownloadSizeColor ? DownloadSizeDarkColor : DownloadSizeLightColor);
+    DownloadSizeLocalizer->Localize("yards.download_size", data.DownloadSizeText);
+}
+
+void LockedYardUiController::ShowBundles(const LockedYardUiData& data) {
+    const bool showsMegaSale = data.IsLocked && data.ShowMegaSaleInYards;
+    const bool showsAllWorlds = data.IsLocked && data.ShowAllWorlds;
+    MegaSaleButton->Owner().SetActive(showsMegaSale);
+    AllWorldsButton->Owner().SetActive(showsAllWorlds);
+    if (showsMegaSale) MegaSaleCharactersAndWorldsText->SetContent(LocalizeMegaSaleCharactersAndWorlds());
+
+    Vector3 hint = UnlockHintAnimationParent->LocalPosition();
+    hint.y = showsMegaSale || showsAllWorlds ? UnlockHintMiniStoresPositionY : UnlockHintOldPositionY;
+    UnlockHintAnimationParent->SetLocalPosition(hint);
+}
+
+void LockedYardUiController::SetPreviewImage(const AssetReference& preview) {
+    PreviewImagePanel->SetActive(preview.IsValid());
+    if (preview == _shown.PreviewImage) return;
+    Engine::Destroy(std::exchange(_previewImage, nullptr));
+    if (!preview.IsValid()) return;
+
+    Engine::SceneObject* original = preview.Load<Engine::SceneObject>();
+    if (!original) throw Engine::Error("Unable to load preview image: {}", preview.ResourcePath);
+    _previewImage = Engine::Instantiate(original, PreviewImageParent);
+}
+
+std::string_view LockedYardUiController::GetEntryAnimationTrigger(const LockedYardUiData& data) const {
+    if (!data.IsLocked && data.IsDownloaded) return "Hide";
+    if (!_shown.CurrentYard || _shown.CurrentYard != data.CurrentYard) return "ShowPreviewImage";
+    if (!_shown.IsDownloading && data.IsDownloading) return "ShowMissionProgress";
+    if (_shown.IsLocked && !data.IsLocked) return ShowDownloadButtonTrigger;
+    return data.IsDownloading ? "" : "Show";
+}
+
+void LockedYardUiController::SetDownloadProgress(float progress) {
+    ProgressBar->SetProgress(progress);
+}
+
+void LockedYardUiController::SetMiniStoresData(const std::string& megaSalePrice, const std::string& allWorldsPrice) {
+    ShowPriceOrSpinner(*MegaSalePrice, *MegaSaleSpinner, megaSalePrice);
+    ShowPriceOrSpinner(*AllWorldsText, *AllWorldsSpinner, allWorldsPrice.empty() ? "" : LocalizeAndAddPrice("iap.shop_unlock_all_worlds", allWorldsPrice));
+}
+
+void LockedYardUiController::OnUpdate() {
+    if (!PreviewImagePanel->IsActiveInHierarchy() || !_shown.CurrentYard) return;
+    Engine::Transform& panel = PreviewImagePanel->GetTransform();
+    panel.SetLocalPosition({GetCurrentYardUiOffset(), panel.LocalPosition().y, 0});
+}
+
+float LockedYardUiController::GetCurrentYardUiOffset() const {
+    const Vector3 kerb{-1.875f, 1.5f, _shown.CurrentYard->MiddleZ()};
+    const Vector3 onCanvas = UiCamera->ScreenToWorldPoint(WorldCamera->WorldToScreenPoint(kerb));
+    return PreviewImagePanel->GetTransform().Parent()->InverseTransformPoint(onCanvas).x;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,57 @@
+#include "events/HomeEntryButtons.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(HomeEntryButton, Engine::Component) {}
+DESCRIBE(HomeEntryButtonWithPopup, HomeEntryButton) {}
+DESCRIBE(TokenEventButtonController, HomeEntryButton) {}
+DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {}
+DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {}
+DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
+DESCRIBE(ExtractionModeEntryButtonController, HomeEntryButton) {}
+DESCRIBE(FloorIsLavaHomeButtonController, HomeEntryButtonWithPopup) {}
+DESCRIBE(ObstacleArenaHomeButtonController, HomeEntryButtonWithPopup) {}
+DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) {}
+DESCRIBE(DailyContestButtonController, HomeEntryButton) {}
+DESCRIBE(Enterprise::ManualNewsButtonController, Engine::Component) {}
+DESCRIBE(ObstacleArenaYardUiController, Engine::Component) {}
+
+void HomeEntryButton::SetGameAction(GameAction) {}
+void HomeEntryButton::SetVisibility(bool) {}
+void HomeEntryButton::SetTimerEndTime(DateTime) {}
+void HomeEntryButton::SetNotificationIconVisible(bool) {}
+
+void HomeEntryButtonWithPopup::Init() {}
+void HomeEntryButtonWithPopup::DeInit() {}
+void HomeEntryButtonWithPopup::ShowPopupLocked() {}
+void HomeEntryButtonWithPopup::ShowPopupNewEvent() {}
+
+void TokenEventButtonController::SetData(CachedSprite&, DateTime, std::optional<Color>, bool) {}
+void CascadeOfferHomeButtonController::SetButtonImage(Engine::Sprite*) {}
+void DiggingEventHomeButtonController::SetData(DateTime) {}
+void DiggingEventHomeButtonController::SetIcon(Engine::Sprite*) {}
+void FloorIsLavaHomeButtonController::ApplyTheme(const FloorIsLavaThemeConfig*) {}
+void FloorIsLavaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
+void ObstacleArenaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
+
+bool TransportMetaCollectionHomeButtonController::CheckIfActive() const { return false; }
+void TransportMetaCollectionHomeButtonController::SetNoTransportPanelActive(bool) {}
+void TransportMetaCollectionHomeButtonController::SetLocked(bool) {}
+void TransportMetaCollectionHomeButtonController::SetRequiredMultiplier(int, bool) {}
+void TransportMetaCollectionHomeButtonController::SetPosition(Vector3) {}
+
+void DailyContestButtonController::SetDailyContestMode(RunnerMode) {}
+void DailyContestButtonController::SetContestEnabled(bool) {}
+void DailyContestButtonController::SetCountdownTimerVisibility(bool) {}
+void DailyContestButtonController::SetCountdownTimer(TimeSpan) {}
+void DailyContestButtonController::SetShineVisibility(bool) {}
+void DailyContestButtonController::SetIconAnimatorState(bool) {}
+
+void ManualNewsButtonController::Initialize(Enterprise::ManualNewsManager&) {}
+
+void ObstacleArenaYardUiController::Init() {}
+void ObstacleArenaYardUiController::SetMiddlePanelActive(bool) {}
+void ObstacleArenaYardUiController::SetNickname(const std::string&, bool) {}
+void ObstacleArenaYardUiController::SetTicketData(int, int, bool) {}
+
+} // namespace Korvalen::Brisklane
