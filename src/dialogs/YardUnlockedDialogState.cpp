@@ -25,9 +25,11 @@ void YardUnlockedDialogController::OnCreated() {
 }
 
 void YardUnlockedDialogController::SetData(const YardData& yardData) {
-    if (!yardData.UIAsset.IsValid()) throw Engine::ArgumentError("yardData.UiAsset.TemplatePath is null or empty{}", yardData.CharacterUnlockID);
+    if (!yardData.UIAsset.IsValid())
+        throw Engine::ArgumentError("yardData.UiAsset.TemplatePath is null or empty{}", yardData.CharacterUnlockID);
     Engine::SceneObject* picture = yardData.UIAsset.Load<Engine::SceneObject>();
-    if (!picture) throw Engine::InvalidOperationError("Unable to load UI asset for yard: {}", yardData.Customization.Id);
+    if (!picture)
+        throw Engine::InvalidOperationError("Unable to load UI asset for yard: {}", yardData.Customization.Id);
 
     Engine::Instantiate(picture, ImageParent)->GetTransform().SetLocalScale(Vector3(0.7f));
     GoButtonController->SetInternationalOrChineseImage();

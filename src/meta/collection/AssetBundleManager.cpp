@@ -23,12 +23,14 @@ std::map<std::string, std::string>& AssetBundleConfigurationManager::BundleNames
     return Engine::Static<BundleNameTable>().ByType;
 }
 
-std::optional<std::string> AssetBundleConfigurationManager::GetAssetBundleNameForBackendType(const std::string& backendType) {
+std::optional<std::string>
+AssetBundleConfigurationManager::GetAssetBundleNameForBackendType(const std::string& backendType) {
     const auto found = BundleNames().find(backendType);
     return found != BundleNames().end() ? std::optional(found->second) : std::nullopt;
 }
 
-AssetBundleConfiguration AssetBundleConfigurationManager::ParseBackendConfiguration(const GameBackendConfiguration& configuration) {
+AssetBundleConfiguration
+AssetBundleConfigurationManager::ParseBackendConfiguration(const GameBackendConfiguration& configuration) {
     if (!BackendConfigurationManager->Ready() || !configuration.CdnItemsConfigurations) return Configuration;
 
     AssetBundleConfiguration parsed;
@@ -117,7 +119,8 @@ void AssetBundleManager::LoadBundleAsync(const std::string& bundleName, AssetBun
     const auto data = _bundles[bundleName];
     data->LoadFromCache = IsBundleCached(bundleName);
     data->LoadMode = loadMode;
-    data->Bundle = AssetManager::LoadAsyncBundle(bundleName, info->Url, info->Hash, 0, this, &AssetBundleManager::OnBundleLoaded);
+    data->Bundle =
+        AssetManager::LoadAsyncBundle(bundleName, info->Url, info->Hash, 0, this, &AssetBundleManager::OnBundleLoaded);
     data->Attempt = loadMode == AssetBundleLoadMode::Manual ? _history.IncreaseNumberOfManualDownloads(bundleName)
                                                             : _history.GetNumberOfManualDownloads(bundleName);
     if (std::ranges::count(_pendingBundles, data) == 0) _pendingBundles.push_back(data);
@@ -140,7 +143,8 @@ void AssetBundleManager::UpdateStateOfLoadingBundles() {
 }
 
 void AssetBundleManager::OnBundleLoaded(const std::shared_ptr<Bundle>& bundle) {
-    if (!GetBundleInfo(bundle->Name)) throw Engine::InvalidOperationError("Bundle info doesn't exist: {}", bundle->Name);
+    if (!GetBundleInfo(bundle->Name))
+        throw Engine::InvalidOperationError("Bundle info doesn't exist: {}", bundle->Name);
     const auto data = _bundles.at(bundle->Name);
     data->Progress = 1;
     OnBundleLoadingProgresUpdate.Raise(data);

@@ -34,8 +34,8 @@ public:
 
     /// Raised before the record is saved.
     /// Characters that wear a badge until the player has looked at them.
-    static constexpr std::array<std::string_view, 5> CharacterIdsNeedNewBadge{"mighty_orrin", "mighty_lumi", "flower_nell",
-                                                                   "tarantula_orrin", "kpop2_lumi"};
+    static constexpr std::array<std::string_view, 5> CharacterIdsNeedNewBadge{
+        "mighty_orrin", "mighty_lumi", "flower_nell", "tarantula_orrin", "kpop2_lumi"};
 
     Event<CustomizationType, const Customization*> OnUnlockCustomization, OnLockCustomization;
 

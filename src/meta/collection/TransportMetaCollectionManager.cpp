@@ -37,7 +37,8 @@ constexpr int RunsUntilEntryPoint = 2;
 std::shared_ptr<Entry> GetTransportConfig(const TransportData& transport) {
     const auto entry = std::make_shared<Entry>();
     entry->Id = transport.Customization.Id;
-    if (transport.Customization.IsLocked) entry->PriceCurrencyId = BrskCurrencyManager::GetCurrencyId(transport.PriceCurrency);
+    if (transport.Customization.IsLocked)
+        entry->PriceCurrencyId = BrskCurrencyManager::GetCurrencyId(transport.PriceCurrency);
     entry->Price = transport.Price;
     entry->TransportType = transport.TransportType;
     entry->CustomizationIndex = transport.Customization.CustomizationIndex;
@@ -78,7 +79,8 @@ void TransportMetaCollectionManager::Init() {
     SetNoTransportData();
     SetDefaultTransportsConfiguration();
     LoadSavedSelectedTransport();
-    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &TransportMetaCollectionManager::OnGridUpdate);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this,
+                                                                        &TransportMetaCollectionManager::OnGridUpdate);
     GameStateManager->OnStateExit.Remove(this, &TransportMetaCollectionManager::StateExit);
     GameStateManager->OnStateExit.Add(this, &TransportMetaCollectionManager::StateExit);
 }
@@ -87,7 +89,8 @@ void TransportMetaCollectionManager::SetNoTransportData() {
     const auto& catalogue = TransportCustomizationList->List;
     const auto found = std::ranges::find(catalogue, TransportType::None, &TransportData::TransportType);
     if (found == catalogue.end())
-        throw Engine::Error("Could not find no transport config. Please check if at least one transport with type None is defined");
+        throw Engine::Error(
+            "Could not find no transport config. Please check if at least one transport with type None is defined");
     NoTransportData = *found;
 }
 
@@ -105,7 +108,8 @@ void TransportMetaCollectionManager::LoadSavedSelectedTransport() {
 // Configuration
 
 void TransportMetaCollectionManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
-    _cachedBackendConfig = configuration.ConfigKv ? configuration.ConfigKv->TransportMetaCollectionBackendConfig : nullptr;
+    _cachedBackendConfig =
+        configuration.ConfigKv ? configuration.ConfigKv->TransportMetaCollectionBackendConfig : nullptr;
     TrySetConfig(GameStateManager ? GameStateManager->CurrentState() : nullptr);
 }
 
@@ -128,7 +132,8 @@ void TransportMetaCollectionManager::SetConfig(std::optional<TransportMetaCollec
     SetTransportsState();
 }
 
-std::optional<TransportMetaCollectionConfig> TransportMetaCollectionManager::TryParseBackendConfiguration(const BackendSection& section) const {
+std::optional<TransportMetaCollectionConfig>
+TransportMetaCollectionManager::TryParseBackendConfiguration(const BackendSection& section) const {
     if (!section.TransportsConfigurations) return std::nullopt;
     Entries entries = DefaultEntries(*TransportCustomizationList);
 
@@ -158,14 +163,16 @@ void TransportMetaCollectionManager::SetTransportsState() {
     for (const auto& entry : Transports()) {
         entry->State = IsTransportUnlocked(entry->Id) ? State::Unlocked : State::Locked;
         if (SelectedTransport && SelectedTransport->Customization.Id == entry->Id) entry->State = State::Selected;
-        if (entry->TransportType != TransportType::None && entry->State == State::Unlocked) IsAnyTransportUnlocked = true;
+        if (entry->TransportType != TransportType::None && entry->State == State::Unlocked)
+            IsAnyTransportUnlocked = true;
     }
 }
 
 // Owning and selecting
 
 void TransportMetaCollectionManager::SetSelectedTransport(const std::string& transportId, bool shouldSaveState) {
-    const Dep<TransportData> previous = std::exchange(SelectedTransport, TransportCustomizationList->GetById(transportId));
+    const Dep<TransportData> previous =
+        std::exchange(SelectedTransport, TransportCustomizationList->GetById(transportId));
     SetTransportsState();
     RunnerReskinManager->UpdateReskinsAvailability();
     if (!shouldSaveState) return;
@@ -184,7 +191,8 @@ void TransportMetaCollectionManager::UnlockTransport(const std::string& transpor
 }
 
 bool TransportMetaCollectionManager::IsTransportUnlocked(const std::string& transportId) const {
-    return CustomizationsManager->IsUnlocked(CustomizationType::Transport, &TransportCustomizationList->GetById(transportId)->Customization);
+    return CustomizationsManager->IsUnlocked(CustomizationType::Transport,
+                                             &TransportCustomizationList->GetById(transportId)->Customization);
 }
 
 bool TransportMetaCollectionManager::CheckTransportExists(const std::string& transportId) const {
@@ -192,7 +200,9 @@ bool TransportMetaCollectionManager::CheckTransportExists(const std::string& tra
 }
 
 int TransportMetaCollectionManager::NumberOfTransportUnlocks() const {
-    const auto isOwned = [](const auto& entry) { return entry->TransportType != TransportType::None && entry->State != State::Locked; };
+    const auto isOwned = [](const auto& entry) {
+        return entry->TransportType != TransportType::None && entry->State != State::Locked;
+    };
     return static_cast<int>(std::ranges::count_if(Transports(), isOwned));
 }
 
@@ -211,7 +221,8 @@ std::string TransportMetaCollectionManager::GetTransportLocalizationKey(const st
     return entry ? entry->LocalizationKey : "";
 }
 
-std::shared_ptr<CachedSprite> TransportMetaCollectionManager::GetSpriteForTransport(const std::string& transportId) const {
+std::shared_ptr<CachedSprite>
+TransportMetaCollectionManager::GetSpriteForTransport(const std::string& transportId) const {
     return std::make_shared<CachedSprite>(fmt::format("UI/RewardTransport/{}_UI_TEX", SpriteNameOf(transportId)));
 }
 

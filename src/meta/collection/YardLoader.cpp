@@ -32,7 +32,8 @@ void AttachElements(const YardData& yardData, YardController& yard) {
         const auto part = LoadAsset(reference, &yard.GetTransform());
         if (const auto element = part->GetComponent<YardElementController>()) yard.YardElements.push_back(element);
         if (const auto background = part->GetComponent<YardBackgroundController>()) yard.YardBackground = background;
-        for (const auto& effect : part->GetComponentsInChildren<YardVfxController>()) yard.VfxControllers.push_back(effect);
+        for (const auto& effect : part->GetComponentsInChildren<YardVfxController>())
+            yard.VfxControllers.push_back(effect);
     }
 }
 
@@ -126,8 +127,8 @@ std::string YardLoader::GetYardDownloadSizeText(const YardData& yardData) const 
 }
 
 bool YardLoader::CanDownloadYard(const std::string& yardId, AssetBundleLoadMode loadMode) const {
-    return loadMode == AssetBundleLoadMode::Manual ||
-           _yardRepository.GetNumberOfAutomaticDownloads(yardId) < YardManager->Configuration.MaximumNumberOfAutomaticDownloads;
+    return loadMode == AssetBundleLoadMode::Manual || _yardRepository.GetNumberOfAutomaticDownloads(yardId) <
+                                                          YardManager->Configuration.MaximumNumberOfAutomaticDownloads;
 }
 
 void YardLoader::DownloadYard(const YardData& yardData, AssetBundleLoadMode loadMode) {
@@ -227,7 +228,8 @@ void YardLoader::AddDownloadEvent(const std::string& eventId, const std::string&
         .Add();
 }
 
-void YardLoader::AddDownloadEvent(const std::string& eventId, const YardData& yardData, const AssetBundleLoadData& data) const {
+void YardLoader::AddDownloadEvent(const std::string& eventId, const YardData& yardData,
+                                  const AssetBundleLoadData& data) const {
     if (data.LoadFromCache) return;
     JSONClass details;
     details["trigger"] = data.LoadMode == AssetBundleLoadMode::Manual ? "manual" : "auto";

@@ -28,7 +28,8 @@ int YardManager::GetYardElementLevel(int yardIndex, int trackIndex) const {
 int YardManager::GetAllYardUpgradesCount() const {
     int count = 0;
     for (int yard = 0; yard < YardListCount(); ++yard) {
-        for (int track = 0; track < CustomizationStateData::NumElements; ++track) count += GetYardElementLevel(yard, track);
+        for (int track = 0; track < CustomizationStateData::NumElements; ++track)
+            count += GetYardElementLevel(yard, track);
     }
     return count;
 }
@@ -88,7 +89,8 @@ void YardManager::AnimateUpgrade(int trackIndex) {
 void YardManager::DecreaseCurrentYardElementLevel(int trackIndex) {
     if (trackIndex >= std::ssize(CurrentYardController->YardElements)) return;
     const int level = Math::Clamp(GetCurrentYardElementLevel(trackIndex) - 1, 0, MaxElementLevel);
-    CustomizationsManager->SetCustomizationElementLevel(CustomizationType::Yard, CurrentSelectedIndex, trackIndex, level);
+    CustomizationsManager->SetCustomizationElementLevel(CustomizationType::Yard, CurrentSelectedIndex, trackIndex,
+                                                        level);
     CurrentYardController->YardElements.at(trackIndex)->Downgrade();
 }
 

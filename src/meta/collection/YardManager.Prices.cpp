@@ -27,7 +27,8 @@ constexpr const char* DiamondsSpentKey = "YardManager.DiamondsSpentForUpgradeKey
 
 void AddStep(const JSONNode& entry, YardUpgradeConfig& tables) {
     const int track = entry["w"].AsInt() - 1;
-    if (track < 0 || track >= CustomizationStateData::NumElements) throw Engine::FormatError("Invalid Track id: {}", track);
+    if (track < 0 || track >= CustomizationStateData::NumElements)
+        throw Engine::FormatError("Invalid Track id: {}", track);
     const CurrencyType currency = BrskCurrencyManager::CurrencyById(entry["c"].Value()).CurrencyType;
 
     const std::string id = entry["id"].Value();
@@ -64,7 +65,8 @@ void YardManager::ParseYardConfigJSON(const JSONNode& array, YardUpgradeConfig& 
 
     const auto isBuilt = [](const Customization* yard) { return IsProgressionYardId(yard->Id); };
     if (tables.Count() < std::ranges::count_if(yardCustomizations, isBuilt))
-        throw Engine::FormatError("Not enough yard customization configs {} : {}", tables.Count(), yardCustomizations.size());
+        throw Engine::FormatError("Not enough yard customization configs {} : {}", tables.Count(),
+                                  yardCustomizations.size());
     for (const Customization* yard : yardCustomizations) {
         if (isBuilt(yard) && !tables.ContainsId(yard->Id))
             throw Engine::FormatError("No customization group defined for:{}", yard->Id);
@@ -110,7 +112,8 @@ CurrencyAccount* YardManager::AffordingAccount(int yardIndex, std::optional<Curr
     for (int track = 0; track < std::ssize(tracks); ++track) {
         const auto step = GetYardUpgradeConfig(track, yardIndex);
         if (!step || (currency && *currency != tracks[track].Currency)) continue;
-        const auto& account = CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::GetCurrencyId(tracks[track].Currency));
+        const auto& account =
+            CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::GetCurrencyId(tracks[track].Currency));
         if (account->Balance >= step->UpgradeCost) return account.get();
     }
     return nullptr;
@@ -129,8 +132,8 @@ bool YardManager::IsUpgradeAvailableForCurrency(CurrencyType currencyType) const
 }
 
 std::optional<UpgradeTrack> YardManager::GetVideoUpgradeableTrackForCurrentYard() const {
-    if (IsOnSpecialModeYard() || !VideoClipManager->CanShowVideoForReward() || !TutorialManager->IsBuilderTutorialDone() ||
-        !AppPlugin::IsNetworkAvailable())
+    if (IsOnSpecialModeYard() || !VideoClipManager->CanShowVideoForReward() ||
+        !TutorialManager->IsBuilderTutorialDone() || !AppPlugin::IsNetworkAvailable())
         return std::nullopt;
 
     std::vector<UpgradeTrack> candidates;
@@ -149,7 +152,8 @@ std::optional<UpgradeTrack> YardManager::GetVideoUpgradeableTrackForCurrentYard(
     const CurrencyState& balances = *CurrencyManager->CurrencyState();
     return WatchVideoManager->GetYardUpgradeableTrackByWatchingVideo(
         std::move(candidates), GoldBarsSpentForUpgrade, DiamondsSpentForUpgrade,
-        balances.GetBalance(BrskCurrencyManager::GoldBarCurrencyId), balances.GetBalance(BrskCurrencyManager::DynamiteCurrencyId),
+        balances.GetBalance(BrskCurrencyManager::GoldBarCurrencyId),
+        balances.GetBalance(BrskCurrencyManager::DynamiteCurrencyId),
         balances.GetBalance(BrskCurrencyManager::DiamondCurrencyId));
 }
 
@@ -184,8 +188,9 @@ std::string YardManager::GetAnalyticsItemIdForUpgrade(int selectedYardIndex, int
     return fmt::format("{}-{}", trackIndex + 1, GetYardElementLevel(selectedYardIndex, trackIndex) + 1);
 }
 
-void YardManager::TrackUpgradeVideoButtonOffer(const std::string& eventId, int trackIndex, std::optional<bool> gotReward,
-                                               bool forceActive, const std::optional<std::string>& failReason,
+void YardManager::TrackUpgradeVideoButtonOffer(const std::string& eventId, int trackIndex,
+                                               std::optional<bool> gotReward, bool forceActive,
+                                               const std::optional<std::string>& failReason,
                                                const std::optional<std::string>& providerId) {
     JSONClass data;
     data["worldId"] = CurrentYardId();

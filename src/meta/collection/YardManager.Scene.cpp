@@ -1,6 +1,5 @@
 #include "meta/collection/YardManager.h"
 
-#include "runner/world/controllers/DefaultWorldController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "events/RunnerReskinManager.h"
@@ -10,6 +9,7 @@
 #include "meta/collection/yard/YardController.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/controllers/DefaultWorldController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -75,7 +75,8 @@ void YardManager::ApplyTransitionYardPosition(int targetIndex, YardController& t
 void YardManager::UnloadYardOnSamePosition(int targetIndex, const YardController& target) {
     for (int index = 0; index < std::ssize(YardControllers); ++index) {
         const Ref<YardController>& other = YardControllers[index];
-        if (index != targetIndex && other && Math::Approximately(LocalZ(*other), LocalZ(target))) return UnLoadYard(index);
+        if (index != targetIndex && other && Math::Approximately(LocalZ(*other), LocalZ(target)))
+            return UnLoadYard(index);
     }
 }
 
@@ -116,15 +117,16 @@ WorldConfig* YardManager::WorldOf(int yardIndex) const {
 
 void YardManager::NotifyWorlds(int previousIndex, int index) {
     const WorldConfig* left = previousIndex >= 1 ? WorldOf(previousIndex) : nullptr;
- if (left && left->DefaultWorldController) left->DefaultWorldController->OnYardUnLoad();
+    if (left && left->DefaultWorldController) left->DefaultWorldController->OnYardUnLoad();
     const WorldConfig* entered = WorldOf(index);
- if (entered && entered->DefaultWorldController) entered->DefaultWorldController->OnYardLoad();
+    if (entered && entered->DefaultWorldController) entered->DefaultWorldController->OnYardLoad();
 }
 
 void YardManager::TryEnableRunningTrack() {
     if (!CurrentYardCustomization) return;
     const WorldConfig* world = WorldOf(CurrentSelectedIndex);
-    const bool isSportsTrack = world && world->SummerSportsRoadMaterial && RunnerReskinManager::ShouldShowSportsGameplayReskins();
+    const bool isSportsTrack =
+        world && world->SummerSportsRoadMaterial && RunnerReskinManager::ShouldShowSportsGameplayReskins();
     if (isSportsTrack)
         CurrentYardController->SetRoadMaterial(world->SummerSportsRoadMaterial);
     else
@@ -141,7 +143,8 @@ Vector3 YardManager::GetCharacterYardPosition() const {
 }
 
 void YardManager::SetSelectedCharacterPositionToCurrentYard() {
-    CharacterManager->SelectedCharacter->CharacterData->GetTransform().SetPosition(GetCharacterYardPosition() + CharacterYardOffset);
+    CharacterManager->SelectedCharacter->CharacterData->GetTransform().SetPosition(GetCharacterYardPosition() +
+                                                                                   CharacterYardOffset);
 }
 
 } // namespace Korvalen::Brisklane

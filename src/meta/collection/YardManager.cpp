@@ -103,7 +103,8 @@ bool YardManager::CanSelectYard(int index) const {
 }
 
 void YardManager::SelectYardWhichWasSelectedInPreviousSession() {
-    const int saved = std::max(GetYardIndexFromId(Need(CustomizationsManager->GetSelected(CustomizationType::Yard)).Id), 0);
+    const int saved =
+        std::max(GetYardIndexFromId(Need(CustomizationsManager->GetSelected(CustomizationType::Yard)).Id), 0);
     CurrentSelectedIndex = CanSelectYard(saved) ? saved : NewestYardIndex();
 }
 
@@ -158,7 +159,8 @@ bool YardManager::IsYardUnlockedAndDownloaded(const WorldConfig* world) const {
 void YardManager::UnlockNextYardCustomizations(int yardIndex) {
     const YardData& yard = GetYardData(yardIndex);
     if (!yard.CharacterUnlockID.empty()) CharacterManager->UnlockCharacterCustomization(yard.CharacterUnlockID);
-    if (!yard.YardUnlockID.empty()) CustomizationsManager->UnlockCustomization(CustomizationType::Yard, yard.YardUnlockID);
+    if (!yard.YardUnlockID.empty())
+        CustomizationsManager->UnlockCustomization(CustomizationType::Yard, yard.YardUnlockID);
 }
 
 void YardManager::UnlockYard(int yardIndex) {
@@ -215,7 +217,8 @@ bool YardManager::CanShowMultiplayerButtonOnCurrentYard() const {
 }
 
 bool YardManager::CanShowVaultButton() const {
-    return IsCurrentYardUnlockedAndDownloaded() && TutorialManager->IsTutorialVaultPickedUp() && !IsOnObstacleArenaYard();
+    return IsCurrentYardUnlockedAndDownloaded() && TutorialManager->IsTutorialVaultPickedUp() &&
+           !IsOnObstacleArenaYard();
 }
 
 bool YardManager::CanShowBuildButton() const {

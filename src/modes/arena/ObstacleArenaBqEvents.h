@@ -19,10 +19,13 @@ struct ObstacleArenaBqEvents {
     static void AddObstacleArenaRunFinishedEvent(const RunnerStateData& runnerData,
                                                  const std::string& selectedCharacterId, int totalStageRuns,
                                                  int currentStageSequenceNumber, int saveMeCountThisRun);
-    static void AddBqEventObstacleArenaOpen(int ticketBalance, bool autoOpened, const std::string& source, bool unlocked);
+    static void AddBqEventObstacleArenaOpen(int ticketBalance, bool autoOpened, const std::string& source,
+                                            bool unlocked);
     static void AddEventObstacleArenaTutorialStep(TutorialState tutorialState, int stepId);
     static void AddTournamentStartBqEvent(int completed, int started, const std::string& mainRewardId);
-    static void AddObstacleArenaVideoOfferEvent(const std::string& groupId, const std::string& eventId, const std::string& videoType, const std::optional<std::string>& customData = {});
+    static void AddObstacleArenaVideoOfferEvent(const std::string& groupId, const std::string& eventId,
+                                                const std::string& videoType,
+                                                const std::optional<std::string>& customData = {});
 };
 
 } // namespace Korvalen::Brisklane

@@ -12,7 +12,8 @@ class YardController;
 /// The opponents who wait in the arena's yard.
 class ObstacleArenaYardBotSceneController : public Engine::Component {
 public:
-    void Init(CharacterManager& characters, Character3DManager& models, ObstacleArenaManager& arena, YardController& yard);
+    void Init(CharacterManager& characters, Character3DManager& models, ObstacleArenaManager& arena,
+              YardController& yard);
     void Show();
     void Hide();
     void PlayBotAnimation();

@@ -1,10 +1,10 @@
 #include "states/home/BaseHomeState.h"
 
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "app/BrskGameStateManager.h"
 #include "data/common/DialogEnterData.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "foundation/game/PerformanceChecker.h"
@@ -59,7 +59,8 @@ void BaseHomeState::OnPlayGame(const Payload& data) {
 }
 
 void BaseHomeState::TrySendGoTutorialEvent() {
-    if (PersistenceManager->UserEntity()->NumberOfAllRuns <= LastGoTutorialRun) RunnerManager->TryAddGoTutorialEventStep(TutorialState::Complete);
+    if (PersistenceManager->UserEntity()->NumberOfAllRuns <= LastGoTutorialRun)
+        RunnerManager->TryAddGoTutorialEventStep(TutorialState::Complete);
 }
 
 void BaseHomeState::PlayGame(RunnerMode mode) {
@@ -111,7 +112,8 @@ void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
     }
     DeactivateOnExit = false;
     if (_consumableSelectionData) _consumableSelectionData->Restart = restart;
-    ChangeState(GetConsumableSelectionState(mode), _consumableSelectionData ? Payload(_consumableSelectionData) : Payload(restart));
+    ChangeState(GetConsumableSelectionState(mode),
+                _consumableSelectionData ? Payload(_consumableSelectionData) : Payload(restart));
 }
 
 bool BaseHomeState::CheckCanRace() {
@@ -163,8 +165,9 @@ void BaseHomeState::StartObstacleArenaTournament() {
     UiController()->SetCharacterUpgradeAnimationBlocked(false);
     ObstacleArenaManager->ResetPlayerProgress();
     const auto rewards = ObstacleArenaManager->GetTournamentRewardSession();
-    ObstacleArenaBqEvents::AddTournamentStartBqEvent(ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),
-                                                     rewards && rewards->FinalReward ? rewards->FinalReward->CurrencyId : "");
+    ObstacleArenaBqEvents::AddTournamentStartBqEvent(
+        ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),
+        rewards && rewards->FinalReward ? rewards->FinalReward->CurrencyId : "");
     ObstacleArenaManager->IncreaseTotalTournamentsStarted();
     ChangeState(GameStateManager->ObstacleArenaTournamentProgressionState);
 }
@@ -174,7 +177,8 @@ void BaseHomeState::OpenObstacleArenaTicketOffer() {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
         return;
     }
-    if (!VideoClipManager->CanShowVideoForReward() || ObstacleArenaManager->TicketManager->AdTicketRewardAmount() <= 0) {
+    if (!VideoClipManager->CanShowVideoForReward() ||
+        ObstacleArenaManager->TicketManager->AdTicketRewardAmount() <= 0) {
         ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", "object-no-fill", ArenaTicketOffer);
         DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
         return;

@@ -1,6 +1,5 @@
 #include "states/home/BaseHomeState.h"
 
-#include "states/home/CharacterSelectionState.h"
 #include "app/BrskGameStateManager.h"
 #include "app/BuildStoreFeatures.h"
 #include "app/tutorial/GoControllers.h"
@@ -42,6 +41,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "states/events/TransportMetaCollectionState.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/YardUpgradeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "ui/home/HomeSceneInput.h"
@@ -83,8 +83,10 @@ void BaseHomeState::PrepareCharacter(const BaseGameState* previousState) {
 
     // These screens leave the character standing where home wants it.
     const GameStates& states = *GameStateManager;
-    ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() && previousState != states.RaceConsumableSelectionState.Get() &&
-                      previousState != states.CharacterSelectionState.Get() && previousState != states.TransportMetaCollectionState.Get());
+    ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() &&
+                                         previousState != states.RaceConsumableSelectionState.Get() &&
+                                         previousState != states.CharacterSelectionState.Get() &&
+                                         previousState != states.TransportMetaCollectionState.Get());
     if (!ResetCharacters) return;
 
     character->Reset();
@@ -123,8 +125,9 @@ void BaseHomeState::PrepareControllers(const BaseGameState* previousState) {
     UpdateArrowsVisibility();
     screen.EnableCamera(true);
 
-    LogicController()->Init({YardManager, CharacterManager, VaultManager, DialogStateManager, DoublerRouletteEventManager},
-                            !IsFirstStartOfFirstSession(), [this] { OnYardUnlockFinish(); });
+    LogicController()->Init(
+        {YardManager, CharacterManager, VaultManager, DialogStateManager, DoublerRouletteEventManager},
+        !IsFirstStartOfFirstSession(), [this] { OnYardUnlockFinish(); });
     screen.HomeSceneColliderHelper->TransportController = LogicController()->TransportController;
 }
 
@@ -144,7 +147,8 @@ void BaseHomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     CharacterEvents().OnCharacterTutorialOutlineHide.Remove(&screen, &HomeUiController::HideCharacterOutlineCallback);
     screen.DeInit();
     OnEnterWasCalled = false;
-    CheckAndShowCharacterUpgradeAvailable(false, nextState == states.RaceConsumableSelectionState.Get() || nextState == states.CharacterSelectionState.Get());
+    CheckAndShowCharacterUpgradeAvailable(false, nextState == states.RaceConsumableSelectionState.Get() ||
+                                                     nextState == states.CharacterSelectionState.Get());
     screen.SetActiveWorldColliders(false);
     screen.ScoreSwitchTimelineStopped.Remove(this, &BaseHomeState::OnScoreSwitched);
     if (!isToBuilder) YardManager->UnloadAllNonCurrentYards();
@@ -182,9 +186,11 @@ void BaseHomeState::OnUpdate() {
 void BaseHomeState::UpdateHomeButtons() {
     const bool isPastTutorials = VideoClipManager->IsVaultTutorialPostRunComplete();
     UiController()->UpdateHomeUi({
-        .VideoGallery = isPastTutorials && BuildStoreFeatures::IsVideoGalleryEnabled() && VideoGalleryManager->Ready() && AppPlugin::IsNetworkAvailable(),
+        .VideoGallery = isPastTutorials && BuildStoreFeatures::IsVideoGalleryEnabled() &&
+                        VideoGalleryManager->Ready() && AppPlugin::IsNetworkAvailable(),
         .Grid = isPastTutorials && BuildStoreFeatures::IsCrossPromoEnabled() && ManualNewsManager->IsNewsReady(),
-        .GameWall = isPastTutorials && BackendConfigurationManager->Ready() && Publishing::Group() != StoreGroup::GooglePlayPc,
+        .GameWall =
+            isPastTutorials && BackendConfigurationManager->Ready() && Publishing::Group() != StoreGroup::GooglePlayPc,
         .RemoveAds = RemoveAdsManager->CanShowHomeEntry(),
     });
 }
@@ -193,7 +199,8 @@ void BaseHomeState::TryToShowYardUnlockedDialog() {
     // A postponed Go may just have started a run.
     if (!LogicController()) return;
     if (LogicController()->DelayYardUnlockedDialogUpdate()) _openYardUnlockDialog = true;
-    if (_openYardUnlockDialog) _openYardUnlockDialog = !DialogStateManager->OpenDialog(DialogStateManager->YardUnlockedDialogState, this);
+    if (_openYardUnlockDialog)
+        _openYardUnlockDialog = !DialogStateManager->OpenDialog(DialogStateManager->YardUnlockedDialogState, this);
 }
 
 void BaseHomeState::TryToShowConsumableState() {
@@ -215,7 +222,8 @@ bool BaseHomeState::CanShowLeaderboards() const {
 }
 
 bool BaseHomeState::CanOpenLeaderboards() const {
-    return CanShowLeaderboards() && (ShouldOpenRankingsDirectly() || GameCenterManager->AreGameCenterFeaturesAvailable());
+    return CanShowLeaderboards() &&
+           (ShouldOpenRankingsDirectly() || GameCenterManager->AreGameCenterFeaturesAvailable());
 }
 
 bool BaseHomeState::ShouldOpenRankingsDirectly() const {
@@ -266,7 +274,8 @@ void BaseHomeState::ShowHideScorePanel() {
     const BrskUser& user = *PersistenceManager->UserEntity();
     const bool passedAgeGate = ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards");
     if (YardManager->IsOnRaceYard())
-        UiController()->RefreshScorePanel(passedAgeGate, 0, WeeklyRacingManager->IsEnabled() ? user.WeeklyRacePoints : user.RacePoints);
+        UiController()->RefreshScorePanel(passedAgeGate, 0,
+                                          WeeklyRacingManager->IsEnabled() ? user.WeeklyRacePoints : user.RacePoints);
     else
         UiController()->RefreshScorePanel(passedAgeGate, user.Multiplier, user.HighScore);
 }
@@ -277,7 +286,8 @@ void BaseHomeState::OnScoreSwitched() {
 }
 
 void BaseHomeState::ShowHideDiggingEventPanel() {
-    UiController()->DiggingEventButton->SetVisibility(!YardManager->IsOnSpecialModeYard() && DiggingEventManager->Enabled());
+    UiController()->DiggingEventButton->SetVisibility(!YardManager->IsOnSpecialModeYard() &&
+                                                      DiggingEventManager->Enabled());
 }
 
 void BaseHomeState::UpdateGoButtonImage() {
@@ -289,14 +299,17 @@ void BaseHomeState::UpdateGoButtonImage() {
 }
 
 void BaseHomeState::UpdateArrowsVisibility() {
-    const bool canRace = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
+    const bool canRace =
+        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
     bool left = canRace && !YardManager->IsOnRaceYard();
     bool right = true;
     if (!YardManager->IsOnSpecialModeYard()) {
         const int index = YardManager->CurrentSelectedIndex;
-        const int end = YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
+        const int end =
+            YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
         right = index + 1 < end;
-        left = index >= 1 || canRace || (ObstacleArenaManager->CanShowEntryButton() && ObstacleArenaManager->EnoughRunsCompleted());
+        left = index >= 1 || canRace ||
+               (ObstacleArenaManager->CanShowEntryButton() && ObstacleArenaManager->EnoughRunsCompleted());
     }
     UiController()->SetLeftArrowVisibility(left && TutorialManager->IsRunTutorialDone());
     UiController()->SetRightArrowVisibility(right && TutorialManager->IsRunTutorialDone());
@@ -305,10 +318,13 @@ void BaseHomeState::UpdateArrowsVisibility() {
 void BaseHomeState::CheckAndShowCharacterUpgradeAvailable(bool canShow, bool instant) {
     if (!TutorialManager->AreInitialTutorialsDone()) return;
     const Customization& character = CharacterManager->SelectedCharacter->GetCustomization();
-    const bool canUpgrade = canShow && (CharacterManager->HasEnoughCurrencyForAnyUpgradeForCharacter(character.Id, character.CustomizationIndex) ||
-                                        CharacterManager->GetVideoUpgradeableTrackForCurrentCharacter(true));
+    const bool canUpgrade =
+        canShow &&
+        (CharacterManager->HasEnoughCurrencyForAnyUpgradeForCharacter(character.Id, character.CustomizationIndex) ||
+         CharacterManager->GetVideoUpgradeableTrackForCurrentCharacter(true));
     const bool hasNewCharacter = CustomizationsManager->GetNewlyUnlockedCount(CustomizationType::Character) > 0;
-    UiController()->CheckAndShowCharacterUpgradeAvailable(canShow, canUpgrade, !CharacterManager->IsCharacterUpgradedToMax(character.Id), hasNewCharacter, instant);
+    UiController()->CheckAndShowCharacterUpgradeAvailable(
+        canShow, canUpgrade, !CharacterManager->IsCharacterUpgradedToMax(character.Id), hasNewCharacter, instant);
 }
 
 // Locked yards
@@ -320,7 +336,8 @@ void BaseHomeState::UpdateUi(bool moveCameraAnimated, bool disableVaultTutorial)
     const bool isLocked = !YardManager->IsCurrentYardUnlockedAndDownloaded();
 
     screen->BuilderCamera->SetYard(yard, YardManager->YardControllers, moveCameraAnimated, isLocked);
-    screen->SetWorldLock(isLocked, *yard, YardManager->CanShowVaultButton(), YardManager->CanShowBuildButton(), disableVaultTutorial);
+    screen->SetWorldLock(isLocked, *yard, YardManager->CanShowVaultButton(), YardManager->CanShowBuildButton(),
+                         disableVaultTutorial);
     yard->SetYardDownloaded(YardLoader->IsYardDownloaded(YardManager->CurrentYardData()));
     UpdateLockedYardUi();
     if (GetLockedYardData().ShowDownloadButton()) YardLoader->AddDownloadEvent("show", YardManager->CurrentYardId());
@@ -341,7 +358,8 @@ LockedYardUiData BaseHomeState::GetLockedYardData() const {
     data.UnlockYardWithIap = YardManager->UnlockYardWithIap;
     data.PurchasePack = YardManager->GetCurrentYardUnlockPurchasePack();
     data.UnlockHintLocalizationKey = GetUnlockHintLocalizationKey();
-    if (!YardManager->IsCurrentYardUnlockedAndDownloaded()) data.PreviewImage = YardManager->GetCurrentYardPreviewImage();
+    if (!YardManager->IsCurrentYardUnlockedAndDownloaded())
+        data.PreviewImage = YardManager->GetCurrentYardPreviewImage();
     data.IsDownloading = YardLoader->IsDownloadingYard(yard);
     data.IsDownloaded = YardLoader->IsYardDownloaded(yard);
     data.DownloadSizeText = YardLoader->GetYardDownloadSizeText(yard);

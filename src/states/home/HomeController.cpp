@@ -50,7 +50,8 @@ DESCRIBE(HomeController, StateControllerBehaviour) {
     FIELD(YardUnlockedDialogDelayTime);
 }
 
-void HomeController::Init(const Managers& managers, bool playCharacterIdleAnimations, std::function<void()> onYardUnlockFinish) {
+void HomeController::Init(const Managers& managers, bool playCharacterIdleAnimations,
+                          std::function<void()> onYardUnlockFinish) {
     _managers = managers;
     _yardUnlockFinish = std::move(onYardUnlockFinish);
     PostponeGoAction = AutoFireGoAction = false;
@@ -105,7 +106,8 @@ void HomeController::VaultUpdate() {
 
 void HomeController::UpdateVaultState() {
     VaultManager& vaults = *_managers.Vaults;
-    UiController->UpdateVaultState(vaults.GetCountdownTimeLeft(), vaults.FreeVaultAvailableAndReadyToOpen(), vaults.IsVaultReadyToOpen());
+    UiController->UpdateVaultState(vaults.GetCountdownTimeLeft(), vaults.FreeVaultAvailableAndReadyToOpen(),
+                                   vaults.IsVaultReadyToOpen());
 }
 
 // From yard to yard
@@ -132,11 +134,13 @@ bool HomeController::GoToYard(int yardIndex, bool instantCharacterPlacement) {
     HideRobber();
     AudioEventSwipe.Play();
 
-    if (instantCharacterPlacement || yards.IsCurrentYardUnlockedAndDownloaded()) _managers.Characters->ResetCharacterToYard();
+    if (instantCharacterPlacement || yards.IsCurrentYardUnlockedAndDownloaded())
+        _managers.Characters->ResetCharacterToYard();
     if (!instantCharacterPlacement) {
         CharacterInstance& character = *_managers.Characters->SelectedCharacter;
         character.Reset();
-        character.MainCharacterAnimationController->SetAnimationBuildAction(isOnTheLeft ? BuildAction::SwipeLeft : BuildAction::SwipeRight);
+        character.MainCharacterAnimationController->SetAnimationBuildAction(isOnTheLeft ? BuildAction::SwipeLeft
+                                                                                        : BuildAction::SwipeRight);
     }
     return true;
 }
@@ -150,7 +154,8 @@ void HomeController::RememberWayBack(int previousIndex) {
     YardManager& yards = *_managers.Yards;
     if (previousIndex == yards.RaceYardIndex()) return;
     yards.SelectedYardBeforeGoingToRaceYardIndex = previousIndex;
-    if (previousIndex != yards.ObstacleArenaYardIndex()) yards.SelectedYardBeforeGoingToObstacleYardIndex = previousIndex;
+    if (previousIndex != yards.ObstacleArenaYardIndex())
+        yards.SelectedYardBeforeGoingToObstacleYardIndex = previousIndex;
 }
 
 // A new yard
@@ -176,7 +181,8 @@ void HomeController::StartYardUnlockedAnimation(bool canShowDialog) {
 
 void HomeController::UnlockYardUpdate() {
     if (!_animateUnlockYard) return;
-    if (_unlockYardTimer <= UnlockingFadeInTime * LevelUpMoment && !std::exchange(_hasPlayedLevelUp, true)) PlayLevelUpEffect();
+    if (_unlockYardTimer <= UnlockingFadeInTime * LevelUpMoment && !std::exchange(_hasPlayedLevelUp, true))
+        PlayLevelUpEffect();
     BuilderCameraController::SetSceneGrayout(_unlockYardTimer + 0.3f / UnlockingFadeInTime);
 
     if (_unlockYardTimer > 0) {
@@ -188,7 +194,8 @@ void HomeController::UnlockYardUpdate() {
 }
 
 void HomeController::PlayLevelUpEffect() {
-    CharacterLevelUpPS->GetTransform().SetPosition(_managers.Yards->GetCharacterYardPosition() + YardManager::CharacterYardOffset + LevelUpOffset);
+    CharacterLevelUpPS->GetTransform().SetPosition(_managers.Yards->GetCharacterYardPosition() +
+                                                   YardManager::CharacterYardOffset + LevelUpOffset);
     CharacterLevelUpPS->Replay();
     CharacterLevelUpAudio.Play();
 }

@@ -1,8 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "states/home/CharacterSelectionState.h"
-#include "dialogs/modes/RaceDialogStates.h"
-#include "dialogs/promo/NewsDialogStates.h"
 #include "MISSING/TestingState.h"
 #include "app/BrskGameStateManager.h"
 #include "app/tutorial/TutorialHandHelper.h"
@@ -12,7 +9,9 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
+#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
+#include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 #include "events/HomeEntryButtons.h"
@@ -44,6 +43,7 @@
 #include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/YardUpgradeState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
@@ -79,7 +79,9 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
 
     case GameAction::Build: ActionBuild(); break;
     case GameAction::Characters: ActionCharacters(data); break;
-    case GameAction::Iap: ChangeState(GameStateManager->ShopState, data.IsNone() ? Payload(PurchaseHelper->GetVaultBalance() > 0) : data); break;
+    case GameAction::Iap:
+        ChangeState(GameStateManager->ShopState, data.IsNone() ? Payload(PurchaseHelper->GetVaultBalance() > 0) : data);
+        break;
     case GameAction::Vault: ActionVault(); break;
     case GameAction::Missions: OpenMissionsDialog(); break;
     case GameAction::LeaderBoardMenu: ActionLeaderBoardMenu(); break;
@@ -109,7 +111,9 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
         break;
 
     case GameAction::NotificationBannerClick:
-    case GameAction::NotificationBannerClose: AnswerNotificationBanner(action == GameAction::NotificationBannerClick); break;
+    case GameAction::NotificationBannerClose:
+        AnswerNotificationBanner(action == GameAction::NotificationBannerClick);
+        break;
 
     case GameAction::SpaceKey:
         if (!BlockKeyboardControlsToStartRace()) OnPlayGame(GetYardRunnerMode());
@@ -178,14 +182,16 @@ void HomeState::ActionCharacters(const Payload& characterId) {
         CharacterManager->EventCharacterTutorialStep(TutorialState::Complete, 1);
     }
     const auto selection = std::make_shared<CharacterSelectionData>();
-    selection->CharacterId = characterId.TryAs<std::string>().value_or(CharacterManager->SelectedCharacter->GetCustomization().Id);
+    selection->CharacterId =
+        characterId.TryAs<std::string>().value_or(CharacterManager->SelectedCharacter->GetCustomization().Id);
     selection->EntryMode = CharacterSelectionEntry::Animated;
     ChangeState(GameStateManager->CharacterSelectionState, selection);
 }
 
 void HomeState::ActionVault() {
     ChangeState(GameStateManager->ShopState, true);
-    if (!TutorialManager->IsVaultTutorialDone()) VaultManager->AddEventVaultTutorialStep(TutorialState::Complete, 1, Name());
+    if (!TutorialManager->IsVaultTutorialDone())
+        VaultManager->AddEventVaultTutorialStep(TutorialState::Complete, 1, Name());
 }
 
 void HomeState::ActionLeaderBoardMenu() {
@@ -212,11 +218,13 @@ void HomeState::OpenMissionsDialog() {
 
 void HomeState::ActionVideoGallery() {
     if (!RequireNetwork()) return;
-    DialogStateManager->OpenDialog(DialogStateManager->VideoGalleryDialogState, std::make_shared<VideoGalleryDialogState::VideoGalleryDialogStateData>("Button"));
+    DialogStateManager->OpenDialog(DialogStateManager->VideoGalleryDialogState,
+                                   std::make_shared<VideoGalleryDialogState::VideoGalleryDialogStateData>("Button"));
 }
 
 void HomeState::ActionGrid() {
-    if (RequireNetwork() && ManualNewsManager->IsNewsReady()) DialogStateManager->OpenDialog(DialogStateManager->ManualNewsDialogState);
+    if (RequireNetwork() && ManualNewsManager->IsNewsReady())
+        DialogStateManager->OpenDialog(DialogStateManager->ManualNewsDialogState);
 }
 
 // Locked yards
@@ -234,7 +242,8 @@ void HomeState::BuyMiniStorePack(const std::shared_ptr<PurchasePack>& pack) {
 
 void HomeState::DownloadYardOrOpenNoInternetConnectionDialog() {
     YardLoader->AddDownloadEvent("click", YardManager->CurrentYardId());
-    if (AppPlugin::IsNetworkAvailable() && BackendConfigurationManager->Ready()) return YardManager->DownloadCurrentYard();
+    if (AppPlugin::IsNetworkAvailable() && BackendConfigurationManager->Ready())
+        return YardManager->DownloadCurrentYard();
     YardLoader->AddDownloadEvent("no-internet-dialog", YardManager->CurrentYardId());
     DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
 }
@@ -253,7 +262,7 @@ void HomeState::HandleChangeNameAction() {
     if (YardManager->IsOnObstacleArenaYard()) {
         if (!ObstacleArenaManager->CanEditPlayerName()) return;
         const auto rename = [this](const std::string& name) { ObstacleArenaManager->SetPlayerNameFromUser(name); };
-request = std::make_shared<ChooseNicknameDialogData>(ObstacleArenaManager->PlayerName(), rename);
+        request = std::make_shared<ChooseNicknameDialogData>(ObstacleArenaManager->PlayerName(), rename);
     }
     DialogStateManager->OpenDialog(DialogStateManager->ChooseNicknameDialogState, request);
 }
@@ -285,7 +294,8 @@ void HomeState::HandleOpenTransportMetaCollectionAction(const Payload& transport
     Brisklane::TransportMetaCollectionManager& transports = *TransportMetaCollectionManager;
     const bool isUnlocked = transports.IsEntryPointUnlocked();
     if (isUnlocked) transports.SetEnterNumber(transports.EnterNumber() + 1);
-    TransportMetaCollectionBqEvents::AddOpenEvent(!isUnlocked, *transports.SelectedTransport, transports.NumberOfTransportUnlocks(), transports.EnterNumber());
+    TransportMetaCollectionBqEvents::AddOpenEvent(!isUnlocked, *transports.SelectedTransport,
+                                                  transports.NumberOfTransportUnlocks(), transports.EnterNumber());
     if (!isUnlocked) return UiController()->TransportButton->ShowPopupLocked();
 
     std::shared_ptr<TransportMetaCollectionStateData> preview;
@@ -322,7 +332,8 @@ void HomeState::HandleObstacleArenaWatchVideoAction() {
 // The keyboard
 
 bool HomeState::BlockKeyboardControlsToStartRace() const {
-    return (TutorialManager->IsBuilderTutorialDone() && CharacterTutorialActive()) || !YardManager->IsCurrentYardUnlocked();
+    return (TutorialManager->IsBuilderTutorialDone() && CharacterTutorialActive()) ||
+           !YardManager->IsCurrentYardUnlocked();
 }
 
 bool HomeState::BlockKeyboardControlsToMoveYard(bool right) const {

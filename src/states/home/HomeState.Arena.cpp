@@ -15,24 +15,28 @@
 namespace Korvalen::Brisklane {
 
 void HomeState::ReportObstacleArenaOpen(const std::string& source) {
-    ObstacleArenaBqEvents::AddBqEventObstacleArenaOpen(ObstacleArenaManager->TicketManager->Balance(), source == "auto-open", source, ObstacleArenaManager->IsUnlocked());
+    ObstacleArenaBqEvents::AddBqEventObstacleArenaOpen(ObstacleArenaManager->TicketManager->Balance(),
+                                                       source == "auto-open", source,
+                                                       ObstacleArenaManager->IsUnlocked());
 }
 
 void HomeState::UpdateObstacleArenaButtonVisibility() {
     ObstacleArenaManager->TryUnlock();
     if (!ObstacleArenaManager->CanShowEntryButton()) return UiController()->SetObstacleArenaButtonVisuals(false, {});
     const int requiredRuns = Need(ObstacleArenaManager->Configuration()).RequiredNumberOfRuns;
-    UiController()->SetObstacleArenaButtonVisuals(true, {requiredRuns, ObstacleArenaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+    UiController()->SetObstacleArenaButtonVisuals(
+        true, {requiredRuns, ObstacleArenaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
 }
 
 void HomeState::UpdateObstacleArenaYardUiVisuals() {
     const ObstacleArenaTicketManager& tickets = *ObstacleArenaManager->TicketManager;
     const bool isThere = YardManager->IsOnObstacleArenaYard();
-    UiController()->SetObstacleArenaYardUiVisuals(isThere, {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : "",
-                                                            .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
-                                                            .TicketBalance = tickets.Balance(),
-                                                            .EntryTicketCost = tickets.TournamentEntryTicketCost(),
-                                                            .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry()});
+    UiController()->SetObstacleArenaYardUiVisuals(isThere,
+                                                  {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : "",
+                                                   .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
+                                                   .TicketBalance = tickets.Balance(),
+                                                   .EntryTicketCost = tickets.TournamentEntryTicketCost(),
+                                                   .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry()});
     ScheduleObstacleArenaTicketRefresh();
 }
 
@@ -41,7 +45,8 @@ void HomeState::TryShowObstacleArenaTutorial() {
         if (TutorialManager->IsObstacleArenaGoTutorialDone()) return;
         UiController()->ShowObstacleArenaGoButtonTutorialHand();
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Show, 2);
-    } else if (GameStateManager->ObstacleArenaIntroState->WasAlreadyShown() && ObstacleArenaManager->EnoughRunsCompleted() &&
+    } else if (GameStateManager->ObstacleArenaIntroState->WasAlreadyShown() &&
+               ObstacleArenaManager->EnoughRunsCompleted() &&
                !TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
         UiController()->ShowObstacleArenaYardButtonTutorialHand();
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Show, 1);
@@ -73,8 +78,11 @@ void HomeState::TryGrantObstacleArenaTicketsForYard() {
 }
 
 void HomeState::ScheduleObstacleArenaTicketRefresh() {
-    const TimeSpan wait = ShouldTrackObstacleArenaTicketRefresh() ? ObstacleArenaManager->TicketManager->GetTimeUntilNextFreeTicket() : TimeSpan::Zero();
-    _nextObstacleArenaTicketRefreshTime = wait > TimeSpan::Zero() ? Engine::Clock::UtcNow() + wait : DateTime::MaxValue();
+    const TimeSpan wait = ShouldTrackObstacleArenaTicketRefresh()
+                              ? ObstacleArenaManager->TicketManager->GetTimeUntilNextFreeTicket()
+                              : TimeSpan::Zero();
+    _nextObstacleArenaTicketRefreshTime =
+        wait > TimeSpan::Zero() ? Engine::Clock::UtcNow() + wait : DateTime::MaxValue();
 }
 
 void HomeState::TryRefreshObstacleArenaTickets() {

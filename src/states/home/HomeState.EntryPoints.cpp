@@ -1,7 +1,7 @@
 #include "states/home/HomeState.h"
 
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/RaceDialogStates.h"
 #include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
@@ -43,7 +43,8 @@ void HomeState::RefreshUi() {
 bool HomeState::HasUndiscoveredCharacter() const {
     return std::ranges::any_of(CustomizationsManager::CharacterIdsNeedNewBadge, [this](std::string_view name) {
         const std::string id(name);
-        return CharacterManager->CharacterCustomizationExists(id) && !CustomizationsManager->IsCharacterUnlocked(id) && CharacterSelectionManager->ShouldShowCharacter(id) && !CustomizationsManager->IsCharacterDiscovered(id);
+        return CharacterManager->CharacterCustomizationExists(id) && !CustomizationsManager->IsCharacterUnlocked(id) &&
+               CharacterSelectionManager->ShouldShowCharacter(id) && !CustomizationsManager->IsCharacterDiscovered(id);
     });
 }
 
@@ -55,7 +56,8 @@ void HomeState::UpdateNotifications() {
     badges.SetNotificationAllowed(Badge::Character, canChooseCharacter && HasUndiscoveredCharacter());
     badges.SetNotificationAllowed(Badge::Vault, VaultManager->IsNotificationAllowed());
     badges.SetNotificationAllowed(Badge::TokenEvent, TokenEventManager->IsNotificationAllowed());
-    badges.SetNotificationAllowed(Badge::Transport, CanShowTransport() && TransportMetaCollectionManager->IsNotificationAllowed());
+    badges.SetNotificationAllowed(Badge::Transport,
+                                  CanShowTransport() && TransportMetaCollectionManager->IsNotificationAllowed());
     badges.SetNotificationAllowed(Badge::FloorIsLava, FloorIsLavaManager->IsNotificationAllowed());
     badges.UpdateNotificationsVisibility();
 }
@@ -73,7 +75,8 @@ void HomeState::UpdateMissionsButtonVisibility() {
 // The race yard
 
 void HomeState::UpdateTimeTrialButtonVisibility() {
-    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
+    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() &&
+                                                      YardManager->IsOnRaceYard());
 }
 
 void HomeState::UpdateTimeTrialButtonState() {
@@ -90,7 +93,8 @@ void HomeState::UpdateTimeTrialButtonState() {
 }
 
 void HomeState::UpdateWeeklyRacingButtonVisibility() {
-    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
+    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() &&
+                                                                                  WeeklyRacingManager->IsEnabled());
 }
 
 void HomeState::UpdateWeeklyRacingState() {
@@ -121,10 +125,12 @@ void HomeState::UpdateEventButtons() {
 
 void HomeState::UpdateTokenEventButtonVisibility() {
     TokenEventButtonController& button = *UiController()->TokenEventButton;
-    if (!TokenEventManager->Enabled() || YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlocked()) return button.SetVisibility(false);
+    if (!TokenEventManager->Enabled() || YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlocked())
+        return button.SetVisibility(false);
 
     const auto event = TokenEventManager->Configuration();
-    const auto picture = Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
+    const auto picture =
+        Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
     const bool isReady = picture && picture->Ready();
     button.SetVisibility(isReady);
     if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
@@ -144,11 +150,14 @@ void HomeState::UpdateCascadeOfferButtonVisibility() {
 
 void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {
     const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig();
-    if (!FloorIsLavaManager->CanShowEntryButton()) return UiController()->SetFloorIsLavaOfferButtonVisuals(false, theme, {});
+    if (!FloorIsLavaManager->CanShowEntryButton())
+        return UiController()->SetFloorIsLavaOfferButtonVisuals(false, theme, {});
 
     FloorIsLavaManager->TrySendStartEvent();
     const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    UiController()->SetFloorIsLavaOfferButtonVisuals(true, theme, {Need(event).RequiredNumberOfRuns, FloorIsLavaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+    UiController()->SetFloorIsLavaOfferButtonVisuals(
+        true, theme,
+        {Need(event).RequiredNumberOfRuns, FloorIsLavaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
     UiController()->FloorIsLavaOfferButton->SetTimerEndTime(event->EndTime);
 }
 
@@ -193,7 +202,8 @@ void HomeState::ApplySignInConfig(const BaseLiveOpsEventConfig& config) {
 // The transport collection
 
 bool HomeState::CanShowTransport() const {
-    return _canShowYardUi && TransportMetaCollectionManager->IsEntryPointUnlocked() && !YardManager->IsOnRaceYard() && YardManager->IsCurrentYardUnlockedAndDownloaded();
+    return _canShowYardUi && TransportMetaCollectionManager->IsEntryPointUnlocked() && !YardManager->IsOnRaceYard() &&
+           YardManager->IsCurrentYardUnlockedAndDownloaded();
 }
 
 void HomeState::UpdateTransportMetaCollectionButtonVisibility() {
@@ -202,8 +212,10 @@ void HomeState::UpdateTransportMetaCollectionButtonVisibility() {
     transports.TryUnlock();
 
     const bool isShown = CanShowTransport();
-    UiController()->SetTransportMetaCollectionButtonVisuals(isShown, isShown && transports.SelectedTransport->TransportType == TransportType::None);
-    if (isShown && !wasUnlocked && !transports.IsAnyTransportUnlocked) UiController()->TransportButton->ShowPopupNewEvent();
+    UiController()->SetTransportMetaCollectionButtonVisuals(
+        isShown, isShown && transports.SelectedTransport->TransportType == TransportType::None);
+    if (isShown && !wasUnlocked && !transports.IsAnyTransportUnlocked)
+        UiController()->TransportButton->ShowPopupNewEvent();
 }
 
 } // namespace Korvalen::Brisklane

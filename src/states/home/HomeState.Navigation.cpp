@@ -21,7 +21,8 @@ int HomeState::PreviousYardIndex() const {
     const int current = YardManager->CurrentSelectedIndex;
     if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
     if (current == 0 && ObstacleArenaManager->CanShowEntryButton()) return YardManager->ObstacleArenaYardIndex();
-    const bool canRace = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
+    const bool canRace =
+        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
     return canRace ? YardManager->RaceYardIndex() : current;
 }
 

@@ -1,10 +1,10 @@
 #include "states/home/HomeState.h"
 
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "app/BrskGameStateManager.h"
 #include "backend/timing/AppSession.h"
 #include "data/common/DialogEnterData.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/native/PostLoadingDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -31,22 +31,26 @@ namespace Korvalen::Brisklane {
 
 void HomeState::CheckDeliveryPackageType() {
     DeliveryPackageController& chest = *LogicController()->DeliveryPackageController;
-    if (BrskAdManager::AdLabelsAreParsed()) chest.EnableAdLabel(HasFlag(BrskAdManager::AdLabelEnabledFlags(), AdLabelButtons::RewardChest));
+    if (BrskAdManager::AdLabelsAreParsed())
+        chest.EnableAdLabel(HasFlag(BrskAdManager::AdLabelEnabledFlags(), AdLabelButtons::RewardChest));
 
     const auto tokenEvent = TokenEventManager->Enabled() ? TokenEventManager->Configuration() : nullptr;
-    DeliveryPackageType type{.Premium = PremiumRouletteEventManager->IsEnabled(), .Doubler = DoublerRouletteEventManager->IsActive()};
+    DeliveryPackageType type{.Premium = PremiumRouletteEventManager->IsEnabled(),
+                             .Doubler = DoublerRouletteEventManager->IsActive()};
     if (tokenEvent)
         type.ItemId = tokenEvent->TokenId;
     else if (type.Premium && !type.Doubler)
         type.ItemId = "crown";
-    if (std::exchange(_deliveryPackageType, type) != type) chest.ChangeType(type.Premium, type.Doubler, tokenEvent.get());
+    if (std::exchange(_deliveryPackageType, type) != type)
+        chest.ChangeType(type.Premium, type.Doubler, tokenEvent.get());
 }
 
 void HomeState::UpdateDeliveryPackageState(bool playFallDownEvenIfAlreadyPlayed) {
     if (!LogicController()) return;
     DeliveryPackageController& chest = *LogicController()->DeliveryPackageController;
     VideoClipManager->UpdateTimeOutsForRandomRewards();
-    if (!VideoClipManager->CanShowDeliveryPackageAndVideoForRandomReward() || LogicController()->IsNewYardUnlocking() || !YardManager->CanShowDeliveryPackage())
+    if (!VideoClipManager->CanShowDeliveryPackageAndVideoForRandomReward() || LogicController()->IsNewYardUnlocking() ||
+        !YardManager->CanShowDeliveryPackage())
         return chest.Hide();
 
     if (!playFallDownEvenIfAlreadyPlayed || !chest.Visible()) {
@@ -54,20 +58,24 @@ void HomeState::UpdateDeliveryPackageState(bool playFallDownEvenIfAlreadyPlayed)
         AddVideoOfferEvent("object-show");
     }
     if (chest.Visible()) return;
-    const bool isFirstOfSession = std::exchange(_deliveryPackageFallDownSessionId, AppSession->SessionId()) != AppSession->SessionId();
+    const bool isFirstOfSession =
+        std::exchange(_deliveryPackageFallDownSessionId, AppSession->SessionId()) != AppSession->SessionId();
     chest.SetYard(YardManager->CurrentYardController);
     chest.Show(isFirstOfSession || playFallDownEvenIfAlreadyPlayed);
 }
 
 JSONNode HomeState::VideoOfferCustomData() const {
     JSONClass data;
-    data["offerType"] = PremiumRouletteEventManager->IsActive() ? "premium" : DoublerRouletteEventManager->IsActive() ? "doubler" : "normal";
+    data["offerType"] = PremiumRouletteEventManager->IsActive()   ? "premium"
+                        : DoublerRouletteEventManager->IsActive() ? "doubler"
+                                                                  : "normal";
     data["tokenEvent"] = TokenEventManager->GetTokenEventStringAnalytics();
     return data;
 }
 
 void HomeState::AddVideoOfferEvent(const std::string& eventId) {
-    SharedEventsManager->AddRandomVideoOfferEvent(eventId, YardManager->AnalyticsCurrentRunMode(), {}, false, VideoOfferCustomData());
+    SharedEventsManager->AddRandomVideoOfferEvent(eventId, YardManager->AnalyticsCurrentRunMode(), {}, false,
+                                                  VideoOfferCustomData());
 }
 
 void HomeState::ActionWatchVideo(bool fromInfoDialog) {

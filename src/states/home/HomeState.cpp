@@ -1,6 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "states/home/CharacterSelectionState.h"
 #include "app/BrskGameStateManager.h"
 #include "app/popups/AutoOpenManager.h"
 #include "app/tutorial/TutorialHandHelper.h"
@@ -43,6 +42,7 @@
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "states/events/TokenEventState.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/YardUnlockState.h"
 #include "states/home/YardUpgradeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
@@ -69,7 +69,9 @@ constexpr double PopupCheckInterval = 0.5;
 
 GameAction GetAutoOpenAction(const HomeStateData* data) {
     if (!data || data->AutoOpenTarget == HomeStateAutoOpenTarget::None) return GameAction::None;
-    return data->AutoOpenTarget == HomeStateAutoOpenTarget::CharacterSelection ? GameAction::Characters : GameAction::OpenTransportMetaCollection;
+    return data->AutoOpenTarget == HomeStateAutoOpenTarget::CharacterSelection
+               ? GameAction::Characters
+               : GameAction::OpenTransportMetaCollection;
 }
 
 std::string PriceOf(const std::shared_ptr<PurchasePack>& pack) {
@@ -88,7 +90,8 @@ void HomeState::Init() {
 }
 
 void HomeState::OnGridUpdate(const GameBackendConfiguration& configuration) {
-    if (BackendConfigurationManager->Ready()) _showExitDialog = !configuration.Ext || !configuration.Ext->DisableExitScreenPopup;
+    if (BackendConfigurationManager->Ready())
+        _showExitDialog = !configuration.Ext || !configuration.Ext->DisableExitScreenPopup;
 }
 
 // Entering and leaving
@@ -110,7 +113,8 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
 
     Subscribe();
     UiController()->HomeScreenSwipeController->Owner().SetActive(true);
-    if ((ResetCharacters || !LogicController()->IsRobberActive()) && !YardManager->IsOnRaceYard()) LogicController()->ResetRobber(FirstStart);
+    if ((ResetCharacters || !LogicController()->IsRobberActive()) && !YardManager->IsOnRaceYard())
+        LogicController()->ResetRobber(FirstStart);
     ShowProgressOnEnter(previousState);
     CheckDeliveryPackageType();
     UpdateDeliveryPackageState(!IsAnyOf(previousState, states.CharacterSelectionState, states.RouletteState));
@@ -183,13 +187,16 @@ void HomeState::HookUpToCharacterAnimationEvents() {
     character.SetAnimationMultiplayerSearch(false);
 
     const TransportType transport = TransportMetaCollectionManager->SelectedTransport->TransportType;
-    if (playsIdle && transport != TransportType::None && std::exchange(TransportMetaCollectionManager->HasSelectedNewTransport, false)) {
+    if (playsIdle && transport != TransportType::None &&
+        std::exchange(TransportMetaCollectionManager->HasSelectedNewTransport, false)) {
         character.SetSelectedTransport(transport);
         character.SetAnimationAction(MainCharacterAnimationController::Action::Reaction);
     }
 
-    CharacterEvents().OnYardUnlocked.Add(_visit.get(), [this] { LogicController()->OnYardUnlockedAnimationFinished(); });
-    CharacterEvents().OnCharacterTutorialOutlineHide.Add(UiController().Get(), &HomeUiController::HideCharacterOutlineCallback);
+    CharacterEvents().OnYardUnlocked.Add(_visit.get(),
+                                         [this] { LogicController()->OnYardUnlockedAnimationFinished(); });
+    CharacterEvents().OnCharacterTutorialOutlineHide.Add(UiController().Get(),
+                                                         &HomeUiController::HideCharacterOutlineCallback);
 }
 
 void HomeState::ShowProgressOnEnter(const BaseGameState* previousState) {
@@ -199,7 +206,8 @@ void HomeState::ShowProgressOnEnter(const BaseGameState* previousState) {
         YardManager->CheckForNewCharacterUnlock();
 
     if (!IsDailyContestSelection(previousState)) CheckAndShowTutorials(false);
-    if (IsAnyOf(previousState, GameStateManager->YardUnlockState) && std::exchange(YardManager->CanShowUnlockYardAnimation, false))
+    if (IsAnyOf(previousState, GameStateManager->YardUnlockState) &&
+        std::exchange(YardManager->CanShowUnlockYardAnimation, false))
         OnYardUnlocked(&YardManager->CurrentYardData());
 }
 
@@ -224,9 +232,11 @@ void HomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     HideObstacleArenaYardBots(YardManager->CurrentYardController);
     BaseHomeState::OnExit(nextState, data);
 
-    SharedEventsManager->AddScreenYardExitEvent({_impressions.begin(), _impressions.end()}, std::exchange(_rightSwipeOnOrrin1, false));
+    SharedEventsManager->AddScreenYardExitEvent({_impressions.begin(), _impressions.end()},
+                                                std::exchange(_rightSwipeOnOrrin1, false));
     _impressions.clear();
-    if (!IsAnyOf(nextState, states.YardCustomizationState, states.RunnerState, states.TokenEventState)) RunnerReskinManager->UpdateReskinsAvailability();
+    if (!IsAnyOf(nextState, states.YardCustomizationState, states.RunnerState, states.TokenEventState))
+        RunnerReskinManager->UpdateReskinsAvailability();
     _previousNotificationBannerIsOpen = false;
 }
 
@@ -250,7 +260,8 @@ void HomeState::OnUpdate() {
     UpdateWeeklyRacingState();
     UpdateImpression();
     UiController()->SetMissionButtonNotification(MissionManager->ShouldShowMissionNotification);
-    if (!LogicController()->IsNewYardUnlocking() && !CharacterTutorialActive()) DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+    if (!LogicController()->IsNewYardUnlocking() && !CharacterTutorialActive())
+        DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
     TryToStartDailyContestRun();
     if (!OnEnterWasCalled) return;
 
@@ -278,7 +289,8 @@ void HomeState::UpdateImpression() {
     if (!_impressionTime || Engine::Time::Now() <= *_impressionTime) return;
     _impressionTime.reset();
     _impressions.insert(YardManager->CurrentYardId());
-    if (!YardManager->IsCurrentYardUnlocked()) BigQueryEventBuilder::Create("gc-show", "early-unlock").SetP2(YardManager->CurrentYardId()).Add();
+    if (!YardManager->IsCurrentYardUnlocked())
+        BigQueryEventBuilder::Create("gc-show", "early-unlock").SetP2(YardManager->CurrentYardId()).Add();
 }
 
 void HomeState::UpdateTransport() {
@@ -293,9 +305,11 @@ bool HomeState::CanOpenPopups(BaseGameState* previousState) const {
     const GameStates& states = *GameStateManager;
     if (!previousState || _pendingAutoOpenAction != GameAction::None || DialogStateManager->IsActive()) return false;
     if (IsDailyContestSelection(previousState) ||
-        IsAnyOf(previousState, states.RaceConsumableSelectionState, states.TimeTrialConsumableSelectionState, states.SurvivalConsumableSelectionState))
+        IsAnyOf(previousState, states.RaceConsumableSelectionState, states.TimeTrialConsumableSelectionState,
+                states.SurvivalConsumableSelectionState))
         return false;
-    const bool isUnlockingYard = YardManager->CanProceedToNextYard() || (LogicController() && LogicController()->IsNewYardUnlocking());
+    const bool isUnlockingYard =
+        YardManager->CanProceedToNextYard() || (LogicController() && LogicController()->IsNewYardUnlocking());
     return !isUnlockingYard && !CharacterTutorialActive() && BaseHomeState::CanOpenPopups(previousState);
 }
 
@@ -310,8 +324,9 @@ bool HomeState::TryAutoOpenTarget() {
 }
 
 bool HomeState::CanPutPlayerToRunModeAutomatically() {
-    return DeepLinkManager->CurrentPendingDeepLinkType == DeepLinkType::Runner && UiController() && CanOpenPopups(this) &&
-           !YardManager->IsOnSpecialModeYard() && !DynamicStateAnimator::InAnimation() && UiController()->IsUIInteractable();
+    return DeepLinkManager->CurrentPendingDeepLinkType == DeepLinkType::Runner && UiController() &&
+           CanOpenPopups(this) && !YardManager->IsOnSpecialModeYard() && !DynamicStateAnimator::InAnimation() &&
+           UiController()->IsUIInteractable();
 }
 
 bool HomeState::TryOpenPopupsWithFrequencyInSeconds(double seconds) {
@@ -335,7 +350,8 @@ void HomeState::TryToShowConsumableState() {
 void HomeState::TryToStartDailyContestRun() {
     const auto offer = DailyContestManager->CurrentOffer();
     if (!offer) return;
-    if (const auto survival = std::dynamic_pointer_cast<SurvivalOfferData>(DailyContestManager->CurrentOfferData())) survival->ObtainedRewards.clear();
+    if (const auto survival = std::dynamic_pointer_cast<SurvivalOfferData>(DailyContestManager->CurrentOfferData()))
+        survival->ObtainedRewards.clear();
     PlayGame(offer->RunnerMode);
 }
 
@@ -381,12 +397,14 @@ void HomeState::OnYardDownloadSucceeded(const YardData* yard, const DownloadData
 }
 
 void HomeState::OnMiniStoreProductsChange() {
-    UiController()->LockedYardUi->SetMiniStoresData(PriceOf(MiniStoresManager->MegaSalePurchasePack), PriceOf(MiniStoresManager->AllYardsPurchasePack));
+    UiController()->LockedYardUi->SetMiniStoresData(PriceOf(MiniStoresManager->MegaSalePurchasePack),
+                                                    PriceOf(MiniStoresManager->AllYardsPurchasePack));
 }
 
 void HomeState::CheckAndSetCharacterAudioMute() {
     const bool isLocked = !YardManager->IsCurrentYardUnlockedAndDownloaded();
-    if (std::exchange(IMutedVoiceOnLockedYard, isLocked) != isLocked) GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(isLocked);
+    if (std::exchange(IMutedVoiceOnLockedYard, isLocked) != isLocked)
+        GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(isLocked);
 }
 
 void HomeState::DisableGrayOutParameter() {
@@ -400,9 +418,12 @@ void HomeState::DisableGrayOutParameter() {
 
 void HomeState::CheckAndShowTutorials(bool dialogExit) {
     CheckAndShowCharacterTutorial(dialogExit);
-    if (!ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards")) TutorialManager->SetTutorialDone(TutorialSecondaryStage::LeaderboardTutorial);
+    if (!ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"))
+        TutorialManager->SetTutorialDone(TutorialSecondaryStage::LeaderboardTutorial);
 
-    const auto isVaultTutorialDue = [this] { return TutorialManager->IsTutorialVaultPickedUp() && !TutorialManager->IsVaultTutorialDone(); };
+    const auto isVaultTutorialDue = [this] {
+        return TutorialManager->IsTutorialVaultPickedUp() && !TutorialManager->IsVaultTutorialDone();
+    };
     if (isVaultTutorialDue() && PurchaseHelper->GetVaultBalance() == 0) {
         TutorialManager->UnsetTutorialDone(TutorialSecondaryStage::TutorialVaultPickedUp);
         TutorialHandHelper::HideHand();
@@ -417,7 +438,8 @@ void HomeState::CheckAndShowTutorials(bool dialogExit) {
     screen.ShowHandOnLeaderboardsButton(runs);
 
     if (isVaultTutorialDue()) VaultManager->AddEventVaultTutorialStep(TutorialState::Show, 1, Name());
-    if (TutorialManager->CanShowGoTutorial() && (dialogExit || !DialogStateManager->IsActive())) screen.StartCountdownForGoPulsating();
+    if (TutorialManager->CanShowGoTutorial() && (dialogExit || !DialogStateManager->IsActive()))
+        screen.StartCountdownForGoPulsating();
 }
 
 void HomeState::CheckAndShowCharacterTutorial(bool dialogExit) {
@@ -461,7 +483,8 @@ void HomeState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
 
     if (nextDialog || StateManagerBase::Flags().StateChanging) return;
     TryShowNotificationBanner();
-    if (DialogStateManager->CurrentState() == DialogStateManager->RewardWatchVideoDialogState.Get()) UpdateDeliveryPackageState(false);
+    if (DialogStateManager->CurrentState() == DialogStateManager->RewardWatchVideoDialogState.Get())
+        UpdateDeliveryPackageState(false);
 }
 
 void HomeState::OnApplicationPaused(bool paused) {
@@ -474,7 +497,8 @@ void HomeState::MovingYardCameraFinished() {
     const Ref<HomeController> home = LogicController();
     if (!home) return;
     const bool isSpecial = YardManager->IsOnSpecialModeYard();
-    CharacterManager->SelectedCharacterAnimationController()->SetAnimationPlayIdleActions(!isSpecial && !IsFirstStartOfFirstSession());
+    CharacterManager->SelectedCharacterAnimationController()->SetAnimationPlayIdleActions(
+        !isSpecial && !IsFirstStartOfFirstSession());
 
     home->PostponeGoAction = false;
     if (std::exchange(home->AutoFireGoAction, false)) return PlayGame(GetYardRunnerMode(), false);

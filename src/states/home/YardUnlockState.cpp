@@ -16,7 +16,8 @@ void YardUnlockState::OnEnter(BaseGameState* previousState, const Payload& data)
 void YardUnlockState::OnAction(GameAction action, const Payload& data) {
     if (action == GameAction::Close || action == GameAction::BackButton) ChangeState(GameStateManager->HomeState);
     if (data.IsNone()) return;
-    if (action == GameAction::UnlockYardDynamites) UnlockWithDynamites(YardManager->GetYardIndexFromId(data.As<std::string>()));
+    if (action == GameAction::UnlockYardDynamites)
+        UnlockWithDynamites(YardManager->GetYardIndexFromId(data.As<std::string>()));
     if (action == GameAction::UnlockYard) UnlockWithPurchase(YardManager->GetYardIndexFromId(data.As<std::string>()));
 }
 
@@ -33,7 +34,8 @@ void YardUnlockState::UnlockWithDynamites(int yardIndex) {
 }
 
 void YardUnlockState::UnlockWithPurchase(int yardIndex) {
-    if (const auto pack = YardManager->GetYardUnlockPurchasePack(yardIndex)) PurchaseHelper->ProcessPurchase(pack, "YardUnlockState");
+    if (const auto pack = YardManager->GetYardUnlockPurchasePack(yardIndex))
+        PurchaseHelper->ProcessPurchase(pack, "YardUnlockState");
 }
 
 } // namespace Korvalen::Brisklane

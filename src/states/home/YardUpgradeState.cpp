@@ -107,7 +107,8 @@ void YardUpgradeState::ExitYardUpgradeState(const Payload& data) {
 }
 
 void YardUpgradeState::CloseYardUpgrade(const Payload& data) {
-    if (std::exchange(_isExitTutorialActive, false) && PreviousState()) YardManager->AddEventBuildTutorialStep(TutorialState::Finished, 2, PreviousState()->Name());
+    if (std::exchange(_isExitTutorialActive, false) && PreviousState())
+        YardManager->AddEventBuildTutorialStep(TutorialState::Finished, 2, PreviousState()->Name());
     ChangeState(GameStateManager->HomeState, data);
 }
 
@@ -157,7 +158,8 @@ void YardUpgradeState::OnVideoAvailabilityChange(bool) {
 
 void YardUpgradeState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
     const BaseDialogState* closing = DialogStateManager->CurrentState();
-    const bool wasAboutVideo = closing == DialogStateManager->YardUpgradeWatchVideoDialogState.Get() || closing == DialogStateManager->NoInternetConnectionDialogState.Get();
+    const bool wasAboutVideo = closing == DialogStateManager->YardUpgradeWatchVideoDialogState.Get() ||
+                               closing == DialogStateManager->NoInternetConnectionDialogState.Get();
     if (!nextDialog && wasAboutVideo) UiController()->UpdateYardElements();
 }
 
@@ -165,7 +167,8 @@ void YardUpgradeState::OnDialogStateExit(BaseDialogState* nextDialog, const Payl
 
 void YardUpgradeState::RequestUpgrade() {
     const auto buttonType = UiController()->YardElementLevelUiController.at(TrackUpgradeIndex)->UpgradeButtonType;
-    const bool isWatching = DialogStateManager->CurrentState() == DialogStateManager->YardUpgradeWatchVideoDialogState.Get();
+    const bool isWatching =
+        DialogStateManager->CurrentState() == DialogStateManager->YardUpgradeWatchVideoDialogState.Get();
     if (buttonType != YardElementLevelUpgradeButtonType::Video || isWatching)
         UpgradeYard(YardUpgradeType::Currency);
     else if (!AppPlugin::IsNetworkAvailable())
@@ -179,13 +182,15 @@ void YardUpgradeState::RequestUpgrade() {
 void YardUpgradeState::UpgradeYard(YardUpgradeType upgradeType) {
     const auto cost = YardManager->GetUpgradePrice(TrackUpgradeIndex);
     if (!cost) return;
-    const CurrencyType currency = YardManager->GetYardUpgradeTrackCurrency(TrackUpgradeIndex, YardManager->CurrentSelectedIndex);
+    const CurrencyType currency =
+        YardManager->GetYardUpgradeTrackCurrency(TrackUpgradeIndex, YardManager->CurrentSelectedIndex);
     const std::string currencyId = BrskCurrencyManager::GetCurrencyId(currency);
     const int missing = CurrencyManager->GetCurrencyAmountDifference(currencyId, *cost);
 
     WasPurchaseRequested = upgradeType == YardUpgradeType::Currency && missing > 0;
     if (!WasPurchaseRequested) return UpgradeTrack(upgradeType, currency, *cost);
-    const auto conversion = std::make_shared<CurrencyConversionData>(currencyId, missing, YardManager->CurrentYardId(), TrackUpgradeIndex,
+    const auto conversion = std::make_shared<CurrencyConversionData>(
+        currencyId, missing, YardManager->CurrentYardId(), TrackUpgradeIndex,
         YardManager->GetCurrentYardElementLevel(TrackUpgradeIndex), CurrencyMode::CurrencyWithButton, nullptr);
     DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState, conversion);
 }
@@ -202,8 +207,10 @@ void YardUpgradeState::UpgradeTrack(YardUpgradeType upgradeType, CurrencyType cu
     const bool isForVideo = upgradeType == YardUpgradeType::Video;
     YardManager->PurchaseYard(currency, isForVideo ? 0 : cost);
     if (!isForVideo) PurchaseHelper->PurchaseYard(cost, currency, worldId, itemId);
-    SharedEventsManager->AddBuildingUpgradeEvent(worldId, itemId, YardManager->GetCurrentYardElementLevel(TrackUpgradeIndex),
-                                                 PersistenceManager->UserEntity()->Multiplier, WorldUnlockedByFinishing(), isForVideo ? BqText("video") : BqText());
+    SharedEventsManager->AddBuildingUpgradeEvent(worldId, itemId,
+                                                 YardManager->GetCurrentYardElementLevel(TrackUpgradeIndex),
+                                                 PersistenceManager->UserEntity()->Multiplier,
+                                                 WorldUnlockedByFinishing(), isForVideo ? BqText("video") : BqText());
     AppsflyerPlugin::ReportIfAFYardUnlocked(YardManager->IsCurrentYardDone(), worldId);
 
     // The new multiplier shows once the spark reaches it.
@@ -214,7 +221,8 @@ void YardUpgradeState::UpgradeTrack(YardUpgradeType upgradeType, CurrencyType cu
 
 std::optional<std::string> YardUpgradeState::WorldUnlockedByFinishing() const {
     const int next = YardManager->CurrentSelectedIndex + 1;
-    if (!YardManager->IsCurrentYardDone() || next >= YardManager->YardListCount() || YardManager->IsYardUnlocked(next)) return std::nullopt;
+    if (!YardManager->IsCurrentYardDone() || next >= YardManager->YardListCount() || YardManager->IsYardUnlocked(next))
+        return std::nullopt;
     return YardManager->GetYardIdFromIndex(next);
 }
 
@@ -230,11 +238,14 @@ void YardUpgradeState::SucessfulYardUpgrade() {
 // The character
 
 void YardUpgradeState::ActivateSelectedCharacter() {
-    if (!Character3DManager->IsCharacterActive(CharacterManager->SelectedCharacter)) Character3DManager->ActivateCharacter(CharacterManager->SelectedCharacter);
+    if (!Character3DManager->IsCharacterActive(CharacterManager->SelectedCharacter))
+        Character3DManager->ActivateCharacter(CharacterManager->SelectedCharacter);
 }
 
 void YardUpgradeState::EnsureSelectedCharacterAvailable() {
-    if (!CharacterManager->SelectedCharacter || CharacterManager->IsCharacterUnlocked(CharacterManager->SelectedCharacter)) return;
+    if (!CharacterManager->SelectedCharacter ||
+        CharacterManager->IsCharacterUnlocked(CharacterManager->SelectedCharacter))
+        return;
     // Its rent has run out, but it may finish what it is building.
     std::string& pendingRemoval = GameStateManager->HomeState->PendingSkinRemovalID;
     if (pendingRemoval.empty()) pendingRemoval = CharacterManager->GetSelectedCharacterId();

@@ -3,7 +3,8 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(BuilderAnimationController, Engine::Component) {
-#define RELAY(ClipEvent, Raised) type.Method(#ClipEvent, &BuilderAnimationController::Relay<&BuilderAnimationController::Raised>)
+#define RELAY(ClipEvent, Raised)                                                                                       \
+    type.Method(#ClipEvent, &BuilderAnimationController::Relay<&BuilderAnimationController::Raised>)
     RELAY(CameraMove, OnCameraMove);
     RELAY(CharacterSelectionHide, OnCharacterSelectionHide);
     RELAY(PlayCharacterSelectionSoundOpen, OnPlayCharacterSelectionSoundOpen);
@@ -39,7 +40,8 @@ DESCRIBE(GoButtonAnimationEvents, Engine::Component) {
     METHOD(SpecialButtonAnimationFinished);
 }
 
-void GoButtonAnimationEvents::Subscribe(const Trackable* owner, Handler flipped, Handler specialStarted, Handler specialFinished) {
+void GoButtonAnimationEvents::Subscribe(const Trackable* owner, Handler flipped, Handler specialStarted,
+                                        Handler specialFinished) {
     Unsubscribe(owner);
     OnButtonFlipped.Add(owner, std::move(flipped));
     OnSpecialButtonAnimationStarted.Add(owner, std::move(specialStarted));

@@ -36,19 +36,25 @@ void HomeScreenSwipeController::DidPressButton(Engine::PointerEvent& event) {
 }
 
 GameAction HomeScreenSwipeController::ActionAt(Vector2 screenPoint) const {
-    const auto isPressed = [&](const Ref<Engine::RectTransform>& area) { return IsRectPressed(screenPoint, *area, UICamera.Get()); };
+    const auto isPressed = [&](const Ref<Engine::RectTransform>& area) {
+        return IsRectPressed(screenPoint, *area, UICamera.Get());
+    };
 
-    if (TransportButton->CheckIfActive() && isPressed(TransportButton->ButtonRectTransform)) return GameAction::OpenTransportMetaCollection;
+    if (TransportButton->CheckIfActive() && isPressed(TransportButton->ButtonRectTransform))
+        return GameAction::OpenTransportMetaCollection;
     if (VideoRewardButtonEnabled && isPressed(VideoRewardButton))
-        return RewardBox->IsActiveSelf() || DoubledRewardBox->IsActiveSelf() ? GameAction::WatchVideo : GameAction::None;
-    return isPressed(CharacterButton) || isPressed(CharacterNotificationButton) ? GameAction::Characters : GameAction::None;
+        return RewardBox->IsActiveSelf() || DoubledRewardBox->IsActiveSelf() ? GameAction::WatchVideo
+                                                                             : GameAction::None;
+    return isPressed(CharacterButton) || isPressed(CharacterNotificationButton) ? GameAction::Characters
+                                                                                : GameAction::None;
 }
 
 void HomeSceneColliderHelper::OnUpdate() {
     if (!CharacterData) RequestCharacterData.Raise();
     if (!HomeUiController) return;
 
-    if (CharacterColliderButton && CharacterData) Cover(*CharacterColliderButton, CharacterData->CharacterRigController->HeadJoint->Position(), 0);
+    if (CharacterColliderButton && CharacterData)
+        Cover(*CharacterColliderButton, CharacterData->CharacterRigController->HeadJoint->Position(), 0);
     for (const auto& box : {BoxTransform, DoubledBoxTransform}) {
         if (box->Owner().IsActiveInHierarchy()) Cover(*BoxColliderButton, box->Position(), VerticalBoxOffset);
     }
@@ -56,7 +62,8 @@ void HomeSceneColliderHelper::OnUpdate() {
 }
 
 Vector3 HomeSceneColliderHelper::ToCanvas(Vector3 yardPoint) const {
-    return HomeUiController->UiCamera()->ViewportToWorldPoint(HomeUiController->GetBuilderCamera()->WorldToViewportPoint(yardPoint));
+    return HomeUiController->UiCamera()->ViewportToWorldPoint(
+        HomeUiController->GetBuilderCamera()->WorldToViewportPoint(yardPoint));
 }
 
 void HomeSceneColliderHelper::Cover(Engine::RectTransform& rectangle, Vector3 yardPoint, float lift) const {

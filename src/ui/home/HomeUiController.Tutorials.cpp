@@ -62,7 +62,8 @@ void HomeUiController::ToggleCharacterTutorial(bool enable) {
 
     HomeScreenSwipeController->VideoRewardButtonEnabled = !enable;
     HomeScreenSwipeController->IsSwipeInteractable = !enable;
-    _setup.Character->CharacterData->Owner().SetLayerRecursively(enable ? CharacterTutorialLayer : Engine::Layers::Default);
+    _setup.Character->CharacterData->Owner().SetLayerRecursively(enable ? CharacterTutorialLayer
+                                                                        : Engine::Layers::Default);
     CharacterTutorialCamera->SetActive(enable);
     CharacterTutorialDim->SetActive(enable);
 }
@@ -80,11 +81,14 @@ void HomeUiController::ToggleCharacterTutorialPositionOffset(bool enable) {
 
 void HomeUiController::ToggleCharacterTutorialAnimation(bool show) {
     if (!_setup.Character || (show && _isCharacterUpgradeAnimationBlocked)) return;
-    const auto hint = _setup.Tutorials->IsCharacterTutorialDone() ? TutorialAction::CharacterUpgrade : TutorialAction::CharacterStart;
-    _setup.Character->MainCharacterAnimationController->SetAnimationTutorialAction(show ? hint : TutorialAction::CharacterEnd);
+    const auto hint =
+        _setup.Tutorials->IsCharacterTutorialDone() ? TutorialAction::CharacterUpgrade : TutorialAction::CharacterStart;
+    _setup.Character->MainCharacterAnimationController->SetAnimationTutorialAction(show ? hint
+                                                                                        : TutorialAction::CharacterEnd);
 }
 
-void HomeUiController::CheckAndShowCharacterUpgradeAvailable(bool canShow, bool canUpgrade, bool notFullyUpgraded, bool newlyUnlocked, bool instant) {
+void HomeUiController::CheckAndShowCharacterUpgradeAvailable(bool canShow, bool canUpgrade, bool notFullyUpgraded,
+                                                             bool newlyUnlocked, bool instant) {
     const bool mayHint = canShow && !HomeController->IsNewYardUnlocking();
     const bool hasUpgrade = canUpgrade && notFullyUpgraded;
     UpdateCharacterExclamationMark(mayHint && (hasUpgrade || newlyUnlocked), instant);
@@ -154,18 +158,21 @@ void HomeUiController::CountdownGoPulsating() {
 
 void HomeUiController::ShowHandOnGo() {
     if (!_setup.Tutorials->CanShowGoTutorial()) return;
-    PointAt(*TutorialGoButton, {{-75, 200}, 256, true, 3}, Guarded(this, [this] { _setup.Runs->TryAddGoTutorialEventStep(TutorialState::Show); }));
+    PointAt(*TutorialGoButton, {{-75, 200}, 256, true, 3},
+            Guarded(this, [this] { _setup.Runs->TryAddGoTutorialEventStep(TutorialState::Show); }));
 }
 
 void HomeUiController::ShowHandOnCharacter() {
     const TutorialManager& tutorials = *_setup.Tutorials;
-    if (tutorials.IsVaultTutorialDone() && !tutorials.IsCharacterTutorialDone() && _setup.Yards->IsCurrentYardUnlockedAndDownloaded())
+    if (tutorials.IsVaultTutorialDone() && !tutorials.IsCharacterTutorialDone() &&
+        _setup.Yards->IsCurrentYardUnlockedAndDownloaded())
         PointAt(*HomeSceneColliderHelper->CharacterColliderButton, {{180, 70}, 68, false, 3});
 }
 
 void HomeUiController::ShowHandOnYardArrow(int numberOfAllRuns) {
     const YardManager& yards = *_setup.Yards;
-    if (_setup.Tutorials->IsYardTutorialDone() || numberOfAllRuns <= 2 || !_setup.Tutorials->IsCharacterTutorialDone()) return;
+    if (_setup.Tutorials->IsYardTutorialDone() || numberOfAllRuns <= 2 || !_setup.Tutorials->IsCharacterTutorialDone())
+        return;
     if (yards.CurrentSelectedIndex + 1 == yards.ComingSoonYardIndex()) return;
     Pulsate(*ArrowNextAnimator, true);
     PointAt(*ArrowRightButton, {{-200, 115}, 270, true, 1});
@@ -176,14 +183,16 @@ void HomeUiController::ShowHandOnLeaderboardsButton(int numberOfAllRuns) {
     const TutorialManager& tutorials = *_setup.Tutorials;
     if (!tutorials.CanShowLeaderboardTutorial()) return;
     if (!LeaderboardButton->Interactable()) return ShowingHandOnLeaderboardsButton.Raise(true);
-    if (!tutorials.AreInitialTutorialsDone() || numberOfAllRuns <= 4 || !tutorials.IsMultiplayerRunTutorialDone()) return;
+    if (!tutorials.AreInitialTutorialsDone() || numberOfAllRuns <= 4 || !tutorials.IsMultiplayerRunTutorialDone())
+        return;
     Pulsate(*LeaderBoardAnimator, true);
     PointAt(*LeaderboardButton, {{100, -160}, 12, true, 5.5f});
     ShowingHandOnLeaderboardsButton.Raise(false);
 }
 
 void HomeUiController::ShowHandOnVaultButton(bool yardLocked) {
-    const bool isDue = _setup.Tutorials->IsTutorialVaultPickedUp() && !_setup.Tutorials->IsVaultTutorialDone() && !yardLocked;
+    const bool isDue =
+        _setup.Tutorials->IsTutorialVaultPickedUp() && !_setup.Tutorials->IsVaultTutorialDone() && !yardLocked;
     Pulsate(*VaultAnimator, isDue);
     if (isDue) PointAt(*ShopButton, {{145, 220}, 110, false, 3});
 }

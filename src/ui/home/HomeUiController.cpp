@@ -186,7 +186,8 @@ void HomeUiController::UpdateHomeUi(const PromoButtons& buttons) {
     LockedYardUi->OnUpdate();
     CountdownGoPulsating();
 
-    const bool seesAds = !NativePlatformContext::StorePlugin()->IsPaidUser() && NativePlatformContext::AdPlugin()->AdsEnabled();
+    const bool seesAds =
+        !NativePlatformContext::StorePlugin()->IsPaidUser() && NativePlatformContext::AdPlugin()->AdsEnabled();
     Show(VideoGalleryButton, buttons.VideoGallery);
     Show(GridButton->GetTransform().Parent(), buttons.Grid && seesAds);
     Show(HubMapButton, false);
@@ -213,7 +214,8 @@ void HomeUiController::ToggleTutorialButtons() {
     Show(LeaderboardButton, hasRun);
     HomeScreenSwipeController->IsSwipeInteractable = hasRun && !isInCharacterTutorial;
     HomeScreenSwipeController->AreButtonsInteractable = hasRun;
-    SetTutorialGoButtonVisible(tutorials.CanShowGoTutorial() && yards.IsCurrentYardUnlockedAndDownloaded() && !yards.IsOnObstacleArenaYard());
+    SetTutorialGoButtonVisible(tutorials.CanShowGoTutorial() && yards.IsCurrentYardUnlockedAndDownloaded() &&
+                               !yards.IsOnObstacleArenaYard());
     SetShopButtonVisible(yards.CanShowVaultButton());
 }
 
@@ -274,7 +276,8 @@ Ref<Engine::Camera> HomeUiController::GetBuilderCamera() const {
     return BuilderCamera->Camera;
 }
 
-void HomeUiController::SetWorldLock(bool locked, YardController& yard, bool vaultButtonVisible, bool buildButtonVisible, bool disableVaultTutorial) {
+void HomeUiController::SetWorldLock(bool locked, YardController& yard, bool vaultButtonVisible, bool buildButtonVisible,
+                                    bool disableVaultTutorial) {
     IsCurrentUILocked = locked;
     yard.SetYardLocked(locked);
     Show(LockedScreenSwipeController, locked);
@@ -389,7 +392,8 @@ void HomeUiController::SetStartWorldSelectionButtonActive(bool active) {
     Show(StartWorldSelectionButton, active);
 }
 
-void HomeUiController::SetFloorIsLavaOfferButtonVisuals(bool visible, const FloorIsLavaThemeConfig* theme, const RunsLock& lock) {
+void HomeUiController::SetFloorIsLavaOfferButtonVisuals(bool visible, const FloorIsLavaThemeConfig* theme,
+                                                        const RunsLock& lock) {
     FloorIsLavaOfferButton->SetVisibility(visible);
     if (!visible) return;
     FloorIsLavaOfferButton->ApplyTheme(theme);
@@ -415,7 +419,8 @@ void HomeUiController::SetObstacleArenaGoTicketIconVisible(bool visible) {
     GoButtonController->SwitchToObstacleArena(visible);
 }
 
-void HomeUiController::SetTransportMetaCollectionButtonVisuals(bool active, bool noTransportPanel, bool locked, int requiredMultiplier, bool flipMultiplierIcons) {
+void HomeUiController::SetTransportMetaCollectionButtonVisuals(bool active, bool noTransportPanel, bool locked,
+                                                               int requiredMultiplier, bool flipMultiplierIcons) {
     TransportButton->SetVisibility(active && !IsUiHidden());
     TransportButton->SetNoTransportPanelActive(noTransportPanel);
     TransportButton->SetLocked(locked);

@@ -73,7 +73,8 @@ void WeeklyRacingButtonUiController::SetWeeklyRacingButtonVisibility(bool visibl
 }
 
 void WeeklyRacingButtonUiController::UpdateWeeklyRacingTime(TimeSpan timeLeft) {
-    if (WeeklyRacingButton->Owner().IsActiveSelf()) WeeklyRacingTimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(timeLeft));
+    if (WeeklyRacingButton->Owner().IsActiveSelf())
+        WeeklyRacingTimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(timeLeft));
 }
 
 void LeaderboardButtonController::OnActivated() {

@@ -25,7 +25,8 @@ std::string LocalizeAndAddPrice(std::string_view key, const std::string& price) 
 std::string LocalizeMegaSaleCharactersAndWorlds() {
     const std::string characters = L10n::GetText("iap.full_game_popup_basic_characters");
     const std::string worlds = L10n::GetText("iap.full_game_shop_button_worlds");
-    return L10n::IsArabicLanguage() ? fmt::format("{} •\n{} •", characters, worlds) : fmt::format("• {}\n• {}", characters, worlds);
+    return L10n::IsArabicLanguage() ? fmt::format("{} •\n{} •", characters, worlds)
+                                    : fmt::format("• {}\n• {}", characters, worlds);
 }
 
 void ShowPriceOrSpinner(Engine::Text& label, Engine::SceneObject& spinner, const std::string& text) {
@@ -112,7 +113,8 @@ void LockedYardUiController::ShowUnlockButtons(const LockedYardUiData& data) {
     UnlockButton->Owner().SetActive(canUnlock && !data.IsSoldForMoney());
     if (!canUnlock) return;
 
-    (data.IsSoldForMoney() ? UnlockButtonIapText : UnlockButtonText)->SetContent(LocalizeAndAddPrice("builder.unlock_now", data.PriceText()));
+    (data.IsSoldForMoney() ? UnlockButtonIapText : UnlockButtonText)
+        ->SetContent(LocalizeAndAddPrice("builder.unlock_now", data.PriceText()));
     // The dynamite's icon stays next to the number.
     UnlockButtonText->GetTransform().SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
 }
@@ -126,7 +128,8 @@ void LockedYardUiController::ShowDownload(const LockedYardUiData& data) {
     WorldUnlockedText->SetActive(awaitsContent);
     DownloadSizeText->Owner().SetActive(awaitsContent);
     DownloadSizeText->SetColor(data.InvertDownloadSizeColor ? DownloadSizeLightColor : DownloadSizeDarkColor);
-    DownloadSizeTextShadow->SetEffectColor(data.InvertDownloadSizeColor ? DownloadSizeDarkColor : DownloadSizeLightColor);
+    DownloadSizeTextShadow->SetEffectColor(data.InvertDownloadSizeColor ? DownloadSizeDarkColor
+                                                                        : DownloadSizeLightColor);
     DownloadSizeLocalizer->Localize("yards.download_size", data.DownloadSizeText);
 }
 
@@ -167,7 +170,8 @@ void LockedYardUiController::SetDownloadProgress(float progress) {
 
 void LockedYardUiController::SetMiniStoresData(const std::string& megaSalePrice, const std::string& allWorldsPrice) {
     ShowPriceOrSpinner(*MegaSalePrice, *MegaSaleSpinner, megaSalePrice);
-    ShowPriceOrSpinner(*AllWorldsText, *AllWorldsSpinner, allWorldsPrice.empty() ? "" : LocalizeAndAddPrice("iap.shop_unlock_all_worlds", allWorldsPrice));
+    ShowPriceOrSpinner(*AllWorldsText, *AllWorldsSpinner,
+                       allWorldsPrice.empty() ? "" : LocalizeAndAddPrice("iap.shop_unlock_all_worlds", allWorldsPrice));
 }
 
 void LockedYardUiController::OnUpdate() {

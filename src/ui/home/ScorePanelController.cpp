@@ -39,7 +39,8 @@ void ScorePanelController::MakeRoomForMultiplier(int digits, bool showLeaderboar
     static constexpr float ShiftWithoutButton = 25;
 
     if (ScoreITC) {
-        ScoreTextRT->SetOffsets({LeftMargins[digits], ScoreTextRT->OffsetMin().y}, {-RightMargin, ScoreTextRT->OffsetMax().y});
+        ScoreTextRT->SetOffsets({LeftMargins[digits], ScoreTextRT->OffsetMin().y},
+                                {-RightMargin, ScoreTextRT->OffsetMax().y});
     } else {
         const float x = TextShifts[digits] + (showLeaderboardsButton ? 0 : ShiftWithoutButton);
         ScoreTextRT->SetLocalPosition({x, ScoreTextRT->LocalPosition().y, 0});

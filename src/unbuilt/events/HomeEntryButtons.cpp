@@ -34,7 +34,9 @@ void FloorIsLavaHomeButtonController::ApplyTheme(const FloorIsLavaThemeConfig*) 
 void FloorIsLavaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
 void ObstacleArenaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
 
-bool TransportMetaCollectionHomeButtonController::CheckIfActive() const { return false; }
+bool TransportMetaCollectionHomeButtonController::CheckIfActive() const {
+    return false;
+}
 void TransportMetaCollectionHomeButtonController::SetNoTransportPanelActive(bool) {}
 void TransportMetaCollectionHomeButtonController::SetLocked(bool) {}
 void TransportMetaCollectionHomeButtonController::SetRequiredMultiplier(int, bool) {}

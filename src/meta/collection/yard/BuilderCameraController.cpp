@@ -53,7 +53,8 @@ void BuilderCameraController::OnCreated() {
     SetSceneGrayout(0);
 }
 
-void BuilderCameraController::SetYard(const Ref<YardController>& yard, std::vector<Ref<YardController>> yardControllers, bool animated, bool grayoutEnabled) {
+void BuilderCameraController::SetYard(const Ref<YardController>& yard, std::vector<Ref<YardController>> yardControllers,
+                                      bool animated, bool grayoutEnabled) {
     if (const auto saved = std::exchange(_positionBeforeGoMovement, std::nullopt)) Moved().SetLocalPosition(*saved);
     _yardControllers = std::move(yardControllers);
     _currentYard = yard;
@@ -87,7 +88,8 @@ bool BuilderCameraController::IsYardFocused(const YardController& yard) const {
 
 void BuilderCameraController::UpdateYardMove() {
     if (!_isMoving) return;
-    const Vector3 position = Math::Lerp(Moved().LocalPosition(), TargetCameraPosition, Engine::Time::Delta() * CameraSpeed);
+    const Vector3 position =
+        Math::Lerp(Moved().LocalPosition(), TargetCameraPosition, Engine::Time::Delta() * CameraSpeed);
     Moved().SetLocalPosition(position);
 
     const float distance = glm::distance(position, TargetCameraPosition);
@@ -159,7 +161,8 @@ void BuilderCameraController::ApplyFraming(const Framing& framing) {
 
 void BuilderCameraController::PlayCameraGoMovement(Callback onCompleted) {
     const YardController* yard = _currentYard.Get();
-    if (!yard || !yard->IsCameraGoOutroMovementEnabled || yard->CameraGoOutroMovementDuration <= 0 || !yard->CameraGoOutroEndPosition) {
+    if (!yard || !yard->IsCameraGoOutroMovementEnabled || yard->CameraGoOutroMovementDuration <= 0 ||
+        !yard->CameraGoOutroEndPosition) {
         if (onCompleted) onCompleted();
         return;
     }

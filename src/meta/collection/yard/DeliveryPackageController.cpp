@@ -42,7 +42,8 @@ void DeliveryPackageController::OnCreated() {
     ASM->Callbacks.OnLoadAnimationClipInfo = [this](const std::string& name, auto priority) {
         const auto preloaded = _clips.find(name);
         if (preloaded != _clips.end()) return preloaded->second;
-        return Animation::AnimationManager::LoadFromResources(name, Animation::MachineState::GetPlayScoreFromStatePriority(priority));
+        return Animation::AnimationManager::LoadFromResources(
+            name, Animation::MachineState::GetPlayScoreFromStatePriority(priority));
     };
 
     const bool isChinese = L10n::IsLanguage("zh") || Publishing::Group() == StoreGroup::ChinaAndroid;

@@ -5,7 +5,8 @@
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE_ENUM(GoogleOutOfRunUnit::AdUnitType, GoogleBoxRunner, GooglePortraitRunner, GoogleBoxOutsideRunnerGameOver, GoogleBoxOutsideRunnerYard);
+DESCRIBE_ENUM(GoogleOutOfRunUnit::AdUnitType, GoogleBoxRunner, GooglePortraitRunner, GoogleBoxOutsideRunnerGameOver,
+              GoogleBoxOutsideRunnerYard);
 
 DESCRIBE(GoogleOutOfRunUnit, Engine::Component) {
     REQUIRED(UnitParent);
@@ -18,7 +19,8 @@ DESCRIBE(GoogleOutOfRunUnit, Engine::Component) {
 }
 
 void GoogleOutOfRunUnit::OnCreated() {
-    if (Type < AdUnitType::GoogleBoxOutsideRunnerGameOver) throw Engine::InvalidOperationError("Incorrect AdUnitType set!");
+    if (Type < AdUnitType::GoogleBoxOutsideRunnerGameOver)
+        throw Engine::InvalidOperationError("Incorrect AdUnitType set!");
     UnitParent->SetActive(false);
     ResolutionDetectionSystem::ResolutionChanged().Add(this, &GoogleOutOfRunUnit::UpdateAspectRatio);
 }
@@ -37,7 +39,8 @@ void GoogleOutOfRunUnit::TrySetVisibility(bool enable) {
 }
 
 void GoogleOutOfRunUnit::TrySetAd() {
-    if (!Inited) throw Engine::InvalidOperationError("Trying to Set GoogleOutOfRunUnit Ad while it is not Initialized!");
+    if (!Inited)
+        throw Engine::InvalidOperationError("Trying to Set GoogleOutOfRunUnit Ad while it is not Initialized!");
 }
 
 void GoogleOutOfRunUnit::OnAdsEnabledChanged(bool adsEnabled) {
@@ -45,8 +48,10 @@ void GoogleOutOfRunUnit::OnAdsEnabledChanged(bool adsEnabled) {
 }
 
 void GoogleOutOfRunUnit::UpdateAspectRatio(const Rect& screen) {
-    const float width = Math::InverseLerp(TallAspectRatioWithFinalMinXPosition, WideAspectRatioWithFinalMaxXPosition, screen.width / screen.height);
-    UnitParent->GetTransform().SetLocalPosition({Math::Lerp(MinXOffsetForTallAspectRatios, MaxXOffsetForWideAspectRatios, width), 0, 0});
+    const float width = Math::InverseLerp(TallAspectRatioWithFinalMinXPosition, WideAspectRatioWithFinalMaxXPosition,
+                                          screen.width / screen.height);
+    UnitParent->GetTransform().SetLocalPosition(
+        {Math::Lerp(MinXOffsetForTallAspectRatios, MaxXOffsetForWideAspectRatios, width), 0, 0});
 }
 
 } // namespace Korvalen::Brisklane

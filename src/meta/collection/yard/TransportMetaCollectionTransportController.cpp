@@ -63,7 +63,8 @@ bool TransportMetaCollectionTransportController::IsCollapsed() const {
 }
 
 void TransportMetaCollectionTransportController::TryMarkAppearInterrupted() {
-    if (_visibilityState == TransportVisibilityState::Appearing && IsCollapsed()) _visibilityState = TransportVisibilityState::Interrupted;
+    if (_visibilityState == TransportVisibilityState::Appearing && IsCollapsed())
+        _visibilityState = TransportVisibilityState::Interrupted;
 }
 
 void TransportMetaCollectionTransportController::TryRestartInterruptedAppear() {
@@ -71,11 +72,13 @@ void TransportMetaCollectionTransportController::TryRestartInterruptedAppear() {
 }
 
 void TransportMetaCollectionTransportController::TryMarkVisible() {
-    if (_visibilityState == TransportVisibilityState::Appearing && !IsCollapsed()) _visibilityState = TransportVisibilityState::Visible;
+    if (_visibilityState == TransportVisibilityState::Appearing && !IsCollapsed())
+        _visibilityState = TransportVisibilityState::Visible;
 }
 
 Vector3 TransportMetaCollectionTransportController::GetPosition() const {
-    return _currentProp ? _currentProp->RootJointTransform->Position() : GetTransform().Position() + NoTransportPositionOffset;
+    return _currentProp ? _currentProp->RootJointTransform->Position()
+                        : GetTransform().Position() + NoTransportPositionOffset;
 }
 
 } // namespace Korvalen::Brisklane

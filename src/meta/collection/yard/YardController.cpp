@@ -1,10 +1,10 @@
 #include "meta/collection/yard/YardController.h"
 
-#include "modes/arena/ObstacleArenaYardBotSceneController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "meta/collection/yard/YardEffects.h"
 #include "meta/collection/yard/YardElementController.h"
+#include "modes/arena/ObstacleArenaYardBotSceneController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -44,7 +44,8 @@ void YardBackgroundController::SetVisibility(bool visible) {
 }
 
 void YardController::Init(bool locked, const CustomizationStateData& state) {
-    for (int index = 0; index < std::ssize(state.ElementLevels); ++index) SetElementLevel(index, state.ElementLevels[index]);
+    for (int index = 0; index < std::ssize(state.ElementLevels); ++index)
+        SetElementLevel(index, state.ElementLevels[index]);
     SetYardLocked(locked);
     SetPreviewVisibility(false);
     if (RoadMeshRenderer && !DefaultRoadMaterial) DefaultRoadMaterial = RoadMeshRenderer->SharedMaterial();

@@ -57,7 +57,8 @@ DESCRIBE(CrackVaultVfxAnimationController, Engine::Component) {
 void TruckAnimationController::OnUpdate() {
     for (const auto& truck : TruckAnimations) {
         if (!truck || truck->IsPlaying()) continue;
-        for (const auto& state : truck->States()) state->Speed = Engine::Random::Range(MinForwardSpeed, MaxForwardSpeed);
+        for (const auto& state : truck->States())
+            state->Speed = Engine::Random::Range(MinForwardSpeed, MaxForwardSpeed);
         truck->Play();
     }
 }

@@ -138,9 +138,11 @@ void YardElementUpgradeVfxController::Start(const YardUpgradeFlight& flight) {
 void YardElementUpgradeVfxController::OnUpdate() {
     if (!_flight) return;
     const YardUpgradeFlight& flight = *_flight;
-    const Vector3 position = Interpolation::BezierQuadraticCurve(_startPosition, _midPoint, flight.Target->Position(), flight.Progress.Evaluate(_time));
+    const Vector3 position = Interpolation::BezierQuadraticCurve(_startPosition, _midPoint, flight.Target->Position(),
+                                                                 flight.Progress.Evaluate(_time));
     Place(*flight.Image, position, flight.Alpha.Evaluate(_time), flight.Scale.Evaluate(_time) * ImageScale);
-    Place(*flight.SmallImage, position, flight.SmallAlpha.Evaluate(_time), flight.SmallScale.Evaluate(_time) * ImageScaleSmall);
+    Place(*flight.SmallImage, position, flight.SmallAlpha.Evaluate(_time),
+          flight.SmallScale.Evaluate(_time) * ImageScaleSmall);
 
     if (_time >= 1) {
         flight.Image->SetEnabled(false);
@@ -152,7 +154,8 @@ void YardElementUpgradeVfxController::OnUpdate() {
 
 // YardElementController
 
-void YardElementController::Init(const Ref<YardUpgradeAnimationController>& upgrade, const Ref<YardRobberRootAnimationController>& robber) {
+void YardElementController::Init(const Ref<YardUpgradeAnimationController>& upgrade,
+                                 const Ref<YardRobberRootAnimationController>& robber) {
     _upgradeAnimation = upgrade;
     _robber = robber;
     upgrade->AnimationStateMachine->SetTargetAnimation(Animation);
@@ -213,7 +216,8 @@ void YardElementController::UpgradingAnimationFinished() {
     ChangeLevelVisiblity(CurrentLevel - 1, false);
     ChangeLevelVisiblity(CurrentLevel, true);
 
-    _activeCharacter->MainCharacterAnimationController->SetAnimationBuildAction(MainCharacterAnimationController::BuildAction::Upgraded);
+    _activeCharacter->MainCharacterAnimationController->SetAnimationBuildAction(
+        MainCharacterAnimationController::BuildAction::Upgraded);
     // A character that took part starts the effect from its own celebration.
     if (!CharacterTransform) _activeCharacter->CharacterAnimationEvents->OnStartCelebrationVfx.Raise();
     _isUpgrading = false;

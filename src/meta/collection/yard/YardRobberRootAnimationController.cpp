@@ -153,7 +153,8 @@ void YardRobberRootAnimationController::Restart(bool active) {
 
 void YardRobberRootAnimationController::OnUpdate() {
     BaseDialogState* dialog = DialogStateManager->CurrentState();
-    AnimationStateMachine->SetBoolParameter(Parameter("DialogActive"), dialog && dialog->BlockOtherDialogs(static_cast<BaseDialogState*>(nullptr)));
+    AnimationStateMachine->SetBoolParameter(
+        Parameter("DialogActive"), dialog && dialog->BlockOtherDialogs(static_cast<BaseDialogState*>(nullptr)));
     AnimationStateMachine->CustomUpdate(Engine::Time::Delta());
     YardRobberAnimationController->OnUpdate();
 }

@@ -58,11 +58,14 @@ void YardElementUiController::ClearYardIcon() {
     LevelImage->SetSprite(nullptr);
 }
 
-void YardElementLevelUiController::SetLevel(int level, const YardData::YardElement& element, const YardUpgradeTrack& track, ButtonType buttonType, const YardElementImages& images) {
+void YardElementLevelUiController::SetLevel(int level, const YardData::YardElement& element,
+                                            const YardUpgradeTrack& track, ButtonType buttonType,
+                                            const YardElementImages& images) {
     const bool isComplete = level >= std::ssize(element.YardLevels) || level >= std::ssize(track.UpgradeConfig);
     if (!isComplete) {
         PriceText->SetContent(std::to_string(track.UpgradeConfig.at(level).UpgradeCost));
-        const auto icon = TextureNames::GetSpriteNameForCurrencyType(BrskCurrencyManager::GetCurrencyId(track.Currency), TextureNames::CurrencyImageType::Button);
+        const auto icon = TextureNames::GetSpriteNameForCurrencyType(BrskCurrencyManager::GetCurrencyId(track.Currency),
+                                                                     TextureNames::CurrencyImageType::Button);
         CurrencyIcon->SetSpriteName(icon.value_or(""));
     }
 
@@ -73,7 +76,8 @@ void YardElementLevelUiController::SetLevel(int level, const YardData::YardEleme
 
     for (int step = 0; step < std::ssize(YardElements); ++step) {
         const bool isBuilt = step < level;
-        YardElements[step]->SetLevel(element.YardLevels.at(step).UISprite, isBuilt ? images.Material : images.GrayedOutMaterial, isBuilt);
+        YardElements[step]->SetLevel(element.YardLevels.at(step).UISprite,
+                                     isBuilt ? images.Material : images.GrayedOutMaterial, isBuilt);
     }
 }
 
@@ -83,7 +87,8 @@ void YardElementLevelUiController::ClearYardIcons() {
 
 void YardUpgradeButtonController::OnFrame() {
     if (!IsFlipAnimationEnabled || !VideoUpgradeAvailable) return;
-    if (_timer > std::max(InteractionTimeout, AnimationDuration)) UpgradePanelButton->SetInteractable(_timer <= ButtonFlipCooldown - InteractionTimeout);
+    if (_timer > std::max(InteractionTimeout, AnimationDuration))
+        UpgradePanelButton->SetInteractable(_timer <= ButtonFlipCooldown - InteractionTimeout);
     if (_timer > ButtonFlipCooldown) {
         UpgradeButtonAnimator->SetTrigger("flipButton");
         _timer = 0;

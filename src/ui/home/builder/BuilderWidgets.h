@@ -41,7 +41,8 @@ public:
     YardElementLevelUpgradeButtonType UpgradeButtonType = YardElementLevelUpgradeButtonType::Currency;
 
     void ShowContent(bool show) { Content->SetActive(show); }
-    void SetLevel(int level, const YardData::YardElement& element, const YardUpgradeTrack& track, YardElementLevelUpgradeButtonType buttonType, const YardElementImages& images);
+    void SetLevel(int level, const YardData::YardElement& element, const YardUpgradeTrack& track,
+                  YardElementLevelUpgradeButtonType buttonType, const YardElementImages& images);
     void ClearYardIcons();
 };
 

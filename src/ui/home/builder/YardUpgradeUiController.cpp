@@ -75,7 +75,8 @@ DESCRIBE(YardUpgradeUiController, StateControllerUiBehaviour) {
 void YardUpgradeUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
     CloseButton->RegisterClick(GameAction::Close);
-    for (int track = 0; track < std::ssize(ElementUpgradeButton); ++track) ElementUpgradeButton[track]->RegisterClick(GameAction::Upgrade, track);
+    for (int track = 0; track < std::ssize(ElementUpgradeButton); ++track)
+        ElementUpgradeButton[track]->RegisterClick(GameAction::Upgrade, track);
 
     AnimationController->OnYardCutomizationHide.Add(this, &YardUpgradeUiController::OnYardCutomizationHide);
     AnimationController->OnUpgradeYardUI.Add(this, &YardUpgradeUiController::OnUpgradeYardUI);
@@ -140,8 +141,10 @@ void YardUpgradeUiController::UpdateYardElements() {
         const bool isAllowed = _setup.Tutorials->IsBuilderTutorialDone() || track == TutorialTrack;
         ElementUpgradeButton.at(track)->SetInteractable(isAllowed && yards.GetUpgradePrice(track).has_value());
         const bool isForVideo = videoTrack && videoTrack->TrackIndex == track;
-        const auto buttonType = isForVideo ? YardElementLevelUpgradeButtonType::Video : YardElementLevelUpgradeButtonType::Currency;
-        row->SetLevel(yards.GetCurrentYardElementLevel(track), elements[track], tracks[track], buttonType, *_yardElementImages);
+        const auto buttonType =
+            isForVideo ? YardElementLevelUpgradeButtonType::Video : YardElementLevelUpgradeButtonType::Currency;
+        row->SetLevel(yards.GetCurrentYardElementLevel(track), elements[track], tracks[track], buttonType,
+                      *_yardElementImages);
         if (isForVideo) yards.TrackUpgradeVideoButtonOffer("object-show", track);
     }
 }
@@ -223,7 +226,8 @@ void YardUpgradeUiController::ShowBuilderTutorial(bool show) {
 void YardUpgradeUiController::ShowBuilderExitTutorial() {
     TouchBlocker->SetActive(false);
     _dimRoutine = StartRoutine(DimAndPoint(DimPlatesForExit, {TargetExitButton, {-155, -70}, 0, 0.6f}));
-    if (_setup.PreviousState) _setup.Yards->AddEventBuildTutorialStep(TutorialState::Show, 2, _setup.PreviousState->Name());
+    if (_setup.PreviousState)
+        _setup.Yards->AddEventBuildTutorialStep(TutorialState::Show, 2, _setup.PreviousState->Name());
 }
 
 Engine::Task<> YardUpgradeUiController::DimAndPoint(Plates plates, Hint hint) {

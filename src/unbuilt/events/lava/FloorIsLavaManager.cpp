@@ -86,7 +86,9 @@ bool FloorIsLavaManager::CanShowAds() {
     return true;
 }
 
-FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool) { return {}; }
+FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool) {
+    return {};
+}
 
 void FloorIsLavaManager::SetShouldShowNewEventPopup(bool) {}
 

@@ -4,7 +4,8 @@ namespace Korvalen::Brisklane {
 
 DESCRIBE(ObstacleArenaYardBotSceneController, Engine::Component) {}
 
-void ObstacleArenaYardBotSceneController::Init(CharacterManager&, Character3DManager&, ObstacleArenaManager&, YardController&) {}
+void ObstacleArenaYardBotSceneController::Init(CharacterManager&, Character3DManager&, ObstacleArenaManager&,
+                                               YardController&) {}
 void ObstacleArenaYardBotSceneController::Show() {}
 void ObstacleArenaYardBotSceneController::Hide() {}
 void ObstacleArenaYardBotSceneController::PlayBotAnimation() {}

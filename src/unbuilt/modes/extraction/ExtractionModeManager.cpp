@@ -29,7 +29,9 @@ Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(Extractio
     return nullptr;
 }
 =======
-DateTime ExtractionModeManager::EndTime() const { return {}; }
+DateTime ExtractionModeManager::EndTime() const {
+    return {};
+}
 >>>>>>> Stashed changes
 
 } // namespace Korvalen::Brisklane

@@ -30,6 +30,8 @@ void WeeklyRacingManager::AddTimerClickEvent() {}
 
 void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int total) {}
 
-bool WeeklyRacingManager::IsRewardDue() const { return false; }
+bool WeeklyRacingManager::IsRewardDue() const {
+    return false;
+}
 
 } // namespace Korvalen::Brisklane
