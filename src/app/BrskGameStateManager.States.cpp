@@ -33,6 +33,10 @@
 #include "states/modes/TimeTrialSelectionState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
+#include "states/settings/GameSettingsState.h"
+#include "states/settings/RestoreState.h"
+#include "states/settings/SettingsPageStates.h"
+#include "states/settings/SettingsState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -44,6 +48,11 @@ void BrskGameStateManager::Create(Dep<Concrete>& state) {
 }
 
 void BrskGameStateManager::CreateStates() {
+    Create(SettingsState);
+    Create(ChildSafeState);
+    Create(GameSettingsState);
+    Create(InterestBasedAdsState);
+    Create(TestingState);
     Create(TokenEventState);
     Create(CascadeOfferState);
     Create(DiggingEventState);
@@ -64,8 +73,10 @@ void BrskGameStateManager::CreateStates() {
     Create(RaceGameOverState);
     Create(TimeTrialGameOverState);
     Create(SurvivalGameOverState);
+    Create(CountrySelectState);
     Create(LeaderboardMenuState);
     Create(RankingsState);
+    Create(RestoreState);
     Create(GameWallState);
     Create(HomeRestartState);
     Create(TimeTrialSelectionState);
@@ -82,6 +93,7 @@ void BrskGameStateManager::InitStates() {
     RaceConsumableSelectionState->Init();
     TimeTrialConsumableSelectionState->Init();
     SurvivalConsumableSelectionState->Init();
+    RestoreState->Init();
 }
 
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Static.h"
+#include "foundation/game/PerformanceChecker.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/Assert.h"
 #include "foundation/util/AssetReference.h"
@@ -32,6 +33,7 @@
 #include "states/modes/SurvivalGameOverState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/promo/HubMapState.h"
+#include "states/settings/SettingsState.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -244,6 +246,8 @@ void BrskGameStateManager::ReportScreenEnter(const BaseGameState* previousState)
 
     if (!BuildConfig::IsProdOrDevel) return;
     const std::string elapsed = StopwatchScreenLoadingTime.Elapsed().ToString();
+    if (_currentState == SettingsState.Get())
+        PerformanceChecker::AddOtherData("Settings state time (Dynamic) - " + elapsed);
 }
 
 void BrskGameStateManager::DoAnalyticsLastScreenEnterSession() {

@@ -37,6 +37,8 @@
 #include "player/ItemConfigManager.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/news/NewsStateManager.h"
 #include "runner/session/RunnerState.h"
@@ -48,6 +50,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/device/NotchManager.h"
+#include "states/settings/RestoreState.h"
 #include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
@@ -226,6 +229,7 @@ void Main::CleanUserData() {
     PersistenceManager->ResetCurrentUser();
     CustomizationsManager->ResetUnlockedCustomizations();
     DialogStateManager->ClearAllRewardDialogs();
+    CurrencyManager->RestoreState(BrskUserCurrencyStateManager->ResetCurrencyState(), true);
     TutorialManager->ResetAllTutorials();
     PersistenceManager->Save(PersistenceType::Disk);
 }

@@ -10,7 +10,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/json/JsonValue.h"
 #include "foundation/util/Assert.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "platform/native/AppPlugin.h"

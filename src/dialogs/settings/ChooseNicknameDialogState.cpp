@@ -1,0 +1,101 @@
+#include "dialogs/settings/ChooseNicknameDialogState.h"
+
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/bases/BaseDialogState.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Unicode.h"
+#include "meta/collection/CharacterManager.h"
+#include "ui/toolkit/buttons/InputFields.h"
+#include "ui/toolkit/screens/DialogController.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr size_t MaxNameLength = 18;
+constexpr const char* FallbackName = "Player1";
+
+} // namespace
+
+DESCRIBE(ChooseNicknameDialogController, DialogController) {
+    REQUIRED(BannedWords);
+    REQUIRED(Input);
+    METHOD(NameSelected);
+}
+
+void ChooseNicknameDialogController::OnCreated() {
+    DialogController::OnCreated();
+    Input->ValueChanged.Add(this, &ChooseNicknameDialogController::OnValueChange);
+    Input->Submitted.Add(this, [this](const std::string&) { NameSelected(); });
+    Input->OnError.Add(this,
+                       [] { BrskDialogStateManager::Instance()->FireAction(DialogAction::Confirm, FallbackName); });
+}
+
+void ChooseNicknameDialogController::SetData(const std::string& nickname) {
+    Input->SetContent(nickname);
+    StartRoutine(Focus());
+}
+
+Engine::Task<> ChooseNicknameDialogController::Focus() {
+    co_await Engine::EndOfFrame();
+    Input->Focus();
+}
+
+void ChooseNicknameDialogController::OnValueChange(const std::string& text) {
+    if (Engine::ToUtf16(text).size() > MaxNameLength)
+        Input->SetContentWithoutNotify(PreviousText);
+    else
+        PreviousText = text;
+}
+
+void ChooseNicknameDialogController::NameSelected() {
+    const std::string name = ApplyProfanityFilter(Input->Content(), Need(BannedWords).Text, true);
+    StartRoutine(ConfirmLater(Engine::Trim(name).empty() ? FallbackName : name));
+}
+
+Engine::Task<> ChooseNicknameDialogController::ConfirmLater(std::string name) {
+    co_await Engine::NextFrame();
+    BrskDialogStateManager::Instance()->FireAction(DialogAction::Confirm, name);
+}
+
+std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
+                                                                 bool filterSubstrings) {
+    const auto entries = Engine::Split(bannedWords, '\n');
+    std::vector<std::string> words;
+    for (const auto& word : Engine::Split(text, ' ')) {
+        const std::string lowered = Engine::ToLower(word);
+        const bool isBanned = std::ranges::any_of(entries, [&](const auto& line) {
+            const std::string_view entry = Engine::Trim(line);
+            return !entry.empty() && (filterSubstrings ? lowered.find(entry) != std::string::npos : lowered == entry);
+        });
+        words.emplace_back(isBanned ? "***" : word);
+    }
+    return fmt::to_string(fmt::join(words, " "));
+}
+
+void ChooseNicknameDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    CommonDialogState::OnEnter(previousState, data);
+    _dialogData = data.Shared<ChooseNicknameDialogData>();
+    DialogController()->SetData(_dialogData && _dialogData->Nickname ? *_dialogData->Nickname
+                                                                     : CharacterManager->GetMultiplayerNickname());
+}
+
+void ChooseNicknameDialogState::OnAction(DialogAction action, const Payload& data) {
+    switch (action) {
+    case DialogAction::Confirm:
+        if (const auto name = data.TryAs<std::string>()) {
+            if (_dialogData && _dialogData->OnConfirm)
+                _dialogData->OnConfirm(*name);
+            else
+                CharacterManager->SetMultiplayerNickname(*name);
+        }
+        [[fallthrough]];
+    case DialogAction::BackButton:
+    case DialogAction::Close: ChangeState(nullptr); break;
+    case DialogAction::SpaceKey: DialogController()->NameSelected(); break;
+    default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,162 @@
+#include "dialogs/settings/EnterCouponDialogState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/config/BackendRewardPack.h"
+#include "backend/coupons/Coupon.h"
+#include "data/rewards/Reward.h"
+#include "data/rewards/RewardData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/bases/BaseDialogState.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/logging/KvLog.h"
+#include "meta/shop/VaultManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "ui/toolkit/buttons/InputFields.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/screens/DialogController.h"
+#include "ui/toolkit/tween/TweenSequencer.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(EnterCouponDialogController, DialogController) {
+    REQUIRED(InputField);
+    REQUIRED(TextEnterPanel);
+    REQUIRED(ErrorPanel);
+    REQUIRED(EnterLoading);
+    REQUIRED(ExitLoading);
+    REQUIRED(EnterTyping);
+    REQUIRED(ExitTyping);
+}
+
+void EnterCouponDialogController::OnCreated() {
+    DialogController::OnCreated();
+    // However the typing ends, the code stays as it was typed.
+    InputField->ValueChanged.Add(this, [this](const std::string& text) {
+        if (InputField->IsFocused()) CurrentlyInputText = text;
+    });
+    InputField->EditEnded.Add(this,
+                              [this](const std::string&) { InputField->SetContentWithoutNotify(CurrentlyInputText); });
+}
+
+void EnterCouponDialogController::OnUpdate() {
+    InputField->OnUpdate();
+    const bool isFocused = InputField->IsFocused();
+    if (std::exchange(PreviousInputFocusState, isFocused) == isFocused) return;
+    if (!isFocused) return ExitTyping->Play(this, [this] { HasFocus = InputField->IsFocused(); });
+    HasFocus = true;
+    EnterTyping->Play();
+}
+
+const std::string& EnterCouponDialogController::GetInputFieldContent() const {
+    return InputField->Content();
+}
+
+void EnterCouponDialogController::RemoveInputFieldFocus() {
+    InputField->Unfocus();
+}
+
+void EnterCouponDialogController::SetErrorPanel(bool show) {
+    TextEnterPanel->SetActive(!show);
+    ErrorPanel->SetActive(show);
+}
+
+void EnterCouponDialogController::SetLoadingState(bool loading) {
+    (loading ? EnterLoading : ExitLoading)->Play();
+}
+
+void EnterCouponDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    CommonDialogState::OnEnter(previousState, data);
+    TutorialHandHelper::SetDisabledHand(true);
+}
+
+void EnterCouponDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
+    CommonDialogState::OnExit(nextState, data);
+    TutorialHandHelper::SetDisabledHand(false);
+}
+
+std::string EnterCouponDialogState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                       MasterPopupResolution& resolution) {
+    resolution = MasterPopupResolution::CanOpen;
+    return "";
+}
+
+void EnterCouponDialogState::OnAction(DialogAction action, const Payload& data) {
+    switch (action) {
+    case DialogAction::BackButton:
+        if (!DialogController()->HasInputFieldFocus()) ChangeState(nullptr);
+        break;
+    case DialogAction::Close: ChangeState(nullptr); break;
+    case DialogAction::Confirm: TryToConsumeCoupon(); break;
+    case DialogAction::Decline: DialogController()->SetErrorPanel(false); break;
+    default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+void EnterCouponDialogState::TryToConsumeCoupon() {
+    const std::string code = DialogController()->GetInputFieldContent();
+    if (code.empty()) return;
+    if (Engine::Trim(code).empty()) return OnCouponConsumptionFailed();
+
+    DialogController()->SetLoadingState(true);
+    DialogController()->RemoveInputFieldFocus();
+    const auto onComplete = [this](const Coupon& coupon) { return OnCouponConsumptionComplete(coupon); };
+    const auto onCancel = [this] { DialogController()->SetLoadingState(false); };
+}
+
+void EnterCouponDialogState::OnCouponConsumptionFailed() {
+    if (!DialogController()) return;
+    DialogController()->SetErrorPanel(true);
+    DialogController()->SetLoadingState(false);
+}
+
+bool EnterCouponDialogState::OnCouponConsumptionComplete(const Coupon& coupon) {
+    const RewardList rewards = GiveCouponRewards(coupon);
+    const auto dialogs = BrskDialogStateManager::Instance();
+    if (!rewards.empty()) {
+        SharedEventsManager->AddCouponEvent(Need(BrskGameStateManager::Instance()->CurrentState()).Name(),
+                                            "enter-code");
+        dialogs->AutoOpenRewardDialog(std::make_shared<RewardData>(nullptr, rewards, false, false));
+    }
+    // The answer may come after the player has closed this dialog and opened another.
+    dialogs->CheckAndCloseCurrentDialogIfPresent(this);
+    return !rewards.empty();
+}
+
+RewardList EnterCouponDialogState::GiveCouponRewards(const Coupon& coupon) {
+    RewardList rewards;
+    if (!coupon.Rewards) return rewards;
+    for (const BackendRewardPack& pack : *coupon.Rewards) {
+        if (const auto reward = Credit(pack))
+            rewards.push_back(reward);
+        else
+            KvLog::Report.NotifyException(Engine::Error("Failed to award type: {} : {} amount:  {}",
+                                                        pack.Type.value_or(""), pack.Value.value_or(""), pack.Amount));
+    }
+    return rewards;
+}
+
+std::shared_ptr<Reward> EnterCouponDialogState::Credit(const BackendRewardPack& pack) {
+    using enum CurrencyType;
+    constexpr std::array Grantable = {GoldBar, Dynamite, Diamond, Token, Vault};
+    const auto currency = std::ranges::find(Grantable, pack.Value.value_or(""), &BrskCurrencyManager::GetCurrencyId);
+    if (currency == Grantable.end() || pack.Amount <= 0) return nullptr;
+
+    if (*currency == Vault)
+        VaultManager->AdjustPremiumVaultCount(pack.Amount);
+    else
+        CurrencyManager->GotFreeCurrency(*pack.Value, pack.Amount, "offers-int", std::nullopt, true, true);
+
+    const auto reward = std::make_shared<Reward>(*currency, pack.Amount);
+    if (const auto event = TokenEventManager->Configuration(); event && *currency == Token)
+        reward->CachedSprite = event->TokenIconCreative;
+    return reward;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/popups/IMasterPopupState.h"
+#include "backend/coupons/Coupon.h"
+#include "data/rewards/Reward.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "ui/toolkit/screens/DialogController.h"
+
+namespace Korvalen::Enterprise {
+class CouponManager;
+}
+
+namespace Korvalen::Brisklane {
+
+class BrskCurrencyManager;
+class BrskGameStateManager;
+class SharedEventsManager;
+class SubmitInputField;
+class TokenEventManager;
+class VaultManager;
+
+class EnterCouponDialogController : public DialogController {
+public:
+    Ref<SubmitInputField> InputField;
+    Ref<Engine::SceneObject> TextEnterPanel;
+    Ref<Engine::SceneObject> ErrorPanel;
+    Ref<TweenSequencer> EnterLoading;
+    Ref<TweenSequencer> ExitLoading;
+    Ref<TweenSequencer> EnterTyping;
+    Ref<TweenSequencer> ExitTyping;
+
+    void OnUpdate() override;
+    /// Stays true for a moment after typing, so that the key that ended it does not close the dialog too.
+    bool HasInputFieldFocus() const { return HasFocus; }
+    const std::string& GetInputFieldContent() const;
+    void RemoveInputFieldFocus();
+    void SetErrorPanel(bool show);
+    void SetLoadingState(bool loading);
+
+private:
+    void OnCreated() override;
+
+    std::string CurrentlyInputText;
+    bool PreviousInputFocusState = false;
+    bool HasFocus = false;
+};
+
+/// Takes a coupon code, credits what the backend grants for it, and queues the reward dialog.
+class EnterCouponDialogState : public CommonDialogState<EnterCouponDialogController>, public IMasterPopupState {
+public:
+    Dep<Enterprise::CouponManager> CouponManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    bool ShowAdBanner() const override { return true; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName, MasterPopupResolution& resolution) override;
+
+private:
+    std::string DialogTemplateName() const override { return "EnterCouponDialog"; }
+
+    void TryToConsumeCoupon();
+    bool OnCouponConsumptionComplete(const Coupon& coupon);
+    void OnCouponConsumptionFailed();
+    RewardList GiveCouponRewards(const Coupon& coupon);
+    /// None for a pack that a coupon cannot grant.
+    std::shared_ptr<Reward> Credit(const BackendRewardPack& pack);
+};
+
+} // namespace Korvalen::Brisklane

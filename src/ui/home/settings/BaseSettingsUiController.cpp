@@ -1,0 +1,65 @@
+#include "ui/home/settings/BaseSettingsUiController.h"
+
+#include "app/Main.h"
+#include "backend/url/UrlManager.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/text/Text.h"
+#include "foundation/localization/L10n.h"
+#include "platform/native/AppPlugin.h"
+#include "platform/native/Publishing.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/screens/FillingTextRepositioningHelper.h"
+#include "ui/toolkit/text/Localizer.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(BaseSettingsUiController, Engine::Component) {
+    FIELD(CloseButton);
+    REQUIRED(OthersButton);
+    REQUIRED(OthersText);
+    REQUIRED(OthersUnderline);
+    REQUIRED(GameTitleAndVersion);
+    REQUIRED(FilingText);
+    REQUIRED(FilingButton);
+    REQUIRED(FooterContainerTransform);
+    REQUIRED(BottomTextContainerTransform);
+    REQUIRED(SettingsScrollView);
+}
+
+void BaseSettingsUiController::Setup() {
+    AdjustButtons();
+    TryShowFilingText();
+    SetFooterTexts();
+}
+
+void BaseSettingsUiController::AdjustButtons() {
+    if (CloseButton) CloseButton->RegisterClick(GameAction::Close);
+    OthersButton->RegisterClick(GameAction::OpenUrl, Main::Instance()->UrlManager->ThirdParty());
+    if (Publishing::Group() != StoreGroup::ChinaAndroid) return;
+    OthersUnderline->SetActive(false);
+    OthersButton->SetInteractable(false);
+    ShowFilingText();
+}
+
+void BaseSettingsUiController::TryShowFilingText() {
+    if (Publishing::IsStoreGroupAnyOf({StoreGroup::AppStore, StoreGroup::ChinaAppStore}) && L10n::IsLanguage("zh"))
+        ShowFilingText();
+}
+
+void BaseSettingsUiController::ShowFilingText() {
+    FilingButton->RegisterClick(GameAction::FilingText);
+    FillingTextRepositioningHelper::RepositionElementsForFilingText(*FilingText, *FooterContainerTransform,
+                                                                    *BottomTextContainerTransform, *SettingsScrollView);
+}
+
+void BaseSettingsUiController::SetFooterTexts() {
+    GameTitleAndVersion->SetContent(GetAppVersion());
+    OthersText->Localize("settings.others");
+}
+
+std::string BaseSettingsUiController::GetAppVersion() {
+    return L10n::GetText("settings.app_name_long") + ' ' + AppPlugin::AppVersion();
+}
+
+} // namespace Korvalen::Brisklane

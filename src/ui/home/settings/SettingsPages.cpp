@@ -1,0 +1,89 @@
+#include "ui/home/settings/SettingsPages.h"
+
+#include "app/states/StateControllerBehaviour.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Unicode.h"
+#include "foundation/localization/L10n.h"
+#include "platform/native/Publishing.h"
+#include "ui/home/settings/BaseSettingsUiController.h"
+#include "ui/home/settings/SettingsCells.h"
+#include "ui/home/settings/SettingsScrollViewController.h"
+#include "ui/home/settings/SettingsUiController.h"
+#include "ui/toolkit/lists/ScrollViewController.h"
+
+namespace Korvalen::Brisklane {
+
+using enum SettingsCellType;
+
+DESCRIBE(SettingsListUiController, StateControllerUiBehaviour) {
+    REQUIRED(SettingsUiController);
+    REQUIRED(SettingsScrollView);
+}
+
+void SettingsListUiController::OnCreated() {
+    StateControllerUiBehaviour::OnCreated();
+    SettingsUiController->Setup();
+}
+
+DESCRIBE(GameSettingsUiController, SettingsListUiController) {}
+
+void GameSettingsUiController::RefreshUi(const GameSettingsData& data) {
+    const bool storeHasAccounts =
+        !Publishing::IsStoreGroupAnyOf({StoreGroup::Amazon, StoreGroup::Huawei, StoreGroup::ChinaAndroid});
+    std::vector<CellData> rows;
+    if (storeHasAccounts && data.GameCenterAvailable && data.IsGameCenterAllowed)
+        rows.push_back(std::make_shared<GplayCellData>(data.IsSignedIntoGameCenter, data.CanRestoreWithGameCenter));
+    rows.push_back(std::make_shared<CheckmarkCellData>("settings.music", Music, data.IsMusicActive));
+    rows.push_back(std::make_shared<CheckmarkCellData>("settings.sfx", SoundFX, data.IsSfxActive));
+    SettingsScrollView->Show(rows, data.PlayIntroAnimation);
+    SettingsUiController->SetFooterTexts();
+}
+
+DESCRIBE(InterestBasedAdsUiController, SettingsListUiController) {}
+
+void InterestBasedAdsUiController::RefreshUi() {
+    std::vector<CellData> rows{std::make_shared<ArrowCellData>("common.legal.consent.opt", InterestBasedAdsManage)};
+    if (Publishing::Group() != StoreGroup::ChinaAndroid)
+        rows.push_back(std::make_shared<ArrowCellData>("common.legal.interest.based.ads", InterestBasedAdsNotice));
+    SettingsScrollView->Show(rows, true);
+    SettingsUiController->SetFooterTexts();
+}
+
+DESCRIBE(ChildSafeUiController, StateControllerUiBehaviour) {
+    REQUIRED(CoppaPanel);
+    REQUIRED(GdprKidsPanel);
+    REQUIRED(EPrivacyPanel);
+    REQUIRED(PrivoTitle);
+    REQUIRED(EPrivacyTitle);
+}
+
+void ChildSafeUiController::Init(SettingsCellType type) {
+    CoppaPanel->SetActive(type == Coppa);
+    GdprKidsPanel->SetActive(type == GdprKids);
+    EPrivacyPanel->SetActive(type == ePrivacy);
+    EPrivacyTitle->SetActive(type == ePrivacy);
+    PrivoTitle->SetActive(type != ePrivacy);
+}
+
+DESCRIBE(CountrySelectUiController, StateControllerUiBehaviour) {
+    REQUIRED(ScrollViewController);
+    REQUIRED(Countries);
+}
+
+void CountrySelectUiController::SetData(std::string_view countryCode) {
+    std::vector<std::shared_ptr<CountryCellData>> rows;
+    for (const std::string& code : Countries) {
+        CountryCellData& row = *rows.emplace_back(std::make_shared<CountryCellData>());
+        row.CountryName = L10n::GetText("country.plain." + code);
+        row.CountryCode = code;
+        row.IsSelected = code == countryCode;
+    }
+    std::ranges::stable_sort(
+        rows, [](const auto& a, const auto& b) { return Engine::Collate(a->CountryName, b->CountryName) < 0; });
+
+    const auto selected = std::ranges::find(rows, true, &CountryCellData::IsSelected);
+    ScrollViewController->Show({rows.begin(), rows.end()}, true);
+    ScrollViewController->CenterOnCell(selected == rows.end() ? 0 : static_cast<int>(selected - rows.begin()));
+}
+
+} // namespace Korvalen::Brisklane
