@@ -13,8 +13,10 @@
 #include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/gameover/GameOverState.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
+#include "states/home/TryCharacterState.h"
 #include "states/home/YardUnlockState.h"
 #include "states/home/YardUpgradeState.h"
 #include "states/modes/ExtractionGameOverState.h"
@@ -37,6 +39,10 @@
 #include "states/settings/RestoreState.h"
 #include "states/settings/SettingsPageStates.h"
 #include "states/settings/SettingsState.h"
+#include "states/shop/GachaState.h"
+#include "states/shop/RouletteIntroState.h"
+#include "states/shop/RouletteState.h"
+#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -56,6 +62,7 @@ void BrskGameStateManager::CreateStates() {
     Create(TokenEventState);
     Create(CascadeOfferState);
     Create(DiggingEventState);
+    Create(TryCharacterState);
     Create(FloorIsLavaPassState);
     Create(FloorIsLavaProgressionState);
     Create(FloorIsLavaCharacterSelectionState);
@@ -64,6 +71,7 @@ void BrskGameStateManager::CreateStates() {
     Create(TransportMetaCollectionState);
     Create(ExtractionModeState);
     Create(HomeState);
+    Create(CharacterSelectionState);
     Create(YardCustomizationState);
     Create(TimeTrialConsumableSelectionState);
     Create(SurvivalConsumableSelectionState);
@@ -73,15 +81,19 @@ void BrskGameStateManager::CreateStates() {
     Create(RaceGameOverState);
     Create(TimeTrialGameOverState);
     Create(SurvivalGameOverState);
+    Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);
     Create(RankingsState);
     Create(RestoreState);
     Create(GameWallState);
     Create(HomeRestartState);
+    Create(RouletteState);
+    Create(RouletteIntroState);
     Create(TimeTrialSelectionState);
     Create(SurvivalSelectionState);
     Create(YardUnlockState);
+    Create(GachaState);
     Create(SevenDaysSignInState);
     Create(HubMapState);
     Create(ExtractionGameOverState);
@@ -90,6 +102,7 @@ void BrskGameStateManager::CreateStates() {
 void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
+    CharacterSelectionState->Init();
     RaceConsumableSelectionState->Init();
     TimeTrialConsumableSelectionState->Init();
     SurvivalConsumableSelectionState->Init();

@@ -28,12 +28,18 @@
 #include "services/ads/BrskAdManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "states/gameover/GameOverState.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/HomeState.h"
+#include "states/home/YardUpgradeState.h"
+#include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/promo/HubMapState.h"
 #include "states/settings/SettingsState.h"
+#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -134,7 +140,9 @@ std::string BrskGameStateManager::CheckCanChangeState(Dep<BaseGameState> state) 
     return BlockStateChange(state.Get()) ? "State change blocked!" : "";
 }
 
-void BrskGameStateManager::ForceOpenIap() {}
+void BrskGameStateManager::ForceOpenIap() {
+    ChangeState(ShopState);
+}
 
 void BrskGameStateManager::ToNullState() {
     if (OnNullStateEnter) OnNullStateEnter();
@@ -200,6 +208,7 @@ void BrskGameStateManager::OnOfflineBannerAdPressed() {
     if (Flags().StateChanging || !Need(_currentState).AllowOfflineBannerClick()) return;
     if (BrskAdManager->UpdateBanners || !BannerAdManager->BannerEnabled() || BrskDialogStateManager->IsActive()) return;
     BrskDialogStateManager->OfflineBannerPressed = true;
+    ChangeState(ShopState);
 }
 
 void BrskGameStateManager::OnDeepLinkChanged() {
@@ -208,7 +217,12 @@ void BrskGameStateManager::OnDeepLinkChanged() {
         if (IsAnyOf<PostLoadingDialogState, WatchVideoDialogState>(dialog)) return;
         BrskDialogStateManager->CloseDialogOnMainStateExit();
     }
+    if (_currentState == ShopState.Get() && _previousState == CharacterSelectionState.Get()) return;
 
+    const bool closesByItself = IsAnyOf<Brisklane::CharacterSelectionState, Brisklane::RaceConsumableSelectionState,
+                                        Brisklane::TimeTrialConsumableSelectionState,
+                                        Brisklane::SurvivalConsumableSelectionState, YardUpgradeState>(_currentState);
+    if (closesByItself) return _currentState->OnAction(GameAction::Close, {});
     if (_currentState == HomeState.Get())
         BrskDialogStateManager->CloseCurrentDialogIfPresent();
     else
@@ -248,6 +262,7 @@ void BrskGameStateManager::ReportScreenEnter(const BaseGameState* previousState)
     const std::string elapsed = StopwatchScreenLoadingTime.Elapsed().ToString();
     if (_currentState == SettingsState.Get())
         PerformanceChecker::AddOtherData("Settings state time (Dynamic) - " + elapsed);
+    if (_currentState == ShopState.Get()) PerformanceChecker::AddOtherData("Vault state time (Scene) - " + elapsed);
 }
 
 void BrskGameStateManager::DoAnalyticsLastScreenEnterSession() {

@@ -43,6 +43,7 @@ public:
     Dep<Enterprise::PerformanceTracker> PerformanceTracker;
     /// What `Init` hands to the states.
     Dep<const Brisklane::Services> Services;
+    Ref<Engine::Transform> MainTransform;
     std::function<void()> OnNullStateEnter;
 
     /// The class name of the dialog that was open when the last action was fired.

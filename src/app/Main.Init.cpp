@@ -39,8 +39,21 @@
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/MiniStoresManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/SaveMeManager.h"
+#include "meta/shop/ShopManager.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/gacha/GachaRewardManager.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "meta/shop/roulette/RouletteProgressionManager.h"
+#include "meta/shop/roulette/VideoRewardManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/contest/DailyContestManager.h"
@@ -182,6 +195,7 @@ void Main::InitPlayer() {
     LegacyUserMigrationCoordinator->RunStartupMigration();
     UserDifficultyManager->Init();
     CurrencyManager->Init();
+    StoreIapPackManager->Setup();
 }
 
 void Main::InitYardsAndAds() {
@@ -195,11 +209,14 @@ void Main::InitStateMachinesAndEvents() {
     auto* tokenPickups = MainBreakdownHelper->Catalogues->TokenPickupsConfig;
     GameStateManager->Init();
     DialogStateManager->Init();
+    MiniStoresManager->Init();
     RunnerReskinManager->Init();
     NewsStateManager->Init();
+    VaultManager->Init();
     TokenEventManager->Init(tokenPickups);
     CascadeOfferManager->Init(nullptr);
     DiggingEventManager->Init(tokenPickups);
+    PurchasingManager->Init();
 }
 
 void Main::InitProgress() {
@@ -215,25 +232,34 @@ void Main::InitCharactersAndRun() {
     VideoClipManager->Init();
     BrskTouchEventSystem::Init();
     RunnerManager->Init();
+    PurchaseHelper->Init();
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();
+    RemoveAdsManager->Init();
 }
 
 void Main::InitOffers() {
+    VideoRewardManager->Init();
     WatchVideoManager->Init();
     DailyContestManager->Init();
     MultiplayerManager->Init();
     WeeklyRacingManager->Init();
+    ShopManager->Init();
     RateThisAppManager->Init();
     TutorialHandHelper::Init(&GetTransform());
     AssetBundleManager->Init();
     NotchManager->Init();
+    PremiumRouletteEventManager->Init();
+    DoublerRouletteEventManager->Init();
 }
 
 void Main::InitModes() {
+    GachaRewardManager->Init();
     BuildStoreFeatures->Init();
     SaferAreaSystem::Init(BrskAdManager, DisplayObstructionsManager);
     MissionManager->Init(Need(MainBreakdownHelper->Catalogues->MissionListConfig));
+    VaultInfoDialogManager->Init();
+    RouletteProgressionManager->Init();
     SevenDaysSignInManager->Init(nullptr);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();

@@ -63,11 +63,26 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/SaveMeManager.h"
+#include "meta/shop/ShopManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/gacha/GachaRewardManager.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/PurchaseManager.h"
+#include "meta/shop/purchasing/PurchasingWorker.h"
+#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/purchasing/StoreManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "meta/shop/roulette/RouletteProgressionManager.h"
+#include "meta/shop/roulette/VideoRewardManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/contest/DailyContestManager.h"
@@ -219,6 +234,7 @@ void Main::CreateDeviceServices() {
     Create(DisplayObstructionsManager, *Plugins::DisplayObstructionsPlugin());
     Create(UserSupportManager, *Plugins::UserSupportPlugin());
     Create(VideoGalleryManager);
+    Create(CouponManager, *BackendConfigurationManager, *Preferences, BackendSettings::ForCoupons());
     Create(NotificationBannerManager);
     const auto device = Create<DeviceManager>();
     const auto appInfo = Create<PerformanceTrackerAppInfoProvider>();
@@ -250,6 +266,7 @@ void Main::CreatePlayerAndEvents() {
     Create(TrackingManager);
     Create(ConfigDispatcher);
     Create(VaultManager);
+    Create(VaultInfoDialogManager);
     Create(TokenEventManager);
     Create(CascadeOfferManager);
     Create(FloorIsLavaManager);
@@ -260,12 +277,18 @@ void Main::CreatePlayerAndEvents() {
 
 void Main::CreatePurchasing() {
     Create(GoogleAdsManager);
+    Create(PurchaseManager);
+    Create(PurchasingManager);
+    _services.Provide<Enterprise::PurchasingManager>(*PurchasingManager);
+    Create(PurchasingWorker);
     Create(PurchaseHelper);
     Create(GridIapPackManager);
     Create(BrskAdManager);
 }
 
 void Main::CreateRunServices() {
+    Create(StoreManager, *Plugins::StorePlugin());
+    Create(StoreIapPackManager);
     Create(BrskGameCenterManager, *GameCenterManager);
     Create(TutorialManager);
     Create(ItemConfigManager);
@@ -284,21 +307,29 @@ void Main::CreateCompetition() {
     Create(WeeklyRacingManager);
     Create(Adjuster, *PersistenceManager);
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
+    Create(VideoRewardManager);
     Create(RaceRankingsManager);
     Create(DailyContestManager, Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).DailyContestConfig.get());
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
+    Create(ShopManager);
     Create(RateThisAppManager);
 }
 
 void Main::CreateFeatures() {
     Create(NotchManager);
+    Create(PremiumRouletteEventManager);
+    Create(DoublerRouletteEventManager);
+    Create(GachaRewardManager);
     Create(BuildStoreFeatures);
     Create(DeepLinkManager);
+    Create(MiniStoresManager);
     Create(RunnerReskinManager);
     Create(InfiniteSaveMeIAPManager);
+    Create(RouletteProgressionManager);
     Create(SocialMediaShareManager);
     Create(RunnerPersonalizationManager);
+    Create(RemoveAdsManager, *Preferences);
     Create(HiddenCharacterManager);
     Create<HubMapManager>();
     Create<AnimationStateMachine::AnimationStateMachineManager>();

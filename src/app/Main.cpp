@@ -31,6 +31,9 @@
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/YardLoader.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/purchasing/PurchasingWorker.h"
+#include "meta/shop/purchasing/StoreManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/native/Publishing.h"
 #include "player/ItemConfigCache.h"
@@ -90,7 +93,9 @@ void Main::StartApp() {
     OnAppStart();
 }
 
-void Main::OnAppStart() {}
+void Main::OnAppStart() {
+    StoreManager->OnAppStartOrResume();
+}
 
 void Main::InitGoogleAdsSdk() {
     GoogleAdsManager->Init();
@@ -150,6 +155,8 @@ void Main::OnAppResume() {
     GameStateManager->OnAppResume();
     NewsStateManager->OnAppResume();
     DialogStateManager->OnAppResume();
+    PurchaseHelper->OnAppResume();
+    StoreManager->OnAppStartOrResume();
     MainBreakdownHelper->Features->GameAudioEventMng->OnAppResume();
     ItemConfigManager->OnAppResume();
     AnalyticsHelper->OnAppResume();
@@ -217,6 +224,7 @@ void Main::ClearPrefs() {
     UserPrefs::Clear();
     MissionManager->ClearPrefs();
     AppSession->ClearPrefs();
+    PurchasingWorker->ClearPrefs();
     ItemConfigCache->ClearPrefs();
     Preferences->Clear();
     UserPrefs::Save();

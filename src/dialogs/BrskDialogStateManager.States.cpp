@@ -1,6 +1,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 
 #include "app/Injection.h"
+#include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/bases/LoadingSpinnerDialogState.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/currency/NoCurrencyDialogState.h"
@@ -25,6 +26,9 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
+#include "dialogs/settings/ChooseNicknameDialogState.h"
+#include "dialogs/settings/EnterCouponDialogState.h"
+#include "dialogs/settings/RateThisAppDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 #include "dialogs/shop/UpsaleDialogState.h"
@@ -58,6 +62,8 @@ void BrskDialogStateManager::CreateStates() {
     Create(SaveMeDialogState);
     Create(VaultOpeningDialogState);
     Create(VaultInfoDialogState);
+    Create(YardUnlockedDialogState);
+    Create(ChooseNicknameDialogState);
     Create(MultiplayerUnlockedDialogState);
     Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
@@ -73,6 +79,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);
     Create(CharacterUpgradeWatchVideoDialogState);
+    Create(RateThisAppDialogState);
     Create(InterstitialDialogState);
     Create(ExitGameDialogState);
     Create(ObstacleArenaNoTicketsDialogState);
@@ -83,6 +90,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(UpsaleDialogState);
     Create(MissionCompleteDialogState);
     Create(ToastDialogState);
+    Create(EnterCouponDialogState);
     Create(ManualNewsDialogState);
     Create(AutoNewsDialogState);
     Create(WeeklyRacingDialogState);

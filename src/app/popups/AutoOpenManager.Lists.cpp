@@ -4,6 +4,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
+#include "dialogs/settings/EnterCouponDialogState.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
@@ -12,6 +13,7 @@
 #include "states/events/TokenEventState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "states/settings/RestoreState.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
@@ -19,8 +21,10 @@ namespace Korvalen::Brisklane {
 void AutoOpenManager::FillLists() {
     const GameStates& states = *BrskGameStateManager::Instance();
     const DialogStates& dialogs = *BrskDialogStateManager::Instance();
-    _autoOpenStates = {dialogs.ComplianceDialogState.Get(), dialogs.MultiplayerUnlockedDialogState.Get()};
+    _autoOpenStates = {states.RestoreState.Get(), dialogs.ComplianceDialogState.Get(),
+                       dialogs.MultiplayerUnlockedDialogState.Get()};
     _deeplinkAutoOpenStates = {
+        {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
         {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
         {states.TokenEventState.Get(), DeepLinkType::TokenEvent},

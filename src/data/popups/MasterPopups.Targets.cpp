@@ -7,6 +7,7 @@
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/promo/NewsDialogStates.h"
+#include "dialogs/settings/RateThisAppDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "states/events/CascadeOfferState.h"
@@ -78,7 +79,7 @@ BaseDialogState* AutoNewsMasterPopup::DialogState() const {
 }
 
 BaseDialogState* RateThisAppMasterPopup::DialogState() const {
-    return nullptr;
+    return Dialogs().RateThisAppDialogState.Get();
 }
 
 BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {

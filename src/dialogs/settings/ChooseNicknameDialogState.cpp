@@ -5,6 +5,7 @@
 #include "dialogs/bases/CommonDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Unicode.h"
+#include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "ui/toolkit/buttons/InputFields.h"
 #include "ui/toolkit/screens/DialogController.h"
@@ -61,9 +62,9 @@ Engine::Task<> ChooseNicknameDialogController::ConfirmLater(std::string name) {
 
 std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
                                                                  bool filterSubstrings) {
-    const auto entries = Engine::Split(bannedWords, '\n');
+    const auto entries = StringUtils::Split(bannedWords, "\n");
     std::vector<std::string> words;
-    for (const auto& word : Engine::Split(text, ' ')) {
+    for (const auto& word : StringUtils::Split(text, " ")) {
         const std::string lowered = Engine::ToLower(word);
         const bool isBanned = std::ranges::any_of(entries, [&](const auto& line) {
             const std::string_view entry = Engine::Trim(line);

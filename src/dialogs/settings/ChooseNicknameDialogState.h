@@ -14,7 +14,8 @@ class NoCrashInputField;
 
 /// For an opener that keeps the name itself; without it the dialog edits the nickname of the player's record.
 struct ChooseNicknameDialogData : Engine::Record {
-    ChooseNicknameDialogData(std::optional<std::string> nickname, std::function<void(const std::string&)> onConfirm) : Nickname(std::move(nickname)), OnConfirm(std::move(onConfirm)) {}
+    ChooseNicknameDialogData(std::optional<std::string> nickname, std::function<void(const std::string&)> onConfirm)
+        : Nickname(std::move(nickname)), OnConfirm(std::move(onConfirm)) {}
 
     std::optional<std::string> Nickname;
     std::function<void(const std::string&)> OnConfirm;
@@ -48,7 +49,7 @@ public:
 
     using CommonDialogState::CommonDialogState;
 
-    bool ShowAdBanner() const override { return true; }
+    bool SupportsAdBanner() const override { return true; }
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
 

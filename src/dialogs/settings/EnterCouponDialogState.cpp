@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/logging/KvLog.h"
+#include "meta/shop/CouponManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/analytics/SharedEventsManager.h"
@@ -108,6 +109,7 @@ void EnterCouponDialogState::TryToConsumeCoupon() {
     DialogController()->RemoveInputFieldFocus();
     const auto onComplete = [this](const Coupon& coupon) { return OnCouponConsumptionComplete(coupon); };
     const auto onCancel = [this] { DialogController()->SetLoadingState(false); };
+    CouponManager->PostRedeemCoupon(code, onComplete, onCancel, [this] { OnCouponConsumptionFailed(); });
 }
 
 void EnterCouponDialogState::OnCouponConsumptionFailed() {

@@ -56,11 +56,12 @@ public:
 
     using CommonDialogState::CommonDialogState;
 
-    bool ShowAdBanner() const override { return true; }
+    bool SupportsAdBanner() const override { return true; }
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnExit(BaseDialogState* nextState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
-    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName, MasterPopupResolution& resolution) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   MasterPopupResolution& resolution) override;
 
 private:
     std::string DialogTemplateName() const override { return "EnterCouponDialog"; }

@@ -22,7 +22,8 @@ public:
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnExit(BaseDialogState* nextState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
-    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName, MasterPopupResolution& resolution) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   MasterPopupResolution& resolution) override;
 
 private:
     std::string DialogTemplateName() const override { return "RateThisAppDialog"; }

@@ -3,11 +3,16 @@
 #include "app/BrskGameStateManager.h"
 #include "app/states/BaseGameState.h"
 #include "backend/persistence/UserPrefs.h"
+#include "character/model/CharacterInstance.h"
+#include "data/collection/CharacterData.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
+#include "states/home/CharacterSelectionState.h"
 #include "states/home/HomeState.h"
 #include "states/home/YardUpgradeState.h"
+#include "states/shop/ShopState.h"
+#include "ui/home/HomeSceneInput.h"
 #include "ui/home/builder/YardUpgradeUiController.h"
 
 #include <algorithm>
@@ -57,6 +62,7 @@ void CharacterManager::RemoveRentedSkin(const std::string& id, bool forceSelecti
             return;
         }
         // That screen scrolls back and chooses for itself.
+        if (GameStateManager->CurrentState() == GameStateManager->CharacterSelectionState.Get()) return;
     }
     if (!IsCharacterSelected(id) && SelectedCharacterHasData() && IsSelectedCharacterAvailable()) return;
     SelectPreviousAvailableCharacter(id);
@@ -70,6 +76,8 @@ bool CharacterManager::ShouldDelayRentedSkinRemoval() const {
         const auto builder = states.YardCustomizationState->UiController();
         return builder && builder->BuildAnimationActive;
     }
+    if (current == states.ShopState.Get()) return states.PreviousState() != states.CharacterSelectionState.Get();
+    if (current == states.CharacterSelectionState.Get()) return false;
     return current != states.HomeState.Get();
 }
 
@@ -88,6 +96,7 @@ void CharacterManager::SelectPreviousAvailableCharacter(const std::string& unava
 void CharacterManager::TryUpdateHomeSceneCharacterData() {
     const auto screen = GameStateManager->HomeState->UiController();
     if (GameStateManager->CurrentState() != GameStateManager->HomeState.Get() || !screen || !SelectedCharacter) return;
+    screen->HomeSceneColliderHelper->CharacterData = SelectedCharacter->CharacterData;
 }
 
 void CharacterManager::ResolvePendingRentedSkinRemoval() {

@@ -1,29 +1,30 @@
 #include "runner/boosts/HealthController.h"
 
-@Describe GameController
+#include "engine/assets/Describe.h"
+#include "runner/GameController.h"
 
-    namespace Korvalen::Brisklane {
+namespace Korvalen::Brisklane {
 
-    DESCRIBE(HealthController, Engine::Component) {
-        REQUIRED(GameController);
-    }
+DESCRIBE(HealthController, Engine::Component) {
+    REQUIRED(GameController);
+}
 
-    void HealthController::Reset(const RunnerStateData& run) {
-        RanOutOfBreath = false;
-        _survivalActive = run.Mode == RunnerMode::Survival;
-    }
+void HealthController::Reset(const RunnerStateData& run) {
+    RanOutOfBreath = false;
+    _survivalActive = run.Mode == RunnerMode::Survival;
+}
 
-    void HealthController::OnUpdate(float deltaTime) {
-        if (!_survivalActive || RanOutOfBreath) return;
-        RaceData& race = GameController->RunnerStateData->RaceData;
-        if (race.DidBeatSurvival) return;
+void HealthController::OnUpdate(float deltaTime) {
+    if (!_survivalActive || RanOutOfBreath) return;
+    RaceData& race = GameController->RunnerStateData->RaceData;
+    if (race.DidBeatSurvival) return;
 
-        const int checkpoints = race.NumberOfSurvivalCheckpointPassed;
-        const float rate = checkpoints == 0  ? Configuration->SurvivalHealthDepletionStage1
-                           : checkpoints < 3 ? Configuration->SurvivalHealthDepletionStage2
-                                             : Configuration->SurvivalHealthDepletionStage3;
-        race.CurrentHealth = std::max(race.CurrentHealth - rate * deltaTime, 0.0f);
-        RanOutOfBreath = race.CurrentHealth <= 0;
-    }
+    const int checkpoints = race.NumberOfSurvivalCheckpointPassed;
+    const float rate = checkpoints == 0  ? Configuration->SurvivalHealthDepletionStage1
+                       : checkpoints < 3 ? Configuration->SurvivalHealthDepletionStage2
+                                         : Configuration->SurvivalHealthDepletionStage3;
+    race.CurrentHealth = std::max(race.CurrentHealth - rate * deltaTime, 0.0f);
+    RanOutOfBreath = race.CurrentHealth <= 0;
+}
 
 } // namespace Korvalen::Brisklane

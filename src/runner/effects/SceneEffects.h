@@ -8,7 +8,7 @@ class ParticleSystem;
 
 namespace Korvalen::Brisklane {
 
-class RobberRigController;
+class CharacterRigController;
 class TokenEventManager;
 
 /// The confetti that falls on the main world during the carnival.
@@ -41,7 +41,7 @@ private:
 class RobberFightGoldBarVfxController : public Engine::Component {
 public:
     Ref<Engine::ParticleSystem> GoldBarPS;
-    Ref<Brisklane::RobberRigController> RobberRigController;
+    Ref<Brisklane::CharacterRigController> CharacterRigController;
 
     void Initialize();
     void PlayVfx();

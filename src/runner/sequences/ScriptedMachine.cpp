@@ -1,13 +1,13 @@
 #include "runner/sequences/ScriptedMachine.h"
 
-@PreloadedClips
+#include "character/animation/PreloadedClips.h"
 
-    namespace Korvalen::Brisklane {
+namespace Korvalen::Brisklane {
 
-    void ScriptedMachine::Bind(const Ref<Animation::AnimationStateMachineOld>& machine) {
-        _machine = machine;
-        _machine->UpdateTime = false;
-        PreloadedClips::Install(*machine);
-    }
+void ScriptedMachine::Bind(const Ref<Animation::AnimationStateMachineOld>& machine) {
+    _machine = machine;
+    _machine->UpdateTime = false;
+    PreloadedClips::Install(*machine);
+}
 
 } // namespace Korvalen::Brisklane

@@ -38,10 +38,7 @@ class UserDifficultyManager;
 class YardManager;
 enum class TutorialState;
 struct DefaultGridConfig;
-<<<<<<< Updated upstream
-=======
 
->>>>>>> Stashed changes
 namespace Config {
 struct GameBackendConfiguration;
 }

@@ -12,6 +12,7 @@ class CharacterSelectionState : public UnbuiltState {
 public:
     using UnbuiltState::UnbuiltState;
 
+    void Init();
     void SelectCharacter(const std::string& characterId, bool animate);
     void UpgradePower(CurrencyType powerType, CharacterUpgradeType upgradeType);
 };

@@ -6,7 +6,7 @@
 namespace Korvalen::Enterprise {
 class GameCenterManager;
 class GameCenterPlayerIdProvider;
-}
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 

@@ -15,6 +15,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/ShopManager.h"
 #include "meta/shop/VaultManager.h"
 #include "modes/missions/MissionManager.h"
 #include "player/RemoteRestoreConflictManager.h"
@@ -195,6 +196,7 @@ void RestoreState::Restore() {
     CharacterManager->Restore();
     VaultManager->Restore();
     TokenEventManager->Restore();
+    ShopManager->RefreshAllProducts();
     MissionManager->Restore();
     CurrencyManager->Reload();
     PersistenceManager->Save(PersistenceType::Disk);

@@ -48,7 +48,8 @@ public:
     /// Makes every manager read the player's record again.
     void Restore();
     bool CanOpen() const;
-    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName, MasterPopupResolution& resolution) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   MasterPopupResolution& resolution) override;
 
     std::optional<std::string> LoadLevelName() const override { return "Restore"; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;

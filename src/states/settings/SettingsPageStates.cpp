@@ -10,6 +10,7 @@
 #include "promo/ads/CountryCodeOverrideManager.h"
 #include "states/home/HomeState.h"
 #include "states/settings/SettingsState.h"
+#include "states/shop/ShopState.h"
 #include "ui/home/settings/SettingsCells.h"
 
 namespace Korvalen::Brisklane {
@@ -68,6 +69,7 @@ void TestingState::OnAction(GameAction action, const Payload& data) {
     switch (action) {
     case GameAction::Close:
     case GameAction::BackButton: ChangeState(GameStateManager->HomeState); break;
+    case GameAction::OpenState: ChangeState(GameStateManager->ShopState, false); break;
     default: BaseDynamicState::OnAction(action, data);
     }
 }

@@ -13,6 +13,7 @@
 #include "dialogs/settings/EnterCouponDialogState.h"
 #include "engine/input/Clipboard.h"
 #include "foundation/localization/L10n.h"
+#include "meta/shop/CouponManager.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
@@ -26,6 +27,7 @@
 #include "states/home/HomeState.h"
 #include "states/settings/GameSettingsState.h"
 #include "states/settings/SettingsPageStates.h"
+#include "states/shop/ShopState.h"
 #include "ui/home/settings/SettingsCells.h"
 
 namespace Korvalen::Brisklane {
@@ -46,6 +48,7 @@ void SettingsState::InitData() {
                                   ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"),
         .MultiplayerName = PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""),
         .PlayIntroAnimation = true,
+        .AreCouponsEnabled = CouponManager->CanShowCouponRedeemButton() && TutorialManager->AreInitialTutorialsDone(),
         .ShowCoppa = !UrlManager->PrivoCoppa.value_or("").empty(),
         .ShowGdprKids = !UrlManager->PrivoGdpr.value_or("").empty(),
         .CanShowComplianceSettings = ComplianceManager->CanShowComplianceSettings(),
@@ -88,6 +91,7 @@ void SettingsState::OnAction(GameAction action, const Payload& data) {
     switch (action) {
     case GameAction::Close:
     case GameAction::BackButton: ChangeState(GameStateManager->HomeState); break;
+    case GameAction::Vault: ChangeState(GameStateManager->ShopState, true); break;
     case GameAction::ToggleSetting: ToggleSetting(Need(data.Shared<CheckmarkCellData>())); break;
     case GameAction::ArrowSetting: SwitchScreen(data.Shared<ArrowCellData>()); break;
     case GameAction::OpenUrl: BackendHelper->TryOpenUrl(data.TryAs<std::string>().value_or("")); break;

@@ -9,7 +9,7 @@ class CountryCodeOverrideManager;
 class CouponManager;
 class UrlManager;
 class UserSupportManager;
-}
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 

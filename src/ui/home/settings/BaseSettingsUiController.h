@@ -5,7 +5,7 @@
 namespace Korvalen::Engine {
 class RectTransform;
 class Text;
-}
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 

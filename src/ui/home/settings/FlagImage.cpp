@@ -2,6 +2,7 @@
 
 #include "data/modes/BotRun.h"
 #include "engine/assets/Describe.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Unicode.h"
 #include "platform/native/Publishing.h"
 #include "ui/toolkit/images/AtlasImage.h"
@@ -15,7 +16,7 @@ void FlagImage::SetCountryCode(std::string_view countryCode) {
     if (countryCode.empty()) countryCode = World;
     if (Publishing::Group() == StoreGroup::ChinaAndroid) return SetCharacterIcon(countryCode);
     SetSpriteAndMaterialWithName(Engine::ToLower(countryCode));
-    if (!GetSprite()) SetSpriteAndMaterialWithName(World);
+    if (!Sprite()) SetSpriteAndMaterialWithName(World);
 }
 
 void FlagImage::SetCharacterIcon(std::string_view countryCode) {

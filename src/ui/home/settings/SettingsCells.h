@@ -9,7 +9,7 @@ class CanvasGroup;
 class Image;
 class Sprite;
 class Text;
-}
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 
@@ -18,7 +18,35 @@ class Localizer;
 class ScaleTweenEvent;
 
 /// What a row of the settings lists stands for.
-enum class SettingsCellType { LegalTerms, Contact, Music, SoundFX, Notifications, Eula, PrivacyPolicy, Coppa, GdprKids, ePrivacy, ReminderSound, Language, AccountLogout, ChangeName, CountrySelect, RewardProbabilities, UserSupport, InterestBasedAds, InterestBasedAdsManage, InterestBasedAdsNotice, ChinaPersonalInfo, ChinaThirdParty, ChinaRewardProbabilities, ChinaPermissionManagement, ChinaCleanUserData, GameSettings = 26, FamilyGuide };
+enum class SettingsCellType {
+    LegalTerms,
+    Contact,
+    Music,
+    SoundFX,
+    Notifications,
+    Eula,
+    PrivacyPolicy,
+    Coppa,
+    GdprKids,
+    ePrivacy,
+    ReminderSound,
+    Language,
+    AccountLogout,
+    ChangeName,
+    CountrySelect,
+    RewardProbabilities,
+    UserSupport,
+    InterestBasedAds,
+    InterestBasedAdsManage,
+    InterestBasedAdsNotice,
+    ChinaPersonalInfo,
+    ChinaThirdParty,
+    ChinaRewardProbabilities,
+    ChinaPermissionManagement,
+    ChinaCleanUserData,
+    GameSettings = 26,
+    FamilyGuide
+};
 
 /// A row that is one big button with a title.
 class SettingsCellController : public AbstractCellController {
@@ -48,7 +76,8 @@ public:
 
 /// A switch.
 struct CheckmarkCellData : ArrowCellData {
-    CheckmarkCellData(std::string key, SettingsCellType type, bool isChecked) : ArrowCellData(std::move(key), type), IsChecked(isChecked) {}
+    CheckmarkCellData(std::string key, SettingsCellType type, bool isChecked)
+        : ArrowCellData(std::move(key), type), IsChecked(isChecked) {}
 
     bool IsChecked;
 };

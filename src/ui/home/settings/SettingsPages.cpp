@@ -78,8 +78,8 @@ void CountrySelectUiController::SetData(std::string_view countryCode) {
         row.CountryCode = code;
         row.IsSelected = code == countryCode;
     }
-    std::ranges::stable_sort(
-        rows, [](const auto& a, const auto& b) { return Engine::Collate(a->CountryName, b->CountryName) < 0; });
+    std::ranges::sort(rows,
+                      [](const auto& a, const auto& b) { return Engine::Collate(a->CountryName, b->CountryName) < 0; });
 
     const auto selected = std::ranges::find(rows, true, &CountryCellData::IsSelected);
     ScrollViewController->Show({rows.begin(), rows.end()}, true);

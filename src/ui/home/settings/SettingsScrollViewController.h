@@ -4,7 +4,6 @@
 
 namespace Korvalen::Brisklane {
 
-
 /// The list of the settings screens, whose rows pop in one after another.
 class SettingsScrollViewController : public ScrollViewController {
 public:

@@ -24,14 +24,12 @@ std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
     return std::nullopt;
 }
 
-<<<<<<< Updated upstream
 Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(ExtractionModeStage stage) {
     return nullptr;
 }
-=======
+
 DateTime ExtractionModeManager::EndTime() const {
     return {};
 }
->>>>>>> Stashed changes
 
 } // namespace Korvalen::Brisklane

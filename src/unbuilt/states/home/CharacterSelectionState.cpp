@@ -2,6 +2,8 @@
 
 namespace Korvalen::Brisklane {
 
+void CharacterSelectionState::Init() {}
+
 void CharacterSelectionState::SelectCharacter(const std::string&, bool) {}
 
 void CharacterSelectionState::UpgradePower(CurrencyType, CharacterUpgradeType) {}
