@@ -402,6 +402,7 @@ void Main::ApplyProperties() {
     Inject(_services, *MainBreakdownHelper->Features->GameAudioEventMng);
 
     TutorialHandHelper::SetGameStateManager(GameStateManager);
+    GameStateManager->MainTransform = &GetTransform();
     GameStateManager->OnNullStateEnter = [this] { QuitApp(); };
     LegacyUserMigrationCoordinator->ApplyDependencies();
     InitMasterPopups();

@@ -23,9 +23,6 @@ struct ObstacleArenaBqEvents {
                                             bool unlocked);
     static void AddEventObstacleArenaTutorialStep(TutorialState tutorialState, int stepId);
     static void AddTournamentStartBqEvent(int completed, int started, const std::string& mainRewardId);
-    static void AddObstacleArenaVideoOfferEvent(const std::string& groupId, const std::string& eventId,
-                                                const std::string& videoType,
-                                                const std::optional<std::string>& customData = {});
 };
 
 } // namespace Korvalen::Brisklane

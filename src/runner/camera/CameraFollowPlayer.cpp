@@ -11,6 +11,7 @@
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/collision/CollisionController.h"
+#include "runner/placeables/obstacles/FullPipe.h"
 #include "runner/placeables/obstacles/Ramp.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/world/WorldConfig.h"

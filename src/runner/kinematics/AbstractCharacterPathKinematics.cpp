@@ -4,7 +4,11 @@
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
+#include "runner/GamePhysicsController.h"
 #include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/placeables/projectiles/ProjectileController.h"
 #include "runner/world/bossfight/BossFightController.h"
 
 namespace Korvalen::Brisklane {

@@ -5,6 +5,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/placeables/obstacles/BouncyPad.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,8 @@
 #include "runner/sequences/FinishSequences.h"
 
+#include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "character/animation/CharacterAnimationController.h"
+#include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
@@ -96,7 +98,7 @@ void ObstacleArenaRunEndSequenceController::StartSequence(std::span<const Ref<Ob
             bot->SetActive(false);
             if (bot->ActiveCharacterData) bot->ActiveCharacterData->PlayerGraphics->Owner().SetActive(false);
         } else if (bot->IsActive()) {
-            bot->AllowedInputFilter = MoveActions::None;
+            bot->BlockInput();
             bot->StopMovementForRunEnd();
             SnapToGround(*bot);
             bot->TriggerRunEndAnimation();

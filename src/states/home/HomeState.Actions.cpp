@@ -1,6 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "MISSING/TestingState.h"
 #include "app/BrskGameStateManager.h"
 #include "app/tutorial/TutorialHandHelper.h"
 #include "backend/config/BackendConfigurationManager.h"
@@ -17,6 +16,7 @@
 #include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "foundation/util/Assert.h"
+#include "hubmap/HubMapManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionBqEvents.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -52,6 +52,7 @@
 #include "states/modes/TimeTrialSelectionState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
+#include "states/settings/SettingsPageStates.h"
 #include "states/settings/SettingsState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"

@@ -42,6 +42,7 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     FIELD(CharacterPathKinematics);
     FIELD(CharacterBoostController);
     REQUIRED(UiCamera);
+    FIELD(TutorialRoot);
     REQUIRED(RunnerUiAnimationController);
     REQUIRED(PauseButton);
     REQUIRED(TutorialGoController);

@@ -61,6 +61,7 @@ public:
     Ref<Brisklane::CharacterBoostController> CharacterBoostController;
 
     Ref<Engine::Camera> UiCamera;
+    Ref<Engine::Transform> TutorialRoot;
     Ref<Brisklane::RunnerUiAnimationController> RunnerUiAnimationController;
     Ref<GameActionButton> PauseButton;
     Ref<Brisklane::TutorialGoController> TutorialGoController;

@@ -13,7 +13,7 @@ DESCRIBE(FloorIsLavaHomeButtonController, HomeEntryButtonWithPopup) {}
 DESCRIBE(ObstacleArenaHomeButtonController, HomeEntryButtonWithPopup) {}
 DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) {}
 DESCRIBE(DailyContestButtonController, HomeEntryButton) {}
-DESCRIBE(Enterprise::ManualNewsButtonController, Engine::Component) {}
+DESCRIBE(ManualNewsButtonController, Engine::Component) {}
 DESCRIBE(ObstacleArenaYardUiController, Engine::Component) {}
 
 void HomeEntryButton::SetGameAction(GameAction) {}

@@ -9,8 +9,6 @@ void ObstacleArenaBqEvents::AddObstacleArenaRunFinishedEvent(const RunnerStateDa
 void ObstacleArenaBqEvents::AddBqEventObstacleArenaOpen(int, bool, const std::string&, bool) {}
 void ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState, int) {}
 void ObstacleArenaBqEvents::AddTournamentStartBqEvent(int, int, const std::string&) {}
-void ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(const std::string&, const std::string&, const std::string&,
-                                                            const std::optional<std::string>&) {}
 
 void ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(std::string_view, std::string_view, std::string_view,
                                                             const JSONNode&) {}

@@ -1,0 +1,7 @@
+#include "runner/placeables/obstacles/BouncyPad.h"
+
+namespace Korvalen::Brisklane {
+
+void BouncyPad::PlayBounceAnimation() {}
+
+} // namespace Korvalen::Brisklane
