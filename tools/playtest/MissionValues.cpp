@@ -25,6 +25,19 @@ const Value Mission("mission.", [](std::string_view key) -> Reading {
     throw Engine::ArgumentError("There is no key mission.{}", key);
 });
 
+/// A cheat: today's missions become those of a new player, which are always the same.
+const Command FirstMissions("first-missions", "", [](Session&, Arguments&) {
+    MissionManager& missions = *Main::Instance()->MissionManager;
+    const auto& list = Engine::Assets::Require<MissionListConfig>("Data/MissionListConfig").FTUEMissionList;
+    for (MissionWrapper* slot : missions.Slots()) {
+        const bool isMystery = slot->MissionDifficulty == MissionDifficulty::Mystery;
+        slot->CreateFTUEMissionController(isMystery ? MissionStatus::Locked : MissionStatus::Unlocked,
+                                          Need(list.at(static_cast<size_t>(slot->MissionDifficulty))));
+    }
+    missions.SaveMissions();
+    missions.TryLoadMissions();
+});
+
 /// A cheat, so that what follows a run can be checked whatever the track has held.
 const Command SetRun("set-run", "gold|score|lives N", [](Session&, Arguments& arguments) {
     RunnerStateData& run = Need(Main::Instance()->RunnerManager->RunnerStateData);

@@ -176,7 +176,7 @@ void SaveMeManager::TrySetConfig(const BaseGameState* state) {
 SaveMeConfig SaveMeManager::Parse(const Config::SaveMeBackendConfig& section) const {
     SaveMeConfig config{
         .ContinueRunLocalizedTextEnabled = section.ContinueRunLocalizedTextEnabled,
-        .TimerDuration = section.SaveMeTimer > 0 ? section.SaveMeTimer : _defaultConfig->TimerDuration,
+        .TimerDuration = section.SaveMeTimer > 0 ? section.SaveMeTimer : GlobalConfig->DefaultTimerDuration,
         .DisableDynamites = section.DisableSaveMeDynamites,
         .NumberOfCrashesBeforeTutorial = section.NumberOfSaveMeBeforeTutorial,
         .Hash = Engine::StableHash(Json::Serialize(section)),
@@ -187,7 +187,7 @@ SaveMeConfig SaveMeManager::Parse(const Config::SaveMeBackendConfig& section) co
     for (const auto& step : Json::OrEmpty(section.SaveMeStepsConfig)) {
         config.Options.push_back({step.WatchVideo, step.Price, Json::OrEmpty(step.IapId)});
     }
-    if (config.Options.empty()) config.Options = _defaultConfig->Options;
+    if (config.Options.empty()) config.Options = GlobalConfig->DefaultOptions;
     if (section.BoostersConfig) ReadBoosters(*section.BoostersConfig, *GlobalConfig, config);
     return config;
 }

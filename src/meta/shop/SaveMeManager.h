@@ -37,6 +37,8 @@ public:
 
     void Init();
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    /// What the backend's section leaves open comes from `GlobalConfig`.
+    SaveMeConfig Parse(const Config::SaveMeBackendConfig& section) const;
 
     /// The offer that follows `saveMeCount` continues; free with an extra life.
     static SaveMeOption GetOption(const std::vector<SaveMeOption>& options, int saveMeCount, int extraLives);
@@ -59,7 +61,6 @@ public:
 private:
     void StateExit(BaseGameState* nextState, const Payload&) { TrySetConfig(nextState); }
     void TrySetConfig(const BaseGameState* state);
-    SaveMeConfig Parse(const Config::SaveMeBackendConfig& section) const;
 
     std::shared_ptr<const SaveMeConfig> _defaultConfig;
     std::shared_ptr<const Config::SaveMeBackendConfig> _cachedBackendConfig;

@@ -1,0 +1,57 @@
+#include "meta/shop/SaveMeManager.h"
+
+#include "config/records/SaveMeRecords.h"
+#include "foundation/json/JsonSerializer.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+class SaveMeManagerTest : public EngineTest {
+protected:
+    SaveMeConfig Parse(const std::string& json) {
+        GlobalSaveMeConfig rules;
+        rules.DefaultTimerDuration = 5;
+        rules.DefaultOptions = {{.SaveMePrice = 7}};
+        rules.TotalMultipleBoostersCombination = 2;
+        rules.MinSingleBoostersFrequency = 1;
+        SaveMeManager manager;
+        manager.GlobalConfig = &rules;
+        return manager.Parse(Json::Deserialize<Config::SaveMeBackendConfig>(json));
+    }
+};
+
+TEST_F(SaveMeManagerTest, TheLastStepRepeatsAndAnExtraLifeIsFree) {
+    const auto steps = Parse(R"({"sMSC": [{"p": 2, "wV": true}, {"p": 5}]})").Options;
+    EXPECT_EQ(SaveMeManager::GetOption(steps, 0, 0).SaveMePrice, 2);
+    EXPECT_EQ(SaveMeManager::GetOption(steps, 9, 0).SaveMePrice, 5);
+    EXPECT_EQ(SaveMeManager::GetOption(steps, 0, 1).SaveMePrice, 0);
+    EXPECT_FALSE(SaveMeManager::GetOption(steps, 0, 1).ShowWatchVideo);
+}
+
+TEST_F(SaveMeManagerTest, ASectionWithoutStepsOrTimerKeepsTheDefaults) {
+    for (const char* json : {"{}", R"({"sMSC": [], "sMT": -1})"}) {
+        const SaveMeConfig config = Parse(json);
+        EXPECT_EQ(SaveMeManager::GetOption(config.Options, 0, 0).SaveMePrice, 7) << json;
+        EXPECT_EQ(config.TimerDuration, 5) << json;
+    }
+}
+
+TEST_F(SaveMeManagerTest, AnyMistakeSwitchesAllBoostersOff) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {R"("plane", "magnet")", R"({"b": "helmet", "w": 1})", true},
+        {R"("plane")", R"({"b": "helmet", "w": 1})", false},
+        {R"("plane", "plane")", R"({"b": "helmet", "w": 1})", false},
+        {R"("plane", "kite")", R"({"b": "helmet", "w": 1})", false},
+        {R"("plane", "magnet")", R"({"b": "helmet", "w": 0})", false},
+        {R"("plane", "magnet")", "", false},
+    };
+    for (const auto [combination, singles, areEnabled] : cases) {
+        const std::string json = std::string(R"({"bC": {"fMBC": ["helmet", "magnet"], "mBC": [)") + combination +
+                                 R"(], "sBF": [)" + singles + "]}}";
+        EXPECT_EQ(Parse(json).AreBoostersEnabled, areEnabled) << json;
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
