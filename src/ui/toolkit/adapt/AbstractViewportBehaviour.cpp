@@ -5,7 +5,7 @@
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE(AbstractViewportBehaviour, Engine::UiBehaviour) {
+DESCRIBE(AbstractViewportBehaviour, Engine::Component) {
     OwnUnlessSet(type, "Camera", &AbstractViewportBehaviour::Camera);
 }
 
