@@ -66,6 +66,7 @@ struct RunProgress {
 
     bool IsCustomStartWorld = false;
     bool LockWorldStageForRun = false;
+    int ForcedWorldStageIndex = -1;
     Ref<LevelBlockBehaviour> ActiveLevelBlockBehaviour;
     std::string CurrentSegmentId;
     bool WasInRareWorld = false;

@@ -13,6 +13,8 @@ struct FloorIsLavaBqEvents {
                                      const std::string& characterId);
     static void AddBqEventRunFinish(const FloorIsLavaManager& event, const RunnerStateData& run,
                                     const std::string& characterId, const JSONClass& runData);
+    static void AddBqAnalyticsEventGcRun(const FloorIsLavaManager& event, const RunnerStateData& run, int tokensEarned,
+                                         int balance);
 };
 
 } // namespace Korvalen::Brisklane

@@ -7,6 +7,8 @@
 
 namespace Korvalen::Brisklane {
 
+class UniverseConfig;
+class WorldConfig;
 struct Reward;
 class ObstacleArenaTicketManager;
 
@@ -37,6 +39,9 @@ public:
     int GetCurrentStageInt() const;
     int CurrentStageTotalPlayers() const;
     int NextStageTotalPlayers() const;
+    /// Seconds.
+    float CurrentStageEliminatedPlayerUpdateInterval() const;
+    WorldConfig* GetStartWorld(const UniverseConfig& universe) const;
     bool IsLastStage() const;
     bool TrySetNextStage();
     bool AreBotsEnabled() const;

@@ -38,6 +38,7 @@ class UserDifficultyManager;
 class YardManager;
 enum class TutorialState;
 struct DefaultGridConfig;
+struct GlobalDiggingEventConfig;
 
 namespace Config {
 struct GameBackendConfiguration;
@@ -67,6 +68,7 @@ public:
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
     Dep<Brisklane::MissionManager> MissionManager;
     Dep<Brisklane::MultiplayerManager> MultiplayerManager;
     Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
@@ -117,6 +119,7 @@ private:
     void StateExit(BaseGameState* newState, const Payload& data) { TrySetRunnerBannerConfig(newState); }
     void TrySetRunnerBannerConfig(const BaseGameState* state);
 
+    int GoldBarBalance() const;
     RunSetup MakeRunSetup(RunnerMode mode, bool useIntro) const;
     ArenaStageSetup MakeArenaSetup(RunnerMode mode) const;
     void PrepareMode();

@@ -78,6 +78,7 @@ protected:
 
 private:
     RunnerStateData& Run() const;
+    CharacterPathKinematics& Player() const;
     bool IsPathTrainingRun() const;
 
     void CloseLeftOverDialog();
@@ -89,11 +90,13 @@ private:
     void PlayMusic();
     void ApplyStartConsumables(const RunnerEntryData& entry);
     void ShowOpeningHints();
+    bool NeedsTutorialHand() const;
 
     bool TryToStartCrashOrEndSequence();
     void ConsumeTrainingCrash();
     void RecordFirstCrashTimingIfNeeded();
     void ShowPauseScreen();
+    void OpenPauseDialogAfterAppPause();
     void ContinueAfterSaveMe(const Payload& data);
     void ContinueExtraction();
     void OfferSaveMe();

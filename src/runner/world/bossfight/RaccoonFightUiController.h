@@ -12,6 +12,7 @@ public:
     void SetProgress(float progress);
     void OnRobberFightEnd();
     void OnUpdate();
+    bool IsRacoonChaseFightInProgress() const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -7,4 +7,6 @@ void FloorIsLavaBqEvents::AddBqEventRunStarted(const FloorIsLavaManager&, const 
 void FloorIsLavaBqEvents::AddBqEventRunFinish(const FloorIsLavaManager&, const RunnerStateData&, const std::string&,
                                               const JSONClass&) {}
 
+void FloorIsLavaBqEvents::AddBqAnalyticsEventGcRun(const FloorIsLavaManager&, const RunnerStateData&, int, int) {}
+
 } // namespace Korvalen::Brisklane

@@ -76,6 +76,14 @@ int ObstacleArenaManager::NextStageTotalPlayers() const {
     return 0;
 }
 
+float ObstacleArenaManager::CurrentStageEliminatedPlayerUpdateInterval() const {
+    return 0;
+}
+
+WorldConfig* ObstacleArenaManager::GetStartWorld(const UniverseConfig&) const {
+    return nullptr;
+}
+
 bool ObstacleArenaManager::IsLastStage() const {
     return false;
 }

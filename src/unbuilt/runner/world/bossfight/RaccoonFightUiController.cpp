@@ -10,4 +10,8 @@ void RaccoonFightUiController::SetProgress(float progress) {}
 void RaccoonFightUiController::OnRobberFightEnd() {}
 void RaccoonFightUiController::OnUpdate() {}
 
+bool RaccoonFightUiController::IsRacoonChaseFightInProgress() const {
+    return false;
+}
+
 } // namespace Korvalen::Brisklane

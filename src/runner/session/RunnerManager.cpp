@@ -1,0 +1,319 @@
+#include "runner/session/RunnerManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "character/model/CharacterInstance.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/DiggingEventData.h"
+#include "data/events/TokenEventConfig.h"
+#include "engine/core/Hash.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/contest/DailyContestManager.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "promo/ads/BannerAdManager.h"
+#include "runner/GameTime.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "runner/session/RunnerConfigurationManager.h"
+#include "runner/session/RunnerState.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/TutorialState.h"
+#include "services/device/PerformanceManager.h"
+#include "states/home/HomeState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr float DefaultEliminatedPlayerUpdateInterval = 2;
+/// The Go tutorial ends after this many runs.
+constexpr int LastGoTutorialStep = 2;
+
+RunnerBannerConfig ParseRunnerBannerConfig(const Config::RunnerBannerBackendConfig& section) {
+    return {section.AllowOnAllDevices, section.ShowBannerOnBottom, Engine::StableHash(Json::Serialize(section))};
+}
+
+int64_t ToMilliseconds(float seconds) {
+    return static_cast<int64_t>(seconds * 1000);
+}
+
+Engine::SceneObject* TemplateOf(const Ref<PlaceableObject>& pickup) {
+    return pickup ? &pickup->Owner() : nullptr;
+}
+
+} // namespace
+
+RunnerManager::RunnerManager() = default;
+RunnerManager::~RunnerManager() = default;
+
+RunnerManager::DeveloperSwitches& RunnerManager::Switches() {
+    return Engine::Static<DeveloperSwitches>();
+}
+
+void RunnerManager::Init() {
+    _configurationManager = std::make_unique<RunnerConfigurationManager>(*DefaultGridConfig, *UniverseConfig);
+    RunnerStateData = std::make_shared<Brisklane::RunnerStateData>();
+    RunnerStateData->Init();
+    _configurationManager->BackendConfigurationManager = BackendConfigurationManager;
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &RunnerManager::OnGridUpdate);
+    _configurationManager->Init();
+    GameStateManager->OnStateExit.Add(this, &RunnerManager::StateExit);
+}
+
+RunnerConfiguration& RunnerManager::Configuration() const {
+    return _configurationManager->Configuration;
+}
+
+void RunnerManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    _cachedBannerConfig.reset();
+    if (configuration.ConfigKv && configuration.ConfigKv->RunnerBannerBackendConfig)
+        _cachedBannerConfig = ParseRunnerBannerConfig(*configuration.ConfigKv->RunnerBannerBackendConfig);
+    TrySetRunnerBannerConfig(GameStateManager->CurrentState());
+}
+
+void RunnerManager::ApplyDebugBannerConfig() {
+    _cachedBannerConfig =
+        ParseRunnerBannerConfig({Switches().AllowBannerOnAllDevicesDebug, Switches().ShowBannerOnBottomDebug});
+    TrySetRunnerBannerConfig(GameStateManager->CurrentState());
+}
+
+void RunnerManager::TrySetRunnerBannerConfig(const BaseGameState* state) {
+    if (!state || dynamic_cast<const HomeState*>(state)) BannerConfig = _cachedBannerConfig;
+}
+
+bool RunnerManager::IsBannerAllowedInRun() const {
+    const bool deviceAllows = BannerConfig ? BannerConfig->AllowedOnAllDevices : !PerformanceManager->IsLowEndDevice();
+    if (!deviceAllows || !TutorialManager->IsRunTutorialDone()) return false;
+
+    if (const auto* state = dynamic_cast<const RunnerState*>(GameStateManager->CurrentState())) {
+        const Ref<GameController> game = state->LogicController();
+        if (game && game->IsInBossFight()) return false;
+    }
+    if (RunnerStateData && RunnerStateData->Mode == RunnerMode::FloorIsLava) return false;
+    return BannerAdManager->IsBannerAllowedInState("RunnerState");
+}
+
+RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro,
+                                                  const std::string& startedActivityId) {
+    Brisklane::RunnerStateData& run = *RunnerStateData;
+    // The mode is still the previous run's.
+    if (run.Mode == RunnerMode::InfiniteRun) RunnerPersonalizationManager->UpdateCurrentSpeedPersonalizationGroup();
+
+    run.MainWorld = UniverseConfig->MainWorld;
+    run.SideWorlds = UniverseConfig->SideWorlds;
+    run.SpecialSideWorlds = UniverseConfig->SpecialWorlds;
+    run.Mode = mode;
+
+    RunSetup setup = MakeRunSetup(mode, useIntro);
+    setup.GameCenterActivityId = startedActivityId;
+    run.Reset(setup, MakeArenaSetup(mode));
+
+    run.ActiveCharacter = CharacterManager->SelectedCharacter;
+    PrepareMode();
+    CopyTutorialFlags();
+    run.CurrencyState = CurrencyManager->CurrencyState().get();
+    run.WasPersonalized = RunnerPersonalizationManager->IsRunnerPersonalizationActive();
+    CopyPowerLevels();
+    if (mode != RunnerMode::ObstacleArena) ++PersistenceManager->UserEntity()->NumberOfAllRuns;
+    PrepareTokens();
+
+    run.AvailableSideWorldsForTransition.Clear();
+    for (WorldConfig* world : run.SideWorlds) {
+        if (YardManager->IsYardUnlockedAndDownloaded(world)) run.AvailableSideWorldsForTransition.Add(world);
+    }
+
+    if (!TutorialManager->IsRunTutorialDone()) {
+        const int64_t elapsedTime = ToMilliseconds(TutorialManager->LastHomeEnterTime);
+        AddEventRunTutorialStep(elapsedTime, TutorialState::Show, 1);
+        AddEventRunTutorialStep(elapsedTime, TutorialState::Complete, 1);
+    }
+    return run;
+}
+
+RunSetup RunnerManager::MakeRunSetup(RunnerMode mode, bool useIntro) const {
+    const auto user = PersistenceManager->UserEntity();
+    RunSetup setup;
+    setup.Multiplier = user->Multiplier;
+    setup.HighScore = user->HighScore;
+    setup.NumberOfAllRuns = user->NumberOfAllRuns;
+    setup.ExtraLives = CharacterManager->SelectedCharacter->CharacterCustomizationData->ExtraLives;
+    setup.CanShowHeadStart = CanShowHeadStart(mode);
+    setup.HeadStartPrice = PurchaseHelper->FastStartPrice();
+    setup.StartWorld = GetStartWorld(mode);
+    setup.IntroType = useIntro ? GetIntroType(mode) : IntroType::None;
+
+    const Dep<TransportData> transport = TransportMetaCollectionManager->SelectedTransport;
+    setup.SelectedTransportType = TransportType::None;
+    if (TutorialManager->AreInitialTutorialsDone() && transport && transport->TransportType != TransportType::None) {
+        setup.SelectedTransportId = transport->Customization.Id;
+        setup.SelectedTransportType = transport->TransportType;
+    }
+
+    auto& personalization = *RunnerPersonalizationManager;
+    setup.CalculateSkillBasedOnMaxAverage = personalization.CurrentCalculateSkillBasedOnMaxAverage;
+    setup.RunSkill = personalization.GetSkillValue(setup.CalculateSkillBasedOnMaxAverage);
+    setup.IncludeExitedRunsInAverageBehavior = personalization.CurrentIncludeExitedRunsInAverageBehavior;
+    setup.SkillLevelMaxValueForOptionalLevelBlocks = personalization.CurrentSkillLevelMaxValueForOptionalLevelBlocks;
+    setup.ArtificialOptionalLevelBlocksFailRate = personalization.CurrentArtificialOptionalLevelBlockFailRate;
+    setup.PersonalizationWeightPower = personalization.CurrentWeightPower;
+    return setup;
+}
+
+ArenaStageSetup RunnerManager::MakeArenaSetup(RunnerMode mode) const {
+    if (mode != RunnerMode::ObstacleArena)
+        return {.EliminatedPlayerUpdateInterval = DefaultEliminatedPlayerUpdateInterval};
+    return {.TotalPlayers = ObstacleArenaManager->CurrentStageTotalPlayers(),
+            .MinAlivePlayers = ObstacleArenaManager->NextStageTotalPlayers(),
+            .EliminatedPlayerUpdateInterval = ObstacleArenaManager->CurrentStageEliminatedPlayerUpdateInterval(),
+            .Stage = ObstacleArenaManager->GetCurrentStageInt()};
+}
+
+void RunnerManager::PrepareMode() {
+    Brisklane::RunnerStateData& run = *RunnerStateData;
+    if (run.Mode == RunnerMode::TimeTrial || run.Mode == RunnerMode::Survival)
+        run.RaceData.CurrentOfferData = DailyContestManager->CurrentOfferData();
+    if (run.Mode == RunnerMode::Race) run.RaceData.BotCharacters = Character3DManager->GetLoadedBotInstances();
+
+    if (run.Mode == RunnerMode::InfiniteRun)
+        run.CurrentMissions = MissionManager->CurrentMissions();
+    else
+        run.ResetCurrentMissions();
+}
+
+void RunnerManager::CopyTutorialFlags() {
+    Brisklane::RunnerStateData& run = *RunnerStateData;
+    const bool isTraining = run.Mode == RunnerMode::PathTraining;
+    run.IsGameTutorialDone = isTraining || TutorialManager->IsRunTutorialDone();
+    run.IsRaccoonChaseTutorialDone = isTraining || TutorialManager->IsRaccoonChaseTutorialDone();
+    run.IsBossFightTutorialDone = isTraining || TutorialManager->IsBossFightTutorialDone();
+    run.IsTutorialVaultPickedUp = TutorialManager->IsTutorialVaultPickedUp();
+    run.IsVaultTutorialDone = TutorialManager->IsVaultTutorialDone();
+    run.IsBuilderTutorialDone = TutorialManager->IsBuilderTutorialDone();
+    run.IsMainTutorialDone = TutorialManager->IsMainTutorialDone();
+    run.IsExtractionPointTutorialDone = TutorialManager->IsExtractionPointTutorialDone();
+    run.IsExtractionJackpotTutorialDone = TutorialManager->IsExtractionJackpotTutorialDone();
+}
+
+void RunnerManager::CopyPowerLevels() {
+    RunnerStateData->MagnetPowerLevel = CharacterManager->GetSelectedCharacterPowerLevel(CurrencyType::Magnet);
+    RunnerStateData->HelmetPowerLevel = CharacterManager->GetSelectedCharacterPowerLevel(CurrencyType::Helmet);
+    RunnerStateData->AirplanePowerLevel = CharacterManager->GetSelectedCharacterPowerLevel(CurrencyType::Plane);
+    RunnerStateData->DoubleGoldbarsPowerLevel = CharacterManager->GetSelectedCharacterPowerLevel(CurrencyType::Doubler);
+}
+
+void RunnerManager::PrepareTokens() {
+    TokenSpawnController& tokens = RunnerStateData->TokenSpawnController;
+    tokens.Enabled = true;
+    if (DiggingEventManager->Enabled()) {
+        tokens.Pickup = TemplateOf(DiggingEventManager->Pickup());
+        tokens.IsUsedForDiggingEvent = true;
+        RunnerStateData->TokenEventDoubleUp = false;
+    } else if (TokenEventManager->Enabled()) {
+        tokens.Pickup = TemplateOf(TokenEventManager->Pickup());
+        tokens.IsUsedForDiggingEvent = false;
+        RunnerStateData->TokenEventDoubleUp = TokenEventManager->Configuration()->DoubleUpEnabled();
+    } else {
+        tokens.Enabled = false;
+    }
+    tokens.SpawnProbability = GetSpawnProbability();
+}
+
+float RunnerManager::GetSpawnProbability() const {
+    if (DiggingEventManager->Enabled()) return GlobalDiggingEventConfig->SpawnProbability;
+    return TokenEventManager->Enabled() ? TokenEventManager->SpawnProbability() : 0;
+}
+
+int RunnerManager::GoldBarBalance() const {
+    return CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::GoldBarCurrencyId);
+}
+
+bool RunnerManager::CanShowHeadStart(RunnerMode mode) const {
+    return mode == RunnerMode::InfiniteRun && TutorialManager->IsVaultTutorialDone() &&
+           TutorialManager->IsHeadStartEnabled() && GoldBarBalance() >= PurchaseHelper->FastStartPrice();
+}
+
+WorldConfig* RunnerManager::GetStartWorld(RunnerMode mode) const {
+    switch (mode) {
+    case RunnerMode::InfiniteRun:
+    case RunnerMode::PathTraining:
+        return UniverseConfig->GetWorldByIndex(YardManager->CurrentYardData().Customization.CustomizationIndex);
+    case RunnerMode::Race: return UniverseConfig->RaceWorld;
+    case RunnerMode::TimeTrial: return UniverseConfig->TimeTrialWorld;
+    case RunnerMode::Survival: return UniverseConfig->SurvivalWorld;
+    case RunnerMode::FloorIsLava: return UniverseConfig->FloorIsLavaWorld;
+    case RunnerMode::Extraction: return UniverseConfig->ExtractionModeWorld;
+    case RunnerMode::ObstacleArena: return ObstacleArenaManager->GetStartWorld(*UniverseConfig);
+    }
+    throw Engine::NotSupportedError("No start world for runner mode {}", static_cast<int>(mode));
+}
+
+IntroType RunnerManager::GetIntroType(RunnerMode mode) {
+    switch (mode) {
+    case RunnerMode::InfiniteRun:
+    case RunnerMode::ObstacleArena: return IntroType::Short;
+    case RunnerMode::FloorIsLava:
+    case RunnerMode::PathTraining: return IntroType::None;
+    default: return IntroType::Multiplayer;
+    }
+}
+
+void RunnerManager::BuyHeadStart(int amount) {
+    RunnerStateData->HeadStartUsed = true;
+    RunnerStateData->HeadStartEndBalance = GoldBarBalance() - amount;
+    RunnerStateData->HeadStartTriggeredTimestampMs = RunnerStateData->RunDurationMs();
+}
+
+void RunnerManager::TriggerOverdrive() {
+    RunnerStateData->RaceData.OverdrivePickupsCollected = 0;
+    if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton)
+        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
+}
+
+void RunnerManager::AddEventRunTutorialStep(int64_t elapsedTime, TutorialState tutorialState, int stepId) {
+    AnalyticsEvent event("tutorials", "tutorial-run", true);
+    event.SetElapsedTime(elapsedTime).SetP1(AnalyticsHelper::GetConvertedEnum(tutorialState)).SetP3(stepId);
+    RunnerStateData->AnalyticsEvents.Add(std::move(event));
+}
+
+void RunnerManager::TryAddGoTutorialEventStep(TutorialState tutorialState) {
+    const int stepId = PersistenceManager->UserEntity()->NumberOfAllRuns;
+    if (stepId == 0) return;
+
+    if (tutorialState != TutorialState::Complete) {
+        if (tutorialState == TutorialState::Show) _goTutorialShown = true;
+        AddEventGoTutorialStep(tutorialState, stepId);
+        return;
+    }
+    AddEventGoTutorialStep(_goTutorialShown ? TutorialState::Complete : TutorialState::Precompleted, stepId);
+    _goTutorialShown = false;
+    if (stepId == LastGoTutorialStep) AddEventGoTutorialStep(TutorialState::Finished, stepId);
+}
+
+void RunnerManager::AddEventGoTutorialStep(TutorialState tutorialState, int stepId) {
+    Engine::Log::Info(fmt::format("### Go event - {} step {}", Engine::EnumName(tutorialState), stepId));
+    Enterprise::BigQueryEventBuilder::Create("tutorials", "tutorial-go", true)
+        .SetElapsedTime(ToMilliseconds(Engine::Time::Now()))
+        .SetP1(AnalyticsHelper::GetConvertedEnum(tutorialState))
+        .SetP3(stepId)
+        .Add();
+}
+
+} // namespace Korvalen::Brisklane
