@@ -385,6 +385,7 @@ void Main::ProvideSharedData() {
     _services.Provide(*Preferences);
     _services.Provide(*MainExecutor);
     _services.Provide<IAppSession>(*AppSession);
+    _services.Provide<StateManagerBase>(*DialogStateManager);
     _services.Provide<IAppTiming>(*AppTiming);
     _services.Provide<PersistenceManagerBase>(*PersistenceManager);
     _services.Provide<CurrencyStateStore>(*BrskUserCurrencyStateManager);
