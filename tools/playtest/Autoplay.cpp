@@ -1,0 +1,118 @@
+#include "app/BrskGameStateManager.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Extensions.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/Hole.h"
+#include "runner/placeables/obstacles/Ramp.h"
+#include "runner/session/RunnerState.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+constexpr int Lanes = 3;
+constexpr float HighestJumpable = 1.2f;
+/// How many seconds before an obstacle each move is made.
+constexpr float DodgeTime = 1.1f;
+constexpr float JumpTime = 0.4f;
+constexpr float SlideTime = 0.3f;
+
+/// The distances from the runner to what comes next in one lane.
+struct LaneView {
+    float Wall = Math::Infinity;
+    float Hurdle = Math::Infinity;
+    float Gate = Math::Infinity;
+    float RampStart = Math::Infinity;
+
+    /// A wall behind a ramp is a roof to run on.
+    float Clear() const { return RampStart > 0 && RampStart < Wall ? Math::Infinity : Wall; }
+};
+
+std::array<LaneView, Lanes> Look(GameController& game) {
+    const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
+    std::array<LaneView, Lanes> lanes;
+    for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
+        if (obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger && !obstacle.As<Hole>()) continue;
+        const Vector3 position = obstacle->GetTransform().Position();
+        const float distance = position.z - runner.WorldSpacePosition.z;
+        const int lane = Math::RoundToInt(position.x / runner.LaneWidth) + Lanes / 2;
+        if (lane < 0 || lane >= Lanes || distance + obstacle->ObstacleSize.z < -0.3f) continue;
+
+        const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
+        const float height = position.y + obstacle->ObstacleSize.y - floor;
+        const bool isRamp = static_cast<bool>(obstacle.As<Ramp>());
+        if (height < 0.1f && !obstacle.As<Hole>()) continue;
+        if (isRamp && lane == runner.CurrentLane && distance <= 0) {
+            lanes[lane].RampStart = 0.001f;
+            continue;
+        }
+
+        float LaneView::* kind = &LaneView::Wall;
+        if (isRamp && distance > 0)
+            kind = &LaneView::RampStart;
+        else if (obstacle->IsDuckable())
+            kind = &LaneView::Gate;
+        else if (height <= HighestJumpable)
+            kind = &LaneView::Hurdle;
+        lanes[lane].*kind = std::min(lanes[lane].*kind, distance);
+    }
+    return lanes;
+}
+
+/// The side on which the road stays clear for longer, if the way there is open.
+std::optional<Direction> ChooseSide(const std::array<LaneView, Lanes>& lanes, int current, float speed) {
+    std::optional<Direction> choice;
+    float best = lanes[current].Clear();
+    for (const int side : {-1, 1}) {
+        for (int lane = current + side; lane >= 0 && lane < Lanes; lane += side) {
+            const LaneView& view = lanes[lane];
+            if (std::min({view.Clear(), view.Hurdle, view.Gate}) < speed * SlideTime) break;
+            if (view.Clear() <= best + 1) continue;
+            best = view.Clear();
+            choice = side < 0 ? Direction::Left : Direction::Right;
+        }
+    }
+    return choice;
+}
+
+std::optional<Direction> ChooseSwipe(GameController& game) {
+    const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
+    // A tutorial allows only the move that it is waiting for.
+    switch (runner.CurrentInputFilter) {
+    case MoveActions::Left: return Direction::Left;
+    case MoveActions::Right: return Direction::Right;
+    case MoveActions::Jump: return Direction::Up;
+    case MoveActions::Down: return Direction::Down;
+    default: break;
+    }
+    if (!runner.CanMove || runner.IsInJetPack() || runner.LaneWidth <= 0) return std::nullopt;
+
+    const auto lanes = Look(game);
+    const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
+    const LaneView& ahead = lanes[current];
+    const float speed = runner.CurrentSpeed;
+    if (!runner.ChangingLane && ahead.Clear() < speed * DodgeTime) {
+        if (const auto side = ChooseSide(lanes, current, speed)) return side;
+    }
+    if (ahead.Gate > 0 && ahead.Gate < speed * SlideTime && !runner.IsDucking) return Direction::Down;
+    if (ahead.Hurdle > 0 && ahead.Hurdle < speed * JumpTime && runner.IsOnGround) return Direction::Up;
+    return std::nullopt;
+}
+
+/// Plays as a player would: it only looks at the track and swipes.
+const Command Autoplay("autoplay", "S", [](Session& session, Arguments& arguments) {
+    const double end = session.Elapsed() + arguments.Number();
+    const auto states = BrskGameStateManager::Instance();
+    while (session.Elapsed() < end && states->CurrentState() == states->RunnerState.Get()) {
+        GameController& game = *states->RunnerState->LogicController();
+        if (game.CharacterPathKinematics->GameOver) break;
+        if (const auto swipe = ChooseSwipe(game))
+            session.Swipe(*swipe);
+        else
+            session.Frame();
+    }
+});
+
+} // namespace
+} // namespace Korvalen::Playtest

@@ -1,0 +1,38 @@
+#include "app/BrskGameStateManager.h"
+#include "app/Main.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "playtest/Extensions.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/session/RunnerState.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+/// The current or last run.
+const Value Run("run.", [](std::string_view key) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game) return std::nullopt;
+
+    const RunnerStateData& run = Need(Main::Instance()->RunnerManager->RunnerStateData);
+    const CharacterPathKinematics& runner = *game->CharacterPathKinematics;
+    if (key == "score") return std::to_string(run.Score);
+    if (key == "distance") return std::to_string(run.DistanceTravelled);
+    if (key == "gold") return std::to_string(run.GoldBarsCollectedAndCredited());
+    if (key == "lane") return std::to_string(runner.CurrentLane);
+    if (key == "height") return fmt::format("{:.2f}", runner.WorldSpacePosition.y);
+    if (key == "speed") return fmt::format("{:.2f}", runner.CurrentSpeed);
+    if (key == "world") return run.AnalyticsLastWorldName;
+    throw Engine::ArgumentError("There is no key run.{}", key);
+});
+
+const WayOn Running([] {
+    const auto states = BrskGameStateManager::Instance();
+    return states && states->CurrentState() == states->RunnerState.Get() &&
+           !BrskDialogStateManager::Instance()->CurrentState();
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
