@@ -16,6 +16,7 @@
 #include "states/home/CharacterSelectionState.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
+#include "states/home/PurchaseCharacterState.h"
 #include "states/home/TryCharacterState.h"
 #include "states/home/YardUnlockState.h"
 #include "states/home/YardUpgradeState.h"
@@ -62,6 +63,7 @@ void BrskGameStateManager::CreateStates() {
     Create(TokenEventState);
     Create(CascadeOfferState);
     Create(DiggingEventState);
+    Create(PurchaseCharacterState);
     Create(TryCharacterState);
     Create(FloorIsLavaPassState);
     Create(FloorIsLavaProgressionState);

@@ -9,6 +9,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/PowerInfoDialogState.h"
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
@@ -85,6 +86,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(ObstacleArenaNoTicketsDialogState);
     Create(ObstacleArenaExitTournamentDialogState);
     Create(LeaderboardDialogState);
+    Create(PowerInfoDialogState);
     Create(LoadingSpinnerDialogState);
     Create(MissionDialogState);
     Create(UpsaleDialogState);

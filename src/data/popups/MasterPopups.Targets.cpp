@@ -14,6 +14,7 @@
 #include "states/events/DiggingEventState.h"
 #include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
+#include "states/home/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/shop/RouletteIntroState.h"
@@ -55,7 +56,7 @@ BaseGameState* CascadeOfferMasterPopup::GameState() const {
 }
 
 BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
-    return nullptr;
+    return States().PurchaseCharacterState.Get();
 }
 
 BaseGameState* SevenDaysSignInMasterPopup::GameState() const {

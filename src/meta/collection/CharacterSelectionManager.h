@@ -54,6 +54,8 @@ public:
     std::vector<std::string> CurrentVisibleCharacters;
     /// The window, from far left to far right. A slot is empty after `DeactivateAllSideCharacters`.
     std::vector<Ref<CharacterInstance>> CurrentShownCharacters;
+    /// Whether the power panel is unfolded.
+    bool IsCustomizationOpen = false;
     Event<> OnCharactersLoaded;
 
     /// Rebuilds the ring and fills the window around this character.

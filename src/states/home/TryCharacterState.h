@@ -1,13 +1,24 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "app/states/BaseDynamicState.h"
+#include "ui/home/characters/CharacterPosterUiController.h"
 
 namespace Korvalen::Brisklane {
 
 /// Shows off a character that was just bought or rented. Enter it with a `TryCharacterStateData`.
-class TryCharacterState : public UnbuiltState {
+class TryCharacterState : public BaseDynamicState<TryCharacterUiController> {
 public:
-    using UnbuiltState::UnbuiltState;
+    using BaseDynamicState::BaseDynamicState;
+
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+
+protected:
+    std::string TemplateName() const override { return "TryCharacter"; }
+
+private:
+    std::string _previousSelectedCharacterId;
+    std::string _characterId;
 };
 
 } // namespace Korvalen::Brisklane
