@@ -4,8 +4,10 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ranges>
+#include <utility>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using Engine::Key;
 
 constexpr double TapPatienceSeconds = 5;
+constexpr int MaxSettleFrames = 60;
 constexpr int DragFrames = 20;
 
 template <class T>
@@ -56,6 +59,18 @@ std::vector<std::string> DescribeButtons() {
     return lines;
 }
 
+/// A button that is still sliding or popping in would have left the spot by the time the finger lifts.
+Vector2 WaitUntilAtRest(Session& session, const std::string& name) {
+    Vector2 position = FindTarget(name).value();
+    for (int frame = 0, restingFrames = 0; frame < MaxSettleFrames && restingFrames < 2; ++frame) {
+        session.Frame();
+        const Vector2 previous = std::exchange(position, FindTarget(name).value_or(position));
+        const bool hasMoved = std::abs(position.x - previous.x) + std::abs(position.y - previous.y) > 1;
+        restingFrames = hasMoved ? 0 : restingFrames + 1;
+    }
+    return position;
+}
+
 void RunTap(Session& session, Arguments& arguments) {
     if (arguments.NextIsNumber()) return session.Tap(ReadPosition(arguments));
 
@@ -63,7 +78,7 @@ void RunTap(Session& session, Arguments& arguments) {
     if (name.empty()) throw Failure("There is nothing named to tap.");
     if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
         throw Failure("Nothing called \"{}\" accepts touches.", name);
-    session.Tap(FindTarget(name).value());
+    session.Tap(WaitUntilAtRest(session, name));
 }
 
 void RunButtons(Session&, Arguments&) {
