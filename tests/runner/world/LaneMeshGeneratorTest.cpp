@@ -1,0 +1,61 @@
+#include "runner/world/blocks/LaneMeshGenerator.h"
+
+#include "runner/world/WorldConfig.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+class LaneMeshGeneratorTest : public EngineTest {
+protected:
+    /// The left lane of a block whose other lanes are empty.
+    LaneMeshData Build(const std::string& name, const std::string& lane) {
+        const std::string empty(lane.size(), '.');
+        AddContent(name + "Layouts", fmt::format("type: Table\n{}: |\n  {}\n  {}\n  {}\n", name, lane, empty, empty));
+        AddContent(name, fmt::format("type: LevelBlockWithLane\n"
+                                     "BuiltFrom: {{World: Worlds/Town, Layout: {0}Layouts/{0}, Speed: 12}}",
+                                     name));
+        LaneMeshData mesh;
+        mesh.Allocate();
+        LaneMeshGenerator::GenerateNewMesh(Need(Engine::Assets::Load<LevelBlockWithLane>(name)),
+                                           *Engine::Assets::Load<WorldConfig>("Worlds/Town")->ExtrudeMeshData, mesh,
+                                           {{-1.25f, 0, 100}, Math::Forward, 3}, false);
+        return mesh;
+    }
+
+    /// Seen from above. The profile is closed, so the underside is half of all that lies flat.
+    static float Area(const LaneMeshData& mesh) {
+        float area = 0;
+        for (int i = 0; i < mesh.NumberOfIndices; i += 3) {
+            const Vector3 corner = mesh.Vertices[mesh.Indices[i]];
+            const Vector3 a = mesh.Vertices[mesh.Indices[i + 1]] - corner;
+            const Vector3 b = mesh.Vertices[mesh.Indices[i + 2]] - corner;
+            area += std::abs(a.x * b.z - a.z * b.x) / 2;
+        }
+        return area / 2;
+    }
+};
+
+TEST_F(LaneMeshGeneratorTest, ContinuesTheRoadAndLeavesOutItsHoles) {
+    const LaneMeshData whole = Build("Whole", "....");
+    EXPECT_NEAR(whole.StartPosition.z, 100, 1e-3f);
+    EXPECT_NEAR(whole.EndPosition.z, 120, 1e-3f);
+    EXPECT_NEAR(Area(whole), 20 * 1.25f, 0.01f);
+
+    const LaneMeshData holed = Build("Holed", ".h..");
+    EXPECT_NEAR(holed.EndPosition.z, 120, 1e-3f);
+    EXPECT_NEAR(Area(holed), 16 * 1.25f, 0.01f);
+}
+
+TEST_F(LaneMeshGeneratorTest, RejectsABlockThatIsTooLongByItsName) {
+    try {
+        Build("Endless", std::string(5000, '.'));
+        FAIL();
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("Endless"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
