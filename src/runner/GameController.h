@@ -440,11 +440,20 @@ private:
 
     // Race bots
     void BotStartRunning(Vector3 characterStartPosition);
+    void InitRaceBots();
+    void EndBotRuns();
     void UnloadBotRuns();
+
+    // The route agent
+    void InitRouteAgent();
+    void PrepareRouteAgent();
+    /// False unless the agent is training or playing back.
+    bool TryMovePlayerByRouteAgent(float deltaTime);
 
     // The obstacle arena
     void PrepareObstacleArena();
     void StartObstacleArenaBots();
+    void StartObstacleArenaAirDrop();
     void TryUpdateEliminatedPlayerNumberForObstacleArena();
     void OnObstacleArenaBotCrashed();
     void StartObstacleArenaRunEndSequenceIfNeeded();

@@ -1,0 +1,221 @@
+#include "runner/GameController.h"
+
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/CharacterInstance.h"
+#include "character/robber/RobberController.h"
+#include "data/run/AnalyticsEvent.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Random.h"
+#include "modes/missions/BaseMissionController.h"
+#include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/boosts/HealthController.h"
+#include "runner/boosts/SpeedEffects.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/effects/SceneEffects.h"
+#include "runner/effects/VfxController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "runner/placeables/obstacles/Subway.h"
+#include "runner/sequences/FinishSequences.h"
+#include "runner/sequences/IntroController.h"
+#include "runner/tutorial/RunTutorials.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/controllers/DefaultWorldController.h"
+#include "runner/world/controllers/RacoonChaseWorldController.h"
+#include "services/ads/GoogleAdsManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "ui/run/RunnerUiController.h"
+#include "ui/run/hud/OverdriveUiController.h"
+
+namespace Korvalen::Brisklane {
+
+void GameController::OnRunnerTriggerEnter(RunnerTriggerType type, CollidableObject*) {
+    using enum RunnerTriggerType;
+    MainCharacterAnimationController& character = CharacterAnimation();
+    const bool helmetOn = CharacterBoostController->HelmetOn;
+    switch (type) {
+    case Tutorial: return OnTutorialTrigger();
+    case EndOfVanSequence: return EndVanSequence();
+    case LookBackTrigger: return CharacterAnimationController->SetAnimationLookBack();
+    case RobberStopPoint: return RobberController->ChaseDownStart();
+    case CoonFightLevelStart:
+    case SurvivalCheckpoint: return;
+    case Checkpoint: return OnCheckpointTriggerEnter();
+    case CoonTunnelEntrance: return UiController->PlayChaseEntranceSting();
+    case RaceFinish: return OnRaceFinish();
+    case AudioOutro:
+        GameAudioEventManager->SetMusicState(MusicState::Outro);
+        return GameAudioEventManager->SetCrowdState(CrowdState::Loud);
+    case TimeTrialCheckpoint: return UiController->DisplayIntermediateTime();
+    case RunnerTriggerType::StartBoarding: return this->StartBoarding();
+    case EndBoarding:
+        if (!std::exchange(_continueSkatingInMainWorld, false)) character.EndBoarding();
+        return;
+    case StartWingsuit: return character.StartWingsuit(helmetOn);
+    case EndWingsuit: return character.EndWingsuit();
+    case StartCart: return character.StartCart();
+    case EndCart: return character.EndCart();
+    case StartSwim: return character.StartSwim(helmetOn);
+    case EndSwim: return character.EndSwim();
+    case StartSpacesuit: return character.StartSpacesuit(helmetOn);
+    case EndSpacesuit: return character.EndSpacesuit();
+    case StartBicycle: return character.AttachBicycle();
+    case EndBicycle: return character.DetachBicycle();
+    }
+    throw Engine::NotSupportedError("Unimplemented trigger action");
+}
+
+void GameController::OnTutorialTrigger() {
+    const Brisklane::RunnerStateData& run = *RunnerStateData;
+    if (!run.IsGameTutorialDone)
+        RunnerTutorialController->TryToPauseTutorialStepOnCollision();
+    else if (Mode() == RunnerMode::Extraction && !run.IsExtractionPointTutorialDone)
+        ExtractionPointTutorialController->TryToPauseTutorialStepOnCollision();
+    else if (!run.IsBossFightTutorialDone)
+        BossFightTutorialController->TryToPauseTutorialStepOnCollision();
+}
+
+void GameController::OnCheckpointTriggerEnter() {
+    if (Mode() != RunnerMode::FloorIsLava) return;
+    UiController->TryIncreaseDifficulty(++RunnerStateData->Difficulty);
+    for (const auto& placeable : PlaceablesForUpdate) placeable->OnCheckpointTriggerEnter();
+}
+
+void GameController::OnRaceFinish() {
+    RaceData& race = RunnerStateData->RaceData;
+    race.GameTimeAtFinish = GameTime::Time();
+    if (Mode() == RunnerMode::ObstacleArena) {
+        StartObstacleArenaRunEndSequenceIfNeeded();
+    } else {
+        if (Mode() == RunnerMode::Survival) {
+            race.DidBeatSurvival = !CharacterPathKinematics->GameOver;
+            ++race.NumberOfSurvivalCheckpointPassed;
+        }
+        FinishLineSequenceController->StartSequence();
+    }
+    UiController->HideUi();
+}
+
+void GameController::OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {
+    const RaceData& race = RunnerStateData->RaceData;
+    const float elapsed = GameTime::Time() - race.GameTimeAtStart;
+    const float progress = (checkpoint.Position().z - CharacterPathKinematics->InitialZOffset) / race.TrackLength;
+    const float target = std::nearbyint(progress * 4) / 4 * race.TimeToBeat();
+    if (target > elapsed) CharacterAnimation().SetAnimationCheckpoint();
+    UiController->ShowIntermediateTime(elapsed, target);
+}
+
+void GameController::OnSurvivalCheckpointHit() {
+    constexpr float ShownWaterGain = 4;
+    if (CharacterPathKinematics->GameOver) return;
+    RunnerStateData->RaceData.CurrentHealth = Brisklane::HealthController::MaxHealth;
+    ++RunnerStateData->RaceData.NumberOfSurvivalCheckpointPassed;
+    CharacterAnimation().SetAnimationCheckpoint();
+    UiController->SetCheckpointWaterGain(ShownWaterGain);
+}
+
+void GameController::OnExtractionPointEntered() {
+    ExtractionPointTutorialController->TryCompleteTutorial();
+    ExtractionPointTutorialController->CleanupTutorialRestrictions();
+    CharacterPathKinematics->PrepareForSubwayDescend(CurrentActiveSubway->SubwayLength,
+                                                     CurrentActiveSubway->Position());
+}
+
+void GameController::EndVanSequence() {
+    if (std::exchange(VanSequenceEnded, true)) return;
+    if (const auto hooks = StartWorld->DefaultWorldController) hooks->OnEndOfVanSequence();
+    IntroController->OnIntroVanEnd();
+    OnVanSequenceEnd.Raise();
+}
+
+void GameController::OnIntroStart() {
+    GoogleAdsManager::Instance()->SetImmersiveAdSpawning(true);
+    PlayIntro(false);
+    RunnerStateData->RaceData.ResetGameTimeAtStart();
+}
+
+void GameController::OnIntroEnd() {
+    if (const auto hooks = StartWorld->DefaultWorldController) hooks->OnIntroEnd();
+    if (Mode() != RunnerMode::ObstacleArena) TryActivateTransports(false);
+    VfxController->VanSmokeController->Reset();
+}
+
+void GameController::StartJetPack() {
+    InJetpack = true;
+    ActiveFarAwayObjects = &HighFarAwayObjects;
+    DidDespawnJetPackLevels = FirstJetpackCoinsGenerated = RampOnProlongued = false;
+    EndOfJetpackSegment = std::numeric_limits<float>::lowest();
+    ClearObstacleZBlockDistance = std::numeric_limits<float>::max();
+    ClearPlaceablesForUpdateExceptCheckpointsAndSubway();
+    GoogleAdsManager::Instance()->SetImmersiveAdSpawning(false);
+}
+
+void GameController::EndJetPack() {
+    InJetpack = false;
+    ActiveFarAwayObjects = &LowFarAwayObjects;
+    LastJetPackGenerated = CurrentJetPackSpawning = nullptr;
+    GoogleAdsManager::Instance()->SetImmersiveAdSpawning(true);
+}
+
+void GameController::ActivateOverdrive() {
+    ++RunnerStateData->RaceData.SprintBoosterHitData.Activated;
+    CharacterPathKinematics->OverdriveController->ActivateOverdrive();
+    CharacterPathKinematics->SaveOverdriveStart();
+
+    OverdriveUiController& panel = *UiController->OverdriveUiController;
+    panel.HideTutorialHand();
+    panel.PlayOverdriveCameraPS();
+    panel.PlayOverdriveActivatedSfx();
+    CameraFollowPlayer->CurrentFollowMode = CameraFollowMode::Overdrive;
+}
+
+void GameController::DeactivateOverdrive() {
+    OverdriveUiController& panel = *UiController->OverdriveUiController;
+    panel.StopOverdriveCameraPS();
+    panel.StopOverdriveActivatedSfx();
+    panel.PlayOverdriveFinishedSfx();
+    CameraFollowPlayer->SetCameraToNormal();
+}
+
+void GameController::OnRobberFightStart() {
+    CharacterAnimationController->OnFightStart();
+    _racoonChaseWorldController =
+        dynamic_cast<RacoonChaseWorldController*>(ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController);
+    _racoonChaseWorldController->OnRobberFightStart();
+    RunnerTutorialController->TryToPauseForHammerTutorial();
+}
+
+void GameController::HitRobber() {
+    constexpr int FightMoves = 5;
+    if (Paused) return;
+    RunnerTutorialController->TryToResumeHammerTutorial();
+    const int fightIndex = Engine::Random::Range(0, FightMoves);
+    RobberController->HitRobber(fightIndex);
+    CharacterAnimationController->OnFightHit(fightIndex);
+    _racoonChaseWorldController->OnRobberHit();
+    VfxController->GoldBarVfxController->PlayVfx();
+}
+
+void GameController::OnRobberFightEnd(bool perfectEnd) {
+    RobberController->OnFightEnd(perfectEnd);
+    CharacterAnimationController->OnFightEnd(perfectEnd);
+    _racoonChaseWorldController->OnRobberFightEnd();
+    _racoonChaseWorldController = nullptr;
+}
+
+void GameController::SendBqEventCompleteMission(MissionDifficulty difficulty) {
+    for (const auto& mission : RunnerStateData->CurrentMissions) {
+        if (!mission || mission->MissionDifficulty != difficulty) continue;
+        AnalyticsEvent event("mission", "complete");
+        event.SetP5(mission->MissionLongName())
+            .SetCustomData(std::make_shared<AnalyticsMissionData>(mission->AnalyticsData()));
+        RunnerStateData->AnalyticsEvents.Add(event);
+        return;
+    }
+}
+
+} // namespace Korvalen::Brisklane

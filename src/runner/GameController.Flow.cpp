@@ -1,0 +1,206 @@
+#include "runner/GameController.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/GameAction.h"
+#include "app/helpers/MeshInstancing.h"
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/CharacterAnimationEvents.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterInstance.h"
+#include "character/model/CharacterRigController.h"
+#include "character/robber/RobberController.h"
+#include "data/collection/CharacterData.h"
+#include "data/run/SaveMeConfig.h"
+#include "events/RunnerReskinManager.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/shop/SaveMeManager.h"
+#include "modes/missions/BaseMissionController.h"
+#include "modes/race/MultiplayerManager.h"
+#include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/effects/ScreenDips.h"
+#include "runner/effects/VfxController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/CollidableObject.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/tutorial/RunTutorials.h"
+#include "runner/world/AnimationPreloadConfig.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/bossfight/BossFightController.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
+#include "runner/world/environment/HorizonController.h"
+#include "runner/world/generation/SpecialModeGeneratorController.h"
+#include "runner/world/pools/TemplatePoolManager.h"
+#include "services/ads/GoogleAdsManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "ui/run/RunnerUiController.h"
+
+namespace Korvalen::Brisklane {
+
+void GameController::OnCrash() {
+    BossFightController->OnCrash();
+    CharacterBoostController->OnCrash();
+    CharacterAnimationController->OnCrash(Mode(), RunnerStateData->SelectedTransportType);
+    ForEachMission([](BaseMissionController& mission) { mission.OnCrash(); });
+    RobberController->OnCrash();
+    UiController->OnCrash();
+    if (Mode() == RunnerMode::ObstacleArena) {
+        ObstacleArenaCrashFreezeActive = true;
+        Pause(false);
+    }
+    _hasCrashed = true;
+}
+
+void GameController::Pause(bool saveMe) {
+    if (InHeadStart) return;
+    InSaveMe = InSaveMe || saveMe;
+    if (std::exchange(Paused, true)) return;
+
+    GameTime::Pause();
+    CharacterPathKinematics->Pause();
+    CharacterPathKinematics->PauseInput();
+    RunnerTutorialController->Pause();
+    BossFightTutorialController->Pause();
+    ExtractionPointTutorialController->Pause();
+    SetHeadStartFadesPaused(true);
+}
+
+void GameController::Resume(float timeScaling) {
+    if (!Paused) return;
+    Paused = InSaveMe = ObstacleArenaCrashFreezeActive = false;
+
+    GameTime::Resume(timeScaling);
+    CharacterPathKinematics->Resume();
+    CharacterPathKinematics->ResumeInput();
+    RunnerTutorialController->Resume();
+    BossFightTutorialController->Resume();
+    ExtractionPointTutorialController->Resume();
+    SetHeadStartFadesPaused(false);
+}
+
+void GameController::SetHeadStartFadesPaused(bool paused) {
+    CameraFollowPlayer->DipToWhiteHeadStartController->Paused = paused;
+    CameraFollowPlayer->DipToWhiteHeadStartEndController->Paused = paused;
+}
+
+void GameController::OnFocusChanged(bool focus) {
+    if (focus || Paused || (RunnerStateData && Mode() == RunnerMode::PathTraining)) return;
+    if (const auto states = BrskGameStateManager::Instance()) states->FireAction(GameAction::Pause);
+}
+
+void GameController::PayToContinue(const Ref<CharacterInstance>& character) {
+    if (_specialModeWorldGenerator) _specialModeWorldGenerator->OnPreGameExtend();
+    EndVanSequence();
+    ClearObstaclesOnSaveMe();
+    UiController->PayToContinue();
+
+    Brisklane::CharacterPathKinematics& runner = *CharacterPathKinematics;
+    const bool isLava = Mode() == RunnerMode::FloorIsLava;
+    const bool isFlying = runner.IsInJetPack();
+    runner.GameOver = false;
+    CharacterAnimationController->PayToContinue(isFlying);
+    // Over lava, the block that was put in has lifted the runner already.
+    if (!isLava) runner.PayToContinue({0, isFlying ? runner.WorldSpacePosition.y : 0, runner.WorldSpacePosition.z});
+
+    CameraFollowPlayer->PayToContinue(isLava);
+    RobberController->PayToContinue();
+    BossFightController->PayToContinue();
+    VfxController->Stop();
+    _hasCrashed = false;
+    if (Mode() != RunnerMode::Extraction && !isFlying) TryActivateTransports(false);
+    CharacterAnimationController->SetAnimationBucket(character->CharacterCustomizationData->EarsHidden);
+}
+
+void GameController::ClearObstaclesOnSaveMe() {
+    constexpr float ClearSeconds = 3;
+    if (Mode() == RunnerMode::ObstacleArena) {
+        ClearObstacleArenaCrashObstacles();
+    } else {
+        WorldStage* stage = CurrentWorld().GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
+        if (Mode() == RunnerMode::FloorIsLava && stage && stage->LevelBlock)
+            TryReplaceNextFloorIsLavaLevelBlock(CurrentWorld(), *stage);
+        else
+            ClearObstacles(ClearSeconds * CharacterPathKinematics->RunningSpeed, *ActiveLevelBlockBehaviour,
+                           LastCollidedObject ? &LastCollidedObject->Owner() : nullptr);
+    }
+    CharacterPathKinematics->ResetMissionLogicFromCurrentPosition();
+}
+
+void GameController::TryGiveBoosters(const SaveMeBoostersData* boosters) {
+    if (!boosters || !boosters->AreBoostersEnabled) return;
+    if (!boosters->CanUseMultipleBoosters) return CharacterBoostController->PickupBoost(boosters->SingleBooster);
+    SaveMeManager->SetNextMultipleBoostersTime();
+    for (const PickupBoostType boost : boosters->MultipleBoosters) CharacterBoostController->PickupBoost(boost);
+}
+
+void GameController::EndRace() {
+    if (RunnerStateData) RunnerStateData->RaceEnded = true;
+}
+
+void GameController::EndRun() {
+    Brisklane::RunnerStateData& run = *RunnerStateData;
+    Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
+    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
+
+    CharacterAnimationController->OnRunEnd();
+    HorizonController->OnRunEnd();
+    if (run.WasInRareWorld) run.SetRareWorldEntered();
+    RemoveHeadStartEffects();
+
+    run.LastSpeedReached = CharacterPathKinematics->RunningSpeed;
+    WorldStreamingController->EndRun();
+    VfxController->Reset();
+    CharacterBoostController->EndRun();
+    CharacterPathKinematics->EndRun();
+    CharacterPathKinematics->ResetWobble();
+    EndBotRuns();
+    RunnerTutorialController->EndRun();
+    BossFightTutorialController->EndRun();
+    ExtractionPointTutorialController->EndRun();
+
+    CharacterRigController& rig = *Character().CharacterData->CharacterRigController;
+    rig.SetDefaultScales(true);
+    rig.SetRunningMode(false);
+    CharacterAnimationController->EndRun(run.SelectedTransportType);
+    if (Mode() == RunnerMode::ObstacleArena) DetachSelectedTransportForObstacleArena();
+
+    ForEachMission([](BaseMissionController& mission) { mission.EndRun(); });
+    BossFightController->EndRun();
+    RobberController->EndRun();
+    MeshInstancing::Instance()->TargetCamera = nullptr;
+    EnvironmentShaderController->EndRun();
+    GameAudioEventManager->ActivateAudioListener(0);
+    if (Mode() == RunnerMode::Race && MultiplayerManager) MultiplayerManager->EndRun();
+
+    ForEachMission([this](BaseMissionController& mission) { mission.OnMissionComplete.RemoveAll(this); });
+    RunnerReskinManager->IncreaseNumberOfRuns();
+    _delayedStartSkatingTimer.Stop();
+}
+
+void GameController::OnRunEnd() {
+    GoogleAdsManager::Instance()->SetImmersiveAdSpawning(true);
+}
+
+void GameController::CleanupScene() {
+    CollisionController->ClearTriggers();
+    RemoveAllLevelBlocks();
+    UnloadBotRuns();
+
+    if (_lastVisitedSideWorldConfig) TemplatePoolManager->UnloadWorldTemplatePools(*_lastVisitedSideWorldConfig);
+    AnimationPreloadConfig::Instance().ForceUnloadAllPreloadedPropAnimations();
+    if (StartWorld && StartWorld->ShouldLoadTemplatePoolsOnDemand())
+        TemplatePoolManager->UnloadWorldTemplatePools(*StartWorld);
+    TemplatePoolManager->ResetTemplatePools();
+    CollisionController->CleanStaticColliderField();
+    CollisionController->AddToStaticColliderField();
+
+    if (std::exchange(_destroyTempSelectedCharacter, false))
+        Character3DManager->DestroyCharacter(RunnerStateData->ActiveCharacter);
+}
+
+} // namespace Korvalen::Brisklane

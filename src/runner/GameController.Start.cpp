@@ -1,0 +1,235 @@
+#include "runner/GameController.h"
+
+#include "app/helpers/MeshInstancing.h"
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/CharacterAnimationEvents.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterInstance.h"
+#include "character/model/CharacterRigController.h"
+#include "character/robber/RobberController.h"
+#include "data/run/RunnerConfiguration.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "events/RunnerReskinManager.h"
+#include "meta/collection/Character3DManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/missions/BaseMissionController.h"
+#include "modes/race/MultiplayerManager.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/effects/VfxController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/ObstacleGroup.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/sequences/FinishSequences.h"
+#include "runner/sequences/IntroController.h"
+#include "runner/sequences/OutroController.h"
+#include "runner/tutorial/RunTutorials.h"
+#include "runner/world/AnimationPreloadConfig.h"
+#include "runner/world/SideWorldSpawnConfig.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
+#include "runner/world/controllers/DefaultWorldController.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
+#include "runner/world/environment/HorizonController.h"
+#include "runner/world/generation/LevelBlockGeneratorFactory.h"
+#include "runner/world/generation/SpecialModeGeneratorController.h"
+#include "runner/world/pools/TemplatePoolManager.h"
+#include "services/ads/GoogleAdsManager.h"
+
+namespace Korvalen::Brisklane {
+
+void GameController::StartRun(const RunStart& start, Brisklane::RunnerStateData& run,
+                              Brisklane::RunnerConfiguration& configuration, const RunManagers& managers) {
+    GoogleAdsManager::Instance()->OnRunStart(CameraFollowPlayer->Camera);
+    VanSequenceEnded = false;
+
+    BindRun(run, configuration, managers);
+    PlanSideWorldTurns();
+    PrepareStartWorld(start.TransportType);
+    StartPlayer(start);
+    ResetRunCounters();
+    RemoveAllLevelBlocks();
+    StartTutorials();
+    StartStreaming();
+    BotStartRunning(start.CharacterPosition);
+    StartEnvironment(start.CharacterPosition);
+
+    LoadInitialWorldLevelBlock();
+    CharacterPathKinematics->SetStartPosition(start.CharacterOffset
+                                                  ? CharacterPathKinematics->WorldSpacePosition + *start.CharacterOffset
+                                                  : start.CharacterPosition);
+    StartObstacleArenaBots();
+    StartOpening(start);
+    StartRecording();
+
+    InSaveMe = ObstacleArenaCrashFreezeActive = _hasCrashed = false;
+    if (run.IsCustomStartWorld || Mode() == RunnerMode::Extraction) TryAttachStartWorldTransport();
+}
+
+void GameController::BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerConfiguration& configuration,
+                             const RunManagers& managers) {
+    static_cast<RunManagers&>(*this) = managers;
+    RunnerStateData = &run;
+    RunnerConfiguration = &configuration;
+    if (Mode() == RunnerMode::Race) {
+        MultiplayerManager->IsMultiplayer = true;
+        if (!CharacterPathKinematics->MultiplayerManager)
+            CharacterPathKinematics->MultiplayerManager = MultiplayerManager;
+    }
+
+    if (run.OverrideSelectedCharacterId.empty()) return;
+    if (!Character3DManager->IsCharacterLoaded(run.OverrideSelectedCharacterId)) _destroyTempSelectedCharacter = true;
+    run.ActiveCharacter = Character3DManager->LoadOrRepositionCharacter(run.OverrideSelectedCharacterId);
+    Character3DManager->SpawnPropsControllerToCharacterInstance(run.ActiveCharacter);
+}
+
+void GameController::PlanSideWorldTurns() {
+    const auto& plans = UniverseConfig->TurnsConfig;
+    CurrentTurnConfig = plans.at(Engine::Random::Range(0, static_cast<int>(plans.size())));
+    TransitionSpawnPoints.clear();
+    for (const SideWorldSpawnPointWithRange& range : CurrentTurnConfig->SideWorldsSpawnPoints) {
+        LastSpawnPointIndex = Engine::Random::Range(range.StartSpawn, range.EndSpawn + 1);
+        TransitionSpawnPoints.emplace(LastSpawnPointIndex, &range);
+    }
+}
+
+void GameController::PrepareStartWorld(TransportType transportType) {
+    WorldConfig& world = Need(RunnerStateData->StartWorld);
+    AnimationPreloadConfig::Instance().TryPreloadAnimationsForPropType(world.PreloadAnimationsForSpecifiedPropType);
+    AnimationPreloadConfig::Instance().TryPreloadAnimationsForPropType(transportType);
+    if (world.ShouldLoadTemplatePoolsOnDemand()) {
+        TemplatePoolManager->LoadWorldTemplatePools(world);
+        CollisionController->CleanStaticColliderField();
+        CollisionController->AddToStaticColliderField();
+    }
+
+    StartWorld = &world;
+    CameraFollowPlayer->ApplyCameraFollowPlayerConfig(*world.CameraFollowPlayerConfig, {0, 0});
+    LevelBlockGeneratorFactory->SpecialSideWorldSelector.Initialize(UniverseConfig->SpecialWorlds,
+                                                                    RunnerConfiguration->ProbabilityForWorld);
+    LevelBlockGeneratorFactory->RareEventSelector.Initialize(*UniverseConfig, RunnerConfiguration->RareEventPriority);
+    LevelBlockGeneratorFactory->Initialize(this);
+
+    HorizonController->Reset();
+    if (world.DefaultWorldController) world.DefaultWorldController->OnRunStart();
+}
+
+void GameController::StartPlayer(const RunStart& start) {
+    const Brisklane::RunnerStateData& run = *RunnerStateData;
+    const IntroType introType = Mode() == RunnerMode::ObstacleArena ? IntroType::None : run.IntroType;
+    PositionOffset = start.LanePosition;
+
+    CharacterPathKinematics->ResetInput();
+    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
+    CharacterPathKinematics->AirDropFinished.Add(this, &GameController::HandlePlayerAirDropFinished);
+    CharacterAnimationController->StartRun(run.ActiveCharacter, introType, StartWorld->IntroIndex,
+                                           run.SelectedTransportType);
+    CharacterPathKinematics->StartRun(run.ActiveCharacter, start.CharacterPosition, introType);
+}
+
+void GameController::ResetRunCounters() {
+    LastLoadedLevelBlockIndex = LastTransitionLevelBlockIndex = LastCheckpointLevelBlockIndex = 0;
+    InJetpack = DidDespawnJetPackLevels = false;
+    EndOfJetpackSegment = std::numeric_limits<float>::lowest();
+    ActiveFarAwayObjects = &LowFarAwayObjects;
+    _accumulatedDistance = 0;
+
+    _obstacleArenaEliminatedPlayerUpdateTimer = 0;
+    ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
+    ObstacleArenaBotsEnabled = Mode() == RunnerMode::ObstacleArena && ObstacleArenaManager->AreBotsEnabled();
+}
+
+void GameController::StartTutorials() {
+    RunnerTutorialController->Init(UiController, CharacterPathKinematics, this);
+    if (Mode() != RunnerMode::PathTraining) RunnerTutorialController->StartTutorial();
+    BossFightTutorialController->Init(UiController, CharacterPathKinematics, this);
+    ExtractionPointTutorialController->Init(UiController, CharacterPathKinematics, this);
+}
+
+void GameController::StartStreaming() {
+    const Brisklane::RunnerStateData& run = *RunnerStateData;
+    WorldStreamingController->StartRun(StartWorld);
+    VfxController->Initialize(*Character().CharacterData, *TokenEventManager);
+
+    switch (Mode()) {
+    case RunnerMode::Race: WorldStreamingController->SetRandomRaceTrackIndex(); break;
+    case RunnerMode::TimeTrial:
+    case RunnerMode::Survival: WorldStreamingController->SetStartStageIndex(run.RaceData.TrackIndex); break;
+    case RunnerMode::ObstacleArena:
+        if (run.ForcedWorldStageIndex >= 0) WorldStreamingController->SetStartStageIndex(run.ForcedWorldStageIndex);
+        PrepareObstacleArena();
+        break;
+    default: break;
+    }
+}
+
+void GameController::StartEnvironment(Vector3 startPosition) {
+    Character().CharacterData->CharacterRigController->SetRunningMode(true);
+
+    const RunnerReskins reskin = Brisklane::RunnerReskinManager::GetCurrentActiveReskin();
+    const int stage = WorldStreamingController->CurrentStageIndex;
+    const EnvironmentConfig& environment = StartWorld->GetEnvironmentConfig(reskin, stage);
+    EnvironmentShaderController->StartRun(environment, CharacterTransform().Forward(), startPosition, StartWorld);
+    HorizonController->SetEnvironmentConfig(environment, *StartWorld);
+
+    _specialModeWorldGenerator = _specialModeGeneratorController->TryMatch(Mode(), &CurrentWorld());
+    if (_specialModeWorldGenerator) _specialModeWorldGenerator->OnStartRun();
+    HorizonController->SetEnvironmentConfig(environment, *StartWorld,
+                                            StartWorld->GetEnvironmentConfigKey(reskin, stage));
+}
+
+void GameController::StartOpening(const RunStart& start) {
+    const Brisklane::RunnerStateData& run = *RunnerStateData;
+    if (Mode() != RunnerMode::PathTraining)
+        RobberController->StartRun(run.ActiveCharacter, start.CharacterPosition, run.IntroType,
+                                   StartWorld->CharacterIntroZOffset);
+    SideWorld = nullptr;
+    SpawnPoint::SpawnPointLastHashId() = 0;
+
+    if (Mode() == RunnerMode::ObstacleArena) {
+        RobberController->Owner().SetActive(false);
+        return StartObstacleArenaAirDrop();
+    }
+
+    Character().CharacterAnimationEvents->OnIntroStart.Add(this, &GameController::OnIntroStart);
+    PlayIntro(true);
+    RobberController->Owner().SetActive(Mode() == RunnerMode::InfiniteRun && StartWorld->RobberActive);
+    CameraFollowPlayer->StartRun(start.BlendCamera, IntroController->GetCameraTransform(), *StartWorld,
+                                 CharacterPathKinematics->WorldSpacePosition,
+                                 CharacterPathKinematics->WorldspaceRotation);
+}
+
+void GameController::PlayIntro(bool firstFrameOnly) {
+    IntroController->Play(CharacterTransform().Position(), RunnerStateData->IntroType, StartWorld->IntroIndex,
+                          firstFrameOnly, Mode() == RunnerMode::InfiniteRun, RunnerStateData->SelectedTransportType);
+}
+
+void GameController::StartRecording() {
+    Brisklane::RunnerStateData& run = *RunnerStateData;
+    CharacterBoostController->StartRun(run);
+    ForEachMission([this](BaseMissionController& mission) { mission.StartRun(this); });
+
+    run.AnalyticsStartWorldName = StartWorld->WorldName;
+    run.CurrentSegmentId = ActiveLevelBlockBehaviour->LevelBlock->Name;
+    run.RaceData.Ranking = GetAverageRanking();
+    run.RaceData.TrackLength = GetTrackLength(Mode());
+    run.PassedSegmentsToLastSaveMe.clear();
+    run.DetailedPassedSegments.clear();
+
+    MeshInstancing::Instance()->TargetCamera = CameraFollowPlayer->Camera;
+    if (Mode() == RunnerMode::Race) MultiplayerManager->StartRun(WorldStreamingController->CurrentStageIndex);
+
+    FinishLineSequenceController->StartRun();
+    ObstacleArenaRunEndSequenceController->StartRun();
+    OutroController->StartRun();
+    ForEachMission([this](BaseMissionController& mission) {
+        mission.OnMissionComplete.Add(this, &GameController::SendBqEventCompleteMission);
+    });
+}
+
+} // namespace Korvalen::Brisklane
