@@ -62,10 +62,9 @@ void BaseGameState::OnAppResume() {
 }
 
 void BaseGameState::SetControllersActive(bool active) const {
-    if (RegisteredController)
-        RegisteredController->Owner().SetActive(active);
-    else if (RegisteredUiController)
-        RegisteredUiController->Owner().SetActive(active);
+    if (RegisteredController) RegisteredController->Owner().SetActive(active);
+    // A screen on an object of its own starts switched off, even below the logic controller.
+    if (RegisteredUiController && (active || !RegisteredController)) RegisteredUiController->Owner().SetActive(active);
 }
 
 void BaseGameState::ForgetControllers() {
