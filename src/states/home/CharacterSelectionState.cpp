@@ -72,7 +72,7 @@ void CharacterSelectionState::OnEnter(BaseGameState* previousState, const Payloa
     Engine::Scenes::SurviveLoads(*_instantiatedScene);
     CommonGameState::OnEnter(previousState, data);
     InitControllers(entry->EntryMode);
-    ShowHomeScene(entry->EntryMode);
+    ShowHomeScene(previousState, entry->EntryMode);
 
     _closeAnimationCompletedAction = nullptr;
     _isOpenOrCloseAnimationActive = entry->EntryMode == CharacterSelectionEntry::Animated;
@@ -110,9 +110,10 @@ void CharacterSelectionState::InitControllers(CharacterSelectionEntry entryMode)
     LogicController()->Init(CharacterManager, CharacterSelectionManager, yardZ, camera, [this] { Refresh(); });
 }
 
-void CharacterSelectionState::ShowHomeScene(CharacterSelectionEntry entryMode) {
+void CharacterSelectionState::ShowHomeScene(const BaseGameState* previousState, CharacterSelectionEntry entryMode) {
     HomeController& home = *CharacterSelectionManager->HomeController;
-    if (!home.Owner().IsActiveInHierarchy()) {
+    // Under an overlay, home stays active with its buttons up.
+    if (!home.Owner().IsActiveInHierarchy() || (previousState && previousState->IsDynamic())) {
         home.Owner().SetActive(true);
         home.SetTransportActive(false);
         CharacterSelectionManager->HomeAnimator->SetTrigger(

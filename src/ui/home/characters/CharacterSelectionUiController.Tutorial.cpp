@@ -68,7 +68,7 @@ void CharacterSelectionUiController::ShowStageHand() {
     case Stage::PowerupUpgrade:
         MagnetPulsateAnimator->SetBool(StartPulsate, true);
         return PointAt(UpgradeTutorialHandTarget, {-60, -160}, 4.5f);
-    case Stage::ChangeSelection: return PointAt(&RightArrow->GetTransform(), {-100, -100}, 1);
+    case Stage::ChangeSelection: return PointAt(SelectionTutorialHandTarget, {-100, -100}, 1);
     case Stage::Exit: return PointAt(ExitButtonTransform, {-150, -105}, 2);
     }
 }

@@ -116,6 +116,7 @@ DESCRIBE(CharacterSelectionUiController, StateControllerUiBehaviour) {
     REQUIRED(DimSelectionTutorialList);
     REQUIRED(DimTutorialList);
     REQUIRED(UpgradeTutorialHandTarget);
+    REQUIRED(SelectionTutorialHandTarget);
     REQUIRED(ExitButtonTransform);
     REQUIRED(MagnetPulsateAnimator);
     FIELD(DisableFreeSaveMeOnPremiumCharacters);

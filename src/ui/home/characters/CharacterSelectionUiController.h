@@ -120,7 +120,7 @@ public:
     std::vector<CharacterPowerUpgradeGroup> PowerUpgradeGroups;
 
     DimLayers DimUpgradeTutorialList, DimSelectionTutorialList, DimTutorialList;
-    Ref<Engine::Transform> UpgradeTutorialHandTarget, ExitButtonTransform;
+    Ref<Engine::Transform> UpgradeTutorialHandTarget, SelectionTutorialHandTarget, ExitButtonTransform;
     Ref<Engine::Animator> MagnetPulsateAnimator;
 
     // About the middle character; the state sets these before a refresh.
