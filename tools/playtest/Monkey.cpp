@@ -1,3 +1,5 @@
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/ExitGameDialogState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -36,6 +38,10 @@ private:
     static constexpr int MaxPauseFrames = 30;
 
     Act PickAct() {
+        // Quitting would end the test, so the question is always declined.
+        const auto dialogs = Brisklane::BrskDialogStateManager::Instance();
+        if (dialogs && dialogs->CurrentState() == dialogs->ExitGameDialogState.Get()) return &Monkey::GoBack;
+
         static constexpr std::pair<int, Act> Percentages[] = {
             {45, &Monkey::TapButton}, {15, &Monkey::TapAnywhere},   {20, &Monkey::Swipe},       {7, &Monkey::Drag},
             {9, &Monkey::PressKey},   {2, &Monkey::LeaveAndReturn}, {2, &Monkey::ToggleNetwork}};
@@ -71,6 +77,8 @@ private:
         const Vector2 to = AnyPosition();
         _session.Drag(from, to, _random.Range(1, MaxPauseFrames));
     }
+
+    void GoBack() { _session.Press(Key::Escape); }
 
     void PressKey() {
         constexpr Key Keys[] = {Key::Space, Key::Escape, Key::W, Key::A, Key::S, Key::D};

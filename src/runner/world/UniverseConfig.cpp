@@ -11,8 +11,8 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr int RaceYardIndex = 7;
-constexpr int ObstacleArenaYardIndex = 9;
+constexpr int RaceYardIndex = 10;
+constexpr int ObstacleArenaYardIndex = 11;
 
 struct Cache {
     UniverseConfig* CachedUniverseConfig = nullptr;

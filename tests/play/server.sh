@@ -1,0 +1,46 @@
+# Against the local backend: a coupon pays once, and a conflict is settled either way.
+rm -rf save
+"$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+play() { "$BRISKLANE_BIN/playtest" --data save --set "server=$server" "$@" -; }
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+
+post coupon/WELCOME '[{"t": "CURRENCY", "v": "dynamite", "a": 10}]'
+redeem='until state == HomeState
+tap Settings
+tap OpenCouponsDialog
+tap Entry/Code
+type WELCOME
+tap Confirm'
+play --profile veteran <<SCRIPT
+$redeem
+until currency.dynamite == 1010
+SCRIPT
+play <<SCRIPT
+$redeem
+tap Decline
+expect currency.dynamite == 1010
+SCRIPT
+
+settle() {
+    post conflict/409 '{"gBB": 5000, "hS": 12000}'
+    play <<SCRIPT
+until state == HomeState
+background
+seconds 2
+foreground
+until state == RestoreState within 60
+seconds 2
+shot restore.png
+tap $1
+tap Confirm$1
+until state == HomeState
+expect currency.bar-gold == $2
+SCRIPT
+}
+settle ContinueCurrentGame 100000
+settle ContinueOldGame 5000
