@@ -17,6 +17,7 @@ constexpr float HighestJumpable = 1.2f;
 constexpr float DodgeTime = 1.1f;
 constexpr float JumpTime = 0.4f;
 constexpr float SlideTime = 0.3f;
+constexpr float LeapTime = 0.15f;
 
 /// The distances from the runner to what comes next in one lane.
 struct LaneView {
@@ -24,6 +25,17 @@ struct LaneView {
     float Hurdle = Math::Infinity;
     float Gate = Math::Infinity;
     float RampStart = Math::Infinity;
+    /// Where the roofs at the runner's height begin and end.
+    std::map<float, float> Roofs;
+
+    /// How far the roofs reach without a gap; 0 beside none.
+    float RoofEnd() const {
+        float reach = 0;
+        for (const auto& [start, end] : Roofs) {
+            if (start < reach + 0.5f) reach = std::max(reach, end);
+        }
+        return reach;
+    }
 
     /// A wall behind a ramp is a roof to run on.
     float Clear() const { return RampStart > 0 && RampStart < Wall ? Math::Infinity : Wall; }
@@ -42,6 +54,8 @@ std::array<LaneView, Lanes> Look(GameController& game) {
         const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
         const float height = position.y + obstacle->ObstacleSize.y - floor;
         const bool isRamp = static_cast<bool>(obstacle.As<Ramp>());
+        if (floor > HighestJumpable && std::abs(height) < 0.1f && obstacle->ObstacleSize.z > 2)
+            lanes[lane].Roofs[distance] = distance + obstacle->ObstacleSize.z;
         if (height < 0.1f && !obstacle.As<Hole>()) continue;
         if (isRamp && lane == runner.CurrentLane && distance <= 0) {
             lanes[lane].RampStart = 0.001f;
@@ -76,6 +90,21 @@ std::optional<Direction> ChooseSide(const std::array<LaneView, Lanes>& lanes, in
     return choice;
 }
 
+/// Near the end of a roof: over to a longer one, or across the gap to the next.
+std::optional<Direction> StayOnRoofs(const std::array<LaneView, Lanes>& lanes, int current, float speed) {
+    const float end = lanes[current].RoofEnd();
+    if (end <= 0 || end > speed * JumpTime) return std::nullopt;
+
+    for (const int lane : {current - 1, current + 1}) {
+        if (lane >= 0 && lane < Lanes && lanes[lane].RoofEnd() > end + 2)
+            return lane < current ? Direction::Left : Direction::Right;
+    }
+    const auto next = lanes[current].Roofs.upper_bound(end);
+    const bool isInReach = next != lanes[current].Roofs.end() && next->first - end < speed * 0.8f;
+    if (isInReach && end < speed * LeapTime) return Direction::Up;
+    return std::nullopt;
+}
+
 std::optional<Direction> ChooseSwipe(GameController& game) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     // A tutorial allows only the move that it is waiting for.
@@ -92,6 +121,9 @@ std::optional<Direction> ChooseSwipe(GameController& game) {
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
     const LaneView& ahead = lanes[current];
     const float speed = runner.CurrentSpeed;
+    if (!runner.ChangingLane && runner.IsOnGround) {
+        if (const auto move = StayOnRoofs(lanes, current, speed)) return move;
+    }
     if (!runner.ChangingLane && ahead.Clear() < speed * DodgeTime) {
         if (const auto side = ChooseSide(lanes, current, speed)) return side;
     }
