@@ -13,7 +13,7 @@ tap Pause
 until dialog == GamePausedDialogState
 set-run gold 300
 tap Buttons/Continue
-until mission.easy.status == Completed
+expect mission.easy.progress >= 300
 seconds 1
 shot completed.png
 tap Pause

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "data/run/RunnerStateData.h"
 #include "modes/missions/MissionManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "playtest/Extensions.h"
 #include "runner/session/RunnerManager.h"
 
@@ -23,6 +24,16 @@ const Value Mission("mission.", [](std::string_view key) -> Reading {
     if (what == "name") return mission.GetMissionConfig()->Name;
     if (what == "progress") return std::to_string(Need(mission.Progress).Current);
     throw Engine::ArgumentError("There is no key mission.{}", key);
+});
+
+/// The balance in memory: what a run spends reaches the saved one, `currency.`, only when the run ends.
+const Value Wallet("wallet.", [](std::string_view id) -> Reading {
+    return std::to_string(Main::Instance()->CurrencyManager->CurrencyState()->GetBalance(id));
+});
+
+const Command Spend("spend", "CURRENCY N", [](Session&, Arguments& arguments) {
+    const std::string id = arguments.Word();
+    Main::Instance()->CurrencyManager->TakeCurrencyWithoutAnalytics(id, Math::ToInt(arguments.Number()));
 });
 
 /// A cheat: today's missions become those of a new player, which are always the same.
