@@ -10,7 +10,6 @@
 #include "data/shop/BrskIapPack.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -40,6 +39,7 @@
 #include "states/home/HomeState.h"
 #include "states/home/RentVideo.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/HomeUiController.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -72,7 +72,7 @@ void CharacterSelectionState::OnEnter(BaseGameState* previousState, const Payloa
     Engine::Scenes::SurviveLoads(*_instantiatedScene);
     CommonGameState::OnEnter(previousState, data);
     InitControllers(entry->EntryMode);
-    ShowHomeScene(previousState, entry->EntryMode);
+    ShowHomeScene();
 
     _closeAnimationCompletedAction = nullptr;
     _isOpenOrCloseAnimationActive = entry->EntryMode == CharacterSelectionEntry::Animated;
@@ -110,15 +110,12 @@ void CharacterSelectionState::InitControllers(CharacterSelectionEntry entryMode)
     LogicController()->Init(CharacterManager, CharacterSelectionManager, yardZ, camera, [this] { Refresh(); });
 }
 
-void CharacterSelectionState::ShowHomeScene(const BaseGameState* previousState, CharacterSelectionEntry entryMode) {
+void CharacterSelectionState::ShowHomeScene() {
     HomeController& home = *CharacterSelectionManager->HomeController;
-    // Under an overlay, home stays active with its buttons up.
-    if (!home.Owner().IsActiveInHierarchy() || (previousState && previousState->IsDynamic())) {
-        home.Owner().SetActive(true);
-        home.SetTransportActive(false);
-        CharacterSelectionManager->HomeAnimator->SetTrigger(
-            entryMode == CharacterSelectionEntry::Animated ? "ClearUi" : "InstantUiHide");
-    }
+    home.Owner().SetActive(true);
+    home.SetTransportActive(false);
+    // Home leaves its buttons up when it gives way to an overlay, from which the player may have come here.
+    home.UiController->SetHomeCanvasActive(false);
     if (home.DeliveryPackageController) home.DeliveryPackageController->Hide();
 }
 

@@ -80,7 +80,7 @@ public:
 private:
     // Life and what the screen shows (CharacterSelectionState.cpp)
     void InitControllers(CharacterSelectionEntry entryMode);
-    void ShowHomeScene(const BaseGameState* previousState, CharacterSelectionEntry entryMode);
+    void ShowHomeScene();
     void FillCarousel(const std::string& characterId);
     void Subscribe();
     void OnOpenAnimationFinished();
