@@ -30,10 +30,11 @@ settle() {
     post conflict/409 '{"gBB": 5000, "hS": 12000}'
     play <<SCRIPT
 until state == HomeState
-background
-seconds 2
-foreground
-until state == RestoreState within 60
+tap Settings
+tap Udid
+seconds 10
+tap Close
+until state == RestoreState
 seconds 2
 shot restore.png
 tap $1
