@@ -53,7 +53,9 @@ void HelperHandController::UpdatePosition() {
     }
     Hand->SetPosition(Data.Target->Position());
     Hand->SetLocalPosition({Vector2(Hand->LocalPosition()), 0});
-    Hand->SetAnchoredPosition(Hand->AnchoredPosition() + Data.Offset);
+    // A pointing hand is placed by its wrist, while the pictures have their pivot at the tip.
+    const float share = Data.Mode == TutorialHandMode::Point ? TipShareOfOffset : 1;
+    Hand->SetAnchoredPosition(Hand->AnchoredPosition() + Data.Offset * share);
 }
 
 } // namespace Korvalen::Brisklane

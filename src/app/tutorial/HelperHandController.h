@@ -15,6 +15,8 @@ namespace Korvalen::Brisklane {
 class HelperHandController : public Engine::Component {
 public:
     static constexpr int DefaultCanvasSortingOrder = 10;
+    /// How much of the way from a target to a pointing hand's wrist lies before its fingertip.
+    static constexpr float TipShareOfOffset = 0.1f;
 
     /// The element that moves.
     Ref<Engine::RectTransform> Hand;

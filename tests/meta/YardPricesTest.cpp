@@ -1,0 +1,43 @@
+#include "meta/collection/YardManager.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+YardUpgradeConfig ParsePrices(const std::string& json) {
+    Customization yard, raceYard;
+    yard.Id = "pond";
+    raceYard.Id = YardManager::RaceYardId;
+    YardUpgradeConfig tables;
+    YardManager::ParseYardConfigJSON(Enterprise::JSON::Parse(json), tables, {&yard, &raceYard});
+    return tables;
+}
+
+TEST(YardPricesTest, StepsAreGatheredByTrackInTheirOrder) {
+    auto tables = ParsePrices(R"([{"id": "pond", "w": 1, "c": "bar-gold", "p": 50},
+                                  {"id": "pond", "w": 2, "c": "diamond", "p": 1},
+                                  {"id": "pond", "w": 1, "c": "bar-gold", "p": 80, "rVE": true}])");
+    const auto& tracks = tables.GetUpgradeTracksById("pond");
+    ASSERT_EQ(tracks.size(), 2u);
+    ASSERT_EQ(tracks[0].UpgradeConfig.size(), 2u);
+    EXPECT_FALSE(tracks[0].UpgradeConfig[0].VideoEnabled);
+    EXPECT_TRUE(tracks[0].UpgradeConfig[1].VideoEnabled);
+    EXPECT_EQ(tracks[0].UpgradeConfig[1].UpgradeCost, 80);
+    EXPECT_EQ(tracks[1].Currency, CurrencyType::Diamond);
+}
+
+TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
+    const auto tracks = [](const std::string& id, std::initializer_list<int> numbers) {
+        std::string json;
+        for (const int number : numbers)
+            json += std::format(R"(,{{"id": "{}", "w": {}, "c": "bar-gold", "p": 1}})", id, number);
+        return "[" + json.substr(1) + "]";
+    };
+    EXPECT_NO_THROW(ParsePrices(tracks("pond", {1, 2, 3, 4})));
+    for (const std::string& json : {std::string("[]"), tracks("other", {1}), tracks("pond", {0}),
+                                    tracks("pond", {1, 3}), tracks("pond", {1, 2, 3, 4, 5})})
+        EXPECT_THROW(ParsePrices(json), Engine::Error) << json;
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,48 @@
+# Yards bought with dynamite, down to the last stick, and what a restart remembers of them.
+play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+rm -rf save
+
+play <<'SCRIPT'
+until state == HomeState
+skip-tutorials
+add-runs 8
+grant dynamite 55
+grant bar-gold 5000
+SCRIPT
+
+play <<'SCRIPT'
+until state == HomeState
+expect currency.dynamite == 60
+tap Right
+until state == YardUnlockState
+shot worlds.png
+tap yard_lumi/ForDynamite
+until currency.dynamite == 0
+until state == HomeState
+until dialog == YardUnlockedDialogState
+seconds 1
+shot unlocked.png
+SCRIPT
+
+# The game comes back on the new yard, with the first one to its left.
+play <<'SCRIPT'
+until state == HomeState
+seconds 3
+shot restarted.png
+tap Left
+seconds 2
+tap Build
+until state == YardUpgradeState
+tap Row0/Card/Button
+until currency.bar-gold == 5050
+seconds 5
+SCRIPT
+
+# That step stays built: the next one of its row costs more.
+play <<'SCRIPT'
+until state == HomeState
+tap Build
+until state == YardUpgradeState
+tap Row0/Card/Button
+until currency.bar-gold < 5000
+SCRIPT
