@@ -30,7 +30,7 @@ TEST(YardPricesTest, MissingYardsAndImpossibleTracksAreRefused) {
     const auto tracks = [](const std::string& id, std::initializer_list<int> numbers) {
         std::string json;
         for (const int number : numbers)
-            json += std::format(R"(,{{"id": "{}", "w": {}, "c": "bar-gold", "p": 1}})", id, number);
+            json += fmt::format(R"(,{{"id": "{}", "w": {}, "c": "bar-gold", "p": 1}})", id, number);
         return "[" + json.substr(1) + "]";
     };
     EXPECT_NO_THROW(ParsePrices(tracks("pond", {1, 2, 3, 4})));
