@@ -433,6 +433,8 @@ private:
     void PromoteWithinReach(Vector3 position, Quaternion rotation);
     void DespawnWhere(PlaceableList& list, const std::function<bool(PlaceableObject&)>& condition);
     void DespawnAll(PlaceableList& list);
+    void ClearObstaclesIn(std::initializer_list<PlaceableList*> lists, float clearDistance,
+                          LevelBlockBehaviour& levelBlockToClear, Engine::SceneObject* hit);
     bool RemoveObstacle(const PlaceableObject& placeable, const ClearArea& area);
     void ClearHolesForJetPackLanding(LevelBlockBehaviour& block);
     void CloseHoles(LevelBlockBehaviour& block);

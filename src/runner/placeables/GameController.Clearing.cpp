@@ -58,6 +58,11 @@ void GameController::ResetClearingMechanic() {
 
 void GameController::ClearObstacles(float clearDistance, LevelBlockBehaviour& levelBlockToClear,
                                     Engine::SceneObject* hit) {
+    ClearObstaclesIn({&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects}, clearDistance, levelBlockToClear, hit);
+}
+
+void GameController::ClearObstaclesIn(std::initializer_list<PlaceableList*> lists, float clearDistance,
+                                      LevelBlockBehaviour& levelBlockToClear, Engine::SceneObject* hit) {
     ResetClearingMechanic();
     if (const auto group = hit ? GroupOf(hit->GetTransform()) : nullptr) hit = &group->Owner();
 
@@ -70,7 +75,7 @@ void GameController::ClearObstacles(float clearDistance, LevelBlockBehaviour& le
                          .LaneCenterX = laneWidth * (CharacterPathKinematics->CurrentLane - world.NumberOfLanes / 2),
                          .LaneWidth = laneWidth,
                          .IsSingleLane = levelBlockToClear.LaneMeshes.Count() < 2};
-    for (PlaceableList* list : {&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects})
+    for (PlaceableList* list : lists)
         DespawnWhere(*list, [&](PlaceableObject& placeable) { return RemoveObstacle(placeable, area); });
 
     if ((hit && hit->GetComponent<Subway>()) || levelBlockToClear.WorldConfig->CanClearSubways)
@@ -151,8 +156,9 @@ void GameController::ClearLandingForJetpack(LevelBlockBehaviour& block) {
 
 void GameController::ClearHolesForJetPackLanding(LevelBlockBehaviour& block) {
     const float landingZ = CharacterPathKinematics->JetPackLandPosition.z;
+    // Only the road: the other lists hold the gold of the flight.
     if (block.WorldConfig->CanClearSubways && block.StartZ() <= landingZ && landingZ <= block.EndZ())
-        ClearObstacles(block.EndZ() - block.StartZ(), block, nullptr);
+        ClearObstaclesIn({&LowFarAwayObjects}, block.EndZ() - block.StartZ(), block, nullptr);
 }
 
 void GameController::ClearObstacle(PlaceableObject* hitObject) {
