@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -153,7 +154,7 @@ void Animator::Update(float deltaTime) {
     }
     _wasRebound = false;
     _isUpdating = true;
-    for (const auto& layer : std::vector(_layers)) {
+    for (const auto& layer : Scratch(_layers)) {
         if (!_wasRebound) RunLoggingErrors([&] { layer->Advance(double{deltaTime} * Speed); });
     }
     _isUpdating = false;
@@ -162,7 +163,7 @@ void Animator::Update(float deltaTime) {
 }
 
 void Animator::WritePose() {
-    std::vector<PoseBlender::Input> inputs;
+    Scratch<PoseBlender::Input> inputs;
     for (const auto& layer : _layers) layer->CollectInputs(inputs);
     using enum PoseBlender::Remainder;
     std::shared_ptr(_blender)->Apply(inputs, GetTransform(), _controller->RestoreDefaults ? Rest : Renormalize);

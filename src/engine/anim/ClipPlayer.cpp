@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -144,7 +145,7 @@ bool ClipPlayer::IsPlaying() const {
 }
 
 void ClipPlayer::Sample() {
-    std::vector<PoseBlender::Input> inputs;
+    Scratch<PoseBlender::Input> inputs;
     for (const auto& state : _states) {
         if (state->Enabled) {
             const float time = WrapTime(state->Time, state->Length(), state->Wrap);
@@ -159,7 +160,7 @@ void ClipPlayer::Advance(float deltaTime) {
         Ref<ClipState> State;
         float From, To;
     };
-    std::vector<Move> moves;
+    Scratch<Move> moves;
     for (const auto& state : _states) {
         Fade(*state, deltaTime);
         const float step = state->Speed * deltaTime;
