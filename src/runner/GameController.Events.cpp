@@ -185,7 +185,7 @@ void GameController::OnRobberFightStart() {
     CharacterAnimationController->OnFightStart();
     _racoonChaseWorldController =
         dynamic_cast<RacoonChaseWorldController*>(ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController);
-    _racoonChaseWorldController->OnRobberFightStart();
+    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightStart();
     RunnerTutorialController->TryToPauseForHammerTutorial();
 }
 
@@ -196,14 +196,14 @@ void GameController::HitRobber() {
     const int fightIndex = Engine::Random::Range(0, FightMoves);
     RobberController->HitRobber(fightIndex);
     CharacterAnimationController->OnFightHit(fightIndex);
-    _racoonChaseWorldController->OnRobberHit();
+    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberHit();
     VfxController->GoldBarVfxController->PlayVfx();
 }
 
 void GameController::OnRobberFightEnd(bool perfectEnd) {
     RobberController->OnFightEnd(perfectEnd);
     CharacterAnimationController->OnFightEnd(perfectEnd);
-    _racoonChaseWorldController->OnRobberFightEnd();
+    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightEnd();
     _racoonChaseWorldController = nullptr;
 }
 

@@ -95,7 +95,7 @@ void ScrollViewController::OnEndDrag(Engine::PointerEvent&) {
 }
 
 void ScrollViewController::OnArrowReleased(int, float) {
-    if (Snap) throw Engine::NotSupportedError("Held arrows are not implemented for a linear list that snaps");
+    if (Snap) throw Engine::NotSupportedError("A linear list that snaps takes no held arrows");
 }
 
 void ScrollViewController::OnActivated() {
