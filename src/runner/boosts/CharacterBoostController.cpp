@@ -28,10 +28,10 @@ namespace {
 using Tick = BoostTimer::Tick;
 
 /// The parameters of the multiplier's badge.
-constexpr const char* MultiplierPickup = "Pickup";
-constexpr const char* MultiplierFade = "Fade";
-constexpr const char* MultiplierReset = "Reset";
-constexpr const char* MultiplierFadeSpeed = "FadeSpeed";
+const Engine::AnimatorId MultiplierPickup = "Pickup";
+const Engine::AnimatorId MultiplierFade = "Fade";
+const Engine::AnimatorId MultiplierReset = "Reset";
+const Engine::AnimatorId MultiplierFadeSpeed = "FadeSpeed";
 
 /// On a bicycle the magnet rides higher, clear of the saddle.
 constexpr Vector3 MagnetOnBicycle{0, 0.25f, -0.12f};
