@@ -48,6 +48,12 @@ protected:
         Context::Init();
     }
 
+    // A remembered argument may be the platform itself, which would keep it alive.
+    void TearDown() override {
+        Platform->Calls.clear();
+        EngineTest::TearDown();
+    }
+
     static void Message(const char* method, const char* text = "") {
         NativePlugin::Deliver("NativeInterface", method, text);
     }
