@@ -70,6 +70,33 @@ TEST_F(CollisionControllerTest, StopsAtABusFromTheFrontAndTheSideButNotBesideIt)
     }
 }
 
+struct CountingTrigger : CollidableObject {
+    int Entered = 0, Exited = 0;
+
+    ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Trigger; }
+    void OnCustomTriggerEnter(CollidableObject&) override { ++Entered; }
+    void OnCustomTriggerExit(CollidableObject&) override { ++Exited; }
+};
+
+TEST_F(CollisionControllerTest, ATriggerIsEnteredAndLeftOnceAtEverySpeedAndStopsNobody) {
+    const auto shape = Pools->Spawn<CollidableObject>(HashId("Trigger"));
+    shape->GetTransform().SetPosition({0, 0, 10});
+    const auto trigger = Engine::SceneObject::Create("Trigger")->AddComponent<CountingTrigger>();
+    trigger->GetTransform().SetPosition({0, 0, 10});
+    trigger->HashId = shape->HashId;
+    trigger->ColliderTransforms = shape->ColliderTransforms;
+    Placeables.Add(trigger);
+
+    for (const float step : {0.05f, 0.4f, 7.0f}) {
+        SCOPED_TRACE(step);
+        trigger->Entered = trigger->Exited = 0;
+        Position = {0, 0, 5};
+        while (Position.z < 25) ASSERT_EQ(Move({0, 0, step}), CollideType::None);
+        EXPECT_EQ(trigger->Entered, 1);
+        EXPECT_EQ(trigger->Exited, 1);
+    }
+}
+
 TEST_F(CollisionControllerTest, ARampLeadsOntoTheRoofAtEverySpeed) {
     Place("Ramp", {0, 0, 10});
     Place("Bus", {0, 0, 14});
