@@ -38,6 +38,7 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -145,6 +146,7 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
+    ObstacleArenaController->BotCrashed.RemoveAll(this);
     CharacterPathKinematics->AirDropFinished.RemoveAll(this);
 
     CharacterAnimationController->OnRunEnd();

@@ -40,6 +40,7 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
+#include "states/modes/ObstacleArenaController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -55,6 +56,7 @@ void GameController::StartRun(const RunStart& start, Brisklane::RunnerStateData&
     ResetRunCounters();
     RemoveAllLevelBlocks();
     StartTutorials();
+    InitObstacleArenaController();
     StartStreaming();
     BotStartRunning(start.CharacterPosition);
     StartEnvironment(start.CharacterPosition);
@@ -151,6 +153,15 @@ void GameController::StartTutorials() {
     ExtractionPointTutorialController->Init(UiController, CharacterPathKinematics, this);
 }
 
+void GameController::InitObstacleArenaController() {
+    const int bots = std::max(RunnerStateData->ObstacleArenaData.AlivePlayersCount() - 1, 0);
+    ObstacleArenaController->Init(*CharacterManager, *Character3DManager, *ObstacleArenaManager, bots,
+                                  StartWorld->NumberOfLanes, CharacterPathKinematics->LaneWidth);
+    ObstacleArenaController->BotCrashed.RemoveAll(this);
+    if (Mode() == RunnerMode::ObstacleArena)
+        ObstacleArenaController->BotCrashed.Add(this, &GameController::OnObstacleArenaBotCrashed);
+}
+
 void GameController::StartStreaming() {
     const Brisklane::RunnerStateData& run = *RunnerStateData;
     WorldStreamingController->StartRun(StartWorld);
@@ -192,16 +203,28 @@ void GameController::StartOpening(const RunStart& start) {
     SpawnPoint::SpawnPointLastHashId() = 0;
 
     if (Mode() == RunnerMode::ObstacleArena) {
-        RobberController->Owner().SetActive(false);
-        return StartObstacleArenaAirDrop();
+        StartObstacleArenaAirDrop();
+    } else {
+        Character().CharacterAnimationEvents->OnIntroStart.Add(this, &GameController::OnIntroStart);
+        PlayIntro(true);
+    }
+    RobberController->Owner().SetActive(Mode() == RunnerMode::InfiniteRun && StartWorld->RobberActive);
+    StartCamera(start);
+}
+
+void GameController::StartCamera(const RunStart& start) {
+    const Vector3 position = CharacterPathKinematics->WorldSpacePosition;
+    if (Mode() != RunnerMode::ObstacleArena) {
+        CameraFollowPlayer->StartRun(start.BlendCamera, IntroController->GetCameraTransform(), *StartWorld, position,
+                                     CharacterPathKinematics->WorldspaceRotation);
+        return;
     }
 
-    Character().CharacterAnimationEvents->OnIntroStart.Add(this, &GameController::OnIntroStart);
-    PlayIntro(true);
-    RobberController->Owner().SetActive(Mode() == RunnerMode::InfiniteRun && StartWorld->RobberActive);
-    CameraFollowPlayer->StartRun(start.BlendCamera, IntroController->GetCameraTransform(), *StartWorld,
-                                 CharacterPathKinematics->WorldSpacePosition,
-                                 CharacterPathKinematics->WorldspaceRotation);
+    // The players come down by parachute, and the camera comes down with them.
+    CameraFollowPlayer->StartRun(nullptr, nullptr, *StartWorld, position, CharacterPathKinematics->WorldspaceRotation);
+    const Brisklane::ObstacleArenaController& arena = *ObstacleArenaController;
+    CameraFollowPlayer->StartHeightBlend(position.y, CharacterPathKinematics->GroundWorldSpacePosition.y,
+                                         arena.AirDropSpawnHeight / arena.AirDropFallSpeed);
 }
 
 void GameController::PlayIntro(bool firstFrameOnly) {

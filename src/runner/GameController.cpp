@@ -45,6 +45,7 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -89,6 +90,7 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(OutroController);
     REQUIRED(FinishLineSequenceController);
     REQUIRED(ObstacleArenaRunEndSequenceController);
+    REQUIRED(ObstacleArenaController);
     FIELD(ObstacleArenaBotsHolder);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);

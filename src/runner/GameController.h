@@ -374,9 +374,11 @@ private:
     void StartPlayer(const RunStart& start);
     void ResetRunCounters();
     void StartTutorials();
+    void InitObstacleArenaController();
     void StartStreaming();
     void StartEnvironment(Vector3 startPosition);
     void StartOpening(const RunStart& start);
+    void StartCamera(const RunStart& start);
     void StartRecording();
     void PlayIntro(bool firstFrameOnly);
 

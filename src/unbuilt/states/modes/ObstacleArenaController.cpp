@@ -1,0 +1,66 @@
+#include "states/modes/ObstacleArenaController.h"
+
+#include "bots/arena/ObstacleArenaBotPathKinematics.h"
+#include "engine/assets/Describe.h"
+#include "runner/GameController.h"
+
+namespace Korvalen::Brisklane {
+
+// Without the arena's bots the player runs an arena stage alone: the controller keeps the settings of the air
+// drop, which the player's own descent and the camera use, and nothing else.
+
+DESCRIBE(ObstacleArenaController, Engine::Component) {
+    FIELD(GameController);
+    FIELD(AirDropSpawnHeight);
+    FIELD(AirDropFallSpeed);
+}
+
+void ObstacleArenaController::Init(Brisklane::CharacterManager& characterManager,
+                                   Brisklane::Character3DManager& character3DManager,
+                                   Brisklane::ObstacleArenaManager& obstacleArenaManager, int numberOfBots,
+                                   int numberOfLanes, float laneWidth) {
+    CharacterManager = &characterManager;
+    Character3DManager = &character3DManager;
+    ObstacleArenaManager = &obstacleArenaManager;
+    NumberOfBots = numberOfBots;
+    NumberOfLanes = numberOfLanes;
+    LaneWidth = laneWidth;
+}
+
+void ObstacleArenaController::ClearBots() {
+    BotInstances.clear();
+    InstantiatedBotPropsControllers.clear();
+    ObstacleArenaBotPathKinematics.clear();
+    RandomCrashBotIndices.clear();
+}
+
+void ObstacleArenaController::LoadBots() {}
+void ObstacleArenaController::PrewarmRunnerPathPolicy(Brisklane::LevelBlockBehaviour*) {}
+void ObstacleArenaController::SetBotsInitialPathMesh(Brisklane::LevelBlockBehaviour*) {}
+void ObstacleArenaController::PositionBots(Vector3) {}
+void ObstacleArenaController::TryStartBots(RunnerMode, bool, IntroType, int,
+                                           const std::vector<Ref<Brisklane::CharacterInstance>>&) {}
+void ObstacleArenaController::BeginAirDrop() {}
+void ObstacleArenaController::TryUpdateBots(float, RunnerMode, bool, Engine::Camera*) {}
+void ObstacleArenaController::SetBotsActive(bool) {}
+
+int ObstacleArenaController::PendingScheduledEliminationCount() const {
+    return 0;
+}
+
+bool ObstacleArenaController::TryGetNextBotForScheduledElimination(Brisklane::ObstacleArenaBotPathKinematics*& bot) {
+    bot = nullptr;
+    return false;
+}
+
+bool ObstacleArenaController::TryGetFallbackBotForScheduledElimination(
+    Brisklane::ObstacleArenaBotPathKinematics*& bot) {
+    bot = nullptr;
+    return false;
+}
+
+const std::vector<Ref<Brisklane::ObstacleArenaBotPathKinematics>>& ObstacleArenaController::BotPathKinematics() const {
+    return ObstacleArenaBotPathKinematics;
+}
+
+} // namespace Korvalen::Brisklane
