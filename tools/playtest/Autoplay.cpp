@@ -3,8 +3,11 @@
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/obstacles/Hole.h"
+#include "runner/placeables/obstacles/MovingObstacle.h"
 #include "runner/placeables/obstacles/Ramp.h"
 #include "runner/session/RunnerState.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
 
 namespace Korvalen::Playtest {
 namespace {
@@ -41,6 +44,57 @@ struct LaneView {
     float Clear() const { return RampStart > 0 && RampStart < Wall ? Math::Infinity : Wall; }
 };
 
+/// The lanes that an obstacle may block when the runner reaches it, `seconds` from now. One that sways across the road
+/// is judged by how it moved since the last look.
+std::vector<int> LanesAtArrival(const Obstacle& obstacle, float seconds, float laneWidth) {
+    static std::map<const Obstacle*, float> lastX;
+    const float x = obstacle.GetTransform().Position().x;
+    const int lane = Math::RoundToInt(x / laneWidth) + Lanes / 2;
+    const Ref<MovingObstacle> group = obstacle.GetComponentInParent<MovingObstacle>();
+    if (!group || group->Clamp > 0) return {lane};
+
+    const float previous = std::exchange(lastX[&obstacle], x);
+    const float low = std::min(group->StartPosition, group->EndPosition);
+    const float high = std::max(group->StartPosition, group->EndPosition);
+    const float velocity = (high - low) * group->Speed * (x >= previous ? 1 : -1);
+    std::vector<int> lanes;
+    // A little before and after, for the time that passing it takes.
+    for (const float time : {seconds - 0.2f, seconds, seconds + 0.2f}) {
+        float predicted = x + velocity * std::max(0.0f, time);
+        for (int bounce = 0; bounce < 8 && (predicted < low || predicted > high); ++bounce)
+            predicted = predicted < low ? 2 * low - predicted : 2 * high - predicted;
+        for (int candidate = 0; candidate < Lanes; ++candidate) {
+            const bool isNear = std::abs((candidate - Lanes / 2) * laneWidth - predicted) < 0.7f * laneWidth;
+            if (isNear && !std::ranges::count(lanes, candidate)) lanes.push_back(candidate);
+        }
+    }
+    return lanes;
+}
+
+void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLane,
+         const CharacterPathKinematics& runner) {
+    const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
+    const float height = obstacle.GetTransform().Position().y + obstacle.ObstacleSize.y - floor;
+    const bool isRamp = dynamic_cast<const Ramp*>(&obstacle) != nullptr;
+    const bool isHole = dynamic_cast<const Hole*>(&obstacle) != nullptr;
+    if (floor > HighestJumpable && std::abs(height) < 0.1f && obstacle.ObstacleSize.z > 2)
+        view.Roofs[distance] = distance + obstacle.ObstacleSize.z;
+    if (height < 0.1f && !isHole) return;
+    if (isRamp && isOwnLane && distance <= 0) {
+        view.RampStart = 0.001f;
+        return;
+    }
+
+    float LaneView::* kind = &LaneView::Wall;
+    if (isRamp && distance > 0)
+        kind = &LaneView::RampStart;
+    else if (obstacle.IsDuckable())
+        kind = &LaneView::Gate;
+    else if (height <= HighestJumpable)
+        kind = &LaneView::Hurdle;
+    view.*kind = std::min(view.*kind, distance);
+}
+
 std::array<LaneView, Lanes> Look(GameController& game) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
@@ -48,28 +102,11 @@ std::array<LaneView, Lanes> Look(GameController& game) {
         if (obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger && !obstacle.As<Hole>()) continue;
         const Vector3 position = obstacle->GetTransform().Position();
         const float distance = position.z - runner.WorldSpacePosition.z;
-        const int lane = Math::RoundToInt(position.x / runner.LaneWidth) + Lanes / 2;
-        if (lane < 0 || lane >= Lanes || distance + obstacle->ObstacleSize.z < -0.3f) continue;
-
-        const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
-        const float height = position.y + obstacle->ObstacleSize.y - floor;
-        const bool isRamp = static_cast<bool>(obstacle.As<Ramp>());
-        if (floor > HighestJumpable && std::abs(height) < 0.1f && obstacle->ObstacleSize.z > 2)
-            lanes[lane].Roofs[distance] = distance + obstacle->ObstacleSize.z;
-        if (height < 0.1f && !obstacle.As<Hole>()) continue;
-        if (isRamp && lane == runner.CurrentLane && distance <= 0) {
-            lanes[lane].RampStart = 0.001f;
-            continue;
+        if (distance + obstacle->ObstacleSize.z < -0.3f) continue;
+        const float arrival = std::max(0.0f, distance) / std::max(runner.CurrentSpeed, 1.0f);
+        for (const int lane : LanesAtArrival(*obstacle, arrival, runner.LaneWidth)) {
+            if (lane >= 0 && lane < Lanes) See(*obstacle, distance, lanes[lane], lane == runner.CurrentLane, runner);
         }
-
-        float LaneView::* kind = &LaneView::Wall;
-        if (isRamp && distance > 0)
-            kind = &LaneView::RampStart;
-        else if (obstacle->IsDuckable())
-            kind = &LaneView::Gate;
-        else if (height <= HighestJumpable)
-            kind = &LaneView::Hurdle;
-        lanes[lane].*kind = std::min(lanes[lane].*kind, distance);
     }
     return lanes;
 }
