@@ -25,6 +25,7 @@
 #include "platform/performance/PerformanceTracker.h"
 #include "promo/ads/BannerAdManager.h"
 #include "runner/session/RunnerState.h"
+#include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "states/gameover/GameOverState.h"
@@ -183,6 +184,7 @@ void BrskGameStateManager::OnStateChanged() {
     if (IsAnyOf<Brisklane::GameOverState, Brisklane::RaceGameOverState, Brisklane::SurvivalGameOverState,
                 Brisklane::TimeTrialGameOverState>(_currentState))
         ResourceManager::UnloadUnusedResources();
+    if (_currentState == HomeState.Get()) TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry();
 }
 
 void BrskGameStateManager::OnStateHidden(BaseGameState& state, const Payload& data) {

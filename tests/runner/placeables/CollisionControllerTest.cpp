@@ -49,7 +49,7 @@ protected:
     bool OnGround = false;
 };
 
-TEST_F(CollisionControllerTest, StopsAtABusFromTheFrontAndTheSideButNotBesideIt) {
+TEST_F(CollisionControllerTest, StopsAtABusFromTheFrontAndTheSideButNotBesideItAndStepsOntoItFromJustBelowItsRoof) {
     Place("Bus", {0, 0, 100});
     const struct {
         Vector3 From, By;
@@ -61,6 +61,10 @@ TEST_F(CollisionControllerTest, StopsAtABusFromTheFrontAndTheSideButNotBesideIt)
         {{1.25f, 0, 103}, {-1, 0, 0.2f}, CollideType::Side, {0.79f, CollisionController::MaxStepHeight, 103.2f}},
         {{1.25f, 0, 99}, {0, 0, 2}, CollideType::None, {1.25f, 0, 101}},
         {{0, 2.5f, 103}, {0, -1, 0.2f}, CollideType::None, {0, 1.92f, 103.2f}},
+        // Just below the roof, a step takes the runner up onto it, from the front and from the side.
+        {{0, 1.8f, 99.5f}, {0, 0, 1}, CollideType::ClipFront, {0, 1.92f, 100.5f}},
+        {{1.25f, 1.8f, 103}, {-1, 0, 0.2f}, CollideType::ClipSideStep, {0.25f, 1.92f, 103.2f}},
+        {{0, 1.4f, 99.5f}, {0, 0, 1}, CollideType::Front, {0, 1.4f, 99.73f}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);

@@ -16,12 +16,18 @@ DESCRIBE(TemplatePool) {
 }
 
 Ref<PoolTemplateBase> TemplatePool::New(TemplatePoolManager& manager) {
-    if (_free.empty()) _free.push_back(CreateInstance(manager));
+    const bool overflows = _free.empty();
+    if (overflows) _free.push_back(CreateInstance(manager));
     const Ref<PoolTemplateBase> instance = _free.back();
     _free.pop_back();
     if (!instance) throw Engine::InvalidOperationError("Pool instance is null: {}", ToString());
 
     _used.push_back(instance);
+    if (manager.IsObstacleArenaPoolTelemetryActive()) {
+        ++TelemetrySpawnCount;
+        TelemetryOverflowCount += overflows;
+        TelemetryPeakUsedCount = std::max(TelemetryPeakUsedCount, UsedCount());
+    }
     instance->OnSpawn(manager);
     return instance;
 }
@@ -42,6 +48,7 @@ void TemplatePool::Delete(PoolTemplateBase& instance, TemplatePoolManager& manag
     _used.erase(used);
 
     instance.OnDeSpawn(manager);
+    if (manager.IsObstacleArenaPoolTelemetryActive()) ++TelemetryDespawnCount;
     _free.push_back(&instance);
     Engine::Transform& transform = instance.GetTransform();
     if (transform.Parent() != &manager.GetTransform())
@@ -53,6 +60,11 @@ bool TemplatePool::TryDestroyFreeInstance() {
     if (_free.back()) Engine::Destroy(&_free.back()->Owner());
     _free.pop_back();
     return true;
+}
+
+void TemplatePool::ResetTelemetryCounters() {
+    TelemetryPeakUsedCount = UsedCount();
+    TelemetrySpawnCount = TelemetryDespawnCount = TelemetryOverflowCount = 0;
 }
 
 void TemplatePool::Destroy() {

@@ -11,11 +11,22 @@ public:
     Ref<PoolTemplateBase> TemplateSource;
     /// What the pool is expected to need. It neither limits nor fills the pool.
     int Count = 10;
+    /// Counted only while the manager measures its pools.
+    int TelemetryPeakUsedCount = 0;
+    int TelemetrySpawnCount = 0;
+    int TelemetryDespawnCount = 0;
+    /// Hand-outs that found the pool empty and made an instance.
+    int TelemetryOverflowCount = 0;
+
+    /// Pools are never filled ahead of use: an instance is made the first time one more is needed.
+    static constexpr bool PrewarmPools = false;
 
     Ref<PoolTemplateBase> New(TemplatePoolManager& manager);
     /// Ignores an instance that is not handed out.
     void Delete(PoolTemplateBase& instance, TemplatePoolManager& manager);
     bool TryDestroyFreeInstance();
+    /// Starts a measurement from the instances in use now.
+    void ResetTelemetryCounters();
     /// Destroys every instance, also those in use.
     void Destroy();
 

@@ -15,6 +15,11 @@ struct SpecialPoolIds {
     int HashKeyIndex = std::numeric_limits<int>::min();
 };
 
+/// The text that the last measured tournament left, which nothing in the game reads.
+struct PoolTelemetryReport {
+    std::string Pending;
+};
+
 } // namespace
 
 DESCRIBE(TemplatePoolManager, ActiveComponent) {
@@ -76,6 +81,10 @@ void TemplatePoolManager::CreateSpecialPool(const Ref<PoolTemplateBase>& instanc
     instance->GetTransform().SetParent(&GetTransform(), Engine::Keep::Local);
     _pools[instance->HashId].TemplateSource = instance;
     _specialPoolKeys.insert(instance->HashId);
+}
+
+void TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry() {
+    Engine::Static<PoolTelemetryReport>().Pending.clear();
 }
 
 void TemplatePoolManager::LoadWorldTemplatePools(WorldConfig& world) {

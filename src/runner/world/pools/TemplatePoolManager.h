@@ -43,6 +43,12 @@ public:
     /// Trims the pools back to the global configuration and the special ones.
     void ResetTemplatePools();
 
+    /// While this holds, the pools count their hand-outs, returns, overflows and peaks. The obstacle arena's
+    /// measurement of its stages switches it on.
+    bool IsObstacleArenaPoolTelemetryActive() const { return _isObstacleArenaPoolTelemetryActive; }
+    /// Forgets the report of the last measured tournament, if one waits; called when the player is back home.
+    static void FlushPendingObstacleArenaPoolTelemetry();
+
     const std::map<int, TemplatePool>& Pools() const { return _pools; }
     const std::vector<AssetReference>& OnDemandWorldConfigRefs() const { return _onDemandWorldConfigRefs; }
 
@@ -56,6 +62,7 @@ private:
     std::set<int> _specialPoolKeys;
     std::map<const WorldConfig*, WorldTemplatePoolsConfig*> _loadedWorldConfigs;
     std::vector<AssetReference> _onDemandWorldConfigRefs;
+    bool _isObstacleArenaPoolTelemetryActive = false;
 };
 
 } // namespace Korvalen::Brisklane
