@@ -3,6 +3,9 @@
 namespace Korvalen::Brisklane {
 
 void DestructibleObjectTracker::Init(GameController* game) {}
+bool DestructibleObjectTracker::TryDestroyPlaceable(PlaceableObject& placeable) {
+    return false;
+}
 void DestructibleObjectTracker::RemoveDestroyedObjectsFromTracking() {}
 
 } // namespace Korvalen::Brisklane
