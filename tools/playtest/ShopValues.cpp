@@ -1,0 +1,69 @@
+#include "app/Main.h"
+#include "backend/persistence/Preferences.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CustomizationsManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/VaultManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "playtest/Extensions.h"
+#include "promo/ads/AdManager.h"
+
+// What the player owns and what the shop holds for them, as the game sees it now.
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+Reading YesOrNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+/// "owned.king_orrin": whether the character or outfit is the player's for good.
+const Value Owned("owned.", [](std::string_view id) -> Reading {
+    const CustomizationsManager& customizations = *Main::Instance()->CustomizationsManager;
+    if (!customizations.IsCharacterAvailable(id)) throw Engine::ArgumentError("There is no character {}", id);
+    return YesOrNo(customizations.IsCustomizationPermanentlyUnlocked(CustomizationType::Character, id));
+});
+
+/// "owns.characters" and "owns.yards": how many of each the player has unlocked.
+const Value OwnedCount("owns.", [](std::string_view what) -> Reading {
+    const CustomizationsManager& customizations = *Main::Instance()->CustomizationsManager;
+    const auto type = what == "yards" ? CustomizationType::Yard : CustomizationType::Character;
+    if (what != "yards" && what != "characters") throw Engine::ArgumentError("There is no key owns.{}", what);
+    int count = 0;
+    for (int index = 0; index < customizations.GetCount(type); ++index) {
+        count += customizations.IsUnlocked(type, customizations.GetByIndex(type, index));
+    }
+    return std::to_string(count);
+});
+
+/// "vaults.diamond" (bought and not yet opened), "vaults.opened" (metal ones), "vaults.cracking" and "vaults.free"
+/// (whether the wooden one may be opened now).
+const Value Vaults("vaults.", [](std::string_view what) -> Reading {
+    const VaultManager& vaults = *Main::Instance()->VaultManager;
+    if (what == "diamond") return std::to_string(vaults.PendingPremiumVaultCount());
+    if (what == "opened") return std::to_string(vaults.OpenVaultCount());
+    if (what == "cracking") return YesOrNo(vaults.IsCountingDown());
+    if (what == "free") return YesOrNo(vaults.FreeVaultAvailableAndReadyToOpen());
+    throw Engine::ArgumentError("There is no key vaults.{}", what);
+});
+
+const Value EndlessSaves("endless-saves", [](std::string_view) -> Reading {
+    return YesOrNo(Main::Instance()->InfiniteSaveMeIAPManager->IsBought());
+});
+
+/// How many store purchases the saved record notes as delivered, which is what a restart would find.
+const Value Delivered("delivered", [](std::string_view) -> Reading {
+    const auto saved =
+        Preferences(PersistenceManagerBase::StoreName).GetStringOrNull(PersistenceManagerBase::OnlyUserId);
+    int count = 0;
+    for (const JSONNode& item : JSON::Parse(saved.value_or("{}"))["rIs"].Childs())
+        count += item.Value().starts_with("iap:");
+    return std::to_string(count);
+});
+
+const Value Ads("ads", [](std::string_view) -> Reading { return YesOrNo(Main::Instance()->AdManager->AdsEnabled()); });
+
+} // namespace
+} // namespace Korvalen::Playtest
