@@ -1,13 +1,22 @@
+#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "backend/persistence/Preferences.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
+#include "meta/shop/RewardSprites.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/gacha/GachaCardController.h"
+#include "meta/shop/gacha/GachaUiController.h"
+#include "meta/shop/roulette/RoulettePiece.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "playtest/Extensions.h"
 #include "promo/ads/AdManager.h"
+#include "states/shop/GachaState.h"
+#include "states/shop/RouletteState.h"
 
 // What the player owns and what the shop holds for them, as the game sees it now.
 namespace Korvalen::Playtest {
@@ -61,6 +70,41 @@ const Value Delivered("delivered", [](std::string_view) -> Reading {
     for (const JSONNode& item : JSON::Parse(saved.value_or("{}"))["rIs"].Childs())
         count += item.Value().starts_with("iap:");
     return std::to_string(count);
+});
+
+/// "GoldBar 250" for the reward that an icon and its amount show, "Character" for a character's picture.
+Reading RewardShown(const RewardSprites& sprites, const Engine::Image& icon, const Engine::Text& amount) {
+    if (!icon.Owner().IsActiveSelf()) return "Character";
+    for (int type = 0; type <= static_cast<int>(CurrencyType::ObstacleArenaTicket); ++type) {
+        if (sprites.GetRewardSprite(static_cast<CurrencyType>(type)) != icon.Sprite()) continue;
+        const bool hasAmount = amount.Owner().IsActiveSelf() && !amount.Content().empty();
+        const std::string shown = hasAmount ? amount.Content() : "1";
+        return fmt::format("{} {}", Engine::EnumName(static_cast<CurrencyType>(type)), shown.substr(shown[0] == '+'));
+    }
+    return "unknown";
+}
+
+/// The slice that is nearest to the pointer at the top of the wheel; "Jackpot" for the jackpot.
+const Value Wheel("wheel", [](std::string_view) -> Reading {
+    const auto screen = Main::Instance()->GameStateManager->RouletteState->UiController();
+    if (!screen || !screen->IsActiveAndEnabled()) return std::nullopt;
+    const Vector3 centre = screen->SlicesTransform->Position();
+    const auto height = [&](const Ref<RoulettePiece>& piece) {
+        return glm::dot(piece->RewardView->Position() - centre, screen->GetTransform().Up());
+    };
+    const RoulettePiece& top = *std::ranges::max(screen->WheelPieces, {}, height);
+    if (!top.RewardView->Owner().IsActiveSelf()) return "Jackpot";
+    return RewardShown(*top.Sprites, *top.IconImage, *top.AmountText);
+});
+
+/// The face of the lucky card that the player picked, once it is turned over.
+const Value PickedCard("card", [](std::string_view) -> Reading {
+    const auto screen = Main::Instance()->GameStateManager->GachaState->UiController();
+    if (!screen || !screen->IsActiveAndEnabled() || !screen->RevealCard->IsActiveAndEnabled()) return std::nullopt;
+    const GachaCardController& card = *screen->RevealCard;
+    if (!card.RewardIcon->Owner().IsActiveSelf() && !card.RewardCharacterIcon->Owner().IsActiveSelf())
+        return std::nullopt;
+    return RewardShown(*card.Sprites, *card.RewardIcon, *card.RewardText);
 });
 
 const Value Ads("ads", [](std::string_view) -> Reading { return YesOrNo(Main::Instance()->AdManager->AdsEnabled()); });

@@ -1,0 +1,64 @@
+# The prize wheel pays the slice that stops under its pointer, and the lucky cards, which the wheel's bar leads to, pay
+# the card that was picked. The bundled configuration has no bar, so one is added here.
+play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
+currencies="bar-gold diamond dynamite magnet helmet plane doubler"
+declare -A ids=([GoldBar]=bar-gold [Diamond]=diamond [Dynamite]=dynamite [Magnet]=magnet [Helmet]=helmet
+    [Plane]=plane [Doubler]=doubler)
+
+balances() { for currency in $currencies; do echo "print currency.$currency"; done; }
+
+wheel='until state == HomeState
+seconds 3
+tap 440 630
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2
+tap Ok
+seconds 7
+print wheel
+until dialog == RewardDialogState'
+
+# usage: paid OUTPUT PRIZE_KEY N: checks that between the Nth and the next printing of the balances, only the prize's
+# has grown, by the prize's amount.
+paid() {
+    local prize amount currency before after
+    read -r prize amount <<<"$(grep "^$2=" <<<"$1" | cut -d= -f2)"
+    echo "$2: $prize $amount"
+    for currency in $currencies; do
+        before=$(grep "^currency.$currency=" <<<"$1" | sed -n "$3p" | cut -d= -f2)
+        after=$(grep "^currency.$currency=" <<<"$1" | sed -n "$(($3 + 1))p" | cut -d= -f2)
+        if [[ $currency == "${ids[$prize]}" ]]; then
+            ((after == before + amount)) || { echo "$currency went from $before to $after" && exit 1; }
+        else
+            ((after == before)) || { echo "$currency went from $before to $after" && exit 1; }
+        fi
+    done
+}
+
+for seed in 1 2 3 4 5 6; do
+    paid "$(play --seed $seed <<<"$(balances)"$'\n'"$wheel"$'\n'"$(balances)")" wheel 1
+done
+
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "lucky-cards", "v": "1"}]},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >bar.jsonc
+cards="$wheel
+$(balances)
+tap Close
+until state == GachaState
+seconds 5
+shot cards.png"
+for card in 0 2 4; do
+    output=$(play --seed $card --set configuration=bar.jsonc <<<"$(balances)
+$cards
+tap Gacha/Canvas/Content/Table/Card$card
+until card != none within 2
+print card
+until dialog == RewardDialogState
+tap Close
+until state == RouletteState
+$(balances)")
+    paid "$output" wheel 1
+    paid "$output" card 2
+done
