@@ -25,6 +25,7 @@ const Value Run("run.", [](std::string_view key) -> Reading {
     if (key == "height") return fmt::format("{:.2f}", runner.WorldSpacePosition.y);
     if (key == "speed") return fmt::format("{:.2f}", runner.CurrentSpeed);
     if (key == "world") return run.AnalyticsLastWorldName;
+    if (key == "dizzy") return std::string(runner.IsInWobble ? "yes" : "no");
     throw Engine::ArgumentError("There is no key run.{}", key);
 });
 

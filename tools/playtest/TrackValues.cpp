@@ -1,8 +1,11 @@
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
+#include "runner/world/kit/TrackKit.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 
 namespace Korvalen::Playtest {
@@ -44,6 +47,47 @@ const Command MarkPools("mark-pools", "",
 /// Lets the runner through everything, for tests of long runs.
 const Command Invulnerable("invulnerable", "", [](Session&, Arguments&) {
     GameController::Instance()->CharacterPathKinematics->GodMode = true;
+});
+
+/// A cheat for tests that need one layout whatever the track: it takes the obstacles off the road around the runner,
+/// leaving the houses and the gold, and puts one obstacle of the world's kit there, this far ahead of him.
+constexpr float ClearBehind = 10, ClearAhead = 40;
+
+const Command Place("place", "NAME LANE AHEAD", [](Session&, Arguments& arguments) {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->ActiveLevelBlockBehaviour) throw Engine::InvalidOperationError("There is no run");
+    const std::string name = arguments.Word();
+    const int lane = static_cast<int>(arguments.Number());
+    const auto ahead = static_cast<float>(arguments.Number());
+
+    const WorldConfig& world = game->CurrentWorld();
+    const auto& templates = Need(world.Kit).UsedTemplates();
+    const auto found = templates.find(name);
+    if (found == templates.end()) throw Engine::ArgumentError("{} has no obstacle {}", world.WorldName, name);
+    if (lane < 0 || lane >= world.NumberOfLanes)
+        throw Engine::ArgumentError("{} has no lane {}", world.WorldName, lane);
+
+    const CharacterPathKinematics& runner = *game->CharacterPathKinematics;
+    const float from = runner.WorldSpacePosition.z - ClearBehind, to = from + ClearBehind + ahead + ClearAhead;
+    for (auto block = game->ActiveLevelBlockBehaviour; block; block = block->Next())
+        block->StopSpawningObstacles(from, to);
+    for (PlaceableList* list : {&game->NearObstacles, &game->LowFarAwayObjects, &game->HighFarAwayObjects}) {
+        for (int i = list->Count() - 1; i >= 0; --i) {
+            PlaceableObject& placeable = *(*list)[i];
+            const float z = placeable.Position().z;
+            if (!LevelBlockBehaviour::IsObstaclePlaceable(&placeable) || z < from || z > to) continue;
+            list->RemoveAt(i);
+            game->TemplatePoolManager->Despawn(placeable);
+        }
+    }
+
+    const Vector3 where = runner.CurrentLanePosition +
+                          Vector3(runner.LaneWidth * static_cast<float>(lane - runner.CurrentLane), 0, ahead);
+    const auto placeable = game->TemplatePoolManager->Spawn<PlaceableObject>(found->second->HashId);
+    placeable->Owner().SetActive(true);
+    placeable->GetTransform().SetPositionAndRotation({where.x, 0, where.z}, Math::Identity);
+    game->LowFarAwayObjects.Add(placeable);
+    placeable->OnPlaced(PlaceableObject::PlaceableLocation::Low);
 });
 
 } // namespace
