@@ -12,7 +12,20 @@ class DownloadManagerConfiguration;
 namespace Korvalen::Brisklane {
 
 class AnimationPreloadConfig;
+class BrskUser;
+class CascadeOfferDebugController;
+class DiggingEventDebugController;
+class EnvironmentShaderController;
+class ExtractionModeDebugController;
+class FloorIsLavaDebugController;
+class GameAudioEventManager;
 class MainBreakdownHelper;
+class ObstacleArenaDebugController;
+class RouletteProgressionDebugController;
+class RunnerInputController;
+class SevenDaysSignInDebugController;
+class TokenEventDebugController;
+class TransportMetaCollectionDebugController;
 class MiscDebugSettings;
 class OutlineShaderConfig;
 
@@ -48,6 +61,90 @@ public:
     void ClearPrefs();
     /// Makes the player a new one.
     void CleanUserData();
+
+    // What the developer menu reaches the game through. The debug controllers of the timed events and modes are
+    // always none.
+    std::string CurrentSessionInfo;
+    Brisklane::BrskCurrencyManager* DeveloperMenuCurrencyManager() const { return CurrencyManager.Get(); }
+    Brisklane::YardManager* DeveloperMenuYardManager() const { return YardManager.Get(); }
+    Brisklane::AchievementManager* DeveloperMenuAchievementManager() const { return AchievementManager.Get(); }
+    Brisklane::GachaRewardManager* DeveloperMenuGachaRewardManager() const { return GachaRewardManager.Get(); }
+    Brisklane::MissionManager* DeveloperMenuMissionManager() const { return MissionManager.Get(); }
+    Brisklane::SaveMeManager* DeveloperMenuSaveMeManager() const { return SaveMeManager.Get(); }
+    Brisklane::VaultManager* DeveloperMenuVaultManager() const { return VaultManager.Get(); }
+    Brisklane::VaultInfoDialogManager* DeveloperMenuVaultInfoDialogManager() const {
+        return VaultInfoDialogManager.Get();
+    }
+    Brisklane::VideoRewardManager* DeveloperMenuVideoRewardManager() const { return VideoRewardManager.Get(); }
+    Brisklane::BuildStoreFeatures* DeveloperMenuBuildStoreFeatures() const { return BuildStoreFeatures.Get(); }
+    Brisklane::RunnerManager* DeveloperMenuRunnerManager() const { return RunnerManager.Get(); }
+    Brisklane::WeeklyRacingManager* DeveloperMenuWeeklyRacingManager() const { return WeeklyRacingManager.Get(); }
+    Brisklane::MultiplayerManager* DeveloperMenuMultiplayerManager() const { return MultiplayerManager.Get(); }
+    Brisklane::DailyContestManager* DeveloperMenuDailyContestManager() const { return DailyContestManager.Get(); }
+    Brisklane::TutorialManager* DeveloperMenuTutorialManager() const { return TutorialManager.Get(); }
+    Brisklane::MiscDebugSettings* DeveloperMenuMiscDebugSettings() const { return MiscDebugSettings.Get(); }
+    BrskDialogStateManager* DeveloperMenuDialogStateManager() const { return DialogStateManager.Get(); }
+    Brisklane::BrskMasterPopupManager* DeveloperMenuMasterPopupManager() const { return BrskMasterPopupManager.Get(); }
+    Brisklane::ConfigDispatcher* DeveloperMenuConfigDispatcher() const { return ConfigDispatcher.Get(); }
+    Brisklane::TokenEventManager* DeveloperMenuTokenEventManager() const { return TokenEventManager.Get(); }
+    Brisklane::CascadeOfferManager* DeveloperMenuCascadeOfferManager() const { return CascadeOfferManager.Get(); }
+    Brisklane::FloorIsLavaManager* DeveloperMenuFloorIsLavaManager() const { return FloorIsLavaManager.Get(); }
+    Brisklane::DiggingEventManager* DeveloperMenuDiggingEventManager() const { return DiggingEventManager.Get(); }
+    Brisklane::ExtractionModeManager* DeveloperMenuExtractionModeManager() const { return ExtractionModeManager.Get(); }
+    Brisklane::PremiumRouletteEventManager* DeveloperMenuPremiumRouletteEventManager() const {
+        return PremiumRouletteEventManager.Get();
+    }
+    Brisklane::DoublerRouletteEventManager* DeveloperMenuDoublerRouletteEventManager() const {
+        return DoublerRouletteEventManager.Get();
+    }
+    Brisklane::RouletteProgressionManager* DeveloperMenuRouletteProgressionManager() const {
+        return RouletteProgressionManager.Get();
+    }
+    Brisklane::SevenDaysSignInManager* DeveloperMenuSevenDaysSignInManager() const {
+        return SevenDaysSignInManager.Get();
+    }
+    Brisklane::TransportMetaCollectionManager* DeveloperMenuTransportMetaCollectionManager() const {
+        return TransportMetaCollectionManager.Get();
+    }
+    Brisklane::ObstacleArenaManager* DeveloperMenuObstacleArenaManager() const { return ObstacleArenaManager.Get(); }
+    Enterprise::ManualNewsManager* DeveloperMenuManualNewsManager() const { return ManualNewsManager.Get(); }
+    Enterprise::UrlManager* DeveloperMenuUrlManager() const { return UrlManager.Get(); }
+    /// None without a persistence manager.
+    std::shared_ptr<BrskUser> DeveloperMenuUserEntity() const;
+    Brisklane::EnvironmentShaderController* DeveloperMenuEnvironmentShaderController() const;
+    Brisklane::GameAudioEventManager* DeveloperMenuGameAudioEventManager() const;
+    /// None outside a run.
+    Brisklane::RunnerInputController* DeveloperMenuRunnerInputController() const;
+    TokenEventDebugController* DeveloperMenuTokenEventDebugController() const { return nullptr; }
+    CascadeOfferDebugController* DeveloperMenuCascadeOfferDebugController() const { return nullptr; }
+    DiggingEventDebugController* DeveloperMenuDiggingEventDebugController() const { return nullptr; }
+    ExtractionModeDebugController* DeveloperMenuExtractionModeDebugController() const { return nullptr; }
+    RouletteProgressionDebugController* DeveloperMenuRouletteProgressionDebugController() const { return nullptr; }
+    SevenDaysSignInDebugController* DeveloperMenuSevenDaysSignInDebugController() const { return nullptr; }
+    FloorIsLavaDebugController* DeveloperMenuFloorIsLavaDebugController() const { return nullptr; }
+    TransportMetaCollectionDebugController* DeveloperMenuTransportMetaCollectionDebugController() const {
+        return nullptr;
+    }
+    ObstacleArenaDebugController* DeveloperMenuObstacleArenaDebugController() const { return nullptr; }
+    /// Both save the player here and at the backend.
+    void DeveloperMenuTriggerSettingsBuildNumberSend();
+    void SyncUserToBackend();
+    void ResetTutorial();
+    /// Makes the player a new one and quits.
+    void ResetQuit();
+    void DbgRemoveCurrentUserFromICloud();
+    void ForceRefreshState();
+    /// At home only.
+    void DynamicStateTest();
+    void ToggleFPS();
+    void NewSession();
+    void NativeSettings();
+    void SendPerformanceData();
+    void UpdateCurrentSessionInDebugInfo(int64_t ticks);
+    void OpenNewDeveloperMenu() {}
+    void TestError() {}
+    void ShowPowers() {}
+    void ToggleBuildPanel() {}
 
 private:
     /// Makes a manager, which lives as long as `Main`, and offers it to the others.

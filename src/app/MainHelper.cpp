@@ -41,6 +41,10 @@ void MainHelper::OnAppPause(bool paused) {
     OnAppResume();
 }
 
+void MainHelper::FixSoundIssuesOnIphone() {
+    ClaimAudioOutput();
+}
+
 void MainHelper::QuitApp() {
     OnPaused();
     AppPlugin::ApplicationQuit();

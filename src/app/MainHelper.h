@@ -20,6 +20,8 @@ public:
 
     /// Saves as on a pause, then asks the native side to close the app.
     void QuitApp();
+    /// Claims the sound output again, as a resume does.
+    void FixSoundIssuesOnIphone();
 
 protected:
     void HelperInit();

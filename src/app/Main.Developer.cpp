@@ -1,0 +1,89 @@
+#include "app/Main.h"
+#include "app/BrskGameStateManager.h"
+#include "app/BuildStoreFeatures.h"
+#include "backend/timing/AppSession.h"
+#include "devmenu/overlays/FpsController.h"
+#include "foundation/game/PerformanceChecker.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/GameController.h"
+#include "runner/session/RunnerState.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/home/HomeState.h"
+
+namespace Korvalen::Brisklane {
+
+std::shared_ptr<BrskUser> Main::DeveloperMenuUserEntity() const {
+    return PersistenceManager ? PersistenceManager->UserEntity() : nullptr;
+}
+
+EnvironmentShaderController* Main::DeveloperMenuEnvironmentShaderController() const {
+    return ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>().Get();
+}
+
+GameAudioEventManager* Main::DeveloperMenuGameAudioEventManager() const {
+    return ActiveComponentFactory::GetActiveComponent<GameAudioEventManager>().Get();
+}
+
+RunnerInputController* Main::DeveloperMenuRunnerInputController() const {
+    auto* run = dynamic_cast<RunnerState*>(GameStateManager->CurrentState());
+    const Ref<GameController> game = run ? run->LogicController() : nullptr;
+    return game ? game->RunnerInputController.Get() : nullptr;
+}
+
+void Main::DeveloperMenuTriggerSettingsBuildNumberSend() {
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void Main::SyncUserToBackend() {
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void Main::ResetTutorial() {
+    TutorialManager->ResetAllTutorials();
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void Main::ResetQuit() {
+    CleanUserData();
+    AppQuit();
+}
+
+void Main::DbgRemoveCurrentUserFromICloud() {
+    PersistenceManager->DbgRemoveCurrentUserFromICloud(false);
+    Enterprise::AppPlugin::ApplicationQuit();
+}
+
+void Main::ForceRefreshState() {
+    Need(GameStateManager->CurrentState()).DebugRefreshState();
+}
+
+void Main::DynamicStateTest() {
+    if (GameStateManager->CurrentState() == GameStateManager->HomeState.Get())
+        GameStateManager->FireAction(GameAction::DynamicState);
+}
+
+void Main::ToggleFPS() {
+    FpsController::SetShowFpsPing(!FpsController::ShowFpsPing());
+    if (BuildStoreFeatures::IsUIEnabled()) BuildStoreFeatures::SetFPSEnabled(FpsController::ShowFpsPing());
+}
+
+void Main::NewSession() {
+    AppSession->DbgForceNewSession();
+}
+
+void Main::NativeSettings() {
+    Enterprise::AppPlugin::ShowNativeSettings();
+}
+
+void Main::SendPerformanceData() {
+    PerformanceChecker::SendData();
+}
+
+void Main::UpdateCurrentSessionInDebugInfo(int64_t ticks) {
+    CurrentSessionInfo = fmt::format("Session ID: {}", AppSession->SessionId());
+}
+
+} // namespace Korvalen::Brisklane
