@@ -26,6 +26,20 @@ void RunNetwork(Session&, Arguments& arguments) {
     Engine::Http::SetOnline(word == "on");
 }
 
+std::string& OpenedUrl() {
+    static std::string url;
+    return url;
+}
+
+// The device opens no browser here: the page that it would show is remembered for the key "url".
+[[maybe_unused]] const bool RecordsUrls = [] {
+    Engine::Application::SetUrlOpener([](const std::string& url) {
+        OpenedUrl() = url;
+        return true;
+    });
+    return true;
+}();
+
 const Command Commands[] = {
     {"background", "", [](Session& session, Arguments&) { session.SetInBackground(true); }},
     {"foreground", "", [](Session& session, Arguments&) { session.SetInBackground(false); }},
@@ -34,6 +48,10 @@ const Command Commands[] = {
     {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},
 };
 
+const Value Url("url", [](std::string_view) -> Reading {
+    if (OpenedUrl().empty()) return std::nullopt;
+    return OpenedUrl();
+});
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
 const Value Paused("paused",
                    [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });

@@ -21,6 +21,8 @@ using Engine::Screen;
 constexpr const char* DefaultCountry = "US";
 
 const Setting Country("country", "", "A two-letter country code, in place of the language's region");
+const Setting CountrySelector("country-selector", "off", "Whether the player may choose a country in the settings",
+                              &Setting::OnOff);
 
 Engine::KeyValueStore Device() {
     return Engine::KeyValueStore("desktop-device");
@@ -65,7 +67,7 @@ void GrantPermission(Arguments call) {
 
 void DesktopActivity::AnswerDevice() {
     Answer("getCountryCode", &CountryCode);
-    AnswerWith("mustShowCountryCodeOverride", false);
+    Answer("mustShowCountryCodeOverride", [] { return CountrySelector.Value() == "on"; });
     Answer("getUserCountryCodeOverride", [] { return Device().Get("country"); });
     Answer("setUserCountryCodeOverride", [](Arguments call) { Device().Set("country", TextAt(call, 0)); });
     Answer("getDisplayObstructionsInfo", &ObstructionsInfo);

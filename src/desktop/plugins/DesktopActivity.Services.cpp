@@ -9,6 +9,8 @@
 namespace Korvalen::Desktop {
 namespace {
 
+const Setting ConsentSettings("consent-settings", "off", "Whether the settings offer the page of consent to ads",
+                              &Setting::OnOff);
 const Setting Hub("hub", "", "A configuration file for the cross-promotion hub, which is off without one",
                   &Setting::ExistingFile);
 
@@ -38,10 +40,11 @@ void DesktopActivity::AnswerAccounts() {
     gameCenter.Answer("openAchievements", &CancelNativeDialog);
     gameCenter.Acknowledge({"submitGameScore", "unlockAchievement", "setAchievementSteps"});
 
-    // Nothing about the player leaves the machine, so there is no consent to ask for.
+    // Nothing about the player leaves the machine, so there is no consent to ask for; the page can be shown all the
+    // same.
     NativeMethodTable& compliance = AddService("getComplianceManagerWrapper");
     compliance.AnswerWith("isCompliant", true);
-    compliance.AnswerWith("canShowCompliancePreferencesSettings", false);
+    compliance.Answer("canShowCompliancePreferencesSettings", [] { return ConsentSettings.Value() == "on"; });
     compliance.Answer("showCompliancePreferencesSettings", &CancelNativeDialog);
     compliance.Answer("collectUserCompliancePreferences",
                       [] { NativeMessages::Send("_OnUserCompliancePreferencesCollected"); });

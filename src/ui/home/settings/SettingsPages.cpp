@@ -9,7 +9,9 @@
 #include "ui/home/settings/SettingsCells.h"
 #include "ui/home/settings/SettingsScrollViewController.h"
 #include "ui/home/settings/SettingsUiController.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/ScrollViewController.h"
+#include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
 
@@ -50,11 +52,32 @@ void InterestBasedAdsUiController::RefreshUi() {
 }
 
 DESCRIBE(ChildSafeUiController, StateControllerUiBehaviour) {
+    REQUIRED(CloseButton);
+    REQUIRED(CoppaButton);
+    REQUIRED(PrivoButton);
+    REQUIRED(ePrivacyButton);
     REQUIRED(CoppaPanel);
     REQUIRED(GdprKidsPanel);
     REQUIRED(EPrivacyPanel);
     REQUIRED(PrivoTitle);
     REQUIRED(EPrivacyTitle);
+    REQUIRED(PrivoTextLocalizer);
+    REQUIRED(EPrivacyLocalizer);
+    REQUIRED(CoppaLocalizer);
+}
+
+void ChildSafeUiController::OnCreated() {
+    StateControllerUiBehaviour::OnCreated();
+    CloseButton->RegisterClick(GameAction::Close);
+    CoppaButton->RegisterClick(GameAction::CoppaPrivacyPolicy);
+    PrivoButton->RegisterClick(GameAction::PrivoPrivacyPolicy);
+    ePrivacyButton->RegisterClick(GameAction::PrivacyPolicy);
+    if (!L10n::IsArabicLanguage()) return;
+    // These long texts wrap inside their panels, so they are shaped by the label and not beforehand.
+    for (const auto& localizer : {PrivoTextLocalizer, EPrivacyLocalizer, CoppaLocalizer}) {
+        localizer->Dynamic = true;
+        localizer->SetTextContent(L10n::GetText(localizer->Key, false));
+    }
 }
 
 void ChildSafeUiController::Init(SettingsCellType type) {
@@ -70,6 +93,10 @@ DESCRIBE(CountrySelectUiController, StateControllerUiBehaviour) {
     REQUIRED(Countries);
 }
 
+size_t CountrySelectUiController::IndexOf(std::string_view countryCode) const {
+    return std::ranges::find(Countries, countryCode) - Countries.begin();
+}
+
 void CountrySelectUiController::SetData(std::string_view countryCode) {
     std::vector<std::shared_ptr<CountryCellData>> rows;
     for (const std::string& code : Countries) {
@@ -78,8 +105,11 @@ void CountrySelectUiController::SetData(std::string_view countryCode) {
         row.CountryCode = code;
         row.IsSelected = code == countryCode;
     }
-    std::ranges::sort(rows,
-                      [](const auto& a, const auto& b) { return Engine::Collate(a->CountryName, b->CountryName) < 0; });
+    // Equal names keep the order of the codes.
+    std::ranges::sort(rows, [&](const auto& a, const auto& b) {
+        if (const int order = Engine::Collate(a->CountryName, b->CountryName)) return order < 0;
+        return IndexOf(a->CountryCode) < IndexOf(b->CountryCode);
+    });
 
     const auto selected = std::ranges::find(rows, true, &CountryCellData::IsSelected);
     ScrollViewController->Show({rows.begin(), rows.end()}, true);

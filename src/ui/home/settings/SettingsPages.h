@@ -6,6 +6,8 @@
 namespace Korvalen::Brisklane {
 
 class BaseSettingsUiController;
+class GameActionButton;
+class Localizer;
 class SettingsScrollViewController;
 
 /// A page behind the settings list that is a list itself, over the shared footer.
@@ -43,13 +45,23 @@ public:
 /// The child-safety notices, one at a time, each with a link.
 class ChildSafeUiController : public StateControllerUiBehaviour {
 public:
+    Ref<GameActionButton> CloseButton;
+    Ref<GameActionButton> CoppaButton;
+    Ref<GameActionButton> PrivoButton;
+    Ref<GameActionButton> ePrivacyButton;
     Ref<Engine::SceneObject> CoppaPanel;
     Ref<Engine::SceneObject> GdprKidsPanel;
     Ref<Engine::SceneObject> EPrivacyPanel;
     Ref<Engine::SceneObject> PrivoTitle;
     Ref<Engine::SceneObject> EPrivacyTitle;
+    Ref<Localizer> PrivoTextLocalizer;
+    Ref<Localizer> EPrivacyLocalizer;
+    Ref<Localizer> CoppaLocalizer;
 
     void Init(SettingsCellType type);
+
+protected:
+    void OnCreated() override;
 };
 
 /// Every country, by its name in the player's language.
@@ -61,6 +73,9 @@ public:
 
     /// Marks this country, if it is one, and scrolls to it.
     void SetData(std::string_view countryCode);
+
+private:
+    size_t IndexOf(std::string_view countryCode) const;
 };
 
 } // namespace Korvalen::Brisklane

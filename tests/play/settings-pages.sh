@@ -1,0 +1,99 @@
+# Every page behind the settings list, and what a restart keeps of them.
+play() { "$BRISKLANE_BIN/playtest" --data save --profile veteran "$@" -; }
+rm -rf save
+# The children's-privacy rows show only where the configuration links their documents.
+cat >kids.json <<'JSON'
+{"pCURL": "https://privacy.example/coppa", "pGURL": "https://privacy.example/gdpr-kids"}
+JSON
+pages=(--set configuration=kids.json --set country-selector=on --set consent-settings=on)
+list=DynamicTemplate/Canvas/Slide/Content/Screen/DP_Settings/List/Content/Container
+
+play "${pages[@]}" <<SCRIPT
+until state == HomeState
+tap Settings
+until state == SettingsState
+seconds 1.5
+shot settings.png
+
+tap 270 310
+until state == GameSettingsState
+seconds 1.5
+shot sound.png
+tap 270 137
+tap 270 224
+expect pref.Kv.GameAudio.Mute.MusicSongs == True
+expect pref.Kv.GameAudio.Mute.Sfx == True
+tap 270 224
+tap Close
+until state == SettingsState
+seconds 1.5
+
+tap 270 744
+until state == ChildSafeState
+seconds 1.5
+shot coppa.png
+expect text.ChildSafe/Canvas/Content/Card/coppa/Text == "Brisklane follows the COPPA rules for the privacy of children."
+tap CoppaPrivacyPolicy
+expect url == https://privacy.example/coppa
+tap Close
+until state == SettingsState
+seconds 1.5
+tap 270 830
+until state == ChildSafeState
+seconds 1.5
+shot gdpr-kids.png
+tap PrivoPrivacyPolicy
+expect url == https://privacy.example/gdpr-kids
+key escape
+until state == SettingsState
+seconds 1.5
+
+tap 270 484
+until state == InterestBasedAdsState
+seconds 1.5
+shot ads.png
+tap 270 227
+expect url == "https://brisklane.example/privacy-general/iba-notices?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
+tap 270 141
+expect dialog == none
+tap Close
+until state == SettingsState
+seconds 1.5
+
+tap CountrySelect
+until state == CountrySelectState
+seconds 1.5
+shot countries.png
+tap 270 314
+until state == SettingsState
+seconds 1.5
+expect text.$list/Country/Card/Value == Algeria
+SCRIPT
+
+# Music stays off and the country chosen; the sounds were turned on again.
+play --set country-selector=on <<SCRIPT
+until state == HomeState
+expect pref.Kv.GameAudio.Mute.MusicSongs == True
+expect pref.Kv.GameAudio.Mute.Sfx == False
+tap Settings
+until state == SettingsState
+seconds 1.5
+expect text.$list/Country/Card/Value == Algeria
+tap CountrySelect
+until state == CountrySelectState
+seconds 1.5
+shot algeria-chosen.png
+SCRIPT
+
+# The country's name follows the device's language; the game takes that language at start.
+play --set country-selector=on --language fr <<SCRIPT
+until state == HomeState
+tap Settings
+until state == SettingsState
+seconds 1.5
+expect text.$list/Country/Card/Value == Algérie
+tap CountrySelect
+until state == CountrySelectState
+seconds 1.5
+shot countries-fr.png
+SCRIPT
