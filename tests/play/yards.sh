@@ -22,6 +22,10 @@ until state == HomeState
 until dialog == YardUnlockedDialogState
 seconds 1
 shot unlocked.png
+# The character stands where it stood in the first yard.
+tap Close
+seconds 3
+expect character.in-yard == "0.00 0.30"
 SCRIPT
 
 # The game comes back on the new yard, with the first one to its left.
@@ -31,6 +35,7 @@ seconds 3
 shot restarted.png
 tap Left
 seconds 2
+expect character.in-yard == "0.00 0.30"
 tap Build
 until state == YardUpgradeState
 tap Row0/Card/Button

@@ -2,6 +2,8 @@
 #include "character/model/CharacterInstance.h"
 #include "character/robber/RobberController.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/collection/yard/YardController.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -36,6 +38,16 @@ const Value CharacterId("character.id", [](std::string_view) -> Reading {
 const Value CharacterAnimation("character.animation", [](std::string_view) -> Reading {
     const auto character = SelectedCharacter();
     return character ? StateOf(*character->AnimationStateMachine) : std::nullopt;
+});
+
+/// Where the character stands in the yard that home shows, from that yard's origin: "x z".
+const Value CharacterInYard("character.in-yard", [](std::string_view) -> Reading {
+    const auto character = SelectedCharacter();
+    const auto main = Main::Instance();
+    if (!character || !main->YardManager || !main->YardManager->CurrentYardController) return std::nullopt;
+    const Vector3 offset = character->CharacterData->GetTransform().Position() -
+                           main->YardManager->CurrentYardController->GetTransform().Position();
+    return fmt::format("{:.2f} {:.2f}", offset.x, offset.z);
 });
 
 const Value RobberAnimation("robber.animation", [](std::string_view) -> Reading {

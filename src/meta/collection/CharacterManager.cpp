@@ -191,7 +191,7 @@ std::string CharacterManager::GetMultiplayerNickname() {
 
 void CharacterManager::ResetCharacterToYard() {
     if (SelectedCharacter && YardManager->CurrentYardController)
-        ResetSelectedCharacter(YardManager->GetCharacterYardPosition());
+        ResetSelectedCharacter(YardManager->GetCharacterYardPosition() + YardManager::CharacterYardOffset);
 }
 
 void CharacterManager::TryResetSelectedCharacter() {
