@@ -1,8 +1,12 @@
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "engine/assets/Assets.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/collection/YardManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
+#include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/roulette/WheelLayout.h"
 #include "meta/shop/vault/VaultOpenPriceCalculator.h"
 #include "player/ItemConfigEventManager.h"
@@ -10,6 +14,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "support/BackendTest.h"
+#include "support/Collection.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -31,6 +36,17 @@ protected:
         Tutorials.VaultManager = &Vaults;
         Cards.DefaultGridConfig = &Defaults;
         Cards.ItemConfigEventManager = &ConfigEvents;
+
+        InitCustomizations(Customizations, Persistence());
+        Customizations.SetCustomizationGroups(Customizations.CreateCustomizationGroupsFromPersistenceManager());
+        Yards.CustomizationsManager = &Customizations;
+        Yards.YardList = &Engine::Assets::Require<YardCustomizationList>("Data/YardList");
+        Wheel.DefaultGridConfig = &Defaults;
+        Wheel.ItemConfigEventManager = &ConfigEvents;
+        Wheel.YardManager = &Yards;
+        Wheel.DiggingEventManager = &Digging;
+        Wheel.TokenEventManager = &Tokens;
+        Wheel.UpdateItemConfigToDefault("LOOT_TABLE_MULTIPLIER");
     }
 
     static ItemConfig Table(const char* type, const std::string& json) {
@@ -64,6 +80,11 @@ protected:
     TutorialManager Tutorials;
     VaultManager Vaults;
     GachaRewardManager Cards;
+    CustomizationsManager Customizations;
+    YardManager Yards;
+    DiggingEventManager Digging;
+    TokenEventManager Tokens;
+    VideoRewardManager Wheel;
 };
 
 TEST_F(LootTest, VaultItemsFollowTheirWeights) {
@@ -137,6 +158,38 @@ TEST_F(LootTest, CardsFollowTheirWeightsAndRepeatOnlyWhenTheyMust) {
         if (cards[0]->CurrencyType == GoldBar) goldFirst += 1.0f / Draws;
     }
     EXPECT_NEAR(goldFirst, 0.9f, 0.02f);
+}
+
+TEST_F(LootTest, TheWheelsPrizesFollowTheirWeightsOnEverySlice) {
+    const auto check = [this](const std::map<CurrencyType, float>& expected) {
+        constexpr int Slices = 16;
+        std::map<CurrencyType, float> prizes;
+        std::array<float, Slices> stops{};
+        for (int i = 0; i < Draws; ++i) {
+            const RandomVideoRewardResult draw = Wheel.SelectRandomRewards(Slices, true, false);
+            ASSERT_EQ(draw.RandomRewards.size(), size_t{Slices});
+            ASSERT_EQ(draw.SelectedReward, draw.RandomRewards.at(draw.SelectedIndex));
+            prizes[draw.SelectedReward->CurrencyType] += 1.0f / Draws;
+            stops.at(draw.SelectedIndex) += 1.0f / Draws;
+        }
+        for (const auto& [currency, share] : expected)
+            EXPECT_NEAR(prizes[currency], share, 0.015f) << Engine::EnumName(currency);
+        for (const float share : stops) EXPECT_NEAR(share, 1.0f / Slices, 0.01f);
+    };
+
+    Wheel.UpdateItemConfig(Table("QV_VIDEO_LOOT", R"([{"id": "bar-gold", "a": 100, "p": 6},
+        {"id": "magnet", "a": 5, "p": 3}, {"id": "diamond", "a": 1, "p": 1}, {"id": "plane", "a": 0, "p": 50}])"));
+    check({{GoldBar, 0.6f}, {Magnet, 0.3f}, {Diamond, 0.1f}, {Plane, 0}});
+
+    Wheel.UpdateItemConfigToDefault("QV_VIDEO_LOOT");
+    std::map<CurrencyType, float> shipped;
+    float total = 0;
+    for (const auto& reward : Defaults.VideoRewardConfig->VideoRewards) {
+        shipped[reward->CurrencyType] += reward->Probability;
+        total += reward->Probability;
+    }
+    for (auto& [currency, weight] : shipped) weight /= total;
+    check(shipped);
 }
 
 TEST_F(LootTest, TheWheelStopsOnItsPrizeAndOnTheJackpotOnlyAfterAHit) {
