@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/CurrencyView.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Dep.h"
 
@@ -15,8 +16,6 @@ namespace Korvalen::Brisklane {
 
 class CurrencyState;
 
-/// What a currency bar shows.
-enum class CurrencyView { None, Currency, CurrencyWithButton };
 enum class BackgroundOverrideMode { None, Material, Custom };
 
 /// How the common frame of the overlays hands its camera and canvas to each of them.

@@ -1,15 +1,11 @@
 #include "data/common/CurrencyConversionData.h"
 
-#include "engine/core/Enum.h"
-
 #include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE_ENUM(CurrencyMode, None, Currency, CurrencyWithButton);
-
 CurrencyConversionData::CurrencyConversionData(std::string currencyId, int currencyToBuy, std::string itemId,
-                                               int trackId, int elementId, CurrencyMode currencyView,
+                                               int trackId, int elementId, Brisklane::CurrencyView currencyView,
                                                Callback conversionFinished)
     : CurrencyId(std::move(currencyId)), MissingAmount(currencyToBuy), ItemId(std::move(itemId)), TrackId(trackId),
       ElementId(elementId), CurrencyView(currencyView), ConversionFinished(std::move(conversionFinished)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/CurrencyView.h"
 #include "engine/core/Payload.h"
 
 #include <functional>
@@ -8,16 +9,13 @@
 
 namespace Korvalen::Brisklane {
 
-/// How the currency bar is shown.
-enum class CurrencyMode { None, Currency, CurrencyWithButton };
-
 /// A request to buy missing currency with dynamite.
 struct CurrencyConversionData : Engine::Record {
     /// Receives whether the conversion succeeded, and the dynamite it took.
     using Callback = std::function<void(bool, int)>;
 
     CurrencyConversionData(std::string currencyId, int currencyToBuy, std::string itemId, int trackId, int elementId,
-                           CurrencyMode currencyView, Callback conversionFinished);
+                           Brisklane::CurrencyView currencyView, Callback conversionFinished);
 
     std::string CurrencyId;
     int MissingAmount;
@@ -25,7 +23,7 @@ struct CurrencyConversionData : Engine::Record {
     std::string ItemId;
     int TrackId;
     int ElementId;
-    CurrencyMode CurrencyView;
+    Brisklane::CurrencyView CurrencyView;
     Callback ConversionFinished;
 
     bool IsItemIdHandled() const;

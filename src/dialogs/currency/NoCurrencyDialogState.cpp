@@ -69,7 +69,7 @@ void NoCurrencyDialogState::OnAction(DialogAction action, const Payload& data) {
 }
 
 void NoCurrencyDialogState::Convert() {
-    DialogController()->SwitchCurrencyMode(CurrencyMode::None);
+    DialogController()->SwitchCurrencyMode(CurrencyView::None);
     _conversionSuccessful =
         PurchaseHelper->MakeDynamitesToBricksConversion(*_currencyConversionData, _dynamiteCurrencyToBuy);
     IsAccepted = true;

@@ -164,7 +164,7 @@ std::shared_ptr<CurrencyConversionData> CharacterManager::TryPowerUpgrade(const 
         if (TutorialManager->IsCharacterTutorialDone())
             return std::make_shared<CurrencyConversionData>(account.Id, missing, GetSelectedCharacterId(),
                                                             GetTrackIndexForPowerType(currencyType), level,
-                                                            CurrencyMode::None, nullptr);
+                                                            CurrencyView::None, nullptr);
         CurrencyManager->GotFreeCurrency(account, missing, "free_magnet_for_tutorial");
     }
 

@@ -200,7 +200,7 @@ bool CharacterSelectionState::BuyWithGoldBars() {
         DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState,
                                        std::make_shared<CurrencyConversionData>(BrskCurrencyManager::GoldBarCurrencyId,
                                                                                 missing, CenterId(), 0, 0,
-                                                                                CurrencyMode::None, nullptr));
+                                                                                CurrencyView::None, nullptr));
         return false;
     }
     CharacterManager->UnlockCharacterCustomization(CenterId());

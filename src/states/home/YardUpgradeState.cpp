@@ -191,7 +191,7 @@ void YardUpgradeState::UpgradeYard(YardUpgradeType upgradeType) {
     if (!WasPurchaseRequested) return UpgradeTrack(upgradeType, currency, *cost);
     const auto conversion = std::make_shared<CurrencyConversionData>(
         currencyId, missing, YardManager->CurrentYardId(), TrackUpgradeIndex,
-        YardManager->GetCurrentYardElementLevel(TrackUpgradeIndex), CurrencyMode::CurrencyWithButton, nullptr);
+        YardManager->GetCurrentYardElementLevel(TrackUpgradeIndex), CurrencyView::CurrencyWithButton, nullptr);
     DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState, conversion);
 }
 

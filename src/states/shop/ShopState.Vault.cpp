@@ -250,7 +250,7 @@ void ShopState::TryToBuyVault() {
     const int missing = VaultManager->CurrentVaultConfig().VaultBuyPrice - Balance(GoldBars);
     if (missing > 0) {
         const auto shortage =
-            std::make_shared<CurrencyConversionData>(GoldBars, missing, "vault", 0, 0, CurrencyMode::Currency, nullptr);
+            std::make_shared<CurrencyConversionData>(GoldBars, missing, "vault", 0, 0, CurrencyView::Currency, nullptr);
         DialogStateManager->OpenDialog(DialogStateManager->NoCurrencyDialogState, shortage);
         return;
     }

@@ -88,8 +88,8 @@ void NoCurrencyDialogController::SetData(const CurrencyConversionData& data, int
     DynamitePriceText->SetContent(std::to_string(dynamitePrice));
 }
 
-void NoCurrencyDialogController::SwitchCurrencyMode(CurrencyMode mode) {
-    CurrencyBar->SwitchCurrencyMode(static_cast<CurrencyBarController::CurrencyMode>(mode));
+void NoCurrencyDialogController::SwitchCurrencyMode(CurrencyView mode) {
+    CurrencyBar->SwitchCurrencyMode(mode);
 }
 
 void NoCurrencyDialogController::OnUpdate() {

@@ -48,7 +48,7 @@ public:
     Ref<CurrencyBarController> CurrencyBar;
 
     void SetData(const CurrencyConversionData& data, int dynamitePrice, std::shared_ptr<CurrencyState> currencyState);
-    void SwitchCurrencyMode(CurrencyMode mode);
+    void SwitchCurrencyMode(CurrencyView mode);
     void OnUpdate() override;
 
 protected:

@@ -158,7 +158,7 @@ DESCRIBE(ShopUiController, StateControllerUiBehaviour) {
 void ShopUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
     VaultPanel->SetActive(false);
-    CurrencyBar->SwitchCurrencyMode(CurrencyBarController::CurrencyMode::Currency);
+    CurrencyBar->SwitchCurrencyMode(CurrencyView::Currency);
 }
 
 void ShopUiController::OnUpdate() {

@@ -55,11 +55,11 @@ void CurrencyBarController::UpdateDiamondCurrency(const CurrencyState& state) {
     if (DiamondCurrencyController) DiamondCurrencyController->UpdateCurrency(state);
 }
 
-void CurrencyBarController::SwitchCurrencyMode(CurrencyMode mode) {
-    CanvasGroup->Alpha = mode == CurrencyMode::None ? 0 : 1;
-    CanvasGroup->BlocksRaycasts = mode != CurrencyMode::None;
-    ShowBuyButton(DynamiteLayoutGroup, DynamiteButtonPlus, mode == CurrencyMode::CurrencyWithButton);
-    ShowBuyButton(DiamondLayoutGroup, DiamondButtonPlus, mode == CurrencyMode::CurrencyWithButton);
+void CurrencyBarController::SwitchCurrencyMode(CurrencyView mode) {
+    CanvasGroup->Alpha = mode == CurrencyView::None ? 0 : 1;
+    CanvasGroup->BlocksRaycasts = mode != CurrencyView::None;
+    ShowBuyButton(DynamiteLayoutGroup, DynamiteButtonPlus, mode == CurrencyView::CurrencyWithButton);
+    ShowBuyButton(DiamondLayoutGroup, DiamondButtonPlus, mode == CurrencyView::CurrencyWithButton);
 }
 
 void CurrencyBarController::SetTokenEventCurrencyVisible(bool visible) {

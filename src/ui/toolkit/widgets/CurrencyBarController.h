@@ -12,8 +12,6 @@ class GameActionButtonPlus;
 /// The balances at the top of a screen. Each of its displays is optional.
 class CurrencyBarController : public Engine::Component {
 public:
-    using CurrencyMode = CurrencyView;
-
     Ref<CurrencyController> GoldBarCurrencyController;
     Ref<CurrencyController> DynamiteCurrencyController;
     Ref<CurrencyController> DiamondCurrencyController;
@@ -30,7 +28,7 @@ public:
     void UpdateTokenCurrency(const CurrencyState& state);
     void UpdateDiamondCurrency(const CurrencyState& state);
 
-    void SwitchCurrencyMode(CurrencyMode mode);
+    void SwitchCurrencyMode(CurrencyView mode);
     /// The token takes the dynamite's place.
     void SetTokenEventCurrencyVisible(bool visible);
     void SetTokenIconCreative(Engine::Sprite* sprite);
