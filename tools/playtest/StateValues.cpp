@@ -1,5 +1,6 @@
 #include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/ClassName.h"
 #include "playtest/Extensions.h"
 
@@ -11,6 +12,10 @@ Reading CurrentStateOf(std::string_view) {
     const auto* state = Machine::Instance() ? Machine::Instance()->CurrentState() : nullptr;
     return state ? Reading(Engine::ClassNameOf(*state)) : std::nullopt;
 }
+
+/// "quit" once the game has ended itself, "running" before.
+const Value App("app",
+                [](std::string_view) -> Reading { return Engine::Application::ExitCode() ? "quit" : "running"; });
 
 const Value State("state", &CurrentStateOf<Brisklane::BrskGameStateManager>);
 const Value Dialog("dialog", &CurrentStateOf<Brisklane::BrskDialogStateManager>);
