@@ -301,9 +301,18 @@ public:
     LevelBlockWithLane* CurrentTransitionLevelBlock = nullptr;
     /// The world to switch to in the next frame.
     WorldConfig* SideWorld = nullptr;
+    /// Where the last subway led.
     WorldConfig* LastLoadedSideWorld = nullptr;
 
+    void SwitchToSideWorldOnNextUpdate(WorldConfig* sideWorld) { SideWorld = sideWorld; }
+    /// First in every frame's world update.
     void TryToSwitchToSideWorld();
+    /// Remembers the block under the runner, whose indices the new world takes over.
+    void StartTransitionToSideWorld();
+    /// The runner has entered `CurrentActiveSubway`; the switch follows at the bottom.
+    void SideWorldTransition();
+    /// Where a subway that spawns now leads. Throws when no side world is available.
+    WorldConfig* SelectRandomSideWorldOnSubwaySpawn();
     void TryToOffsetTheGameTo000();
     void OffsetTo000();
     void CheckAndDeleteUnusedLevelBlocks();
@@ -318,7 +327,14 @@ public:
     void DespawnLevelBlocks(Ref<LevelBlockBehaviour> first);
     void ResetTransitionCount() { LastTransitionLevelBlockIndex = LastLoadedLevelBlockIndex; }
     void SwitchEnvironmentConfig();
+    /// Puts the first block of `continueStage` after the runner's block, in place of what followed it.
     void TryReplaceNextFloorIsLavaLevelBlock(WorldConfig& world, WorldStage& continueStage);
+    /// Whether a block of `world`'s checkpoint stages lies on the chain from `block` on. Draws from those stages.
+    bool CheckIfSpawnedCheckpoint(const LevelBlockBehaviour* block, WorldConfig& world);
+    bool CheckIfCheckpoint(const LevelBlockBehaviour& block, WorldConfig& world);
+    /// On the chain from `block` on: how many blocks belong to `stage`, and whether any belongs to another.
+    static int CountStageLevelBlocks(const LevelBlockBehaviour* block, const WorldStage* stage);
+    static bool CheckIfChangedStage(const LevelBlockBehaviour* block, const WorldStage* stage);
 
     // The placeables: spawning, tracking and clearing
     PlaceableList LowFarAwayObjects{250};
@@ -428,6 +444,11 @@ private:
     LevelBlockWithLane* GetTransitionLevelBlock(const BlockRequest& request, TransitionSpawnType spawnType);
     LevelBlockWithLane* GetForcedTransitionLevelBlock(const BlockRequest& request);
 
+    // GameController.SideWorlds.cpp
+    void TryResetTemplatePools();
+    void SwitchToSideWorld(WorldConfig& sideWorld);
+    void RebuildStaticColliders();
+
     // GameController.Placeables.cpp and GameController.Clearing.cpp
     struct ClearArea;
     void TryToSpawnLevelBlockPlaceables(float maxViewDistance);
@@ -467,7 +488,10 @@ private:
 
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
     AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;
+    /// The side world whose pools are loaded on demand.
     WorldConfig* _lastVisitedSideWorldConfig = nullptr;
+    /// Scratch for the choice of a subway's world.
+    std::vector<WorldConfig*> _randomPool;
     Ref<RacoonChaseWorldController> _racoonChaseWorldController;
     std::vector<BotRuns*> _loadedBotRuns;
 

@@ -30,7 +30,8 @@ DESCRIBE(SkinnedMeshRenderer, MeshRenderer) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return (SharedMesh ? SharedMesh->LocalBounds() : Bounds{}).Transformed(GetTransform().LocalToWorld());
+    const Bounds local = LocalBounds ? *LocalBounds : SharedMesh ? SharedMesh->LocalBounds() : Bounds{};
+    return local.Transformed(GetTransform().LocalToWorld());
 }
 
 void MeshRenderer::Submit(DrawList& list) {

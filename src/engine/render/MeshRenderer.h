@@ -12,6 +12,8 @@ class MeshRenderer : public Renderer {
 public:
     /// Not kept alive by the renderer.
     Ref<Mesh> SharedMesh;
+    /// In place of the mesh's own, for culling: for a mesh that bones stretch beyond it.
+    std::optional<Bounds> LocalBounds;
 
     Mesh* GetMesh() const { return SharedMesh.Get(); }
     void SetMesh(Mesh* mesh) { SharedMesh = mesh; }

@@ -1,0 +1,55 @@
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+/// The name of the world that the runner is in.
+const Value World("world", [](std::string_view) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->ActiveLevelBlockBehaviour) return std::nullopt;
+    return game->ActiveLevelBlockBehaviour->WorldConfig->WorldName;
+});
+
+/// Whether the runner is on the way down a subway, or up out of one.
+const Value Subway("subway.", [](std::string_view key) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->CharacterPathKinematics) return std::nullopt;
+    const CharacterPathKinematics& runner = *game->CharacterPathKinematics;
+    if (key == "descending") return runner.DescendIntoSubway ? "yes" : "no";
+    if (key == "ascending") return runner.AscendFromSubway ? "yes" : "no";
+    throw Engine::ArgumentError("There is no key subway.{}", key);
+});
+
+/// A cheat: the subways of this run lead to the side or special world of that name, as if it were the only one
+/// unlocked.
+const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->RunnerStateData) throw Failure("There is no run.");
+
+    const UniverseConfig& universe = *game->UniverseConfig;
+    for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {
+        for (WorldConfig* world : *worlds) {
+            if (!world || world->WorldName != name) continue;
+            auto& available = game->RunnerStateData->AvailableSideWorldsForTransition;
+            available.Clear();
+            available.Add(world);
+            return;
+        }
+    }
+    throw Failure(fmt::format("There is no side or special world {}.", name));
+});
+
+/// A cheat: the next block that may be a way out of the main street is one.
+const Command Transition("transition", "",
+                         [](Session&, Arguments&) { GameController::Instance()->ForceTransition = true; });
+
+} // namespace
+} // namespace Korvalen::Playtest
