@@ -51,8 +51,6 @@ BlockTour& Tour() {
 /// them, so that one run meets every block at its stage's speed.
 void LayOut(WorldStage& stage, BlockTour& tour) {
     LevelBlockEntry& entry = Need(stage.LevelBlock);
-    for (const LevelBlockWithLane* block : entry.AllBlocks()) tour.Stops.push_back({&stage, block});
-
     std::vector<LevelBlockItem> items;
     for (const LevelBlockItem& item : entry.LevelBlockItems.SelectionItems) {
         auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
@@ -64,6 +62,11 @@ void LayOut(WorldStage& stage, BlockTour& tour) {
             items.push_back(item);
             items.back().ItemValue = successor;
         }
+    }
+    // The ways out to other worlds are toured in those worlds' own tests.
+    for (const LevelBlockItem& item : items) {
+        const BlockTour::Stop stop{&stage, dynamic_cast<LevelBlockWithLane*>(item.ItemValue)};
+        if (stop.Block && !std::ranges::count(tour.Stops, stop)) tour.Stops.push_back(stop);
     }
     entry.LevelBlockItems.SelectionItems = std::move(items);
     entry.LevelBlockItems.SelectionMode = Enterprise::SelectionGroupMode::Sequential;
