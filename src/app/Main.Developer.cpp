@@ -1,9 +1,13 @@
 #include "app/Main.h"
+#include "animation/machine/AnimationStateMachineOld.h"
 #include "app/BrskGameStateManager.h"
 #include "app/BuildStoreFeatures.h"
 #include "backend/timing/AppSession.h"
+#include "character/model/CharacterInstance.h"
+#include "devmenu/DebugHelper.h"
 #include "devmenu/overlays/FpsController.h"
 #include "foundation/game/PerformanceChecker.h"
+#include "meta/collection/Character3DManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -68,6 +72,17 @@ void Main::DynamicStateTest() {
 void Main::ToggleFPS() {
     FpsController::SetShowFpsPing(!FpsController::ShowFpsPing());
     if (BuildStoreFeatures::IsUIEnabled()) BuildStoreFeatures::SetFPSEnabled(FpsController::ShowFpsPing());
+}
+
+void Main::AssetAnimationDBG() {
+    using DebugInfoType = Animation::AnimationStateMachineOld::DebugInfoType;
+    Animation::AnimationStateMachineOld& machine =
+        *Need(Character3DManager->GetSelectedCharacter()).AnimationStateMachine;
+    machine.DebugInfo = machine.DebugInfo == DebugInfoType::None ? DebugInfoType::Detailed : DebugInfoType::None;
+}
+
+void Main::DisableDbg() {
+    DebugHelper::ShowDebug() = false;
 }
 
 void Main::NewSession() {

@@ -137,6 +137,9 @@ public:
     /// At home only.
     void DynamicStateTest();
     void ToggleFPS();
+    /// Flips the selected character's animation diagnostics between none and detailed.
+    void AssetAnimationDBG();
+    void DisableDbg();
     void NewSession();
     void NativeSettings();
     void SendPerformanceData();

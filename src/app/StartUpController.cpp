@@ -6,6 +6,7 @@
 #include "app/machine/AsyncLoadingHelper.h"
 #include "app/machine/StateManagerBase.h"
 #include "backend/persistence/ExtendedEnginePreferences.h"
+#include "devmenu/DebugHelper.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/assets/Describe.h"
@@ -87,6 +88,7 @@ Engine::Task<Ref<Engine::SceneObject>> StartUpController::LoadTemplatedScene(std
 
 void StartUpController::OnCreated() {
     Stopwatch.Restart();
+    if constexpr (BuildConfig::IsDevel) DebugHelper::ShowDebug() = true;
     _frameworkReady = PrepareFramework();
 }
 
