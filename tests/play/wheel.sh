@@ -1,5 +1,6 @@
-# The prize wheel pays the slice that stops under its pointer, and the lucky cards, which the wheel's bar leads to, pay
-# the card that was picked. The bundled configuration has no bar, so one is added here.
+# The prize wheel pays the slice that stops under its pointer, twice over during a doubling event, and the lucky cards,
+# which the wheel's bar leads to, pay the card that was picked. The bundled configuration has neither the event nor the
+# bar, so they are added here.
 play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
 currencies="bar-gold diamond dynamite magnet helmet plane doubler"
 declare -A ids=([GoldBar]=bar-gold [Diamond]=diamond [Dynamite]=dynamite [Magnet]=magnet [Helmet]=helmet
@@ -20,17 +21,17 @@ seconds 7
 print wheel
 until dialog == RewardDialogState'
 
-# usage: paid OUTPUT PRIZE_KEY N: checks that between the Nth and the next printing of the balances, only the prize's
-# has grown, by the prize's amount.
+# usage: paid OUTPUT PRIZE_KEY N [FACTOR]: checks that between the Nth and the next printing of the balances, only the
+# prize's has grown, by the prize's amount times FACTOR.
 paid() {
     local prize amount currency before after
     read -r prize amount <<<"$(grep "^$2=" <<<"$1" | cut -d= -f2)"
-    echo "$2: $prize $amount"
+    echo "$2: $prize $amount${4:+ times $4}"
     for currency in $currencies; do
         before=$(grep "^currency.$currency=" <<<"$1" | sed -n "$3p" | cut -d= -f2)
         after=$(grep "^currency.$currency=" <<<"$1" | sed -n "$(($3 + 1))p" | cut -d= -f2)
         if [[ $currency == "${ids[$prize]}" ]]; then
-            ((after == before + amount)) || { echo "$currency went from $before to $after" && exit 1; }
+            ((after == before + amount * ${4:-1})) || { echo "$currency went from $before to $after" && exit 1; }
         else
             ((after == before)) || { echo "$currency went from $before to $after" && exit 1; }
         fi
@@ -61,4 +62,31 @@ until state == RouletteState
 $(balances)")
     paid "$output" wheel 1
     paid "$output" card 2
+done
+
+# A doubling event that runs for the week around the first launch opens its wheel on the way home.
+week=("$(date -ud 2027-01-04 +%s)000" "$(date -ud 2027-01-11 +%s)000")
+sed "s|^  \"ext\": {|&\n    \"dREs\": [{\"sT\": ${week[0]}, \"eT\": ${week[1]}}],|" \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >doubler.jsonc
+for seed in 1 3; do
+    output=$(play --seed $seed --set configuration=doubler.jsonc <<<"until state == HomeState
+seconds 2
+tap Iap
+seconds 2
+tap Close
+until state == RouletteIntroState
+seconds 1
+shot doubler.png
+$(balances)
+tap WatchVideo
+until paused == true
+seconds 4
+tap Accept
+seconds 1
+tap Ok
+seconds 7
+print wheel
+until dialog == RewardDialogState
+$(balances)")
+    paid "$output" wheel 1 2
 done

@@ -16,6 +16,7 @@
 #include "playtest/Extensions.h"
 #include "promo/ads/AdManager.h"
 #include "states/shop/GachaState.h"
+#include "states/shop/RouletteIntroState.h"
 #include "states/shop/RouletteState.h"
 
 // What the player owns and what the shop holds for them, as the game sees it now.
@@ -86,7 +87,9 @@ Reading RewardShown(const RewardSprites& sprites, const Engine::Image& icon, con
 
 /// The slice that is nearest to the pointer at the top of the wheel; "Jackpot" for the jackpot.
 const Value Wheel("wheel", [](std::string_view) -> Reading {
-    const auto screen = Main::Instance()->GameStateManager->RouletteState->UiController();
+    const BrskGameStateManager& states = *Main::Instance()->GameStateManager;
+    auto screen = states.RouletteState->UiController();
+    if (!screen || !screen->IsActiveAndEnabled()) screen = states.RouletteIntroState->UiController();
     if (!screen || !screen->IsActiveAndEnabled()) return std::nullopt;
     const Vector3 centre = screen->SlicesTransform->Position();
     const auto height = [&](const Ref<RoulettePiece>& piece) {
