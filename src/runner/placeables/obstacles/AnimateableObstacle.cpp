@@ -1,0 +1,224 @@
+#include "runner/placeables/obstacles/AnimateableObstacle.h"
+
+#include "bots/agent/RunnerPathTrainingTimingContext.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Describe.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "foundation/util/StaticRandom.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(AnimateableObstacleProxyReference, ObstacleProxyReference) {
+    FIELD(TriggerPosition);
+    FIELD(StartDelay);
+    FIELD(StartPercentage);
+    FIELD(SpeedMultiplier);
+}
+
+DESCRIBE(AnimateableObstacle, Obstacle) {
+    REQUIRED(Animation);
+    FIELD(TriggerPosition);
+    FIELD(OnTriggerAudio);
+    FIELD(OnSpawnAudio);
+    FIELD(AnimationName);
+    FIELD(PlayAnimationOnSpawn);
+    FIELD(AnimationStartDelay);
+    FIELD(AnimationStartPercentage);
+    FIELD(AnimationSpeedMultiplier);
+    FIELD(CrossFadeAnimation);
+    FIELD(IdleAnimationName);
+    FIELD(ParticleSystems);
+}
+
+DESCRIBE(AnimateableObstacleRandomFlip, AnimateableObstacle) {
+    FIELD(RandomMaterials);
+}
+
+DESCRIBE(BouncyPadProxyReference, AnimateableObstacleProxyReference) {
+    FIELD(JumpMultiplier);
+}
+
+DESCRIBE(BouncyPad, AnimateableObstacle) {
+    FIELD(JumpMultiplier);
+}
+
+void AnimateableObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
+                                                Vector3 characterPosition) const {
+    ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
+    auto& obstacle = dynamic_cast<AnimateableObstacle&>(placeable);
+    obstacle.TriggerPosition = obstacle.Position() + TriggerPosition;
+    obstacle.AnimationStartDelay = StartDelay;
+    obstacle.AnimationStartPercentage = StartPercentage;
+    obstacle.AnimationSpeedMultiplier = SpeedMultiplier;
+}
+
+Ref<Engine::ClipState> AnimateableObstacle::MainState() const {
+    return Animation->State(AnimationName);
+}
+
+Ref<Engine::ClipState> AnimateableObstacle::IdleState() const {
+    return UseIdleAnimation() ? Animation->State(IdleAnimationName) : nullptr;
+}
+
+float AnimateableObstacle::StartOffset() const {
+    const Ref<Engine::ClipState> state = MainState();
+    if (!state || state->Length() <= 0) return 0;
+    return Math::Clamp(AnimationStartPercentage / 100, 0, 1) * state->Length();
+}
+
+float AnimateableObstacle::LoopedTime(const Engine::ClipState& state, float time) {
+    const float length = state.Length();
+    if (length <= 0) return std::max(time, 0.0f);
+    if (state.Wrap == Engine::WrapMode::Loop) time -= std::floor(time / length) * length;
+    return Math::Clamp(time, 0, length);
+}
+
+void AnimateableObstacle::OffsetWorld(Vector3 offset) {
+    Obstacle::OffsetWorld(offset);
+    TriggerPosition += offset;
+}
+
+void AnimateableObstacle::OnSpawn(TemplatePoolManager& pools) {
+    Obstacle::OnSpawn(pools);
+    // The clip is stepped here on the run's clock, not by the player on the frame's.
+    Animation->SetEnabled(false);
+    _isTriggered = _hasStartedSpawnPlayback = false;
+    _remainingStartDelay = 0;
+    PrepareAnimation();
+}
+
+void AnimateableObstacle::PrepareAnimation() {
+    if (const auto state = MainState()) {
+        state->BlendMode = Engine::AnimationBlendMode::Blend;
+        state->Wrap = PlayAnimationOnSpawn ? Engine::WrapMode::Loop : Engine::WrapMode::Once;
+    }
+    if (const auto idle = IdleState()) idle->BlendMode = Engine::AnimationBlendMode::Blend;
+}
+
+void AnimateableObstacle::ResetAnimations() {
+    Animation->Stop();
+    if (const auto state = MainState()) state->Speed = state->Time = 0;
+    if (const auto idle = IdleState()) idle->Speed = idle->Time = 0;
+    _hasStartedSpawnPlayback = false;
+    Animation->Play(AnimationName, Engine::ClipPlayer::PlayMode::StopAll);
+    Animation->Sample();
+}
+
+void AnimateableObstacle::OnPlaced(PlaceableLocation location) {
+    Obstacle::OnPlaced(location);
+    OnSpawnAudio.PlayOnPosition(&GetTransform());
+    StartUpdating();
+    ResetAnimations();
+    if (!PlayAnimationOnSpawn) {
+        if (UseIdleAnimation() && Animation->Play(IdleAnimationName, Engine::ClipPlayer::PlayMode::StopAll))
+            Animation->Sample();
+        return;
+    }
+    _isTriggered = true;
+    _remainingStartDelay = AnimationStartDelay;
+}
+
+void AnimateableObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
+    Obstacle::OnUpdate(deltaTime, runner);
+    if (RunnerPathTrainingTimingContext::HasFrozenTimedObstaclePoses()) return;
+
+    if (const auto idle = IdleState(); idle && !_isTriggered) {
+        idle->Time += AnimationSpeedMultiplier * deltaTime;
+        Sample(deltaTime);
+    }
+    if (!_isTriggered && !RunnerPathTrainingTimingContext::TryGetForcedTriggerObstaclePose()) {
+        const Vector3 runnerPosition = runner.WorldSpacePosition;
+        // Past the point, on the obstacle's side of it.
+        if (glm::dot(runnerPosition - TriggerPosition, Position() - TriggerPosition) > 0)
+            TriggerAnimation(glm::distance(runnerPosition, TriggerPosition), runner.RunningSpeed, deltaTime);
+        return;
+    }
+    if (!_isTriggered) return;
+
+    const auto state = MainState();
+    if (!state) return;
+    if (PlayAnimationOnSpawn && !_hasStartedSpawnPlayback) {
+        _remainingStartDelay -= deltaTime;
+        if (_remainingStartDelay > 0) return;
+        state->Time = StartOffset();
+        _hasStartedSpawnPlayback = true;
+    }
+    state->Time += AnimationSpeedMultiplier * deltaTime;
+    Sample(deltaTime);
+}
+
+void AnimateableObstacle::TriggerAnimation(float distance, float runningSpeed, float deltaTime) {
+    _isTriggered = true;
+    if (CrossFadeAnimation)
+        Animation->CrossFade(AnimationName, TriggerCrossFadeSeconds);
+    else
+        Animation->Play(AnimationName);
+    if (const auto state = MainState()) {
+        const float catchUp = runningSpeed > 0 ? distance / runningSpeed : 0;
+        state->Time = StartOffset() + Math::Clamp(catchUp, 0, deltaTime);
+    }
+    Animation->Sample();
+    OnTriggerAudio.PlayOnPosition(&GetTransform());
+}
+
+void AnimateableObstacle::Sample(float deltaTime) {
+    // The states do not move by themselves (speed 0); this only carries cross-fades on.
+    Animation->Advance(deltaTime);
+}
+
+void AnimateableObstacle::OnDeSpawn(TemplatePoolManager& pools) {
+    if (OnSpawnAudio.IsPersistent) OnSpawnAudio.Stop();
+    Obstacle::OnDeSpawn(pools);
+}
+
+void AnimateableObstacle::AdjustSkinVisuals(bool disableDefaultSkin) {
+    Obstacle::AdjustSkinVisuals(disableDefaultSkin);
+    for (const auto& particles : ParticleSystems) particles->Owner().SetActive(!disableDefaultSkin);
+}
+
+void AnimateableObstacleRandomFlip::OnSpawn(TemplatePoolManager& pools) {
+    AnimateableObstacle::OnSpawn(pools);
+    if (RandomMaterials.empty() || MainMeshRenderers.size() < 2) return;
+    MainMeshRenderers[1]->SetSharedMaterial(StaticRandom::NextElement(RandomMaterials));
+}
+
+void BouncyPadProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
+                                      Vector3 characterPosition) const {
+    AnimateableObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
+    dynamic_cast<BouncyPad&>(placeable).JumpMultiplier = JumpMultiplier;
+}
+
+void BouncyPad::OnSpawn(TemplatePoolManager& pools) {
+    AnimateableObstacle::OnSpawn(pools);
+    _isBounceAnimationActive = false;
+}
+
+void BouncyPad::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
+    const auto state = Animation->State(_isBounceAnimationActive ? BounceClip : IdleClip);
+    if (!state) return;
+    state->Time += deltaTime;
+    Animation->Sample();
+}
+
+void BouncyPad::OnCustomTriggerEnter(CollidableObject& collidable) {
+    AnimateableObstacle::OnCustomTriggerEnter(collidable);
+    Runner().OnBouncyPadTriggerEnter(this);
+}
+
+void BouncyPad::OnCustomTriggerExit(CollidableObject& collidable) {
+    AnimateableObstacle::OnCustomTriggerExit(collidable);
+    Runner().OnBouncyPadTriggerExit(this);
+}
+
+void BouncyPad::PlayBounceAnimation() {
+    _isBounceAnimationActive = true;
+    if (Animation->Play(BounceClip, Engine::ClipPlayer::PlayMode::StopAll)) {
+        Animation->State(BounceClip)->Time = 0;
+        Animation->Sample();
+    }
+    OnTriggerAudio.PlayOnPosition(&GetTransform());
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "media/audio/AudioEventObject.h"
+#include "runner/placeables/Obstacle.h"
+
+namespace Korvalen::Engine {
+class ClipPlayer;
+class ClipState;
+class Material;
+class ParticleSystem;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class AnimateableObstacleProxyReference : public ObstacleProxyReference {
+public:
+    /// From the obstacle's own place; the runner who passes it starts the clip.
+    Vector3 TriggerPosition{0};
+    float StartDelay = 0;
+    float StartPercentage = 0;
+    float SpeedMultiplier = 1;
+
+    void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
+                 Vector3 characterPosition) const override;
+};
+
+/// An obstacle with a clip that loops from the moment it is placed, or plays once when the runner passes a point in
+/// front of it: a barrier that drops, a door that swings open. It steps its clip on the run's clock, so a pause stops it.
+class AnimateableObstacle : public Obstacle {
+public:
+    static constexpr float TriggerCrossFadeSeconds = 0.15f;
+
+    Ref<Engine::ClipPlayer> Animation;
+    /// In world space; moves with the world.
+    Vector3 TriggerPosition{0};
+    Audio::AudioEventObject OnTriggerAudio;
+    Audio::AudioEventObject OnSpawnAudio;
+    std::string AnimationName;
+    bool PlayAnimationOnSpawn = false;
+    /// Seconds before a loop that starts on placing begins.
+    float AnimationStartDelay = 0;
+    /// Where in the clip it starts, from 0 to 100.
+    float AnimationStartPercentage = 0;
+    float AnimationSpeedMultiplier = 1;
+    bool CrossFadeAnimation = true;
+    /// Played until the trigger, if named.
+    std::string IdleAnimationName;
+    std::vector<Ref<Engine::ParticleSystem>> ParticleSystems;
+
+    bool UseIdleAnimation() const { return !IdleAnimationName.empty(); }
+    bool IsTriggered() const { return _isTriggered; }
+    /// The clip's time that a start percentage stands for.
+    float StartOffset() const;
+    /// A time brought into the clip: wrapped for a loop, clamped otherwise.
+    static float LoopedTime(const Engine::ClipState& state, float time);
+
+    const std::type_info& CorrespondingType() const override { return typeid(AnimateableObstacleProxyReference); }
+    Vector3 NearPoolMovePosition() const override { return TriggerPosition; }
+    Vector3 ClearPosition() const override { return Position(); }
+    void OffsetWorld(Vector3 offset) override;
+
+    void OnSpawn(TemplatePoolManager& pools) override;
+    void OnPlaced(PlaceableLocation location) override;
+    void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
+    void OnDeSpawn(TemplatePoolManager& pools) override;
+
+    /// Starts the clip, caught up by how far the runner has already passed the point.
+    void TriggerAnimation(float distance, float runningSpeed, float deltaTime);
+
+protected:
+    Ref<Engine::ClipState> MainState() const;
+    Ref<Engine::ClipState> IdleState() const;
+    void AdjustSkinVisuals(bool disableDefaultSkin) override;
+
+private:
+    void PrepareAnimation();
+    void ResetAnimations();
+    void Sample(float deltaTime);
+
+    bool _isTriggered = false;
+    float _remainingStartDelay = 0;
+    bool _hasStartedSpawnPlayback = false;
+};
+
+/// One of a set of looks, drawn when it spawns.
+class AnimateableObstacleRandomFlip : public AnimateableObstacle {
+public:
+    std::vector<Engine::Material*> RandomMaterials;
+
+    void OnSpawn(TemplatePoolManager& pools) override;
+};
+
+class BouncyPadProxyReference : public AnimateableObstacleProxyReference {
+public:
+    float JumpMultiplier = 1.5f;
+
+    void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
+                 Vector3 characterPosition) const override;
+};
+
+/// A trampoline: it throws the runner higher than a jump would.
+class BouncyPad : public AnimateableObstacle {
+public:
+    static constexpr const char* IdleClip = "BouncyPadIdle";
+    static constexpr const char* BounceClip = "BouncyPadBounce";
+
+    float JumpMultiplier = 1.5f;
+
+    bool IsBounceAnimationActive() const { return _isBounceAnimationActive; }
+
+    const std::type_info& CorrespondingType() const override { return typeid(BouncyPadProxyReference); }
+    ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Trigger; }
+    void OnSpawn(TemplatePoolManager& pools) override;
+    void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
+    void OnCustomTriggerEnter(CollidableObject& collidable) override;
+    void OnCustomTriggerExit(CollidableObject& collidable) override;
+
+    void PlayBounceAnimation();
+
+private:
+    bool _isBounceAnimationActive = false;
+};
+
+} // namespace Korvalen::Brisklane
