@@ -1,8 +1,14 @@
 #include "app/BrskGameStateManager.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/Condition.h"
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/Ball.h"
+#include "runner/placeables/obstacles/FullPipe.h"
+#include "runner/placeables/obstacles/HalfPipe.h"
 #include "runner/placeables/obstacles/Hole.h"
+#include "runner/placeables/obstacles/JumpRamp.h"
 #include "runner/placeables/obstacles/MovingObstacle.h"
 #include "runner/placeables/obstacles/Ramp.h"
 #include "runner/session/RunnerState.h"
@@ -21,6 +27,10 @@ constexpr float DodgeTime = 1.1f;
 constexpr float JumpTime = 0.4f;
 constexpr float SlideTime = 0.3f;
 constexpr float LeapTime = 0.15f;
+/// The runner's box touches a launcher a little before his middle reaches it.
+constexpr float LauncherReach = 1;
+/// A launcher that has not thrown the runner within this many frames of his leaving it never will.
+constexpr int LaunchFrames = 10;
 
 /// The distances from the runner to what comes next in one lane.
 struct LaneView {
@@ -28,6 +38,8 @@ struct LaneView {
     float Hurdle = Math::Infinity;
     float Gate = Math::Infinity;
     float RampStart = Math::Infinity;
+    /// The runner is on something that throws him.
+    bool IsLaunching = false;
     /// Where the roofs at the runner's height begin and end.
     std::map<float, float> Roofs;
 
@@ -71,19 +83,33 @@ std::vector<int> LanesAtArrival(const Obstacle& obstacle, float seconds, float l
     return lanes;
 }
 
+/// Kickers, pads, corkscrews and half pipes throw the runner over what stands behind them.
+bool IsLauncher(const Obstacle& obstacle) {
+    return dynamic_cast<const JumpRamp*>(&obstacle) || dynamic_cast<const BouncyPad*>(&obstacle) ||
+           dynamic_cast<const CorkscrewRamp*>(&obstacle) || dynamic_cast<const HalfPipe*>(&obstacle);
+}
+
+/// What the runner passes through or under: a pipe over the whole road, and a goal whose posts stand beside it.
+bool IsOverhead(const Obstacle& obstacle) {
+    return dynamic_cast<const FullPipe*>(&obstacle) || (dynamic_cast<const Goal*>(&obstacle) && !obstacle.IsDuckable());
+}
+
 void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLane,
          const CharacterPathKinematics& runner) {
     const float floor = std::max(runner.GroundWorldSpacePosition.y, 0.0f);
     const float height = obstacle.GetTransform().Position().y + obstacle.ObstacleSize.y - floor;
-    const bool isRamp = dynamic_cast<const Ramp*>(&obstacle) != nullptr;
+    const bool isLauncher = IsLauncher(obstacle);
+    const bool isRamp = dynamic_cast<const Ramp*>(&obstacle) != nullptr || isLauncher;
     const bool isHole = dynamic_cast<const Hole*>(&obstacle) != nullptr;
     if (floor > HighestJumpable && std::abs(height) < 0.1f && obstacle.ObstacleSize.z > 2)
         view.Roofs[distance] = distance + obstacle.ObstacleSize.z;
-    if (height < 0.1f && !isHole) return;
-    if (isRamp && isOwnLane && distance <= 0) {
+    if (height < 0.1f && !isHole && !isLauncher) return;
+    if (isRamp && isOwnLane && distance <= (isLauncher ? LauncherReach : 0)) {
         view.RampStart = 0.001f;
+        view.IsLaunching = isLauncher;
         return;
     }
+    if (isLauncher && distance <= LauncherReach) return;
 
     float LaneView::* kind = &LaneView::Wall;
     if (isRamp && distance > 0)
@@ -99,7 +125,8 @@ std::array<LaneView, Lanes> Look(GameController& game) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
     for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
-        if (obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger && !obstacle.As<Hole>()) continue;
+        const bool isTrigger = obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger;
+        if ((isTrigger && !obstacle.As<Hole>() && !IsLauncher(*obstacle)) || IsOverhead(*obstacle)) continue;
         const Vector3 position = obstacle->GetTransform().Position();
         const float distance = position.z - runner.WorldSpacePosition.z;
         if (distance + obstacle->ObstacleSize.z < -0.3f) continue;
@@ -142,7 +169,13 @@ std::optional<Direction> StayOnRoofs(const std::array<LaneView, Lanes>& lanes, i
     return std::nullopt;
 }
 
-std::optional<Direction> ChooseSwipe(GameController& game) {
+/// A throw that has begun: the runner has touched a launcher, and perhaps left the ground.
+struct Launch {
+    int Frames = 0;
+    bool IsAirborne = false;
+};
+
+std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>& launch) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     // A tutorial allows only the move that it is waiting for.
     switch (runner.CurrentInputFilter) {
@@ -158,6 +191,12 @@ std::optional<Direction> ChooseSwipe(GameController& game) {
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
     const LaneView& ahead = lanes[current];
     const float speed = runner.CurrentSpeed;
+    // Once thrown, the runner flies over what he would otherwise dodge, until he is down again.
+    if (ahead.IsLaunching) launch = {.Frames = 0, .IsAirborne = false};
+    if (launch && !runner.IsOnGround) launch->IsAirborne = true;
+    if (launch && runner.IsOnGround && !ahead.IsLaunching && (launch->IsAirborne || ++launch->Frames > LaunchFrames))
+        launch.reset();
+    if (launch) return std::nullopt;
     if (!runner.ChangingLane && runner.IsOnGround) {
         if (const auto move = StayOnRoofs(lanes, current, speed)) return move;
     }
@@ -169,18 +208,27 @@ std::optional<Direction> ChooseSwipe(GameController& game) {
     return std::nullopt;
 }
 
-/// Plays as a player would: it only looks at the track and swipes.
-const Command Autoplay("autoplay", "S", [](Session& session, Arguments& arguments) {
+/// Plays as a player would: it only looks at the track and swipes. With a condition, it stops once that holds, and
+/// fails when the run or the time ends first.
+const Command Autoplay("autoplay", "S [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
     const double end = session.Elapsed() + arguments.Number();
+    std::optional<Condition> condition;
+    if (!arguments.IsEmpty()) {
+        if (const std::string word = arguments.Word(); word != "until") throw Failure("\"{}\" is not \"until\".", word);
+        condition.emplace(arguments);
+    }
     const auto states = BrskGameStateManager::Instance();
+    std::optional<Launch> launch;
     while (session.Elapsed() < end && states->CurrentState() == states->RunnerState.Get()) {
+        if (condition && condition->Holds()) return;
         GameController& game = *states->RunnerState->LogicController();
         if (game.CharacterPathKinematics->GameOver) break;
-        if (const auto swipe = ChooseSwipe(game))
+        if (const auto swipe = ChooseSwipe(game, launch))
             session.Swipe(*swipe);
         else
             session.Frame();
     }
+    if (condition && !condition->Holds()) throw Failure("Autoplay ended, and {}.", condition->Actual());
 });
 
 } // namespace

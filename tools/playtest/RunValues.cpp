@@ -26,6 +26,17 @@ const Value Run("run.", [](std::string_view key) -> Reading {
     if (key == "speed") return fmt::format("{:.2f}", runner.CurrentSpeed);
     if (key == "world") return run.AnalyticsLastWorldName;
     if (key == "dizzy") return std::string(runner.IsInWobble ? "yes" : "no");
+    if (key == "goals") return std::to_string(run.GoalsScored);
+    if (key == "crashed") return runner.GameOver ? "yes" : "no";
+    if (key == "on") {
+        // What the track is doing with the runner: one word, the first that holds.
+        if (runner.IsOnJumpRamp) return std::string("kicker");
+        if (runner.IsOnCorkscrewRamp) return "corkscrew";
+        if (runner.IsOnGirder) return "girder";
+        if (runner.AscendingHalfPipe) return "halfpipe";
+        if (runner.InFullPipeLoopCollider) return "fullpipe";
+        return runner.IsOnGround ? "ground" : "air";
+    }
     throw Engine::ArgumentError("There is no key run.{}", key);
 });
 

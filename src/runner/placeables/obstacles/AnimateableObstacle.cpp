@@ -19,6 +19,7 @@ DESCRIBE(AnimateableObstacleProxyReference, ObstacleProxyReference) {
 
 DESCRIBE(AnimateableObstacle, Obstacle) {
     REQUIRED(Animation);
+    FIELD(TriggerOffset);
     FIELD(TriggerPosition);
     FIELD(OnTriggerAudio);
     FIELD(OnSpawnAudio);
@@ -48,10 +49,10 @@ void AnimateableObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vect
                                                 Vector3 characterPosition) const {
     ObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
     auto& obstacle = dynamic_cast<AnimateableObstacle&>(placeable);
-    obstacle.TriggerPosition = obstacle.Position() + TriggerPosition;
-    obstacle.AnimationStartDelay = StartDelay;
-    obstacle.AnimationStartPercentage = StartPercentage;
-    obstacle.AnimationSpeedMultiplier = SpeedMultiplier;
+    obstacle.TriggerPosition = obstacle.Position() + TriggerPosition.value_or(obstacle.TriggerOffset);
+    if (StartDelay) obstacle.AnimationStartDelay = *StartDelay;
+    if (StartPercentage) obstacle.AnimationStartPercentage = *StartPercentage;
+    if (SpeedMultiplier) obstacle.AnimationSpeedMultiplier = *SpeedMultiplier;
 }
 
 Ref<Engine::ClipState> AnimateableObstacle::MainState() const {
@@ -187,7 +188,7 @@ void AnimateableObstacleRandomFlip::OnSpawn(TemplatePoolManager& pools) {
 void BouncyPadProxyReference::WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                                       Vector3 characterPosition) const {
     AnimateableObstacleProxyReference::WriteTo(placeable, offset, rotation, characterPosition);
-    dynamic_cast<BouncyPad&>(placeable).JumpMultiplier = JumpMultiplier;
+    if (JumpMultiplier) dynamic_cast<BouncyPad&>(placeable).JumpMultiplier = *JumpMultiplier;
 }
 
 void BouncyPad::OnSpawn(TemplatePoolManager& pools) {

@@ -14,11 +14,11 @@ namespace Korvalen::Brisklane {
 
 class AnimateableObstacleProxyReference : public ObstacleProxyReference {
 public:
-    /// From the obstacle's own place; the runner who passes it starts the clip.
-    Vector3 TriggerPosition{0};
-    float StartDelay = 0;
-    float StartPercentage = 0;
-    float SpeedMultiplier = 1;
+    /// From the obstacle's own place; the runner who passes it starts the clip. None keeps the template's.
+    std::optional<Vector3> TriggerPosition;
+    std::optional<float> StartDelay;
+    std::optional<float> StartPercentage;
+    std::optional<float> SpeedMultiplier;
 
     void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                  Vector3 characterPosition) const override;
@@ -31,6 +31,8 @@ public:
     static constexpr float TriggerCrossFadeSeconds = 0.15f;
 
     Ref<Engine::ClipPlayer> Animation;
+    /// Where the trigger lies from the obstacle, unless its proxy says otherwise.
+    Vector3 TriggerOffset{0, 0, -10};
     /// In world space; moves with the world.
     Vector3 TriggerPosition{0};
     Audio::AudioEventObject OnTriggerAudio;
@@ -92,7 +94,7 @@ public:
 
 class BouncyPadProxyReference : public AnimateableObstacleProxyReference {
 public:
-    float JumpMultiplier = 1.5f;
+    std::optional<float> JumpMultiplier;
 
     void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                  Vector3 characterPosition) const override;

@@ -20,6 +20,8 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr float MinimumAxisLength = 0.00001f;
+/// A runner in the ball's lane meets it square, whatever the rounding of the two places.
+constexpr float SquareKickTolerance = 0.05f;
 /// How long a fireworks reward waits before the HUD shows it.
 constexpr float FireworksRewardDelay = 0.5f;
 
@@ -136,9 +138,9 @@ void Ball::Kick(float runnerLaneX, bool runnerInAir, float runnerSpeed) {
     const std::vector<KickMissData>* misses = nullptr;
     if (runnerInAir && !isElevated)
         misses = &KicksData->MissUpKickData;
-    else if (runnerLaneX < ballX)
+    else if (runnerLaneX < ballX - SquareKickTolerance)
         misses = &KicksData->MissRightKickData;
-    else if (runnerLaneX > ballX)
+    else if (runnerLaneX > ballX + SquareKickTolerance)
         misses = &KicksData->MissLeftKickData;
     else if (!LinkedGoal) {
         const std::array kinds{&KicksData->MissLeftKickData, &KicksData->MissRightKickData, &KicksData->MissUpKickData};
@@ -333,7 +335,10 @@ void Fireworks::Explode() {
     }
     FireworksBox->SetActive(false);
     if (TrailPs) TrailPs->Stop();
-    if (ExplosionPs) ExplosionPs->Play();
+    if (ExplosionPs) {
+        ExplosionPs->GetTransform().SetPosition(FireworksBox->GetTransform().Position());
+        ExplosionPs->Play();
+    }
     AudioEventExplosion.PlayOnPosition(&FireworksBox->GetTransform());
 }
 
