@@ -16,8 +16,15 @@ bool IsWanted(const LevelBlockItem& item, const std::vector<std::string>& names)
                         names, [&](const std::string& name) { return block->Name.find(name) != std::string::npos; });
 }
 
+/// The blocks that each stage had before the first `force-blocks`.
+std::map<const LevelBlockEntry*, std::vector<LevelBlockItem>>& Originals() {
+    static std::map<const LevelBlockEntry*, std::vector<LevelBlockItem>> originals;
+    return originals;
+}
+
 /// Keeps to the blocks whose names contain one of the words, in every stage of the world that has some, and goes
-/// on to the first such stage. For trying out blocks that the runner would otherwise meet only by chance.
+/// on to the first such stage. For trying out blocks that the runner would otherwise meet only by chance; a later
+/// call chooses again from all of them.
 const Command ForceBlocks("force-blocks", "NAME...", [](Session&, Arguments& arguments) {
     std::vector<std::string> names;
     while (!arguments.IsEmpty()) names.push_back(arguments.Word());
@@ -29,6 +36,7 @@ const Command ForceBlocks("force-blocks", "NAME...", [](Session&, Arguments& arg
     for (int index = 0; index < std::ssize(stages); ++index) {
         if (!stages[index].LevelBlock) continue;
         auto& items = stages[index].LevelBlock->LevelBlockItems.SelectionItems;
+        items = Originals().try_emplace(stages[index].LevelBlock, items).first->second;
         if (std::ranges::none_of(items, [&](const auto& item) { return IsWanted(item, names); })) continue;
         std::erase_if(items, [&](const auto& item) { return !IsWanted(item, names); });
         stages[index].LevelBlock->LevelBlockItems.Reset();

@@ -1,12 +1,12 @@
 #include "runner/placeables/obstacles/FullPipe.h"
 
+#include "character/animation/CharacterAnimationController.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "runner/GameController.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "character/animation/CharacterAnimationController.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 
 namespace Korvalen::Brisklane {
@@ -67,7 +67,8 @@ void FullPipe::OnCustomColliderEnter(KvBoxCollider& collider) {
         ShowHitStars(runner, false);
         runner.InFullPipeLoopCollider = true;
         LastCameraFollowMode = runner.Camera->CurrentFollowMode;
-        runner.Camera->CurrentFollowMode = CameraFollowMode::FullPipe;
+        // Through a transition, so that the view it blends from is the one that the camera has now.
+        runner.Camera->SetCameraTransition(CameraFollowMode::FullPipe, 0);
         Engine::Static<PipeCamera>().FOV = CameraFOV;
         return;
     }

@@ -1,0 +1,179 @@
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/placeables/collision/KvBoxCollider.h"
+#include "runner/placeables/obstacles/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/Ball.h"
+#include "runner/placeables/obstacles/FullPipe.h"
+#include "runner/placeables/obstacles/HalfPipe.h"
+#include "runner/placeables/projectiles/DestructibleObjectTracker.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/kit/TrackKit.h"
+#include "runner/world/pools/TemplatePool.h"
+#include "runner/world/pools/TemplatePoolManager.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+/// Stands in for a shipped template: its boxes, with its collision flags, and a count of what the runner did.
+struct Shape : CollidableObject {
+    ObstacleCollisionConfig Config = ObstacleCollisionConfig::Collision;
+    int Entered = 0;
+
+    ObstacleCollisionConfig CollisionConfig() const override { return Config; }
+    void OnCustomTriggerEnter(CollidableObject&) override { ++Entered; }
+};
+
+/// The shipped ramps, pads and pitch, met by a runner that is only a box.
+class StuntsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        const auto track = Spawn("from: Worlds/Track");
+        Pools = track->GetComponentInChildren<TemplatePoolManager>();
+        Collision = track->GetComponentInChildren<CollisionController>();
+        auto init = Pools->Init(1000);
+        Frames();
+        Collision->RefreshStaticColliderField();
+    }
+
+    Ref<CollidableObject> Template(const std::string& name) const {
+        const auto& templates = Engine::Assets::Load<WorldConfig>("Worlds/Town")->Kit->UsedTemplates();
+        return Pools->FindPool(templates.at(name)->HashId)->TemplateSource.As<CollidableObject>();
+    }
+
+    /// The template's own boxes stand at `position`; spawning it would need a run.
+    Ref<Shape> Place(const std::string& name, Vector3 position) {
+        const auto source = Template(name);
+        source->GetTransform().SetPosition(position);
+        const auto shape = Engine::SceneObject::Create(name)->AddComponent<Shape>();
+        shape->GetTransform().SetPosition(position);
+        shape->HashId = source->HashId;
+        shape->ColliderTransforms = source->ColliderTransforms;
+        shape->Config = source->CollisionConfig();
+        Placeables.Add(shape);
+        return shape;
+    }
+
+    /// Runs along z in small steps, pulled down a little as by gravity; the worst contact on the way.
+    CollideType RunAlong(Vector3 from, float toZ) {
+        Position = from;
+        CollideType worst = CollideType::None;
+        while (Position.z < toZ) {
+            const Vector3 start = Position;
+            Vector3 safe = start;
+            Vector3 offset{0};
+            Position += Vector3(0, -0.05f, 0.25f);
+            const CollideType type =
+                Collision->Collide(Placeables, Position, Position, safe, start, start, OnGround, offset, {}, {});
+            if (type != CollideType::None) worst = type;
+            if (type == CollideType::Front) break;
+        }
+        return worst;
+    }
+
+    Ref<TemplatePoolManager> Pools;
+    Ref<CollisionController> Collision;
+    PlaceableList Placeables{10};
+    Vector3 Position{0};
+    bool OnGround = false;
+};
+
+TEST_F(StuntsTest, WhatThrowsOrPaysTheRunnerIsEnteredOnceAndStopsNobody) {
+    for (const char* name : {"Kicker", "BouncyPad", "Corkscrew", "HalfPipeLeft", "Ball", "Fireworks"}) {
+        SCOPED_TRACE(name);
+        Placeables.Clear();
+        const auto shape = Place(name, {0, 0, 10});
+        EXPECT_EQ(RunAlong({0, 0, 5}, 16), CollideType::None);
+        EXPECT_EQ(shape->Entered, 1);
+    }
+    // A pop-up is to be jumped: it stops a runner who stays on the road.
+    Placeables.Clear();
+    Place("PopUp", {0, 0, 10});
+    EXPECT_EQ(RunAlong({0, 0, 5}, 16), CollideType::Front);
+}
+
+TEST_F(StuntsTest, ARunnerStepsOntoTheGirderAndGrindsAlongItsTop) {
+    const auto girder = Place("Girder", {0, 0, 10});
+    EXPECT_NE(RunAlong({0, 0, 8}, 15), CollideType::Front);
+    // Its top, and the skin that every box keeps.
+    EXPECT_NEAR(Position.y, 0.37f, 0.01f);
+    EXPECT_TRUE(OnGround);
+    EXPECT_EQ(girder->Entered, 1);
+}
+
+TEST_F(StuntsTest, ThePipeAndTheGoalLetTheRunnerThroughInEveryLane) {
+    for (const char* name : {"FullPipe", "Goal"}) {
+        Placeables.Clear();
+        const auto shape = Place(name, {0, 0, 10});
+        for (const float x : {-1.25f, 0.0f, 1.25f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, x));
+            EXPECT_EQ(RunAlong({x, 0, 5}, 45), CollideType::None);
+        }
+    }
+}
+
+TEST_F(StuntsTest, ThePipesBoxesAreToldApartBySizeAndPlace) {
+    int loops = 0, ends = 0, ramps = 0;
+    for (const auto& box : Template("FullPipe")->Colliders) {
+        EXPECT_TRUE(box->IsTrigger);
+        ++(FullPipe::IsLoopCollider(*box) ? loops : FullPipe::IsEndCollider(*box) ? ends : ramps);
+    }
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ramps, 2);
+}
+
+TEST_F(StuntsTest, AHalfPipeStandsInAnOuterLaneOrNowhere) {
+    HalfPipe pipe;
+    pipe.Side = HalfPipeSide::Right;
+    EXPECT_EQ(pipe.Lane(), 2);
+    pipe.Side = static_cast<HalfPipeSide>(2);
+    EXPECT_THROW(pipe.Lane(), Engine::NotSupportedError);
+}
+
+TEST_F(StuntsTest, AFireworksKickFliesFurtherTheFasterTheRunner) {
+    EXPECT_FLOAT_EQ(Fireworks::DistanceMultiplier(14), 1);
+    EXPECT_NEAR(Fireworks::DistanceMultiplier(28), 1.47f, 0.005f);
+}
+
+TEST_F(StuntsTest, AClipsTimeIsWrappedWhenItLoopsAndHeldOtherwise) {
+    Engine::AnimationClip clip;
+    clip.Length = 2;
+    Engine::ClipState state("Loop", clip);
+    const struct {
+        Engine::WrapMode Wrap;
+        float Time, Expected;
+    } cases[] = {
+        {Engine::WrapMode::Loop, 5, 1},
+        {Engine::WrapMode::Loop, -0.5f, 1.5f},
+        {Engine::WrapMode::Once, 5, 2},
+        {Engine::WrapMode::Once, -1, 0},
+    };
+    for (const auto& test : cases) {
+        state.Wrap = test.Wrap;
+        EXPECT_FLOAT_EQ(AnimateableObstacle::LoopedTime(state, test.Time), test.Expected) << test.Time;
+    }
+    clip.Length = 0;
+    EXPECT_FLOAT_EQ(AnimateableObstacle::LoopedTime(state, 3), 3);
+}
+
+TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
+    DestructibleObjectTracker tracker;
+    const auto crate = Engine::SceneObject::Create("Crate");
+    crate->AddComponent<DestructiblePlaceable>();
+    const Ref<PlaceableObject> target = crate->AddComponent<Shape>();
+    const Ref<PlaceableObject> wall = Engine::SceneObject::Create("Wall")->AddComponent<Shape>();
+
+    EXPECT_FALSE(tracker.TryDestroyPlaceable(wall));
+    // More hits than the list could hold if each were listed.
+    for (int hit = 0; hit < 2 * DestructibleObjectTracker::Capacity; ++hit)
+        ASSERT_TRUE(tracker.TryDestroyPlaceable(target));
+    ASSERT_EQ(tracker.ObjectsToDestroy.Count(), 1);
+    EXPECT_EQ(tracker.ObjectsToDestroy[0], target);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
