@@ -167,10 +167,10 @@ TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
     const Ref<PlaceableObject> target = crate->AddComponent<Shape>();
     const Ref<PlaceableObject> wall = Engine::SceneObject::Create("Wall")->AddComponent<Shape>();
 
-    EXPECT_FALSE(tracker.TryDestroyPlaceable(wall));
+    EXPECT_FALSE(tracker.TryDestroyPlaceable(*wall));
     // More hits than the list could hold if each were listed.
     for (int hit = 0; hit < 2 * DestructibleObjectTracker::Capacity; ++hit)
-        ASSERT_TRUE(tracker.TryDestroyPlaceable(target));
+        ASSERT_TRUE(tracker.TryDestroyPlaceable(*target));
     ASSERT_EQ(tracker.ObjectsToDestroy.Count(), 1);
     EXPECT_EQ(tracker.ObjectsToDestroy[0], target);
 }
