@@ -25,7 +25,8 @@ public:
 };
 
 /// An obstacle with a clip that loops from the moment it is placed, or plays once when the runner passes a point in
-/// front of it: a barrier that drops, a door that swings open. It steps its clip on the run's clock, so a pause stops it.
+/// front of it: a barrier that drops, a door that swings open. It steps its clip on the run's clock, so a pause stops
+/// it.
 class AnimateableObstacle : public Obstacle {
 public:
     static constexpr float TriggerCrossFadeSeconds = 0.15f;

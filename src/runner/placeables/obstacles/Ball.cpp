@@ -40,8 +40,8 @@ Vector3 CurveOffset(const KickData& kick, float progress) {
 }
 
 void KickAnimation(bool jumpKick) {
-    MainCharacterAnimationController& animation = *GameController::Instance()->CharacterPathKinematics
-                                                       ->MainCharacterAnimationController;
+    MainCharacterAnimationController& animation =
+        *GameController::Instance()->CharacterPathKinematics->MainCharacterAnimationController;
     animation.SetAnimationBallKick();
     if (jumpKick)
         animation.SetAnimationBallJumpKick();
@@ -156,8 +156,8 @@ void Ball::Kick(float runnerLaneX, bool runnerInAir, float runnerSpeed) {
         const auto& scores = isElevated ? KicksData->ScoreJumpKickData : KicksData->ScoreKickData;
         ActiveKickScoreData = &Draw(scores, KicksData->TestingFirstCurves);
         const auto& ends = LinkedGoal->GoalEndPositions;
-        EndPosition = ends.empty() ? LinkedGoal->Position()
-                                   : ends[StaticRandom::Next(static_cast<int>(ends.size()))]->Position();
+        EndPosition =
+            ends.empty() ? LinkedGoal->Position() : ends[StaticRandom::Next(static_cast<int>(ends.size()))]->Position();
         FlightDurationPerUnit = ActiveKickScoreData->Speed;
         FlightDistance = glm::distance(StartPosition, EndPosition);
     }
@@ -174,7 +174,8 @@ void Ball::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
 
     Timer += deltaTime;
     LerpValue = FlightDuration > 0 ? Math::Clamp(Timer / FlightDuration, 0, 1) : 1;
-    if (RotationAxis != Vector3(0)) GetTransform().RotateAround(Position(), RotationAxis, RotationValue * Engine::Time::Delta());
+    if (RotationAxis != Vector3(0))
+        GetTransform().RotateAround(Position(), RotationAxis, RotationValue * Engine::Time::Delta());
 
     if (ActiveKickScoreData) {
         GetTransform().SetPosition(Math::Lerp(StartPosition, EndPosition, LerpValue) +
@@ -238,7 +239,8 @@ void Goal::OnGoal() {
     const std::optional<CheckpointReward>& reward = isSportsEvent ? TokenReward : Reward;
     if (!reward) return;
 
-    CurrencyAccount& account = *Need(Run().CurrencyState).GetAccount(BrskCurrencyManager::GetCurrencyId(reward->Reward));
+    CurrencyAccount& account =
+        *Need(Run().CurrencyState).GetAccount(BrskCurrencyManager::GetCurrencyId(reward->Reward));
     switch (reward->Reward) {
     case CurrencyType::Token:
         Run().TokensCollected += reward->Value;

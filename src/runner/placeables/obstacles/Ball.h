@@ -119,7 +119,9 @@ public:
     float Timer = 0;
 
     /// How much further a kick flies at this running speed.
-    static float DistanceMultiplier(float runnerSpeed) { return (runnerSpeed - BaseKickSpeed) / DistanceMultiplierScale + 1; }
+    static float DistanceMultiplier(float runnerSpeed) {
+        return (runnerSpeed - BaseKickSpeed) / DistanceMultiplierScale + 1;
+    }
 
     ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Trigger; }
     void OnSpawn(TemplatePoolManager& pools) override;
