@@ -1,6 +1,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/text/ColorGlyphs.h"
 #include "engine/render/Portraits.h"
 
 namespace Korvalen::Engine {
@@ -22,9 +23,12 @@ const Importer svgImporter(".svg", &ImportSprite, &ListSprites);
 DESCRIBE(Sprite, Asset) {
     FIELD(Source);
     FIELD(Portrait);
+    FIELD(Glyph);
+    FIELD(GlyphFont);
     FIELD(Region);
     type.Check([](Sprite& sprite) {
-        if (!sprite.Drawing() && !sprite.Texture()) throw ContentError("a sprite needs a Source or a Portrait");
+        if (!sprite.Drawing() && sprite.Glyph.empty() && !sprite.Texture())
+            throw ContentError("a sprite needs a Source, a Portrait or a Glyph");
     });
 }
 
@@ -46,6 +50,11 @@ Vector2 Sprite::Size() const {
 }
 
 Texture* Sprite::Texture() const {
+    if (!Source && !Glyph.empty()) {
+        // Looked up once: a font that is missing stays missing for the run.
+        if (!_glyph && !std::exchange(_glyphLookedUp, true)) _glyph = ColorGlyphs::Picture(GlyphFont, Glyph);
+        return _glyph.get();
+    }
     if (Source || Portrait.empty()) return Source;
     if (!_portrait) _portrait = &Engine::Portrait::Of(Portrait);
     return _portrait;

@@ -9,12 +9,17 @@
 
 namespace Korvalen::Engine {
 
-/// A picture for an Image: an SVG drawing, rasterised when first seen at the size it is seen, or part of a texture.
+/// A picture for an Image: an SVG drawing, rasterised when first seen at the size it is seen, part of a texture, or a
+/// character of a colour font.
 class Sprite : public Asset {
 public:
     Engine::Texture* Source = nullptr;
     /// In place of a source: a model or template to take a picture of, as `Portrait::Of` names it.
     std::string Portrait;
+    /// In place of a source: a character of a colour font, as its picture. Without such a font it shows nothing.
+    std::string Glyph;
+    /// A fontconfig pattern for that font.
+    std::string GlyphFont = "Noto Color Emoji";
     /// The part of the texture that is shown, in pixels from its bottom left; all of it unless set.
     std::optional<Rect> Region;
 
@@ -40,6 +45,8 @@ private:
     std::optional<SvgDrawing> _drawing;
     std::shared_ptr<Engine::Texture> _ownedTexture;
     mutable Engine::Texture* _portrait = nullptr;
+    mutable std::shared_ptr<Engine::Texture> _glyph;
+    mutable bool _glyphLookedUp = false;
 };
 
 } // namespace Korvalen::Engine
