@@ -16,7 +16,9 @@ void FlagImage::SetCountryCode(std::string_view countryCode) {
     if (countryCode.empty()) countryCode = World;
     if (Publishing::Group() == StoreGroup::ChinaAndroid) return SetCharacterIcon(countryCode);
     SetSpriteAndMaterialWithName(Engine::ToLower(countryCode));
-    if (!Sprite()) SetSpriteAndMaterialWithName(World);
+    // A flag from a colour font that is not installed shows nothing.
+    const bool showsNothing = Sprite() && !Sprite()->Drawing() && !Sprite()->Texture();
+    if (!Sprite() || showsNothing) SetSpriteAndMaterialWithName(World);
 }
 
 void FlagImage::SetCharacterIcon(std::string_view countryCode) {
