@@ -42,6 +42,13 @@ tap Confirm$1
 until state == HomeState
 expect currency.bar-gold == $2
 SCRIPT
+    # The choice holds: the next launch asks nothing and keeps the gold.
+    play <<SCRIPT
+until state == HomeState
+seconds 10
+expect state == HomeState
+expect currency.bar-gold == $2
+SCRIPT
 }
 settle ContinueCurrentGame 100000
 settle ContinueOldGame 5000
