@@ -1,0 +1,38 @@
+# A pop-up that opens by itself on the way home keeps to its cooldown after the install and to its daily cap, also
+# across a restart: the mission dialog, which waits 15 minutes after the install and opens once a day.
+play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+home_from_a_run='tap PlayGame
+until run.distance > 5
+tap Pause
+until dialog == GamePausedDialogState
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 2
+tap Close
+until state == HomeState
+seconds 3'
+rm -rf save
+
+play --profile veteran <<SCRIPT
+until state == HomeState
+$home_from_a_run
+expect dialog == none
+clock +20m
+$home_from_a_run
+until dialog == MissionDialogState within 2
+tap Confirm
+until dialog == none
+clock +5m
+$home_from_a_run
+expect dialog == none
+SCRIPT
+
+play <<SCRIPT
+until state == HomeState
+clock +5m
+$home_from_a_run
+expect dialog == none
+clock +1d
+$home_from_a_run
+until dialog == MissionDialogState within 2
+SCRIPT
