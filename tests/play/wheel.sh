@@ -1,12 +1,8 @@
 # The prize wheel pays the slice that stops under its pointer, twice over during a doubling event, and the lucky cards,
 # which the wheel's bar leads to, pay the card that was picked. The bundled configuration has neither the event nor the
 # bar, so they are added here.
+source "$(dirname "$0")/support/shop.bash"
 play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
-currencies="bar-gold diamond dynamite magnet helmet plane doubler"
-declare -A ids=([GoldBar]=bar-gold [Diamond]=diamond [Dynamite]=dynamite [Magnet]=magnet [Helmet]=helmet
-    [Plane]=plane [Doubler]=doubler)
-
-balances() { for currency in $currencies; do echo "print currency.$currency"; done; }
 
 wheel='until state == HomeState
 seconds 3
@@ -20,23 +16,6 @@ tap Ok
 seconds 7
 print wheel
 until dialog == RewardDialogState'
-
-# usage: paid OUTPUT PRIZE_KEY N [FACTOR]: checks that between the Nth and the next printing of the balances, only the
-# prize's has grown, by the prize's amount times FACTOR.
-paid() {
-    local prize amount currency before after
-    read -r prize amount <<<"$(grep "^$2=" <<<"$1" | cut -d= -f2)"
-    echo "$2: $prize $amount${4:+ times $4}"
-    for currency in $currencies; do
-        before=$(grep "^currency.$currency=" <<<"$1" | sed -n "$3p" | cut -d= -f2)
-        after=$(grep "^currency.$currency=" <<<"$1" | sed -n "$(($3 + 1))p" | cut -d= -f2)
-        if [[ $currency == "${ids[$prize]}" ]]; then
-            ((after == before + amount * ${4:-1})) || { echo "$currency went from $before to $after" && exit 1; }
-        else
-            ((after == before)) || { echo "$currency went from $before to $after" && exit 1; }
-        fi
-    done
-}
 
 for seed in 1 2 3 4 5 6; do
     paid "$(play --seed $seed <<<"$(balances)"$'\n'"$wheel"$'\n'"$(balances)")" wheel 1

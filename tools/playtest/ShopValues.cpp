@@ -12,6 +12,7 @@
 #include "meta/shop/gacha/GachaCardController.h"
 #include "meta/shop/gacha/GachaUiController.h"
 #include "meta/shop/roulette/RoulettePiece.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "playtest/Extensions.h"
 #include "promo/ads/AdManager.h"
@@ -57,6 +58,16 @@ const Value Vaults("vaults.", [](std::string_view what) -> Reading {
     if (what == "cracking") return YesOrNo(vaults.IsCountingDown());
     if (what == "free") return YesOrNo(vaults.FreeVaultAvailableAndReadyToOpen());
     throw Engine::ArgumentError("There is no key vaults.{}", what);
+});
+
+/// "preview.metal", "preview.diamond": what the vault's preview says that it holds, such as "Dynamite 20,Magnet 10".
+const Value Preview("preview.", [](std::string_view which) -> Reading {
+    const VaultInfoDialogManager& previews = *Main::Instance()->VaultInfoDialogManager;
+    if (which != "metal" && which != "diamond") throw Engine::ArgumentError("There is no key preview.{}", which);
+    std::vector<std::string> items;
+    for (const VaultItem& item : which == "metal" ? previews.MetalVaultItems : previews.DiamondVaultItems)
+        items.push_back(fmt::format("{} {}", Engine::EnumName(item.CurrencyType), item.Amount));
+    return fmt::format("{}", fmt::join(items, ","));
 });
 
 const Value EndlessSaves("endless-saves", [](std::string_view) -> Reading {

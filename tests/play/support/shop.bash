@@ -28,3 +28,36 @@ each() {
     buy "$2" $'tap Accept\nseconds 3\n'"$4" "$3" --set store=pend
 }
 
+
+currencies="bar-gold diamond dynamite magnet helmet plane doubler"
+declare -A ids=([GoldBar]=bar-gold [Diamond]=diamond [Dynamite]=dynamite [Magnet]=magnet [Helmet]=helmet
+    [Plane]=plane [Doubler]=doubler)
+
+# Script lines that print every balance.
+balances() { for currency in $currencies; do echo "print currency.$currency"; done; }
+
+# usage: gained OUTPUT N "CURRENCY AMOUNT,...": checks that between the Nth and the next printing of the balances in
+# OUTPUT, each balance grew by what the list gives it (the names are those of the game's currency types).
+gained() {
+    local -A expected=()
+    local item prize amount currency before after
+    IFS=, read -ra items <<<"$3"
+    for item in "${items[@]}"; do
+        read -r prize amount <<<"$item"
+        [[ -v ids[$prize] ]] || { echo "$prize is not a currency" && return 1; }
+        expected[${ids[$prize]}]=$((${expected[${ids[$prize]}]:-0} + amount))
+    done
+    for currency in $currencies; do
+        before=$(grep "^currency.$currency=" <<<"$1" | sed -n "$2p" | cut -d= -f2)
+        after=$(grep "^currency.$currency=" <<<"$1" | sed -n "$(($2 + 1))p" | cut -d= -f2)
+        ((after == before + ${expected[$currency]:-0})) || { echo "$currency went from $before to $after" && return 1; }
+    done
+}
+
+# usage: paid OUTPUT PRIZE_KEY N [FACTOR]: the prize that OUTPUT prints for the key, times FACTOR, was gained.
+paid() {
+    local prize amount
+    read -r prize amount <<<"$(grep "^$2=" <<<"$1" | cut -d= -f2)"
+    echo "$2: $prize $amount${4:+ times $4}"
+    gained "$1" "$3" "$prize $((amount * ${4:-1}))"
+}
