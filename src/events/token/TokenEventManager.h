@@ -25,6 +25,8 @@ public:
     bool IsSportsLeagueActive();
     bool IsRestoreThePlanetActive();
     bool AreInteractableObstaclesActive();
+    /// What an interactive obstacle of that kind pays in the running event; 0 for any other placeable.
+    int GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const;
     bool IsActiveTokenEventRewardSkin(const std::string& characterId);
     float SpawnProbability() const;
     /// The template of the token that runs contain.

@@ -40,6 +40,10 @@ bool TokenEventManager::AreInteractableObstaclesActive() {
     return false;
 }
 
+int TokenEventManager::GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject&) const {
+    return 0;
+}
+
 bool TokenEventManager::IsActiveTokenEventRewardSkin(const std::string& characterId) {
     return false;
 }
