@@ -14,6 +14,18 @@ tap Settings
 until state == SettingsState
 seconds 1.5
 shot settings.png
+tap 270 137
+expect url == "https://brisklane.example/eula/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
+tap 270 224
+expect url == "https://brisklane.example/privacy-policy-games/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
+tap 270 570
+expect url == "https://brisklane.example/brsk-rewards/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
+tap OpenUrl
+expect url == "https://brisklane.example/eula/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en#third-party"
+# The desktop has no help centre, and says so.
+tap 270 397
+until dialog == none
+tap Accept
 
 tap 270 310
 until state == GameSettingsState
