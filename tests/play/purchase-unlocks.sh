@@ -1,4 +1,4 @@
-# The shop's outfits and bundles, each bought, cancelled, refused and pending.
+# The shop's outfits and bundles, and a yard bought early, each bought, cancelled, refused and pending.
 source "$(dirname "$0")/support/shop.bash"
 
 each outfit "$(offer 2 "140 480")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
@@ -8,3 +8,10 @@ each all-yards "$(offer 1 $list/SecondaryOffers/AllYards/Buy)" "expect owns.yard
 each mega-bundle "$(offer 1 $list/MegaSale/Buy)" \
     $'expect owns.yards == 11\nexpect owns.characters == 22\nexpect currency.diamond == 550\nexpect ads == no' \
     $'expect owns.characters == 1\nexpect currency.diamond == 500\nexpect ads == yes'
+
+# The bundled configuration unlocks yards early only with dynamite, so this one sells the next yard for money too.
+sed -e 's|"uYI": false|"uYI": true|' -e 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.unlock_lumi"},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >early-yards.jsonc
+launch=(--set configuration=early-yards.jsonc)
+each yard $'until state == HomeState\nseconds 2\ntap Right\nuntil state == YardUnlockState\nseconds 2\ntap yard_lumi/ForMoney\nseconds 1' \
+    "expect owns.yards == 4" "expect owns.yards == 3"

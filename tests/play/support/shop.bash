@@ -10,12 +10,15 @@ offer() {
     printf 'tap %s\nseconds 1\n' "$2"
 }
 
+# Options for every launch, such as a configuration.
+launch=()
+
 # usage: buy OFFER STEPS CHECK [OPTIONS]: plays OFFER and STEPS, then expects CHECK after each of two restarts.
 buy() {
     rm -rf save
-    play --profile veteran "${@:4}" <<<"$1"$'\n'"$2"
+    play --profile veteran "${launch[@]}" "${@:4}" <<<"$1"$'\n'"$2"
     for _ in first second; do
-        play <<<$'until state == HomeState\nseconds 5\n'"$3"
+        play "${launch[@]}" <<<$'until state == HomeState\nseconds 5\n'"$3"
     done
 }
 
