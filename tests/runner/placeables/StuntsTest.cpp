@@ -160,6 +160,45 @@ TEST_F(StuntsTest, AClipsTimeIsWrappedWhenItLoopsAndHeldOtherwise) {
     EXPECT_FLOAT_EQ(AnimateableObstacle::LoopedTime(state, 3), 3);
 }
 
+/// Opens the skin operations to the test.
+struct SkinnedObstacle : AnimateableObstacle {
+    using AnimateableObstacle::ApplySkin;
+    using AnimateableObstacle::HandleBeforeSkinChange;
+    using AnimateableObstacle::ResetSkin;
+    const std::string& ActiveClip() const { return MainState()->Name; }
+};
+
+TEST_F(StuntsTest, ASkinHoldsTheBoxesAndHandsThemBackInOrder) {
+    AddContent("Skin", R"(
+AnimateableObstacleReferences: {Animation: ., ColliderTransformsParent: Boxes, OverrideAnimationName: Swing}
+ClipPlayer: {PlayAutomatically: false, Clips: {Swing: {Length: 1, 0: {Boxes.x: 0}, 1: {Boxes.x: 1}}}}
+/Boxes:)");
+    const auto root = Spawn(R"(
+ClipPlayer: {PlayAutomatically: false, Clips: {Drop: {Length: 1, 0: {A.y: 0}, 1: {A.y: 1}}}}
+/A: {KvBoxCollider: {Size: [1, 1, 1]}}
+/B: {/C: {KvBoxCollider: {Size: [1, 1, 1]}}})");
+    const auto obstacle = root->AddComponent<SkinnedObstacle>();
+    obstacle->Animation = root->GetComponent<Engine::ClipPlayer>();
+    obstacle->AnimationName = "Drop";
+    for (const char* path : {"A", "B/C"}) obstacle->ColliderTransforms.push_back(root->GetTransform().Find(path));
+    obstacle->ResetSkin();
+    const std::vector<Ref<Engine::Transform>> parents{&root->GetTransform(), root->GetTransform().Find("B")};
+
+    ReskinConfig config;
+    config.AssetReference.ResourcePath = "Skin";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto skin = obstacle->ApplySkin(config);
+        EXPECT_EQ(obstacle->ActiveClip(), "Swing");
+        for (const auto& box : obstacle->ColliderTransforms)
+            EXPECT_EQ(box->Parent(), skin->GetTransform().Find("Boxes"));
+        obstacle->HandleBeforeSkinChange();
+        obstacle->ResetSkin();
+        EXPECT_EQ(obstacle->ActiveClip(), "Drop");
+        for (size_t i = 0; i < parents.size(); ++i) EXPECT_EQ(obstacle->ColliderTransforms[i]->Parent(), parents[i]);
+    }
+}
+
 TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
     DestructibleObjectTracker tracker;
     const auto crate = Engine::SceneObject::Create("Crate");

@@ -5,6 +5,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "foundation/util/ResourcesHelper.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 
@@ -15,6 +16,14 @@ DESCRIBE(AnimateableObstacleProxyReference, ObstacleProxyReference) {
     FIELD(StartDelay);
     FIELD(StartPercentage);
     FIELD(SpeedMultiplier);
+}
+
+DESCRIBE(AnimateableObstacleReferences, Engine::Component) {
+    REQUIRED(Animation);
+    FIELD(ColliderTransformsParent);
+    FIELD(OverrideAnimationName);
+    FIELD(OverrideIdleAnimationName);
+    FIELD(OnTriggerAudio);
 }
 
 DESCRIBE(AnimateableObstacle, Obstacle) {
@@ -31,6 +40,7 @@ DESCRIBE(AnimateableObstacle, Obstacle) {
     FIELD(CrossFadeAnimation);
     FIELD(IdleAnimationName);
     FIELD(ParticleSystems);
+    FIELD(OverrideSkinParent);
 }
 
 DESCRIBE(AnimateableObstacleRandomFlip, AnimateableObstacle) {
@@ -56,11 +66,23 @@ void AnimateableObstacleProxyReference::WriteTo(PlaceableObject& placeable, Vect
 }
 
 Ref<Engine::ClipState> AnimateableObstacle::MainState() const {
-    return Animation->State(AnimationName);
+    return _animationPlayer->State(_animationName);
 }
 
 Ref<Engine::ClipState> AnimateableObstacle::IdleState() const {
-    return UseIdleAnimation() ? Animation->State(IdleAnimationName) : nullptr;
+    return UseIdleAnimation() ? _animationPlayer->State(_idleAnimationName) : nullptr;
+}
+
+void AnimateableObstacle::OnInit(TemplatePoolManager& pools) {
+    Obstacle::OnInit(pools);
+    UseDefaults();
+}
+
+void AnimateableObstacle::UseDefaults() {
+    _animationPlayer = Animation;
+    _animationName = AnimationName;
+    _idleAnimationName = IdleAnimationName;
+    _onTriggerAudio = &OnTriggerAudio;
 }
 
 float AnimateableObstacle::StartOffset() const {
@@ -83,28 +105,35 @@ void AnimateableObstacle::OffsetWorld(Vector3 offset) {
 
 void AnimateableObstacle::OnSpawn(TemplatePoolManager& pools) {
     Obstacle::OnSpawn(pools);
-    // The clip is stepped here on the run's clock, not by the player on the frame's.
-    Animation->SetEnabled(false);
+    if (!_animationPlayer) UseDefaults();
     _isTriggered = _hasStartedSpawnPlayback = false;
     _remainingStartDelay = 0;
     PrepareAnimation();
+    TryPrepareIdleAnimation();
 }
 
 void AnimateableObstacle::PrepareAnimation() {
+    // The clip is stepped here on the run's clock, not by the player on the frame's.
+    _animationPlayer->SetEnabled(false);
     if (const auto state = MainState()) {
         state->BlendMode = Engine::AnimationBlendMode::Blend;
         state->Wrap = PlayAnimationOnSpawn ? Engine::WrapMode::Loop : Engine::WrapMode::Once;
     }
-    if (const auto idle = IdleState()) idle->BlendMode = Engine::AnimationBlendMode::Blend;
+}
+
+bool AnimateableObstacle::TryPrepareIdleAnimation() {
+    const auto idle = IdleState();
+    if (idle) idle->BlendMode = Engine::AnimationBlendMode::Blend;
+    return static_cast<bool>(idle);
 }
 
 void AnimateableObstacle::ResetAnimations() {
-    Animation->Stop();
+    _animationPlayer->Stop();
     if (const auto state = MainState()) state->Speed = state->Time = 0;
     if (const auto idle = IdleState()) idle->Speed = idle->Time = 0;
     _hasStartedSpawnPlayback = false;
-    Animation->Play(AnimationName, Engine::ClipPlayer::PlayMode::StopAll);
-    Animation->Sample();
+    _animationPlayer->Play(_animationName, Engine::ClipPlayer::PlayMode::StopAll);
+    _animationPlayer->Sample();
 }
 
 void AnimateableObstacle::OnPlaced(PlaceableLocation location) {
@@ -113,8 +142,8 @@ void AnimateableObstacle::OnPlaced(PlaceableLocation location) {
     StartUpdating();
     ResetAnimations();
     if (!PlayAnimationOnSpawn) {
-        if (UseIdleAnimation() && Animation->Play(IdleAnimationName, Engine::ClipPlayer::PlayMode::StopAll))
-            Animation->Sample();
+        if (UseIdleAnimation() && _animationPlayer->Play(_idleAnimationName, Engine::ClipPlayer::PlayMode::StopAll))
+            _animationPlayer->Sample();
         return;
     }
     _isTriggered = true;
@@ -123,7 +152,8 @@ void AnimateableObstacle::OnPlaced(PlaceableLocation location) {
 
 void AnimateableObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
     Obstacle::OnUpdate(deltaTime, runner);
-    if (RunnerPathTrainingTimingContext::HasFrozenTimedObstaclePoses()) return;
+    if (CanUseRunnerPathPassiveTrainingTiming() && RunnerPathTrainingTimingContext::HasFrozenTimedObstaclePoses())
+        return;
 
     if (const auto idle = IdleState(); idle && !_isTriggered) {
         idle->Time += AnimationSpeedMultiplier * deltaTime;
@@ -153,20 +183,60 @@ void AnimateableObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& run
 void AnimateableObstacle::TriggerAnimation(float distance, float runningSpeed, float deltaTime) {
     _isTriggered = true;
     if (CrossFadeAnimation)
-        Animation->CrossFade(AnimationName, TriggerCrossFadeSeconds);
+        _animationPlayer->CrossFade(_animationName, TriggerCrossFadeSeconds);
     else
-        Animation->Play(AnimationName);
+        _animationPlayer->Play(_animationName);
     if (const auto state = MainState()) {
         const float catchUp = runningSpeed > 0 ? distance / runningSpeed : 0;
         state->Time = StartOffset() + Math::Clamp(catchUp, 0, deltaTime);
     }
-    Animation->Sample();
-    OnTriggerAudio.PlayOnPosition(&GetTransform());
+    _animationPlayer->Sample();
+    _onTriggerAudio->PlayOnPosition(&GetTransform());
 }
 
 void AnimateableObstacle::Sample(float deltaTime) {
     // The states do not move by themselves (speed 0); this only carries cross-fades on.
-    Animation->Advance(deltaTime);
+    _animationPlayer->Advance(deltaTime);
+}
+
+Ref<Engine::Transform> AnimateableObstacle::SkinParent() const {
+    return OverrideSkinParent ? OverrideSkinParent : Obstacle::SkinParent();
+}
+
+Ref<Engine::SceneObject> AnimateableObstacle::ApplySkin(const ReskinConfig& config) {
+    const auto skin = ResourcesHelper::LoadInstance<AnimateableObstacleReferences>(config.AssetReference, SkinParent());
+    if (!skin)
+        throw Engine::ContentError("The skin {} of {} has no AnimateableObstacleReferences",
+                                   config.AssetReference.ResourcePath, Name());
+    _defaultColliderTransformsParents.clear();
+    for (const auto& box : ColliderTransforms) {
+        _defaultColliderTransformsParents.push_back(box->Parent());
+        if (skin->ColliderTransformsParent) box->SetParent(skin->ColliderTransformsParent, Engine::Keep::World);
+    }
+    _animationPlayer = skin->Animation;
+    _animationName = skin->OverrideAnimationName;
+    _idleAnimationName = skin->OverrideIdleAnimationName;
+    PrepareAnimation();
+    TryPrepareIdleAnimation();
+    ResetAnimations();
+    _onTriggerAudio = &skin->OnTriggerAudio;
+    return &skin->Owner();
+}
+
+void AnimateableObstacle::HandleBeforeSkinChange() {
+    Obstacle::HandleBeforeSkinChange();
+    // Back to where they were, in order, before another skin takes them.
+    for (size_t i = 0; i < _defaultColliderTransformsParents.size() && i < ColliderTransforms.size(); ++i)
+        ColliderTransforms[i]->SetParent(_defaultColliderTransformsParents[i], Engine::Keep::World);
+    _defaultColliderTransformsParents.clear();
+}
+
+void AnimateableObstacle::ResetSkin() {
+    Obstacle::ResetSkin();
+    UseDefaults();
+    PrepareAnimation();
+    TryPrepareIdleAnimation();
+    ResetAnimations();
 }
 
 void AnimateableObstacle::OnDeSpawn(TemplatePoolManager& pools) {
@@ -197,10 +267,10 @@ void BouncyPad::OnSpawn(TemplatePoolManager& pools) {
 }
 
 void BouncyPad::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
-    const auto state = Animation->State(_isBounceAnimationActive ? BounceClip : IdleClip);
+    const auto state = Player().State(_isBounceAnimationActive ? BounceClip : IdleClip);
     if (!state) return;
     state->Time += deltaTime;
-    Animation->Sample();
+    Player().Sample();
 }
 
 void BouncyPad::OnCustomTriggerEnter(CollidableObject& collidable) {
@@ -215,9 +285,9 @@ void BouncyPad::OnCustomTriggerExit(CollidableObject& collidable) {
 
 void BouncyPad::PlayBounceAnimation() {
     _isBounceAnimationActive = true;
-    if (Animation->Play(BounceClip, Engine::ClipPlayer::PlayMode::StopAll)) {
-        Animation->State(BounceClip)->Time = 0;
-        Animation->Sample();
+    if (Player().Play(BounceClip, Engine::ClipPlayer::PlayMode::StopAll)) {
+        Player().State(BounceClip)->Time = 0;
+        Player().Sample();
     }
     OnTriggerAudio.PlayOnPosition(&GetTransform());
 }

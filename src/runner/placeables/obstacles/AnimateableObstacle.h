@@ -24,6 +24,17 @@ public:
                  Vector3 characterPosition) const override;
 };
 
+/// The root of a skin of an animated obstacle: its own clip player and clips, its sound, and where the obstacle's
+/// boxes go while it is worn.
+class AnimateableObstacleReferences : public Engine::Component {
+public:
+    Ref<Engine::ClipPlayer> Animation;
+    Ref<Engine::Transform> ColliderTransformsParent;
+    std::string OverrideAnimationName;
+    std::string OverrideIdleAnimationName;
+    Audio::AudioEventObject OnTriggerAudio;
+};
+
 /// An obstacle with a clip that loops from the moment it is placed, or plays once when the runner passes a point in
 /// front of it: a barrier that drops, a door that swings open. It steps its clip on the run's clock, so a pause stops
 /// it.
@@ -49,8 +60,12 @@ public:
     /// Played until the trigger, if named.
     std::string IdleAnimationName;
     std::vector<Ref<Engine::ParticleSystem>> ParticleSystems;
+    /// Where skins go, instead of under the obstacle itself.
+    Ref<Engine::Transform> OverrideSkinParent;
 
-    bool UseIdleAnimation() const { return !IdleAnimationName.empty(); }
+    bool UseIdleAnimation() const { return !_idleAnimationName.empty(); }
+    /// The route agent may pose it for a moment of a trained timing, instead of its running it.
+    virtual bool CanUseRunnerPathPassiveTrainingTiming() const { return true; }
     bool IsTriggered() const { return _isTriggered; }
     /// The clip's time that a start percentage stands for.
     float StartOffset() const;
@@ -62,6 +77,7 @@ public:
     Vector3 ClearPosition() const override { return Position(); }
     void OffsetWorld(Vector3 offset) override;
 
+    void OnInit(TemplatePoolManager& pools) override;
     void OnSpawn(TemplatePoolManager& pools) override;
     void OnPlaced(PlaceableLocation location) override;
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
@@ -73,12 +89,28 @@ public:
 protected:
     Ref<Engine::ClipState> MainState() const;
     Ref<Engine::ClipState> IdleState() const;
+    /// The clip player of the skin that is worn, or the obstacle's own.
+    Engine::ClipPlayer& Player() const { return *_animationPlayer; }
+
+    Ref<Engine::Transform> SkinParent() const override;
+    Ref<Engine::SceneObject> ApplySkin(const ReskinConfig& config) override;
+    void HandleBeforeSkinChange() override;
+    void ResetSkin() override;
     void AdjustSkinVisuals(bool disableDefaultSkin) override;
 
 private:
+    void UseDefaults();
     void PrepareAnimation();
+    bool TryPrepareIdleAnimation();
     void ResetAnimations();
     void Sample(float deltaTime);
+
+    Ref<Engine::ClipPlayer> _animationPlayer;
+    std::string _animationName;
+    std::string _idleAnimationName;
+    Audio::AudioEventObject* _onTriggerAudio = nullptr;
+    /// The former parents of the boxes while a skin holds them, in the order of `ColliderTransforms`.
+    std::vector<Ref<Engine::Transform>> _defaultColliderTransformsParents;
 
     bool _isTriggered = false;
     float _remainingStartDelay = 0;
@@ -113,6 +145,7 @@ public:
 
     const std::type_info& CorrespondingType() const override { return typeid(BouncyPadProxyReference); }
     ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Trigger; }
+    bool CanUseRunnerPathPassiveTrainingTiming() const override { return false; }
     void OnSpawn(TemplatePoolManager& pools) override;
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
     void OnCustomTriggerEnter(CollidableObject& collidable) override;

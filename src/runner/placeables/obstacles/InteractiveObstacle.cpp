@@ -45,9 +45,13 @@ void InteractiveObstacleReferences::OnFrame() {
 void InteractiveObstacle::OnSpawn(TemplatePoolManager& pools) {
     Obstacle::OnSpawn(pools);
     StartUpdating();
+    Configure();
+    Run().TokensSpawned += NumberOfTokensRewarded;
+}
+
+void InteractiveObstacle::Configure() {
     TokenEventManager* tokens = Game().TokenEventManager.Get();
     NumberOfTokensRewarded = tokens ? tokens->GetNumberOfTokensPerInteractiveObstacle(*this) : 0;
-    Run().TokensSpawned += NumberOfTokensRewarded;
 }
 
 void InteractiveObstacle::OnDeSpawn(TemplatePoolManager& pools) {
@@ -84,6 +88,10 @@ Ref<Engine::SceneObject> InteractiveObstacle::ApplySkin(const ReskinConfig& conf
 }
 
 void InteractiveObstacle::HandleNoSkinChange() {
+    ResetInteractiveObstacle();
+}
+
+void InteractiveObstacle::ResetInteractiveObstacle() {
     if (!Director) return;
     Director->Player().SetTime(0);
     Director->Player().Play();

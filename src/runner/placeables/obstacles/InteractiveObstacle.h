@@ -50,6 +50,10 @@ public:
     void OnCustomTriggerEnter(CollidableObject& collidable) override;
 
     void SetupInteractiveObstacle(const InteractiveObstacleReferences& references);
+    /// Its pay, from the running event.
+    void Configure();
+    /// Plays the skin's timeline from its start again.
+    void ResetInteractiveObstacle();
 
 protected:
     Ref<Engine::SceneObject> ApplySkin(const ReskinConfig& config) override;
