@@ -5,3 +5,13 @@ each dynamite "$(offer 0 "98 514")" "expect currency.dynamite == 1020" "expect c
 each diamonds "$(offer 1 "98 96")" "expect currency.diamond == 525" "expect currency.diamond == 500"
 each endless-saves "$(offer 2 $list/InfiniteSaveMe/Buy)" "expect endless-saves == yes" "expect endless-saves == no"
 each no-ads "$(offer 0 BuyRemoveAds)" "expect ads == no" "expect ads == yes"
+
+# With a larger pack on offer for the same money, the dialog between them sells either.
+sed 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.dynamite_s_upsale", "items": [{"name": "dynamite", "amount": 80}]},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >upsale.jsonc
+launch=(--set configuration=upsale.jsonc)
+upsale=Shop/Canvas/Dialogs/UpsaleDialogState/Panel
+each larger-pack "$(offer 0 "270 514")"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Larger/Buy" \
+    "expect currency.dynamite == 1080" "expect currency.dynamite == 1000"
+buy "$(offer 0 "270 514")"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Picked/Buy" \
+    $'tap Accept\nseconds 1' "expect currency.dynamite == 1050"
