@@ -199,6 +199,45 @@ ClipPlayer: {PlayAutomatically: false, Clips: {Drop: {Length: 1, 0: {A.y: 0}, 1:
     }
 }
 
+TEST_F(StuntsTest, APoseForAnyMomentFollowsTheLoopTheTriggerOrTheIdleClip) {
+    const struct {
+        bool OnSpawn, WithIdle;
+        float RunnerZ;
+        const char* Clip;
+        float Time;
+    } cases[] = {
+        // Reach at z 10, trigger at 4; a training sample's times are the block's age, 1.3 s.
+        {true, false, 0, "Drop", 1.3f - 0.5f + 0.5f}, // looping from half the clip, after its half-second delay
+        {false, false, 6, "Drop", 0.5f + 1.3f},       // past the trigger
+        {false, true, 2, "Wait", 1.3f - 1},           // before it, the looping idle clip at its own time
+        {false, false, 2, "Drop", 0},                 // before it with no idle clip: the start pose
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        const auto root = Spawn(R"(
+ClipPlayer:
+  PlayAutomatically: false
+  Clips: {Drop: {Length: 2, 0: {A.y: 0}, 2: {A.y: 2}}, Wait: {Loop: true, Length: 1, 0: {A.x: 0}, 1: {A.x: 1}}}
+/A:)");
+        const auto obstacle = root->AddComponent<SkinnedObstacle>();
+        obstacle->Animation = root->GetComponent<Engine::ClipPlayer>();
+        obstacle->AnimationName = "Drop";
+        obstacle->IdleAnimationName = test.WithIdle ? "Wait" : "";
+        obstacle->PlayAnimationOnSpawn = test.OnSpawn;
+        obstacle->AnimationStartDelay = 0.5f;
+        obstacle->AnimationStartPercentage = 25;
+        obstacle->GetTransform().SetPosition({0, 0, 10});
+        obstacle->TriggerPosition = {0, 0, 4};
+        obstacle->ResetSkin();
+
+        ASSERT_TRUE(obstacle->TryApplyRunnerPathPose({.BlockAge = 1.3f, .WorldZ = test.RunnerZ, .Speed = 10}));
+        const auto state = obstacle->Animation->State(test.Clip);
+        EXPECT_TRUE(state->Enabled);
+        EXPECT_NEAR(state->Time, test.Time, 1e-4f);
+        EXPECT_EQ(obstacle->IsTriggered(), test.OnSpawn || test.RunnerZ > 4);
+    }
+}
+
 TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
     DestructibleObjectTracker tracker;
     const auto crate = Engine::SceneObject::Create("Crate");

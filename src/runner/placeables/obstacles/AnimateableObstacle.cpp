@@ -194,6 +194,65 @@ void AnimateableObstacle::TriggerAnimation(float distance, float runningSpeed, f
     _onTriggerAudio->PlayOnPosition(&GetTransform());
 }
 
+RunnerPathTimedObstacleTimeline AnimateableObstacle::Timeline(const RunnerPathObstacleSampleContext& context) const {
+    return RunnerPathTimedObstacleTimeline::FromReachAndTrigger(context, Position().z, TriggerPosition.z);
+}
+
+bool AnimateableObstacle::Pose(const std::string& name, float time) {
+    const auto state = _animationPlayer->State(name);
+    if (!state) return false;
+    state->Time = time;
+    _animationPlayer->Play(name, Engine::ClipPlayer::PlayMode::StopAll);
+    _animationPlayer->Sample();
+    return true;
+}
+
+bool AnimateableObstacle::TryApplyRunnerPathPose(const RunnerPathObstacleSampleContext& context) {
+    if (!_animationPlayer) return false;
+    const RunnerPathTimedObstacleTimeline timeline = Timeline(context);
+    const auto state = MainState();
+    if (PlayAnimationOnSpawn) {
+        const float sinceStart = timeline.TimeSinceReach - AnimationStartDelay;
+        _isTriggered = true;
+        _remainingStartDelay = sinceStart < 0 ? -sinceStart : 0;
+        _hasStartedSpawnPlayback = sinceStart >= 0;
+        return state && Pose(_animationName, LoopedTime(*state, StartOffset() + sinceStart * AnimationSpeedMultiplier));
+    }
+    if (timeline.HasTriggered) {
+        _remainingStartDelay = 0;
+        _isTriggered = _hasStartedSpawnPlayback = true;
+        if (!state) return false;
+        const float time = StartOffset() + AnimationSpeedMultiplier * std::max(timeline.TimeSinceTrigger, 0.0f);
+        return Pose(_animationName, LoopedTime(*state, time));
+    }
+    _isTriggered = _hasStartedSpawnPlayback = false;
+    _remainingStartDelay = 0;
+    if (const auto idle = IdleState())
+        return Pose(_idleAnimationName, LoopedTime(*idle, timeline.TimeSinceReach * AnimationSpeedMultiplier));
+    return !UseIdleAnimation() && state && Pose(_animationName, 0);
+}
+
+std::string AnimateableObstacle::FormatRunnerPathPoseDiagnostics(const RunnerPathObstacleSampleContext& context) {
+    const RunnerPathTimedObstacleTimeline timeline = Timeline(context);
+    const char* mode = PlayAnimationOnSpawn    ? "spawn"
+                       : timeline.HasTriggered ? "triggered"
+                       : UseIdleAnimation()    ? "preTriggerIdle"
+                                               : "preTriggerDefault";
+    const auto describe = [](const Ref<Engine::ClipState>& state) {
+        if (!state) return std::string("<none>");
+        return fmt::format("'{}' time={:.3f} length={:.3f} speed={:.3f} enabled={}", state->Name, state->Time,
+                           state->Length(), state->Speed, state->Enabled);
+    };
+    return fmt::format("timeline={{mode={} reliableSpeed={} reachZ={:.3f} triggerZ={:.3f} hasTriggered={} "
+                       "timeSinceReach={:.3f} timeSinceTrigger={:.3f} signedDistanceSinceReach={:.3f} "
+                       "signedDistanceSinceTrigger={:.3f}}} animation={{triggered={} remainingStartDelay={:.3f} "
+                       "hasStartedSpawn={} animation={} idle={}}}",
+                       mode, timeline.HasReliableSpeed, timeline.ReachZ, timeline.TriggerZ.value_or(0),
+                       timeline.HasTriggered, timeline.TimeSinceReach, timeline.TimeSinceTrigger,
+                       timeline.SignedDistanceSinceReach, timeline.SignedDistanceSinceTrigger, _isTriggered,
+                       _remainingStartDelay, _hasStartedSpawnPlayback, describe(MainState()), describe(IdleState()));
+}
+
 void AnimateableObstacle::Sample(float deltaTime) {
     // The states do not move by themselves (speed 0); this only carries cross-fades on.
     _animationPlayer->Advance(deltaTime);

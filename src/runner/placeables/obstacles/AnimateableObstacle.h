@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/policy/RunnerPathObstaclePose.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/placeables/Obstacle.h"
 
@@ -38,7 +39,9 @@ public:
 /// An obstacle with a clip that loops from the moment it is placed, or plays once when the runner passes a point in
 /// front of it: a barrier that drops, a door that swings open. It steps its clip on the run's clock, so a pause stops
 /// it.
-class AnimateableObstacle : public Obstacle {
+class AnimateableObstacle : public Obstacle,
+                            public IRunnerPathDeterministicObstaclePose,
+                            public IRunnerPathDeterministicObstaclePoseDiagnostics {
 public:
     static constexpr float TriggerCrossFadeSeconds = 0.15f;
 
@@ -64,6 +67,9 @@ public:
     Ref<Engine::Transform> OverrideSkinParent;
 
     bool UseIdleAnimation() const { return !_idleAnimationName.empty(); }
+    /// Puts it where it would be at the sampled moment: looping, triggered or still waiting.
+    bool TryApplyRunnerPathPose(const RunnerPathObstacleSampleContext& context) override;
+    std::string FormatRunnerPathPoseDiagnostics(const RunnerPathObstacleSampleContext& context) override;
     /// The route agent may pose it for a moment of a trained timing, instead of its running it.
     virtual bool CanUseRunnerPathPassiveTrainingTiming() const { return true; }
     bool IsTriggered() const { return _isTriggered; }
@@ -104,6 +110,9 @@ private:
     bool TryPrepareIdleAnimation();
     void ResetAnimations();
     void Sample(float deltaTime);
+    RunnerPathTimedObstacleTimeline Timeline(const RunnerPathObstacleSampleContext& context) const;
+    /// Plays the state at that time and samples it; false without the state.
+    bool Pose(const std::string& name, float time);
 
     Ref<Engine::ClipPlayer> _animationPlayer;
     std::string _animationName;
