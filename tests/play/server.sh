@@ -1,5 +1,6 @@
 # Against the local backend: a coupon pays once, and a conflict is settled either way.
-rm -rf save
+# The log of an earlier run would hand over its server's address before this one starts.
+rm -rf save server.log
 "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
 until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
