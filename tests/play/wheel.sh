@@ -69,3 +69,31 @@ until dialog == RewardDialogState
 $(balances)")
     paid "$output" wheel 1 2
 done
+
+# The third spin fills a bar of three sections, which pays its big prize on top of the slice and starts again.
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 2, "t": "diamond", "v": "20"}]},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >full-bar.jsonc
+again='tap Close
+until dialog == none
+seconds 2
+tap WatchVideo
+until paused == true
+seconds 4
+tap Accept
+seconds 2
+tap Ok
+seconds 7
+print wheel
+until dialog == RewardDialogState'
+output=$(play --set configuration=full-bar.jsonc <<<"$wheel
+$again
+$(balances)
+$again
+tap Close
+until dialog == none
+seconds 3
+shot bar-reset.png
+$(balances)")
+prize=$(grep "^wheel=" <<<"$output" | tail -1 | cut -d= -f2)
+echo "third spin: $prize and the bar's 20 diamonds"
+gained "$output" 1 "$prize,Diamond 20"
