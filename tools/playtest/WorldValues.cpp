@@ -1,9 +1,11 @@
+#include "data/run/RunnerConfiguration.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/generation/LevelBlockGeneratorFactory.h"
 
 namespace Korvalen::Playtest {
 namespace {
@@ -41,6 +43,11 @@ const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
             auto& available = game->RunnerStateData->AvailableSideWorldsForTransition;
             available.Clear();
             available.Add(world);
+            // A special world is reached through its own entrance, which then comes every time.
+            if (worlds == &universe.SpecialWorlds) {
+                game->LevelBlockGeneratorFactory->SpecialSideWorldSelector.Initialize({world}, {});
+                game->RunnerConfiguration->SpecialWorldEntranceSpawnChance = 1;
+            }
             return;
         }
     }
@@ -50,6 +57,11 @@ const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
 /// A cheat: the next block that may be a way out of the main street is one.
 const Command Transition("transition", "",
                          [](Session&, Arguments&) { GameController::Instance()->ForceTransition = true; });
+
+/// Ends `invulnerable`.
+const Command Vulnerable("vulnerable", "", [](Session&, Arguments&) {
+    GameController::Instance()->CharacterPathKinematics->GodMode = false;
+});
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -31,13 +31,21 @@ Sky* Sky::For(const Camera& camera) {
 
 const PropertyBlock& Sky::ShaderValues() {
     _values.Clear();
-    if (Zenith) _values.SetColor("_SkyColor", *Zenith);
-    if (Horizon) _values.SetColor("_NearFogColor", *Horizon);
-    if (SunDirection) _values.SetVector("_SunDirection", Vector4(Math::Normalized(*SunDirection), 0));
-    if (SunColor) _values.SetColor("_SunColor", *SunColor);
-    if (SkyLight) _values.SetColor("_SkyLight", *SkyLight);
-    if (GroundLight) _values.SetColor("_GroundLight", *GroundLight);
+    // A camera's own sky changes only what it sets of the scene's.
+    const auto camera = GetComponent<Camera>();
+    const auto& shared = Static<SharedSkies>();
+    if (camera && camera->Atmosphere && !shared.empty()) shared.back()->AddValues(_values);
+    AddValues(_values);
     return _values;
+}
+
+void Sky::AddValues(PropertyBlock& values) const {
+    if (Zenith) values.SetColor("_SkyColor", *Zenith);
+    if (Horizon) values.SetColor("_NearFogColor", *Horizon);
+    if (SunDirection) values.SetVector("_SunDirection", Vector4(Math::Normalized(*SunDirection), 0));
+    if (SunColor) values.SetColor("_SunColor", *SunColor);
+    if (SkyLight) values.SetColor("_SkyLight", *SkyLight);
+    if (GroundLight) values.SetColor("_GroundLight", *GroundLight);
 }
 
 void Sky::OnActivated() {

@@ -8,7 +8,7 @@ namespace Korvalen::Engine {
 class Camera;
 
 /// The colours of the sky and of the light; what is left unset stays the default sunny day.
-/// One on a camera's object serves that camera. Other cameras use the one that was activated last.
+/// Cameras use the one that was activated last; one on a camera's object changes what it sets of that, for that camera.
 class Sky : public Component {
 public:
     std::optional<Color> Zenith;
@@ -29,6 +29,8 @@ protected:
     void OnDeactivated() override;
 
 private:
+    void AddValues(PropertyBlock& values) const;
+
     PropertyBlock _values;
 };
 

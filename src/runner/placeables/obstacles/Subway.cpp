@@ -11,6 +11,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/controllers/DefaultWorldController.h"
+#include "runner/world/generation/LevelBlockGeneratorFactory.h"
 
 namespace Korvalen::Brisklane {
 
@@ -21,6 +22,10 @@ DESCRIBE(Subway, Hole) {
     FIELD(SignRenderers);
     FIELD(SubwayOpen);
     FIELD(SubwayClosed);
+}
+
+DESCRIBE(SpecialWorldEntrance, Subway) {
+    FIELD(EntranceMesh);
 }
 
 DESCRIBE(Tunnel, Obstacle) {
@@ -170,6 +175,16 @@ void Subway::RecordDetour() {
     } else if (!detours.IsEmpty()) {
         detours[detours.Count() - 1].Visited = true;
     }
+}
+
+// The special world's entrance
+
+void SpecialWorldEntrance::OnSpawn(TemplatePoolManager& pools) {
+    Subway::OnSpawn(pools);
+    SideWorld = Game().LevelBlockGeneratorFactory->SpecialSideWorldSelector.GetNextSpecialWorldForTransition();
+    if (SideWorld && SideWorld->SpecialEntranceMesh && EntranceMesh)
+        EntranceMesh->SetMesh(SideWorld->SpecialEntranceMesh);
+    if (SideWorld && SubwayOpen) SubwayOpen->SetActive(true);
 }
 
 // The tunnel

@@ -60,6 +60,16 @@ private:
     void UpdateTransition(float progress);
 };
 
+/// The way down into the next special world, which shows itself on the entrance instead of on a sign.
+class SpecialWorldEntrance : public Subway {
+public:
+    /// Takes the world's `SpecialEntranceMesh`.
+    Ref<Engine::MeshRenderer> EntranceMesh;
+
+    bool CanLoadSideWorld() const override { return false; }
+    void OnSpawn(TemplatePoolManager& pools) override;
+};
+
 /// A stretch under a roof, where the camera stays low.
 class Tunnel : public Obstacle {
 public:

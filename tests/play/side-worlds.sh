@@ -1,0 +1,28 @@
+# Down the subway into each side world, through it with the autoplayer, and back to the main street; a screenshot of each.
+for world in lumi1 bodo1 pip1 ferro1 orrin2 nell1 bodo2 pip2; do
+    "$BRISKLANE_BIN/playtest" --profile veteran - <<SCRIPT
+until state == HomeState
+tap PlayGame
+until run.distance > 5
+invulnerable
+lead-to $world
+transition
+until track.block == Orrin1_ToSubway within 60
+# From any lane, into the middle one, where the subway is.
+swipe left
+seconds 0.4
+swipe left
+seconds 0.4
+swipe right
+until subway.descending == yes within 10
+until world == $world within 10
+until subway.ascending == no within 10
+vulnerable
+seconds 2
+shot $world.png
+autoplay 70
+expect world == orrin1
+expect state == RunnerState
+expect dialog == none
+SCRIPT
+done
