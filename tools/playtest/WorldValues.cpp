@@ -1,4 +1,5 @@
 #include "data/run/RunnerConfiguration.h"
+#include "engine/assets/Assets.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -57,6 +58,12 @@ const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
 /// A cheat: the next block that may be a way out of the main street is one.
 const Command Transition("transition", "",
                          [](Session&, Arguments&) { GameController::Instance()->ForceTransition = true; });
+
+/// A cheat for tests of the main street, given before their run: this game has no special worlds, and so no entrance
+/// to one, and the run draws its chances just as it did before there were any.
+const Command MainStreet("main-street", "", [](Session&, Arguments&) {
+    Need(Engine::Assets::Load<UniverseConfig>("Data/UniverseConfig")).SpecialWorlds.clear();
+});
 
 /// Ends `invulnerable`.
 const Command Vulnerable("vulnerable", "", [](Session&, Arguments&) {

@@ -123,7 +123,14 @@ void TrackCheck::Universe(UniverseConfig& universe) {
         for (const WorldConfig* world : *worlds) {
             if (world != &main && Need(world).BigTransitionStages.empty())
                 throw ContentError("{} has no way back to the main world", world->WorldName);
+            if (world != &main && !world->SmallTransitionStage.LevelBlock)
+                throw ContentError("{} has no way up from the subway", world->WorldName);
         }
+    }
+    // A yard's runs start in its world.
+    for (const WorldConfig* world : universe.SideWorlds) {
+        if (!Need(world).VanStage.LevelBlock)
+            throw ContentError("{} starts runs but has no van stage", world->WorldName);
     }
 }
 
