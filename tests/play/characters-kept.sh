@@ -1,8 +1,8 @@
-# A power upgraded, an outfit bought and selected, another rented by video: all found again after a restart, until the
+# A power upgraded, an outfit bought, characters selected, another outfit rented by video: all found again after a restart, until the
 # rent ends at midnight and the bought outfit comes back.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 rm -rf save
-browse() { for ((step = 0; step < $1; step++)); do printf 'tap Right\nseconds 0.6\n'; done; }
+browse() { for ((step = 0; step < $2; step++)); do printf 'tap %s\nseconds 0.6\n' "$1"; done; }
 
 play --profile veteran <<SCRIPT
 until state == HomeState
@@ -13,12 +13,18 @@ until state == CharacterSelectionState
 seconds 2
 tap Upgrade
 until currency.helmet == 490
-$(browse 9)
+$(browse Right 9)
 tap Offer/Buy
 until currency.bar-gold == 97000
 seconds 2
 expect character.id == football_orrin
-$(browse 5)
+$(browse Left 9)
+tap Select
+until character.id == orrin
+$(browse Right 9)
+tap Select
+until character.id == football_orrin
+$(browse Right 5)
 tap WatchVideo
 seconds 3
 tap Accept
