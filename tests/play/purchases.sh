@@ -15,3 +15,20 @@ each larger-pack "$(offer 0 "270 514")"$'\n'"until dialog == UpsaleDialogState"$
     "expect currency.dynamite == 1080" "expect currency.dynamite == 1000"
 buy "$(offer 0 "270 514")"$'\n'"until dialog == UpsaleDialogState"$'\nseconds 1\n'"tap $upsale/Picked/Buy" \
     $'tap Accept\nseconds 1' "expect currency.dynamite == 1050"
+
+# The bundled configuration sells the diamond vault for dynamite only; sold for money, it opens as soon as it is paid
+# for in the shop, and waits for the shop when the payment completes at a launch.
+sed 's|^  "iapuPacks": \[|&\n    {"id": "com.korvalen.brisklane.diamond_vault", "items": [{"name": "diamond-vault", "amount": 1}]},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >vault-for-money.jsonc
+launch=(--set configuration=vault-for-money.jsonc)
+echo diamond-vault
+vault=$(offer 1 $list/Offer/Buy)
+opened=$'expect vaults.diamond == 0\nexpect currency.diamond > 500\nexpect delivered == 1'
+waiting=$'expect vaults.diamond == 1\nexpect currency.diamond == 500'
+none=$'expect vaults.diamond == 0\nexpect currency.diamond == 500'
+buy "$vault" $'tap Accept\nuntil dialog == VaultOpeningDialogState\nexpect vaults.diamond == 0' "$opened"
+buy "$vault" $'tap Decline\nseconds 3' "$none"
+buy "$vault" $'tap Accept\nseconds 3' "$none" --set store=fail
+buy "$vault" $'tap Accept\nseconds 3' "$waiting" --set store=pend
+buy "$vault" $'tap Accept\nkill' "$waiting"
+buy "$vault" $'tap Accept\nframes 1\nkill' "$opened"
