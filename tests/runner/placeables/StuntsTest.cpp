@@ -6,8 +6,10 @@
 #include "runner/placeables/collision/KvBoxCollider.h"
 #include "runner/placeables/obstacles/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/Ball.h"
+#include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/FullPipe.h"
 #include "runner/placeables/obstacles/HalfPipe.h"
+#include "runner/placeables/obstacles/Hole.h"
 #include "runner/placeables/projectiles/DestructibleObjectTracker.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/kit/TrackKit.h"
@@ -236,6 +238,77 @@ ClipPlayer:
         EXPECT_NEAR(state->Time, test.Time, 1e-4f);
         EXPECT_EQ(obstacle->IsTriggered(), test.OnSpawn || test.RunnerZ > 4);
     }
+}
+
+/// A floor whose platforms each have a hole and, when asked, the three clips.
+Ref<FloatingFloorObstacle> MakeFloor(bool withClips) {
+    const auto floor = Engine::SceneObject::Create("Floor")->AddComponent<FloatingFloorObstacle>();
+    for (int i = 0; i < FloatingFloorObstacle::MaxPlatformCount; ++i) {
+        const auto platform = Engine::SceneObject::Create(fmt::format("Platform{}", i));
+        platform->GetTransform().SetParent(&floor->GetTransform());
+        floor->Platforms[i].Hole = platform->AddComponent<Hole>();
+        if (!withClips) continue;
+        floor->Platforms[i].Animation = platform->AddComponent<Engine::ClipPlayer>();
+        for (const char* suffix : {"shake", "drop", "up"}) {
+            static Engine::AnimationClip clip;
+            clip.Length = 1;
+            floor->Platforms[i].Animation->AddClip(clip, fmt::format("obstaclearena_floatingfloor_{}_{}", i, suffix));
+        }
+    }
+    floor->HoleActivationDelay = 0.1f;
+    return floor;
+}
+
+TEST_F(StuntsTest, AFloorsPlatformsShakeDropStayDownAndRiseOnTheirOwnTimers) {
+    using State = FloatingFloorObstacle::PlatformState;
+    const auto floor = MakeFloor(true);
+    const std::vector<float> delays{0, 2, -1};
+    floor->SetPlatformTriggerDelays(&delays);
+    floor->SetActivePlatformCount(3);
+    floor->ResetPlatforms(true);
+    // A short list gives the rest a second; a negative delay is none.
+    EXPECT_EQ(floor->GetPlatformTriggerDelaysCopy(), (std::array<float, 5>{0, 2, 0, 1, 1}));
+    for (int i = 3; i < 5; ++i) EXPECT_EQ(floor->StateOf(i), State::Disabled);
+
+    const auto at = [&](float seconds) {
+        for (int frame = 0; frame < Math::RoundToInt(seconds * 60); ++frame) floor->StepPlatforms(1 / 60.0f);
+    };
+    at(1 / 60.0f);
+    EXPECT_EQ(floor->StateOf(0), State::Shaking); // no delay: at once
+    EXPECT_EQ(floor->StateOf(1), State::Up);
+    at(0.5f);
+    EXPECT_EQ(floor->StateOf(0), State::Falling);
+    EXPECT_FALSE(floor->Platforms[0].Hole->Owner().IsActiveSelf());
+    at(0.12f);
+    EXPECT_TRUE(floor->Platforms[0].Hole->Owner().IsActiveSelf()); // after its activation delay
+    at(0.25f + 1);
+    EXPECT_EQ(floor->StateOf(0), State::Rising);
+    at(0.36f);
+    // Up with its hole closed, and with no delay already shaking again.
+    EXPECT_EQ(floor->StateOf(0), State::Shaking);
+    EXPECT_FALSE(floor->Platforms[0].Hole->Owner().IsActiveSelf());
+    for (int i = 3; i < 5; ++i) {
+        EXPECT_EQ(floor->StateOf(i), State::Disabled);
+        EXPECT_FALSE(floor->Platforms[i].Hole->Owner().IsActiveSelf());
+    }
+}
+
+TEST_F(StuntsTest, AFloorWithoutClipsFallsAtOnceAndAHoleTooSlowForTheFallNeverOpens) {
+    using State = FloatingFloorObstacle::PlatformState;
+    const auto floor = MakeFloor(false);
+    floor->HoleActivationDelay = 5;
+    floor->SetPlatformTriggerDelays(nullptr);
+    floor->ResetPlatforms(true);
+    bool everOpen = false;
+    floor->StepPlatforms(1.01f);
+    // Shake and drop have no clip, so the platform is down in the frame that it starts to shake.
+    EXPECT_EQ(floor->StateOf(0), State::Down);
+    for (int frame = 0; frame < 300; ++frame) {
+        floor->StepPlatforms(1 / 60.0f);
+        everOpen = everOpen || floor->Platforms[0].Hole->Owner().IsActiveSelf();
+    }
+    // Rising cancels it, cycle after cycle.
+    EXPECT_FALSE(everOpen);
 }
 
 TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
