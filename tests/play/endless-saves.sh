@@ -1,0 +1,30 @@
+# The endless saves bought from the save-me dialog in a run: the dialog comes back with a single free continue, which
+# costs nothing, and so does the next crash's. The bundled configuration offers them from the 25th run on.
+sed 's|"rIA": 25, "sI": 20|"rIA": 9, "sI": 1|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=offer.jsonc - <<'SCRIPT'
+until state == HomeState
+seconds 1
+tap PlayGame
+until state == RunnerState
+seconds 3
+until dialog == SaveMeDialogState within 60
+seconds 2
+tap Runner/Runner/Hud/Canvas/Dialogs/SaveMe/Content/Column/LargeOffer/Buy
+seconds 1
+tap Accept
+until dialog == RewardDialogState
+expect endless-saves == yes
+until dialog == SaveMeDialogState within 10
+seconds 2
+shot single-continue.png
+tap Continue
+until dialog == none
+expect state == RunnerState
+expect currency.dynamite == 1000
+until dialog == SaveMeDialogState within 60
+seconds 2
+tap Continue
+until dialog == none
+expect state == RunnerState
+expect currency.dynamite == 1000
+SCRIPT
