@@ -37,9 +37,11 @@ void BossFightEntrance::OnUpdate(float deltaTime, CharacterPathKinematics& runne
 }
 
 void BossFightEntrance::StartTruckSequence() {
+    Triggered = true;
+    // The world's music is only waiting when the run has turned into the boss fight.
+    if (!Game().BossFightController->CanStartTruckSequence()) return;
     Game().BossFightController->StartTruckSequence();
     Game().GameAudioEventManager->GameMusicPlay(true);
-    Triggered = true;
 }
 
 void BossFightEntrance::OnDeSpawn(TemplatePoolManager& pools) {

@@ -1,0 +1,57 @@
+#include "data/run/RunnerStateData.h"
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/bossfight/BossFightController.h"
+#include "runner/world/bossfight/RaccoonFightUiController.h"
+#include "runner/world/bossfight/TruckPlane.h"
+#include "ui/run/RunnerUiController.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+/// The rare worlds come by chance and seldom; the developer menu's switches call them at once.
+const Command RareWorld("rare-world", "boss|chase|off", [](Session&, Arguments& arguments) {
+    const std::string world = arguments.Word();
+    if (world != "boss" && world != "chase" && world != "off")
+        throw Engine::ArgumentError("There is no rare world {}", world);
+    GameController::Switches().BossFightDebug = world == "boss";
+    GameController::Switches().CoonChaseDebug = world == "chase";
+});
+
+std::string StageName(const std::optional<BossFightStage>& stage) {
+    if (!stage) return "none";
+    return *stage == BossFightStage::Truck ? "truck" : "plane";
+}
+
+/// boss.stage, boss.health, boss.rig, boss.won, boss.bombs-shot, boss.landing; fight.active and fight.stars.
+const Value Boss("boss.", [](std::string_view key) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->RunnerStateData) return std::nullopt;
+    const BossFightController& fight = *game->BossFightController;
+    const BossFightData& data = game->RunnerStateData->BossFightData;
+    if (key == "stage") return StageName(data.CurrentStage);
+    if (key == "health") return fmt::format("{:.2f}", fight.CurrentHealth);
+    if (key == "rig") return std::string(Engine::EnumName(fight.TruckPlane->CurrentState));
+    if (key == "won") return data.DidWinPlaneStage ? "yes" : "no";
+    if (key == "truck-won") return data.DidWinTruckStage ? "yes" : "no";
+    if (key == "bombs-shot") return std::to_string(data.BossFightBombsShot);
+    if (key == "landing") return fight.IsPlayerLandingWithJetpack() ? "yes" : "no";
+    if (key == "world") return std::string(game->CurrentWorld().WorldName);
+    throw Engine::ArgumentError("There is no key boss.{}", key);
+});
+
+const Value Fight("fight.", [](std::string_view key) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->RunnerStateData || !game->UiController) return std::nullopt;
+    if (key == "active")
+        return game->UiController->RaccoonFightUiController->IsRacoonChaseFightInProgress() ? "yes" : "no";
+    if (key == "stars") return std::to_string(static_cast<int>(game->RunnerStateData->RobberFightStarsReached));
+    if (key == "hits") return std::to_string(game->RunnerStateData->FightHitCount);
+    throw Engine::ArgumentError("There is no key fight.{}", key);
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
