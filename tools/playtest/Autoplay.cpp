@@ -3,6 +3,7 @@
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/bossfight/TruckPlaneObstacle.h"
 #include "runner/placeables/obstacles/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/Ball.h"
 #include "runner/placeables/obstacles/FullPipe.h"
@@ -169,6 +170,35 @@ std::optional<Direction> StayOnRoofs(const std::array<LaneView, Lanes>& lanes, i
     return std::nullopt;
 }
 
+/// The lane of the nearest bomb that the boss's rig has dropped and nobody has kicked yet.
+std::optional<int> NearestBombLane(const CharacterPathKinematics& runner) {
+    std::optional<int> lane;
+    float nearest = Math::Infinity;
+    for (const auto& bomb : Engine::Scenes::FindAll<TruckPlaneBomb>()) {
+        if (!bomb->IsActive || bomb->BombKicked) continue;
+        const Vector3 position = bomb->GetTransform().Position();
+        const float distance = position.z - runner.WorldSpacePosition.z;
+        if (distance < 0.5f || distance >= nearest) continue;
+        nearest = distance;
+        lane = std::clamp(Math::RoundToInt(position.x / runner.LaneWidth) + Lanes / 2, 0, Lanes - 1);
+    }
+    return lane;
+}
+
+/// Over towards a bomb, to kick it back: in the air at once, on the road only through a lane that stays open.
+std::optional<Direction> SeekBomb(const CharacterPathKinematics& runner, const std::array<LaneView, Lanes>* lanes) {
+    const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
+    const auto target = NearestBombLane(runner);
+    if (!target || *target == current || runner.ChangingLane) return std::nullopt;
+
+    const int next = current + (*target < current ? -1 : 1);
+    if (lanes) {
+        const LaneView& view = (*lanes)[next];
+        if (std::min({view.Clear(), view.Hurdle, view.Gate}) < runner.CurrentSpeed * DodgeTime) return std::nullopt;
+    }
+    return next < current ? Direction::Left : Direction::Right;
+}
+
 /// A throw that has begun: the runner has touched a launcher, and perhaps left the ground.
 struct Launch {
     int Frames = 0;
@@ -185,7 +215,8 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     case MoveActions::Down: return Direction::Down;
     default: break;
     }
-    if (!runner.CanMove || runner.IsInJetPack() || runner.LaneWidth <= 0) return std::nullopt;
+    if (!runner.CanMove || runner.LaneWidth <= 0) return std::nullopt;
+    if (runner.IsInJetPack()) return SeekBomb(runner, nullptr);
 
     const auto lanes = Look(game);
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
@@ -202,6 +233,9 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     }
     if (!runner.ChangingLane && ahead.Clear() < speed * DodgeTime) {
         if (const auto side = ChooseSide(lanes, current, speed)) return side;
+    }
+    if (ahead.Clear() >= speed * DodgeTime) {
+        if (const auto side = SeekBomb(runner, &lanes)) return side;
     }
     if (ahead.Gate > 0 && ahead.Gate < speed * SlideTime && !runner.IsDucking) return Direction::Down;
     if (ahead.Hurdle > 0 && ahead.Hurdle < speed * JumpTime && runner.IsOnGround) return Direction::Up;

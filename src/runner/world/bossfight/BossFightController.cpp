@@ -196,6 +196,8 @@ void BossFightController::StartTruckSequence() {
 }
 
 void BossFightController::DealDamageToTruckPlane() {
+    // A bomb still in flight when the fight ended strikes nothing: the robber has jumped, or the truck has gone.
+    if (!BossFightData().CurrentStage) return;
     SetHealth(CurrentHealth - BossFightConfiguration().BombDamage);
 }
 
