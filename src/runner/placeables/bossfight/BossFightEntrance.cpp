@@ -27,7 +27,8 @@ void BossFightEntrance::OnSpawn(TemplatePoolManager& pools) {
 
     GameController& game = Game();
     SourceWorldName = game.CurrentWorld().WorldName;
-    game.SideWorld = game.UniverseConfig->BossFightWorld;
+    game.SwitchToSideWorldOnNextUpdate(game.UniverseConfig->BossFightWorld);
+    game.StartTransitionToSideWorld();
     StartUpdating();
 }
 
