@@ -71,9 +71,6 @@ void LayOut(WorldStage& stage, BlockTour& tour) {
     entry.LevelBlockItems.SelectionItems = std::move(items);
     entry.LevelBlockItems.SelectionMode = Enterprise::SelectionGroupMode::Sequential;
     entry.SpecialLevelBlockItems.SelectionItems.clear();
-    // The rare worlds would take the run off the main street for a while; their own playtests go there.
-    entry.BossFightTransitionLevelBlockItems.SelectionItems.clear();
-    entry.CoonChaseTransitionLevelBlockItems.SelectionItems.clear();
     stage.NumberOfLevels = static_cast<int>(entry.LevelBlockItems.SelectionItems.size());
 }
 

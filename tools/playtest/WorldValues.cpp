@@ -5,7 +5,9 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 
 namespace Korvalen::Playtest {
@@ -60,9 +62,16 @@ const Command Transition("transition", "",
                          [](Session&, Arguments&) { GameController::Instance()->ForceTransition = true; });
 
 /// A cheat for tests of the main street, given before their run: this game has no special worlds, and so no entrance
-/// to one, and the run draws its chances just as it did before there were any.
+/// to one, the main street has no gates to the rare worlds, and the run draws its chances just as it did before there
+/// were any.
 const Command MainStreet("main-street", "", [](Session&, Arguments&) {
-    Need(Engine::Assets::Load<UniverseConfig>("Data/UniverseConfig")).SpecialWorlds.clear();
+    UniverseConfig& universe = Need(Engine::Assets::Load<UniverseConfig>("Data/UniverseConfig"));
+    universe.SpecialWorlds.clear();
+    for (WorldStage& stage : Need(universe.MainWorld).Stages) {
+        if (!stage.LevelBlock) continue;
+        stage.LevelBlock->BossFightTransitionLevelBlockItems.SelectionItems.clear();
+        stage.LevelBlock->CoonChaseTransitionLevelBlockItems.SelectionItems.clear();
+    }
 });
 
 /// Ends `invulnerable`.
