@@ -1,0 +1,3 @@
+# Every screen and dialog of the first hour, at the narrowest, a tall and the widest shape that the canvas holds.
+source "$(dirname "$0")/support/screens.bash"
+screens_at 540x960 1080x2400 1200x1500

@@ -1,0 +1,206 @@
+# Screenshots of every screen and dialog of the first hour, for looking at: `screens SIZE [OPTION...]` plays a new
+# player's first runs and a veteran's round of the menus at that size, and leaves the pictures in SIZE/ (or in
+# SIZE-LANGUAGE/ with --language). Positions that no button names are worked out from the size.
+screens() {
+    local size=$1 width=${1%x*} height=${1#*x}
+    shift
+    local folder=$size language
+    language=$(sed -n 's/.*--language \([^ ]*\).*/\1/p' <<<"$*")
+    [[ -z $language ]] || folder=$size-$language
+    # Canvas units to pixels: the 960x1440 canvas grows taller or wider with the screen.
+    local scale
+    scale=$(awk "BEGIN { print ($width / 960 < $height / 1440) ? $width / 960 : $height / 1440 }")
+    local x=$((width / 2)) character=$((height * 646 / 1000)) sound
+    sound=$(awk "BEGIN { printf \"%d\", 551 * $scale + 0.5 }")
+    rm -rf "$folder" && mkdir "$folder"
+    (
+        cd "$folder"
+        "$BRISKLANE_BIN/playtest" --size "$size" "$@" - <<SCRIPT
+# A new player: home, the tutorial run, game over, the builder's tutorial, a second run and the first vault.
+until state == HomeState
+seconds 2
+shot 01-home.png
+tap PlayGame
+until state == RunnerState
+seconds 12
+shot 02-tutorial.png
+swipe left
+seconds 3
+swipe up
+until run.height > 1 within 1
+seconds 1
+shot 03-hud.png
+autoplay 25
+until state == GameOverState within 120
+seconds 9
+shot 04-game-over-to-builder.png
+tap Build
+until state == YardUpgradeState
+seconds 3
+shot 05-builder-tutorial.png
+tap Upgrade
+seconds 7
+shot 06-builder-step-done.png
+tap Close
+until state == HomeState
+seconds 5
+shot 07-home-after-building.png
+tap PlayGame
+until state == RunnerState
+autoplay 40
+until state == GameOverState within 200
+seconds 9
+shot 08-game-over-to-vault.png
+tap Vault
+until state == ShopState
+seconds 2
+shot 09-vault-tutorial.png
+tap Crack
+seconds 3
+shot 10-vault-cracking.png
+tap OpenNow
+seconds 4
+shot 11-vault-opening.png
+tap Confirm
+seconds 3
+tap Confirm
+seconds 3
+tap Confirm
+seconds 3
+shot 12-shop-after-vault.png
+SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
+# A veteran: home and its dialogs, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
+until state == HomeState
+seconds 2
+shot 20-home.png
+tap Missions
+seconds 2
+shot 21-missions.png
+key escape
+until dialog == none within 3
+seconds 1
+key escape
+until dialog == ExitGameDialogState within 2
+seconds 1
+shot 22-exit.png
+key escape
+until dialog == none within 2
+tap BuyRemoveAds
+until dialog == RemoveAdsOfferDialogState
+seconds 1
+shot 23-remove-ads.png
+key escape
+until dialog == none within 3
+tap Settings
+until state == SettingsState
+seconds 1.5
+shot 24-settings.png
+tap $x $sound
+until state == GameSettingsState within 2
+seconds 1.5
+shot 25-sound.png
+tap Close
+until state == SettingsState
+seconds 1.5
+tap OpenCouponsDialog
+seconds 1.5
+shot 26-coupon.png
+key escape
+seconds 1.5
+tap ChangeName
+until dialog == ChooseNicknameDialogState
+seconds 1.5
+shot 27-name.png
+key escape
+until dialog == none
+seconds 1
+key escape
+until state == HomeState
+seconds 2
+tap Iap
+until state == ShopState
+seconds 2
+shot 28-shop.png
+drag $x $((height * 83 / 100)) $x $((height * 42 / 100))
+seconds 3
+shot 29-shop-further.png
+tap LootboxInfoPremium
+until dialog == InfoDialogState
+seconds 1
+shot 30-vault-odds.png
+tap Close
+until dialog == none
+tap Close
+until state == HomeState
+seconds 2
+tap Right
+until state == YardUnlockState
+seconds 2
+shot 31-worlds.png
+key escape
+until state == HomeState
+seconds 2
+tap Build
+until state == YardUpgradeState
+seconds 2
+shot 32-builder.png
+tap Close
+until state == HomeState
+seconds 2
+tap $x $character
+until state == CharacterSelectionState
+seconds 2
+shot 33-characters.png
+tap Info
+until dialog == PowerInfoDialogState
+seconds 1
+shot 34-power-info.png
+key escape
+until dialog == none
+tap Right
+seconds 2
+shot 35-character-locked.png
+tap Close
+until state == HomeState
+seconds 2
+tap PlayGame
+until run.distance > 5
+shot 36-hud.png
+tap Pause
+until dialog == GamePausedDialogState
+seconds 1
+shot 37-pause.png
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 4
+shot 38-game-over.png
+tap PlayGame
+until state == RunnerState
+frames 2
+until dialog == SaveMeDialogState within 90
+seconds 1
+shot 39-save-me.png
+tap SaveMeWithWatchVideo
+until dialog == SaveMeWatchVideoDialogState
+seconds 1
+shot 40-save-me-video.png
+tap Accept
+seconds 1
+shot 41-video.png
+SCRIPT
+    )
+}
+
+# Runs screens once for each argument ("SIZE [OPTION...]"), all at once, and fails if any of them does.
+screens_at() {
+    local pids=() run status=0
+    for run; do
+        # shellcheck disable=SC2086
+        screens $run >"screens-${run// /}.log" 2>&1 &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    ((status == 0)) || cat screens-*.log >&2
+    return $status
+}
