@@ -5,6 +5,9 @@
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace Korvalen::Playtest {
 namespace {
 
@@ -19,6 +22,22 @@ void RunUntil(Session& session, Arguments& arguments) {
 
 void RunExpect(Session&, Arguments& arguments) {
     if (const Condition condition(arguments); !condition.Holds()) throw Failure("{}.", condition.Actual());
+}
+
+/// KEY OP VALUE then COMMAND: for what the game may or may not do, such as showing an advertisement.
+void RunIf(Session& session, Arguments& arguments) {
+    const std::string line = arguments.Rest();
+    const size_t then = line.find(" then ");
+    if (then == std::string::npos) throw Failure("The command is missing; it is: if KEY OP VALUE then COMMAND");
+    Arguments conditionPart(line.substr(0, then));
+    if (!Condition(conditionPart).Holds()) return;
+
+    Arguments commandPart(line.substr(then + 6));
+    const std::string name = commandPart.Word();
+    const auto command = std::ranges::find(Command::All(), name, &Command::Name);
+    if (command == Command::All().end()) throw Failure("There is no command \"{}\".", name);
+    (*command)->Run(session, commandPart);
+    if (!commandPart.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
 }
 
 void RunPrint(Session&, Arguments& arguments) {
@@ -53,13 +72,20 @@ const Command Commands[] = {
     {"seconds", "S", &RunSeconds},
     {"until", "KEY OP VALUE [within S]", &RunUntil},
     {"expect", "KEY OP VALUE", &RunExpect},
+    {"if", "KEY OP VALUE then COMMAND", &RunIf},
     {"print", "KEY", &RunPrint},
     {"shot", "FILE.png", &RunShot},
     {"stats", "", &RunStats},
 };
 
+const auto ProcessStart = std::chrono::steady_clock::now();
+
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
 const Value Stored("store.", &ReadStore);
+const Value Uptime("uptime", [](std::string_view) -> Reading {
+    const std::chrono::duration<double> uptime = std::chrono::steady_clock::now() - ProcessStart;
+    return fmt::format("{:.3f}", uptime.count());
+});
 
 } // namespace
 } // namespace Korvalen::Playtest
