@@ -1,0 +1,164 @@
+# A stranger's first hour, by taps and swipes alone, under each store group: the tutorial run, the builder, the vault
+# and the character, runs until the first yard is built, and a restart that finds it all. The game is closed and
+# started again between steps, as a player would. Every wait is on a state or a key, so content may change.
+play() { "$BRISKLANE_BIN/playtest" --data save --set store-group="$group" "$@" -; }
+# Prints a key as the game has it now: "value KEY".
+value() { play <<<$'until state == HomeState\nprint '"$1" | sed -n "s/^$1=//p"; }
+
+# One run, steered by swipes, from home to game over and home again.
+run() {
+    play <<'SCRIPT'
+until state == HomeState
+tap PlayGame
+until state == RunnerState
+autoplay 600
+until dialog == SaveMeDialogState within 60
+until dialog != SaveMeDialogState
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == GameOverState
+tap Close
+until state == HomeState
+SCRIPT
+}
+
+# Stops the test with what the game printed.
+fail() { echo "$1" && exit 1; }
+
+# Buys the diamond vault with dynamite and opens it.
+diamond_vault() {
+    local diamonds
+    diamonds=$(value currency.diamond)
+    play <<SCRIPT
+until state == HomeState
+tap Iap
+until state == ShopState
+seconds 2
+drag 270 900 270 100
+seconds 1
+drag 270 900 270 100
+tap BuyPremiumVault
+until dialog == VaultOpeningDialogState within 10
+until currency.diamond > $diamonds
+$(for _ in $(seq 8); do printf 'if dialog == VaultOpeningDialogState then tap Confirm\nseconds 3\n'; done)
+until dialog == none
+SCRIPT
+}
+
+# The builder's rows that can be tapped, among the buttons that a script listed.
+rows_in() { sed -En 's|.*/(Row[0-9]+)/Card/Button .*|\1|p' <<<"$1"; }
+
+# Opens the builder and lists its buttons.
+builder() { play <<<$'until state == HomeState\ntap Build\nuntil state == YardUpgradeState\nseconds 3\nbuttons'; }
+
+# Taps one row of the first yard's builder and watches the video that it may ask for. Sets `left` to the steps left
+# and `listed` to the builder's buttons afterwards, and says whether a step was built.
+build() {
+    local tap="until state == HomeState
+tap Build
+until state == YardUpgradeState
+tap $1/Card/Button" after=$'\nseconds 3\nprint yard.yard_orrin.left\nbuttons' output before=$left
+    output=$(play <<<"$tap"$'\nseconds 3\nprint dialog'"$after") || fail "$output"
+    if [[ $output == *dialog=YardUpgradeWatchVideoDialogState* ]]; then
+        output=$(play <<<"$tap"$'\ntap AdCard/Panel/Buttons/Accept'"$after") || fail "$output"
+    fi
+    left=$(sed -n 's/^yard.yard_orrin.left=//p' <<<"$output")
+    listed=$output
+    ((left < before))
+}
+
+for group in googleplaypc googleplay; do
+    rm -rf save
+    echo "== $group"
+
+    play <<'SCRIPT'
+until state == HomeState
+expect tutorial.RunTutorial == open
+tap PlayGame
+until state == RunnerState
+until hand == shown
+expect run.distance < 70
+swipe left
+until run.lane == 1 within 3
+until hand == shown
+swipe up
+until run.height > 1 within 1
+autoplay 25
+until state == GameOverState within 120
+expect tutorial.RunTutorial == done
+until hand == shown within 20
+tap Build
+until state == YardUpgradeState
+until hand == shown
+tap Upgrade
+until tutorial.GameOverBuilderTutorial == done
+until hand == shown
+tap Close
+until state == HomeState
+SCRIPT
+
+    play <<'SCRIPT'
+until state == HomeState
+expect yard.yard_orrin == 2
+tap PlayGame
+until state == RunnerState
+autoplay 60
+until state == GameOverState within 200
+until hand == shown within 20
+tap Vault
+until state == ShopState
+until hand == shown
+tap Crack
+until hand == shown
+tap OpenNow
+until dialog == VaultOpeningDialogState within 10
+tap Confirm
+tap Confirm
+tap Confirm
+until currency.diamond == 5
+until tutorial.VaultTutorial == done
+SCRIPT
+
+    play <<'SCRIPT'
+until state == HomeState
+expect tutorial.CharacterTutorial == open
+until hand == shown
+tap 270 620
+until state == CharacterSelectionState
+until hand == shown
+tap Upgrade
+until tutorial.CharacterTutorial == done
+until hand == shown
+tap Right
+tap Close
+until state == HomeState
+SCRIPT
+
+    # Runs pay for the yard; after each, the builder's rows are tapped until none that is left can be paid. Runs pay
+    # no diamonds, so when a run's gold has built nothing, dynamite buys a vault of them.
+    left=$(value yard.yard_orrin.left)
+    for round in $(seq 15); do
+        ((left > 0)) || break
+        run
+        unpaid=" "
+        before=$left
+        listed=$(builder)
+        while ((left > 0)); do
+            [[ -n $(rows_in "$listed") ]] || listed=$(builder)
+            row=$(rows_in "$listed" | grep -vxF -f <(tr ' ' '\n' <<<"$unpaid" | sed '/^$/d') | head -1 || true)
+            [[ -n $row ]] || break
+            build "$row" || unpaid+="$row "
+        done
+        ((left < before)) || diamond_vault
+    done
+
+    play <<'SCRIPT'
+until state == HomeState
+expect yard.yard_orrin.left == 0
+expect tutorial.RunTutorial == done
+expect tutorial.GameOverBuilderTutorial == done
+expect tutorial.VaultTutorial == done
+expect tutorial.CharacterTutorial == done
+expect currency.bar-gold >= 0
+expect currency.diamond >= 0
+SCRIPT
+done
