@@ -19,8 +19,9 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXP
 add_link_options(-fuse-ld=mold -rdynamic)
 
 if(BRISKLANE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-        -fsanitize-blacklist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignores.txt)
+    # The coverage counters guide the fuzzers, which this preset builds with the sanitizers.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer -fsanitize-blacklist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignores.txt)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,6 +1,7 @@
 enable_testing()
 
 brisklane_glob(test_sources tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^tests/fuzz/")
 set(support_sources ${test_sources})
 list(FILTER support_sources INCLUDE REGEX "^tests/support/")
 
@@ -48,4 +49,16 @@ foreach(script IN LISTS scripts)
     else()
         brisklane_add_test(${name} bash -euo pipefail ${PROJECT_SOURCE_DIR}/${script})
     endif()
+endforeach()
+
+# Each tests/fuzz/NAME.cpp is a libFuzzer program, fuzz_NAME. With the sanitizers the whole game is instrumented to
+# guide it; elsewhere only the harness is, and the test replays the seeds in tests/fuzz/seeds/NAME with some mutations.
+brisklane_glob(fuzzers tests/fuzz/*.cpp)
+foreach(fuzzer IN LISTS fuzzers)
+    get_filename_component(name ${fuzzer} NAME_WE)
+    brisklane_add_program(fuzz_${name} ${fuzzer})
+    target_include_directories(fuzz_${name} PRIVATE tests/fuzz)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    brisklane_add_test(fuzz/${name} ${PROJECT_SOURCE_DIR}/tools/scripts/fuzz --replay $<TARGET_FILE:fuzz_${name}> 3000)
 endforeach()

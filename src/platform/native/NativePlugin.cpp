@@ -16,6 +16,12 @@ void NativePlugin::Deliver(std::string_view objectName, std::string_view method,
     Engine::Log::Warning(fmt::format("Nothing on '{}' handles the native message '{}'", objectName, method));
 }
 
+std::vector<std::string> NativePlugin::Methods() const {
+    std::vector<std::string> methods;
+    for (const auto& [method, handler] : _handlers) methods.push_back(method);
+    return methods;
+}
+
 void NativePlugin::Handle(std::string method, std::function<void(const std::string&)> handler) {
     _handlers[std::move(method)] = std::move(handler);
 }

@@ -16,6 +16,9 @@ public:
     /// plugin handles is logged and dropped.
     static void Deliver(std::string_view objectName, std::string_view method, const std::string& text);
 
+    /// The messages that this plugin handles.
+    std::vector<std::string> Methods() const;
+
 protected:
     /// Calls go to the object that the activity's `getter` hands out; without one, to the activity itself.
     explicit NativePlugin(std::string getter = {}) : _getter(std::move(getter)) {}
