@@ -27,6 +27,15 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
+/// The most that the process has held in memory, from the kernel's own count.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
@@ -40,6 +49,7 @@ FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _drawingInThisFrame = {};
     const Cost total = Measure(step);
+    _frameMilliseconds.push_back(total.Milliseconds);
     _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
     _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
 }
@@ -55,11 +65,12 @@ void FrameStatistics::MeasureDrawing(const std::function<void()>& draw) {
 std::string FrameStatistics::TakeReport() {
     std::string report = fmt::format(
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
-        R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f}}})",
+        R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
+        R"("rss_peak_mb":{:.1f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
-        ResidentMegabytes());
+        ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), PeakResidentMegabytes());
     *this = {};
     return report;
 }

@@ -25,6 +25,7 @@ private:
 
     static Cost Measure(const std::function<void()>& work);
 
+    std::vector<double> _frameMilliseconds;
     std::vector<double> _simulationMilliseconds;
     std::vector<double> _drawingMilliseconds;
     std::vector<double> _allocations;
