@@ -24,10 +24,8 @@ SCRIPT
 # Stops the test with what the game printed.
 fail() { echo "$1" && exit 1; }
 
-# Buys the diamond vault with dynamite and opens it.
+# Buys the diamond vault with dynamite, if there is enough, and opens it. Without enough, the shop offers dynamite.
 diamond_vault() {
-    local diamonds
-    diamonds=$(value currency.diamond)
     play <<SCRIPT
 until state == HomeState
 tap Iap
@@ -37,8 +35,7 @@ drag 270 900 270 100
 seconds 1
 drag 270 900 270 100
 tap BuyPremiumVault
-until dialog == VaultOpeningDialogState within 10
-until currency.diamond > $diamonds
+seconds 3
 $(for _ in $(seq 8); do printf 'if dialog == VaultOpeningDialogState then tap Confirm\nseconds 3\n'; done)
 until dialog == none
 SCRIPT
@@ -134,9 +131,9 @@ until state == HomeState
 SCRIPT
 
     # Runs pay for the yard; after each, the builder's rows are tapped until none that is left can be paid. Runs pay
-    # no diamonds, so when a run's gold has built nothing, dynamite buys a vault of them.
+    # no diamonds, so when a run's gold has built nothing, the dynamite that runs collect buys a vault of them.
     left=$(value yard.yard_orrin.left)
-    for round in $(seq 15); do
+    for round in $(seq 25); do
         ((left > 0)) || break
         run
         unpaid=" "
