@@ -16,7 +16,11 @@
 #include "foundation/json/JsonSerializer.h"
 #include "promo/popups/MasterPopup.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
 #include "support/DesktopTest.h"
+
+#include <set>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -67,6 +71,22 @@ TEST_F(ShippedDataTest, WhatIsOnSaleCanBeDelivered) {
         if (pack.CurrencyId()) EXPECT_EQ(offer.Items.value().at(0).Name, pack.CurrencyId());
         if (pack.Type == BrskIapPack::IapPackType::Character) EXPECT_NE(Characters.GetByIapId(pack.Id), nullptr);
     }
+}
+
+TEST_F(ShippedDataTest, SpecialEntrancesLeadOnlyToTheSpecialWorldsThatExist) {
+    const auto game = Document<GameBackendConfiguration>();
+    std::set<std::string> offered;
+    float sum = 0;
+    for (const auto& [name, chance] : game.ConfigKv->SpecialWorldFrequencyConfig->Probabilities()) {
+        if (chance <= 0) continue;
+        offered.insert(name);
+        sum += chance;
+    }
+    std::set<std::string> existing;
+    for (const WorldConfig* world : Require<UniverseConfig>("Data/UniverseConfig").SpecialWorlds)
+        existing.insert(world->WorldName);
+    EXPECT_EQ(offered, existing);
+    EXPECT_NEAR(sum, 1, 1e-5);
 }
 
 TEST_F(ShippedDataTest, TheDocumentNamesOnlyWhatExistsAndBlocksNoVideo) {

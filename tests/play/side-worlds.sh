@@ -6,15 +6,7 @@ tap PlayGame
 until run.distance > 5
 invulnerable
 lead-to $world
-transition
-until track.block == Orrin1_ToSubway within 60
-# From any lane, into the middle one, where the subway is.
-swipe left
-seconds 0.4
-swipe left
-seconds 0.4
-swipe right
-until subway.descending == yes within 10
+take-subway 90
 until world == $world within 10
 until subway.ascending == no within 10
 vulnerable

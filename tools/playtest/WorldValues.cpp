@@ -3,6 +3,7 @@
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/Subway.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
@@ -46,15 +47,50 @@ const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
             auto& available = game->RunnerStateData->AvailableSideWorldsForTransition;
             available.Clear();
             available.Add(world);
-            // A special world is reached through its own entrance, which then comes every time.
-            if (worlds == &universe.SpecialWorlds) {
-                game->LevelBlockGeneratorFactory->SpecialSideWorldSelector.Initialize({world}, {});
-                game->RunnerConfiguration->SpecialWorldEntranceSpawnChance = 1;
-            }
+            // A special world is reached through its own entrance, which then comes every time; a side world only
+            // through a subway, which then always comes instead.
+            const bool isSpecial = worlds == &universe.SpecialWorlds;
+            if (isSpecial) game->LevelBlockGeneratorFactory->SpecialSideWorldSelector.Initialize({world}, {});
+            game->RunnerConfiguration->SpecialWorldEntranceSpawnChance = isSpecial ? 1 : 0;
             return;
         }
     }
     throw Failure(fmt::format("There is no side or special world {}.", name));
+});
+
+/// The nearest subway ahead of the runner that leads somewhere, or none.
+const Brisklane::Subway* NextSubway(const GameController& game) {
+    const float z = game.CharacterPathKinematics->WorldSpacePosition.z;
+    const Brisklane::Subway* nearest = nullptr;
+    for (const PlaceableList* list : {&game.NearObstacles, &game.LowFarAwayObjects}) {
+        for (const auto& placeable : *list) {
+            const auto* subway = dynamic_cast<const Brisklane::Subway*>(placeable.Get());
+            if (!subway || !subway->SideWorld || subway->Position().z < z) continue;
+            if (!nearest || subway->Position().z < nearest->Position().z) nearest = subway;
+        }
+    }
+    return nearest;
+}
+
+/// Asks for a way off the main street and steers into its lane as a player would, until the runner goes down a
+/// subway; one that he passes by, in a flight say, is asked for again.
+const Command TakeSubway("take-subway", "S", [](Session& session, Arguments& arguments) {
+    const double end = session.Elapsed() + arguments.Number();
+    while (session.Elapsed() < end) {
+        GameController& game = *GameController::Instance();
+        const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
+        if (runner.DescendIntoSubway) return;
+
+        const Brisklane::Subway* subway = NextSubway(game);
+        if (!subway) game.ForceTransition = true;
+        const float x = subway ? subway->Position().x : 0;
+        const int lane = x < 0 ? 0 : x > 0 ? 2 : 1;
+        if (subway && !runner.ChangingLane && runner.CanMove && lane != runner.CurrentLane)
+            session.Swipe(lane < runner.CurrentLane ? Direction::Left : Direction::Right);
+        else
+            session.Frame();
+    }
+    throw Failure("The runner went down no subway.");
 });
 
 /// A cheat: the next block that may be a way out of the main street is one.
