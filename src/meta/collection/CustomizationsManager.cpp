@@ -328,7 +328,11 @@ void CustomizationsManager::RemoveNewlyUnlockedCustomization(CustomizationType t
 }
 
 bool CustomizationsManager::IsCharacterDiscovered(const std::string& id) const {
-    return std::ranges::count(CharacterIdsNeedNewBadge, id) == 0 || UserPrefs::HasKey(GetDiscoveredKey(id));
+    if (std::ranges::count(CharacterIdsNeedNewBadge, id) == 0) return true;
+    // Home asks every frame, so the key is built in storage that stays.
+    static std::string key;
+    key.assign(id).append(GetDiscoveredKey(""));
+    return UserPrefs::HasKey(key);
 }
 
 bool CustomizationsManager::ShouldShowNewCharacterBadge(const Customization* customization) const {

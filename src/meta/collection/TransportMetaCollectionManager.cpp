@@ -28,8 +28,9 @@ using Entry = TransportMetaCollectionTransportConfig;
 using Entries = TransportMetaCollectionManager::Entries;
 using State = TransportMetaCollectionTransportState;
 
-constexpr const char* UnlockedKey = "TransportMetaCollectionManager.Unlocked";
-constexpr const char* EnterNumberKey = "TransportMetaCollectionManager.EnterNumber";
+// Texts already, since home asks for them every frame.
+const std::string UnlockedKey = "TransportMetaCollectionManager.Unlocked";
+const std::string EnterNumberKey = "TransportMetaCollectionManager.EnterNumber";
 constexpr const char* ConfigHashKey = "TransportMetaCollectionManager.ConfigHash";
 constexpr const char* WatchedVideosKey = "TransportMetaCollectionManager.WatchedVideosPerTransport";
 constexpr int RunsUntilEntryPoint = 2;

@@ -90,8 +90,8 @@ bool BrskVideoClipManager::IsVaultTutorialPostRunComplete() const {
     return TutorialManager->AreInitialTutorialsDone() && TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() > 0;
 }
 
-bool BrskVideoClipManager::Require(bool isMet, const std::string& missReason) {
-    if (!isMet) ReportVideoClipOpportunityMissReason(missReason);
+bool BrskVideoClipManager::Require(bool isMet, std::string_view missReason) {
+    if (!isMet) ReportVideoClipOpportunityMissReason(std::string(missReason));
     return isMet;
 }
 

@@ -60,7 +60,7 @@ public:
 private:
     void OnGridReloaded(const Config::GameBackendConfiguration& configuration);
     /// Gives `isMet`, having reported the reason when it is not.
-    bool Require(bool isMet, const std::string& missReason);
+    bool Require(bool isMet, std::string_view missReason);
 
     std::string _lastVideoClipOpportunityMissSource;
 };

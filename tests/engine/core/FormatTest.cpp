@@ -79,6 +79,8 @@ TEST(FormatTest, TheTextHashIsFixed) {
     EXPECT_EQ(StableHash(""), 371857150);
     EXPECT_EQ(StableHash("a"), 372029373);
     EXPECT_EQ(StableHash("abc"), 1099313834);
+    EXPECT_EQ(StableHash("StartPulsate"), -1195350120);
+    EXPECT_EQ(StableHash("Élan"), -1139979568);
 }
 
 } // namespace
