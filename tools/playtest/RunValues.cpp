@@ -5,6 +5,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/session/RunnerState.h"
+#include "runner/tutorial/RunTutorials.h"
 
 namespace Korvalen::Playtest {
 namespace {
@@ -26,6 +27,16 @@ const Value Run("run.", [](std::string_view key) -> Reading {
     if (key == "speed") return fmt::format("{:.2f}", runner.CurrentSpeed);
     if (key == "world") return run.AnalyticsLastWorldName;
     if (key == "dizzy") return std::string(runner.IsInWobble ? "yes" : "no");
+    if (key == "tutorial") {
+        // The move that the tutorial stands waiting for, whether it is still going on, or its last step.
+        const BaseTutorialController& tutorial = *game->RunnerTutorialController;
+        if (!tutorial.IsTutorialInProgress) return std::string("none");
+        if (tutorial.CurrentTutorialStep == BaseTutorialController::TutorialStepEnum::Go) return std::string("go");
+        if (!tutorial.TutorialPause) return std::string("running");
+        constexpr std::string_view Steps[] = {"enable-up", "up",          "enable-down", "down", "enable-right",
+                                              "right",     "enable-left", "left",        "go"};
+        return std::string(Steps[static_cast<int>(tutorial.CurrentTutorialStep)]);
+    }
     if (key == "goals") return std::to_string(run.GoalsScored);
     if (key == "crashed") return runner.GameOver ? "yes" : "no";
     if (key == "on") {
