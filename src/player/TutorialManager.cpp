@@ -2,6 +2,7 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "data/shop/VaultConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/util/BitUtils.h"
 #include "foundation/util/BuildConfig.h"
 #include "meta/collection/YardManager.h"
@@ -86,8 +87,9 @@ void TutorialManager::StoreAndSave(int64_t tutorialState) {
 
 void TutorialManager::SetTutorialsToDoneOnPurchase() {
     for (const Stage step : StepsSkippedByPurchase) SetTutorialDone(step);
-    if (BuildConfig::IsProdOrDevel && ValidateTutorialState())
-        throw Engine::InvalidOperationError("Invalid tutorial state!");
+    // A strict check, but a warning only: thrown, it would stop the purchase that called it from being delivered. New
+    // missions alone, which imply their tutorial only from the next launch, are enough to trip it.
+    if (ValidateTutorialState() && BuildConfig::IsProdOrDevel) Engine::Log::Warning("Invalid tutorial state!");
 }
 
 bool TutorialManager::ValidateTutorialState() {

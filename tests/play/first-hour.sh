@@ -1,11 +1,13 @@
-# A stranger's first hour, by taps and swipes alone, under each store group: the tutorial run, the builder, the vault
-# and the character, runs until the first yard is built, and a restart that finds it all. The game is closed and
-# started again between steps, as a player would. Every wait is on a state or a key, so content may change.
+# A stranger's first hour, by taps and swipes alone: the tutorial run, the builder, the vault and the character, runs
+# until the first yard is built, and a restart that finds it all. The game is closed and started again between steps,
+# as a player would. Every wait is on a state or a key, so content may change. This is the desktop's store group;
+# first-hour-phone.sh plays it in a phone's.
 play() { "$BRISKLANE_BIN/playtest" --data save --set store-group="$group" "$@" -; }
 # Prints a key as the game has it now: "value KEY".
 value() { play <<<$'until state == HomeState\nprint '"$1" | sed -n "s/^$1=//p"; }
 
-# One run, steered by swipes, from home to game over and home again.
+# One run, steered by swipes, from home to game over and home again. The save-me offer mostly counts down by itself,
+# but one of its forms waits for an answer.
 run() {
     play <<'SCRIPT'
 until state == HomeState
@@ -13,7 +15,9 @@ tap PlayGame
 until state == RunnerState
 autoplay 600
 until dialog == SaveMeDialogState within 60
-until dialog != SaveMeDialogState
+seconds 6
+if dialog == SaveMeDialogState then tap Close
+seconds 1
 if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
 until state == GameOverState
 tap Close
@@ -63,7 +67,7 @@ tap $1/Card/Button" after=$'\nseconds 3\nprint yard.yard_orrin.left\nbuttons' ou
     ((left < before))
 }
 
-for group in googleplaypc googleplay; do
+for group in ${STORE_GROUPS:-googleplaypc}; do
     rm -rf save
     echo "== $group"
 

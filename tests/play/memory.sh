@@ -4,11 +4,14 @@ run='tap PlayGame
 until state == RunnerState
 autoplay 300
 until dialog == SaveMeDialogState within 60
-until dialog != SaveMeDialogState
+seconds 6
+if dialog == SaveMeDialogState then tap Close
+seconds 1
 if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
 until state == GameOverState
 stats'
-# A run of autoplay lasts about five minutes.
+# The save-me offer mostly counts down by itself, but one of its forms waits for an answer. A run of autoplay lasts
+# about five minutes.
 runs=$(((${GAME_MINUTES:-15} + 4) / 5))
 script=$'until state == HomeState\n'"$(for _ in $(seq "$runs"); do echo "$run"; done)"
 rss=($("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))

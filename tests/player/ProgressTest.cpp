@@ -63,6 +63,13 @@ TEST_F(TutorialTest, OnlyAChangeSaves) {
     EXPECT_EQ(Persistence().UserEntity()->TutorialState, Bits({0, 1, 2, 3, 4, 5, 8, 9}));
 }
 
+// New missions imply their tutorial only from the next launch; a purchase in between must still be delivered.
+TEST_F(TutorialTest, APurchaseAfterNewMissionsCompletesTheirStepsWithoutThrowing) {
+    Tutorials.SetTutorialDone(TutorialSecondaryStage::FTUEMissionsShown);
+    EXPECT_NO_THROW(Tutorials.SetTutorialsToDoneOnPurchase());
+    EXPECT_EQ(Persistence().UserEntity()->TutorialState, Bits({0, 1, 2, 3, 4, 5, 8, 9, 11, 12, 26}));
+}
+
 TEST_F(TutorialTest, TheFirstVaultIsRigged) {
     std::vector<int> amounts;
     for (const bool isFirst : {true, false, false, true})
