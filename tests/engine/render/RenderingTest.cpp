@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/Sky.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Engine {
@@ -115,6 +116,17 @@ TEST_F(RenderingTest, SkinFollowsItsBonesAndTheirReplacements) {
     EXPECT_EQ(Seen(1, 3), Red);
     figure->GetComponentInChildren<SkinnedMeshRenderer>()->SetBones({&Spawn("position: [-3, 0, 0]")->GetTransform()});
     EXPECT_EQ(Seen(-3, 1), Red);
+}
+
+TEST_F(RenderingTest, ACamerasOwnSkyChangesOnlyWhatItSetsOfTheScenes) {
+    Spawn("Sky: {Zenith: '#f00', SunColor: '#000'}");
+    const auto camera = Spawn("{Camera: {}, Sky: {SunColor: '#0f0'}}")->GetComponent<Camera>();
+    const PropertyBlock& values = Sky::For(*camera)->ShaderValues();
+    EXPECT_EQ(values.GetVector("_SkyColor"), Vector4(1, 0, 0, 1));
+    EXPECT_EQ(values.GetVector("_SunColor"), Vector4(0, 1, 0, 1));
+
+    camera->Atmosphere = false;
+    EXPECT_FALSE(Sky::For(*camera)->ShaderValues().Find("_SkyColor"));
 }
 
 TEST_F(RenderingTest, TexturesStandUprightThroughRenderTexturesAndPortraits) {
