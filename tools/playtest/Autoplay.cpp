@@ -6,6 +6,7 @@
 #include "runner/placeables/bossfight/TruckPlaneObstacle.h"
 #include "runner/placeables/obstacles/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/Ball.h"
+#include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/FullPipe.h"
 #include "runner/placeables/obstacles/HalfPipe.h"
 #include "runner/placeables/obstacles/Hole.h"
@@ -122,6 +123,23 @@ void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLan
     view.*kind = std::min(view.*kind, distance);
 }
 
+/// A floating floor's tile is a hole to jump over unless it stands, closed, until the runner is past it.
+void SeeFloor(const FloatingFloorObstacle& floor, std::array<LaneView, Lanes>& lanes,
+              const CharacterPathKinematics& runner) {
+    using State = FloatingFloorObstacle::PlatformState;
+    const float distance = floor.GetTransform().Position().z - runner.WorldSpacePosition.z;
+    if (distance + floor.ObstacleSize.z < -0.3f) return;
+    const float speed = std::max(runner.CurrentSpeed, 1.0f);
+    const float passed = (std::max(0.0f, distance) + floor.ObstacleSize.z) / speed + JumpTime;
+    for (int i = 0; i < floor.ActivePlatformCount; ++i) {
+        const auto* platform = floor.GetPlatform(i);
+        if (!platform || !platform->Hole || floor.StateOf(i) == State::Disabled) continue;
+        if (floor.StateOf(i) == State::Up && floor.TimerOf(i) > passed) continue;
+        const int lane = Math::RoundToInt(platform->Hole->GetTransform().Position().x / runner.LaneWidth) + Lanes / 2;
+        if (lane >= 0 && lane < Lanes) See(*platform->Hole, distance, lanes[lane], lane == runner.CurrentLane, runner);
+    }
+}
+
 std::array<LaneView, Lanes> Look(GameController& game) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
@@ -135,6 +153,7 @@ std::array<LaneView, Lanes> Look(GameController& game) {
         for (const int lane : LanesAtArrival(*obstacle, arrival, runner.LaneWidth)) {
             if (lane >= 0 && lane < Lanes) See(*obstacle, distance, lanes[lane], lane == runner.CurrentLane, runner);
         }
+        if (const auto floor = obstacle.As<FloatingFloorObstacle>()) SeeFloor(*floor, lanes, runner);
     }
     return lanes;
 }

@@ -1,6 +1,7 @@
 #include "runner/placeables/CollidableObject.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 
@@ -8,10 +9,23 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
+/// Ids of the collidables that a template holds inside itself, apart from those of the pools.
+struct NestedIds {
+    int Next = std::numeric_limits<int>::min() / 2;
+};
+
+/// A box belongs to the nearest collidable above it: one nested in a template keeps its own.
 void FindColliders(CollidableObject& object, const Engine::Node&, Engine::LoadContext&) {
-    object.Colliders = object.GetComponentsInChildren<KvBoxCollider>(Engine::Search::IncludeInactive);
+    object.Colliders.clear();
     object.ColliderTransforms.clear();
-    for (const auto& box : object.Colliders) object.ColliderTransforms.push_back(&box->GetTransform());
+    for (const auto& box : object.GetComponentsInChildren<KvBoxCollider>(Engine::Search::IncludeInactive)) {
+        if (box->GetComponentInParent<CollidableObject>() != &object) continue;
+        object.Colliders.push_back(box);
+        object.ColliderTransforms.push_back(&box->GetTransform());
+    }
+    for (const auto& nested : object.NestedCollidables()) {
+        if (nested->HashId == 0) nested->HashId = ++Engine::Static<NestedIds>().Next;
+    }
 }
 
 } // namespace
@@ -22,6 +36,12 @@ DESCRIBE(CollidableObject, PlaceableObject) {
     FIELD(Mission);
     FIELD(ColliderTransforms);
     type.AfterRead(&FindColliders);
+}
+
+std::vector<Ref<CollidableObject>> CollidableObject::NestedCollidables() const {
+    auto nested = GetComponentsInChildren<CollidableObject>(Engine::Search::IncludeInactive);
+    std::erase_if(nested, [this](const Ref<CollidableObject>& collidable) { return collidable.Get() == this; });
+    return nested;
 }
 
 void CollidableObject::OnPlaced(PlaceableLocation location) {

@@ -11,7 +11,8 @@ FLAGS_ENUM(ObstacleCollisionConfig);
 /// What an obstacle counts as in missions to jump over things.
 enum class MissionModifier { None, RedCar, BlueCar, YellowCar, WoodenCrate, Roadblock, PurpleCar, ShortObstacle };
 
-/// A placeable with boxes. Only its template has the boxes themselves; an instance has their places.
+/// A placeable with boxes. Only its template has the boxes themselves; an instance has their places. A collidable
+/// inside another (the hole under a floor's platform) keeps its own boxes, under an id of its own.
 class CollidableObject : public PlaceableObject {
 public:
     using MissionModifier = Brisklane::MissionModifier;
@@ -35,6 +36,8 @@ public:
     void OnPlaced(PlaceableLocation location) override;
     void OnDeSpawn(TemplatePoolManager& pools) override;
     void EnableAllColliders(bool enable);
+    /// The collidables below this one in its hierarchy.
+    std::vector<Ref<CollidableObject>> NestedCollidables() const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -311,6 +311,63 @@ TEST_F(StuntsTest, AFloorWithoutClipsFallsAtOnceAndAHoleTooSlowForTheFallNeverOp
     EXPECT_FALSE(everOpen);
 }
 
+TEST_F(StuntsTest, AFloorsHolesKeepTheirOwnBoxesAndCatchTheRunnerOnlyWhileOpen) {
+    const auto& ice = *Engine::Assets::Load<WorldConfig>("Worlds/Ice");
+    Pools->LoadWorldTemplatePools(const_cast<WorldConfig&>(ice));
+    Collision->RefreshStaticColliderField();
+    const int hashId = ice.Kit->UsedTemplates().at("FloatingFloor")->HashId;
+    const auto source = Pools->FindPool(hashId)->TemplateSource.As<FloatingFloorObstacle>();
+    // The floor has no box of its own: each lies with the hole above it, under an id that no pool has.
+    EXPECT_THAT(source->Colliders, testing::IsEmpty());
+    std::set<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        const Hole& hole = *source->Platforms[i].Hole;
+        EXPECT_EQ(hole.Colliders.size(), 1u);
+        EXPECT_FALSE(Pools->IsInPool(hole.HashId));
+        EXPECT_TRUE(Collision->CollidersByHashId.contains(hole.HashId)) << i;
+        ids.insert(hole.HashId);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+
+    const auto floor = Pools->Spawn<FloatingFloorObstacle>(hashId);
+    floor->GetTransform().SetPosition({0, 0, 20});
+    const Ref<Hole> middle = floor->Platforms[1].Hole;
+    EXPECT_EQ(middle->HashId, source->Platforms[1].Hole->HashId);
+    Placeables.Add(floor);
+    Placeables.Add(middle);
+    const auto fallsIn = [&] {
+        bool isInHole = false;
+        Position = {0, 0, 18};
+        while (Position.z < 24) {
+            const Vector3 start = Position;
+            Vector3 safe = start, offset{0};
+            Position.z += 0.25f;
+            Collision->Collide(
+                Placeables, Position, Position, safe, start, start, OnGround, offset, {},
+                [&](CollidableObject& object, KvBoxCollider*, KvHitInfo&, Vector3, Vector3, CollideDelegateType) {
+                    isInHole |= &object == middle.Get();
+                    return false;
+                });
+        }
+        return isInHole;
+    };
+    EXPECT_FALSE(middle->Owner().IsActiveSelf());
+    EXPECT_FALSE(fallsIn()) << "over a standing tile";
+    floor->SetPlatformTriggerDelays(nullptr);
+    for (int frame = 0; frame < 120; ++frame) floor->StepPlatforms(1 / 60.0f);
+    ASSERT_EQ(floor->StateOf(1), FloatingFloorObstacle::PlatformState::Down);
+    EXPECT_TRUE(fallsIn()) << "over the open hole";
+
+    // The nested boxes stay known while their template's pool does, and a floor taken again stands whole.
+    Collision->RefreshStaticColliderField();
+    EXPECT_TRUE(Collision->CollidersByHashId.contains(middle->HashId));
+    floor->Platforms[1].Animation->GetTransform().Find("Slab")->SetLocalPosition({0, -1.4f, 0});
+    Pools->Despawn(*floor);
+    const auto again = Pools->Spawn<FloatingFloorObstacle>(hashId);
+    EXPECT_EQ(again->Platforms[1].Animation->GetTransform().Find("Slab")->LocalPosition().y, 0);
+    EXPECT_FALSE(again->Platforms[1].Hole->Owner().IsActiveSelf());
+}
+
 TEST_F(StuntsTest, AShotPlaceableIsListedOnceHoweverOftenItIsHitInAFrame) {
     DestructibleObjectTracker tracker;
     const auto crate = Engine::SceneObject::Create("Crate");

@@ -187,13 +187,23 @@ void CollisionController::RefreshStaticColliderField() {
 }
 
 void CollisionController::CleanStaticColliderField() {
-    std::erase_if(CollidersByHashId, [&](const auto& entry) { return !PoolManager->IsInPool(entry.first); });
+    std::erase_if(_nestedOwners, [&](const auto& entry) { return !PoolManager->IsInPool(entry.second); });
+    std::erase_if(CollidersByHashId, [&](const auto& entry) {
+        return !PoolManager->IsInPool(entry.first) && !_nestedOwners.contains(entry.first);
+    });
 }
 
 void CollisionController::AddToStaticColliderField() {
     for (const auto& [hashId, pool] : PoolManager->Pools()) {
         const auto source = pool.TemplateSource.As<CollidableObject>();
-        if (source && !source->Colliders.empty()) CollidersByHashId.try_emplace(hashId, source->Colliders);
+        if (!source) continue;
+        if (!source->Colliders.empty()) CollidersByHashId.try_emplace(hashId, source->Colliders);
+        // These stand at their places in the template, which is parked with the rest.
+        for (const auto& nested : source->NestedCollidables()) {
+            if (nested->Colliders.empty()) continue;
+            CollidersByHashId.try_emplace(nested->HashId, nested->Colliders);
+            _nestedOwners.try_emplace(nested->HashId, hashId);
+        }
     }
 }
 

@@ -31,7 +31,8 @@ public:
     Ref<CollidableObject> LastCollidableObjectHit;
     Ref<CollidableObject> LastGroundCollidableObjectHit;
 
-    /// Follows the pools: forgets the templates of those that are gone, and takes in the new ones.
+    /// Follows the pools: forgets the templates of those that are gone, and takes in the new ones, with the collidables
+    /// nested in them.
     void RefreshStaticColliderField();
     void CleanStaticColliderField();
     void AddToStaticColliderField();
@@ -76,6 +77,8 @@ private:
 
     Entered _entered;
     Entered _enteredInPreviousTest;
+    /// The pool of the template that holds each nested collidable.
+    std::unordered_map<int, int> _nestedOwners;
 };
 
 } // namespace Korvalen::Brisklane

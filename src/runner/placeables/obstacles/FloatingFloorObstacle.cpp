@@ -113,7 +113,20 @@ void FloatingFloorObstacle::ResetPlatforms(bool setupHoleActive) {
         CancelHoleActivation(i);
         ResetAnimationSpeeds(i);
         if (!platform.Enabled || setupHoleActive) SetHoleActive(i, false);
+        // A floor taken again from its pool may have left a tile down.
+        if (setupHoleActive) PoseRisen(i);
     }
+}
+
+void FloatingFloorObstacle::PoseRisen(int index) {
+    const Ref<Engine::ClipPlayer>& animation = Platforms[index].Animation;
+    if (!animation) return;
+    const auto state = animation->State(fmt::format("{}_{}_{}", AnimationNamePrefix, index, UpAnimationSuffix));
+    if (!state) return;
+    animation->Stop();
+    animation->Play(state->Name);
+    state->Time = state->Length();
+    animation->Sample();
 }
 
 void FloatingFloorObstacle::StepPlatformTimers(float deltaTime) {

@@ -111,6 +111,8 @@ private:
     void SetUp(int index);
     bool PlayPlatformClip(int index, std::string_view suffix, float duration);
     void ResetAnimationSpeeds(int index);
+    /// At the end of its rise.
+    void PoseRisen(int index);
     void StartHoleActivation(int index);
     void CancelHoleActivation(int index) { _pendingHoleActivations[index] = false; }
     void SetHoleActive(int index, bool active);
