@@ -184,10 +184,10 @@ shot 39-save-me.png
 tap SaveMeWithWatchVideo
 until dialog == SaveMeWatchVideoDialogState
 seconds 1
-shot 40-save-me-video.png
+shot 40-video.png
 tap Accept
 seconds 1
-shot 41-video.png
+shot 41-saved.png
 SCRIPT
     )
 }
