@@ -1,6 +1,6 @@
 # Screenshots of every screen and dialog of the first hour, for looking at: `screens SIZE [OPTION...]` plays a new
-# player's first runs and a veteran's round of the menus at that size, and leaves the pictures in SIZE/ (or in
-# SIZE-LANGUAGE/ with --language). Positions that no button names are worked out from the size.
+# player's first runs, then a veteran's round of the menus, the shop and the wheel, at that size, and leaves the
+# pictures in SIZE/ (or in SIZE-LANGUAGE/ with --language). Positions that no button names are worked out from the size.
 screens() {
     local size=$1 width=${1%x*} height=${1#*x}
     shift
@@ -188,6 +188,48 @@ shot 40-video.png
 tap Accept
 seconds 1
 shot 41-saved.png
+SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
+# A veteran's purchases and prizes: the pretend store, a reward, a shortage of dynamite and the prize wheel.
+until state == HomeState
+seconds 2
+tap BuyRemoveAds
+until dialog == RemoveAdsOfferDialogState
+seconds 1
+tap Buy
+seconds 1
+shot 50-pretend-store.png
+tap Accept
+until dialog == RewardDialogState
+seconds 1
+shot 51-reward.png
+until dialog == none within 5
+spend dynamite 990
+tap Iap
+seconds 2
+drag $x $((height * 83 / 100)) $x $((height * 42 / 100))
+seconds 3
+tap BuyDiamondVaultWithDynamites
+until dialog == NoDynamiteCurrencyDialogState
+seconds 2
+shot 52-no-dynamite.png
+key escape
+until dialog == none
+tap Close
+until state == HomeState
+seconds 2
+# The prize chest in the yard.
+tap $((width * 815 / 1000)) $((height * 656 / 1000))
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2
+shot 53-wheel.png
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+shot 54-wheel-prize.png
 SCRIPT
     )
 }
