@@ -5,6 +5,7 @@
 #include "runner/world/bossfight/BossFightController.h"
 #include "runner/world/bossfight/RaccoonFightUiController.h"
 #include "runner/world/bossfight/TruckPlane.h"
+#include "runner/world/generation/RareEventSelector.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Playtest {
@@ -19,6 +20,8 @@ const Command RareWorld("rare-world", "boss|chase|off", [](Session&, Arguments& 
         throw Engine::ArgumentError("There is no rare world {}", world);
     GameController::Switches().BossFightDebug = world == "boss";
     GameController::Switches().CoonChaseDebug = world == "chase";
+    // The rare worlds take turns; the chase is next after the boss fight.
+    if (world == "chase") RareEventSelector::SetLastRareEvent("bossfightworld");
 });
 
 std::string StageName(const std::optional<BossFightStage>& stage) {
