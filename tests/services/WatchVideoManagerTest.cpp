@@ -1,4 +1,6 @@
 #include "services/ads/WatchVideoManager.h"
+#include "engine/core/Random.h"
+#include "player/record/LocalRepositories.h"
 #include "support/BackendTest.h"
 
 namespace Korvalen::Brisklane {
@@ -68,6 +70,17 @@ TEST_F(WatchVideoManagerTest, OffersAYardTrackOnlyToThoseWhoSpentAndAreShort) {
     EXPECT_EQ(offered(499, 99, 4, 9), 0);
     EXPECT_EQ(offered(500, 100, 0, 9), 0);
     EXPECT_EQ(offered(500, 0, 5, 10), -1);
+}
+
+// A launch whose random source is seeded as an earlier one was draws the same ids again; the watch is still stored.
+TEST_F(WatchVideoManagerTest, AWatchWhoseIdComesRoundAgainIsStoredUnderAFreshOne) {
+    Engine::Random::Seed(7);
+    Watch(WatchVideoType::Yard, 1);
+    Engine::Random::Seed(7);
+    Watch(WatchVideoType::Yard, 1);
+    const auto watched = VideoWatchRepository().GetWatchedVideos();
+    ASSERT_EQ(watched.size(), 2u);
+    EXPECT_NE(watched[0].Id, watched[1].Id);
 }
 
 } // namespace

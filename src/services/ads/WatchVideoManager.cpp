@@ -175,13 +175,16 @@ WatchVideoManager::GetYardUpgradeableTrackByWatchingVideo(std::vector<UpgradeTra
 }
 
 void WatchVideoManager::DidWatchVideo(WatchVideoType type, DateTime watchedAt) {
-    VideoWatchEntity video;
-    video.Id = Engine::Random::Guid();
-    video.WatchedAt = watchedAt;
-    video.VideoType = MapToVideoType(type);
-
     VideoWatchRepository history;
     history.DeleteAllVideosWatchedBeforeToday();
+
+    VideoWatchEntity video;
+    // The random source may be seeded alike in each launch, so an id can come round again; the history takes one once.
+    do {
+        video.Id = Engine::Random::Guid();
+    } while (history.GetById(video.Id));
+    video.WatchedAt = watchedAt;
+    video.VideoType = MapToVideoType(type);
     history.Add(video);
 }
 
