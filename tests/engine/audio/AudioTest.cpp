@@ -80,6 +80,7 @@ TEST_F(AudioTest, SourcesKeepTimeWithoutADevice) {
 
 TEST_F(AudioTest, GroupsSnapshotsAndDistanceScaleTheLevel) {
     const auto source = NoiseSource();
+    source->Output = AudioMixer::Default().FindGroup("SFX");
     source->Loop = true;
     source->Play();
     const float full = Listen(1).Rms;
