@@ -1,4 +1,5 @@
 // Letting time pass, and looking at the game.
+#include "engine/audio/Audio.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fstream>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -61,6 +64,27 @@ void RunStats(Session& session, Arguments&) {
     fmt::print("{}\n", session.Statistics().TakeReport());
 }
 
+std::string RecordingFile;
+std::optional<Engine::Loudness> Heard;
+
+/// record FILE.wav keeps what the player hears from now on; record end writes it, and the keys heard.peak and
+/// heard.rms give its levels in decibels.
+void RunRecord(Session&, Arguments& arguments) {
+    const std::string file = arguments.Word();
+    if (file != "end") {
+        if (!RecordingFile.empty()) throw Failure("Already recording to {}.", RecordingFile);
+        RecordingFile = file;
+        Engine::Audio::StartRecording();
+        return;
+    }
+    if (RecordingFile.empty()) throw Failure("Nothing is being recorded.");
+    const Engine::Samples heard = Engine::Audio::StopRecording();
+    Heard = Engine::Loudness::Of(heard);
+    if (!(std::ofstream(RecordingFile, std::ios::binary) << Engine::EncodeWav(heard)))
+        throw Failure("Cannot write {}.", RecordingFile);
+    RecordingFile.clear();
+}
+
 Reading ReadStore(std::string_view storeAndKey) {
     const size_t slash = storeAndKey.find('/');
     if (slash == std::string_view::npos) throw Failure("A stored value is named store.NAME/KEY.");
@@ -76,12 +100,18 @@ const Command Commands[] = {
     {"print", "KEY", &RunPrint},
     {"shot", "FILE.png", &RunShot},
     {"stats", "", &RunStats},
+    {"record", "FILE.wav|end", &RunRecord},
 };
 
 const auto ProcessStart = std::chrono::steady_clock::now();
 
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
 const Value Stored("store.", &ReadStore);
+const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
+    if (!Heard || (key != "peak" && key != "rms")) return std::nullopt;
+    const float level = key == "peak" ? Heard->Peak : Heard->Rms;
+    return fmt::format("{:.1f}", 20 * std::log10(std::max(level, 1e-5f)));
+});
 const Value Uptime("uptime", [](std::string_view) -> Reading {
     const std::chrono::duration<double> uptime = std::chrono::steady_clock::now() - ProcessStart;
     return fmt::format("{:.3f}", uptime.count());
