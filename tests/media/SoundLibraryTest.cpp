@@ -2,7 +2,9 @@
 #include "media/audio/AudioEventData.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Korvalen::Audio {
 namespace {
@@ -31,6 +33,22 @@ TEST_F(SoundLibraryTest, NoSoundIsSilentClipsOrEndsInAClick) {
         EXPECT_GT(loudness.Rms, 0.008f) << clip->Name;
         EXPECT_LT(loudness.Peak, 0.8f) << clip->Name;
         if (!clip->Recipe().Loop) EXPECT_LT(std::abs(samples.back().Left), 0.01f) << clip->Name;
+    }
+}
+
+// The world's music stops every sting at once when it starts, this long after the music machine rang them on the way
+// into another world; by then they must have died away, or they would end in a click.
+TEST_F(SoundLibraryTest, TransitionStingsHaveDiedAwayWhenTheNewMusicCutsThem) {
+    const std::pair<const char*, double> stings[] = {{"Audio/Sting/Subway", 0.8}, {"Audio/Sting/Tunnel", 1.2}};
+    for (const auto& [path, cutSeconds] : stings) {
+        const auto& sound = Engine::Assets::Require<AudioEventData>(path);
+        const Engine::Samples samples = sound.AudioDefinitions.at(0).Clip()->Recipe().Render();
+        const auto cut = static_cast<size_t>(cutSeconds * Engine::SampleRate);
+        ASSERT_LT(cut, samples.size()) << path;
+        float after = 0;
+        for (size_t index = cut; index < samples.size(); ++index)
+            after = std::max(after, std::abs(samples[index].Left));
+        EXPECT_LT(after, 0.01f) << path;
     }
 }
 
