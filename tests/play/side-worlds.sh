@@ -1,20 +1,5 @@
 # Down the subway into each side world, through it with the autoplayer, and back to the main street; a screenshot of each.
+source "$(dirname "$0")/support/worlds.bash"
 for world in lumi1 bodo1 pip1 ferro1 orrin2 nell1 bodo2 pip2; do
-    "$BRISKLANE_BIN/playtest" --profile veteran - <<SCRIPT
-until state == HomeState
-tap PlayGame
-until run.distance > 5
-invulnerable
-lead-to $world
-take-subway 90
-until world == $world within 10
-until subway.ascending == no within 10
-vulnerable
-seconds 2
-shot $world.png
-autoplay 70
-expect world == orrin1
-expect state == RunnerState
-expect dialog == none
-SCRIPT
+    visit_world "$world" 2
 done
