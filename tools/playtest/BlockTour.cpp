@@ -47,12 +47,23 @@ BlockTour& Tour() {
     return tour;
 }
 
-/// Each stage draws its blocks in their authored order, each once, and a block that others follow once before each of
-/// them, so that one run meets every block at its stage's speed.
-void LayOut(WorldStage& stage, BlockTour& tour) {
+bool IsNamedLike(const LevelBlockItem& item, const std::vector<std::string>& words) {
+    const auto* block = dynamic_cast<const LevelBlockBase*>(item.ItemValue);
+    return words.empty() || (block && std::ranges::any_of(words, [&](const std::string& word) {
+                                 return block->Name.find(word) != std::string::npos;
+                             }));
+}
+
+/// Each stage draws its blocks, its special ones among them, in their authored order, each once, and a block that
+/// others follow once before each of them, so that one run meets every block at its stage's speed. Given words, only
+/// the blocks named like one of them.
+void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words) {
     LevelBlockEntry& entry = Need(stage.LevelBlock);
     std::vector<LevelBlockItem> items;
-    for (const LevelBlockItem& item : entry.LevelBlockItems.SelectionItems) {
+    std::vector<LevelBlockItem> drawn = entry.LevelBlockItems.SelectionItems;
+    std::ranges::copy(entry.SpecialLevelBlockItems.SelectionItems, std::back_inserter(drawn));
+    for (const LevelBlockItem& item : drawn) {
+        if (!IsNamedLike(item, words)) continue;
         auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
         std::vector<LevelBlockWithLane*> successors;
         if (block) std::swap(successors, block->Sucessors);
@@ -63,6 +74,8 @@ void LayOut(WorldStage& stage, BlockTour& tour) {
             items.back().ItemValue = successor;
         }
     }
+    // A stage with none of them keeps its blocks and is not toured.
+    if (items.empty()) return;
     // The ways out to other worlds are toured in those worlds' own tests.
     for (const LevelBlockItem& item : items) {
         const BlockTour::Stop stop{&stage, dynamic_cast<LevelBlockWithLane*>(item.ItemValue)};
@@ -74,14 +87,30 @@ void LayOut(WorldStage& stage, BlockTour& tour) {
     stage.NumberOfLevels = static_cast<int>(entry.LevelBlockItems.SelectionItems.size());
 }
 
-/// Before a run: lays out the main world's stages for `track.untried`. Checkpoints and flights keep their own order, as
-/// they hold nothing to run into.
-const Command TourCommand("tour", "", [](Session&, Arguments&) {
+WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name) {
+    for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {
+        for (WorldConfig* world : *worlds) {
+            if (world && world->WorldName == name) return *world;
+        }
+    }
+    throw Failure(fmt::format("There is no side or special world {}.", name));
+}
+
+/// Before a run: lays out the main world's stages, or those of the side or special world named, for `track.untried`;
+/// given words as well, only its blocks named like them. Checkpoints and flights keep their own order, as they hold
+/// nothing to run into.
+const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
+    const UniverseConfig& universe = Need(game->UniverseConfig);
+    WorldConfig& world = arguments.IsEmpty() ? Need(universe.MainWorld) : WorldNamed(universe, arguments.Word());
+    std::vector<std::string> words;
+    while (!arguments.IsEmpty()) words.push_back(arguments.Word());
+
     BlockTour& tour = Tour();
     tour = {};
-    for (WorldStage& stage : Need(Need(game->UniverseConfig).MainWorld).Stages) LayOut(stage, tour);
+    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words);
+    if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
 
     game->OnLevelBlockChanged.Add(
         &tour, [](LevelBlockBehaviour* left, LevelBlockBehaviour*) { Tour().OnLevelBlockChanged(left); });

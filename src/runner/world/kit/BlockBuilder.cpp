@@ -4,6 +4,7 @@
 #include "engine/core/Hash.h"
 #include "engine/core/Sort.h"
 #include "runner/placeables/obstacles/Hole.h"
+#include "runner/placeables/obstacles/TriggeredMoveObstacle.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include <sstream>
 
@@ -132,6 +133,11 @@ void BlockBuilder::Place(const TrackKit::Piece& piece, size_t variant, Vector3 p
     for (int copy = 0; copy < piece.Copies; ++copy) {
         const auto proxy = CopyOf(*prototype);
         proxy->Position = position + piece.Offset + CopyOffset(piece, copy);
+        // A legend gives the trigger and the target from the placeable itself.
+        if (auto* moving = dynamic_cast<TriggeredMoveObstacleProxyReference*>(proxy.get())) {
+            moving->TriggerPosition += proxy->Position;
+            moving->TargetPosition += proxy->Position;
+        }
         _block.Placeables2.push_back(proxy);
         if (hole && hole->CreateGap() && !hole->IsInsideDifferentObstacle)
             CutGap(proxy->Position, hole->ObstacleSize.z);
