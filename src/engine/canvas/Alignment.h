@@ -15,6 +15,12 @@ inline Vector2 LeadingShare(Alignment alignment) {
     return Vector2(index % 3, index / 3) * 0.5f;
 }
 
+/// The same place seen in a mirror: left and right change places.
+inline Alignment Mirrored(Alignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return static_cast<Alignment>(index - index % 3 + 2 - index % 3);
+}
+
 /// Doubles as the index of a vector's component.
 enum Axis { Horizontal = 0, Vertical = 1 };
 

@@ -62,6 +62,8 @@ private:
         } else if (word == "scale") {
             const float x = ReadNumber();
             rect.SetLocalScale(NextNumber() ? Vector3(x, ReadNumber(), 1) : Vector3(x));
+        } else if (word == "ltr") {
+            rect.SetKeepsLeftToRight(true);
         } else if (word == "turn") {
             rect.SetLocalEulerAngles({0, 0, ReadNumber()});
         } else if (!ReadPreset(word)) {
@@ -146,6 +148,9 @@ DESCRIBE(RectTransform, Transform) {
     });
     type.Key("size", [](RectTransform& rect, const Node& node, LoadContext& context) {
         rect.SetSizeDelta(Read<Vector2>(node, context));
+    });
+    type.Key("ltr", [](RectTransform& rect, const Node& node, LoadContext& context) {
+        rect.SetKeepsLeftToRight(Read<bool>(node, context));
     });
     type.Shorthand({"place"});
 }

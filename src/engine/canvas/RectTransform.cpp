@@ -1,10 +1,53 @@
 #include "engine/canvas/RectTransform.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiBehaviour.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 
 namespace Korvalen::Engine {
+namespace {
+
+struct Direction {
+    bool RightToLeft = false;
+};
+
+} // namespace
+
+bool RectTransform::RightToLeft() {
+    return Static<Direction>().RightToLeft;
+}
+
+void RectTransform::SetRightToLeft(bool rightToLeft) {
+    bool& current = Static<Direction>().RightToLeft;
+    if (current == rightToLeft) return;
+    current = rightToLeft;
+    for (Canvas* canvas : Canvas::All()) {
+        if (canvas->IsRoot()) {
+            if (RectTransform* root = Of(canvas->GetTransform())) root->RefreshTree();
+        }
+    }
+}
+
+void RectTransform::SetKeepsLeftToRight(bool keeps) {
+    if (_keepsLeftToRight == keeps) return;
+    _keepsLeftToRight = keeps;
+    RefreshTree();
+}
+
+bool RectTransform::MirrorsChildren() const {
+    if (!RightToLeft()) return false;
+    for (const RectTransform* level = this; level; level = level->ParentRect()) {
+        if (level->_keepsLeftToRight) return false;
+    }
+    return true;
+}
+
+bool RectTransform::IsMirrored() const {
+    const RectTransform* parent = RightToLeft() ? ParentRect() : nullptr;
+    return parent && parent->MirrorsChildren();
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     _anchorMin = min;
@@ -54,7 +97,8 @@ void RectTransform::Fill() {
 
 Rect RectTransform::LocalRect() const {
     const Vector2 size = Size();
-    return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
+    const Vector2 pivot = ShownPivot();
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -108,11 +152,14 @@ Rect RectTransform::ToScreenRect(const Rect& local, const Camera* camera) const 
 
 void RectTransform::OnCloned(const Component& original, const CloneMap&) {
     // The local position was copied too, but means something else under another parent.
-    SetAnchoredPosition(dynamic_cast<const RectTransform&>(original).AnchoredPosition());
+    const auto& rect = dynamic_cast<const RectTransform&>(original);
+    _keepsLeftToRight = rect._keepsLeftToRight;
+    SetAnchoredPosition(rect.AnchoredPosition());
+    if (_keepsLeftToRight && RightToLeft()) RefreshTree();
 }
 
 void RectTransform::OnLocalPositionSet() {
-    _anchoredPosition = Vector2(LocalPosition()) - AnchorPoint();
+    _anchoredPosition = Shown(Vector2(LocalPosition()) - AnchorPoint());
 }
 
 void RectTransform::OnReparented(Keep keep) {
@@ -138,11 +185,12 @@ Vector2 RectTransform::AnchorPoint() const {
     const RectTransform* parent = ParentRect();
     if (!parent) return Vector2(0);
     const Rect frame = parent->LocalRect();
-    return frame.Min() + frame.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+    const Vector2 share = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    return frame.Min() + frame.Size() * Vector2(ShownFraction(share.x), share.y);
 }
 
 void RectTransform::Refresh() {
-    const Vector3 position(AnchorPoint() + _anchoredPosition, LocalPosition().z);
+    const Vector3 position(AnchorPoint() + ShownAnchoredPosition(), LocalPosition().z);
     if (position != LocalPosition()) StoreLocalPosition(position);
 
     const Rect rect = LocalRect();
@@ -150,6 +198,14 @@ void RectTransform::Refresh() {
     _announcedRect = rect;
     for (int index = 0; index < ChildCount(); ++index) {
         if (RectTransform* child = Of(Child(index))) child->Refresh();
+    }
+    if (IsActiveAndEnabled()) NotifySizeChanged();
+}
+
+void RectTransform::RefreshTree() {
+    Refresh();
+    for (int index = 0; index < ChildCount(); ++index) {
+        if (RectTransform* child = Of(Child(index))) child->RefreshTree();
     }
     if (IsActiveAndEnabled()) NotifySizeChanged();
 }

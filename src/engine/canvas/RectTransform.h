@@ -15,6 +15,11 @@ class Camera;
 /// Anchors are fractions of the parent's rectangle and the pivot is a fraction of this one. The anchored position, the
 /// size difference, the offsets and the local and world positions are views of the same rectangle: write any of
 /// them, and the others follow at once.
+///
+/// For a language that reads from the right, screens are laid out mirrored: each element takes the place of its mirror
+/// image in its parent, while what it draws (text, pictures) is not turned round. Anchors, pivot, anchored position and
+/// offsets stay as authored, for reading from the left; the local rectangle, the positions and the corners are what is
+/// shown. So layout groups, tweens and code that place elements by their anchored positions are mirrored with them.
 class RectTransform : public Transform {
 public:
     /// Null when the object has a plain transform.
@@ -67,6 +72,26 @@ public:
     /// The pixels around a rectangle of its own space.
     Rect ToScreenRect(const Rect& local, const Camera* camera) const;
 
+    /// Whether screens are laid out from the right. Changing it lays out every canvas again.
+    static bool RightToLeft();
+    static void SetRightToLeft(bool rightToLeft);
+    /// Keeps the children where they are authored, reading from the left, while the element itself is still placed
+    /// mirrored: for digits, a picture made of parts, or controls that sit beside something of the 3-D view.
+    bool KeepsLeftToRight() const { return _keepsLeftToRight; }
+    void SetKeepsLeftToRight(bool keeps);
+    /// Whether the children are placed mirrored; also whether text in this element is aligned from the right.
+    bool MirrorsChildren() const;
+    /// Whether this element is placed mirrored in its parent.
+    bool IsMirrored() const;
+    /// The anchored position as the screen shows it, with x turned round while the element is placed mirrored. For
+    /// positions worked out from what is shown: a touch, a glyph, the corners of another element.
+    Vector2 ShownAnchoredPosition() const { return Shown(_anchoredPosition); }
+    void SetShownAnchoredPosition(Vector2 position) { SetAnchoredPosition(Shown(position)); }
+    /// A horizontal fraction of the parent, or a distance along x, as shown; turning it round twice gives it back.
+    float ShownFraction(float fraction) const { return IsMirrored() ? 1 - fraction : fraction; }
+    Vector2 Shown(Vector2 vector) const { return IsMirrored() ? Vector2(-vector.x, vector.y) : vector; }
+    Vector2 ShownPivot() const { return {ShownFraction(_pivot.x), _pivot.y}; }
+
     void OnCloned(const Component& original, const CloneMap& clones) override;
 
 protected:
@@ -79,6 +104,8 @@ private:
     Vector2 AnchorSpan() const;
     Vector2 AnchorPoint() const;
     void Refresh();
+    /// Places this element and everything below it again, and has their components look at their rectangles.
+    void RefreshTree();
     void NotifySizeChanged();
 
     Vector2 _anchorMin{0.5f};
@@ -86,6 +113,7 @@ private:
     Vector2 _pivot{0.5f};
     Vector2 _anchoredPosition{0};
     Vector2 _sizeDelta{100};
+    bool _keepsLeftToRight = false;
     /// The rectangle that the children and components know of.
     Rect _announcedRect{-50, -50, 100, 100};
 };

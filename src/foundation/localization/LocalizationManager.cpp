@@ -1,5 +1,7 @@
 #include "foundation/localization/LocalizationManager.h"
 
+#include "engine/canvas/RectTransform.h"
+
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LanguageCodes.h"
@@ -54,6 +56,8 @@ Engine::Task<> LocalizationManager::LoadLanguage(std::string language) {
     if (language != _language) co_return;
     _languageTranslations = translations;
     _isLanguageLoaded = true;
+    // Screens are laid out in the direction in which the language reads.
+    Engine::RectTransform::SetRightToLeft(language == "ar");
 }
 
 void LocalizationManager::SetKeys(const LocalizationTable& keys) {

@@ -83,6 +83,7 @@ DESCRIBE(Image, Graphic) {
     type.Property("SliceScale", &Image::SliceScale, &Image::SetSliceScale);
     type.Property("FillMethod", &Image::FillMethod, &Image::SetFillMethod);
     type.Property("FillAmount", &Image::FillAmount, &Image::SetFillAmount);
+    type.Property("PointsAlongReading", &Image::PointsAlongReading, &Image::SetPointsAlongReading);
     type.Shorthand({"Sprite", "Color"});
 }
 
@@ -134,13 +135,29 @@ void Image::PopulateMesh(UiMesh& mesh) {
     const Engine::Sprite* sprite = MainSprite();
     const Rect rect = DrawnRect();
     if ((!sprite && Color() == Engine::Color::White) || rect.width <= 0 || rect.height <= 0) return;
+    const bool mirrored = RectTransform().MirrorsChildren();
 
     if (_type == ImageType::Tiled && sprite) {
         AddTiles(mesh, rect, Color(), sprite->Size() * SpriteScale());
     } else if (IsRadial()) {
         AddSector(mesh, rect, Color(), _fillAmount, _fillMethod == FillMethod::Clockwise ? 1 : -1);
     } else {
-        AddPart(mesh, rect, FilledPart(_fillMethod, _type == ImageType::Filled ? _fillAmount : 1));
+        // A bar fills from the side where reading starts; the picture itself is not turned round.
+        Engine::FillMethod method = _fillMethod;
+        if (mirrored && method == FillMethod::LeftToRight)
+            method = FillMethod::RightToLeft;
+        else if (mirrored && method == FillMethod::RightToLeft)
+            method = FillMethod::LeftToRight;
+        AddPart(mesh, rect, FilledPart(method, _type == ImageType::Filled ? _fillAmount : 1));
+    }
+    if (!mirrored || !_pointsAlongReading) return;
+    const float middle = rect.x * 2 + rect.width;
+    for (size_t quad = 0; quad + 3 < mesh.Vertices.size(); quad += 4) {
+        std::span<UiVertex> corners(mesh.Vertices.begin() + quad, 4);
+        for (UiVertex& corner : corners) corner.Position.x = middle - corner.Position.x;
+        // Keeps the corners in their order, from the top left.
+        std::swap(corners[0], corners[1]);
+        std::swap(corners[2], corners[3]);
     }
 }
 

@@ -42,6 +42,10 @@ public:
     /// Clamped to 0..1. A filled sprite with borders keeps them, like a bar with round ends.
     void SetFillAmount(float amount);
 
+    /// For an arrow that points the way one reads: where screens are mirrored, so is the picture.
+    bool PointsAlongReading() const { return _pointsAlongReading; }
+    void SetPointsAlongReading(bool points) { Change(_pointsAlongReading, points); }
+
     /// Gives the element the sprite's own size.
     void SetNativeSize();
 
@@ -72,6 +76,7 @@ private:
     float _fillAmount = 1;
     float _sliceScale = 1;
     bool _preserveAspect = false;
+    bool _pointsAlongReading = false;
 };
 
 } // namespace Korvalen::Engine

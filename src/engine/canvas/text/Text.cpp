@@ -48,7 +48,8 @@ DESCRIBE(Text, Graphic) {
 TextSettings Text::Settings() const {
     TextSettings settings = _settings;
     settings.Extents = RectTransform().Size();
-    settings.Pivot = RectTransform().Pivot();
+    settings.Pivot = RectTransform().ShownPivot();
+    if (RectTransform().MirrorsChildren()) settings.Alignment = Mirrored(settings.Alignment);
     return settings;
 }
 

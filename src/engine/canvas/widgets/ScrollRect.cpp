@@ -58,9 +58,9 @@ void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
     const Rect content = ContentBounds();
     const float shift = view.Min()[axis] - position * (content.Size()[axis] - view.Size()[axis]) - content.Min()[axis];
     if (std::abs(shift) <= RestDistance) return;
-    Vector2 target = Content->AnchoredPosition();
+    Vector2 target = Content->ShownAnchoredPosition();
     target[axis] += shift;
-    Content->SetAnchoredPosition(target);
+    Content->SetShownAnchoredPosition(target);
     Velocity[axis] = 0;
 }
 
@@ -74,14 +74,14 @@ void ScrollRect::OnBeginDrag(PointerEvent& event) {
     _isDragging = true;
     _dragPointer = event.PointerId;
     _dragStartPoint = *point;
-    _dragStartContent = Content->AnchoredPosition();
+    _dragStartContent = Content->ShownAnchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEvent& event) {
     const std::optional<Vector2> point = ViewRect().ScreenToLocalPoint(event.Position, event.PressCamera.Get());
     if (!point || !_isDragging || event.PointerId != _dragPointer) return;
     Vector2 position = _dragStartContent + *point - _dragStartPoint;
-    const Vector2 overshoot = Overshoot(position - Content->AnchoredPosition());
+    const Vector2 overshoot = Overshoot(position - Content->ShownAnchoredPosition());
     position -= overshoot;
     if (Movement == MovementType::Elastic)
         position += Vector2(Stretch(overshoot.x, ViewRect().Width()), Stretch(overshoot.y, ViewRect().Height()));
@@ -97,7 +97,7 @@ void ScrollRect::OnScroll(PointerEvent& event) {
     const Vector2 notches = event.ScrollDelta;
     const Vector2 movement = (Vertical ? -notches : Vector2(notches.y - notches.x, 0)) * ScrollSensitivity;
     StopMovement();
-    MoveContentTo(Content->AnchoredPosition() + movement - Overshoot(movement));
+    MoveContentTo(Content->ShownAnchoredPosition() + movement - Overshoot(movement));
 }
 
 void ScrollRect::OnActivated() {
@@ -121,8 +121,8 @@ void ScrollRect::OnLateFrame() {
     const float seconds = Time::UnscaledDelta();
     if (seconds > 0 && !_isDragging) Coast(seconds);
     if (seconds > 0 && _isDragging && Inertia) {
-        Velocity =
-            Math::Lerp(Velocity, (Content->AnchoredPosition() - _lastPosition) / seconds, seconds * VelocityResponse);
+        Velocity = Math::Lerp(Velocity, (Content->ShownAnchoredPosition() - _lastPosition) / seconds,
+                              seconds * VelocityResponse);
     }
     ReportChanges();
 }
@@ -138,7 +138,7 @@ Rect ScrollRect::ContentBounds() const {
     }
     // Content smaller than the view counts as filling it, away from its pivot.
     const Vector2 missing = glm::max(view.Size() - (max - min), Vector2(0));
-    return Rect::FromCorners(min - missing * Content->Pivot(), max + missing * (1.0f - Content->Pivot()));
+    return Rect::FromCorners(min - missing * Content->ShownPivot(), max + missing * (1.0f - Content->ShownPivot()));
 }
 
 Vector2 ScrollRect::Overshoot(Vector2 movement) const {
@@ -154,15 +154,15 @@ Vector2 ScrollRect::Overshoot(Vector2 movement) const {
 }
 
 void ScrollRect::MoveContentTo(Vector2 position) {
-    const Vector2 current = Content->AnchoredPosition();
-    Content->SetAnchoredPosition({Horizontal ? position.x : current.x, Vertical ? position.y : current.y});
+    const Vector2 current = Content->ShownAnchoredPosition();
+    Content->SetShownAnchoredPosition({Horizontal ? position.x : current.x, Vertical ? position.y : current.y});
 }
 
 void ScrollRect::Coast(float seconds) {
     const Vector2 overshoot = Overshoot(Vector2(0));
     if (overshoot == Vector2(0) && Velocity == Vector2(0)) return;
 
-    Vector2 position = Content->AnchoredPosition();
+    Vector2 position = Content->ShownAnchoredPosition();
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         float& speed = Velocity[axis];
         if (Movement == MovementType::Elastic && overshoot[axis] != 0) {
@@ -174,12 +174,12 @@ void ScrollRect::Coast(float seconds) {
         }
         if (std::abs(speed) < RestSpeed) speed = 0;
     }
-    if (Movement == MovementType::Clamped) position -= Overshoot(position - Content->AnchoredPosition());
+    if (Movement == MovementType::Clamped) position -= Overshoot(position - Content->ShownAnchoredPosition());
     MoveContentTo(position);
 }
 
 void ScrollRect::ReportChanges() {
-    const bool moved = Assign(_lastPosition, Content->AnchoredPosition());
+    const bool moved = Assign(_lastPosition, Content->ShownAnchoredPosition());
     const bool viewResized = Assign(_lastViewSize, ViewRect().Size());
     const bool contentResized = Assign(_lastContentSize, Content->Size());
     if (!moved && !viewResized && !contentResized) return;
@@ -188,7 +188,7 @@ void ScrollRect::ReportChanges() {
     if (VerticalScrollbar) UpdateScrollbar(*VerticalScrollbar, Axis::Vertical);
     ValueChanged.Raise(NormalizedPosition());
     // A handler that shifts the content, as a looping list does, must not count as a fling.
-    if (Content) _lastPosition = Content->AnchoredPosition();
+    if (Content) _lastPosition = Content->ShownAnchoredPosition();
 }
 
 void ScrollRect::UpdateScrollbar(Scrollbar& scrollbar, Axis axis) const {

@@ -30,7 +30,8 @@ std::optional<float> FingerShare(const Ref<RectTransform>& part, SlideDirection 
     const Rect rect = track->LocalRect();
     const Axis axis = AxisOf(direction);
     if (!point || rect.Size()[axis] <= 0) return std::nullopt;
-    return Oriented(direction, (*point - rect.Min())[axis] / rect.Size()[axis]);
+    const float shown = (*point - rect.Min())[axis] / rect.Size()[axis];
+    return Oriented(direction, axis == Horizontal ? part->ShownFraction(shown) : shown);
 }
 
 } // namespace

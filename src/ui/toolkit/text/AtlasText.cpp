@@ -74,7 +74,12 @@ void AtlasInt::SetNumber(int value) {
         WriteRightAligned(value < 0 ? "" : Digits(value, UseNumberGroupSeparator), DifferentAtlasSprites);
 }
 
+void AbstractAtlasText::OnCreated() {
+    RectTransform().SetKeepsLeftToRight(true);
+}
+
 void AtlasInt::OnCreated() {
+    AbstractAtlasText::OnCreated();
     if (UseNumberGroupSeparator) RequirePoint(NoGroupSeparator);
 }
 
@@ -89,6 +94,7 @@ void AtlasFloat::SetNumber(float value) {
 }
 
 void AtlasFloat::OnCreated() {
+    AbstractAtlasText::OnCreated();
     if (UseNumberGroupSeparator) RequirePoint(NoGroupSeparator);
     RequirePoint("Number Decimal Separator sprite doesn't exist");
 }

@@ -18,6 +18,8 @@ public:
     void SetTextCharacters(std::string characters);
 
 protected:
+    /// Digits read from the left in every language, so the row is never mirrored.
+    void OnCreated() override;
     virtual void OnSpriteInfoChanged() {}
     /// Shows a character for each image; a character without a glyph hides the image.
     void Write(std::string_view characters, bool withMaterials = false);

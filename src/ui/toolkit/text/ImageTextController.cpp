@@ -49,6 +49,10 @@ DESCRIBE(TimeImageTextController, BaseImageTextController) {
     FIELD(MillisecondDigits);
 }
 
+void BaseImageTextController::OnCreated() {
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(GetTransform())) rect->SetKeepsLeftToRight(true);
+}
+
 void BaseImageTextController::SetDigits(const Slots& slots, int value, bool leadingZeros) const {
     WriteDigitRow(slots, value, leadingZeros,
                   [this](Engine::Image& slot, int digit) { slot.SetSprite(DigitSprites.at(digit)); });

@@ -18,6 +18,8 @@ public:
     void SetDigitsForValue(const Slots& slots, int value) const { SetDigits(slots, value, ShowLeadingZeros); }
 
 protected:
+    /// Digits read from the left in every language, so the rows are never mirrored.
+    void OnCreated() override;
     void SetDigits(const Slots& slots, int value, bool leadingZeros) const;
 };
 

@@ -155,7 +155,7 @@ void RichText::PositionInlines() {
         const Vector2 size = Vector2(placed.Aspect, 1) * (layout.FontSizeUsed() - 0.5f) * placed.Scale;
         element.SetAnchors(RectTransform().Pivot(), RectTransform().Pivot());
         element.SetSize(size);
-        element.SetAnchoredPosition((room.Min + room.Max) / 2.0f + size * placed.Offset);
+        element.SetShownAnchoredPosition((room.Min + room.Max) / 2.0f + size * placed.Offset);
     }
 }
 
