@@ -4,6 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStage.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {
@@ -188,6 +192,22 @@ TEST_F(TriggeredMoveObstacleTest, TwoPartsKeepTheirPlacesAroundTheMidpointAndThe
     pair->TryMove(1);
     EXPECT_EQ(pair->GetGizmoMovingRootPosition(), Vector3(2, 0, 10));
     EXPECT_EQ(pair->Root2->Position() - pair->Root1->Position(), Vector3(2, 1, 0));
+}
+
+TEST_F(TriggeredMoveObstacleTest, TheWoodsAnimalsStopWhereTheirLayoutPutsThemAndSetOffAsTheRunnerComesWithin26) {
+    WorldConfig& woods = Need(Engine::Assets::Load<WorldConfig>("Worlds/Woods"));
+    int animals = 0;
+    for (LevelBlockWithLane* block : Need(woods.Stages.at(0).LevelBlock).AllBlocks()) {
+        for (const auto& placed : block->Placeables2) {
+            const auto* proxy = dynamic_cast<const TriggeredMoveObstacleProxyReference*>(placed.get());
+            if (!proxy) continue;
+            SCOPED_TRACE(fmt::format("{} at {}", block->Name, proxy->Position.z));
+            EXPECT_EQ(proxy->TargetPosition, proxy->Position);
+            EXPECT_EQ(proxy->TriggerPosition, proxy->Position - Vector3(0, 0, 26));
+            ++animals;
+        }
+    }
+    EXPECT_GE(animals, 6);
 }
 
 } // namespace
