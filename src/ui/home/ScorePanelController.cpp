@@ -34,13 +34,12 @@ void ScorePanelController::SetData(int64_t multiplier, int64_t score, bool showO
 
 void ScorePanelController::MakeRoomForMultiplier(int digits, bool showLeaderboardsButton) {
     static constexpr std::array LeftMargins{35.0f, 90.0f, 109.0f};
-    static constexpr float RightMargin = 35;
     static constexpr std::array TextShifts{-25.0f, 5.0f, 15.0f};
     static constexpr float ShiftWithoutButton = 25;
 
     if (ScoreITC) {
-        ScoreTextRT->SetOffsets({LeftMargins[digits], ScoreTextRT->OffsetMin().y},
-                                {-RightMargin, ScoreTextRT->OffsetMax().y});
+        // The right edge stays where the panel puts it, clear of an icon there.
+        ScoreTextRT->SetOffsets({LeftMargins[digits], ScoreTextRT->OffsetMin().y}, ScoreTextRT->OffsetMax());
     } else {
         const float x = TextShifts[digits] + (showLeaderboardsButton ? 0 : ShiftWithoutButton);
         ScoreTextRT->SetLocalPosition({x, ScoreTextRT->LocalPosition().y, 0});

@@ -5,7 +5,9 @@
 #include "data/shop/IapPacks.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/shop/ShopManager.h"
@@ -32,6 +34,8 @@ constexpr const char* RemoveAdsForIapLocalizationKey = "iap.remove_ads_for_all_I
 constexpr const char* RemoveAdsForIapCnAndroidLocalizationKey = "iap.remove_ads_for_all_IAP_ex_splash";
 
 constexpr size_t MaxCharacterCards = 4;
+/// The metal vault's tile, which the vault tutorial shows alone.
+constexpr float TutorialVaultHeight = 750;
 constexpr float VisibilityCheckInterval = 0.5f;
 
 /// None without a pack.
@@ -163,9 +167,26 @@ void ShopUiController::OnCreated() {
 
 void ShopUiController::OnUpdate() {
     if (CanUpdateCurrencyLabels && _currencyState) CurrencyBar->UpdateCurrency(*_currencyState);
+    KeepTutorialVaultInMiddle();
     if (!_vaultReady) return;
     VaultOnUpdate();
     CheckCharacterOffersVisibility();
+}
+
+void ShopUiController::KeepTutorialVaultInMiddle() {
+    // While the tutorial shows the vault without the list, it stands in the middle of the screen, not at its top.
+    const auto group = ScrollViewStoreController->GetContent()->GetComponent<Engine::LinearLayoutGroup>();
+    if (!group) return;
+    if (!_listTopPadding) _listTopPadding = group->Padding().Top;
+    float top = *_listTopPadding;
+    if (VaultTutorialController->TutorialInProgress && ScrollViewStoreController->Count() == 0) {
+        const float window = ScrollViewStoreController->GetScrollRect()->ViewRect().LocalRect().height;
+        top = std::max(top, (window - TutorialVaultHeight) / 2);
+    }
+    if (group->Padding().Top == top) return;
+    Engine::Insets padding = group->Padding();
+    padding.Top = top;
+    group->SetPadding(padding);
 }
 
 void ShopUiController::CheckCharacterOffersVisibility() {

@@ -193,6 +193,7 @@ private:
     void AddProducts(const ShopListData& data);
     void AddCharacterCards(const std::vector<CharacterCardData>& cards);
     void CheckCharacterOffersVisibility();
+    void KeepTutorialVaultInMiddle();
 
     void VaultOnUpdate();
     void FillDiamondVault(const VaultData& vaultData);
@@ -203,6 +204,8 @@ private:
     std::shared_ptr<CurrencyState> _currencyState;
     bool _characterOffersVisibilityTriggered = false;
     float _lastVisibilityCheckTime = 0;
+    /// The list's own space above its first row.
+    std::optional<float> _listTopPadding;
 
     bool _vaultReady = false;
     LootingMode _mode = LootingMode::Idle;

@@ -92,7 +92,8 @@ void PowerUpgradeOpenUiController::SetButton(PowerUpgradeButtonType type, int ba
     const bool canPay = balance >= price;
     UpgradeButtonAtlasImage->SetSprite(canPay ? ActiveButtonSprite : InactiveButtonSprite);
     UpgradeButtonIconAtlasImage->SetSprite(canPay ? ActiveButtonIconSprite : InactiveButtonIconSprite);
-    UpgradeButtonText->SetContent(fmt::format("{}/{}", balance, price));
+    // The price alone, beside the currency's icon, as every price reads; the colours tell whether it can be paid.
+    UpgradeButtonText->SetContent(fmt::format("{}", price));
     UpgradeButtonText->SetColor(canPay ? ActiveTextColor : InactiveTextColor);
     UpgradeButtonTextShadow->SetEffectColor(canPay ? ActiveTextShadowColor : InactiveTextShadowColor);
 }
