@@ -14,33 +14,33 @@ tap Settings
 until state == SettingsState
 seconds 1.5
 shot settings.png
-tap 270 137
+tap 270 126
 expect url == "https://brisklane.example/eula/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
-tap 270 224
+tap 270 202
 expect url == "https://brisklane.example/privacy-policy-games/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
-tap 270 570
+tap 270 508
 expect url == "https://brisklane.example/brsk-rewards/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
 tap OpenUrl
 expect url == "https://brisklane.example/eula/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en#third-party"
 # The desktop has no help centre, and says so.
-tap 270 397
+tap 270 356
 until dialog == none
 tap Accept
 
-tap 270 310
+tap 270 279
 until state == GameSettingsState
 seconds 1.5
 shot sound.png
-tap 270 137
-tap 270 224
+tap 270 126
+tap 270 202
 expect pref.Kv.GameAudio.Mute.MusicSongs == True
 expect pref.Kv.GameAudio.Mute.Sfx == True
-tap 270 224
+tap 270 202
 tap Close
 until state == SettingsState
 seconds 1.5
 
-tap 270 744
+tap 270 661
 until state == ChildSafeState
 seconds 1.5
 shot coppa.png
@@ -50,7 +50,7 @@ expect url == https://privacy.example/coppa
 tap Close
 until state == SettingsState
 seconds 1.5
-tap 270 830
+tap 270 738
 until state == ChildSafeState
 seconds 1.5
 shot gdpr-kids.png
@@ -60,13 +60,13 @@ key escape
 until state == SettingsState
 seconds 1.5
 
-tap 270 484
+tap 270 432
 until state == InterestBasedAdsState
 seconds 1.5
 shot ads.png
-tap 270 227
+tap 270 202
 expect url == "https://brisklane.example/privacy-general/iba-notices?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
-tap 270 141
+tap 270 126
 expect dialog == none
 tap Close
 until state == SettingsState
@@ -76,7 +76,7 @@ tap CountrySelect
 until state == CountrySelectState
 seconds 1.5
 shot countries.png
-tap 270 314
+tap 270 283
 until state == SettingsState
 seconds 1.5
 expect text.$list/Country/Card/Value == Algeria

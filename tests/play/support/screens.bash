@@ -11,7 +11,7 @@ screens() {
     local scale
     scale=$(awk "BEGIN { print ($width / 960 < $height / 1440) ? $width / 960 : $height / 1440 }")
     local x=$((width / 2)) character=$((height * 646 / 1000)) sound
-    sound=$(awk "BEGIN { printf \"%d\", 551 * $scale + 0.5 }")
+    sound=$(awk "BEGIN { printf \"%d\", 496 * $scale + 0.5 }")
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
