@@ -53,9 +53,12 @@ bool RateThisAppManager::IsRatingReady() {
     if (MiscDebugSettings::Switches().CanOpenRateThisApp) return true;
     if (RateThisAppDialogSystem == "disabled" || !ComplianceManager->IsAppRatingAllowed()) return false;
 
-    const BaseGameState* state = GameStateManager->CurrentState();
-    if (state != GameStateManager->GameOverState.Get() && state != GameStateManager->RaceGameOverState.Get())
-        return false;
+    // The pop-up opens on the way home, so the run's game-over screen is the state just left.
+    const auto isGameOver = [this](const BaseGameState* state) {
+        return state &&
+               (state == GameStateManager->GameOverState.Get() || state == GameStateManager->RaceGameOverState.Get());
+    };
+    if (!isGameOver(GameStateManager->CurrentState()) && !isGameOver(GameStateManager->PreviousState())) return false;
     if (_hasRated || !TutorialManager->AreInitialTutorialsDone()) return false;
     if (!BackendConfigurationManager->Ready() || !AppPlugin::IsNetworkAvailable() || Engine::Trim(Url).empty())
         return false;
