@@ -6,18 +6,19 @@ play() { "$BRISKLANE_BIN/playtest" --data save --set store-group="$group" "$@" -
 # Prints a key as the game has it now: "value KEY".
 value() { play <<<$'until state == HomeState\nprint '"$1" | sed -n "s/^$1=//p"; }
 
-# One run, steered by swipes, from home to game over and home again. The save-me offer mostly counts down by itself,
-# but one of its forms waits for an answer.
+# One run, steered by swipes, from home to game over and home again. The save-me offer counts down by itself, but for
+# the large offer of endless saves, which the first save-me dialog of a session may show: it waits for its close button.
 run() {
     play <<'SCRIPT'
 until state == HomeState
 tap PlayGame
 until state == RunnerState
 autoplay 600
-until dialog == SaveMeDialogState within 60
-seconds 6
-if dialog == SaveMeDialogState then tap Close
+until dialog == SaveMeDialogState within 120
 seconds 1
+if text.LargeOffer/Buy/Face/Label != none then seconds 6
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
 if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
 until state == GameOverState
 tap Close

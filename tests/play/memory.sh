@@ -3,15 +3,17 @@
 run='tap PlayGame
 until state == RunnerState
 autoplay 300
-until dialog == SaveMeDialogState within 60
-seconds 6
-if dialog == SaveMeDialogState then tap Close
+until dialog == SaveMeDialogState within 120
 seconds 1
+if text.LargeOffer/Buy/Face/Label != none then seconds 6
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
 if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
 until state == GameOverState
 stats'
-# The save-me offer mostly counts down by itself, but one of its forms waits for an answer. A run of autoplay lasts
-# about five minutes.
+# The save-me offer counts down by itself, but for the large offer of endless saves, which the first save-me dialog of
+# a session may show: it waits for its close button. A run of autoplay lasts about five minutes; the runner that it
+# leaves may go on for a minute more on the long open road of the robber's sewer.
 runs=$(((${GAME_MINUTES:-15} + 4) / 5))
 script=$'until state == HomeState\n'"$(for _ in $(seq "$runs"); do echo "$run"; done)"
 rss=($("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
