@@ -1,10 +1,48 @@
-# Random input never meets an error or a dead end. For the long form: SEEDS=50 GAME_SECONDS=600 ./test monkey
-for seed in $(seq "${SEEDS:-3}"); do
-    script="until state == HomeState
-monkey ${GAME_SECONDS:-90}
+# Random input never meets an error or a dead end. Each seed plays a game from a fresh install and one from
+# `veteran`, JOBS games at once; every game is played, and those that failed are listed at the end with the close of
+# their logs (the whole logs stay as monkey-SEED-PROFILE.log). The long form:
+#   SEEDS=50 GAME_SECONDS=600 JOBS=4 ./test play/monkey
+# and five seeds under the sanitizers: SEEDS=5 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
+seconds=${GAME_SECONDS:-90}
+script="until state == HomeState
+monkey $seconds
 expect currency.bar-gold >= 0
 expect currency.dynamite >= 0
 expect currency.diamond >= 0"
-    "$BRISKLANE_BIN/playtest" --seed "$seed" - <<<"$script"
-    "$BRISKLANE_BIN/playtest" --seed "$seed" --profile veteran - <<<"$script"
+# A game that stops moving is stopped: the sanitized build plays a game minute in about ten seconds on a busy
+# machine, and the others in less.
+limit=$((seconds * 4 + 300))
+
+# game SEED PROFILE
+game() {
+    local log=monkey-$1-$2.log options=(--seed "$1") status=0
+    [[ $2 == fresh ]] || options+=(--profile "$2")
+    timeout "$limit" "$BRISKLANE_BIN/playtest" "${options[@]}" - <<<"$script" >"$log" 2>&1 || status=$?
+    if ((status == 0)); then
+        rm "$log"
+    elif ((status == 124)); then
+        echo "Stopped after $limit s." >>"$log"
+    else
+        echo "Exit status $status." >>"$log"
+    fi
+}
+
+rm -f monkey-*.log
+games=0
+for seed in $(seq "${SEEDS:-3}"); do
+    for profile in fresh veteran; do
+        ((games < ${JOBS:-1})) || wait -n
+        game "$seed" "$profile" &
+        games=$((games + 1))
+    done
 done
+wait
+
+shopt -s nullglob
+failed=(monkey-*.log)
+for log in "${failed[@]}"; do
+    echo "== ${log%.log}"
+    tail -n 30 "$log"
+done
+echo "$((games - ${#failed[@]})) of $games games passed."
+((${#failed[@]} == 0))
