@@ -22,6 +22,7 @@ Spaced: {InstanceLimit: 2, OverlappingLimitRelativeLength: 0.5}
 Fading: {Loop: true, FadeOut: 1}
 Cycle: {Loop: true, LoopMode: LoopCycle}
 Left: {Tempo: 120, Seconds: 6, Loop: true, LoopMode: LoopCycle, Parts: [{Wave: Noise, Notes: "x:24", Pan: -1}]}
+Tone: {Seconds: 2, Parts: [{Notes: "C5:2"}]}
 Right: {Tempo: 120, Seconds: 6, Loop: true, Parts: [{Wave: Noise, Notes: "x:24", Pan: 1}]}
 )";
 
@@ -161,6 +162,35 @@ TEST_F(AudioEventTest, AStingCallsOffATrackThatIsStillWaiting) {
     RunFor(2);
     EXPECT_NEAR(music->Stings.at(0)->GetSourceTime(), 0.5, 1e-4);
     RunFor(1);
+    EXPECT_TRUE(music->Stings.empty());
+}
+
+// New music cuts every sting short. One that stopped dead would click, so it fades within a few frames instead.
+TEST_F(AudioEventTest, StingsThatTheMusicCutsFadeOutQuicklyWithoutAJump) {
+    const auto music = Spawn("AudioEventMusicController: {}")->GetComponent<AudioEventMusicController>();
+    music->Init();
+    Engine::Audio::StartRecording();
+    music->StingPlay(Sound("Tone"), 1, 1);
+    RunFor(0.5f);
+    const size_t cut = Engine::Audio::StopRecording().size();
+    Engine::Audio::StartRecording();
+    music->StopAllStings();
+    RunFor(0.3f);
+    const Engine::Samples after = Engine::Audio::StopRecording();
+
+    // The loudest sample of each 5 ms, a little more than two periods of the tone.
+    constexpr size_t Window = SampleRate / 200;
+    std::vector<float> levels;
+    for (size_t start = 0; start + Window <= after.size(); start += Window) {
+        float level = 0;
+        for (size_t i = start; i < start + Window; ++i) level = std::max(level, std::abs(after[i].Left));
+        levels.push_back(level);
+    }
+    ASSERT_GT(cut, SampleRate / 4);
+    ASSERT_GT(levels.size(), 40u);
+    EXPECT_GT(levels[1], 0.5f * levels[0]) << "stopped dead";
+    for (size_t i = 1; i < levels.size(); ++i) EXPECT_LT(levels[i - 1] - levels[i], 0.35f * levels[0]) << i;
+    EXPECT_LT(levels[30], 0.001f) << "still sounding 150 ms after the cut";
     EXPECT_TRUE(music->Stings.empty());
 }
 

@@ -155,6 +155,14 @@ void AudioEvent::Stop(bool immediate) {
     AudioEventManager::UnregisterActiveAudioEvent(this);
 }
 
+void AudioEvent::StopWithFade(float seconds) {
+    if (!_data) return;
+    const bool isSilentYet = Is(State::DelayedPlay) && _startDelayDspTime > DspTime();
+    if (!IsPlaying() || isSilentYet || seconds <= 0) return Stop(true);
+    _fadeMain.StartFadeOut(false, seconds);
+    _state |= State::Stopping;
+}
+
 void AudioEvent::ClearSources() {
     for (const auto& source : {SourceMain, SourceAux}) {
         if (!source) continue;

@@ -52,6 +52,8 @@ public:
                      bool resetPlayMode, bool clipAlreadySet);
     void PrepareMainClip(int playModeIndex, bool resetPlayMode);
     void Stop(bool immediate);
+    /// Fades out within `seconds`, whatever the data's fade says; one that has not begun to sound stops at once.
+    void StopWithFade(float seconds);
     /// Unless `immediate`, the fade-out ends at that time.
     void StopDelayed(double dspDelay, bool immediate);
     void Pause(bool pause);

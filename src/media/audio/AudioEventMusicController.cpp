@@ -10,6 +10,8 @@ namespace {
 
 constexpr float KeepValue = -1;
 constexpr double LongestWait = 100;
+// Stings that new music cuts short fade this fast: long enough not to click, short enough not to blur the bar line.
+constexpr float StingCutSeconds = 0.08f;
 
 void Tweak(AudioEvent& event, float volume, float pitch) {
     if (volume > KeepValue) event.SetVolume(volume);
@@ -161,7 +163,7 @@ bool AudioEventMusicController::StingPlayOnNextMusicBeat(AbstractAudioEventData*
 }
 
 void AudioEventMusicController::StopAllStings() {
-    for (const Ref<AudioEvent>& sting : Stings) sting->Stop(true);
+    for (const Ref<AudioEvent>& sting : Stings) sting->StopWithFade(StingCutSeconds);
 }
 
 void AudioEventMusicController::OnStingDestroy(AudioEvent* sting) {

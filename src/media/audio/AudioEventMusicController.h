@@ -41,6 +41,7 @@ public:
     /// track before it, `prevTracks`.
     bool StingPlayOnNextMusicBeat(AbstractAudioEventData* data, int track, int prevTracks, bool stopMusic,
                                   bool stopMusicImmediate, float volume, float pitch);
+    /// Each sting fades out within a few hundredths of a second, and leaves `Stings` once it is silent.
     void StopAllStings();
 
     void MixerMute(Engine::AudioMixer* mixer, const std::string& parameterName, bool mute);
