@@ -3,8 +3,11 @@
 #include "media/audio/AudioEventManager.h"
 #include "media/audio/AudioEventMusicController.h"
 #include "player/TutorialManager.h"
+#include "runner/world/WorldConfig.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "support/DesktopTest.h"
+
+#include <map>
 
 namespace Korvalen::Brisklane {
 
@@ -68,6 +71,23 @@ TEST_F(MusicTest, TheMusicSettingHoldsOneMuteThatDialogsCannotLift) {
     EXPECT_TRUE(Sound->IsGameMusicMuted());
     Sound->SetSettingsMuteMusic(false);
     EXPECT_FALSE(Sound->IsGameMusicMuted());
+}
+
+// Away from the main street every world, and each fight, has a theme of its own: none can be mistaken for another by
+// ear.
+TEST_F(MusicTest, EveryWorldAwayFromTheMainStreetPlaysATuneOfItsOwn) {
+    const auto* mainStreet = Engine::Assets::Load<WorldMusicData>("Music/Worlds/Run");
+    std::map<const Audio::AbstractAudioEventData*, std::string> players;
+    for (const std::string& path : Engine::Assets::List("Worlds")) {
+        const auto* world = Engine::Assets::Load<WorldConfig>(path);
+        if (!world || world->Music == mainStreet) continue;
+        ASSERT_TRUE(world->Music) << path;
+        const auto* tune = world->Music->GetMusic(WorldMusicState::Running);
+        ASSERT_TRUE(tune) << path;
+        const auto [player, isNew] = players.emplace(tune, path);
+        EXPECT_TRUE(isNew) << path << " plays the tune of " << player->second;
+    }
+    EXPECT_GE(players.size(), 16u);
 }
 
 } // namespace
