@@ -1,6 +1,8 @@
 # Screenshots of every screen and dialog of the first hour, for looking at: `screens SIZE [OPTION...]` plays a new
-# player's first runs, then a veteran's round of the menus, the shop and the wheel, at that size, and leaves the
-# pictures in SIZE/ (or in SIZE-LANGUAGE/ with --language). Positions that no button names are worked out from the size.
+# player's first runs and character tutorial, then a veteran's round of the menus, the shop and the wheel, a finished
+# yard, the game offline, the child-safety pages, a side world, the boss fight, the lucky cards and the request for a
+# rating, at that size, and leaves the pictures in SIZE/ (or in SIZE-LANGUAGE/ with --language). Positions that no
+# button names are worked out from the size.
 screens() {
     local size=$1 width=${1%x*} height=${1#*x}
     shift
@@ -10,12 +12,16 @@ screens() {
     # Canvas units to pixels: the 960x1440 canvas grows taller or wider with the screen.
     local scale
     scale=$(awk "BEGIN { print ($width / 960 < $height / 1440) ? $width / 960 : $height / 1440 }")
-    local x=$((width / 2)) character=$((height * 646 / 1000)) sound
+    local x=$((width / 2)) character=$((height * 646 / 1000)) sound safe row configuration
+    # Rows of a settings list: the third, the sixth and the step from one to the next.
     sound=$(awk "BEGIN { printf \"%d\", 496 * $scale + 0.5 }")
+    safe=$(awk "BEGIN { printf \"%d\", 904 * $scale + 0.5 }")
+    row=$(awk "BEGIN { printf \"%d\", 136 * $scale + 0.5 }")
+    configuration=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../content/Configuration" && pwd)/Bundled.jsonc
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
-        "$BRISKLANE_BIN/playtest" --size "$size" "$@" - <<SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --data new-player "$@" - <<SCRIPT
 # A new player: home, the tutorial run, game over, the builder's tutorial, a second run and the first vault.
 until state == HomeState
 seconds 2
@@ -230,6 +236,158 @@ tap Ok
 seconds 7
 until dialog == RewardDialogState
 shot 54-wheel-prize.png
+SCRIPT
+        # A new player's character tutorial, which follows the first vault on the way home.
+        "$BRISKLANE_BIN/playtest" --size "$size" --data new-player "$@" - <<SCRIPT
+until state == HomeState
+until hand == shown within 20
+seconds 1
+shot 13-character-tutorial-home.png
+tap $x $character
+until state == CharacterSelectionState
+until hand == shown
+seconds 1
+shot 14-character-tutorial.png
+tap Upgrade
+until tutorial.CharacterTutorial == done
+seconds 2
+shot 15-character-upgraded.png
+SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
+# A veteran's first yard built to its end, which unlocks the next, and the game without a network.
+until state == HomeState
+grant bar-gold 9000000
+seconds 2
+tap Build
+until state == YardUpgradeState
+$(for _ in $(seq 19); do printf 'tap Upgrade\nseconds 5\n'; done)
+until dialog == YardUnlockedDialogState
+seconds 1
+shot 60-yard-unlocked.png
+tap Close
+until dialog == none
+tap Left
+seconds 3
+shot 61-yard-finished.png
+network off
+seconds 2
+shot 62-home-offline.png
+tap Iap
+until state == ShopState
+seconds 2
+shot 63-shop-offline.png
+tap Close
+until state == HomeState
+seconds 2
+tap PlayGame
+until dialog == SaveMeDialogState within 90
+seconds 1
+tap SaveMeWithWatchVideo
+until dialog == NoInternetConnectionDialogState
+seconds 1
+shot 64-no-internet.png
+SCRIPT
+        # The child-safety rows show only where the configuration links their documents.
+        echo '{"pCURL": "https://privacy.example/coppa", "pGURL": "https://privacy.example/gdpr-kids"}' >kids.json
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=kids.json "$@" - <<SCRIPT
+until state == HomeState
+seconds 1
+tap Settings
+until state == SettingsState
+seconds 1.5
+shot 65-settings-child-safe.png
+tap $x $safe
+until state == ChildSafeState
+seconds 1.5
+shot 66-child-safe.png
+tap Close
+until state == SettingsState
+seconds 1.5
+tap $x $((safe + row))
+until state == ChildSafeState
+seconds 1.5
+shot 67-child-safe-second.png
+SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
+# A side world down the subway.
+until state == HomeState
+tap PlayGame
+until run.distance > 5
+invulnerable
+lead-to lumi1
+take-subway 90
+until world == lumi1 within 10
+until subway.ascending == no within 10
+vulnerable
+seconds 2
+shot 70-side-world.png
+SCRIPT
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
+# The boss fight, through its gate: the rig on the road, then the plane.
+until state == HomeState
+rare-world boss
+tap PlayGame
+until run.distance > 5
+invulnerable
+until track.block == Orrin1_ToBossFight within 90
+rare-world off
+until boss.stage == truck within 20
+until boss.rig == InPosition within 15
+autoplay 2
+shot 71-boss-truck.png
+autoplay 40 until boss.stage == plane
+until boss.rig == InPosition within 10
+autoplay 2
+shot 72-boss-plane.png
+SCRIPT
+        # The lucky cards, which the wheel's bar leads to; the bundled configuration has no such bar.
+        sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": [{"sI": 0, "t": "lucky-cards", "v": "1"}]},|' \
+            "$configuration" >cards.jsonc
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=cards.jsonc "$@" - <<SCRIPT
+until state == HomeState
+seconds 2
+tap $((width * 815 / 1000)) $((height * 656 / 1000))
+until paused == true
+seconds 4
+tap Accept
+until state == RouletteState
+seconds 2
+tap Ok
+seconds 7
+until dialog == RewardDialogState
+tap Close
+until state == GachaState
+seconds 5
+shot 55-lucky-cards.png
+tap Gacha/Canvas/Content/Table/Card2
+until card != none within 2
+seconds 1
+shot 56-lucky-card-turned.png
+until dialog == RewardDialogState
+seconds 1
+shot 57-lucky-card-prize.png
+SCRIPT
+        # The request for a rating, switched on with a store page to open. It waits for four days of play after the
+        # install and ten runs, and comes on the way home from a game over.
+        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' \
+            -e 's|^  "ext": {|  "rateAppUrl": "https://brisklane.example/rate",\n&|' "$configuration" >rate.jsonc
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=rate.jsonc "$@" - <<SCRIPT
+until state == HomeState
+add-runs 1
+$(for _ in 1 2 3 4; do printf 'background\nclock +25h\nforeground\nseconds 2\n'; done)
+tap PlayGame
+until state == RunnerState
+until dialog == SaveMeDialogState within 90
+seconds 6
+if dialog == SaveMeDialogState then tap Close
+seconds 1
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == GameOverState
+seconds 3
+tap Close
+until dialog == RateThisAppDialogState within 20
+seconds 1
+shot 58-rate.png
 SCRIPT
     )
 }
