@@ -64,7 +64,8 @@ void YardUnlockedDialogState::OnExit(BaseDialogState* nextState, const Payload& 
     CommonDialogState::OnExit(nextState, data);
     KvLog::Report.LeaveBreadcrumb("YardUnlockedDialogState OnExit");
     HomeState& home = *GameStateManager->HomeState;
-    if (_startedRun || _fromState != &home) return;
+    // A state that the player reached under the dialog may close it after home has let go of its screen.
+    if (_startedRun || _fromState != &home || GameStateManager->CurrentState() != &home) return;
     home.UiController()->SetUiVisible(true);
     home.CheckAndShowCharacterUpgradeAvailable(true, false);
 }
