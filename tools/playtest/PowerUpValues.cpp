@@ -21,6 +21,7 @@ constexpr PowerUp PowerUps[] = {
     {"magnet", PickupBoostType::Magnet, &CharacterBoostController::MagnetInProgress},
     {"multiplier", PickupBoostType::Multiplier, &CharacterBoostController::MultiplierOn},
     {"double-gold", PickupBoostType::DoubleCoins, &CharacterBoostController::DoubleGoldBarsOn},
+    {"laser-gun", PickupBoostType::LaserGun, &CharacterBoostController::LaserGunOn},
 };
 
 const PowerUp& Find(std::string_view name) {
@@ -37,11 +38,12 @@ const Value State("power-up.", [](std::string_view name) -> Reading {
 });
 
 /// A cheat, since chance decides which power-ups lie on the track.
-const Command Give("power-up", "plane|helmet|magnet|multiplier|double-gold", [](Session&, Arguments& arguments) {
-    const Ref<GameController> game = GameController::Instance();
-    if (!game) throw Engine::InvalidOperationError("There is no run");
-    game->CharacterBoostController->PickupBoost(Find(arguments.Word()).Type);
-});
+const Command Give("power-up", "plane|helmet|magnet|multiplier|double-gold|laser-gun",
+                   [](Session&, Arguments& arguments) {
+                       const Ref<GameController> game = GameController::Instance();
+                       if (!game) throw Engine::InvalidOperationError("There is no run");
+                       game->CharacterBoostController->PickupBoost(Find(arguments.Word()).Type);
+                   });
 
 } // namespace
 } // namespace Korvalen::Playtest

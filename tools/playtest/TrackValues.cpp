@@ -25,8 +25,20 @@ int& PooledAtMark() {
     return pooled;
 }
 
-/// The block under the runner, how far he is from the origin, the road ahead of him, all pooled instances, and how many
-/// of them were made since `mark-pools`.
+/// How many placeables of the world's kit template NAME the track follows now.
+Reading TrackedCount(const GameController& game, std::string_view name) {
+    const auto& templates = Need(game.CurrentWorld().Kit).UsedTemplates();
+    const auto found = templates.find(std::string(name));
+    if (found == templates.end()) return std::nullopt;
+    int count = 0;
+    for (const PlaceableList* list : {&game.NearObstacles, &game.LowFarAwayObjects, &game.HighFarAwayObjects}) {
+        for (const auto& placeable : *list) count += placeable && placeable->HashId == found->second->HashId;
+    }
+    return std::to_string(count);
+}
+
+/// The block under the runner, how far he is from the origin, the road ahead of him, all pooled instances, how many
+/// of them were made since `mark-pools`, and `track.count.NAME`, the placeables of the kit's template NAME.
 const Value Track("track.", [](std::string_view key) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->ActiveLevelBlockBehaviour) return std::nullopt;
@@ -37,6 +49,7 @@ const Value Track("track.", [](std::string_view key) -> Reading {
     if (key == "ahead") return fmt::format("{:.1f}", game->LastGeneratedLevelBlockBehaviour->EndZ() - z);
     if (key == "pooled") return std::to_string(PooledInstances(*game));
     if (key == "grown") return std::to_string(PooledInstances(*game) - PooledAtMark());
+    if (key.starts_with("count.")) return TrackedCount(*game, key.substr(6));
     throw Engine::ArgumentError("There is no key track.{}", key);
 });
 
