@@ -62,5 +62,11 @@ const Value RobberLead("robber.lead", [](std::string_view) -> Reading {
     return fmt::format("{:.1f}", robber->GetTransform().Position().z - playerZ);
 });
 
+/// How high above the road he stands.
+const Value RobberHeight("robber.height", [](std::string_view) -> Reading {
+    const auto robber = Robber();
+    return robber ? std::optional(fmt::format("{:.1f}", robber->GetTransform().Position().y)) : std::nullopt;
+});
+
 } // namespace
 } // namespace Korvalen::Playtest

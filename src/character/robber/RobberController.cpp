@@ -280,6 +280,11 @@ void RobberController::TriggerTruckOpenHatchAnimation() {
 
 void RobberController::PositionOnGroundAndRunAway() {
     GameController->BossFightController->TruckPlane->DetachRobber();
+    // A plane that flew off leaves him high in the air: he comes down on the road beneath it.
+    Vector3 position = GetTransform().Position();
+    position.y = 0;
+    GetTransform().SetPosition(position);
+    PutLanesOnRoad(position.z);
     CurrentMode = Mode::None;
     RobberAnimationController->SetAnimationStartAction(StartAction::Direct);
 }
