@@ -66,11 +66,12 @@ std::string FrameStatistics::TakeReport() {
     std::string report = fmt::format(
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
-        R"("rss_peak_mb":{:.1f}}})",
+        R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
-        ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), PeakResidentMegabytes());
+        ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
+        PeakResidentMegabytes());
     *this = {};
     return report;
 }
