@@ -14,12 +14,12 @@ namespace {
 
 using namespace Brisklane;
 
-/// Every block that the main world's stages can draw, each at its own stage's speed, and those that the runner has
-/// left behind him without crashing.
+/// Every block that the toured worlds' stages can draw, each at its own stage's speed, and those that the runner has
+/// left behind him without crashing. A block that two stages draw at one speed is one stop.
 struct BlockTour : Engine::Trackable {
     struct Stop {
-        const WorldStage* Stage;
-        const LevelBlockWithLane* Block;
+        std::string Block;
+        float Speed = 0;
         auto operator<=>(const Stop&) const = default;
     };
 
@@ -29,14 +29,13 @@ struct BlockTour : Engine::Trackable {
     void OnLevelBlockChanged(LevelBlockBehaviour* left) {
         const Ref<GameController> game = GameController::Instance();
         if (left && left->LevelBlock && !game->CharacterPathKinematics->GameOver)
-            Passed.insert({left->WorldStage, left->LevelBlock});
+            Passed.insert({left->LevelBlock->Name, left->WorldStage->PlayerSpeed});
     }
 
     std::vector<std::string> Untried() const {
         std::vector<std::string> names;
         for (const Stop& stop : Stops) {
-            if (!Passed.contains(stop))
-                names.push_back(fmt::format("{}@{}", stop.Block->Name, stop.Stage->PlayerSpeed));
+            if (!Passed.contains(stop)) names.push_back(fmt::format("{}@{}", stop.Block, stop.Speed));
         }
         return names;
     }
@@ -56,8 +55,9 @@ bool IsNamedLike(const LevelBlockItem& item, const std::vector<std::string>& wor
 
 /// Each stage draws its blocks, its special ones among them, in their authored order, each once, and a block that
 /// others follow once before each of them, so that one run meets every block at its stage's speed. Given words, only
-/// the blocks named like one of them.
-void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words) {
+/// the blocks named like one of them. The boss fight's stages keep their length if that is the longer, as the fight
+/// needs it to be won.
+void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words, bool keepLength) {
     LevelBlockEntry& entry = Need(stage.LevelBlock);
     std::vector<LevelBlockItem> items;
     std::vector<LevelBlockItem> drawn = entry.LevelBlockItems.SelectionItems;
@@ -78,27 +78,31 @@ void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& 
     if (items.empty()) return;
     // The ways out to other worlds are toured in those worlds' own tests.
     for (const LevelBlockItem& item : items) {
-        const BlockTour::Stop stop{&stage, dynamic_cast<LevelBlockWithLane*>(item.ItemValue)};
-        if (stop.Block && !std::ranges::count(tour.Stops, stop)) tour.Stops.push_back(stop);
+        const auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+        if (!block) continue;
+        const BlockTour::Stop stop{block->Name, stage.PlayerSpeed};
+        if (!std::ranges::count(tour.Stops, stop)) tour.Stops.push_back(stop);
     }
     entry.LevelBlockItems.SelectionItems = std::move(items);
     entry.LevelBlockItems.SelectionMode = Enterprise::SelectionGroupMode::Sequential;
     entry.SpecialLevelBlockItems.SelectionItems.clear();
-    stage.NumberOfLevels = static_cast<int>(entry.LevelBlockItems.SelectionItems.size());
+    const int laidOut = static_cast<int>(entry.LevelBlockItems.SelectionItems.size());
+    stage.NumberOfLevels = keepLength ? std::max(stage.NumberOfLevels, laidOut) : laidOut;
 }
 
 WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name) {
-    for (const auto* worlds : {&universe.SideWorlds, &universe.SpecialWorlds}) {
-        for (WorldConfig* world : *worlds) {
-            if (world && world->WorldName == name) return *world;
-        }
+    std::vector<WorldConfig*> worlds{universe.MainWorld, universe.BossFightWorld, universe.RacoonChaseWorld};
+    worlds.insert(worlds.end(), universe.SideWorlds.begin(), universe.SideWorlds.end());
+    worlds.insert(worlds.end(), universe.SpecialWorlds.begin(), universe.SpecialWorlds.end());
+    for (WorldConfig* world : worlds) {
+        if (world && world->WorldName == name) return *world;
     }
-    throw Failure(fmt::format("There is no side or special world {}.", name));
+    throw Failure("There is no world {}.", name);
 }
 
-/// Before a run: lays out the main world's stages, or those of the side or special world named, for `track.untried`;
-/// given words as well, only its blocks named like them. Checkpoints and flights keep their own order, as they hold
-/// nothing to run into.
+/// Before a run: lays out the main world's stages, or those of the world named, for `track.untried`; given words as
+/// well, only its blocks named like them. Checkpoints and flights keep their own order, as they hold nothing to run
+/// into; so do the ways into and out of a side world, which every visit passes.
 const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
@@ -109,7 +113,7 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
 
     BlockTour& tour = Tour();
     tour = {};
-    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words);
+    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words, &world == universe.BossFightWorld);
     if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
 
     game->OnLevelBlockChanged.Add(
