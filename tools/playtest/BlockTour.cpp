@@ -6,6 +6,7 @@
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/controllers/WorldControllers.h"
 
 #include <set>
 
@@ -102,7 +103,8 @@ WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name)
 
 /// Before a run: lays out the main world's stages, or those of the world named, for `track.untried`; given words as
 /// well, only its blocks named like them. Checkpoints and flights keep their own order, as they hold nothing to run
-/// into; so do the ways into and out of a side world, which every visit passes.
+/// into; so do the ways into and out of a side world, which every visit passes. The boss fight is toured from a run,
+/// with the truck's blocks that its controller picks for this player; its flight ends when the plane goes down.
 const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
@@ -113,7 +115,12 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
 
     BlockTour& tour = Tour();
     tour = {};
-    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words, &world == universe.BossFightWorld);
+    const bool isBossFight = &world == universe.BossFightWorld;
+    if (isBossFight) {
+        if (!game->RunnerConfiguration) throw Failure("The boss fight is toured from a run, which picks its stages.");
+        Need(world.DefaultWorldController).OnSoftWorldLoad();
+    }
+    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words, isBossFight);
     if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
 
     game->OnLevelBlockChanged.Add(
