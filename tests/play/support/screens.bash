@@ -1,8 +1,8 @@
 # Screenshots of every screen and dialog of the first hour, for looking at: `screens SIZE [OPTION...]` plays a new
 # player's first runs and character tutorial, then a veteran's round of the menus, the shop and the wheel, a finished
-# yard, the game offline, the child-safety pages, a side world, the boss fight, the lucky cards and the request for a
-# rating, at that size, and leaves the pictures in SIZE/ (or in SIZE-LANGUAGE/ with --language). Positions that no
-# button names are worked out from the size.
+# yard, the game offline, the child-safety pages, a side world, the boss fight, the lucky cards, the request for a
+# rating and the choice of a saved game, at that size, and leaves the pictures in SIZE/ (or in SIZE-LANGUAGE/ with
+# --language). Positions that no button names are worked out from the size.
 screens() {
     local size=$1 width=${1%x*} height=${1#*x}
     shift
@@ -388,6 +388,28 @@ tap Close
 until dialog == RateThisAppDialogState within 20
 seconds 1
 shot 58-rate.png
+SCRIPT
+        # The choice between the game that a server has kept and this one, which a conflict with the server brings.
+        "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+        backend=$!
+        trap 'kill $backend' EXIT
+        until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+        python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(),
+                                                   {"Content-Type": "application/json"}))' \
+            "$server/control/conflict/409" '{"gBB": 5000, "hS": 12000}'
+        "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set "server=$server" "$@" - <<SCRIPT
+until state == HomeState
+tap Settings
+tap Udid
+seconds 10
+tap Close
+until state == RestoreState
+seconds 2
+shot 68-restore.png
+tap ContinueCurrentGame
+seconds 1
+shot 69-restore-confirm.png
 SCRIPT
     )
 }

@@ -72,11 +72,14 @@ void RestoreStateUiController::SetData(const RestoreGameViewData& oldGame, const
 void RestoreStateUiController::HideDialogs() {
     ContinueOldGame.Dialog->SetActive(false);
     ContinueCurrentGame.Dialog->SetActive(false);
+    OldCharacterWrapper->Owner().SetActive(true);
 }
 
 void RestoreStateUiController::ShowDialog(const Confirmation& confirmation) {
     HideDialogs();
     confirmation.Dialog->SetActive(true);
+    // The saved game's character stands in front of the screen, so it leaves with the panels.
+    OldCharacterWrapper->Owner().SetActive(false);
 }
 
 void RestoreStateUiController::CenterCharacterToWrapper(const CharacterInstance& character) {
