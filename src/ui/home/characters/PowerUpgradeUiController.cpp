@@ -92,8 +92,8 @@ void PowerUpgradeOpenUiController::SetButton(PowerUpgradeButtonType type, int ba
     const bool canPay = balance >= price;
     UpgradeButtonAtlasImage->SetSprite(canPay ? ActiveButtonSprite : InactiveButtonSprite);
     UpgradeButtonIconAtlasImage->SetSprite(canPay ? ActiveButtonIconSprite : InactiveButtonIconSprite);
-    // The price alone, beside the currency's icon, as every price reads; the colours tell whether it can be paid.
-    UpgradeButtonText->SetContent(fmt::format("{}", price));
+    // What the player holds of the currency against what the upgrade costs; the colours tell whether it can be paid.
+    UpgradeButtonText->SetContent(fmt::format("{}/{}", balance, price));
     UpgradeButtonText->SetColor(canPay ? ActiveTextColor : InactiveTextColor);
     UpgradeButtonTextShadow->SetEffectColor(canPay ? ActiveTextShadowColor : InactiveTextShadowColor);
 }
