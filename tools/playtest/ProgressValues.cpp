@@ -20,6 +20,14 @@ const Value Tutorial("tutorial.", [](std::string_view name) -> Reading {
     return Main::Instance()->TutorialManager->IsTutorialDone(*step) ? "done" : "open";
 });
 
+/// A cheat: the tutorial step STEP (such as BossFightTutorial) is to be taught again.
+const Command OpenTutorial("open-tutorial", "STEP", [](Session&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto step = Engine::ParseEnum<TutorialSecondaryStage>(name);
+    if (!step) throw Engine::ArgumentError("There is no tutorial step {}", name);
+    Main::Instance()->TutorialManager->UnsetTutorialDone(*step);
+});
+
 /// "yard.current" is the shown yard's id; "yard.ID" is how many of its steps are built, "yard.ID.left" how many not.
 const Value Yard("yard.", [](std::string_view key) -> Reading {
     if (!Main::Instance()) return std::nullopt;
