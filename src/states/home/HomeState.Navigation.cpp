@@ -1,6 +1,7 @@
 #include "states/home/HomeState.h"
 
 #include "app/BrskGameStateManager.h"
+#include "dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -27,7 +28,8 @@ int HomeState::PreviousYardIndex() const {
 }
 
 void HomeState::GoToPreviousYard() {
-    if (!CanSwitchYard) return;
+    // A swipe begun just before a dialog opened ends over it, and must not take home away from under it.
+    if (!CanSwitchYard || DialogStateManager->CurrentState()) return;
     UiController()->Notifications->HideAllNotifications();
     RestartImpression();
     if (YardManager->CurrentSelectedIndex == 0) _rightSwipeOnOrrin1 = true;
@@ -39,7 +41,7 @@ void HomeState::GoToPreviousYard() {
 }
 
 void HomeState::GoToNextYard() {
-    if (!CanSwitchYard) return;
+    if (!CanSwitchYard || DialogStateManager->CurrentState()) return;
     UiController()->Notifications->HideAllNotifications();
     TryToSetYardTutorialToDone();
     UiController()->DismissTutorialHands();

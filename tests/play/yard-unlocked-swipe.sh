@@ -1,0 +1,31 @@
+# A swipe begun at home just before the new yard's welcome opens ends after it has opened: it may take the player on
+# to the worlds, and the welcome, closed there, must not reach for home's screen.
+play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+rm -rf save
+
+play <<'SCRIPT'
+until state == HomeState
+skip-tutorials
+add-runs 8
+grant dynamite 55
+SCRIPT
+
+# The welcome opens about four seconds after home is back; swipes follow each other across that moment.
+play <<SCRIPT
+until state == HomeState
+tap Right
+until state == YardUnlockState
+tap yard_lumi/ForDynamite
+until currency.dynamite == 0
+until state == HomeState
+frames 250
+drag 400 500 50 500
+expect state == HomeState
+until dialog == YardUnlockedDialogState
+seconds 1
+tap Close
+until dialog == none
+seconds 1
+key escape
+until state == HomeState
+SCRIPT
