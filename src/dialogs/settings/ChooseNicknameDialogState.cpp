@@ -57,7 +57,10 @@ void ChooseNicknameDialogController::NameSelected() {
 
 Engine::Task<> ChooseNicknameDialogController::ConfirmLater(std::string name) {
     co_await Engine::NextFrame();
-    BrskDialogStateManager::Instance()->FireAction(DialogAction::Confirm, name);
+    // A second press in the same frame, or a close meanwhile, finds the dialog gone.
+    const auto dialogs = BrskDialogStateManager::Instance();
+    if (dialogs->CurrentState() == dialogs->ChooseNicknameDialogState.Get())
+        dialogs->FireAction(DialogAction::Confirm, name);
 }
 
 std::string ChooseNicknameDialogController::ApplyProfanityFilter(std::string_view text, std::string_view bannedWords,
