@@ -9,8 +9,8 @@ monkey $seconds
 expect currency.bar-gold >= 0
 expect currency.dynamite >= 0
 expect currency.diamond >= 0"
-# A game that stops moving is stopped: the sanitized build plays a game minute in about ten seconds on a busy
-# machine, and the others in less.
+# A game that stops moving is stopped: on a busy machine the sanitized build plays a game minute in about 25 s,
+# the dev build in about 6 s.
 limit=$((seconds * 4 + 300))
 
 # game SEED PROFILE
