@@ -117,6 +117,9 @@ void LockedYardUiController::ShowUnlockButtons(const LockedYardUiData& data) {
         ->SetContent(LocalizeAndAddPrice("builder.unlock_now", data.PriceText()));
     // The dynamite's icon stays next to the number.
     UnlockButtonText->GetTransform().SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
+    // That order is the one shown, so the row is not mirrored on top of it.
+    if (Engine::RectTransform* row = Engine::RectTransform::Of(*UnlockButtonText->GetTransform().Parent()))
+        row->SetKeepsLeftToRight(true);
 }
 
 void LockedYardUiController::ShowDownload(const LockedYardUiData& data) {

@@ -22,6 +22,13 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("one\r\ntwo\n", 1000), ElementsAre(0, 5, 9));
     EXPECT_THAT(LineStarts("<b>one</b> two", 250), ElementsAre(0, 11));
     EXPECT_THAT(LineStarts("奔跑跳跃。", 420), ElementsAre(0, 3)) << "a full stop starts no line";
+    EXPECT_THAT(LineStarts("走走走走走走走走走跳", 920), ElementsAre(0, 5))
+        << "no letter is left alone on the last line";
+    EXPECT_THAT(LineStarts("一二三四五六七八九 十", 920), ElementsAre(0, 10)) << "what follows a blank is a word";
+    EXPECT_THAT(LineStarts("走走走走走走走走跳跳跳", 920), ElementsAre(0, 6));
+    EXPECT_THAT(LineStarts("おかしの宮殿を完成させると解放", 920), ElementsAre(0, 7))
+        << "Japanese breaks between phrases";
+    EXPECT_THAT(LineStarts("広告もなくなります", 520), ElementsAre(0, 5)) << "or inside one too long for the line";
     EXPECT_THAT(LineStarts("WW", 10), ElementsAre(0, 1));
     EXPECT_THAT(LineStarts("", 10), ElementsAre(0));
 }

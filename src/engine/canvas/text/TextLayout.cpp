@@ -23,16 +23,32 @@ constexpr float QuadDrop = 0.15f;
 constexpr float Leading = 0.2f;
 constexpr UChar32 ObjectReplacement = 0xFFFC;
 
-icu::BreakIterator& LineBreaker() {
-    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<icu::BreakIterator>(
-            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    }();
-    if (!breaker) {
+icu::BreakIterator* CreateLineBreaker(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::BreakIterator* breaker = icu::BreakIterator::createLineInstance(locale, status);
+    if (!breaker || U_FAILURE(status)) {
         throw InvalidOperationError("The line breaking rules are missing");
     }
+    return breaker;
+}
+
+icu::BreakIterator& LineBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker(CreateLineBreaker(icu::Locale::getRoot()));
     return *breaker;
+}
+
+/// Japanese may break between any two letters, but reads best when lines end between phrases.
+icu::BreakIterator& PhraseBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker(CreateLineBreaker(icu::Locale("ja@lw=phrase")));
+    return *breaker;
+}
+
+bool HasKana(const icu::UnicodeString& text) {
+    for (int32_t index = 0; index < text.length(); index = text.moveIndex32(index, 1)) {
+        const UChar32 codepoint = text.char32At(index);
+        if (codepoint >= 0x3041 && codepoint <= 0x30FF && codepoint != 0x30FB) return true;
+    }
+    return false;
 }
 
 bool IsInvisible(const CharacterBox& character) {
@@ -83,10 +99,13 @@ void TextLayout::MarkLineBreaks() {
     }
     icu::BreakIterator& breaker = LineBreaker();
     breaker.setText(shown);
+    icu::BreakIterator* phrases = HasKana(shown) ? &PhraseBreaker() : nullptr;
+    if (phrases) phrases->setText(shown);
     int offset = 0;
     for (CharacterBox& character : _characters) {
         if (isShown(character)) {
             character.CanStartLine = breaker.isBoundary(offset);
+            character.StartsPhrase = character.CanStartLine && (!phrases || phrases->isBoundary(offset));
             offset += U16_LENGTH(shownAs(character));
         }
     }
@@ -130,13 +149,37 @@ void TextLayout::Measure(float fontSize) {
 }
 
 void TextLayout::BreakLines() {
+    const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
+    BreakLinesWithin(limit);
+    if (!EndsInWidow(limit)) return;
+    // The narrowest measure that takes no more lines shares the letters out evenly.
+    const size_t lineCount = _lines.size();
+    float fits = limit;
+    float tooNarrow = limit / 2;
+    for (int step = 0; step < 8; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        BreakLinesWithin(middle);
+        (_lines.size() == lineCount && !_splitsWord ? fits : tooNarrow) = middle;
+    }
+    BreakLinesWithin(fits);
+}
+
+bool TextLayout::EndsInWidow(float limit) const {
+    if (_lines.size() < 2 || !std::isfinite(limit)) return false;
+    const int start = _lines.back().StartCharacter;
+    if (start <= 0 || start >= static_cast<int>(_characters.size())) return false;
+    const CharacterBox& before = _characters[start - 1];
+    return before.Codepoint != '\n' && !IsBlank(before) && _lines.back().Width < limit / 4;
+}
+
+void TextLayout::BreakLinesWithin(float limit) {
     _lines.clear();
     _size = Vector2(0);
     _splitsWord = false;
     const int count = static_cast<int>(_characters.size());
     int start = 0;
     do {
-        const int end = FindLineEnd(start);
+        const int end = FindLineEnd(start, limit);
         AddLine(start, end);
         start = end;
     } while (start < count);
@@ -145,10 +188,11 @@ void TextLayout::BreakLines() {
     }
 }
 
-int TextLayout::FindLineEnd(int start) {
-    const float limit = Limit(_settings.Wrap ? _settings.Extents.x : 0);
+int TextLayout::FindLineEnd(int start, float limit) {
     const int count = static_cast<int>(_characters.size());
     int lastBreak = start;
+    int lastPhrase = start;
+    float phraseWidth = 0;
     float width = 0;
     for (int index = start; index < count; ++index) {
         const CharacterBox& character = _characters[index];
@@ -158,8 +202,14 @@ int TextLayout::FindLineEnd(int start) {
         if (character.CanStartLine && width > 0) {
             lastBreak = index;
         }
+        if (character.StartsPhrase && width > 0) {
+            lastPhrase = index;
+            phraseWidth = width;
+        }
         if (width > 0 && width + character.Advance > limit && !IsBlank(character)) {
             _splitsWord |= lastBreak == start;
+            // A phrase that would leave the line less than half full is broken where the script allows.
+            if (lastPhrase > start && phraseWidth >= limit / 2) return lastPhrase;
             return lastBreak > start ? lastBreak : index;
         }
         width += character.Advance;

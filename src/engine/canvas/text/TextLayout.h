@@ -65,6 +65,8 @@ struct CharacterBox {
     /// Size of a <size> tag over the text's own, so that best fit scales both.
     float RelativeSize = 1;
     bool CanStartLine = false;
+    /// Starts a phrase of Japanese, where a line had best break; elsewhere, the same as `CanStartLine`.
+    bool StartsPhrase = false;
 };
 
 struct TextLine {
@@ -100,7 +102,10 @@ private:
     bool FitsAt(float fontSize);
     void Measure(float fontSize);
     void BreakLines();
-    int FindLineEnd(int start);
+    void BreakLinesWithin(float limit);
+    /// A last line of a few letters, left by a break inside a run of letters, as in Japanese.
+    bool EndsInWidow(float limit) const;
+    int FindLineEnd(int start, float limit);
     void AddLine(int start, int end);
     void TruncateLines();
     void Place();

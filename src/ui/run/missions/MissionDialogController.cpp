@@ -39,6 +39,9 @@ void MissionDialogController::SetData(const MissionDialogData& data, bool isOnPa
     HardMissionCellController->SetData(Need(data.HardMissionCellData), isOnPauseScreen, MissionRewardImages);
     MysteryMissionCellController->SetData(Need(data.MysteryMissionCellData), isOnPauseScreen, MissionRewardImages);
     TimeLeftLabel->SetSiblingIndex(L10n::IsArabicLanguage() ? 1 : 0);
+    // That is already the order in which an Arabic reader sees them, so the row is not mirrored on top of it.
+    if (Engine::RectTransform* row = Engine::RectTransform::Of(*TimeLeftLabel->Parent()))
+        row->SetKeepsLeftToRight(true);
     UpdateTimer();
 }
 

@@ -55,6 +55,8 @@ void CircleL10nTextController::OnCreated() {
     else if (L10n::IsArabicLanguage())
         order = {CurrencyTextRectTransform, OnlyTextRectTransform, PerMonthTextRectTransform};
     for (int place = 0; place < std::ssize(order); ++place) order[place]->SetSiblingIndex(place);
+    // Each language's order is the one shown, so it is not mirrored on top of that.
+    if (Engine::RectTransform* row = OnlyTextRectTransform->ParentRect()) row->SetKeepsLeftToRight(true);
 }
 
 void L10nCustomFontSizeController::OnCreated() {
