@@ -3,18 +3,20 @@
 # opens the page, and a player who has answered is not asked again.
 sed -e 's|"rTA": "disabled",|"rTA": "own",|' -e '0,/^{$/s||{ "rateAppUrl": "https://brisklane.example/rate",|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >rate.jsonc
-# Without advertisements, the offer to remove them does not take the pop-up's turn.
-"$BRISKLANE_BIN/playtest" --profile veteran --set ads=off --set configuration=rate.jsonc - <<'SCRIPT'
-until state == HomeState
-add-runs 2
-tap PlayGame
+# A run given up at once, to its game over and on towards home.
+give_up='tap PlayGame
 until run.distance > 5
 tap Pause
 until dialog == GamePausedDialogState
 tap Buttons/GiveUp
 until state == GameOverState
 seconds 2
-tap Close
+tap Close'
+# Without advertisements, the offer to remove them does not take the pop-up's turn.
+"$BRISKLANE_BIN/playtest" --profile veteran --set ads=off --set configuration=rate.jsonc - <<SCRIPT
+until state == HomeState
+add-runs 2
+$give_up
 until state == HomeState
 seconds 3
 expect dialog == none
@@ -32,14 +34,7 @@ clock +25h
 foreground
 until dialog == none
 seconds 60
-tap PlayGame
-until run.distance > 5
-tap Pause
-until dialog == GamePausedDialogState
-tap Buttons/GiveUp
-until state == GameOverState
-seconds 2
-tap Close
+$give_up
 until dialog == RateThisAppDialogState within 5
 seconds 1
 shot rate-this-app.png
@@ -50,14 +45,7 @@ expect pref.RateThisAppDialogState.HasRated == True
 expect pref.RateThisAppDialogState.NumberOfShowed == 1
 
 seconds 60
-tap PlayGame
-until run.distance > 5
-tap Pause
-until dialog == GamePausedDialogState
-tap Buttons/GiveUp
-until state == GameOverState
-seconds 2
-tap Close
+$give_up
 until state == HomeState
 seconds 3
 expect dialog == none
