@@ -214,9 +214,16 @@ void BossFightController::SetHealth(float health) {
     }
     RobberController->TriggerTruckHitAnimation();
 
-    if (isTruck && CurrentHealth <= TransformToPlaneHealthTreshold) StartPlaneSequence();
-    // A strong enough bomb ends both stages at once.
-    if (CurrentHealth <= 0 && !BossFightData().DidWinPlaneStage) DestroyPlane();
+    const HitOutcome outcome = OutcomeOfHit(CurrentHealth);
+    if (outcome.StartsPlaneStage) StartPlaneSequence();
+    if (outcome.DestroysPlane) DestroyPlane();
+}
+
+BossFightController::HitOutcome BossFightController::OutcomeOfHit(float health) const {
+    const Brisklane::BossFightData& fight = BossFightData();
+    return {.StartsPlaneStage = fight.CurrentStage == BossFightStage::Truck && health <= TransformToPlaneHealthTreshold,
+            // A strong enough bomb ends both stages at once.
+            .DestroysPlane = health <= 0 && !fight.DidWinPlaneStage};
 }
 
 void BossFightController::StartPlaneSequence() {
@@ -282,11 +289,17 @@ void BossFightController::OnJetPackLanded() {
 void BossFightController::TriggerEndReward() {
     GameController->CharacterBoostController->OnReachingGroundAfterJetpackEnd = nullptr;
     const bool isWin = BossFightData().DidWinPlaneStage;
+    for (const CheckpointReward& reward : EndRewards()) GiveReward(reward, isWin);
+}
+
+std::span<const CheckpointReward> BossFightController::EndRewards() const {
     const auto& config = BossFightConfiguration();
-    for (const CheckpointReward& reward : isWin ? config.BossFightWinPlaneRewards : config.BossFightLosePlaneRewards) {
-        if (reward.Value <= 0 || reward.Reward == CurrencyType::None) break;
-        GiveReward(reward, isWin);
-    }
+    const std::span<const CheckpointReward> rewards =
+        BossFightData().DidWinPlaneStage ? config.BossFightWinPlaneRewards : config.BossFightLosePlaneRewards;
+    const auto empty = std::ranges::find_if(rewards, [](const CheckpointReward& reward) {
+        return reward.Value <= 0 || reward.Reward == CurrencyType::None;
+    });
+    return rewards.first(empty - rewards.begin());
 }
 
 void BossFightController::GiveReward(const CheckpointReward& reward, bool isWin) {

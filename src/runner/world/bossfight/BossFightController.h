@@ -5,6 +5,8 @@
 #include "foundation/util/CountdownTimer.h"
 #include "media/audio/AudioEventObject.h"
 
+#include <span>
+
 namespace Korvalen::Engine {
 class ParticleSystem;
 }
@@ -59,6 +61,14 @@ public:
     static constexpr float MaxHealth = 100;
     static constexpr float TransformToPlaneHealthTreshold = 50;
 
+    /// What a bomb that leaves the vehicle at some health does to the fight. One bomb can do both.
+    struct HitOutcome {
+        bool StartsPlaneStage = false;
+        bool DestroysPlane = false;
+
+        bool operator==(const HitOutcome&) const = default;
+    };
+
     Enterprise::CountdownTimer StartJetpackTimer{[this] { StartJetpack(); }};
     Enterprise::CountdownTimer EndJetpackTimer{[this] { EndJetpack(); }};
     float CurrentHealth = MaxHealth;
@@ -98,6 +108,11 @@ public:
     /// The flight after the fight is coming down.
     bool IsPlayerLandingWithJetpack() const { return _isPlayerLandingWithJetpack; }
     bool CanStartTruckSequence() const;
+    /// What a bomb that leaves the vehicle at `health` does, in the stage that the fight is in now.
+    HitOutcome OutcomeOfHit(float health) const;
+    /// What the landing after the fight pays: the win rewards once the plane is destroyed, else the lose rewards,
+    /// up to the first empty entry.
+    std::span<const CheckpointReward> EndRewards() const;
 
     void OnUpdate(float deltaTime);
     /// When the runner passes the entrance. Ignored unless `CanStartTruckSequence`.

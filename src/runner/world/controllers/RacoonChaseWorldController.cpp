@@ -100,8 +100,7 @@ void RacoonChaseWorldController::OnRobberFightStart() {
 }
 
 void RacoonChaseWorldController::OnRobberHit() {
-    const bool isOnPc = Run().IsRaccoonChaseTutorialDone && Publishing::Group() == StoreGroup::GooglePlayPc;
-    _hitCount += isOnPc ? GooglePlayPcHitPoints : NormalHitPoints;
+    _hitCount += HitPointsOfTap(Run().IsRaccoonChaseTutorialDone, Publishing::Group());
     Run().FightHitCount = _hitCount;
     PickupObjectGoldBar::Collect(1);
 
@@ -109,6 +108,10 @@ void RacoonChaseWorldController::OnRobberHit() {
     if (!Run().IsRaccoonChaseTutorialDone) AdvanceTutorialOnHit();
     UpdateStars();
     ++_tutorialStep;
+}
+
+int RacoonChaseWorldController::HitPointsOfTap(bool isTutorialDone, StoreGroup group) {
+    return isTutorialDone && group == StoreGroup::GooglePlayPc ? GooglePlayPcHitPoints : NormalHitPoints;
 }
 
 void RacoonChaseWorldController::AdvanceTutorialOnHit() {
@@ -123,11 +126,16 @@ void RacoonChaseWorldController::AdvanceTutorialOnHit() {
 
 void RacoonChaseWorldController::UpdateStars() {
     Overlay().SetProgress(_hitCount / ThirdRewardHitCount);
-    if (_hitCount >= FirstRewardHitCount) _achievedReward = StarReward::OneStar;
-    if (_hitCount >= SecondRewardHitCount) _achievedReward = StarReward::TwoStar;
-    if (_hitCount >= ThirdRewardHitCount) _achievedReward = StarReward::ThreeStar;
+    if (const StarReward stars = StarsForHits(_hitCount); stars != StarReward::None) _achievedReward = stars;
     Run().RobberFightStarsReached = _achievedReward;
     if (_achievedReward == StarReward::ThreeStar) Game().OnRobberFightEnd(true);
+}
+
+StarReward RacoonChaseWorldController::StarsForHits(int hitCount) const {
+    if (hitCount >= ThirdRewardHitCount) return StarReward::ThreeStar;
+    if (hitCount >= SecondRewardHitCount) return StarReward::TwoStar;
+    if (hitCount >= FirstRewardHitCount) return StarReward::OneStar;
+    return StarReward::None;
 }
 
 void RacoonChaseWorldController::OnUpdate(float deltaTime) {
@@ -149,9 +157,10 @@ void RacoonChaseWorldController::OnRobberFightEnd() {
 }
 
 void RacoonChaseWorldController::ShowReward(StarReward stars) {
-    if (stars == StarReward::None) return;
-    const auto& rewards = Need(Game().RunnerConfiguration->RacoonFightRewardConfig).FightRewards;
-    const auto& reward = rewards.at(static_cast<int>(stars) - 1);
+    const RaccoonFightRewardConfig::FightReward* paid =
+        RewardForStars(Need(Game().RunnerConfiguration->RacoonFightRewardConfig), stars);
+    if (!paid) return;
+    const auto& reward = *paid;
 
     if (reward.GoldBars > 0) {
         Announce(reward.GoldBars, CurrencyType::GoldBar, reward.GoldBars);
@@ -161,6 +170,12 @@ void RacoonChaseWorldController::ShowReward(StarReward stars) {
     }
     PayAtOnce(reward.Dynamites, CurrencyType::Dynamite);
     PayAtOnce(reward.Diamonds, CurrencyType::Diamond);
+}
+
+const RaccoonFightRewardConfig::FightReward*
+RacoonChaseWorldController::RewardForStars(const RaccoonFightRewardConfig& rewards, StarReward stars) {
+    if (stars == StarReward::None) return nullptr;
+    return &rewards.FightRewards.at(static_cast<int>(stars) - 1);
 }
 
 void RacoonChaseWorldController::SendHammerTutorialEvent(TutorialState state) const {

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "data/run/RunEventsData.h"
+#include "data/run/RunnerConfiguration.h"
 #include "runner/world/controllers/DefaultWorldController.h"
 
 namespace Korvalen::Brisklane {
 
 enum class TutorialState;
+} // namespace Korvalen::Brisklane
+
+namespace Korvalen::Enterprise {
+enum class StoreGroup;
+}
+
+namespace Korvalen::Brisklane {
 
 /// Runs the fight at the end of the robber chase: counts the hits, teaches the tapping and pays the stars.
 class RacoonChaseWorldController : public DefaultWorldController {
@@ -29,6 +37,14 @@ public:
     void OnRobberHit();
     void OnRobberFightEnd();
     void ShowReward(StarReward stars);
+
+    /// What one tap on the robber counts, once the hammer has been taught or before, in a store group.
+    static int HitPointsOfTap(bool isTutorialDone, Enterprise::StoreGroup group);
+    /// The stars that so many hits have earned; none below the first threshold.
+    StarReward StarsForHits(int hitCount) const;
+    /// What the stars pay, of the fight's rewards for one, two and three stars; none for no stars.
+    static const RaccoonFightRewardConfig::FightReward* RewardForStars(const RaccoonFightRewardConfig& rewards,
+                                                                       StarReward stars);
 
 private:
     void AdvanceTutorialOnHit();
