@@ -53,7 +53,10 @@ bool GameController::AreTransportsForbidden() const {
 }
 
 void GameController::StartBoarding() {
-    CharacterAnimation().StartBoarding(UniverseConfig->IsSkateWorldActive, UniverseConfig->IsSurfWorldActive);
+    // The flags say which boarding worlds the game has; with both, the board is the one of the world being run.
+    const BoardingWorldType boarding = CurrentWorld().BoardingWorldType;
+    CharacterAnimation().StartBoarding(UniverseConfig->IsSkateWorldActive && boarding == BoardingWorldType::Skate,
+                                       UniverseConfig->IsSurfWorldActive && boarding == BoardingWorldType::Surf);
 }
 
 void GameController::TryAttachStartWorldTransport() {

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
+#include "character/props/CharacterPropsController.h"
 #include "character/robber/RobberController.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -38,6 +39,22 @@ const Value CharacterId("character.id", [](std::string_view) -> Reading {
 const Value CharacterAnimation("character.animation", [](std::string_view) -> Reading {
     const auto character = SelectedCharacter();
     return character ? StateOf(*character->AnimationStateMachine) : std::nullopt;
+});
+
+/// What the runner rides or wears in the run: skateboard, surfboard, board (the snowboard), cart, wingsuit, swim,
+/// spacesuit, bicycle or none.
+const Value CharacterGear("character.gear", [](std::string_view) -> Reading {
+    const auto character = SelectedCharacter();
+    const auto props = character && GameController::Instance() ? character->CharacterPropsController() : nullptr;
+    if (!props) return std::nullopt;
+    if (props->IsBoardAttached)
+        return std::string(props->IsSkateboarding ? "skateboard" : props->IsInSurfWorld ? "surfboard" : "board");
+    if (props->IsCartAttached) return std::string("cart");
+    if (props->IsWingsuitAttached) return std::string("wingsuit");
+    if (props->IsSwimGearAttached) return std::string("swim");
+    if (props->IsSpacesuitAttached) return std::string("spacesuit");
+    if (props->IsBicycleAttached) return std::string("bicycle");
+    return std::string("none");
 });
 
 /// Where the character stands in the yard that home shows, from that yard's origin: "x z".

@@ -1,7 +1,9 @@
-# visit_world WORLD SECONDS_BEFORE_SHOT: down the way into WORLD, a screenshot once the runner is up, through it with the
-# autoplayer, and back on the main street. What the player hears in the world, its own theme with the effects over it,
-# keeps clear of the limiter.
+# visit_world WORLD SECONDS_BEFORE_SHOT [GEAR]: down the way into WORLD, a screenshot once the runner is up, through it
+# with the autoplayer, and back on the main street. What the player hears in the world, its own theme with the effects
+# over it, keeps clear of the limiter. A special world's GEAR (as `character.gear` names it) is on by the screenshot and
+# off again on the main street.
 visit_world() {
+    local gear=${3:-none}
     "$BRISKLANE_BIN/playtest" --profile veteran - <<SCRIPT
 until state == HomeState
 tap PlayGame
@@ -14,12 +16,14 @@ record $1.wav
 until subway.ascending == no within 10
 vulnerable
 seconds $2
+expect character.gear == $gear
 shot $1.png
 autoplay 70 until world == orrin1
 record end
 expect heard.peak < -1
 autoplay 20
 expect world == orrin1
+$([[ $gear == none ]] || echo "expect character.gear != $gear")
 expect state == RunnerState
 expect dialog == none
 SCRIPT
