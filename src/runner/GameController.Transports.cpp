@@ -9,6 +9,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStreamingController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -54,15 +55,20 @@ bool GameController::AreTransportsForbidden() const {
 
 void GameController::StartBoarding() {
     // The flags say which boarding worlds the game has; with both, the board is the one of the world being run.
-    const BoardingWorldType boarding = CurrentWorld().BoardingWorldType;
+    const WorldConfig* world = WorldStreamingController->CurrentWorldConfig;
+    const BoardingWorldType boarding = world ? world->BoardingWorldType : BoardingWorldType::None;
     CharacterAnimation().StartBoarding(UniverseConfig->IsSkateWorldActive && boarding == BoardingWorldType::Skate,
                                        UniverseConfig->IsSurfWorldActive && boarding == BoardingWorldType::Surf);
 }
 
 void GameController::TryAttachStartWorldTransport() {
+    AttachGearOf(*StartWorld);
+}
+
+void GameController::AttachGearOf(const WorldConfig& world) {
     MainCharacterAnimationController& character = CharacterAnimation();
     const bool helmetOn = CharacterBoostController->HelmetOn;
-    switch (StartWorld->PreloadAnimationsForSpecifiedPropType) {
+    switch (world.PreloadAnimationsForSpecifiedPropType) {
     case PropType::None: return;
     case PropType::Bicycle: return character.AttachBicycle();
     case PropType::Skate:

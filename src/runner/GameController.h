@@ -248,6 +248,8 @@ public:
     /// Both of the above.
     void TryActivateTransports(bool onWorldLoad);
     void TryAttachStartWorldTransport();
+    /// Puts on the gear that the world is run with, if it has any.
+    void AttachGearOf(const WorldConfig& world);
 
     // GameController.HeadStart.cpp
     void TriggerHeadStart();

@@ -9,8 +9,21 @@
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Whether the runner is in the block that leads out of his world, where its gear comes off.
+bool IsOnWayBack(const GameController& game) {
+    const LevelBlockBehaviour* block = game.ActiveLevelBlockBehaviour.Get();
+    const auto isBlocksStage = [block](const WorldStage& stage) { return block && block->WorldStage == &stage; };
+    return std::ranges::any_of(game.CurrentWorld().BigTransitionStages, isBlocksStage);
+}
+
+} // namespace
 
 bool CharacterBoostController::IsInJetPack() const {
     return CharacterPathKinematics->IsInJetPack();
@@ -23,7 +36,14 @@ float CharacterBoostController::JetPackBonusDuration() const {
 void CharacterBoostController::OnJetPackStart(std::optional<float> overrideDuration) {
     Character3DReference& model = Model();
     CharacterAnimationController->CharacterHitStarsController->StopHitStarsAnimation();
-    if (const auto props = Props()) props->Reset(TransportType::None);
+    if (const auto props = Props()) {
+        const WorldConfig& world = GameController->CurrentWorld();
+        const bool wearsGear = props->IsBoardAttached || props->IsCartAttached || props->IsWingsuitAttached ||
+                               props->IsSwimGearAttached || props->IsSpacesuitAttached;
+        if (!Flying && wearsGear && world.PreloadAnimationsForSpecifiedPropType != PropType::None)
+            _gearWorldBeforeFlight = &world;
+        props->Reset(TransportType::None);
+    }
     ActiveAirplaneController = model.AirplaneAnimationController;
     ActiveAirplaneController->Owner().SetActive(true);
     CharacterAnimationController->SetActivePowerUpAnimationController(ActiveAirplaneController);
@@ -108,6 +128,9 @@ void CharacterBoostController::OnJetPackEnd(bool isRunEnding) {
 
     Model().OnJetPackEnd();
     CharacterAnimationController->OnJetPackEnd(isRunEnding);
+    const WorldConfig* gearWorld = std::exchange(_gearWorldBeforeFlight, nullptr);
+    if (!isRunEnding && gearWorld && gearWorld == &GameController->CurrentWorld() && !IsOnWayBack(*GameController))
+        GameController->AttachGearOf(*gearWorld);
     Model().AirplaneAnimationController->Reset();
     Park(*Model().AirplaneAnimationController);
     if (OnReachingGroundAfterJetpackEnd) OnReachingGroundAfterJetpackEnd();

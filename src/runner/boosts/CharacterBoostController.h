@@ -24,6 +24,7 @@ class CharacterPropsController;
 class CollidableObject;
 class GameController;
 class RunnerStateData;
+class WorldConfig;
 class RunnerUiController;
 
 /// The player's six power-ups. Each lasts a while, warns before it ends and restores the character afterwards. It also
@@ -143,6 +144,8 @@ private:
     bool _helmetBlinkingPaused = false;
     /// Where the airplane was when the descent began; it stays there while the runner steers on.
     float _jetPackXPosition = 0;
+    /// The world whose gear the runner wore when the flight took it off; he puts it on again if he lands there.
+    const WorldConfig* _gearWorldBeforeFlight = nullptr;
 };
 
 } // namespace Korvalen::Brisklane
