@@ -1,13 +1,17 @@
+#include "engine/core/Loop.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/ObstacleGroup.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/controllers/WorldControllers.h"
+#include "runner/world/kit/TrackKit.h"
 
+#include <map>
 #include <set>
 
 namespace Korvalen::Playtest {
@@ -16,7 +20,8 @@ namespace {
 using namespace Brisklane;
 
 /// Every block that the toured worlds' stages can draw, each at its own stage's speed, and those that the runner has
-/// left behind him without crashing. A block that two stages draw at one speed is one stop.
+/// left behind him without crashing. A block that two stages draw at one speed is one stop. A flight's blocks hang in
+/// the sky, off the track, and are got through once the runner has flown past their end.
 struct BlockTour : Engine::Trackable {
     struct Stop {
         std::string Block;
@@ -26,11 +31,53 @@ struct BlockTour : Engine::Trackable {
 
     std::vector<Stop> Stops;
     std::set<Stop> Passed;
+    /// The speed that each toured stage had when it was laid out: the van's is changed as the run starts.
+    std::map<const WorldStage*, float> Speeds;
+    /// The speed of the flights' stage, by block.
+    std::map<const LevelBlockWithLane*, float> Flights;
+    /// Stages whose road is there to be flown over: the boss fight's under the plane. A block of any other stage that
+    /// the runner flew over, if only in part, is not got through, nor one that he ran while he could not crash.
+    std::set<const WorldStage*> FlownOver;
+    const LevelBlockBehaviour* FlownBlock = nullptr;
+    const LevelBlockBehaviour* SparedBlock = nullptr;
+
+    void Reset() {
+        const Ref<GameController> game = GameController::Instance();
+        game->OnLevelBlockChanged.RemoveAll(this);
+        Engine::Loop::On(Engine::Phase::LateUpdate).RemoveAll(this);
+        Stops.clear();
+        Passed.clear();
+        Speeds.clear();
+        Flights.clear();
+        FlownOver.clear();
+        FlownBlock = SparedBlock = nullptr;
+    }
 
     void OnLevelBlockChanged(LevelBlockBehaviour* left) {
         const Ref<GameController> game = GameController::Instance();
-        if (left && left->LevelBlock && !game->CharacterPathKinematics->GameOver)
-            Passed.insert({left->LevelBlock->Name, left->WorldStage->PlayerSpeed});
+        const bool wasFlown = std::exchange(FlownBlock, nullptr) == left && !FlownOver.contains(left->WorldStage);
+        const bool wasSpared = std::exchange(SparedBlock, nullptr) == left;
+        if (!left || !left->LevelBlock || game->CharacterPathKinematics->GameOver || wasFlown || wasSpared) return;
+        const auto speed = Speeds.find(left->WorldStage);
+        Passed.insert({left->LevelBlock->Name, speed == Speeds.end() ? left->WorldStage->PlayerSpeed : speed->second});
+    }
+
+    void OnFrame() {
+        const Ref<GameController> game = GameController::Instance();
+        if (!game || !game->CharacterPathKinematics) return;
+        const CharacterPathKinematics& runner = *game->CharacterPathKinematics;
+        if (runner.GameOver) return;
+        if (runner.GodMode) {
+            SparedBlock = game->ActiveLevelBlockBehaviour.Get();
+            return;
+        }
+        if (!runner.IsInJetPack()) return;
+        FlownBlock = game->ActiveLevelBlockBehaviour.Get();
+        for (const auto& block : game->JetPackSpawnedLevelBlockBehaviours) {
+            if (!block->LevelBlock || block->LastEndPosition.z > runner.WorldSpacePosition.z) continue;
+            if (const auto flight = Flights.find(block->LevelBlock); flight != Flights.end())
+                Passed.insert({block->LevelBlock->Name, flight->second});
+        }
     }
 
     std::vector<std::string> Untried() const {
@@ -54,12 +101,30 @@ bool IsNamedLike(const LevelBlockItem& item, const std::vector<std::string>& wor
                              }));
 }
 
+/// Takes the plane out of the power-ups that the blocks may offer, so that the runner flies over none of them; the
+/// flights are toured with the `power-up` cheat.
+void OfferNoPlanes(const std::vector<LevelBlockItem>& items, int planeHashId) {
+    for (const LevelBlockItem& item : items) {
+        auto* block = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+        if (!block) continue;
+        for (const auto& proxy : block->Placeables2) {
+            if (auto* point = dynamic_cast<SpawnPointProxyReference*>(proxy.get()))
+                std::erase_if(point->Items, [&](const auto& choice) { return choice.SpawnHashID == planeHashId; });
+        }
+    }
+}
+
+/// How a toured stage's length is set: to the number of blocks laid out, to at least that, or left alone for a stage
+/// whose length is not counted in blocks (checkpoints, flights, the ways up and back).
+enum class Length { LaidOut, AtLeastLaidOut, Unchanged };
+
 /// Each stage draws its blocks, its special ones among them, in their authored order, each once, and a block that
 /// others follow once before each of them, so that one run meets every block at its stage's speed. Given words, only
-/// the blocks named like one of them. The boss fight's stages keep their length if that is the longer, as the fight
-/// needs it to be won.
-void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words, bool keepLength) {
-    LevelBlockEntry& entry = Need(stage.LevelBlock);
+/// the blocks named like one of them.
+void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words, Length length,
+            int planeHashId = 0) {
+    if (!stage.LevelBlock) return;
+    LevelBlockEntry& entry = *stage.LevelBlock;
     std::vector<LevelBlockItem> items;
     std::vector<LevelBlockItem> drawn = entry.LevelBlockItems.SelectionItems;
     std::ranges::copy(entry.SpecialLevelBlockItems.SelectionItems, std::back_inserter(drawn));
@@ -84,11 +149,26 @@ void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& 
         const BlockTour::Stop stop{block->Name, stage.PlayerSpeed};
         if (!std::ranges::count(tour.Stops, stop)) tour.Stops.push_back(stop);
     }
+    tour.Speeds[&stage] = stage.PlayerSpeed;
+    if (length != Length::Unchanged) OfferNoPlanes(items, planeHashId);
     entry.LevelBlockItems.SelectionItems = std::move(items);
     entry.LevelBlockItems.SelectionMode = Enterprise::SelectionGroupMode::Sequential;
     entry.SpecialLevelBlockItems.SelectionItems.clear();
     const int laidOut = static_cast<int>(entry.LevelBlockItems.SelectionItems.size());
-    stage.NumberOfLevels = keepLength ? std::max(stage.NumberOfLevels, laidOut) : laidOut;
+    if (length == Length::LaidOut) stage.NumberOfLevels = laidOut;
+    if (length == Length::AtLeastLaidOut) stage.NumberOfLevels = std::max(stage.NumberOfLevels, laidOut);
+}
+
+/// The flights of every world take their blocks from the main world's sky, but for the boss fight's plane.
+void LayOutFlights(WorldConfig& world, BlockTour& tour, const std::vector<std::string>& words) {
+    for (WorldStage& stage : world.JetPackStages) {
+        LayOut(stage, tour, words, Length::Unchanged);
+        if (!stage.LevelBlock || !tour.Speeds.contains(&stage)) continue;
+        for (const LevelBlockItem& item : stage.LevelBlock->LevelBlockItems.SelectionItems) {
+            if (const auto* block = dynamic_cast<const LevelBlockWithLane*>(item.ItemValue))
+                tour.Flights[block] = stage.PlayerSpeed;
+        }
+    }
 }
 
 WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name) {
@@ -102,9 +182,10 @@ WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name)
 }
 
 /// Before a run: lays out the main world's stages, or those of the world named, for `track.untried`; given words as
-/// well, only its blocks named like them. Checkpoints and flights keep their own order, as they hold nothing to run
-/// into; so do the ways into and out of a side world, which every visit passes. The boss fight is toured from a run,
-/// with the truck's blocks that its controller picks for this player; its flight ends when the plane goes down.
+/// well, only its blocks named like them. The main world's van, checkpoints and flights are toured with it, and a
+/// side world's way up and ways back. The boss fight is toured from a run, with the truck's and the plane's blocks that
+/// its controller picks for this player; its flight ends when the plane goes down, and its road under the plane keeps
+/// its length, as the fight needs it to be won.
 const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
@@ -114,17 +195,63 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
     while (!arguments.IsEmpty()) words.push_back(arguments.Word());
 
     BlockTour& tour = Tour();
-    tour = {};
+    tour.Reset();
+    const bool isMainWorld = &world == universe.MainWorld;
     const bool isBossFight = &world == universe.BossFightWorld;
     if (isBossFight) {
         if (!game->RunnerConfiguration) throw Failure("The boss fight is toured from a run, which picks its stages.");
         Need(world.DefaultWorldController).OnSoftWorldLoad();
     }
-    for (WorldStage& stage : world.Stages) LayOut(stage, tour, words, isBossFight);
+    const auto& templates = Need(world.Kit).UsedTemplates();
+    const auto plane = templates.find("Plane");
+    const int planeHashId = plane == templates.end() ? 0 : plane->second->HashId;
+    for (WorldStage& stage : world.Stages) {
+        LayOut(stage, tour, words, isBossFight ? Length::AtLeastLaidOut : Length::LaidOut, planeHashId);
+        if (isBossFight && &stage != &world.Stages.front()) tour.FlownOver.insert(&stage);
+    }
+    for (WorldStage& stage : world.CheckpointStages) LayOut(stage, tour, words, Length::Unchanged);
+    if (isMainWorld) {
+        LayOut(world.VanStage, tour, words, Length::Unchanged);
+        LayOutFlights(world, tour, words);
+    } else {
+        LayOut(world.SmallTransitionStage, tour, words, Length::Unchanged);
+        for (WorldStage& stage : world.BigTransitionStages) LayOut(stage, tour, words, Length::Unchanged);
+    }
+    if (isBossFight) LayOutFlights(world, tour, words);
     if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
 
     game->OnLevelBlockChanged.Add(
         &tour, [](LevelBlockBehaviour* left, LevelBlockBehaviour*) { Tour().OnLevelBlockChanged(left); });
+    Engine::Loop::On(Engine::Phase::LateUpdate).Add(&tour, [] { Tour().OnFrame(); });
+});
+
+/// Every block that the content holds, one a line: its world, the kind of stage that draws it, the stage's speed and
+/// its name.
+const Command ListBlocks("list-blocks", "", [](Session&, Arguments&) {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
+    const UniverseConfig& universe = Need(game->UniverseConfig);
+    std::vector<WorldConfig*> worlds{universe.MainWorld, universe.BossFightWorld, universe.RacoonChaseWorld};
+    worlds.insert(worlds.end(), universe.SideWorlds.begin(), universe.SideWorlds.end());
+    worlds.insert(worlds.end(), universe.SpecialWorlds.begin(), universe.SpecialWorlds.end());
+    std::set<WorldConfig*> seen;
+    for (WorldConfig* world : worlds) {
+        if (!world || !seen.insert(world).second) continue;
+        const auto list = [&](const char* kind, WorldStage& stage) {
+            if (!stage.LevelBlock) return;
+            for (LevelBlockWithLane* block : stage.LevelBlock->AllBlocks())
+                fmt::print("{} {} {} {}\n", world->WorldName, kind, stage.PlayerSpeed, block->Name);
+        };
+        list("van", world->VanStage);
+        list("tutorial", world->TutorialStages);
+        list("way-up", world->SmallTransitionStage);
+        for (WorldStage& stage : world->StartWorldStages) list("start", stage);
+        for (WorldStage& stage : world->Stages) list("stage", stage);
+        for (WorldStage& stage : world->CheckpointStages) list("checkpoint", stage);
+        for (WorldStage& stage : world->BigTransitionStages) list("way-back", stage);
+        for (WorldStage& stage : world->JetPackStages) list("flight", stage);
+        for (WorldStage& stage : world->ContinueStages) list("continue", stage);
+    }
 });
 
 /// How many blocks of the tour the runner has not yet got through, and the first few of them.
@@ -133,6 +260,12 @@ const Value Untried("track.untried", [](std::string_view) -> Reading {
     if (names.empty()) return "0";
     const auto shown = std::span(names).first(std::min<size_t>(names.size(), 6));
     return fmt::format("{} ({}{})", names.size(), fmt::join(shown, ", "), names.size() > shown.size() ? ", ..." : "");
+});
+
+/// Whether the tour holds the block NAME, at any speed.
+const Value Toured("toured.", [](std::string_view name) -> Reading {
+    const auto& stops = Tour().Stops;
+    return std::ranges::any_of(stops, [&](const BlockTour::Stop& stop) { return stop.Block == name; }) ? "yes" : "no";
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "backend/persistence/Preferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "foundation/json/JsonSerializer.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "playtest/Extensions.h"
@@ -23,6 +24,12 @@ const Value RecordKey("record.", [](std::string_view key) -> Reading {
 const Value Balance("currency.", [](std::string_view id) -> Reading {
     const auto user = Json::Deserialize<Brisklane::BrskUser>(SavedRecord().value_or("{}"));
     return std::to_string(Brisklane::PlayerBalances::ReadFrom(user)->GetBalance(id));
+});
+
+/// How the game has ranked the player's skill by their first runs: none, easy, medium or hard.
+const Value Skill("skill", [](std::string_view) -> Reading {
+    constexpr std::array names{"none", "easy", "medium", "hard"};
+    return names.at(static_cast<size_t>(Brisklane::UserDifficultyManager::StaticDifficultyRaking()));
 });
 
 } // namespace

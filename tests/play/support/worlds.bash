@@ -33,7 +33,8 @@ SCRIPT
 # through one of its stages with the autoplayer and out again; then none of its blocks may be left untried. A special
 # world has one stage. A side world has two: the first trip comes at the run's starting speed, into its slow stage, and
 # the second, once the main street has got up to speed, into its fast one; the main street has no special worlds or
-# rare ones then, whose ways could come first.
+# rare ones then, whose ways could come first. The runner can crash from the way down on, so that the way up, the
+# stages and the tunnel back all count.
 tour_world() {
     local visits=1 street=
     [[ $1 == special ]] || visits=2 street=main-street
@@ -43,10 +44,13 @@ tour_world() {
 invulnerable
 lead-to $2
 take-subway 90
-until world == $2 within 10
-until subway.ascending == no within 10
+until subway.descending == yes within 10
 vulnerable
+until world == $2 within 10
+autoplay 10 until subway.ascending == no
 autoplay 1000 until world == orrin1
+# Out of the tunnel back, with nothing to crash into: the runner may be spared again.
+autoplay 8
 expect run.crashed == no
 SCRIPT
     )
@@ -62,6 +66,7 @@ SCRIPT
             echo "autoplay 300 until run.speed >= 18"
             echo "$visit"
         fi
+        echo "autoplay 10 until track.untried == 0"
         echo "expect track.untried == 0"
     } | "$BRISKLANE_BIN/playtest" --profile veteran - >"$2.log" 2>&1 || {
         tail -n 20 "$2.log" >&2
