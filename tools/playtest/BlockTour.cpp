@@ -184,8 +184,7 @@ WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name)
 /// Before a run: lays out the main world's stages, or those of the world named, for `track.untried`; given words as
 /// well, only its blocks named like them. The main world's van, checkpoints and flights are toured with it, and a
 /// side world's way up and ways back. The boss fight is toured from a run, with the truck's and the plane's blocks that
-/// its controller picks for this player; its flight ends when the plane goes down, and its road under the plane keeps
-/// its length, as the fight needs it to be won.
+/// its controller picks for this player; its flight ends when the plane goes down.
 const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
@@ -205,8 +204,11 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
     const auto& templates = Need(world.Kit).UsedTemplates();
     const auto plane = templates.find("Plane");
     const int planeHashId = plane == templates.end() ? 0 : plane->second->HashId;
+    // A visit that is left after its stage needs the stage's own length at least, to be out of the way up before the
+    // way back comes into view; so does the boss fight, to be won.
+    const bool keepsLength = isBossFight || world.SmallTransitionStage.LevelBlock;
     for (WorldStage& stage : world.Stages) {
-        LayOut(stage, tour, words, isBossFight ? Length::AtLeastLaidOut : Length::LaidOut, planeHashId);
+        LayOut(stage, tour, words, keepsLength ? Length::AtLeastLaidOut : Length::LaidOut, planeHashId);
         if (isBossFight && &stage != &world.Stages.front()) tour.FlownOver.insert(&stage);
     }
     for (WorldStage& stage : world.CheckpointStages) LayOut(stage, tour, words, Length::Unchanged);

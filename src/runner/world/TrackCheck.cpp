@@ -1,6 +1,7 @@
 #include "runner/world/TrackCheck.h"
 
 #include "runner/placeables/ObstacleGroup.h"
+#include "runner/placeables/obstacles/Subway.h"
 #include "runner/world/CheckpointConfig.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -9,7 +10,9 @@
 #include "runner/world/blocks/LaneMeshGenerator.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/generation/LevelBlockGenerator.h"
+#include "runner/world/kit/TrackKit.h"
 #include "runner/world/pools/TemplatePoolsConfig.h"
+#include <limits>
 #include <set>
 
 namespace Korvalen::Brisklane {
@@ -30,10 +33,20 @@ bool IsAlwaysOffered(const LevelBlockItem& item) {
            !SpecialSegmentLevelBlockGenerator::IsSpecialSegment(*block);
 }
 
-void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
+LaneMeshData LaneOf(const WorldConfig& world, const LevelBlockWithLane& block) {
     LaneMeshData lane;
     lane.Allocate();
     LaneMeshGenerator::GenerateNewMesh(block, *world.ExtrudeMeshData, lane, {}, true);
+    return lane;
+}
+
+float LengthOf(const WorldConfig& world, const LevelBlockWithLane& block) {
+    const LaneMeshData lane = LaneOf(world, block);
+    return lane.EndPosition.z - lane.StartPosition.z;
+}
+
+void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
+    const LaneMeshData lane = LaneOf(world, block);
     LaneMeshGenerator::RequireRoom(block, (lane.NumberOfVertices + 1) * block.LaneCount(),
                                    (lane.NumberOfIndices + 1) * block.LaneCount());
 
@@ -87,6 +100,25 @@ std::vector<LevelBlockWithLane*> BlocksOf(WorldConfig& world) {
     return blocks;
 }
 
+/// How far into the way up the runner is once his camera has come out of the subway, or none for a way up without one.
+std::optional<float> EndOfAscent(const WorldConfig& world, const LevelBlockWithLane& wayUp) {
+    for (const auto& proxy : wayUp.Placeables2) {
+        for (const auto& [name, placeable] : Need(world.Kit).UsedTemplates()) {
+            const auto* subway = dynamic_cast<const Subway*>(placeable.Get());
+            if (subway && placeable->HashId == proxy->HashId)
+                return proxy->Position.z + subway->SubwayExitSegmentLength;
+        }
+    }
+    return std::nullopt;
+}
+
+float ShortestBlock(const WorldConfig& world, const WorldStage& stage) {
+    float shortest = std::numeric_limits<float>::max();
+    for (const LevelBlockWithLane* block : stage.LevelBlock->AllBlocks())
+        shortest = std::min(shortest, LengthOf(world, *block));
+    return shortest;
+}
+
 } // namespace
 
 void TrackCheck::World(WorldConfig& world) {
@@ -104,6 +136,28 @@ void TrackCheck::World(WorldConfig& world) {
         }
     }
     for (const LevelBlockWithLane* block : BlocksOf(world)) CheckBlock(world, *block);
+}
+
+// The way back is generated as soon as it comes within the view distance, and its tunnel's blend can only start once
+// the camera is out of the subway; so a visit, at its shortest, must keep it out of view until then.
+void TrackCheck::WayUp(const WorldConfig& world, bool isLeftAfterEachStage) {
+    if (!world.SmallTransitionStage.LevelBlock) return;
+    for (const LevelBlockWithLane* wayUp : world.SmallTransitionStage.LevelBlock->AllBlocks()) {
+        const std::optional<float> ascent = EndOfAscent(world, *wayUp);
+        if (!ascent) continue;
+        float visit = LengthOf(world, *wayUp);
+        for (const WorldStage& stage : world.Stages) {
+            const float shortest = static_cast<float>(stage.NumberOfLevels) * ShortestBlock(world, stage);
+            visit = isLeftAfterEachStage ? LengthOf(world, *wayUp) + shortest : visit + shortest;
+            const bool isLast = &stage == &world.Stages.back();
+            const float inView = visit - world.MaxViewDistance;
+            if ((isLeftAfterEachStage || isLast) && inView <= *ascent) {
+                throw ContentError("{} is too short at speed {}: its way back would come into view {} units into "
+                                   "the visit, before the camera is out of the subway at {}",
+                                   world.WorldName, stage.PlayerSpeed, inView, *ascent);
+            }
+        }
+    }
 }
 
 void TrackCheck::Universe(UniverseConfig& universe) {
@@ -125,8 +179,10 @@ void TrackCheck::Universe(UniverseConfig& universe) {
                 throw ContentError("{} has no way back to the main world", world->WorldName);
             if (world != &main && !world->SmallTransitionStage.LevelBlock)
                 throw ContentError("{} has no way up from the subway", world->WorldName);
+            if (world != &main) WayUp(*world, true);
         }
     }
+    if (universe.RacoonChaseWorld) WayUp(*universe.RacoonChaseWorld, false);
     // A yard's runs start in its world.
     for (const WorldConfig* world : universe.SideWorlds) {
         if (!Need(world).VanStage.LevelBlock)

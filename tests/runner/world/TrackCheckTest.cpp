@@ -19,8 +19,9 @@ protected:
                    "Jam: |\n  CCCCCCCCCC\n  CCCCCCCCCC\n  CCCCCCCCCC\n");
     }
 
-    static WorldConfig& World(const std::string& name, const std::string& stages) {
-        AddContent("Tests/" + name, fmt::format("from: Worlds/Town\nWorldName: {}\nStages: {}\n", name, stages));
+    static WorldConfig& World(const std::string& name, const std::string& stages, const std::string& more = "") {
+        AddContent("Tests/" + name,
+                   fmt::format("from: Worlds/Town\nWorldName: {}\nStages: {}\n{}", name, stages, more));
         return Need(Engine::Assets::Load<WorldConfig>("Tests/" + name));
     }
 
@@ -50,6 +51,34 @@ TEST_F(TrackCheckTest, RefusesStagesThatCannotBeDrawnFromOrBlocksThatWouldFailMi
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         const std::string error = ErrorOf([&] { TrackCheck::World(World(test.Name, test.Stages)); });
+        EXPECT_EQ(error.substr(0, std::string_view(test.Error).size()), test.Error) << error;
+        EXPECT_EQ(error.empty(), *test.Error == 0) << error;
+    }
+}
+
+// The way up is 60 long, its camera out of the subway 40 into it, and each plain block 40 long: with the road drawn 100
+// ahead, the way back of a visit of two blocks would be generated 20 units into it, while the camera still climbs.
+TEST_F(TrackCheckTest, RefusesAVisitSoShortThatItsWayBackComesIntoViewOnTheWayUp) {
+    const std::string wayUp = "SmallTransitionStage: [14, Blocks/Transitions/SubwayExit]\n";
+    const struct {
+        const char* Name;
+        const char* Stages;
+        bool IsLeftAfterEachStage;
+        const char* Error;
+    } cases[] = {
+        {"Roomy", "[[14, [Tests/Layouts/Plain], 3], [18, [Tests/Layouts/Plain], 3]]", true, ""},
+        {"Cramped", "[[14, [Tests/Layouts/Plain], 3], [18, [Tests/Layouts/Plain], 2]]", true,
+         "Cramped is too short at speed 18: its way back would come into view 20 units into the visit, before the "
+         "camera is out of the subway at 40"},
+        // The robber's sewer is left after all of its stages, which together are long enough.
+        {"Sewer", "[[14, [Tests/Layouts/Plain], 1], [18, [Tests/Layouts/Plain], 2]]", false, ""},
+        {"Pit", "[[14, [Tests/Layouts/Plain], 1], [18, [Tests/Layouts/Plain], 1]]", false,
+         "Pit is too short at speed 18"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const WorldConfig& world = World(test.Name, test.Stages, wayUp);
+        const std::string error = ErrorOf([&] { TrackCheck::WayUp(world, test.IsLeftAfterEachStage); });
         EXPECT_EQ(error.substr(0, std::string_view(test.Error).size()), test.Error) << error;
         EXPECT_EQ(error.empty(), *test.Error == 0) << error;
     }
