@@ -1,5 +1,5 @@
 # Every yard built from its ruin to its end, each unlocking the next with its character, and all of it found again after
-# a restart. Each yard leaves a screenshot ruined and finished.
+# a restart. Each yard leaves a screenshot ruined and finished, and a run from each side world's yard gets through its van.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 rm -rf save
 yards=(yard_orrin yard_lumi yard_bodo yard_pip yard_ferro yard_orrin2 yard_nell yard_bodo2 yard_pip2)
@@ -58,6 +58,32 @@ build() {
     for index in "${!yards[@]}"; do echo "expect yard.levels.$index == \"5 5 5 5\""; done
     echo "seconds 3"
     echo "shot restarted.png"
+} | play
+
+# A run from each side world's yard starts in that world, with its van, which the autoplayer gets through.
+worlds=(orrin1 lumi1 bodo1 pip1 ferro1 orrin2 nell1 bodo2 pip2)
+prefixes=(Orrin1 Lumi1 Bodo1 Pip1 Ferro1 Orrin2 Nell1 Bodo2 Pip2)
+{
+    echo "until state == HomeState"
+    for ((index = ${#yards[@]} - 1; index > 0; index--)); do
+        echo "expect yard.id == ${yards[index]}"
+        echo "tour ${worlds[index]} ${prefixes[index]}_Van"
+        echo "tap PlayGame"
+        echo "until state == RunnerState"
+        echo "autoplay 30 until track.untried == 0"
+        echo "expect world == ${worlds[index]}"
+        echo "tap Pause"
+        echo "until dialog == GamePausedDialogState"
+        echo "tap Buttons/GiveUp"
+        echo "until state == GameOverState"
+        echo "tap Close"
+        echo "until state == HomeState within 20"
+        echo "seconds 2"
+        echo "if dialog == MissionDialogState then tap Confirm"
+        echo "until dialog == none within 20"
+        echo "tap Left"
+        echo "seconds 3"
+    done
 } | play
 python3 - "${characters[@]}" <<'PYTHON'
 import json, sqlite3, sys

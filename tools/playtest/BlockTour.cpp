@@ -183,8 +183,8 @@ WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name)
 
 /// Before a run: lays out the main world's stages, or those of the world named, for `track.untried`; given words as
 /// well, only its blocks named like them. The main world's van, checkpoints and flights are toured with it, and a
-/// side world's way up and ways back. The boss fight is toured from a run, with the truck's and the plane's blocks that
-/// its controller picks for this player; its flight ends when the plane goes down.
+/// side world's way up and ways back, and its van when named. The boss fight is toured from a run, with the truck's and
+/// the plane's blocks that its controller picks for this player; its flight ends when the plane goes down.
 const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
@@ -216,6 +216,8 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
         LayOut(world.VanStage, tour, words, Length::Unchanged);
         LayOutFlights(world, tour, words);
     } else {
+        // Only a run from the world's yard meets its van, which is toured when it is named.
+        if (!words.empty()) LayOut(world.VanStage, tour, words, Length::Unchanged);
         LayOut(world.SmallTransitionStage, tour, words, Length::Unchanged);
         for (WorldStage& stage : world.BigTransitionStages) LayOut(stage, tour, words, Length::Unchanged);
     }
