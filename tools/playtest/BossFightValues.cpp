@@ -29,7 +29,8 @@ std::string StageName(const std::optional<BossFightStage>& stage) {
     return *stage == BossFightStage::Truck ? "truck" : "plane";
 }
 
-/// boss.stage, boss.health, boss.rig, boss.won, boss.bombs-shot, boss.landing; fight.active and fight.stars.
+/// boss.stage, boss.health, boss.rig, boss.door, boss.won, boss.bombs-dropped, boss.bombs-shot, boss.landing;
+/// fight.active and fight.stars.
 const Value Boss("boss.", [](std::string_view key) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->RunnerStateData) return std::nullopt;
@@ -40,6 +41,8 @@ const Value Boss("boss.", [](std::string_view key) -> Reading {
     if (key == "rig") return std::string(Engine::EnumName(fight.TruckPlane->CurrentState));
     if (key == "won") return data.DidWinPlaneStage ? "yes" : "no";
     if (key == "truck-won") return data.DidWinTruckStage ? "yes" : "no";
+    if (key == "door") return fight.TruckPlane->IsBackDoorOpened ? "open" : "shut";
+    if (key == "bombs-dropped") return std::to_string(data.BossFightBombsSpawned);
     if (key == "bombs-shot") return std::to_string(data.BossFightBombsShot);
     if (key == "landing") return fight.IsPlayerLandingWithJetpack() ? "yes" : "no";
     if (key == "world") return std::string(game->CurrentWorld().WorldName);
