@@ -33,8 +33,9 @@ void Girder::OnSpawn(TemplatePoolManager& pools) {
 
 void Girder::OnDeSpawn(TemplatePoolManager& pools) {
     Runner().OnFxCrashStartEvent.Remove(this, &Girder::StopSlideAudioEffect);
+    // Cleared from under the runner, it ends his slide: the exit of its trigger comes after it has gone.
+    EndSlide();
     if (_audioEventSlide) Audio::AudioEventManager::DeleteAudioEvent(std::exchange(_audioEventSlide, nullptr));
-    if (ActiveGirder() == this) ActiveGirder() = nullptr;
     ObstacleWithLights::OnDeSpawn(pools);
 }
 
