@@ -171,11 +171,15 @@ void LayOutFlights(WorldConfig& world, BlockTour& tour, const std::vector<std::s
     }
 }
 
+/// The main world first, then every other world of the universe; a world may stand twice.
+std::vector<WorldConfig*> EveryWorld(const UniverseConfig& universe) {
+    std::vector<WorldConfig*> worlds = universe.SecondaryWorlds();
+    worlds.insert(worlds.begin(), universe.MainWorld);
+    return worlds;
+}
+
 WorldConfig& WorldNamed(const UniverseConfig& universe, const std::string& name) {
-    std::vector<WorldConfig*> worlds{universe.MainWorld, universe.BossFightWorld, universe.RacoonChaseWorld};
-    worlds.insert(worlds.end(), universe.SideWorlds.begin(), universe.SideWorlds.end());
-    worlds.insert(worlds.end(), universe.SpecialWorlds.begin(), universe.SpecialWorlds.end());
-    for (WorldConfig* world : worlds) {
+    for (WorldConfig* world : EveryWorld(universe)) {
         if (world && world->WorldName == name) return *world;
     }
     throw Failure("There is no world {}.", name);
@@ -235,11 +239,8 @@ const Command ListBlocks("list-blocks", "", [](Session&, Arguments&) {
     const Ref<GameController> game = GameController::Instance();
     if (!game) throw Engine::InvalidOperationError("The run's scene is not loaded");
     const UniverseConfig& universe = Need(game->UniverseConfig);
-    std::vector<WorldConfig*> worlds{universe.MainWorld, universe.BossFightWorld, universe.RacoonChaseWorld};
-    worlds.insert(worlds.end(), universe.SideWorlds.begin(), universe.SideWorlds.end());
-    worlds.insert(worlds.end(), universe.SpecialWorlds.begin(), universe.SpecialWorlds.end());
     std::set<WorldConfig*> seen;
-    for (WorldConfig* world : worlds) {
+    for (WorldConfig* world : EveryWorld(universe)) {
         if (!world || !seen.insert(world).second) continue;
         const auto list = [&](const char* kind, WorldStage& stage) {
             if (!stage.LevelBlock) return;

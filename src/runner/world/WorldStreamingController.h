@@ -53,6 +53,8 @@ public:
     int GetStartWorldStageIndexForCurrentRun() const;
     int GetObstacleArenaStartWorldStageIndex() const;
 
+    /// The main world's place is kept for the way back: `segmentsRunThrough` is the index of the stage that its
+    /// transition block was drawn in, `blocksRunThrough` the blocks of that stage run by then.
     void SwitchToSideWorld(WorldConfig* sideWorld, int blocksRunThrough, int segmentsRunThrough, float playerSpeed);
     void SwitchToMainWorld(float playerSpeed);
     void ExitSideWorld();

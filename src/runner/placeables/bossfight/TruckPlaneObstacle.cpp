@@ -19,8 +19,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr float MiddleLaneHalfWidth = 0.1f;
-
 TruckPlane& Vehicle() {
     return *GameController::Instance()->BossFightController->TruckPlane;
 }
@@ -81,15 +79,15 @@ void TruckPlaneObstacle::ToggleVisibility(bool visible, bool shadowVisible) {
 }
 
 bool TruckPlaneObstacle::IsLeftObstacle() const {
-    return Position().x < -MiddleLaneHalfWidth;
+    return Position().x < -TruckPlane::MiddleLaneHalfWidth;
 }
 
 bool TruckPlaneObstacle::IsRightObstacle() const {
-    return Position().x > MiddleLaneHalfWidth;
+    return Position().x > TruckPlane::MiddleLaneHalfWidth;
 }
 
 bool TruckPlaneObstacle::IsMiddleObstacle() const {
-    return std::abs(Position().x) <= MiddleLaneHalfWidth;
+    return std::abs(Position().x) <= TruckPlane::MiddleLaneHalfWidth;
 }
 
 void TruckPlaneObstacle::ToggleBlinkingLights(bool active) {

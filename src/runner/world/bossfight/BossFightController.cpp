@@ -306,13 +306,13 @@ void BossFightController::GiveReward(const CheckpointReward& reward, bool isWin)
     RunnerStateData& run = *GameController->RunnerStateData;
     const std::string currencyId = BrskCurrencyManager::GetCurrencyId(reward.Reward);
     const bool isGold = reward.Reward == CurrencyType::GoldBar;
+    // Shown before it is paid, so that a vault's panel counts the vaults held before it.
+    UiController->ShowCheckpointReward(reward);
     int balance = 0;
     if (isGold) {
         PickupObjectGoldBar::Collect(reward.Value);
         balance = run.GoldBarsCollectedAndCredited();
-        UiController->ShowCheckpointReward(reward);
     } else {
-        UiController->ShowCheckpointReward(reward);
         CurrencyAccount& account = *Need(run.CurrencyState).GetAccount(currencyId);
         account.Credit(reward.Value);
         balance = account.Balance;

@@ -16,8 +16,6 @@ namespace {
 
 /// The running speed at which the drive-in takes its stated time.
 constexpr float DriveInReferenceSpeed = 12;
-/// Half the width of the middle lane's band, in x.
-constexpr float MiddleLaneHalfWidth = 0.1f;
 
 int Find(const Animation::AnimationStateMachineOld& machine, std::string_view name) {
     const int index = machine.FindParameterIndex(name);

@@ -124,6 +124,9 @@ public:
 class TruckPlane : public Engine::Component {
 public:
     static constexpr const char* Tag = "TruckPlane";
+    /// Half the width of the middle lane's band, in x: what is dropped left or right of it falls from that side's
+    /// hatch.
+    static constexpr float MiddleLaneHalfWidth = 0.1f;
 
     /// Both are held, so that they can be stopped.
     Audio::AudioEventObject AudioEventTruckEngineLoop;
