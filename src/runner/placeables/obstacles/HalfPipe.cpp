@@ -45,10 +45,6 @@ void HalfPipe::OnSpawn(TemplatePoolManager& pools) {
     LandDelayTimer = 0;
 }
 
-void HalfPipe::OnDeSpawn(TemplatePoolManager& pools) {
-    Obstacle::OnDeSpawn(pools);
-}
-
 void HalfPipe::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
     Obstacle::OnUpdate(deltaTime, runner);
     if (Game().NearObstacles.Contains(this)) {

@@ -26,7 +26,6 @@ public:
 
     ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Both; }
     void OnSpawn(TemplatePoolManager& pools) override;
-    void OnDeSpawn(TemplatePoolManager& pools) override;
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
     void OnCustomTriggerEnter(CollidableObject& collidable) override;
     void OnCustomTriggerExit(CollidableObject& collidable) override;

@@ -54,10 +54,6 @@ void InteractiveObstacle::Configure() {
     NumberOfTokensRewarded = tokens ? tokens->GetNumberOfTokensPerInteractiveObstacle(*this) : 0;
 }
 
-void InteractiveObstacle::OnDeSpawn(TemplatePoolManager& pools) {
-    Obstacle::OnDeSpawn(pools);
-}
-
 void InteractiveObstacle::OnCustomTriggerEnter(CollidableObject&) {
     // Not the obstacle's own enter: touching it is no hit.
     OnObstacleActivated();

@@ -46,7 +46,6 @@ public:
     const std::type_info& CorrespondingType() const override { return typeid(InteractiveObstacleProxyReference); }
     ObstacleCollisionConfig CollisionConfig() const override { return ObstacleCollisionConfig::Trigger; }
     void OnSpawn(TemplatePoolManager& pools) override;
-    void OnDeSpawn(TemplatePoolManager& pools) override;
     void OnCustomTriggerEnter(CollidableObject& collidable) override;
 
     void SetupInteractiveObstacle(const InteractiveObstacleReferences& references);

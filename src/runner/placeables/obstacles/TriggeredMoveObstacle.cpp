@@ -88,10 +88,6 @@ void TriggeredMoveObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& r
         TryTrigger(runner);
 }
 
-void TriggeredMoveObstacle::OnDeSpawn(TemplatePoolManager& pools) {
-    Obstacle::OnDeSpawn(pools);
-}
-
 void TriggeredMoveObstacle::TryTrigger(CharacterPathKinematics& runner) {
     if (isTriggered || RunnerPathTrainingTimingContext::TryGetForcedTriggerObstaclePose()) return;
     // Past the point, on the obstacle's side of it.

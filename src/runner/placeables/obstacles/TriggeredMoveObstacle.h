@@ -63,7 +63,6 @@ public:
     void OnSpawn(TemplatePoolManager& pools) override;
     void OnPlaced(PlaceableLocation location) override;
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
-    void OnDeSpawn(TemplatePoolManager& pools) override;
 
     bool TryApplyRunnerPathPose(const RunnerPathObstacleSampleContext& context) override;
     std::string FormatRunnerPathPoseDiagnostics(const RunnerPathObstacleSampleContext& context) override;
