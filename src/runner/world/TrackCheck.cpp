@@ -12,6 +12,9 @@
 #include "runner/world/generation/LevelBlockGenerator.h"
 #include "runner/world/kit/TrackKit.h"
 #include "runner/world/pools/TemplatePoolsConfig.h"
+
+#include "engine/assets/TypeInfo.h"
+
 #include <limits>
 #include <set>
 
@@ -119,6 +122,42 @@ float ShortestBlock(const WorldConfig& world, const WorldStage& stage) {
     return shortest;
 }
 
+/// Kinds of placeable that no block names: those of modes and events that the game does not have, and those that no
+/// world's content uses yet. A kind that gets its content leaves the list.
+constexpr std::string_view PlacedElsewhere[] = {
+    // Put on the road by spawn points as the run goes
+    "MissionItemPickup", "TokenPickup",
+    // Races, survival runs, extraction and the floor-is-lava event
+    "FinishLine", "SpeedBooster", "SpinningPickup", "HealthPickup", "OverdrivePickup", "ExtractionCharacterPartPickup",
+    "ExtractionPoint", "LavaFloor", "LavaHole", "LavaTokenPickup",
+    // No world's content yet
+    "AudioTrigger", "HoleFace", "PropShark", "PropShip", "PropWithPromo", "PropWithPromoAndLights", "PropWithRoad",
+    "RoadProp", "RedCar", "RollingSnowball", "WaterStream"};
+
+/// Every kind of placeable that the game can make stands in a block of some world, itself or by a kind derived from
+/// it, unless it is placed elsewhere.
+void CheckEveryPlaceablePlaced(const UniverseConfig& universe) {
+    std::vector<const Engine::TypeInfo*> placed;
+    std::vector<WorldConfig*> worlds = universe.SecondaryWorlds();
+    worlds.push_back(universe.MainWorld);
+    for (const WorldConfig* world : worlds) {
+        if (!world || !world->Kit) continue;
+        for (const auto& [name, placeable] : world->Kit->UsedTemplates()) {
+            const PlaceableObject& kind = *placeable;
+            placed.push_back(&Engine::TypeInfo::Of(typeid(kind)));
+        }
+    }
+    std::vector<std::string> missing;
+    for (const Engine::TypeInfo* type : Engine::TypeInfo::All()) {
+        if (!type->CreateObject || !type->IsA(typeid(PlaceableObject))) continue;
+        if (std::ranges::find(PlacedElsewhere, type->Name) != std::end(PlacedElsewhere)) continue;
+        if (std::ranges::none_of(placed, [&](const Engine::TypeInfo* kind) { return kind->IsA(*type->Type); }))
+            missing.push_back(type->Name);
+    }
+    std::ranges::sort(missing);
+    if (!missing.empty()) throw ContentError("No world places {}", fmt::join(missing, ", "));
+}
+
 } // namespace
 
 void TrackCheck::World(WorldConfig& world) {
@@ -188,6 +227,7 @@ void TrackCheck::Universe(UniverseConfig& universe) {
         if (!Need(world).VanStage.LevelBlock)
             throw ContentError("{} starts runs but has no van stage", world->WorldName);
     }
+    CheckEveryPlaceablePlaced(universe);
 }
 
 void TrackCheck::Pools(const UniverseConfig& universe, const TemplatePoolsConfig& globalPools) {
