@@ -149,9 +149,10 @@ void GameController::TryReplaceNextFloorIsLavaLevelBlock(WorldConfig& world, Wor
 }
 
 bool GameController::CheckIfCheckpoint(const LevelBlockBehaviour& block, WorldConfig& world) {
+    // The block is compared with one drawn from each checkpoint stage, which moves that stage's selection on; every
+    // stage is drawn from, also after a match.
     bool isCheckpoint = false;
     for (WorldStage& stage : world.CheckpointStages) {
-        // Every entry is drawn from, as the stages' selections expect.
         if (stage.LevelBlock && stage.LevelBlock->GetLevelBlock(world.WorldName) == block.LevelBlock)
             isCheckpoint = true;
     }

@@ -116,7 +116,7 @@ void Subway::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
     Hole::OnUpdate(deltaTime, runner);
     GameController& game = Game();
     const bool descending = runner.DescendIntoSubway;
-    const bool ascending = game.CharacterPathKinematics->AscendFromSubway;
+    const bool ascending = runner.AscendFromSubway;
 
     if (descending || ascending) {
         float progress = DistanceInTunnelTraveled / SubwayLength;
