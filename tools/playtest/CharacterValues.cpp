@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
+#include "character/props/LaserGunController.h"
 #include "character/robber/RobberController.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -55,6 +56,14 @@ const Value CharacterGear("character.gear", [](std::string_view) -> Reading {
     if (props->IsSpacesuitAttached) return std::string("spacesuit");
     if (props->IsBicycleAttached) return std::string("bicycle");
     return std::string("none");
+});
+
+/// Whether the laser gun is in the runner's hands: shown or hidden.
+const Value CharacterLaserGun("character.laser-gun", [](std::string_view) -> Reading {
+    const auto character = SelectedCharacter();
+    const auto props = character && GameController::Instance() ? character->CharacterPropsController() : nullptr;
+    if (!props || !props->LaserGunController) return std::nullopt;
+    return std::string(props->LaserGunController->Owner().IsActiveInHierarchy() ? "shown" : "hidden");
 });
 
 /// Where the character stands in the yard that home shows, from that yard's origin: "x z".

@@ -217,6 +217,10 @@ void CharacterPropsController::AttachSpacesuit(bool helmetOn) {
     PlayProp(AttachSpacesuitTrigger);
     SpacesuitController->PlayAddons(AttachSpacesuitTrigger, helmetOn);
     IsSpacesuitAttached = true;
+    // A gun that went on shooting while the suit was off, in a flight, is worn with it again.
+    if (!IsSpaceLaserGunAttached) return;
+    PlayProp(AttachSpaceLaserGunTrigger);
+    LaserGunController->PlayAddons(AttachSpaceLaserGunTrigger);
 }
 
 void CharacterPropsController::DetachSpacesuit() {
