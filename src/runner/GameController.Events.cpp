@@ -201,6 +201,11 @@ void GameController::HitRobber() {
 }
 
 void GameController::OnRobberFightEnd(bool perfectEnd) {
+    // The fight's close view would otherwise stay until the tunnel back, however far off.
+    if (CameraFollowPlayer->CurrentFollowMode == CameraFollowMode::Fighting) {
+        CameraFollowPlayer->CurrentFollowMode = CameraFollowMode::Normal;
+        CameraFollowPlayer->SetCameraToNormal();
+    }
     RobberController->OnFightEnd(perfectEnd);
     CharacterAnimationController->OnFightEnd(perfectEnd);
     if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightEnd();

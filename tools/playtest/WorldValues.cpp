@@ -1,7 +1,9 @@
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
+#include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/obstacles/Subway.h"
 #include "runner/world/UniverseConfig.h"
@@ -31,6 +33,13 @@ const Value Subway("subway.", [](std::string_view key) -> Reading {
     if (key == "descending") return runner.DescendIntoSubway ? "yes" : "no";
     if (key == "ascending") return runner.AscendFromSubway ? "yes" : "no";
     throw Engine::ArgumentError("There is no key subway.{}", key);
+});
+
+/// The run camera's field of view, in whole degrees.
+const Value CameraFov("camera.fov", [](std::string_view) -> Reading {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->CameraFollowPlayer || !game->CameraFollowPlayer->Camera) return std::nullopt;
+    return std::to_string(Math::ToInt(game->CameraFollowPlayer->Camera->FieldOfView));
 });
 
 /// A cheat: the subways of this run lead to the side or special world of that name, as if it were the only one
