@@ -55,7 +55,8 @@ struct BlockTour : Engine::Trackable {
 
     void OnLevelBlockChanged(LevelBlockBehaviour* left) {
         const Ref<GameController> game = GameController::Instance();
-        const bool wasFlown = std::exchange(FlownBlock, nullptr) == left && !FlownOver.contains(left->WorldStage);
+        const bool wasFlown =
+            std::exchange(FlownBlock, nullptr) == left && left && !FlownOver.contains(left->WorldStage);
         const bool wasSpared = std::exchange(SparedBlock, nullptr) == left;
         if (!left || !left->LevelBlock || game->CharacterPathKinematics->GameOver || wasFlown || wasSpared) return;
         const auto speed = Speeds.find(left->WorldStage);
