@@ -1,5 +1,5 @@
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/placeables/ObstacleGroup.h"
