@@ -2,12 +2,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "runner/placeables/obstacles/AnimateableObstacle.h"
-#include "runner/placeables/obstacles/PressurePlate.h"
-#include "runner/placeables/obstacles/RotatingObstacle.h"
-#include "runner/placeables/obstacles/TargetObstacle.h"
-#include "runner/placeables/obstacles/TriggeredMoveObstacle.h"
-#include "runner/placeables/obstacles/TriggeredObstacle.h"
+#include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/moving/PressurePlate.h"
+#include "runner/placeables/obstacles/moving/RotatingObstacle.h"
+#include "runner/placeables/obstacles/moving/TargetObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredObstacle.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {
