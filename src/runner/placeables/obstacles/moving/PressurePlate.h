@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/rewards/CheckpointReward.h"
-#include "engine/core/math/Curve.h"
 #include "engine/core/Event.h"
+#include "engine/core/math/Curve.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/placeables/Obstacle.h"
 
