@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "player/currency/CurrencyType.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
