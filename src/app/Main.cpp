@@ -40,6 +40,7 @@
 #include "player/ItemConfigManager.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -239,6 +240,7 @@ void Main::CleanUserData() {
     DialogStateManager->ClearAllRewardDialogs();
     CurrencyManager->RestoreState(BrskUserCurrencyStateManager->ResetCurrencyState(), true);
     TutorialManager->ResetAllTutorials();
+    UserDifficultyManager->Restore();
     PersistenceManager->Save(PersistenceType::Disk);
 }
 
