@@ -4,7 +4,7 @@
 #include "desktop/plugins/NativeCard.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
@@ -67,11 +67,21 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
+/// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
+/// none. A file that is no JSON document is reported and passed over, as the plugin keeps its last good download.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    std::string text = bundled ? bundled->Text : "";
-    if (!Configuration.Value().empty()) text = Engine::Files::ReadText(Configuration.Value()).value_or("");
-
+    const std::string text = bundled ? bundled->Text : "";
+    if (!Configuration.Value().empty()) {
+        try {
+            std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
+            Json::Value::Parse(document);
+            return document;
+        } catch (const Engine::FormatError& error) {
+            fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
+                       Configuration.Value(), error.what());
+        }
+    }
     try {
         return Json::WithoutComments(text);
     } catch (const Engine::FormatError&) {

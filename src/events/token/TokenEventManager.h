@@ -3,8 +3,13 @@
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/Ref.h"
 
+namespace Korvalen::Engine {
+class Image;
+}
+
 namespace Korvalen::Brisklane {
 
+class AtlasImage;
 class CurrencyAccount;
 class TokenPickupsConfig;
 class PlaceableObject;
@@ -42,6 +47,11 @@ public:
     void Restore();
     void AddLiveopsFeatureAppEnterEvent(const std::string& eventId);
     void AddLiveopsFeatureDeeplinkStartEvent();
+
+    /// A deal's own picture when it has one, else the atlas's picture of its reward. Throws for a kind of reward that
+    /// has none.
+    static void SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
+                               Engine::Image& pictureImage);
 };
 
 } // namespace Korvalen::Brisklane
