@@ -3,7 +3,7 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Toggle.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/toolkit/buttons/AppearanceGuard.h"
 
 #include "engine/canvas/events/EventSystem.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
 
