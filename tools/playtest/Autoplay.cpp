@@ -43,10 +43,10 @@ struct LaneView {
     float Hurdle = Math::Infinity;
     float Gate = Math::Infinity;
     float RampStart = Math::Infinity;
-    /// Where each hurdle, and each thing at all that stops the runner, begins and ends: to tell whether he can come
-    /// down between them.
+    /// Where each hurdle begins and ends, and where each thing at all that stops the runner begins and whether he
+    /// slides under it: to tell whether he can come down between them.
     std::map<float, float> Hurdles;
-    std::map<float, float> Blocks;
+    std::map<float, bool> Blocks;
     /// The runner is on something that throws him.
     bool IsLaunching = false;
     /// Where the roofs at the runner's height begin and end.
@@ -138,8 +138,8 @@ void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLan
         kind = &LaneView::Hurdle;
     view.*kind = std::min(view.*kind, distance);
     if (kind == &LaneView::RampStart) return;
+    view.Blocks.emplace(distance, kind == &LaneView::Gate);
     const float end = distance + std::max(obstacle.ObstacleSize.z, 0.1f);
-    view.Blocks[distance] = std::max(view.Blocks[distance], end);
     if (kind == &LaneView::Hurdle) view.Hurdles[distance] = std::max(view.Hurdles[distance], end);
 }
 
@@ -164,9 +164,10 @@ void SeeLandings(LaneView& view, float speed, float airTime, float landing) {
     const auto hurdle = view.Hurdles.upper_bound(0);
     if (hurdle == view.Hurdles.end()) return;
     const auto [start, end] = *hurdle;
+    // He can slide under a gate as soon as he is down, but must be down before it.
     const float down = std::max(start - speed * JumpTime, 0.0f) + speed * airTime;
-    for (const auto& [next, nextEnd] : view.Blocks) {
-        if (next > end && next < down + takeOff) view.Wall = std::min(view.Wall, start);
+    for (const auto& [next, isGate] : view.Blocks) {
+        if (next > end && next < down + (isGate ? 0 : takeOff)) view.Wall = std::min(view.Wall, start);
     }
 }
 
