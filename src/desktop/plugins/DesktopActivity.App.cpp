@@ -2,6 +2,7 @@
 
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -67,13 +68,14 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
+/// Relative dates are expanded at each delivery, so that a game left running moves on to the next period's events.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
     std::string text = bundled ? bundled->Text : "";
     if (!Configuration.Value().empty()) text = Engine::Files::ReadText(Configuration.Value()).value_or("");
 
     try {
-        return Json::WithoutComments(text);
+        return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
     } catch (const Engine::FormatError&) {
         // The game reports a document that it cannot read, and goes on.
         return text;
