@@ -40,11 +40,11 @@
 #include "player/ItemConfigManager.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/news/NewsStateManager.h"
-#include "runner/session/RunnerState.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "services/DeepLinkManager.h"
 #include "services/ads/BrskAdManager.h"
@@ -53,6 +53,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/device/NotchManager.h"
+#include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
 #include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
@@ -239,6 +240,7 @@ void Main::CleanUserData() {
     DialogStateManager->ClearAllRewardDialogs();
     CurrencyManager->RestoreState(BrskUserCurrencyStateManager->ResetCurrencyState(), true);
     TutorialManager->ResetAllTutorials();
+    UserDifficultyManager->Restore();
     PersistenceManager->Save(PersistenceType::Disk);
 }
 

@@ -2,10 +2,10 @@
 #include "character/model/CharacterOutlineController.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/model/HelmetAddOnController.h"
-#include "character/props/BicycleController.h"
 #include "character/props/CharacterPropsController.h"
-#include "character/props/SkateboardController.h"
-#include "character/props/SurfboardController.h"
+#include "character/props/transports/BicycleController.h"
+#include "character/props/transports/SkateboardController.h"
+#include "character/props/transports/SurfboardController.h"
 #include "data/collection/TransportData.h"
 #include "media/audio/AudioEventManager.h"
 #include "meta/collection/Character3DManager.h"
@@ -183,6 +183,59 @@ TEST_F(CharacterTest, ASkinReplacesTheLastOneAndTheOtherTransportKeepsItsDefault
         ASSERT_EQ(boardMeshes().size(), 1u);
         EXPECT_EQ(boardMeshes().front()->GetMesh()->Name, isBoard ? item->Name : "DuckBoard");
     }
+}
+
+/// Swaps a field of a shared asset for the length of a test.
+template <class T>
+class Swapped {
+public:
+    Swapped(T& field, T value) : _field(field), _kept(std::exchange(field, std::move(value))) {}
+    ~Swapped() { _field = std::move(_kept); }
+
+private:
+    T& _field;
+    T _kept;
+};
+
+TEST_F(CharacterTest, ASkinThatFailsToLoadLeavesTheOldOneOnAndIsTriedAgain) {
+    std::vector<TransportData*> boards;
+    for (TransportData* item : Engine::Assets::Require<TransportCustomizationList>("Data/TransportList").List)
+        if (item->TransportType == TransportType::Skate) boards.push_back(item);
+    ASSERT_GE(boards.size(), 2u);
+    const auto boardMeshes = [this] {
+        Frames();
+        std::vector<std::string> names;
+        for (const auto& mesh :
+             Props().SkateboardController->BoardJointTransform->GetComponentsInChildren<Engine::MeshRenderer>(
+                 Engine::Search::IncludeInactive))
+            names.push_back(mesh->GetMesh()->Name);
+        return names;
+    };
+    Props().TrySetSkin(boards[0], false);
+    {
+        const Swapped unfinished(boards[1]->Template, {"Transports/Nowhere"});
+        EXPECT_ANY_THROW(Props().TrySetSkin(boards[1], false));
+        EXPECT_THAT(boardMeshes(), testing::ElementsAre(boards[0]->Name));
+    }
+    Props().TrySetSkin(boards[1], false);
+    EXPECT_THAT(boardMeshes(), testing::ElementsAre(boards[1]->Name));
+}
+
+TEST_F(CharacterTest, ACharacterThatFailsToLoadLeavesTheOldModelAndIsTriedAgain) {
+    const Ref<Character3DReference> before = Hero->CharacterData;
+    CharacterData& outfit = *Characters.CharacterList->GetById("smart_penguin_orrin");
+    {
+        std::vector<AssetReference> addOns = outfit.Addons;
+        addOns.insert(addOns.begin(), {"Characters/Nowhere"});
+        const Swapped unfinished(outfit.Addons, addOns);
+        EXPECT_ANY_THROW(Hero->Load(outfit, false));
+        Frames();
+        EXPECT_TRUE(before);
+        EXPECT_EQ(Hero->CharacterData.Get(), before.Get());
+        EXPECT_EQ(Hero->GetCustomization().Id, "orrin");
+    }
+    EXPECT_EQ(Hero->Load(outfit, false)->LoadedAddOns.size(), 1u);
+    EXPECT_EQ(Hero->GetCustomization().Id, "smart_penguin_orrin");
 }
 
 TEST_F(CharacterTest, TheHelmetHidesGlassesAndASuitsGlassesKeepThemHidden) {

@@ -5,7 +5,7 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
@@ -68,12 +68,22 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
-/// Relative dates are expanded at each delivery, so that a game left running moves on to the next period's events.
+/// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
+/// none. A file that is no JSON document is reported and passed over, as the plugin keeps its last good download.
+/// Relative dates in either are expanded at each delivery, so that timed events are always current.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    std::string text = bundled ? bundled->Text : "";
-    if (!Configuration.Value().empty()) text = Engine::Files::ReadText(Configuration.Value()).value_or("");
-
+    const std::string text = bundled ? bundled->Text : "";
+    if (!Configuration.Value().empty()) {
+        try {
+            std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
+            Json::Value::Parse(document);
+            return ExpandRelativeDates(document, Engine::Clock::Now());
+        } catch (const Engine::FormatError& error) {
+            fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
+                       Configuration.Value(), error.what());
+        }
+    }
     try {
         return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
     } catch (const Engine::FormatError&) {

@@ -13,7 +13,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/game/BqLogger.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
@@ -28,7 +28,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/session/RunnerState.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
@@ -36,6 +35,7 @@
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/run/RunnerState.h"
 #include "ui/run/saveme/InfiniteSaveMeIAPController.h"
 #include "ui/run/saveme/SaveMeDialogController.h"
 
@@ -407,10 +407,11 @@ void SaveMeDialogState::ContinueWithVideo() {
     if (AppPlugin::IsNetworkAvailable()) {
         Run().GroupRunSegmentData();
         ChangeState(DialogStateManager->SaveMeWatchVideoDialogState, _saveMeBoostersData);
+        Run().CurrentStatus = Outcome::SavedByVideo;
     } else {
+        // Nothing is watched offline, so nothing is saved by it.
         ChangeState(DialogStateManager->NoInternetConnectionDialogState);
     }
-    Run().CurrentStatus = Outcome::SavedByVideo;
     UserClickedOnSaveMe();
 }
 
@@ -428,15 +429,27 @@ void SaveMeDialogState::TryBuySaveMeWithDynamites() {
         return;
     }
     NoDynamiteDelegates delegates{
-        .PurchaseSuccessful = [this] { PurchaseContinueRunning(); },
+        .PurchaseSuccessful = [this] { ContinueAfterBuyingDynamite(); },
         .PurchaseUnsuccessful = [this] { GoToPreviousDialogState(); },
     };
     ChangeState(DialogStateManager->NoDynamiteCurrencyDialogState,
                 std::make_shared<NoDynamiteDialogData>(delegates, pack));
 }
 
+/// The reward dialog of the purchase has emptied the dialog machine already. The continue counts as one paid
+/// directly, so that the next crash asks the ladder's next price.
+void SaveMeDialogState::ContinueAfterBuyingDynamite() {
+    if (!PurchaseHelper->HasEnoughDynamitesToSpend(Option().SaveMePrice)) return;
+    PurchaseContinueRunning();
+    RecordContinue(Outcome::SavedByPack);
+}
+
 void SaveMeDialogState::CloseAsContinued(Outcome outcome) {
     ChangeState(nullptr);
+    RecordContinue(outcome);
+}
+
+void SaveMeDialogState::RecordContinue(Outcome outcome) {
     Run().CurrentStatus = outcome;
     Run().GroupRunSegmentData();
     UserClickedOnSaveMe();

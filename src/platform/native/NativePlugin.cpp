@@ -1,7 +1,7 @@
 #include "platform/native/NativePlugin.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "engine/scene/Scenes.h"
 
 namespace Korvalen::Enterprise {
