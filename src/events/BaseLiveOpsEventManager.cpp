@@ -5,7 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/ClassName.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "events/WebImageHelper.h"
 #include "states/home/HomeState.h"
 

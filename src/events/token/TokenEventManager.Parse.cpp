@@ -2,7 +2,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
