@@ -7,6 +7,10 @@
 #include <map>
 #include <optional>
 
+namespace Korvalen::Engine {
+class Image;
+}
+
 namespace Korvalen::Enterprise {
 class AppSession;
 class BackendConfigurationManager;
@@ -22,6 +26,7 @@ struct TokenLiveOpsEvent;
 struct TokenEventDealConfiguration;
 } // namespace Config
 
+class AtlasImage;
 class BaseGameState;
 class BrskBackendHelper;
 class BrskCurrencyManager;
@@ -141,6 +146,11 @@ public:
     void AddLiveopsFeatureAppEnterEvent(const std::string& eventId);
     void AddLiveopsFeatureDeeplinkStartEvent();
     static void ReportFault(const std::string& reason);
+
+    /// A deal's own picture when it has one, else the atlas's picture of its reward. Throws for a kind of reward that
+    /// has none.
+    static void SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
+                               Engine::Image& pictureImage);
 
 private:
     using DealDefaults = std::map<std::string, TokenEventDealDefaults, std::less<>>;
