@@ -96,7 +96,7 @@ public:
     Ref<Engine::Text> TimerText;
     Ref<Engine::SceneObject> TimerPanel;
     Ref<Engine::SceneObject> EventExpiredPanel;
-    Ref<Brisklane::RichText> RichText;
+    Ref<Engine::Text> RichText;
     Ref<Engine::Outline> TextOutline;
 
     void SetData(const ProgressionTokenEventCellData* data) override;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
@@ -316,8 +317,8 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     }
     InitInfoButton(userIsLootHater);
     ToggleExclamationMark(cellDealData.ExclamationMarkActive);
+    // A tile with nothing to buy keeps the action it had, as buttons must, but takes no touch.
     CellButton->SetInteractable(true);
-    CellButton->UnregisterAll();
 
     const Reward& reward = Need(_reward);
     RewardText->Owner().SetActive(reward.Type == RewardType::Currency);
@@ -347,7 +348,7 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
         CellButton->RegisterClick(GameAction::BuyLuckyCards, _dealData);
         SetTitle(deal.Title, "tokenevent.lucky_cards");
         break;
-    default: break;
+    default: CellButton->SetInteractable(false); break;
     }
     TokenEventManager::SetRewardImage(deal, reward, *IconAtlasImage, *IconSpriteImage);
 }

@@ -8,6 +8,7 @@
 
 namespace Korvalen::Engine {
 class Animator;
+class Graphic;
 class Image;
 class Outline;
 class RectTransform;
@@ -117,7 +118,8 @@ public:
     Ref<Engine::Outline> TitleTextOutline;
     Ref<Engine::Text> DescriptionText;
     Ref<Engine::Outline> DescriptionTextOutline;
-    Ref<Engine::Image> MultiplierIcon;
+    /// A picture or a text.
+    Ref<Engine::Graphic> MultiplierIcon;
     Ref<Engine::Outline> MultiplierIconOutline;
     Ref<Localizer> DescriptionLocalizer;
 

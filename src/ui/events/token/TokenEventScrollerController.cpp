@@ -365,3 +365,12 @@ int TokenEventScrollerController::GetProgressionRowViewIndex() const {
 }
 
 } // namespace Korvalen::Brisklane
+
+namespace Korvalen::Brisklane {
+
+int TokenEventScrollerController::GetProgressionRowDataIndex() const {
+    const auto found = std::ranges::find_if(_data, [](const auto& row) { return IsProgressionType(row->Type); });
+    return found == _data.end() ? -1 : static_cast<int>(found - _data.begin());
+}
+
+} // namespace Korvalen::Brisklane

@@ -91,6 +91,8 @@ public:
     Ref<TokenEventReskinnableWorldProgressionRowView> GetReskinnableWorldProgressionRowView() const;
     /// -1 while none is on screen.
     int GetProgressionRowViewIndex() const;
+    /// The first progression row of the build, on screen or not; -1 for none.
+    int GetProgressionRowDataIndex() const;
 
 protected:
     void OnCreated() override;

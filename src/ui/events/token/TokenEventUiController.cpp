@@ -135,9 +135,12 @@ void TokenEventUiController::SwitchHeaderHierarchy(bool isProgressionEvent, bool
         return;
     }
     if (panel < list) ScrollerRect->SetSiblingIndex(panel);
+    // Out of the layout, the panel lies over the list, which takes the whole screen and scrolls under it.
     PnlTopTokensRect->SetAnchors({0, 1}, {1, 1});
-    PnlTopTokensRect->SetSize(Engine::Vertical, OrdinaryTopPanelHeight);
+    PnlTopTokensRect->SetPivot({0.5f, 1});
+    PnlTopTokensRect->SetOffsets({0, -OrdinaryTopPanelHeight}, {0, 0});
     ScrollerRect->SetAnchors({0, 0}, {1, 1});
+    ScrollerRect->SetOffsets({0, 0}, {0, 0});
 }
 
 void TokenEventUiController::SetTutorialObjectsStatus(bool enable) {
@@ -327,7 +330,9 @@ Engine::Task<> TokenEventUiController::ScrollWithDelay() {
 
 Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     co_await Engine::Seconds(ScrollToProgressionRowDelay);
-    const int index = Scroller->GetProgressionRowViewIndex();
+    // Looked up among the rows and not the views: from the bottom of a long list the row is out of sight, and the
+    // tutorial that waits for this scroll would keep the screen blocked.
+    const int index = Scroller->GetProgressionRowDataIndex();
     if (index < 0) co_return;
     RecyclingList& list = Scroller->GetScrollList();
     const float stopAt = GetNormalizedScrollPositionForDataIndex(index);
