@@ -97,3 +97,27 @@ $(balances)")
 prize=$(grep "^wheel=" <<<"$output" | tail -1 | cut -d= -f2)
 echo "third spin: $prize and the bar's 20 diamonds"
 gained "$output" 1 "$prize,Diamond 20"
+
+# The big prize moves along its list once a pass, however often the bar is drawn, so that the bar shows the prize that
+# its pass pays, and the next pass shows the next one.
+sed 's|^  "ckv": {|&\n    "rPC": {"s": 3, "rs": []},\n    "rPCI": {"sRV": true, "oTR": {"id": "prizes", "lTR": [{"sI": 2, "t": "diamond", "v": "11"}, {"sI": 2, "t": "diamond", "v": "22"}, {"sI": 2, "t": "diamond", "v": "33"}]}},|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >prizes.jsonc
+bar=text.Roulette/Canvas/Content/Progression/Bar/Sections/Section2/Amount
+output=$(play --set configuration=prizes.jsonc <<<"$wheel
+expect $bar == 11
+$again
+expect $bar == 11
+$(balances)
+$again
+expect $bar == 11
+tap Close
+until dialog == none
+until dialog == RewardDialogState
+tap Close
+until dialog == none
+seconds 4
+expect $bar == 22
+$(balances)")
+prize=$(grep "^wheel=" <<<"$output" | tail -1 | cut -d= -f2)
+echo "third spin: $prize and the first big prize, 11 diamonds"
+gained "$output" 1 "$prize,Diamond 11"

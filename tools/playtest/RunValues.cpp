@@ -1,6 +1,7 @@
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "engine/core/Enum.h"
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
@@ -39,6 +40,10 @@ const Value Run("run.", [](std::string_view key) -> Reading {
     }
     if (key == "goals") return std::to_string(run.GoalsScored);
     if (key == "crashed") return runner.GameOver ? "yes" : "no";
+    // What the run analytics will say of the stretch now run, the continues so far, and the last thing run into.
+    if (key == "status") return Engine::EnumName(run.CurrentStatus);
+    if (key == "continues") return std::to_string(run.ExtendGameCounter);
+    if (key == "crashed-into") return run.CrashedObstacleId.empty() ? Reading() : Reading(run.CrashedObstacleId);
     if (key == "on") {
         // What the track is doing with the runner: one word, the first that holds.
         if (runner.IsOnJumpRamp) return std::string("kicker");

@@ -407,10 +407,11 @@ void SaveMeDialogState::ContinueWithVideo() {
     if (AppPlugin::IsNetworkAvailable()) {
         Run().GroupRunSegmentData();
         ChangeState(DialogStateManager->SaveMeWatchVideoDialogState, _saveMeBoostersData);
+        Run().CurrentStatus = Outcome::SavedByVideo;
     } else {
+        // Nothing is watched offline, so nothing is saved by it.
         ChangeState(DialogStateManager->NoInternetConnectionDialogState);
     }
-    Run().CurrentStatus = Outcome::SavedByVideo;
     UserClickedOnSaveMe();
 }
 
@@ -428,15 +429,27 @@ void SaveMeDialogState::TryBuySaveMeWithDynamites() {
         return;
     }
     NoDynamiteDelegates delegates{
-        .PurchaseSuccessful = [this] { PurchaseContinueRunning(); },
+        .PurchaseSuccessful = [this] { ContinueAfterBuyingDynamite(); },
         .PurchaseUnsuccessful = [this] { GoToPreviousDialogState(); },
     };
     ChangeState(DialogStateManager->NoDynamiteCurrencyDialogState,
                 std::make_shared<NoDynamiteDialogData>(delegates, pack));
 }
 
+/// The reward dialog of the purchase has emptied the dialog machine already. The continue counts as one paid
+/// directly, so that the next crash asks the ladder's next price.
+void SaveMeDialogState::ContinueAfterBuyingDynamite() {
+    if (!PurchaseHelper->HasEnoughDynamitesToSpend(Option().SaveMePrice)) return;
+    PurchaseContinueRunning();
+    RecordContinue(Outcome::SavedByPack);
+}
+
 void SaveMeDialogState::CloseAsContinued(Outcome outcome) {
     ChangeState(nullptr);
+    RecordContinue(outcome);
+}
+
+void SaveMeDialogState::RecordContinue(Outcome outcome) {
     Run().CurrentStatus = outcome;
     Run().GroupRunSegmentData();
     UserClickedOnSaveMe();

@@ -123,7 +123,10 @@ private:
     void ContinueWithSingleButton();
     void ContinueWithVideo();
     void TryBuySaveMeWithDynamites();
+    void ContinueAfterBuyingDynamite();
     void CloseAsContinued(Outcome outcome);
+    /// The outcome, the close of the stretch since the last continue (which moves the price ladder on), the tutorial.
+    void RecordContinue(Outcome outcome);
     void UserClickedOnSaveMe();
 
     // SaveMeDialogState.Arena.cpp

@@ -28,6 +28,8 @@ public:
             }
         }
         if (_quoted) throw Engine::FormatError("JSON Parse: Quotation marks seems to be messed up.");
+        // A cut-off text would otherwise come back as its innermost open fragment, which reads as a whole record.
+        if (!_open.empty()) throw Engine::FormatError("JSON Parse: The text ends before its brackets close");
         return _current;
     }
 

@@ -41,7 +41,8 @@ void RouletteState::InitProgressionBar(bool showPreviousState) {
 }
 
 void RouletteState::TryGiveRouletteProgressionReward() {
-    const auto sections = RouletteProgressionManager->GetRouletteProgressionSections(false);
+    // The bar as this spin left it: a spin that completes it pays the final reward that the bar showed.
+    const auto sections = RouletteProgressionManager->GetRouletteProgressionSections(true);
     const int position = RouletteProgressionManager->LastUnlockedSectionPosition();
     if (position < 1 || position > std::ssize(sections)) return ShowWatchAnotherUi(true);
 

@@ -14,7 +14,6 @@ TEST_F(JSONNodeTest, ReadsForeignTextAndWritesItsOwnDialect) {
         {R"({"empty":""})", "{}"},
         {R"({" a":"1"," b":"2"})", R"({" a":"1", "b":"2"})"},
         {R"(["q\"\\\n", "\u00e9\ud83d\ude00"])", R"([ "q\"\\\n", "é😀" ])"},
-        {R"({"open":[1,2)", R"([ "1" ])"},
         {"[]", "[  ]"},
         {"12", ""},
     };
@@ -23,7 +22,8 @@ TEST_F(JSONNodeTest, ReadsForeignTextAndWritesItsOwnDialect) {
 
 TEST_F(JSONNodeTest, RefusesBrokenAndHostileText) {
     for (const std::string& text : {std::string("}"), std::string(R"({"a:1})"), std::string(R"(["\u12"])"),
-                                    std::string(R"(["\)"), std::string(100'000, '[')}) {
+                                    std::string(R"(["\)"), std::string(100'000, '['), std::string(R"({"open":[1,2)"),
+                                    std::string(R"({"a":{"b":"1"})"), std::string("[")}) {
         EXPECT_THROW(JSON::Parse(text), Engine::FormatError) << text.substr(0, 20);
     }
 }

@@ -51,7 +51,20 @@ void RouletteProgressionManager::UnlockNextSection() {
     } else {
         Preferences->Set(PositionKey, LastUnlockedSectionPosition() + 1);
     }
+    // The final reward moves on only when a spin completes the bar, so that the prize shown is the prize paid.
+    if (IsFull() && FinalRewardCount() > 0) Preferences->Set(FinalRewardPositionKey, FinalRewardIndex(false));
     Preferences->Save();
+}
+
+int RouletteProgressionManager::FinalRewardCount() const {
+    if (!_backendConfig || !_improvementConfig || !_improvementConfig->FinalRewardConfig) return 0;
+    return static_cast<int>(Json::OrEmpty(_improvementConfig->FinalRewardConfig->FinalRewardList).size());
+}
+
+int RouletteProgressionManager::FinalRewardIndex(bool completedBar) const {
+    const int last = Preferences->GetInt(FinalRewardPositionKey, -1);
+    if (completedBar) return std::clamp(last, 0, FinalRewardCount() - 1);
+    return std::min(FinalRewardCount() - 1, last + 1);
 }
 
 void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& configuration) {
@@ -201,18 +214,10 @@ std::map<CurrencyType, int> RouletteProgressionManager::GetCurrentIterationCurre
     return increases;
 }
 
-RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewardSection() {
-    if (!_backendConfig || !_improvementConfig || !_improvementConfig->FinalRewardConfig) return nullptr;
-    const auto& rewards = Json::OrEmpty(_improvementConfig->FinalRewardConfig->FinalRewardList);
-    if (rewards.empty()) return nullptr;
-
-    const int last = Preferences->GetInt(FinalRewardPositionKey, -1);
-    const int index = std::min(static_cast<int>(rewards.size()) - 1, last + 1);
-    if (index != last) {
-        Preferences->Set(FinalRewardPositionKey, index);
-        Preferences->Save();
-    }
-    const Section section = ReadSection(rewards.at(index), _backendConfig->Sections);
+RouletteProgressionManager::Section RouletteProgressionManager::GetNextFinalRewardSection(bool completedBar) {
+    if (FinalRewardCount() == 0) return nullptr;
+    const auto& rewards = *_improvementConfig->FinalRewardConfig->FinalRewardList;
+    const Section section = ReadSection(rewards.at(FinalRewardIndex(completedBar)), _backendConfig->Sections);
     TrySetRewardCreative(section->Reward);
     TrySetRewardCreative(section->FallbackReward);
     return section;
@@ -222,11 +227,13 @@ RouletteProgressionManager::Sections
 RouletteProgressionManager::GetRouletteProgressionSections(bool showPreviousState) {
     if (!Configuration) return {};
     std::map<CurrencyType, int> increases = GetCurrentIterationCurrencyIncrease();
+    const bool completedBar = IsFull() && showPreviousState;
     const int reached = IsFull() && !showPreviousState ? 0 : LastUnlockedSectionPosition();
 
     Sections sections;
     for (const Section& configured : Configuration->Sections) {
-        const Section replacement = configured->Type == SectionType::Final ? GetNextFinalRewardSection() : nullptr;
+        const Section replacement =
+            configured->Type == SectionType::Final ? GetNextFinalRewardSection(completedBar) : nullptr;
         const auto section = std::make_shared<RouletteProgressionSection>(replacement ? *replacement : *configured);
         sections.push_back(section);
 

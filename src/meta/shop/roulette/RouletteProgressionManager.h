@@ -51,8 +51,9 @@ public:
     /// Copies of the sections as the player sees them. A full bar shows as empty, unless `showPreviousState` is set.
     Sections GetRouletteProgressionSections(bool showPreviousState);
     std::map<CurrencyType, int> GetCurrentIterationCurrencyIncrease() const;
-    /// Each call moves one step along the list of final rewards, until it rests on the last. None without a list.
-    Section GetNextFinalRewardSection();
+    /// The final reward of the pass under way, or with `completedBar` of the pass that the last spin completed. Each
+    /// completed pass moves one step along the list, until it rests on the last entry. None without a list.
+    Section GetNextFinalRewardSection(bool completedBar = false);
     std::vector<std::string> GetSectionsRewardsCharactersSkinsIds();
 
     /// None when either text is empty. Throws for an unknown type.
@@ -67,6 +68,8 @@ private:
     Sections ReadSections() const;
     Section ReadSection(const Config::RouletteProgressionBackendConfigReward& configured, int position) const;
     std::map<CurrencyType, int> ReadIncreases() const;
+    int FinalRewardCount() const;
+    int FinalRewardIndex(bool completedBar) const;
     void TrySetSectionRewardsCreatives();
     void TrySetRewardCreative(const RewardPtr& reward);
 
