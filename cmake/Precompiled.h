@@ -36,6 +36,6 @@
 
 // Nearly every file includes these, and they rarely change. Having them here halves a typical file's compile time.
 #include "engine/assets/Describe.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "animation/InvokeEventUtils.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Sort.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/math/Sort.h"
 
 namespace Korvalen::AnimationStateMachine {
 namespace InvokeEventUtils {

@@ -4,7 +4,7 @@
 #include "app/GameStates.h"
 #include "app/machine/GameStateManager.h"
 #include "app/states/BaseGameState.h"
-#include "engine/core/Stopwatch.h"
+#include "engine/core/time/Stopwatch.h"
 
 namespace Korvalen::Engine {
 class Camera;

@@ -1,6 +1,6 @@
 #include "app/BrskLocalizationHelper.h"
 
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/localization/LocalizationHelper.h"
 
 #include <algorithm>

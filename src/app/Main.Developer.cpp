@@ -12,10 +12,10 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameController.h"
-#include "runner/session/RunnerState.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
+#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 

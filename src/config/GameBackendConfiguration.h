@@ -1,22 +1,22 @@
 #pragma once
 
-#include "config/records/AdRecords.h"
 #include "config/records/CascadeOfferRecords.h"
 #include "config/records/CollectionRecords.h"
 #include "config/records/DiggingEventRecords.h"
-#include "config/records/EconomyRecords.h"
 #include "config/records/ExtractionModeRecords.h"
 #include "config/records/FloorIsLavaRecords.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "config/records/RaceRecords.h"
-#include "config/records/RouletteRecords.h"
 #include "config/records/RunPersonalizationRecords.h"
-#include "config/records/SaveMeRecords.h"
 #include "config/records/ServiceRecords.h"
 #include "config/records/SevenDaysSignInRecords.h"
-#include "config/records/ShopRecords.h"
 #include "config/records/TokenEventRecords.h"
 #include "config/records/WorldRecords.h"
+#include "config/records/shop/AdRecords.h"
+#include "config/records/shop/EconomyRecords.h"
+#include "config/records/shop/RouletteRecords.h"
+#include "config/records/shop/SaveMeRecords.h"
+#include "config/records/shop/ShopRecords.h"
 #include "foundation/json/JsonRecord.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "desktop/Settings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
 

@@ -1,9 +1,9 @@
 #include "desktop/Settings.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Parse.h"
 #include "engine/core/Static.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 

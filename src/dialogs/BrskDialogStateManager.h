@@ -3,7 +3,7 @@
 #include "app/machine/DialogStateManager.h"
 #include "dialogs/DialogStates.h"
 #include "dialogs/bases/BaseDialogState.h"
-#include "engine/core/Stopwatch.h"
+#include "engine/core/time/Stopwatch.h"
 
 #include <vector>
 

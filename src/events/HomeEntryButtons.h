@@ -2,7 +2,7 @@
 
 #include "app/GameAction.h"
 #include "data/run/RunnerMode.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace Korvalen::Engine {

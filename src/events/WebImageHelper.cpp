@@ -1,7 +1,7 @@
 #include "events/WebImageHelper.h"
 
 #include "backend/net/RestCall.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 

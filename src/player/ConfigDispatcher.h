@@ -3,7 +3,7 @@
 #include "backend/config/CdnItemConfiguration.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
-#include "foundation/util/OrderedMap.h"
+#include "foundation/util/collections/OrderedMap.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "backend/config/ConfigurationCache.h"
 #include "backend/net/RestCall.h"
 #include "data/ItemConfig.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
 

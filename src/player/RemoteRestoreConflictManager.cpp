@@ -1,7 +1,7 @@
 #include "player/RemoteRestoreConflictManager.h"
 
 #include "backend/persistence/IPreferences.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "player/record/BrskPersistenceManager.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #include "runner/CheckpointRewardController.h"
 
 #include "data/run/RunnerConfiguration.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "runner/GameController.h"
 #include "runner/world/CheckpointConfig.h"
 

@@ -6,7 +6,7 @@
 #include "character/robber/RobberController.h"
 #include "data/run/AnalyticsEvent.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameTime.h"
 #include "runner/boosts/CharacterBoostController.h"

@@ -4,7 +4,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/robber/RobberController.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -9,7 +9,7 @@
 #include "character/model/CharacterRigController.h"
 #include "character/robber/RobberController.h"
 #include "data/run/RunnerConfiguration.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "events/RunnerReskinManager.h"
 #include "meta/collection/Character3DManager.h"

@@ -10,7 +10,7 @@
 #include "character/robber/RobberController.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/missions/BaseMissionController.h"

@@ -3,7 +3,7 @@
 #include "app/states/StateControllerBehaviour.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
-#include "foundation/util/SimpleTimer.h"
+#include "foundation/util/timers/SimpleTimer.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/CheckpointRewardController.h"
 #include "runner/RunManagers.h"

@@ -1,7 +1,7 @@
 #include "runner/GameTime.h"
 
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "engine/core/time/DateTime.h"
 
 namespace Korvalen::Enterprise {
 class IAppSession;

@@ -2,7 +2,7 @@
 #include "animation/modifiers/IK3Point.h"
 #include "animation/modifiers/IKChain.h"
 #include "animation/modifiers/SkinnedMeshRebinder.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Animation {

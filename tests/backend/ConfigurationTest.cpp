@@ -5,8 +5,8 @@
 #include "backend/config/PopUpBEConfig.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
-#include "engine/core/Unicode.h"
-#include "foundation/util/CryptoUtils.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "promo/popups/MplEvents.h"
 #include "support/BackendTest.h"
 

@@ -1,5 +1,5 @@
 #include "engine/anim/timeline/PlayableDirector.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "media/TimelineFixture.h"
 #include "media/timeline/TimelineBookmarkComponent.h"
 

@@ -1,6 +1,6 @@
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/io/Files.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/ItemConfigManager.h"

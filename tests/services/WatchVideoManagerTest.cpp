@@ -1,5 +1,5 @@
 #include "services/ads/WatchVideoManager.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "player/record/LocalRepositories.h"
 #include "support/BackendTest.h"
 

@@ -1,7 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Loop.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Files.h"
 
 #include <chrono>

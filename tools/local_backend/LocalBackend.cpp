@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 
 #include <fmt/format.h>
 #include <httplib.h>

@@ -1,7 +1,7 @@
 #include "playtest/Arguments.h"
 
-#include "engine/core/Parse.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/text/Unicode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "runner/GameController.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/bossfight/BossFightController.h"
-#include "runner/world/bossfight/RaccoonFightUiController.h"
 #include "runner/world/bossfight/TruckPlane.h"
 #include "runner/world/generation/RareEventSelector.h"
 #include "ui/run/RunnerUiController.h"
+#include "ui/run/bossfight/RaccoonFightUiController.h"
 
 namespace Korvalen::Playtest {
 namespace {

@@ -1,7 +1,7 @@
 // Letting time pass, and looking at the game.
 #include "engine/audio/Audio.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Time.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/time/Time.h"
 #include "engine/io/KeyValueStore.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "playtest/Extensions.h"
 
 #include <algorithm>

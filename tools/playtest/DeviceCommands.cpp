@@ -1,7 +1,7 @@
 // What the device does.
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Http.h"
 #include "playtest/Extensions.h"
 

@@ -1,7 +1,7 @@
 #include "playtest/Options.h"
 
 #include "desktop/Settings.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "engine/io/Files.h"
 #include "playtest/Extensions.h"
 

@@ -5,8 +5,8 @@
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/session/RunnerState.h"
 #include "runner/tutorial/RunTutorials.h"
+#include "states/run/RunnerState.h"
 
 namespace Korvalen::Playtest {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
 #include "engine/input/Input.h"
 #include "playtest/FrameStatistics.h"
 

@@ -9,9 +9,6 @@
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/RewardSprites.h"
 #include "meta/shop/VaultManager.h"
-#include "meta/shop/gacha/GachaCardController.h"
-#include "meta/shop/gacha/GachaUiController.h"
-#include "meta/shop/roulette/RoulettePiece.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "playtest/Extensions.h"
@@ -19,6 +16,9 @@
 #include "states/shop/GachaState.h"
 #include "states/shop/RouletteIntroState.h"
 #include "states/shop/RouletteState.h"
+#include "ui/gacha/GachaCardController.h"
+#include "ui/gacha/GachaUiController.h"
+#include "ui/roulette/RoulettePiece.h"
 
 // What the player owns and what the shop holds for them, as the game sees it now.
 namespace Korvalen::Playtest {

@@ -1,6 +1,6 @@
 // What home shows of the yards.
 #include "app/Main.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "meta/collection/YardManager.h"
 #include "playtest/Extensions.h"
 

@@ -1,6 +1,6 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Loop.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 

@@ -1,7 +1,7 @@
 #include "sheet/Studio.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Surfaces.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/render/model/Shapes.h"
 
 namespace Korvalen::Sheet {

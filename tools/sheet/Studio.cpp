@@ -8,9 +8,9 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Screen.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshRenderer.h"
 
 namespace Korvalen::Sheet {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Hash128.h"
 #include "engine/core/Object.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Hash128.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "animation/clips/AnimationClipImportSettings.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 namespace Korvalen::Animation {
 

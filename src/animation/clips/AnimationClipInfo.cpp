@@ -3,7 +3,7 @@
 #include "animation/clips/AnimationClipEvent.h"
 #include "animation/clips/AnimationLocomotionClip.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Animation {
 namespace {

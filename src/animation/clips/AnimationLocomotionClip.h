@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Curve.h"
+#include "engine/core/math/Math.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "animation/clips/AnimationManager.h"
 
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Animation {
 namespace {

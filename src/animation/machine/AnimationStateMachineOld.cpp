@@ -2,7 +2,7 @@
 
 #include "animation/machine/MachineReader.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 
 #include <numeric>

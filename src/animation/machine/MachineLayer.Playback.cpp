@@ -1,6 +1,6 @@
 #include "animation/clips/AnimationClipEvent.h"
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace Korvalen::Animation {
 namespace {

@@ -3,8 +3,8 @@
 #include "animation/clips/AnimationManager.h"
 #include "engine/anim/ClipEvent.h"
 #include "engine/anim/MachineParameter.h"
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Curve.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/AssetReference.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "animation/modifiers/SkinnedMeshRebinder.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Animation {

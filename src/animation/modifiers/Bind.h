@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Curve.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/math/Curve.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/Component.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "animation/Geometry.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Korvalen::Animation {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/modifiers/IKBase.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 namespace Korvalen::Animation {
 

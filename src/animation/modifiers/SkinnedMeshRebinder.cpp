@@ -1,6 +1,6 @@
 #include "animation/modifiers/SkinnedMeshRebinder.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Brisklane {

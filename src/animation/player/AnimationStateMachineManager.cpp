@@ -2,7 +2,7 @@
 
 #include "animation/player/AnimationClipObject.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::AnimationStateMachine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "animation/player/LayerController.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/player/LayerState.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Hash128.h"
 #include "engine/core/Log.h"
+#include "engine/core/math/Hash128.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/skeletal/library/SoaTransform.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <span>
 #include <vector>

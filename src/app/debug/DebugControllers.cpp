@@ -4,7 +4,7 @@
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <utility>
 

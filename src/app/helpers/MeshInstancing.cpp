@@ -4,7 +4,7 @@
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 namespace Korvalen::Engine {
 class Camera;

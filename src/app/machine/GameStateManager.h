@@ -2,7 +2,7 @@
 
 #include "app/machine/StateManager.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/util/Pair.h"
+#include "foundation/util/collections/Pair.h"
 
 namespace Korvalen::Enterprise {
 

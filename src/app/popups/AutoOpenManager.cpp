@@ -6,7 +6,7 @@
 #include "app/popups/IMasterPopupState.h"
 #include "app/popups/OpenAsPopup.h"
 #include "dialogs/BrskDialogStateManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "services/DeepLinkManager.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 

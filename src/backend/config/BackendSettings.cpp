@@ -1,7 +1,7 @@
 #include "backend/config/BackendSettings.h"
 
-#include "foundation/util/CryptoUtils.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 
 #include <fmt/format.h>

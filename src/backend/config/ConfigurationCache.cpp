@@ -2,10 +2,10 @@
 
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 #include "platform/native/AppPlugin.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JsonSerializer.h"
 
 // The ways in which the pop-up records differ from the serializer's usual forms, for `keys.AddAs<...>`.

@@ -3,8 +3,8 @@
 #include "backend/persistence/StoredJson.h"
 #include "engine/assets/Describe.h"
 #include "engine/io/Http.h"
-#include "foundation/util/CryptoUtils.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 
 namespace Korvalen::Enterprise {
 namespace {

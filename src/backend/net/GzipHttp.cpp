@@ -1,7 +1,7 @@
 #include "backend/net/GzipHttp.h"
 
-#include "engine/core/Unicode.h"
-#include "foundation/util/Gzip.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/util/io/Gzip.h"
 
 namespace Korvalen::Enterprise::GzipHttp {
 

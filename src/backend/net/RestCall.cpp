@@ -2,7 +2,7 @@
 
 #include "backend/net/GzipHttp.h"
 #include "engine/core/Application.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/util/StringUtils.h"
 
 #include <chrono>

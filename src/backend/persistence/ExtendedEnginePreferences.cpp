@@ -1,6 +1,6 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 namespace Korvalen::Enterprise {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "backend/persistence/MigrationPreferencesAnalytics.h"
 #include "engine/core/Error.h"
-#include "engine/core/Parse.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Parse.h"
 
 #include <cmath>
 #include <limits>

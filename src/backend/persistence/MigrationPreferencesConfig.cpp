@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/StringUtils.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/OrderedMap.h"
+#include "foundation/util/collections/OrderedMap.h"
 
 #include <string>
 #include <string_view>

@@ -7,9 +7,9 @@
 #include "backend/timing/AppTiming.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/LifecycleEventHandler.h"
-#include "foundation/util/CryptoUtils.h"
 #include "foundation/util/StringUtils.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 #include "platform/native/AppPlugin.h"
 

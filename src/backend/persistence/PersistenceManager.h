@@ -2,8 +2,8 @@
 
 #include "backend/persistence/PersistenceType.h"
 #include "backend/persistence/UserEntityFormat.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/DateTime.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "backend/persistence/Preferences.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AppPlugin.h"

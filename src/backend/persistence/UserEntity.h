@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/json/JsonRecord.h"
-#include "foundation/util/OrderedMap.h"
+#include "foundation/util/collections/OrderedMap.h"
 
 #include <cstdint>
 

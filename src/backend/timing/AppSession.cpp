@@ -3,7 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
 #include "foundation/startup/LifecycleEventHandler.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 

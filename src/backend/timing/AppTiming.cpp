@@ -2,7 +2,7 @@
 
 #include "backend/persistence/StoredJson.h"
 #include "foundation/startup/LifecycleEventHandler.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Enterprise {

@@ -3,7 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/Application.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
 

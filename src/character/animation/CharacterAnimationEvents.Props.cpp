@@ -1,11 +1,11 @@
 #include "character/animation/CharacterAnimationEvents.h"
 
-#include "character/props/BicycleController.h"
-#include "character/props/CartController.h"
 #include "character/props/CharacterPropsController.h"
-#include "character/props/SkateboardController.h"
 #include "character/props/SuitControllers.h"
-#include "character/props/SurfboardController.h"
+#include "character/props/transports/BicycleController.h"
+#include "character/props/transports/CartController.h"
+#include "character/props/transports/SkateboardController.h"
+#include "character/props/transports/SurfboardController.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Brisklane {

@@ -3,11 +3,11 @@
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/OutfitAddOns.h"
-#include "character/props/BicycleController.h"
 #include "character/props/CharacterPropsController.h"
 #include "character/props/SwimGearController.h"
+#include "character/props/transports/BicycleController.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 

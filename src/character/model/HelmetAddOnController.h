@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/model/AddOnController.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 
 namespace Korvalen::Brisklane {
 

@@ -3,8 +3,8 @@
 #include "animation/modifiers/SkinnedMeshRebinder.h"
 #include "character/model/Character3DReference.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Unicode.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/render/mesh/MeshRenderer.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "animation/machine/AnimationStateMachineOld.h"
 #include "character/props/CharacterPropEffectController.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 
 namespace Korvalen::Brisklane {
 

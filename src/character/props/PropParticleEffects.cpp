@@ -1,6 +1,6 @@
 #include "character/props/PropParticleEffects.h"
 
-#include "character/props/CartController.h"
+#include "character/props/transports/CartController.h"
 #include "engine/assets/Describe.h"
 #include "engine/scene/Transform.h"
 

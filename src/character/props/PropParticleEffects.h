@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/props/CharacterPropEffectController.h"
-#include "character/props/RiderState.h"
+#include "character/props/transports/RiderState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/props/CharacterPropAnimationController.h"
-#include "character/props/TransportSkinController.h"
+#include "character/props/transports/TransportSkinController.h"
 #include "data/collection/TransportType.h"
 
 namespace Korvalen::Brisklane {

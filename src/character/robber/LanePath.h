@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "engine/core/math/Math.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/collection/Customization.h"
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/AssetReference.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Hash128.h"
+#include "engine/core/math/Hash128.h"
 
 #include <cstdint>
 #include <memory>

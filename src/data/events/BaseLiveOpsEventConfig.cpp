@@ -1,7 +1,7 @@
 #include "data/events/BaseLiveOpsEventConfig.h"
 
 #include "engine/core/ClassName.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 #include <utility>
 

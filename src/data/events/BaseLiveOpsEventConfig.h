@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/util/AssetReference.h"
 
 #include <optional>

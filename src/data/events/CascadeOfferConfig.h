@@ -3,8 +3,8 @@
 #include "data/common/ColorPairData.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "data/rewards/Reward.h"
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
 
 #include <memory>
 #include <optional>

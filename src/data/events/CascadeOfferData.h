@@ -2,7 +2,7 @@
 
 #include "data/rewards/GachaCardConfig.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/AssetReference.h"
 
 #include <memory>

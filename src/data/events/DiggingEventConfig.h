@@ -3,7 +3,7 @@
 #include "data/common/ColorPairData.h"
 #include "data/common/TextStyle.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <map>
 #include <memory>

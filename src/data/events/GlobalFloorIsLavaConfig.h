@@ -3,7 +3,7 @@
 #include "data/common/TextStyle.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "data/rewards/Reward.h"
 #include "engine/core/Error.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "player/currency/CurrencyType.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "data/common/TextStyle.h"
 #include "data/events/TokenEventData.h"
 #include "data/rewards/Reward.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/time/DateTime.h"
 #include "player/currency/CurrencyType.h"
 
 #include <memory>

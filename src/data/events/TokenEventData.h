@@ -3,7 +3,7 @@
 #include "data/common/TextStyle.h"
 #include "data/rewards/GachaCardConfig.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/AssetReference.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "data/rewards/Reward.h"
 #include "data/run/RunnerMode.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/DateTime.h"
 
 #include <memory>
 #include <optional>

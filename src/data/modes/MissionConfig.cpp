@@ -4,7 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Error.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "player/currency/BrskCurrencyManager.h"
 

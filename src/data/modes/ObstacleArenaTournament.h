@@ -3,8 +3,8 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/rewards/Reward.h"
 #include "data/rewards/RewardData.h"
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
 #include "foundation/json/JsonRecord.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
 
 #include <string>

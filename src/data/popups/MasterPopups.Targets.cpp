@@ -14,7 +14,7 @@
 #include "states/events/DiggingEventState.h"
 #include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
-#include "states/home/PurchaseCharacterState.h"
+#include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/shop/RouletteIntroState.h"

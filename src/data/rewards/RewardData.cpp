@@ -1,6 +1,6 @@
 #include "data/rewards/RewardData.h"
 
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
 #include "player/currency/CurrencyType.h"
 
 #include <functional>

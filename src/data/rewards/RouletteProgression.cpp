@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "data/common/Pictures.h"
 #include "data/rewards/Reward.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "player/currency/CurrencyType.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "foundation/util/SelectionGroup.h"
+#include "foundation/util/collections/SelectionGroup.h"
 
 namespace Korvalen::Engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 #include <vector>
 

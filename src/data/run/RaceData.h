@@ -2,9 +2,9 @@
 
 #include "data/modes/DailyContest.h"
 #include "data/rewards/Reward.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "engine/core/time/DateTime.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 #include <memory>
 #include <string>

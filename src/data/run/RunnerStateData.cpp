@@ -1,7 +1,7 @@
 #include "data/run/RunnerStateData.h"
 
 #include "backend/persistence/UserPrefs.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "runner/GameTime.h"
 
 #include <utility>

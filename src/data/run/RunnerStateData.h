@@ -8,10 +8,10 @@
 #include "data/run/RaceData.h"
 #include "data/run/RunEventsData.h"
 #include "data/run/RunnerMode.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
-#include "foundation/util/NonReallocatingList.h"
-#include "foundation/util/OrderedMap.h"
+#include "engine/core/time/DateTime.h"
+#include "foundation/util/collections/NonReallocatingList.h"
+#include "foundation/util/collections/OrderedMap.h"
 #include "runner/placeables/TokenSpawnController.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Error.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/CurrencyType.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Ref.h"
+#include "engine/core/time/DateTime.h"
 
 #include <memory>
 #include <optional>

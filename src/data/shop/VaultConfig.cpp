@@ -2,7 +2,7 @@
 
 #include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
-#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/DateTime.h"
 #include "player/currency/CurrencyType.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "desktop/plugins/NativeCard.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"

@@ -4,7 +4,7 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"

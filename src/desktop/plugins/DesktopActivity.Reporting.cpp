@@ -2,9 +2,9 @@
 
 #include "desktop/plugins/Reporting.h"
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"

@@ -5,8 +5,8 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/text/Format.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 

@@ -6,12 +6,12 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/dialogs/BuyOfferDialogControllers.h"
-#include "meta/shop/purchasing/IapPack.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "platform/native/AppPlugin.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

@@ -5,9 +5,9 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/dialogs/NoCurrencyDialogControllers.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "states/shop/ShopState.h"
+#include "ui/shop/dialogs/NoCurrencyDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 

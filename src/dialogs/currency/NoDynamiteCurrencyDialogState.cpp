@@ -4,12 +4,12 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/dialogs/NoCurrencyDialogControllers.h"
-#include "meta/shop/purchasing/IapPack.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/dialogs/NoCurrencyDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,7 @@
 
 #include "data/rewards/Reward.h"
 #include "dialogs/bases/UnbuiltDialogState.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 
 namespace Korvalen::Brisklane {
 

@@ -7,8 +7,8 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "promo/ads/InterstitialAdManager.h"
-#include "runner/session/RunnerState.h"
 #include "services/ads/BrskAdManager.h"
+#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 

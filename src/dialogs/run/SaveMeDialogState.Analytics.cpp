@@ -2,7 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameTime.h"

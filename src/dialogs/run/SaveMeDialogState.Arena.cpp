@@ -7,7 +7,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"

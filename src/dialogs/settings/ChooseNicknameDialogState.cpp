@@ -4,7 +4,7 @@
 #include "dialogs/bases/BaseDialogState.h"
 #include "dialogs/bases/CommonDialogState.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "ui/toolkit/buttons/InputFields.h"

@@ -11,12 +11,12 @@
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
-#include "meta/shop/dialogs/BuyOfferDialogControllers.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "platform/native/AppPlugin.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeState.h"
+#include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 
 #include "meta/shop/RemoveAdsManager.h"
-#include "meta/shop/dialogs/BuyOfferDialogControllers.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,9 +2,9 @@
 
 #include "data/common/DialogEnterData.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/dialogs/BuyOfferDialogControllers.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {

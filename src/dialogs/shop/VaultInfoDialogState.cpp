@@ -2,7 +2,7 @@
 
 #include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
-#include "meta/shop/vault/VaultInfoDialogController.h"
+#include "ui/shop/vault/VaultInfoDialogController.h"
 
 namespace Korvalen::Brisklane {
 

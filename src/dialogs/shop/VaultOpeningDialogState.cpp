@@ -3,8 +3,8 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "meta/shop/vault/VaultTutorialController.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "ui/shop/vault/VaultTutorialController.h"
 
 namespace Korvalen::Brisklane {
 

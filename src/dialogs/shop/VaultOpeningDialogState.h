@@ -2,7 +2,7 @@
 
 #include "data/shop/VaultConfig.h"
 #include "dialogs/bases/DialogStateSupport.h"
-#include "meta/shop/vault/VaultOpeningDialogController.h"
+#include "ui/shop/vault/VaultOpeningDialogController.h"
 
 namespace Korvalen::Brisklane {
 

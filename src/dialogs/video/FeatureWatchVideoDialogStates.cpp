@@ -15,8 +15,8 @@
 #include "runner/session/RunnerManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/CharacterSelectionState.h"
-#include "states/home/YardUpgradeState.h"
+#include "states/home/characters/CharacterSelectionState.h"
+#include "states/home/yard/YardUpgradeState.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {

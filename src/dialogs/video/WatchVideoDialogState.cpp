@@ -3,7 +3,7 @@
 #include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/AnalyticsHelper.h"

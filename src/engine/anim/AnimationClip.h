@@ -3,7 +3,7 @@
 #include "engine/anim/ClipCurve.h"
 #include "engine/anim/ClipEvent.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/MachineParameter.h"
-#include "engine/core/Hash.h"
+#include "engine/core/math/Hash.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/anim/ClipCurve.h"
 
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/MachineText.h"
 #include "engine/assets/Codec.h"
-#include "engine/core/Sort.h"
+#include "engine/core/math/Sort.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scratch.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Engine {

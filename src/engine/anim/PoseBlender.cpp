@@ -1,6 +1,6 @@
 #include "engine/anim/PoseBlender.h"
 
-#include "engine/core/Sort.h"
+#include "engine/core/math/Sort.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Node.h"
-#include "engine/core/Hash128.h"
+#include "engine/core/math/Hash128.h"
 
 #include <map>
 

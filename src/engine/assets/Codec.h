@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeInfo.h"
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Curve.h"
+#include "engine/core/math/Math.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "engine/assets/Parameters.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Culture.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Scenes.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/Task.h"
 #include "engine/core/Threads.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/SceneGraph.h"
 
 #include <array>

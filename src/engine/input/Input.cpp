@@ -2,7 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <algorithm>
 #include <array>

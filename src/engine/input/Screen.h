@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Task.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 
 #include <functional>

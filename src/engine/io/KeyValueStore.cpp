@@ -1,9 +1,9 @@
 #include "engine/io/KeyValueStore.h"
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/Static.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/mesh/Mesh.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Surfaces.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_clip_space.hpp>

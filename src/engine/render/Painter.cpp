@@ -2,11 +2,11 @@
 
 #include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surfaces.h"
+#include "engine/render/mesh/Mesh.h"
 
 namespace Korvalen::Engine {
 

@@ -3,8 +3,8 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Surfaces.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_clip_space.hpp>

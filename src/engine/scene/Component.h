@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Payload.h"
 #include "engine/core/Task.h"
+#include "engine/core/math/Math.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "foundation/cache/CachedMesh.h"
 
 #include "engine/io/Http.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "foundation/cache/MeshSerializer.h"
 #include "foundation/cache/WebMeshLoader.h"
 #include "foundation/util/BuildConfig.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 #include "engine/io/Files.h"
-#include "foundation/util/FileUtils.h"
+#include "foundation/util/io/FileUtils.h"
 
 namespace Korvalen::Enterprise {
 

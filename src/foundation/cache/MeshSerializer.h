@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshData.h"
+#include "engine/render/mesh/MeshData.h"
 #include "foundation/Enterprise.h"
 
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/cache/WebMeshLoader.h"
 #include "foundation/util/BuildConfig.h"
 

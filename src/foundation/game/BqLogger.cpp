@@ -1,7 +1,7 @@
 #include "foundation/game/BqLogger.h"
 
 #include "engine/core/Static.h"
-#include "foundation/util/CollectionUtils.h"
+#include "foundation/util/collections/CollectionUtils.h"
 #include "platform/analytics/TrackingManager.h"
 
 namespace Korvalen::Enterprise {

@@ -3,7 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/util/StaticRandom.h"
 

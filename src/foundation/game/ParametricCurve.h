@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Payload.h"
+#include "engine/core/math/Math.h"
 #include "foundation/Enterprise.h"
 
 #include <vector>

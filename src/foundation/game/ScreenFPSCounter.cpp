@@ -1,7 +1,7 @@
 #include "foundation/game/ScreenFPSCounter.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Enterprise {
 

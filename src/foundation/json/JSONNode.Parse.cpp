@@ -1,7 +1,7 @@
 #include "foundation/json/JSONNode.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #include "foundation/json/JSONNode.h"
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/time/DateTime.h"
 
 #include <cmath>
 #include <map>

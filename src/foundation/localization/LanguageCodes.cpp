@@ -1,6 +1,6 @@
 #include "foundation/localization/LanguageCodes.h"
 
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 #include <algorithm>
 

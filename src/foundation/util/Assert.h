@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Error.h"
-#include "engine/core/Format.h"
 #include "engine/core/Ref.h"
+#include "engine/core/text/Format.h"
 #include "foundation/Enterprise.h"
 
 namespace Korvalen::Enterprise {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "foundation/Enterprise.h"
 
 /// Easing curves. `t` is clamped to [0, 1].

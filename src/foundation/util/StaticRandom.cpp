@@ -1,7 +1,7 @@
 #include "foundation/util/StaticRandom.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Static.h"
+#include "engine/core/math/Random.h"
 #include "foundation/util/Assert.h"
 
 #include <climits>

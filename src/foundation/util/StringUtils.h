@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/CollectionUtils.h"
+#include "foundation/util/collections/CollectionUtils.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace Korvalen::Audio {
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Curve.h"
 #include "engine/core/Enum.h"
+#include "engine/core/math/Curve.h"
 
 namespace Korvalen::Audio {
 

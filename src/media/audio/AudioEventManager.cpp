@@ -1,7 +1,7 @@
 #include "media/audio/AudioEventManager.h"
 
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "media/audio/AudioMixerExtension.h"
 

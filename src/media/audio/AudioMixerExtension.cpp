@@ -1,8 +1,8 @@
 #include "media/audio/AudioMixerExtension.h"
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Math.h"
 #include "engine/core/Static.h"
+#include "engine/core/math/Math.h"
 
 #include <algorithm>
 

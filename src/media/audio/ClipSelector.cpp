@@ -1,6 +1,6 @@
 #include "media/audio/ClipSelector.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 #include <algorithm>
 #include <numeric>

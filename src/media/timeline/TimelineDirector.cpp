@@ -1,7 +1,7 @@
 #include "media/timeline/TimelineDirector.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "media/timeline/PlayableGraphController.h"
 
 namespace Korvalen::Timeline {

@@ -4,11 +4,11 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/props/CharacterPropsController.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
-#include "runner/session/RunnerState.h"
+#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -1,7 +1,7 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "events/WebImageHelper.h"
 #include "platform/native/AppPlugin.h"
 #include "ui/toolkit/images/CachedSprite.h"

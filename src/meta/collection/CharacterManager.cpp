@@ -1,7 +1,7 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "character/model/CharacterInstance.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterSelectionManager.h"

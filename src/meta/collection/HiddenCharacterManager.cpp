@@ -3,7 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/CollectionRecords.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
 #include <algorithm>
 

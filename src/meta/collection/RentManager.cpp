@@ -3,8 +3,8 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
-#include "config/records/ShopRecords.h"
-#include "engine/core/DateTime.h"
+#include "config/records/shop/ShopRecords.h"
+#include "engine/core/time/DateTime.h"
 #include "events/token/TokenEventManager.h"
 
 #include <algorithm>

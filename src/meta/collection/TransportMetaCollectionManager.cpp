@@ -6,7 +6,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "config/GameBackendConfiguration.h"
-#include "engine/core/Hash.h"
+#include "engine/core/math/Hash.h"
 #include "events/RunnerReskinManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"

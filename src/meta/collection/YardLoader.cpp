@@ -1,8 +1,8 @@
 #include "meta/collection/YardLoader.h"
 
 #include "app/debug/MiscDebugSettings.h"
-#include "engine/core/Format.h"
-#include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/time/Time.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/collection/yard/YardEffects.h"

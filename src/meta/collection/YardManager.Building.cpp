@@ -10,7 +10,7 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AppsflyerPlugin.h"
 #include "services/gamecenter/AchievementManager.h"
-#include "states/home/YardUpgradeState.h"
+#include "states/home/yard/YardUpgradeState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -4,7 +4,7 @@
 #include "data/ItemConfig.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/shop/BrskIapPack.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"

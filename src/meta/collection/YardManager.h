@@ -4,8 +4,8 @@
 #include "data/collection/YardUpgradeConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
 #include "player/ConfigDispatcher.h"
 
 #include <map>

@@ -2,9 +2,9 @@
 
 #include "backend/config/BackendSettings.h"
 #include "backend/coupons/Coupon.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/core/time/DateTime.h"
 
 #include <functional>
 

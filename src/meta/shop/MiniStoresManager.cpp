@@ -6,7 +6,7 @@
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/ShopManager.h"
-#include "meta/shop/purchasing/GridIapPackManager.h"
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/records/ShopRecords.h"
+#include "config/records/shop/ShopRecords.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "meta/shop/purchasing/PurchasePack.h"

@@ -5,7 +5,7 @@
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/BrskDialogStateManager.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/shop/VaultManager.h"

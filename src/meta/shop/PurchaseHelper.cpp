@@ -4,10 +4,10 @@
 #include "app/popups/BrskMasterPopupManager.h"
 #include "data/shop/IapPacks.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
-#include "meta/shop/purchasing/GridIapPackManager.h"
-#include "meta/shop/purchasing/IapPriceFormatter.h"
-#include "meta/shop/purchasing/StoreIapPackManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
+#include "meta/shop/purchasing/iap/IapPriceFormatter.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/shop/ShopState.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/DateTime.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 
 namespace Korvalen::Enterprise {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/run/SaveMeConfig.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "engine/core/time/DateTime.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;

@@ -1,6 +1,6 @@
 #include "meta/shop/VaultManager.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AnalyticsHelper.h"

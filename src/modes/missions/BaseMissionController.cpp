@@ -2,7 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace Korvalen::Brisklane {
 

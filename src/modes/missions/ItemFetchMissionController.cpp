@@ -1,7 +1,7 @@
 #include "modes/missions/ItemFetchMissionController.h"
 
 #include "backend/persistence/IPreferences.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "foundation/json/JsonSerializer.h"
 #include "runner/placeables/pickups/EventPickups.h"
 

@@ -7,7 +7,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/missions/MissionDialogState.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "modes/missions/CountingMissionControllers.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/TimerMissionControllers.h"

@@ -1,7 +1,7 @@
 #include "modes/missions/MissionWrapper.h"
 
 #include "backend/persistence/IPreferences.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "modes/missions/MissionManager.h"
 #include "player/record/BrskPersistenceManager.h"
 

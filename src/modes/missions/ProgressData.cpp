@@ -1,6 +1,6 @@
 #include "modes/missions/ProgressData.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Brisklane {

@@ -2,8 +2,8 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/math/Random.h"
 #include "runner/kinematics/MoveActions.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AnalyticsPlugins.h"
 

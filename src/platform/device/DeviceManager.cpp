@@ -1,8 +1,8 @@
 #include "platform/device/DeviceManager.h"
 
 #include "engine/core/Enum.h"
-#include "engine/core/Format.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Format.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "foundation/logging/KvLog.h"

@@ -5,7 +5,7 @@
 #include "engine/io/Http.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/StringUtils.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AndroidPluginManager.h"
 
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/logging/KvLog.h"
 

@@ -1,8 +1,8 @@
 #include "platform/performance/MemoryUtils.h"
 
-#include "engine/core/Parse.h"
 #include "engine/core/Static.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Parse.h"
+#include "engine/core/text/Unicode.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,7 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/device/DeviceManager.h"

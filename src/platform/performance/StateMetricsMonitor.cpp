@@ -1,6 +1,6 @@
 #include "platform/performance/StateMetricsMonitor.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <algorithm>
 

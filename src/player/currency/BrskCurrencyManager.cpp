@@ -1,7 +1,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/Assert.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"

@@ -1,6 +1,6 @@
 #include "player/currency/CurrencyManager.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IGcTemplate.h"
 

@@ -1,8 +1,8 @@
 #include "player/currency/CurrencyState.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Format.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/text/Format.h"
 #include "foundation/json/JSONNode.h"
 
 #include <fmt/ranges.h>

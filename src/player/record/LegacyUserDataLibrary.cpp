@@ -2,7 +2,7 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "foundation/util/StringUtils.h"
 
 namespace Korvalen::Brisklane {

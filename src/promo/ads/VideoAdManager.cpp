@@ -1,7 +1,7 @@
 #include "promo/ads/VideoAdManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/analytics/BigQueryEventBuilder.h"

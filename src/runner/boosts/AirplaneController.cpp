@@ -4,7 +4,7 @@
 #include "character/animation/PreloadedClips.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "engine/assets/Describe.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameTime.h"
 #include "runner/effects/JetpackVfxController.h"

@@ -1,6 +1,6 @@
 #include "runner/boosts/BoostTimer.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace Korvalen::Brisklane {
 

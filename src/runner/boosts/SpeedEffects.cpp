@@ -4,7 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "runner/placeables/obstacles/SpeedBooster.h"
+#include "runner/placeables/obstacles/rides/SpeedBooster.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #include "runner/camera/CameraBlendingController.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "runner/GameTime.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Curve.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "engine/core/math/Curve.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Curve.h"
+#include "engine/core/math/Math.h"
 
 namespace Korvalen::Brisklane {
 

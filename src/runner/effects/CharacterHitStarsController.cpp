@@ -4,7 +4,7 @@
 #include "character/props/CharacterPropsController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "runner/GameController.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"

@@ -1,8 +1,8 @@
 #include "runner/effects/ScreenDips.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/time/Time.h"
+#include "engine/render/mesh/MeshRenderer.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/run/RunnerMode.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/kinematics/MoveActions.h"
 
 #include <functional>

@@ -10,10 +10,10 @@
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/placeables/collision/CollisionController.h"
-#include "runner/placeables/obstacles/DriveInObstacle.h"
-#include "runner/placeables/obstacles/Ramp.h"
 #include "runner/placeables/obstacles/Subway.h"
-#include "runner/placeables/obstacles/TargetObstacle.h"
+#include "runner/placeables/obstacles/moving/DriveInObstacle.h"
+#include "runner/placeables/obstacles/moving/TargetObstacle.h"
+#include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 

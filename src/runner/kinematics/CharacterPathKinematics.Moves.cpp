@@ -5,7 +5,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
-#include "runner/placeables/obstacles/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
 namespace Korvalen::Brisklane {
 

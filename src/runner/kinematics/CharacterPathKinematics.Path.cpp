@@ -2,8 +2,8 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/robber/RobberController.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Time.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/boosts/SpeedEffects.h"

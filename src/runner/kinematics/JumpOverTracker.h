@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 namespace Korvalen::Brisklane {
 

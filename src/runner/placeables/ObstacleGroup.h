@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/SelectionGroup.h"
+#include "foundation/util/collections/SelectionGroup.h"
 #include "runner/placeables/PlaceableObject.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,6 @@
 #include "runner/placeables/TokenSpawnController.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace Korvalen::Brisklane {
 

@@ -7,10 +7,10 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/TokenEventConfig.h"
-#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/math/Hash.h"
+#include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/json/JsonSerializer.h"
@@ -31,13 +31,13 @@
 #include "runner/GameTime.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerConfigurationManager.h"
-#include "runner/session/RunnerState.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 #include "services/device/PerformanceManager.h"
 #include "states/home/HomeState.h"
+#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 

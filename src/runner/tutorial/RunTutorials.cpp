@@ -1,8 +1,8 @@
 #include "runner/tutorial/RunTutorials.h"
 
 #include "app/tutorial/TutorialHandHelper.h"
-#include "engine/core/Time.h"
-#include "foundation/util/TimeUtils.h"
+#include "engine/core/time/Time.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "runner/camera/CameraConfig.h"
 #include "runner/world/TrackCheck.h"
 #include "runner/world/blocks/ExtrudeMeshData.h"

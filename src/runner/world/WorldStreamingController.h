@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Dep.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "foundation/util/NonReallocatingList.h"
+#include "engine/core/math/Math.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 
 namespace Korvalen::Brisklane {
 

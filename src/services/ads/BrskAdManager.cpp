@@ -9,12 +9,12 @@
 #include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/core/Static.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "promo/ads/BannerAdManager.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/session/RunnerState.h"
+#include "states/run/RunnerState.h"
 
 #include <utility>
 

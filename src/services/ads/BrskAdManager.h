@@ -2,7 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
-#include "foundation/util/OrderedMap.h"
+#include "foundation/util/collections/OrderedMap.h"
 #include "promo/ads/BannerPosition.h"
 #include "ui/toolkit/widgets/AdLabelButtons.h"
 

@@ -7,7 +7,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
-#include "foundation/util/TimeUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "services/ads/WatchVideoManager.h"

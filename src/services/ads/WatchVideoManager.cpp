@@ -1,7 +1,7 @@
 #include "services/ads/WatchVideoManager.h"
 
 #include "data/modes/DailyContest.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "player/record/LocalRepositories.h"
 #include "services/ads/WatchVideoConfigurationManager.h"

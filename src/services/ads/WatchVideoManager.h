@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/shop/WatchVideoConfiguration.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "engine/core/time/DateTime.h"
 #include "player/record/LocalEntityTypes.h"
 #include "services/ads/UpgradeTrack.h"
 

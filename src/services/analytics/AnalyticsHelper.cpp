@@ -3,7 +3,7 @@
 #include "app/BrskGameStateManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/RunnerStateData.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/json/JSONNode.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JsonRecord.h"
 
 namespace Korvalen::Enterprise {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <optional>
 

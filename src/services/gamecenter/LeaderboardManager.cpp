@@ -1,7 +1,7 @@
 #include "services/gamecenter/LeaderboardManager.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Time.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/time/Time.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/ComplianceManager.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -22,9 +22,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "runner/session/RunnerEntryData.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/session/RunnerState.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/home/HomeState.h"
@@ -32,6 +30,8 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/run/RunnerEntryData.h"
+#include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {

@@ -3,7 +3,7 @@
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"

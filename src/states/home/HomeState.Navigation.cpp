@@ -9,7 +9,7 @@
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/home/YardUnlockState.h"
+#include "states/home/yard/YardUnlockState.h"
 
 namespace Korvalen::Brisklane {
 

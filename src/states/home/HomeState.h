@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
 #include "states/home/BaseHomeState.h"
 

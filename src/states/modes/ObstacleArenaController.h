@@ -3,7 +3,7 @@
 #include "data/collection/TransportType.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "engine/scene/Component.h"
 
 #include <string>

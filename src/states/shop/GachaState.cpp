@@ -9,7 +9,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
-#include "foundation/util/CollectionUtils.h"
+#include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "ui/toolkit/images/CachedSprite.h"

@@ -3,7 +3,7 @@
 #include "app/states/BaseUiState.h"
 #include "data/common/StateEnterData.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
-#include "meta/shop/gacha/GachaUiController.h"
+#include "ui/gacha/GachaUiController.h"
 
 namespace Korvalen::Enterprise {
 class UrlManager;

@@ -7,10 +7,10 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/RouletteBqEvents.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
-#include "meta/shop/roulette/RouletteProgressionProgressBarController.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "states/shop/GachaState.h"
 #include "states/shop/ShopState.h"
+#include "ui/roulette/RouletteProgressionProgressBarController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -10,7 +10,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/util/StaticRandom.h"
@@ -19,7 +19,6 @@
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "meta/shop/roulette/RouletteBqEvents.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
-#include "meta/shop/roulette/RouletteProgressionProgressBarController.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -27,6 +26,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/events/TokenEventState.h"
+#include "ui/roulette/RouletteProgressionProgressBarController.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {

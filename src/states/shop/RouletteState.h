@@ -5,7 +5,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/rewards/RouletteProgression.h"
 #include "data/shop/VideoReward.h"
-#include "meta/shop/roulette/RouletteUiController.h"
+#include "ui/roulette/RouletteUiController.h"
 
 namespace Korvalen::Enterprise {
 class UrlManager;

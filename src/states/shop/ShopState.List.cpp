@@ -8,7 +8,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "foundation/util/CollectionUtils.h"
+#include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
@@ -16,9 +16,8 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/ShopManager.h"
-#include "meta/shop/purchasing/GridIapPackManager.h"
-#include "meta/shop/purchasing/StoreIapPackManager.h"
-#include "meta/shop/vault/VaultTutorialController.h"
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
@@ -26,6 +25,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/vault/VaultTutorialController.h"
 
 namespace Korvalen::Brisklane {
 

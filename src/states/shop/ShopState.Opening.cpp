@@ -7,11 +7,11 @@
 #include "dialogs/shop/VaultOpeningDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/vault/VaultTutorialController.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskUser.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/shop/vault/VaultTutorialController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -21,7 +21,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/TryCharacterState.h"
+#include "states/home/characters/TryCharacterState.h"
 
 namespace Korvalen::Brisklane {
 

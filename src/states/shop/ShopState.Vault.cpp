@@ -12,12 +12,11 @@
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "meta/shop/vault/VaultOpenPriceCalculator.h"
-#include "meta/shop/vault/VaultTutorialController.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -27,6 +26,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GenericSfxController.h"
 #include "services/gamecenter/AchievementManager.h"
+#include "ui/shop/vault/VaultTutorialController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -5,10 +5,10 @@
 #include "app/states/BaseUiState.h"
 #include "data/common/StateEnterData.h"
 #include "data/shop/ShopConfiguration.h"
-#include "foundation/util/SimpleTimer.h"
+#include "foundation/util/timers/SimpleTimer.h"
 #include "meta/shop/VaultManager.h"
-#include "meta/shop/screen/ShopListData.h"
-#include "meta/shop/screen/ShopUiController.h"
+#include "ui/shop/ShopListData.h"
+#include "ui/shop/ShopUiController.h"
 
 namespace Korvalen::Enterprise {
 class IAdPlugin;

@@ -1,6 +1,6 @@
 #include "ui/home/HomeButtonPopupController.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
 

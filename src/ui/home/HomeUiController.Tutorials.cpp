@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Layers.h"
 #include "events/HomeEntryButtons.h"
 #include "meta/collection/YardManager.h"

@@ -2,8 +2,8 @@
 
 #include "app/states/StateControllerBehaviour.h"
 #include "data/run/RunnerMode.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
+#include "engine/core/time/DateTime.h"
 #include "ui/home/HomeUiNotificationsController.h"
 
 namespace Korvalen::Engine {

@@ -1,7 +1,7 @@
 #include "ui/home/HomeUiNotificationsController.h"
 
 #include "events/HomeEntryButtons.h"
-#include "meta/shop/vault/VaultButtonController.h"
+#include "ui/shop/vault/VaultButtonController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "ui/toolkit/text/ImageTextController.h"
 
 namespace Korvalen::Brisklane {

@@ -9,7 +9,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "events/lava/FloorIsLavaProgressBarController.h"
 #include "media/timeline/TimelineDirector.h"

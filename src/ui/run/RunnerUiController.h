@@ -2,7 +2,7 @@
 
 #include "app/states/StateControllerBehaviour.h"
 #include "data/rewards/CheckpointReward.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/run/hud/HighScoreApproachController.h"
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/CanvasFixture.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 namespace Korvalen::Engine {
 namespace {

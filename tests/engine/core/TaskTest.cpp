@@ -1,7 +1,7 @@
 #include "engine/core/Task.h"
 
 #include "engine/core/Loop.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Engine {

@@ -1,6 +1,6 @@
 #include "engine/io/KeyValueStore.h"
 
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Engine {

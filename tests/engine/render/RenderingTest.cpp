@@ -3,9 +3,9 @@
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/Sky.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Engine {

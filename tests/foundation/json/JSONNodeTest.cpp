@@ -1,5 +1,5 @@
 #include "foundation/json/JSONNode.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen {

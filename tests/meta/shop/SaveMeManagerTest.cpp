@@ -1,6 +1,6 @@
 #include "meta/shop/SaveMeManager.h"
 
-#include "config/records/SaveMeRecords.h"
+#include "config/records/shop/SaveMeRecords.h"
 #include "foundation/json/JsonSerializer.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "data/shop/VideoReward.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
-#include "meta/shop/roulette/RoulettePiece.h"
-#include "meta/shop/roulette/RouletteUiController.h"
 #include "support/DesktopTest.h"
+#include "ui/roulette/RoulettePiece.h"
+#include "ui/roulette/RouletteUiController.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -1,5 +1,5 @@
 #include "runner/placeables/obstacles/Subway.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"

@@ -1,4 +1,4 @@
-#include "runner/placeables/obstacles/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/scene/SceneObject.h"

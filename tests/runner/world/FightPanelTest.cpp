@@ -1,5 +1,5 @@
 #include "engine/canvas/graphics/Image.h"
-#include "runner/world/bossfight/RaccoonFightUiController.h"
+#include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
 namespace Korvalen::Brisklane {

@@ -1,5 +1,5 @@
 #include "engine/io/Files.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/AtlasText.h"

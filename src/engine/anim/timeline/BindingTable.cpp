@@ -2,7 +2,7 @@
 
 #include "engine/anim/timeline/TimelineAsset.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Hash.h"
+#include "engine/core/math/Hash.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/anim/timeline/ExposedReference.h"
 
-#include "engine/core/Hash.h"
+#include "engine/core/math/Hash.h"
 
 namespace Korvalen::Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/ClipCurve.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 #include <variant>
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 #include <utility>
 

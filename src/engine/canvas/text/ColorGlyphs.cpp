@@ -1,6 +1,6 @@
 #include "engine/canvas/text/ColorGlyphs.h"
 
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/events/EventSystem.h"
-#include "engine/core/Time.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/core/time/Time.h"
 #include <unicode/uchar.h>
 
 namespace Korvalen::Engine {

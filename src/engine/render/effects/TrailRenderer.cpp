@@ -1,7 +1,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/effects/ParticleLooks.h"
 #include "engine/scene/SceneObject.h"

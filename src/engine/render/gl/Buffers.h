@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/DrawContext.h"
-#include "engine/render/MeshData.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/mesh/MeshData.h"
 
 namespace Korvalen::Engine::Gl {
 

@@ -1,6 +1,6 @@
 #include "engine/render/model/Model.h"
 #include "engine/assets/Codec.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/model/ShapeTable.h"
 #include "engine/render/model/Shapes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/render/model/ModelLibrary.h"
 
 namespace Korvalen::Engine {

@@ -1,7 +1,7 @@
 // Tracks that simulate particle systems in step with the timeline.
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "media/timeline/TrackBases.h"
 

@@ -1,7 +1,7 @@
 #include "media/timeline/tracks/TransformTweenData.h"
 
 #include "engine/assets/Codec.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace Korvalen::Timeline {
 

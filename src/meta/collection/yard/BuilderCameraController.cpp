@@ -1,7 +1,7 @@
 #include "meta/collection/yard/BuilderCameraController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "meta/collection/yard/DeliveryPackageController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "animation/clips/AnimationManager.h"
 #include "data/events/TokenEventConfig.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/yard/YardController.h"

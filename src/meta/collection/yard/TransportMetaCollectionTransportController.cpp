@@ -1,7 +1,7 @@
 #include "meta/collection/yard/TransportMetaCollectionTransportController.h"
 
-#include "character/props/SkateboardController.h"
 #include "character/props/SkinnableCharacterPropAnimationController.h"
+#include "character/props/transports/SkateboardController.h"
 #include "data/collection/TransportData.h"
 #include "meta/collection/yard/YardController.h"
 

@@ -3,7 +3,7 @@
 #include "animation/assets/AssetManager.h"
 #include "data/collection/Customization.h"
 #include "data/collection/YardData.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Engine {

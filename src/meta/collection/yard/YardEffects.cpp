@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/ParticleSystem.h"
 

@@ -7,7 +7,7 @@
 #include "character/model/CharacterInstance.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/ParticleSystem.h"

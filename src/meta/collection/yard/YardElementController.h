@@ -2,7 +2,7 @@
 
 #include "animation/assets/AssetManager.h"
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Engine {

@@ -4,7 +4,7 @@
 #include "character/model/CharacterRigController.h"
 #include "character/props/CharacterPropsController.h"
 #include "dialogs/BrskDialogStateManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/YardManager.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
-#include "meta/shop/purchasing/StoreIapPackManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "platform/native/plugins/StorePlugin.h"
 
 namespace Korvalen::Enterprise {

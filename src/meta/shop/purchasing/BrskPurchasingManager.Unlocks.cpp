@@ -19,8 +19,8 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/CharacterSelectionState.h"
-#include "states/home/YardUpgradeState.h"
+#include "states/home/characters/CharacterSelectionState.h"
+#include "states/home/yard/YardUpgradeState.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/util/OrderedMap.h"
+#include "foundation/util/collections/OrderedMap.h"
 
 namespace Korvalen::Enterprise {
 

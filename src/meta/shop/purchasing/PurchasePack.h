@@ -2,7 +2,7 @@
 
 #include "engine/core/Payload.h"
 #include "foundation/json/JSONNode.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 
 #include <map>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/BrskDialogStateManager.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "events/WebImageHelper.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"

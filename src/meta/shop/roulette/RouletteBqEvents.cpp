@@ -1,6 +1,6 @@
 #include "meta/shop/roulette/RouletteBqEvents.h"
 
-#include "config/records/RouletteRecords.h"
+#include "config/records/shop/RouletteRecords.h"
 #include "foundation/json/JsonSerializer.h"
 #include "services/analytics/SharedEventsManager.h"
 

@@ -1,8 +1,8 @@
 #include "meta/shop/roulette/RouletteEventManager.h"
 
 #include "backend/persistence/UserPrefs.h"
-#include "engine/core/Hash.h"
-#include "foundation/util/TimeUtils.h"
+#include "engine/core/math/Hash.h"
+#include "foundation/util/timers/TimeUtils.h"
 #include "meta/collection/YardManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "services/ads/BrskVideoClipManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/records/RouletteRecords.h"
+#include "config/records/shop/RouletteRecords.h"
 #include "data/rewards/RouletteProgression.h"
 #include "engine/core/Dep.h"
 

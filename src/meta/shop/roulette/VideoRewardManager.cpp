@@ -4,7 +4,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"

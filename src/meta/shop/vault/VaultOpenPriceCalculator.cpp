@@ -1,6 +1,6 @@
 #include "meta/shop/vault/VaultOpenPriceCalculator.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace Korvalen::Brisklane {
 

@@ -5,7 +5,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"

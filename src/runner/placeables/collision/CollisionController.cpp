@@ -3,7 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 #include "runner/placeables/obstacles/Hole.h"
-#include "runner/placeables/obstacles/RotatingObstacle.h"
+#include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 
 namespace Korvalen::Brisklane {

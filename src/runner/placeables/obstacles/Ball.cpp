@@ -3,7 +3,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "events/token/TokenEventManager.h"

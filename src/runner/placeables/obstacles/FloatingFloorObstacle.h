@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/placeables/obstacles/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "media/timeline/ITimelineDirector.h"

@@ -1,7 +1,7 @@
 #include "runner/placeables/obstacles/Subway.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"

@@ -5,7 +5,7 @@
 #include "character/model/HelmetAddOnController.h"
 #include "data/collection/CharacterData.h"
 #include "engine/assets/Describe.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "runner/GameController.h"
 #include "runner/boosts/AirplaneController.h"
 #include "runner/effects/AttachedEffects.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/render/PropertyBlock.h"
-#include "foundation/util/EngineObjectsPool.h"
+#include "foundation/util/collections/EngineObjectsPool.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/placeables/collision/CollisionCache.h"
 

@@ -1,7 +1,7 @@
 #include "runner/world/blocks/LaneMesh.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "runner/world/blocks/ExtrudeMeshData.h"
 #include "runner/world/blocks/LaneMeshGenerator.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"

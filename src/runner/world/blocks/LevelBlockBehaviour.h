@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/NonReallocatingList.h"
+#include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/world/blocks/LaneMesh.h"
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "foundation/util/CountdownTimer.h"
+#include "foundation/util/timers/CountdownTimer.h"
 #include "media/audio/AudioEventObject.h"
 
 #include <span>

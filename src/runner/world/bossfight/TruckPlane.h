@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/animation/BaseAnimationEvents.h"
-#include "foundation/util/CountdownTimer.h"
+#include "foundation/util/timers/CountdownTimer.h"
 #include "media/audio/AudioEventObject.h"
 
 #include <array>

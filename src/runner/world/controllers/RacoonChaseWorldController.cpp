@@ -3,7 +3,7 @@
 #include "app/tutorial/TutorialHandHelper.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
@@ -15,12 +15,12 @@
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
-#include "runner/world/bossfight/RaccoonFightUiController.h"
 #include "runner/world/generation/RareEventSelector.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "ui/run/RunnerUiController.h"
+#include "ui/run/bossfight/RaccoonFightUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/world/controllers/DefaultWorldController.h"
 

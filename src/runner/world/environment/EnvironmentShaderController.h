@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "foundation/util/ActiveComponent.h"
 #include "runner/world/environment/EnvironmentConfig.h"
 

@@ -3,9 +3,9 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
-#include "engine/core/Random.h"
-#include "engine/core/Sort.h"
 #include "engine/core/Static.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/math/Sort.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 

@@ -1,6 +1,6 @@
 #include "runner/world/generation/SpecialSideWorldSelector.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/world/WorldConfig.h"
 

@@ -1,10 +1,10 @@
 #include "runner/world/kit/BlockBuilder.h"
 
 #include "engine/assets/Codec.h"
-#include "engine/core/Hash.h"
-#include "engine/core/Sort.h"
+#include "engine/core/math/Hash.h"
+#include "engine/core/math/Sort.h"
 #include "runner/placeables/obstacles/Hole.h"
-#include "runner/placeables/obstacles/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "runner/world/kit/TrackKit.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include <map>
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #include "runner/world/pools/PoolTemplateBase.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Hash.h"
+#include "engine/core/math/Hash.h"
 
 namespace Korvalen::Brisklane {
 

@@ -3,9 +3,9 @@
 #include "app/helpers/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "states/home/YardUpgradeController.h"
+#include "states/home/yard/YardUpgradeController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

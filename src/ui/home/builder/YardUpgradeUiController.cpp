@@ -4,7 +4,7 @@
 #include "app/tutorial/TutorialHandHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"

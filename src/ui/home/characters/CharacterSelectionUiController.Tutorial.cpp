@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 
 namespace Korvalen::Brisklane {

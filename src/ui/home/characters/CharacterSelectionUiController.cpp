@@ -18,7 +18,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/CharacterSelectionState.h"
+#include "states/home/characters/CharacterSelectionState.h"
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/characters/PowerUpgradeUiController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"

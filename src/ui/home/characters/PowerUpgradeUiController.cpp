@@ -5,7 +5,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

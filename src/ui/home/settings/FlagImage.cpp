@@ -3,7 +3,7 @@
 #include "data/modes/BotRun.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "platform/native/Publishing.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

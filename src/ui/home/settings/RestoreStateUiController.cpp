@@ -10,7 +10,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/audio/Score.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "platform/native/Publishing.h"

@@ -2,7 +2,7 @@
 
 #include "app/states/StateControllerBehaviour.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/localization/L10n.h"
 #include "platform/native/Publishing.h"
 #include "ui/home/settings/BaseSettingsUiController.h"

@@ -1,6 +1,6 @@
 #include "ui/run/gameover/CountUp.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace Korvalen::Brisklane {
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "meta/collection/YardManager.h"
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/rewards/RewardData.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Dep.h"
+#include "engine/core/time/DateTime.h"
 #include "ui/run/gameover/GameOverUiControllerBase.h"
 
 namespace Korvalen::Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "engine/scene/Component.h"
 #include "media/audio/AudioEventObject.h"
 

@@ -1,7 +1,7 @@
 #include "ui/run/hud/HealthUiController.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/GameController.h"
 #include "runner/boosts/HealthController.h"

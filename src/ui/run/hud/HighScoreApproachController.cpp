@@ -2,7 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "runner/GameTime.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/run/RunnerMode.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "engine/scene/Component.h"
 #include "media/audio/AudioEventObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "ui/toolkit/adapt/AbstractViewportBehaviour.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LayoutElement.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 namespace Korvalen::Brisklane {
 

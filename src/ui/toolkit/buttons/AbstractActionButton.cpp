@@ -1,6 +1,6 @@
 #include "ui/toolkit/buttons/AbstractActionButton.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/ActionButtonSupport.h"
 #include "ui/toolkit/buttons/ButtonDefaults.h"
 #include "ui/toolkit/buttons/KvSelectable.h"

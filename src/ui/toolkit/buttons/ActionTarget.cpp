@@ -3,7 +3,7 @@
 #include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/ClassName.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/ActionButtonSupport.h"
 
 namespace Korvalen::Brisklane {

@@ -4,7 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventSystem.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/ButtonDefaults.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 
 namespace Korvalen::Brisklane {

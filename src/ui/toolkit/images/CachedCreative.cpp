@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "events/WebImageHelper.h"
-#include "foundation/util/CryptoUtils.h"
+#include "foundation/util/io/CryptoUtils.h"
 
 namespace Korvalen::Brisklane {
 

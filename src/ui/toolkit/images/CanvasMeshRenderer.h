@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/mesh/Mesh.h"
 
 namespace Korvalen::Brisklane {
 

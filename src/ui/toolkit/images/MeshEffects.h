@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/MeshModifier.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #include "ui/toolkit/images/UiFrameAnimationController.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/ContentDefaults.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

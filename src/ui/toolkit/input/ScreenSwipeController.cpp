@@ -1,7 +1,7 @@
 #include "ui/toolkit/input/ScreenSwipeController.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/ActionTarget.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/core/ClassName.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/ContentDefaults.h"
 #include "ui/toolkit/lists/Pages.h"
 

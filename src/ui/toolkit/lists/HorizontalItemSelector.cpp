@@ -1,7 +1,7 @@
 #include "ui/toolkit/lists/HorizontalItemSelector.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
 

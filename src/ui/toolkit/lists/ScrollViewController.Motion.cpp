@@ -1,6 +1,6 @@
 #include "ui/toolkit/lists/ScrollViewController.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/lists/Pages.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #include "ui/toolkit/screens/CommonDialogControllers.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/ClickableText.h"
 #include "ui/toolkit/text/Localizer.h"
 

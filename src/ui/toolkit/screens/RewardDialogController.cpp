@@ -2,9 +2,9 @@
 
 #include "app/helpers/TextureNames.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "events/token/TokenEventProgressBarController.h"
-#include "meta/shop/purchasing/IapPack.h"
+#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"

@@ -1,7 +1,7 @@
 #include "ui/toolkit/screens/SpinnerController.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Korvalen::Brisklane {

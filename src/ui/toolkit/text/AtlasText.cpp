@@ -1,7 +1,7 @@
 #include "ui/toolkit/text/AtlasText.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Unicode.h"
+#include "engine/core/text/Unicode.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
 namespace Korvalen::Brisklane {
 

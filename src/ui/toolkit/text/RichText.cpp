@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Parse.h"
+#include "engine/core/text/Parse.h"
 
 namespace Korvalen::Brisklane {
 

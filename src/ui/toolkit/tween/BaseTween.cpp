@@ -1,6 +1,6 @@
 #include "ui/toolkit/tween/BaseTween.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "foundation/util/Interpolation.h"
 #include "ui/toolkit/ContentDefaults.h"
 #include "ui/toolkit/images/GraphicMaterials.h"

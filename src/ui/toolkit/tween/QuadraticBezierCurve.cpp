@@ -1,6 +1,6 @@
 #include "ui/toolkit/tween/QuadraticBezierCurve.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "ui/toolkit/ContentDefaults.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/core/Curve.h"
+#include "engine/core/math/Curve.h"
 #include "ui/toolkit/tween/TweenSettings.h"
 
 namespace Korvalen::Brisklane {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "foundation/util/FloatingPointUtils.h"
 
 namespace Korvalen::Brisklane {

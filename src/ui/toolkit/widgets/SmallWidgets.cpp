@@ -1,8 +1,8 @@
 #include "ui/toolkit/widgets/SmallWidgets.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
 #include "platform/native/Publishing.h"
 #include "services/ads/BrskAdManager.h"

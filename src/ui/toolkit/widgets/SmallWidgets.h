@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/Image.h"
-#include "foundation/util/SimpleTimer.h"
+#include "foundation/util/timers/SimpleTimer.h"
 #include "ui/toolkit/widgets/AdLabelButtons.h"
 
 namespace Korvalen::Engine {

@@ -1,0 +1,57 @@
+#include "config/records/shop/RouletteRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(DoublerRouletteEvent) {
+    keys.Add("sT", &DoublerRouletteEvent::StartingTime);
+    keys.Add("eT", &DoublerRouletteEvent::EndingTime);
+}
+
+JSON_KEYS(RouletteCharacter) {
+    keys.Add("p", &RouletteCharacter::Probability);
+    keys.Add("id", &RouletteCharacter::Id);
+    keys.Add("iU", &RouletteCharacter::IconUrl);
+}
+
+JSON_KEYS(PremiumRouletteEvent) {
+    keys.Add("sT", &PremiumRouletteEvent::StartingTime);
+    keys.Add("eT", &PremiumRouletteEvent::EndingTime);
+    keys.Add("cs", &PremiumRouletteEvent::Characters);
+    keys.Add("fS", &PremiumRouletteEvent::FreeSpin);
+}
+
+JSON_KEYS(RouletteProgressionBackendConfigRewardIterationIncrease) {
+    keys.Add("t", &RouletteProgressionBackendConfigRewardIterationIncrease::Type);
+    keys.Add("a", &RouletteProgressionBackendConfigRewardIterationIncrease::Amount);
+}
+
+JSON_KEYS(RouletteProgressionBackendConfigReward) {
+    keys.Add("sI", &RouletteProgressionBackendConfigReward::SectionIndex);
+    keys.Add("t", &RouletteProgressionBackendConfigReward::Type);
+    keys.Add("v", &RouletteProgressionBackendConfigReward::Value);
+    keys.Add("f", &RouletteProgressionBackendConfigReward::Fallback);
+}
+
+JSON_KEYS(RouletteProgressionBackendConfig) {
+    keys.Add("s", &RouletteProgressionBackendConfig::Sections);
+    keys.Add("rIIs", &RouletteProgressionBackendConfig::RewardsIterationIncreases);
+    keys.Add("rs", &RouletteProgressionBackendConfig::Rewards);
+}
+
+JSON_KEYS(RouletteProgressionImprovementFinalRewardConfig) {
+    keys.Add("id", &RouletteProgressionImprovementFinalRewardConfig::Id);
+    keys.Add("lTR", &RouletteProgressionImprovementFinalRewardConfig::FinalRewardList);
+}
+
+JSON_KEYS(RouletteProgressionImprovementConfig) {
+    keys.Add("sRV", &RouletteProgressionImprovementConfig::ShowRewardVolume);
+    keys.Add("oTR", &RouletteProgressionImprovementConfig::FinalRewardConfig);
+}
+
+JSON_KEYS(RouletteProgressionBqData) {
+    keys.Add("activeDoublerRoulette", &RouletteProgressionBqData::IsDoublerRouletteActive);
+}
+
+} // namespace Korvalen::Brisklane::Config

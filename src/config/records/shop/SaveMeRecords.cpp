@@ -1,0 +1,43 @@
+#include "config/records/shop/SaveMeRecords.h"
+
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Brisklane::Config {
+
+JSON_KEYS(SaveMeStep) {
+    keys.Add("wV", &SaveMeStep::WatchVideo);
+    keys.Add("p", &SaveMeStep::Price);
+    keys.Add("iap", &SaveMeStep::IapId);
+}
+
+JSON_KEYS(SaveMeBackendSingleBoosterFrequencyConfig) {
+    keys.Add("b", &SaveMeBackendSingleBoosterFrequencyConfig::Booster);
+    keys.Add("w", &SaveMeBackendSingleBoosterFrequencyConfig::Weight);
+}
+
+JSON_KEYS(SaveMeBackendBoostersConfig) {
+    keys.Add("dFT", &SaveMeBackendBoostersConfig::DisableFreeText);
+    keys.Add("dMB", &SaveMeBackendBoostersConfig::DisableMultipleBoosters);
+    keys.Add("dSB", &SaveMeBackendBoostersConfig::DisableSingleBooster);
+    keys.Add("mBC", &SaveMeBackendBoostersConfig::MultipleBoostersCombination);
+    keys.Add("fMBC", &SaveMeBackendBoostersConfig::FallbackMultipleBoostersCombination);
+    keys.Add("sBF", &SaveMeBackendBoostersConfig::SingleBoostersFrequency);
+}
+
+JSON_KEYS(SaveMeBackendConfig) {
+    keys.Add("sMSC", &SaveMeBackendConfig::SaveMeStepsConfig);
+    keys.Add("cRLT", &SaveMeBackendConfig::ContinueRunLocalizedTextEnabled);
+    keys.Add("sMT", &SaveMeBackendConfig::SaveMeTimer);
+    keys.Add("dSMD", &SaveMeBackendConfig::DisableSaveMeDynamites);
+    keys.Add("nOSMBT", &SaveMeBackendConfig::NumberOfSaveMeBeforeTutorial);
+    keys.Add("bC", &SaveMeBackendConfig::BoostersConfig);
+}
+
+JSON_KEYS(InfiniteSaveMeIAPConfig) {
+    keys.Add("iISMA", &InfiniteSaveMeIAPConfig::IsInfiniteSaveMeActive);
+    keys.Add("sRA", &InfiniteSaveMeIAPConfig::ShowRemoveAds);
+    keys.Add("rIA", &InfiniteSaveMeIAPConfig::RunIndexActivation);
+    keys.Add("sI", &InfiniteSaveMeIAPConfig::ShowInterval);
+}
+
+} // namespace Korvalen::Brisklane::Config

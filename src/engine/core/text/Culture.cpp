@@ -1,0 +1,61 @@
+#include "engine/core/text/Culture.h"
+
+#include "engine/core/Static.h"
+
+#include <unicode/dcfmtsym.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace Korvalen::Engine {
+namespace {
+
+struct CurrentCulture {
+    std::atomic<const Culture*> Value = &Culture::Invariant();
+};
+
+Culture LookUp(std::string_view name) {
+    Culture culture{.Name = std::string(name)};
+    UErrorCode status = U_ZERO_ERROR;
+    // Digits are always the Western ones, so the separators must be those that go with them.
+    icu::Locale locale(culture.Name.c_str());
+    locale.setKeywordValue("numbers", "latn", status);
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status)) return culture;
+
+    const auto symbol = [&](icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+        std::string text;
+        return symbols.getSymbol(which).toUTF8String(text);
+    };
+    culture.DecimalSeparator = symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+    culture.GroupSeparator = symbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+    return culture;
+}
+
+} // namespace
+
+const Culture& Culture::Invariant() {
+    static const Culture invariant;
+    return invariant;
+}
+
+const Culture& Culture::Named(std::string_view name) {
+    if (name.empty()) return Invariant();
+
+    static std::mutex mutex;
+    static std::map<std::string, Culture, std::less<>> known;
+    const std::scoped_lock lock(mutex);
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    return known.emplace(name, LookUp(name)).first->second;
+}
+
+const Culture& Culture::Current() {
+    return *Static<CurrentCulture>().Value;
+}
+
+void Culture::SetCurrent(std::string_view name) {
+    Static<CurrentCulture>().Value = &Named(name);
+}
+
+} // namespace Korvalen::Engine

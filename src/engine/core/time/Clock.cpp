@@ -1,0 +1,102 @@
+#include "engine/core/time/DateTime.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Static.h"
+
+#include <unicode/simpletz.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+namespace Korvalen::Engine {
+namespace {
+
+template <class SystemClock>
+TimeSpan SinceEpoch() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    return TimeSpan::FromTicks(std::chrono::duration_cast<Ticks>(SystemClock::now().time_since_epoch()).count());
+}
+
+struct ClockState {
+    std::mutex Mutex;
+    /// What is added to the system's clocks, or the whole reading once they are stopped.
+    TimeSpan Wall;
+    TimeSpan Monotonic;
+    bool IsStopped = false;
+    std::unique_ptr<icu::TimeZone> Zone{icu::TimeZone::createDefault()};
+};
+
+/// The clock's state, locked for as long as this lives.
+struct LockedClock {
+    ClockState& State = Static<ClockState>();
+    std::scoped_lock<std::mutex> Lock{State.Mutex};
+
+    ClockState* operator->() const { return &State; }
+};
+
+} // namespace
+
+DateTime Clock::UtcNow() {
+    const LockedClock clock;
+    return DateTime::UnixEpoch() + clock->Wall +
+           (clock->IsStopped ? TimeSpan() : SinceEpoch<std::chrono::system_clock>());
+}
+
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
+
+TimeSpan Clock::Monotonic() {
+    const LockedClock clock;
+    return clock->Monotonic + (clock->IsStopped ? TimeSpan() : SinceEpoch<std::chrono::steady_clock>());
+}
+
+TimeSpan Clock::UtcOffset(DateTime time) {
+    const auto milliseconds = static_cast<UDate>(time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds());
+    int32_t standard = 0;
+    int32_t daylight = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    LockedClock()->Zone->getOffset(milliseconds, time.Kind() != DateTimeKind::Utc, standard, daylight, status);
+    return TimeSpan::FromMilliseconds(standard + daylight);
+}
+
+std::string Clock::ZoneName() {
+    icu::UnicodeString id;
+    std::string name;
+    return LockedClock()->Zone->getID(id).toUTF8String(name);
+}
+
+void Clock::Set(DateTime time) {
+    const DateTime utc = time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time;
+    const TimeSpan monotonic = Monotonic();
+    const LockedClock clock;
+    clock->Wall = utc - DateTime::UnixEpoch();
+    clock->Monotonic = monotonic;
+    clock->IsStopped = true;
+}
+
+void Clock::Advance(TimeSpan span) {
+    if (span < TimeSpan()) throw ArgumentError("Time cannot pass backwards.");
+    const LockedClock clock;
+    clock->Wall += span;
+    clock->Monotonic += span;
+}
+
+void Clock::Shift(TimeSpan span) {
+    LockedClock()->Wall += span;
+}
+
+void Clock::SetZone(TimeSpan fixedOffset) {
+    const std::string name = (fixedOffset < TimeSpan() ? "GMT-" : "GMT+") + fixedOffset.ToString("hh:mm");
+    LockedClock()->Zone = std::make_unique<icu::SimpleTimeZone>(static_cast<int32_t>(fixedOffset.TotalMilliseconds()),
+                                                                icu::UnicodeString::fromUTF8(name));
+}
+
+void Clock::SetZone(std::string_view name) {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
+    if (*zone == icu::TimeZone::getUnknown()) throw ArgumentError("There is no time zone \"{}\".", name);
+    LockedClock()->Zone = std::move(zone);
+}
+
+} // namespace Korvalen::Engine

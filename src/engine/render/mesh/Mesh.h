@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/render/mesh/MeshData.h"
+
+#include <functional>
+#include <memory>
+
+namespace Korvalen::Engine {
+
+namespace Gl {
+class MeshBuffers;
+}
+
+/// Triangles to draw. A model's mesh is built when it is first read, and reaches the device when first drawn.
+class Mesh : public Asset {
+public:
+    /// How many of the transforms in "_InstanceData" a queued draw of this mesh shows.
+    int InstanceSlots = 10;
+
+    Mesh();
+    explicit Mesh(MeshData data);
+    ~Mesh() override;
+
+    std::shared_ptr<Mesh> Clone() const;
+
+    const MeshData& Data() const;
+    /// The arrays, to be changed before the next draw; ask again for every change.
+    MeshData& Edit();
+    void Clear() { Edit().Clear(); }
+    void BuildLater(std::function<MeshData()> build);
+
+    /// The box around the triangles, in the mesh's own space.
+    const Bounds& LocalBounds() const;
+    Gl::MeshBuffers& Buffers();
+
+private:
+    mutable MeshData _data;
+    mutable std::function<MeshData()> _build;
+    mutable Bounds _bounds;
+    mutable bool _boundsKnown = false;
+    std::unique_ptr<Gl::MeshBuffers> _buffers;
+    bool _uploaded = false;
+};
+
+} // namespace Korvalen::Engine

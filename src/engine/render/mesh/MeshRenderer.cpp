@@ -1,0 +1,113 @@
+#include "engine/render/mesh/MeshRenderer.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Korvalen::Engine {
+
+namespace {
+
+/// How far limbs may reach beyond the mesh at rest, in multiples of its size.
+constexpr float PoseReach = 1;
+
+Ref<Transform> FindBone(Transform& root, const std::string& name) {
+    return root.ObjectName() == name ? Ref<Transform>(&root) : root.FindDescendant(name);
+}
+
+} // namespace
+
+DESCRIBE(MeshRenderer, Renderer) {
+    type.Property("Mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh);
+    type.Shorthand({"Mesh"});
+}
+
+DESCRIBE(SkinnedMeshRenderer, MeshRenderer) {
+    FIELD(RootBone);
+    type.Shorthand({"Mesh"});
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const Bounds local = LocalBounds ? *LocalBounds : SharedMesh ? SharedMesh->LocalBounds() : Bounds{};
+    return local.Transformed(GetTransform().LocalToWorld());
+}
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (!SharedMesh) return;
+    list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *SharedMaterial(), &Properties, SortingOrder);
+    for (const auto& extra : ExtraMaterials)
+        if (extra) list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *extra, &Properties, SortingOrder);
+}
+
+Material& SkinnedMeshRenderer::DefaultMaterial() const {
+    return Engine::Material::Plain("Character");
+}
+
+void SkinnedMeshRenderer::OnCreated() {
+    BindPoses();
+}
+
+void SkinnedMeshRenderer::OnCloned(const Component& original, const CloneMap& clones) {
+    MeshRenderer::OnCloned(original, clones);
+    // The original finds its bones and their rest poses once, for all its clones.
+    auto& source = const_cast<SkinnedMeshRenderer&>(static_cast<const SkinnedMeshRenderer&>(original));
+    _restPoses = source.BindPoses();
+    for (const Ref<Engine::Transform>& bone : source.Bones()) _bones.push_back(clones.Remap(bone));
+}
+
+const std::vector<Ref<Transform>>& SkinnedMeshRenderer::Bones() {
+    if (SharedMesh && _bones.empty()) FindBones();
+    return _bones;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Engine::Transform>> bones) {
+    BindPoses();
+    _bones = std::move(bones);
+}
+
+void SkinnedMeshRenderer::FindBones() {
+    const std::vector<std::string>& names = SharedMesh->Data().BoneNames;
+    if (names.empty()) return;
+    Ref<Engine::Transform> root = RootBone ? RootBone : Ref<Engine::Transform>(&GetTransform());
+    while (root && !FindBone(*root, names.front())) root = root->Parent();
+    if (!root) return;
+    for (const std::string& name : names) _bones.push_back(FindBone(*root, name));
+}
+
+const std::vector<Matrix4>& SkinnedMeshRenderer::BindPoses() {
+    if (SharedMesh && !SharedMesh->Data().BindPoses.empty()) return SharedMesh->Data().BindPoses;
+    if (_restPoses.empty()) {
+        for (const Ref<Engine::Transform>& bone : Bones())
+            _restPoses.push_back(bone ? bone->WorldToLocal() * GetTransform().LocalToWorld() : Matrix4(1));
+    }
+    return _restPoses;
+}
+
+Matrix4 SkinnedMeshRenderer::SkinMatrix(size_t bone) {
+    const std::vector<Matrix4>& poses = BindPoses();
+    if (bone >= poses.size() || !_bones[bone]) return GetTransform().LocalToWorld();
+    return _bones[bone]->LocalToWorld() * poses[bone];
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (Bones().empty() || !SharedMesh || SharedMesh->Data().BoneWeights.empty()) {
+        MeshRenderer::Submit(list);
+        return;
+    }
+    if (_bones.size() > MaxBones) throw NotSupportedError("{} has more than {} bones", ObjectName(), MaxBones);
+
+    Bounds reach = SharedMesh->LocalBounds().Transformed(SkinMatrix(0));
+    reach.Extents += PoseReach * glm::length(reach.Size());
+    if (!list.IsVisible(reach, *SharedMaterial())) return;
+
+    _skinRows.clear();
+    for (size_t bone = 0; bone < _bones.size(); ++bone)
+        for (const Vector4& row : Gl::RowsOf(SkinMatrix(bone))) _skinRows.push_back(row);
+    list.AddSkinnedMesh(*SharedMesh, _skinRows, *SharedMaterial(), *this, reach.Center);
+    for (const auto& extra : ExtraMaterials)
+        if (extra) list.AddSkinnedMesh(*SharedMesh, _skinRows, *extra, *this, reach.Center);
+}
+
+} // namespace Korvalen::Engine

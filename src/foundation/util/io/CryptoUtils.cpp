@@ -1,0 +1,40 @@
+#include "foundation/util/io/CryptoUtils.h"
+
+#include "engine/core/Error.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <array>
+
+namespace Korvalen::Enterprise::CryptoUtils {
+namespace {
+
+std::string HexDigest(const EVP_MD* algorithm, const void* data, size_t size) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned length = 0;
+    if (EVP_Digest(data, size, digest.data(), &length, algorithm, nullptr) != 1) {
+        throw Engine::InvalidOperationError("The digest could not be computed");
+    }
+    return fmt::format("{:02x}", fmt::join(std::span(digest).first(length), ""));
+}
+
+} // namespace
+
+std::string Sha1(std::string_view text) {
+    return HexDigest(EVP_sha1(), text.data(), text.size());
+}
+
+std::string Sha1(std::span<const uint8_t> bytes) {
+    return HexDigest(EVP_sha1(), bytes.data(), bytes.size());
+}
+
+std::string ComputeSha256(std::string_view text) {
+    return HexDigest(EVP_sha256(), text.data(), text.size());
+}
+
+std::string ComputeSha256(std::span<const uint8_t> bytes) {
+    return HexDigest(EVP_sha256(), bytes.data(), bytes.size());
+}
+
+} // namespace Korvalen::Enterprise::CryptoUtils

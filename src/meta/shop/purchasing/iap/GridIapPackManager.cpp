@@ -1,0 +1,50 @@
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/config/legacy/ObsoleteCommonBackendData.h"
+
+namespace Korvalen::Enterprise {
+
+namespace {
+
+GridIapPack ReadPack(const BeIapuPack& entry, int position) {
+    GridIapPack pack{.Id = *entry.Id, .Position = position, .ClickUrl = entry.ClickUrl.value_or("")};
+    if (!entry.Items) return pack;
+
+    pack.ItemMap.emplace();
+    for (const BeGridIapPackItemReward& item : *entry.Items) {
+        const std::string name = item.Name.value_or("");
+        if (!name.empty()) pack.ItemMap->try_emplace(name, GridIapPackItem{name, item.Amount});
+    }
+    return pack;
+}
+
+} // namespace
+
+void GridIapPackManager::Setup() {
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &GridIapPackManager::Load);
+}
+
+std::shared_ptr<GridIapPack> GridIapPackManager::GetPack(std::string_view id) const {
+    const auto found = _packs.find(id);
+    return found == _packs.end() ? nullptr : found->second;
+}
+
+std::optional<int> GridIapPackManager::GetAmount(const GridIapPack& pack, std::string_view itemId) {
+    if (!pack.ItemMap) return std::nullopt;
+    const auto found = pack.ItemMap->find(itemId);
+    return found == pack.ItemMap->end() ? std::nullopt : std::optional(found->second.Amount);
+}
+
+void GridIapPackManager::Load(const ObsoleteCommonBackendData& configuration) {
+    const bool wasReady = Ready();
+    _packs.clear();
+    for (const BeIapuPack& entry : Json::OrEmpty(configuration.IapuPacks)) {
+        if (entry.Id.value_or("").empty()) continue;
+        const int position = static_cast<int>(_packs.size());
+        _packs.try_emplace(*entry.Id, std::make_shared<GridIapPack>(ReadPack(entry, position)));
+    }
+    if (wasReady || Ready()) OnGridIapsChange.Raise();
+}
+
+} // namespace Korvalen::Enterprise

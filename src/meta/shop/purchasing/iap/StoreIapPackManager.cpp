@@ -1,0 +1,51 @@
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+
+#include "foundation/threading/MainExecutor.h"
+
+namespace Korvalen::Enterprise {
+
+namespace {
+
+std::vector<JSONNode> ProductsOf(const std::string& json) {
+    try {
+        return JSON::Parse(json).Childs();
+    } catch (const Engine::FormatError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void StoreIapPackManager::Setup() {
+    _routineExecutor = std::make_unique<RoutineExecutor>(MainExecutor.Get());
+}
+
+void StoreIapPackManager::Load(std::string productsJson) {
+    std::optional<std::vector<JSONNode>> products;
+    size_t next = 0;
+    Packs packs;
+    Need(_routineExecutor).Post([=, this]() mutable {
+        if (!products) {
+            products = ProductsOf(productsJson);
+        } else if (auto pack = std::make_shared<StoreIapPack>(products->at(next++)); !pack->Id.empty()) {
+            packs.try_emplace(pack->Id, pack);
+        }
+        if (next < products->size()) return true;
+        Publish(std::move(packs));
+        return false;
+    });
+}
+
+std::shared_ptr<StoreIapPack> StoreIapPackManager::GetPack(std::string_view id) const {
+    if (!Ready()) throw Engine::InvalidOperationError("Not ready");
+    const auto found = _packs.find(id);
+    return found == _packs.end() ? nullptr : found->second;
+}
+
+void StoreIapPackManager::Publish(Packs packs) {
+    const bool wasReady = Ready();
+    _packs = std::move(packs);
+    if (wasReady || Ready()) OnStoreIapsChange.Raise();
+}
+
+} // namespace Korvalen::Enterprise

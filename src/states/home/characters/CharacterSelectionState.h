@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/states/CommonGameState.h"
+#include "states/home/characters/CharacterSelectionController.h"
+#include "ui/home/characters/CharacterSelectionUiController.h"
+
+#include <set>
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class GridIapPackManager;
+class StoreIapPackManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class AchievementManager;
+class BrskPersistenceManager;
+class Character3DManager;
+class CustomizationsManager;
+class FloorIsLavaManager;
+class GameAudioEventManager;
+class MiniStoresManager;
+class ObstacleArenaManager;
+class PremiumRouletteEventManager;
+class PurchaseHelper;
+class ShopManager;
+class TokenEventManager;
+class VaultManager;
+class YardManager;
+
+enum class CharacterUpgradeType;
+struct TokenDeal;
+namespace Config {
+struct GameBackendConfiguration;
+}
+
+/// The carousel in which the player picks, buys, rents and upgrades characters. Enter it with a
+/// `CharacterSelectionData`.
+class CharacterSelectionState : public CommonGameState<CharacterSelectionController, CharacterSelectionUiController> {
+public:
+    using CommonGameState::CommonGameState;
+
+    Dep<Brisklane::AchievementManager> AchievementManager;
+    Dep<Brisklane::Character3DManager> Character3DManager;
+    Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
+    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
+    Dep<Brisklane::MiniStoresManager> MiniStoresManager;
+    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+    Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::RentManager> RentManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Brisklane::ShopManager> ShopManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Enterprise::GridIapPackManager> GridIapPackManager;
+    Dep<Enterprise::StoreIapPackManager> StoreIapPackManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<GameAudioEventManager> GameAudioEventMng;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+
+    void Init();
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+    bool ChangeState(Dep<BaseGameState> newState, Payload data = {}) override;
+
+    void SelectCharacter(const std::string& characterId, bool forceEvenIfNotInCenter);
+    void ScrollToCharacter(const std::string& characterId);
+    void UpgradePower(CurrencyType powerType, CharacterUpgradeType upgradeType);
+
+private:
+    // Life and what the screen shows (CharacterSelectionState.cpp)
+    void InitControllers(CharacterSelectionEntry entryMode);
+    void ShowHomeScene();
+    void FillCarousel(const std::string& characterId);
+    void Subscribe();
+    void OnOpenAnimationFinished();
+    void OnCloseAnimationFinished();
+    void OnCharacterSwitchStart();
+    void OnGridUpdate(const Config::GameBackendConfiguration&) { Refresh(); }
+    void OnVideoAvailabilityChange(bool available);
+    void OnLavaPassBought();
+    void Refresh() { PrepareDataAndUpdate(false); }
+    void PrepareDataAndUpdate(bool onEnter);
+    void UpdatePrice();
+    void UpdateCurrencyBar();
+    void UpdatePremiumRoulettePanel();
+    void UpdateUnlockTokenIcon();
+    void UpdateNewCharacterBadges();
+    void UpdateArrowHints();
+    void MarkCenterCharacterDiscovered();
+    void ReportShownOffer(bool showsDinoBundle);
+    void RestartImpression();
+    CharacterSelectionUiController::SpecialOffers EventOffersFor(const std::string& characterId) const;
+    /// Null when the character is not sold for money.
+    const Enterprise::IapPack* CataloguePack() const;
+    /// Null when no running event sells the character.
+    std::shared_ptr<TokenDeal> CenterCharacterDeal() const;
+    Ref<CharacterInstance> GetCenterCharacter() const;
+    const CharacterData& CenterData() const;
+    const std::string& CenterId() const { return CenterData().Customization.Id; }
+    bool IsCurrentCharacterUnlocked() const;
+
+    // Buttons and keys (CharacterSelectionState.Actions.cpp)
+    void OnKey(GameAction key);
+    bool CanToggleCharacters() const;
+    void SwitchCharacter(bool moveRight);
+    void SelectCurrentCenterCharacter();
+    void TogglePowerUpgradePanel(bool open);
+    void BuyCharacter(bool forTokens);
+    bool BuyWithTokens();
+    bool ProcessPurchase();
+    bool BuyWithGoldBars();
+    bool BuyWithDynamite();
+    void BuyMiniStorePack(const std::shared_ptr<Enterprise::PurchasePack>& pack);
+    void Rent(const std::string& characterId);
+    void OpenUpgradeVideo(const Payload& powerType);
+    /// Tells the player when there is no network.
+    bool RequireNetwork();
+    void Exit();
+    void CloseState();
+    void GoToObstacleArenaYard();
+
+    Ref<Engine::SceneObject> _instantiatedScene;
+    /// Outlasts the carousel, for the way back from the shop.
+    std::string _lastCenterId;
+    bool _isGridAndStoreDataReady = false;
+    bool _isOpenOrCloseAnimationActive = false;
+    /// Updates until the camera turns to the line-up; 0 when it need not.
+    int _cameraAfterUpdatesAnimation = 0;
+    /// Runs instead of going home.
+    std::function<void()> _closeAnimationCompletedAction;
+
+    // For analytics
+    bool _wasVideoOfferShownForRent = false;
+    int _numberOfLeftOrRightActions = 0;
+    std::optional<float> _impressionTime;
+    std::set<std::string> _impressions;
+};
+
+} // namespace Korvalen::Brisklane

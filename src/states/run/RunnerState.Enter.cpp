@@ -1,0 +1,234 @@
+#include "states/run/RunnerState.h"
+
+#include "app/tutorial/TutorialHandHelper.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterInstance.h"
+#include "data/events/DiggingEventConfig.h"
+#include "data/events/TokenEventConfig.h"
+#include "data/modes/DailyContest.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/YardUnlockedDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/logging/KvLog.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "modes/contest/DailyContestManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "player/TutorialManager.h"
+#include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/boosts/HealthController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "runner/world/generation/LevelBlockGeneratorFactory.h"
+#include "services/analytics/RunnerAnalytics.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "services/gamecenter/GameCenterActivitiesManager.h"
+#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
+}
+
+void LockArenaStage(RunnerStateData& run, ObstacleArenaStage stage) {
+    if (stage < ObstacleArenaStage::Stage1 || stage > ObstacleArenaStage::Stage3)
+        throw Engine::OutOfRangeError("stage: {} is not a stage that can be run", static_cast<int>(stage));
+    run.LockWorldStageForRun = true;
+    run.ForcedWorldStageIndex = static_cast<int>(stage);
+}
+
+} // namespace
+
+void RunnerState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    const auto entry = data.Shared<RunnerEntryData>();
+    if (!entry) throw Engine::ArgumentError("RunnerState must be entered with a RunnerEntryData");
+
+    CommonGameState::OnEnter(previousState, data);
+    CloseLeftOverDialog();
+
+    const Ref<GameController> game = LogicController();
+    DialogStateManager->OnStateEnter.Add(this, &RunnerState::OnDialogStateEnter);
+    DialogStateManager->OnStateExit.Add(this, &RunnerState::OnDialogStateExit);
+    game->OnVanSequenceEnd.Add(this, &RunnerState::OnVanSequenceEnd);
+
+    GameCompleted = false;
+    if (entry->Mode == RunnerMode::ObstacleArena && entry->ObstacleArenaStage)
+        game->BeginObstacleArenaPoolTelemetry(*entry->ObstacleArenaStage);
+    DoGameReset(*entry);
+    if (game->Paused)
+        game->Resume(entry->StartTimeScale);
+    else
+        GameTime::Resume(entry->StartTimeScale);
+
+    GameAudioEventMng->AudioListenerPosition = &CharacterManager->SelectedCharacter->CharacterData->GetTransform();
+    PlayMusic();
+    ApplyStartConsumables(*entry);
+    ShowOpeningHints();
+    RunnerAnalytics->OnEnterAnalytics(Run());
+    game->OnLevelBlockChanged.Add(this, &RunnerState::OnLevelBlockChanged);
+}
+
+void RunnerState::CloseLeftOverDialog() {
+    const BaseDialogState* dialog = DialogStateManager->CurrentState();
+    if (!dialog || dialog == DialogStateManager->YardUnlockedDialogState.Get() ||
+        dialog == DialogStateManager->RewardWatchVideoDialogState.Get())
+        return;
+
+    const std::string name = dialog->Name();
+    const Engine::Error error("A dialog was open when starting a run: {}", name);
+    if (BuildConfig::IsProdOrDevel) throw error;
+    KvLog::Report.NotifyException(error);
+    if (!DialogStateManager->CloseCurrentDialogIfPresent())
+        throw Engine::Error("A dialog was open when starting a run and could not be closed: {}", name);
+}
+
+void RunnerState::DoGameReset(const RunnerEntryData& entry) {
+    const Ref<GameController> game = LogicController();
+    GameTime::Reset();
+    const RunStart start = MakeRunStart(entry);
+    PrepareRecord(entry);
+
+    game->HealthController->Configuration = DailyContestManager->Configuration();
+    game->StartRun(start, Run(), RunnerManager->Configuration(), Managers());
+    GameAudioEventMng->RegisterDelegates(Player());
+    CharacterManager->SelectedCharacter->CharacterData->CharacterRigController->SetRunnerScales(false);
+
+    const bool teachOverdrive =
+        MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton;
+    if (const auto overdrive = UiController()->OverdriveUiController) overdrive->CanShowTutorialHand = teachOverdrive;
+    if (teachOverdrive) MultiplayerManager->DoTutorialShowAnalytics();
+
+    if (entry.Mode == RunnerMode::Race) Run().RaceData.TrackIndex = game->WorldStreamingController->CurrentStageIndex;
+    SetUpHud();
+}
+
+RunStart RunnerState::MakeRunStart(const RunnerEntryData& entry) const {
+    RunStart start;
+    start.BlendCamera = entry.BuilderCamera;
+    start.CharacterPosition = CharacterManager->SelectedCharacter->CharacterData->GetTransform().Position();
+    start.LanePosition =
+        YardManager->CurrentYardController ? YardManager->GetCharacterYardPosition() : start.CharacterPosition;
+    if (entry.OverrideCharacterStartPosition) {
+        start.CharacterPosition = start.LanePosition;
+        start.CharacterOffset = entry.CharacterStartPositionOffset;
+    }
+    const Dep<TransportData> transport = TransportMetaCollectionManager->SelectedTransport;
+    start.TransportType = transport ? transport->TransportType : TransportType::None;
+    return start;
+}
+
+void RunnerState::PrepareRecord(const RunnerEntryData& entry) {
+    std::string activityId;
+    if (entry.Mode == RunnerMode::InfiniteRun)
+        activityId = GameCenterActivitiesManager->TryStartPendingActivity().value_or("");
+
+    RunnerStateData& run =
+        RunnerManager->PrepareDataForRun(entry.Mode, static_cast<bool>(entry.BuilderCamera), activityId);
+    run.Restart = entry.Restart;
+    run.IsFreeFloorIsLavaRun = entry.IsFreeFloorIsLavaRun;
+    run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
+    run.OverrideSelectedCharacterId = entry.OverrideSelectedCharacterId;
+
+    if (entry.Mode == RunnerMode::ObstacleArena && entry.ObstacleArenaStage)
+        LockArenaStage(run, *entry.ObstacleArenaStage);
+    if (entry.Mode == RunnerMode::FloorIsLava) ++FloorIsLavaManager->TotalRuns;
+    if (const auto offer = DailyContestManager->CurrentOffer()) {
+        run.RaceData.TrackIndex = offer->TrackIndex;
+        run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
+        run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
+    }
+    if (run.AreConsumablesAtStartSupported()) {
+        if (entry.OverdrivePowerupSelected)
+            run.RaceData.OverdrivePickupsCollected = OverdriveUiController::PickupsToFill;
+        UiController()->ShowTutorialGoText(false);
+    }
+    if (entry.CustomStartWorld) {
+        run.StartWorld = entry.CustomStartWorld;
+        run.CanShowHeadStart = false;
+        run.IsCustomStartWorld = true;
+    }
+}
+
+RunManagers RunnerState::Managers() const {
+    return {
+        .Character3DManager = Character3DManager,
+        .CharacterManager = CharacterManager,
+        .CharacterSelectionManager = CharacterSelectionManager,
+        .DiggingEventManager = DiggingEventManager,
+        .ExtractionModeManager = ExtractionModeManager,
+        .FloorIsLavaManager = FloorIsLavaManager,
+        .MultiplayerManager = MultiplayerManager,
+        .ObstacleArenaManager = ObstacleArenaManager,
+        .RunnerManager = RunnerManager,
+        .RunnerReskinManager = RunnerReskinManager,
+        .SaveMeManager = SaveMeManager,
+        .TokenEventManager = TokenEventManager,
+    };
+}
+
+void RunnerState::SetUpHud() {
+    RunnerUiController& hud = *UiController();
+    hud.OnRunStart(Run());
+
+    const auto digging = DiggingEventManager->DiggingEventConfig();
+    hud.SetDiggingEventData(DiggingEventManager->Enabled(), digging ? digging->TokenCreative : nullptr);
+    const auto tokenEvent = TokenEventManager->Configuration();
+    Engine::Sprite* tokenIcon = tokenEvent ? SpriteOf(tokenEvent->TokenIconCreative) : nullptr;
+    hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
+    hud.SetTokenEventIcon(tokenIcon);
+
+    const auto& lava = *FloorIsLavaManager;
+    hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
+                             lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
+    hud.TryInitExtractionModePanel();
+}
+
+void RunnerState::PlayMusic() {
+    GameAudioEventMng->SetWorldMusic(LogicController()->StartWorld);
+    if (Run().Mode == RunnerMode::FloorIsLava)
+        GameAudioEventMng->SetAndPlayMusicState(MusicState::Play);
+    else if (!IsRaceLike(Run().Mode))
+        GameAudioEventMng->SetMusicState(MusicState::Play);
+}
+
+void RunnerState::ApplyStartConsumables(const RunnerEntryData& entry) {
+    if (!Run().AreConsumablesAtStartSupported()) return;
+    Run().RaceData.DidStartWithHelmet = entry.HelmetPowerupSelected;
+    Run().RaceData.DidStartWithSprint = entry.OverdrivePowerupSelected;
+    if (entry.HelmetPowerupSelected) LogicController()->CharacterBoostController->PickupBoost(PickupBoostType::Helmet);
+}
+
+void RunnerState::ShowOpeningHints() {
+    if (NeedsTutorialHand()) TutorialHandHelper::UseRunnerHand(&UiController()->GetTransform());
+    if (Run().Mode != RunnerMode::InfiniteRun || !TokenEventManager->Enabled()) return;
+
+    const auto event = TokenEventManager->Configuration();
+    if (event->DoubleUpEnabled())
+        UiController()->ShowDoubleUp(SpriteOf(event->TokenCreative), event->DoubleUpEndTime.value());
+}
+
+bool RunnerState::NeedsTutorialHand() const {
+    if (Run().Mode == RunnerMode::Extraction) return !Run().IsExtractionPointTutorialDone;
+    if (Run().Mode != RunnerMode::InfiniteRun) return false;
+    if (!TutorialManager->IsRunTutorialDone()) return true;
+
+    const Ref<GameController> game = LogicController();
+    const WorldConfig* bossWorld = game->UniverseConfig->BossFightWorld;
+    return bossWorld && !TutorialManager->IsBossFightTutorialDone() &&
+           game->LevelBlockGeneratorFactory->RareEventSelector.GetNextRareEventWorldId() == bossWorld->WorldName;
+}
+
+} // namespace Korvalen::Brisklane

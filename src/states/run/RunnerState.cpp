@@ -1,0 +1,389 @@
+#include "states/run/RunnerState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "backend/persistence/UserPrefs.h"
+#include "bots/agent/RunnerPathAgentController.h"
+#include "character/model/CharacterInstance.h"
+#include "data/run/SaveMeConfig.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/ExtractionDialogStates.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "dialogs/run/SaveMeDialogState.h"
+#include "dialogs/video/WatchVideoDialogState.h"
+#include "engine/core/time/Time.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "foundation/threading/MainExecutor.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "modes/missions/MissionManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/GameTime.h"
+#include "runner/boosts/CharacterBoostController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
+#include "services/ads/BrskAdManager.h"
+#include "services/analytics/RunnerAnalytics.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "services/gamecenter/AchievementManager.h"
+#include "services/gamecenter/GameCenterActivitiesManager.h"
+#include "states/gameover/GameOverState.h"
+#include "states/home/HomeController.h"
+#include "states/home/HomeRestartState.h"
+#include "states/home/HomeState.h"
+#include "states/modes/ExtractionGameOverState.h"
+#include "states/modes/ExtractionModeState.h"
+#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/RaceGameOverState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
+#include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/modes/TimeTrialGameOverState.h"
+#include "ui/run/bossfight/RaccoonFightUiController.h"
+#include "ui/run/hud/OverdriveUiController.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr std::string_view LastTutorialBlockName = "Orrin1_Tutorial_02";
+
+/// How the ad reports name a mode.
+const char* RunTypeName(RunnerMode mode) {
+    switch (mode) {
+    case RunnerMode::InfiniteRun:
+    case RunnerMode::ObstacleArena:
+    case RunnerMode::PathTraining: return "run";
+    case RunnerMode::Race: return "race";
+    case RunnerMode::TimeTrial: return "timetrial";
+    case RunnerMode::Survival: return "survival";
+    case RunnerMode::FloorIsLava: return "floor-is-lava";
+    case RunnerMode::Extraction: return "extraction";
+    }
+    throw Engine::OutOfRangeError("Unknown runner mode {}", static_cast<int>(mode));
+}
+
+} // namespace
+
+RunnerStateData& RunnerState::Run() const {
+    return *RunnerManager->RunnerStateData;
+}
+
+bool RunnerState::IsPathTrainingRun() const {
+    return RunnerManager && RunnerManager->RunnerStateData && Run().Mode == RunnerMode::PathTraining;
+}
+
+Enterprise::BannerPosition RunnerState::AdBannerPosition() const {
+    const auto& config = RunnerManager->BannerConfig;
+    return config && config->ShowBannerOnBottom ? Enterprise::BannerPosition::Bottom : Enterprise::BannerPosition::Top;
+}
+
+BaseGameState* RunnerState::GameOverState() const {
+    switch (Run().Mode) {
+    case RunnerMode::InfiniteRun:
+    case RunnerMode::PathTraining: return GameStateManager->GameOverState.Get();
+    case RunnerMode::Race: return GameStateManager->RaceGameOverState.Get();
+    case RunnerMode::TimeTrial: return GameStateManager->TimeTrialGameOverState.Get();
+    case RunnerMode::Survival: return GameStateManager->SurvivalGameOverState.Get();
+    case RunnerMode::FloorIsLava: return FloorIsLavaManager->GetFirstFloorIsLavaState(Run().LavaTokensCollected);
+    case RunnerMode::Extraction: return GameStateManager->ExtractionGameOverState.Get();
+    case RunnerMode::ObstacleArena: return GameStateManager->ObstacleArenaTournamentProgressionState.Get();
+    }
+    throw Engine::NotSupportedError("No state follows runner mode {}", static_cast<int>(Run().Mode));
+}
+
+BaseDialogState* RunnerState::GamePauseDialogState() const {
+    switch (Run().Mode) {
+    case RunnerMode::ObstacleArena: return DialogStateManager->ObstacleArenaPauseDialogState.Get();
+    case RunnerMode::Extraction: return DialogStateManager->ExtractionPauseDialogState.Get();
+    default: return DialogStateManager->GamePausedDialogState.Get();
+    }
+}
+
+void RunnerState::OnUpdate() {
+    if (TryToStartCrashOrEndSequence()) return;
+
+    RunnerStateData& run = Run();
+    GameTime::Advance(Engine::Time::Delta());
+    ++run.FrameCount;
+    LogicController()->PreUpdate();
+    LogicController()->OnUpdate();
+    UiController()->OnUpdate();
+
+    if (run.Mode == RunnerMode::FloorIsLava) {
+        UiController()->TryUpdateFloorIsLavaProgressBar(FloorIsLavaManager->GetCurrentTokensAmount() +
+                                                        run.LavaTokensCollected);
+    }
+    if (const auto home = GameStateManager->HomeState->LogicController()) home->OnYardActiveUpdate();
+    if (run.Mode == RunnerMode::Extraction && run.ExtractionPointEntered) {
+        Player().DescendIntoSubway = false;
+        DialogStateManager->OpenDialog(DialogStateManager->ExtractionModeExtractingConfirmDialogState);
+    }
+}
+
+// An action can be refused, so each flag stays up until its action has been accepted.
+bool RunnerState::TryToStartCrashOrEndSequence() {
+    RunnerStateData& run = Run();
+    if (run.CrashEnded) {
+        if (IsPathTrainingRun()) {
+            ConsumeTrainingCrash();
+        } else if (!DialogStateManager->CurrentState()) {
+            // First, because the action may settle the run.
+            RecordFirstCrashTimingIfNeeded();
+            run.CrashEnded = !GameStateManager->FireAction(GameAction::Crash);
+        }
+        return true;
+    }
+    if (run.RaceEnded) {
+        run.RaceEnded = !GameStateManager->FireAction(GameAction::RaceOver);
+        return true;
+    }
+    if (run.Mode == RunnerMode::ObstacleArena && run.ObstacleArenaStageEnded) {
+        if (DialogStateManager->CurrentState() == GamePauseDialogState())
+            DialogStateManager->CloseCurrentDialogIfPresent();
+        if (!DialogStateManager->CurrentState())
+            run.ObstacleArenaStageEnded = !GameStateManager->FireAction(GameAction::ObstacleArena);
+        return true;
+    }
+    return false;
+}
+
+void RunnerState::ConsumeTrainingCrash() {
+    RecordFirstCrashTimingIfNeeded();
+    if (const auto& agent = LogicController()->RunnerPathAgentController) agent->TryConsumeTrainingCrashEnd();
+    Run().CrashEnded = false;
+}
+
+void RunnerState::RecordFirstCrashTimingIfNeeded() {
+    RunnerStateData& run = Run();
+    if (run.RunDurationMsUntilFirstCrash == 0)
+        run.RunDurationMsUntilFirstCrash = static_cast<float>(run.RunDurationMs());
+    // Its readers take this one for seconds.
+    if (run.RunDurationMsUntilFirstCrashScaled == 0) run.RunDurationMsUntilFirstCrashScaled = GameTime::Time();
+}
+
+void RunnerState::OnAction(GameAction action, const Payload& data) {
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton:
+    case GameAction::Pause: ShowPauseScreen(); break;
+    case GameAction::ExtendGame: ContinueAfterSaveMe(data); break;
+    case GameAction::GameOver:
+        LogicController()->OnRunEnd();
+        ChangeState(GameOverState());
+        break;
+    case GameAction::Power:
+        if (BuildConfig::IsProdOrDevel && UiController()->IsDebugMode)
+            LogicController()->CharacterBoostController->TogglePowerDebug(data.As<int>());
+        break;
+    case GameAction::Crash: OfferSaveMe(); break;
+    case GameAction::RaceOver: TryShowInterstitialOrGameOver(); break;
+    case GameAction::HeadStart: BuyHeadStart(); break;
+    case GameAction::Overdrive: TriggerOverdrive(); break;
+    case GameAction::SpaceKey:
+        if (const auto overdrive = UiController()->OverdriveUiController;
+            overdrive && overdrive->IsOverDriveAvailableAndVisible())
+            TriggerOverdrive();
+        break;
+    case GameAction::UpArrowKey: TryMoveCharacter(MoveActions::Jump); break;
+    case GameAction::DownArrowKey: TryMoveCharacter(MoveActions::Down); break;
+    case GameAction::LeftArrowKey: TryMoveCharacter(MoveActions::Left); break;
+    case GameAction::RightArrowKey: TryMoveCharacter(MoveActions::Right); break;
+    case GameAction::Home: EndRunAndChangeState(GameStateManager->HomeState.Get()); break;
+    case GameAction::OpenLavaProgression:
+        EndRunAndChangeState(FloorIsLavaManager->GetFirstFloorIsLavaState(Run().LavaTokensCollected));
+        break;
+    case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
+    case GameAction::ObstacleArena:
+        Run().ObstacleArenaStageCompletedSuccessfully = true;
+        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        break;
+    case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
+    default: CommonGameState::OnAction(action, data);
+    }
+}
+
+void RunnerState::ShowPauseScreen() {
+    if (IsPathTrainingRun() || LogicController()->InHeadStart) return;
+    if (Run().Mode == RunnerMode::TimeTrial) UiController()->ResetIntermediateTime();
+    MissionManager->OnAppPause();
+    DialogStateManager->OpenDialog(GamePauseDialogState());
+}
+
+void RunnerState::ContinueAfterSaveMe(const Payload& data) {
+    const auto boosters = data.Shared<SaveMeBoostersData>();
+    LogicController()->PayToContinue(Run().ActiveCharacter);
+    LogicController()->TryGiveBoosters(boosters.get());
+    GameAudioEventMng->SetMusicState(MusicState::Play);
+    RunnerAnalytics->AddBqEventRunContinueRun(Run(), boosters.get());
+}
+
+void RunnerState::ContinueExtraction() {
+    LogicController()->PayToContinue(Run().ActiveCharacter);
+    LogicController()->CameraFollowPlayer->HardResetToRunningMode(Player().WorldSpacePosition,
+                                                                  Player().WorldspaceRotation);
+}
+
+void RunnerState::OfferSaveMe() {
+    if (IsPathTrainingRun())
+        ConsumeTrainingCrash();
+    else if (!DialogStateManager->OpenDialog(DialogStateManager->SaveMeDialogState))
+        TryShowInterstitialOrGameOver();
+}
+
+void RunnerState::BuyHeadStart() {
+    if (UiController()->WasHeadStartPressed) return;
+    UiController()->TriggerHeadStart();
+    LogicController()->TriggerHeadStart();
+    RunnerManager->BuyHeadStart(PurchaseHelper->FastStartPrice());
+}
+
+void RunnerState::TriggerOverdrive() {
+    LogicController()->ActivateOverdrive();
+    RunnerManager->TriggerOverdrive();
+}
+
+CharacterPathKinematics& RunnerState::Player() const {
+    return *LogicController()->CharacterPathKinematics;
+}
+
+bool RunnerState::TryMoveCharacter(MoveActions move) {
+    const auto fight = UiController()->RaccoonFightUiController;
+    if (fight && fight->IsRacoonChaseFightInProgress()) return false;
+    Player().QueueMoveAction(move, true);
+    return true;
+}
+
+void RunnerState::EndRunAndChangeState(BaseGameState* nextState) {
+    MultiplayerManager->CanSend = false;
+    GameAudioEventMng->SetMusicState(MusicState::StopAll);
+    LogicController()->OnRunEnd();
+    ChangeState(nextState);
+}
+
+void RunnerState::TryShowInterstitialOrGameOver() {
+    BaseGameState* nextState = GameOverState();
+    if (BrskMasterPopupManager->TryOpenNextMasterPopup(Name(), nextState->Name()))
+        TryToEndGame(); // the pop-up leads on
+    else
+        ChangeState(nextState);
+    Enterprise::UserPrefs::Save();
+}
+
+void RunnerState::OnDialogStateEnter(BaseDialogState* previousDialog, const Payload&) {
+    if (previousDialog) return;
+    LogicController()->Pause(DialogStateManager->CurrentState() == DialogStateManager->SaveMeDialogState.Get());
+}
+
+void RunnerState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
+    // From a standstill the clock eases back up to full speed.
+    if (!nextDialog) LogicController()->Resume(0);
+}
+
+void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockBehaviour*) {
+    if (previous && previous->LevelBlock && previous->LevelBlock->Name == LastTutorialBlockName)
+        Run().RunDurationMsUntilTutorialDone = static_cast<float>(Run().RunDurationMs());
+    BrskAdManager->RecheckBannersForState(CurrentState(), DialogStateManager->CurrentState());
+}
+
+void RunnerState::OnVanSequenceEnd() {
+    const std::initializer_list<BaseGameState*> leadIns{
+        GameStateManager->HomeState.Get(), GameStateManager->HomeRestartState.Get(),
+        GameStateManager->RaceConsumableSelectionState.Get(), GameStateManager->TimeTrialConsumableSelectionState.Get(),
+        GameStateManager->SurvivalConsumableSelectionState.Get()};
+    for (BaseGameState* state : leadIns) {
+        if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
+    }
+}
+
+void RunnerState::OnAppPause() {
+    CommonGameState::OnAppPause();
+    // The app may never come back.
+    RunnerManager->GiveEarnedGoldBars();
+    RunnerManager->TryGiveLavaTokens(false);
+
+    const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
+    if (!LogicController()->InHeadStart && !inVideo && !IsPathTrainingRun())
+        MainExecutor->Post({this, &RunnerState::OpenPauseDialogAfterAppPause});
+    RunnerAnalytics->OnPauseAnalytics(Run());
+}
+
+void RunnerState::OpenPauseDialogAfterAppPause() {
+    if (CurrentState() != this || IsPathTrainingRun()) return;
+    if (DialogStateManager->CurrentState() != GamePauseDialogState())
+        DialogStateManager->OpenDialog(GamePauseDialogState(), true);
+}
+
+void RunnerState::OnExit(BaseGameState* nextState, const Payload& data) {
+    const Ref<GameController> game = LogicController();
+    game->Pause(false);
+    OnVanSequenceEnd();
+    TryToEndGame();
+    if (Run().Mode == RunnerMode::ObstacleArena) ReportArenaPools(nextState);
+    game->CleanupScene();
+
+    DialogStateManager->OnStateEnter.Remove(this, &RunnerState::OnDialogStateEnter);
+    DialogStateManager->OnStateExit.Remove(this, &RunnerState::OnDialogStateExit);
+    game->OnVanSequenceEnd.Remove(this, &RunnerState::OnVanSequenceEnd);
+    game->OnLevelBlockChanged.Remove(this, &RunnerState::OnLevelBlockChanged);
+
+    UiController()->EndRun();
+    UiController()->TryDeInitFloorIsLavaUi();
+    CommonGameState::OnExit(nextState, data);
+    TutorialHandHelper::TrySwitchToTutorialHand(false);
+}
+
+void RunnerState::ReportArenaPools(const BaseGameState* nextState) {
+    const RunnerStateData& run = Run();
+    const std::string& world =
+        run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
+    LogicController()->ReportObstacleArenaStagePoolTelemetry(run.ObstacleArenaStageCompletedSuccessfully, world);
+    if (nextState == GameStateManager->ObstacleArenaTournamentProgressionState.Get()) return;
+    LogicController()->ReportObstacleArenaTournamentPoolTelemetry("direct-exit-to-" +
+                                                                  (nextState ? nextState->Name() : "null"));
+}
+
+void RunnerState::TryToEndGame() {
+    if (GameCompleted) return;
+
+    RunnerStateData& run = Run();
+    EndGameCenterActivity();
+    ++PersistenceManager->UserEntity()->NumberOfFinishedRuns;
+    if (run.Mode == RunnerMode::FloorIsLava) ++FloorIsLavaManager->TotalFinishedRuns;
+    GameCompleted = true;
+
+    LogicController()->EndRun();
+    CharacterManager->EndRun(run.SelectedTransportType);
+    RunnerManager->EndRun();
+    LogicController()->SaveMultiplayerRankings();
+    RunnerAnalytics->OnExitAnalytics(run);
+    ReportAds();
+    AchievementManager->AfterRun(run);
+
+    PersistenceManager->Save(Enterprise::PersistenceType::Disk);
+    if (MultiplayerManager->NumberOfRunsLeftToShowMultiplayer() == 0) MultiplayerManager->AddEventMultiplayerUnlocked();
+}
+
+void RunnerState::EndGameCenterActivity() {
+    const int score = static_cast<int>(Run().GoldBarsCollected);
+    Run().GameCenterActivityScore = GameCenterActivitiesManager->TrySetCurrentActivityScore(score) ? score : 0;
+    GameCenterActivitiesManager->TryEndCurrentActivity();
+}
+
+void RunnerState::ReportAds() {
+    const RunnerStateData& run = Run();
+    const std::string runType = RunTypeName(run.Mode);
+    for (const auto& [provider, spawned] : run.NumOfInGameAdsSpawned) {
+        const int* shown = run.NumOfInGameAdsShown.Find(provider);
+        BrskAdManager->AddRunAdsShownEvent(provider, spawned, shown ? *shown : 0, runType);
+    }
+    BrskAdManager->AddRunAdsImpressionsEvent(run.RunDurationMs(), run.NumOfInGameAdsImpressions);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,62 @@
+#include "ui/roulette/RoulettePiece.h"
+
+#include "data/shop/VideoReward.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "meta/shop/RewardSprites.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr float DoubleRewardSliceContentHeightOffset = -19;
+
+} // namespace
+
+DESCRIBE(RoulettePiece, Engine::Component) {
+    REQUIRED(RewardView);
+    REQUIRED(IconImage);
+    REQUIRED(AmountText);
+    REQUIRED(Sprites);
+    REQUIRED(JackpotImage);
+    REQUIRED(CharacterJackpotImage);
+    REQUIRED(CharacterIconImage);
+    REQUIRED(TokenRewardImage);
+    REQUIRED(TokenAmountText);
+    REQUIRED(TokenIconImage);
+    REQUIRED(TokenTileImage);
+}
+
+void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {
+    ResetRewardViews();
+    RewardView->Owner().SetActive(true);
+    AmountText->SetContent(std::to_string(reward.Value));
+    IconImage->SetSprite(reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType));
+    SetOffset(tokenLine ? DoubleRewardSliceContentHeightOffset : 0);
+    if (!tokenLine) return;
+
+    TokenRewardImage->SetActive(true);
+    TokenAmountText->SetContent(fmt::format("+{}", reward.TokenAmount));
+    TokenIconImage->SetOverrideSprite(tokenLine->Icon);
+    if (tokenLine->TileColor) TokenTileImage->SetColor(*tokenLine->TileColor);
+}
+
+void RoulettePiece::SetJackpot(Engine::Sprite* character) {
+    ResetRewardViews();
+    (character ? CharacterJackpotImage : JackpotImage)->SetActive(true);
+    CharacterIconImage->SetSprite(character);
+}
+
+void RoulettePiece::ResetRewardViews() {
+    for (const auto& view : {JackpotImage, CharacterJackpotImage, TokenRewardImage}) view->SetActive(false);
+    RewardView->Owner().SetActive(false);
+    AmountText->SetContent("");
+    TokenAmountText->SetContent("");
+}
+
+void RoulettePiece::SetOffset(float heightOffset) {
+    if (!_originalPosition) _originalPosition = RewardView->LocalPosition();
+    RewardView->SetLocalPosition(*_originalPosition + Math::Up * heightOffset);
+}
+
+} // namespace Korvalen::Brisklane

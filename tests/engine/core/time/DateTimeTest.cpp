@@ -1,0 +1,86 @@
+#include "engine/core/time/DateTime.h"
+
+#include "support/EngineTest.h"
+
+namespace Korvalen::Engine {
+namespace {
+
+using DateTimeTest = EngineTest;
+
+TEST_F(DateTimeTest, KnowsTheCalendar) {
+    const DateTime leapDay(2024, 2, 29, 13, 5, 9);
+    EXPECT_EQ(leapDay.Ticks(), 638448087090000000);
+    EXPECT_EQ(leapDay.DayOfWeek(), DayOfWeek::Thursday);
+    EXPECT_EQ(leapDay.DayOfYear(), 60);
+    EXPECT_EQ(leapDay.AddYears(1), DateTime(2025, 2, 28, 13, 5, 9));
+    EXPECT_EQ(leapDay.AddMonths(-2).Date(), DateTime(2023, 12, 29));
+    EXPECT_EQ(DateTime::MaxValue().ToString("o"), "9999-12-31T23:59:59.9999999");
+    EXPECT_EQ(DateTime::MinValue().ToString(), "01/01/0001 00:00:00");
+    EXPECT_EQ(leapDay.ToString("ddd dd-MM-yy h:mm tt 'at' MMMM"), "Thu 29-02-24 1:05 PM at February");
+}
+
+TEST_F(DateTimeTest, LeavingTheRangeThrows) {
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentError);
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(1), ArgumentError);
+    EXPECT_THROW(DateTime::MinValue() - TimeSpan::MinValue(), ArgumentError);
+    EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), ArgumentError);
+    EXPECT_THROW(TimeSpan::MaxValue() + TimeSpan::FromTicks(1), ArgumentError);
+    EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), ArgumentError);
+}
+
+TEST_F(DateTimeTest, PackedFormRoundTripsInEveryZoneAndKind) {
+    for (int hours : {-11, 0, 13}) {
+        Clock::SetZone(TimeSpan::FromHours(hours));
+        for (DateTime time : {DateTime::MinValue(), DateTime(2030, 6, 1, 8), DateTime::MaxValue()}) {
+            for (DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
+                const DateTime unpacked = DateTime::FromBinary(time.WithKind(kind).ToBinary());
+                EXPECT_EQ(unpacked.Ticks(), time.Ticks());
+                EXPECT_EQ(unpacked.Kind(), kind);
+            }
+        }
+    }
+}
+
+TEST_F(DateTimeTest, APackedLocalTimeIsAnInstant) {
+    Clock::SetZone(TimeSpan::FromHours(1));
+    const int64_t packed = DateTime(2030, 6, 1, 8, 0, 0, DateTimeKind::Local).ToBinary();
+    Clock::SetZone(TimeSpan::FromHours(3));
+    EXPECT_EQ(DateTime::FromBinary(packed).Hour(), 10);
+}
+
+TEST_F(DateTimeTest, TheClockFollowsItsZoneThroughDaylightSaving) {
+    Clock::SetZone("Europe/Oslo");
+    Clock::Set(DateTime(2024, 3, 31, 0, 30));
+    EXPECT_EQ(Clock::Now().ToString("o"), "2024-03-31T01:30:00.0000000+01:00");
+
+    const TimeSpan before = Clock::Monotonic();
+    Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(Clock::Now().Hour(), 3);
+    EXPECT_EQ(Clock::Now().ToUnixMilliseconds(), Clock::UnixMilliseconds());
+
+    Clock::Shift(TimeSpan::FromDays(-1));
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 30, 1, 30));
+    EXPECT_EQ(Clock::Monotonic() - before, TimeSpan::FromHours(1));
+    EXPECT_THROW(Clock::SetZone("Nowhere/Town"), ArgumentError);
+}
+
+TEST_F(DateTimeTest, ParsesOnlyWellFormedTimes) {
+    EXPECT_EQ(DateTime::TryParse("2031-05-17 08:30+02:00"), DateTime(2031, 5, 17, 6, 30));
+    EXPECT_EQ(DateTime::TryParse("2031-05-17T08:30:00.25Z")->Millisecond(), 250);
+    EXPECT_EQ(DateTime::TryParse("05/17/2031 08:30:01"), DateTime(2031, 5, 17, 8, 30, 1));
+    EXPECT_EQ(DateTime::TryParseExact("17-05-2031 08:30", "dd-MM-yyyy HH:mm"), DateTime(2031, 5, 17, 8, 30));
+    for (const char* text : {"", "2031-02-30", "2031-05-17T25:00", "2031-05-17x", "soon"})
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+}
+
+TEST_F(DateTimeTest, SpansRoundTripAsText) {
+    for (TimeSpan span :
+         {TimeSpan(), TimeSpan(1, 2, 3, 4, 500), -TimeSpan(0, 0, 7), TimeSpan::MinValue(), TimeSpan::MaxValue()})
+        EXPECT_EQ(TimeSpan::TryParse(span.ToString()), span) << span.ToString();
+    EXPECT_EQ(TimeSpan(1, 2, 3, 4, 500).ToString(), "1.02:03:04.5000000");
+    EXPECT_EQ(TimeSpan(2, 3, 4).ToString("hh\\:mm"), "02:03");
+    EXPECT_FALSE(TimeSpan::TryParse("1:60"));
+}
+
+} // namespace
+} // namespace Korvalen::Engine
