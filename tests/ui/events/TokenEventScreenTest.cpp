@@ -12,6 +12,8 @@
 #include "ui/events/token/TokenEventUiController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
@@ -43,8 +45,6 @@ protected:
         NativePlatformContext::Init();
         Engine::Screen::SetSize(540, 960);
         Engine::Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
-        Engine::Assets::AddFile("Localizations/en/Test.texts",
-                                "tokenevent.double_up_description: \"Every token counts twice\\nfrom [1] to [2]!\"");
         LoadLanguage("en");
         DestroyNow(Root);
         Root = Spawn("/Screen: {from: UI/Kit/Screen, /Canvas/Content/Event: TemplatedScenes/DP_TokenEvent}");
@@ -217,6 +217,109 @@ TEST_F(TokenEventScreen, TheCarnivalsTutorialFillsTheBarAndAsksForTheFirstClaimT
     RunFor(0.2f);
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(Row()->GetProgressBar().EnoughTokensToProgress());
+}
+
+TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharacterCannotBeBoughtAgain) {
+    MakeEvent(ProgressionTokenEventType::None);
+    auto owned = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));
+    owned->CheckmarkActive = true;
+    auto vault = Deal(40, std::make_shared<Reward>("diamond-vault", 1, RewardType::DiamondVault));
+    auto cards = Deal(30, std::make_shared<Reward>("cards", 1, RewardType::LuckyCards));
+    auto dynamite = Deal(3, Gold(100));
+    dynamite->Deal->PriceCurrency = CurrencyType::Dynamite;
+    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {}, nullptr, 0, false, false);
+    Frames(2);
+    List().GetScrollList().SetScrollPosition(List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
+    Frames(2);
+    const auto first = List().GetScrollList().GetCellViewAtDataIndex(3).As<TokenEventDoubleRowView>();
+    const auto second = List().GetScrollList().GetCellViewAtDataIndex(4).As<TokenEventDoubleRowView>();
+    const TokenEventCellController& character = *first->CellTemplates[0];
+    EXPECT_FALSE(character.CellButton->IsInteractable());
+    EXPECT_TRUE(character.ButtonCheckmark->IsActiveInHierarchy());
+    EXPECT_FALSE(character.ButtonBottom->IsActiveInHierarchy());
+    const TokenEventCellController& diamondVault = *first->CellTemplates[1];
+    EXPECT_TRUE(diamondVault.InfoLabelButton->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(diamondVault.CellButton->ClickGameAction, GameAction::BuyPremiumVault);
+    EXPECT_TRUE(diamondVault.PriceIcon->Owner().IsActiveInHierarchy());
+    const TokenEventCellController& luckyCards = *second->CellTemplates[0];
+    EXPECT_EQ(luckyCards.TitleLocalizer->TextContent(), "Lucky cards");
+    const TokenEventCellController& gold = *second->CellTemplates[1];
+    EXPECT_EQ(gold.RewardText->Content(), "100");
+    EXPECT_TRUE(gold.DynamiteIcon->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(gold.PriceIcon->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(gold.InfoLabelButton->Owner().IsActiveInHierarchy());
+
+    // Bought meanwhile: the mark is kept in the row's record, so that it comes back with the row.
+    auto lumi = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));
+    Screen->GenerateNormalList(Event, {lumi}, {}, nullptr, 0, false, false);
+    Screen->ResetScrollPositionToBottom();
+    Frames(2);
+    Screen->DisplayCharacterOfferCheckmark("lumi");
+    EXPECT_TRUE(lumi->CheckmarkActive);
+}
+
+TEST_F(TokenEventScreen, TheTimerRowShowsTheEndedPanelOnceASecondOrLessIsLeft) {
+    MakeEvent(ProgressionTokenEventType::None);
+    Event->EndTime = Engine::Clock::Now().AddSeconds(1.5);
+    Screen->GenerateNormalList(Event, {}, {}, nullptr, 0, false, false);
+    Frames();
+    const auto timer = List().GetScrollList().GetCellViewAtDataIndex(2).As<TokenEventTimerRowView>();
+    EXPECT_TRUE(timer->TimerPanel->IsActiveInHierarchy());
+    EXPECT_EQ(timer->TimerText->Content(), "00:01");
+    Engine::Clock::Advance(TimeSpan::FromSeconds(0.6));
+    Frames();
+    EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
+    Engine::Clock::Set(Engine::Clock::Now().AddHours(-1));
+    Frames();
+    EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
+}
+
+TEST_F(TokenEventScreen, AStripPassesOverTheFirstMilestoneAndKeepsItsLastCellForTheOneInProgress) {
+    MakeEvent(ProgressionTokenEventType::None);
+    for (int index = 0; index < 6; ++index) Event->Milestones.push_back(Event->Milestones[index]);
+    Root = Spawn(R"(
+rect: fill
+Canvas:
+ProgressionTokenEventMilestoneView: {Type: Milestones, MilestoneTemplates: [C0, C1, C2, C3, C4], CompletedLines: [D0, D1, D2, D3], NotCompletedLines: [N0, N1, N2, N3]}
+/C$i: {repeat: 5, from: UI/TokenEvent/Rows/MilestoneCell}
+/D$i: {repeat: 4, AtlasImage: }
+/N$i: {repeat: 4, AtlasImage: }
+)");
+    auto& strip = *Root->GetComponent<ProgressionTokenEventMilestoneView>();
+    const auto shown = [&] {
+        std::vector<std::pair<int, MilestoneCellStatus>> cells;
+        for (const auto& cell : strip.MilestoneTemplates)
+            cells.emplace_back(std::stoi("0" + cell->AmountText->Content()), cell->CompletionStatus());
+        return cells;
+    };
+    using enum MilestoneCellStatus;
+    ProgressionTokenEventMilestoneData data;
+    data.MilestoneCells = Cells(2);
+    data.CurrentMilestone = 2;
+    strip.SetData(&data);
+    EXPECT_THAT(shown(), ElementsAre(std::pair(0, Completed), std::pair(300, InProgress), std::pair(400, NotCompleted),
+                                     std::pair(500, NotCompleted), std::pair(600, NotCompleted)));
+    EXPECT_TRUE(strip.CompletedLines[0]->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(strip.CompletedLines[1]->Owner().IsActiveInHierarchy());
+
+    data.MilestoneCells = Cells(9);
+    data.CurrentMilestone = 9;
+    strip.SetData(&data);
+    EXPECT_EQ(shown().back(), std::pair(400, InProgress));
+
+    // A claim of the last cell's milestone: the cell shows the next one, without the check mark's effect.
+    strip.UpdateMilestoneBeforeRewardDialog();
+    EXPECT_EQ(strip.NextMilestoneIndex(), 4);
+    TokenEventMilestoneCellData next;
+    next.CellStatus = InProgress;
+    next.CurrencyType = CurrencyType::GoldBar;
+    next.RewardAmount = 700;
+    strip.UpdateMilestoneAfterRewardDialog(next);
+    EXPECT_EQ(shown().back(), std::pair(700, InProgress));
+    EXPECT_FALSE(strip.MilestoneTemplates.back()->CheckmarkCompleteVFX->IsActiveInHierarchy());
+
+    data.MilestoneCells.resize(5);
+    EXPECT_THROW(strip.SetData(&data), Engine::Error);
 }
 
 } // namespace
