@@ -1,3 +1,4 @@
+#include "data/events/TokenEventData.h"
 #include "desktop/plugins/DesktopActivity.h"
 #include "desktop/plugins/PreferenceStore.h"
 #include "engine/assets/Assets.h"
@@ -13,8 +14,8 @@
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
 
@@ -39,13 +40,13 @@ std::shared_ptr<TokenEventDealCellData> Deal(int price, std::shared_ptr<Reward> 
 /// The token-event screen in the game's frame, with an event made up on the spot.
 class TokenEventScreen : public ToolkitFixture {
 protected:
-    TokenEventScreen() {
+    explicit TokenEventScreen(Vector2 size = {540, 960}, const char* language = "en") {
         Desktop::DesktopActivity::Install();
         Desktop::InstallPreferenceStore();
         NativePlatformContext::Init();
-        Engine::Screen::SetSize(540, 960);
+        Engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Engine::Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
-        LoadLanguage("en");
+        LoadLanguage(language);
         DestroyNow(Root);
         Root = Spawn("/Screen: {from: UI/Kit/Screen, /Canvas/Content/Event: TemplatedScenes/DP_TokenEvent}");
         Frames();
@@ -91,7 +92,7 @@ protected:
     }
 
     void BuildCarnival(int current, int tokens, bool tutorial = false) {
-        MakeEvent(ProgressionTokenEventType::Carnival);
+        if (Event->Milestones.empty()) MakeEvent(ProgressionTokenEventType::Carnival);
         std::vector deals{Deal(5, Gold(50)),   Deal(8, Gold(90)),   Deal(12, Gold(150)),
                           Deal(20, Gold(300)), Deal(30, Gold(500)), Deal(40, Gold(700))};
         Screen->GenerateProgressionList(Event, Cells(current), deals, nullptr, false, current,
@@ -168,6 +169,7 @@ TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterT
     Frames(2);
     Picture("carnival-bottom");
 
+    Event->Milestones.clear();
     BuildCarnival(0, 5);
     EXPECT_TRUE(strip.MilestoneTemplates.back()->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(strip.CheckboxPanel->IsActiveInHierarchy());
@@ -229,7 +231,8 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
     dynamite->Deal->PriceCurrency = CurrencyType::Dynamite;
     Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {}, nullptr, 0, false, false);
     Frames(2);
-    List().GetScrollList().SetScrollPosition(List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
+    List().GetScrollList().SetScrollPosition(
+        List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
     Frames(2);
     const auto first = List().GetScrollList().GetCellViewAtDataIndex(3).As<TokenEventDoubleRowView>();
     const auto second = List().GetScrollList().GetCellViewAtDataIndex(4).As<TokenEventDoubleRowView>();
@@ -321,6 +324,88 @@ ProgressionTokenEventMilestoneView: {Type: Milestones, MilestoneTemplates: [C0, 
     data.MilestoneCells.resize(5);
     EXPECT_THROW(strip.SetData(&data), Engine::Error);
 }
+
+/// The two events of the bundled schedule, in their own pictures and colours, at a phone's, a tablet's and a tall
+/// phone's size, and in a language read from the right and one with its own script.
+class TokenEventScreenLooks : public TokenEventScreen,
+                              public testing::WithParamInterface<std::tuple<Vector2, const char*>> {
+protected:
+    TokenEventScreenLooks() : TokenEventScreen(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void Dress(const BaseTokenEventData& data) {
+        const auto picture = [](const Enterprise::AssetReference& path) {
+            return path.IsValid() ? std::make_shared<CachedSprite>(path.ResourcePath) : nullptr;
+        };
+        Event->Id = data.Id;
+        Event->TokenCreative = picture(data.TokenSprite);
+        Event->TokenIconCreative = picture(data.TokenIconSprite);
+        Event->BackgroundCreative = picture(data.BackgroundSprite);
+        Event->HeaderTitleBackgroundCreative = picture(data.HeaderTitleBackgroundSprite);
+        Event->HeaderTitleTextConfig = TextStyleConfig(data.HeaderTitleTextData);
+        Event->HeaderSubtitleTextConfig = TextStyleConfig(data.HeaderSubtitleTextData);
+        Event->HeaderColor = data.HeaderColor;
+        Event->MoreTextColor = data.MoreTextColor;
+        Event->MoreTextOutlineColor = data.MoreTextOutlineColor;
+        Event->EventFinishedTextColor = data.EventFinishedTextColor;
+        Event->EventFinishedTextOutlineColor = data.EventFinishedTextOutlineColor;
+        Event->DoubleUpTitleTextColor = data.DoubleUpTitleTextColor;
+        Event->DoubleUpTitleTextOutlineColor = data.DoubleUpTitleTextOutlineColor;
+        Event->DoubleUpDescriptionTextColor = data.DoubleUpDescriptionTextColor;
+        Event->DoubleUpDescriptionTextOutlineColor = data.DoubleUpDescriptionTextOutlineColor;
+        Event->DoubleUpMultiplierIconColor = data.DoubleUpMultiplierIconColor;
+        Event->DoubleUpMultiplierIconOutlineColor = data.DoubleUpMultiplierIconOutlineColor;
+        if (const auto* progression = dynamic_cast<const ProgressionTokenEventData*>(&data)) {
+            Event->MainScreenIcon = picture(progression->MainScreenIcon);
+            Event->TokenFillImage = picture(progression->TokenFillImage);
+            Event->TokenGradientTexture = picture(progression->TokenGradientTexture);
+            Event->PartnershipIcon = picture(progression->PartnershipIcon);
+            Event->PartnershipLogoEnabled = Event->PartnershipIcon != nullptr;
+            Event->ProgressBarTextColor = progression->ProgressBarTextColor;
+            Event->ProgressBarTextOutlineColor = progression->ProgressBarTextOutlineColor;
+            Event->HeaderBackgroundColor = progression->HeaderBackgroundColor;
+        }
+        Screen->SetBackground(SpriteOrNone(Event->BackgroundCreative), Event->Type);
+        Screen->SetCurrencyBarIcon(SpriteOrNone(Event->TokenIconCreative));
+        Screen->SetGoButton(*Event);
+    }
+
+    std::string Name(const std::string& event) const {
+        const auto [size, language] = GetParam();
+        return fmt::format("{}-{}x{}-{}", event, size.x, size.y, language);
+    }
+};
+
+TEST_P(TokenEventScreenLooks, BothEventsBuildTheirScreensInTheirOwnLook) {
+    MakeEvent(ProgressionTokenEventType::None);
+    Dress(Engine::Assets::Require<BaseTokenEventData>("Data/TokenEvents/NeonRush"));
+    Screen->SetHeaderGradientColor(Event->HeaderColor);
+    Event->DoubleUpStartTime = TimeSpan::FromHours(18);
+    Event->DoubleUpEndTime = TimeSpan::FromHours(20) + TimeSpan::FromMinutes(30);
+    auto video = std::make_shared<TokenDeal>();
+    video->Type = TokenDealType::Video;
+    Screen->GenerateNormalList(Event, {Deal(5, Gold(250)), Deal(9, std::make_shared<Reward>("dynamite", 5))},
+                               {Deal(15, std::make_shared<Reward>("diamond", 3)), Deal(25, Gold(1500))}, video, 0,
+                               false, true);
+    Frames(3);
+    Picture(Name("neon-rush"));
+    Screen->ResetScrollPositionToBottom();
+    Frames(3);
+    Picture(Name("neon-rush-bottom"));
+    EXPECT_TRUE(List().GetScrollList().GetCellViewAtDataIndex(static_cast<int>(List().Rows().size()) - 1));
+
+    Event->Dispose();
+    Event = std::make_shared<TokenEventConfig>();
+    MakeEvent(ProgressionTokenEventType::Carnival);
+    Dress(Engine::Assets::Require<ReskinnableWorldTokenEventData>("Data/TokenEvents/Carnival"));
+    BuildCarnival(2, 45);
+    Frames(3);
+    Picture(Name("carnival"));
+    EXPECT_EQ(Row()->GetProgressBar().ProgressBarController->AmountText->Content(), "45/30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TokenEventScreenLooks,
+                         testing::Combine(testing::Values(Vector2(540, 960), Vector2(1200, 1500), Vector2(1080, 2400)),
+                                          testing::Values("en", "ar", "ja")));
 
 } // namespace
 
