@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/math/Math.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 
 #include <utility>
 
@@ -26,7 +27,7 @@ bool CarriesOverToNextSegment(SegmentStatus status) {
 
 } // namespace
 
-RunnerStateData::RunnerStateData() {
+RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
     ResetCurrentMissions();
 }
 

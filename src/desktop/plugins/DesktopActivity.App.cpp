@@ -2,6 +2,7 @@
 
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/math/Random.h"
@@ -69,6 +70,7 @@ std::string WebQuery() {
 
 /// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
 /// none. A file that is no JSON document is reported and passed over, as the plugin keeps its last good download.
+/// Relative dates in either are expanded at each delivery, so that timed events are always current.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
     const std::string text = bundled ? bundled->Text : "";
@@ -76,14 +78,14 @@ std::string GridData() {
         try {
             std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
             Json::Value::Parse(document);
-            return document;
+            return ExpandRelativeDates(document, Engine::Clock::Now());
         } catch (const Engine::FormatError& error) {
             fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
                        Configuration.Value(), error.what());
         }
     }
     try {
-        return Json::WithoutComments(text);
+        return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
     } catch (const Engine::FormatError&) {
         // The game reports a document that it cannot read, and goes on.
         return text;
