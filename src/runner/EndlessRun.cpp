@@ -2,6 +2,7 @@
 
 #include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
+#include "dialogs/run/PauseDialogStates.h"
 #include "meta/collection/YardManager.h"
 #include "modes/missions/MissionManager.h"
 #include "runner/session/RunnerManager.h"
@@ -22,6 +23,10 @@ void EndlessRun::Play(BaseHomeState& home, bool restart) const {
 
 void EndlessRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.CurrentMissions = runs.MissionManager->CurrentMissions();
+}
+
+void EndlessRun::GiveUp(GamePausedDialogState& pause) const {
+    pause.GameStateManager->FireAction(GameAction::GameOver);
 }
 
 BaseGameState* EndlessRun::NextState(const RunnerState& state, const RunnerStateData&) const {

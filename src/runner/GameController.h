@@ -77,11 +77,6 @@ struct SideWorldSpawnPointWithRange;
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
 enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
 
-/// In these modes the runner is boosted and bumped instead of crashing, and runs for a finish line.
-constexpr bool IsRaceLike(RunnerMode mode) {
-    return mode == RunnerMode::Race || mode == RunnerMode::TimeTrial || mode == RunnerMode::Survival;
-}
-
 /// Where and how a run begins.
 struct RunStart {
     /// The camera that the intro blends from; none starts in the chase view.

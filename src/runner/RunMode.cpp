@@ -96,6 +96,10 @@ void RunMode::ClearObstaclesOnSaveMe(GameController& game) const {
                         game.LastCollidedObject ? &game.LastCollidedObject->Owner() : nullptr);
 }
 
+void RunMode::GiveUp(GamePausedDialogState&) const {
+    throw Engine::NotSupportedError("A run of the mode {} cannot be given up here", Engine::EnumName(_kind));
+}
+
 BaseDialogState* RunMode::PauseDialog(const RunnerState& state) const {
     return state.DialogStateManager->GamePausedDialogState.Get();
 }

@@ -5,18 +5,39 @@
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
+class GamePausedDialogState;
 class BaseGameState;
 class BaseHomeState;
 class GameAudioEventManager;
 class GameController;
 class RunnerManager;
 class RunnerState;
+class RunnerUiController;
 class WorldConfig;
 class WorldStage;
 enum class TransitionType;
 struct RunStart;
 struct RunnerEntryData;
 struct RunnerStateData;
+
+/// The panels of the HUD that a kind of run shows.
+struct RunHud {
+    /// The score, the multiplier and the gold bars.
+    bool Score = false;
+    /// The tokens of a running token or digging event.
+    bool EventTokens = false;
+    /// The player's place among the racers, as a number and on the map.
+    bool Place = false;
+    bool Time = false;
+    bool Overdrive = false;
+    /// The overdrive button's burst when it fills, which also plays where the button is hidden.
+    bool OverdriveBurst = false;
+    bool Health = false;
+    /// The players left in an arena stage.
+    bool ArenaPlayers = false;
+    bool LavaBar = false;
+    bool ExtractionLoot = false;
+};
 
 /// The rules of one kind of run. The run manager picks the kind's rules when it prepares a run and keeps them in the
 /// run's record, and everything that differs between kinds of run asks them: how home starts one, how it opens, what a
@@ -97,6 +118,14 @@ public:
 
     /// Called by the run state as it opens the pause dialog.
     virtual void OnPause(RunnerState& state) const {}
+    /// The pause dialog's way out of the run. Throws for a kind that the ordinary pause dialog cannot end.
+    virtual void GiveUp(GamePausedDialogState& pause) const;
+
+    // The HUD
+    virtual RunHud Hud() const { return {}; }
+    /// Called by the run state once the HUD has been given the run.
+    virtual void StartHud(RunnerState& state, RunnerUiController& hud) const {}
+    virtual void EndHud(RunnerUiController& hud) const {}
 
     // Crash and continue
     virtual void OnCrash(GameController& game) const {}
@@ -104,6 +133,16 @@ public:
     virtual bool ContinuesOnNewBlock() const { return false; }
     virtual void ClearObstaclesOnSaveMe(GameController& game) const;
     virtual bool StartsTransportsOnContinue() const { return true; }
+
+    // The save-me dialog
+    virtual bool OffersSaveMe() const { return !IsUnattended(); }
+    /// The arena's continues: free ones, then ones paid with tickets, in place of the usual offer.
+    virtual bool ContinuesWithTickets() const { return false; }
+    /// The character's extra lives pay for continues.
+    virtual bool UsesExtraLives() const { return true; }
+    virtual bool ShowsSaveMeTutorial() const { return true; }
+    /// How the analytics name a continue for a video.
+    virtual const char* VideoContinueName() const { return "video"; }
 
     // The end
     virtual void EndRun(GameController& game) const {}

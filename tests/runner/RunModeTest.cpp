@@ -16,18 +16,20 @@ struct Expected {
     bool IsUnattended;
     bool CountsAsRun;
     bool ContinuesOnNewBlock;
+    bool OffersSaveMe;
+    bool UsesExtraLives;
 };
 
 // What the run used to decide by comparing modes, one row per kind.
 constexpr std::array Modes{
-    Expected{RunnerMode::InfiniteRun, IntroType::Short, true, false, false, true, false},
-    Expected{RunnerMode::Race, IntroType::Multiplayer, false, true, false, true, false},
-    Expected{RunnerMode::TimeTrial, IntroType::Multiplayer, false, true, false, true, false},
-    Expected{RunnerMode::Survival, IntroType::Multiplayer, false, true, false, true, false},
-    Expected{RunnerMode::FloorIsLava, IntroType::None, false, false, false, true, true},
-    Expected{RunnerMode::Extraction, IntroType::Multiplayer, false, false, false, true, false},
-    Expected{RunnerMode::ObstacleArena, IntroType::Short, false, false, false, false, false},
-    Expected{RunnerMode::PathTraining, IntroType::None, false, false, true, true, false},
+    Expected{RunnerMode::InfiniteRun, IntroType::Short, true, false, false, true, false, true, true},
+    Expected{RunnerMode::Race, IntroType::Multiplayer, false, true, false, true, false, true, true},
+    Expected{RunnerMode::TimeTrial, IntroType::Multiplayer, false, true, false, true, false, true, true},
+    Expected{RunnerMode::Survival, IntroType::Multiplayer, false, true, false, true, false, false, true},
+    Expected{RunnerMode::FloorIsLava, IntroType::None, false, false, false, true, true, true, false},
+    Expected{RunnerMode::Extraction, IntroType::Multiplayer, false, false, false, true, false, true, true},
+    Expected{RunnerMode::ObstacleArena, IntroType::Short, false, false, false, false, false, true, false},
+    Expected{RunnerMode::PathTraining, IntroType::None, false, false, true, true, false, false, true},
 };
 
 TEST(RunModeTest, EachKindHasItsOwnRules) {
@@ -41,6 +43,9 @@ TEST(RunModeTest, EachKindHasItsOwnRules) {
         EXPECT_EQ(mode.IsUnattended(), expected.IsUnattended);
         EXPECT_EQ(mode.CountsAsRun(), expected.CountsAsRun);
         EXPECT_EQ(mode.ContinuesOnNewBlock(), expected.ContinuesOnNewBlock);
+        EXPECT_EQ(mode.OffersSaveMe(), expected.OffersSaveMe);
+        EXPECT_EQ(mode.UsesExtraLives(), expected.UsesExtraLives);
+        EXPECT_EQ(mode.ShowsSaveMeTutorial(), expected.UsesExtraLives);
         EXPECT_EQ(mode.AllowsBanner(), expected.Kind != RunnerMode::FloorIsLava);
     }
 }

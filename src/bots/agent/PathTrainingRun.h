@@ -13,6 +13,7 @@ public:
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     IntroType Intro() const override { return IntroType::None; }
     bool IsUnattended() const override { return true; }
+    RunHud Hud() const override { return {.OverdriveBurst = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
 };
 

@@ -127,7 +127,7 @@ int RunnerStateData::RunDurationMs() const {
 }
 
 bool RunnerStateData::AreConsumablesAtStartSupported() const {
-    return Mode == RunnerMode::Race || Mode == RunnerMode::TimeTrial || Mode == RunnerMode::Survival;
+    return RunMode->IsRaceLike();
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,8 @@
 #include "events/lava/FloorIsLavaRun.h"
 
+#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
+#include "dialogs/run/PauseDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "runner/GameController.h"
 #include "runner/placeables/PlaceableObject.h"
@@ -32,6 +34,20 @@ void FloorIsLavaRun::OnCheckpoint(GameController& game) const {
 void FloorIsLavaRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
     state.UiController()->TryUpdateFloorIsLavaProgressBar(state.FloorIsLavaManager->GetCurrentTokensAmount() +
                                                           run.LavaTokensCollected);
+}
+
+void FloorIsLavaRun::GiveUp(GamePausedDialogState& pause) const {
+    pause.GameStateManager->FireAction(GameAction::OpenLavaProgression);
+}
+
+void FloorIsLavaRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
+    const FloorIsLavaManager& lava = *state.FloorIsLavaManager;
+    hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
+                             lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
+}
+
+void FloorIsLavaRun::EndHud(RunnerUiController& hud) const {
+    hud.TryDeInitFloorIsLavaUi();
 }
 
 BaseGameState* FloorIsLavaRun::NextState(const RunnerState& state, const RunnerStateData& run) const {

@@ -18,6 +18,12 @@ public:
     void OnCheckpoint(GameController& game) const override;
     void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
     bool ContinuesOnNewBlock() const override { return true; }
+    bool UsesExtraLives() const override { return false; }
+    bool ShowsSaveMeTutorial() const override { return false; }
+    void GiveUp(GamePausedDialogState& pause) const override;
+    RunHud Hud() const override { return {.LavaBar = true}; }
+    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
+    void EndHud(RunnerUiController& hud) const override;
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "floor-is-lava"; }
     void OnSettle(RunnerState& state, RunnerStateData& run) const override;

@@ -18,6 +18,11 @@
 
 namespace Korvalen::Brisklane {
 
+void ObstacleArenaRun::Leave(ObstacleArenaManager& arena, BrskGameStateManager& gameStates) {
+    arena.HandlePlayerCrashed();
+    gameStates.FireAction(GameAction::ObstacleArena);
+}
+
 void ObstacleArenaRun::Play(BaseHomeState& home, bool) const {
     home.TryPlayingObstacleArenaYardOutroAnimation();
 }
@@ -105,6 +110,10 @@ BaseGameState* ObstacleArenaRun::NextState(const RunnerState& state, const Runne
 
 BaseDialogState* ObstacleArenaRun::PauseDialog(const RunnerState& state) const {
     return state.DialogStateManager->ObstacleArenaPauseDialogState.Get();
+}
+
+void ObstacleArenaRun::GiveUp(GamePausedDialogState& pause) const {
+    Leave(*pause.ObstacleArenaManager, *pause.GameStateManager);
 }
 
 void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState) const {

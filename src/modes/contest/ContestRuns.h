@@ -21,6 +21,7 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnPause(RunnerState& state) const override;
+    RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "timetrial"; }
     void PayResult(RunnerManager& runs) const override;
@@ -33,6 +34,8 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnFinishLine(GameController& game) const override;
+    bool OffersSaveMe() const override { return false; }
+    RunHud Hud() const override { return {.Health = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "survival"; }
     void PayResult(RunnerManager& runs) const override;

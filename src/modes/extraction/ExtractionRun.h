@@ -16,6 +16,8 @@ public:
     bool TryPauseTutorialOnTrigger(GameController& game) const override;
     void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
     bool StartsTransportsOnContinue() const override { return false; }
+    const char* VideoContinueName() const override { return "continue-run-extraction"; }
+    RunHud Hud() const override { return {.ExtractionLoot = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     BaseDialogState* PauseDialog(const RunnerState& state) const override;
     const char* AdReportName() const override { return "extraction"; }

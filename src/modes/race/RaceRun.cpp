@@ -2,6 +2,7 @@
 
 #include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
+#include "dialogs/run/PauseDialogStates.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"
@@ -17,6 +18,10 @@ namespace Korvalen::Brisklane {
 
 void RaceLikeRun::Play(BaseHomeState& home, bool restart) const {
     home.OpenConsumableSelectionUi(Kind(), restart);
+}
+
+void RaceLikeRun::GiveUp(GamePausedDialogState& pause) const {
+    pause.GameStateManager->FireAction(GameAction::Home);
 }
 
 WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {

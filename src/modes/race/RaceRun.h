@@ -14,6 +14,7 @@ public:
     bool IsRaceLike() const override { return true; }
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
+    void GiveUp(GamePausedDialogState& pause) const override;
 };
 
 /// A race against bots that replay recorded runs, on one of the race world's tracks.
@@ -27,6 +28,7 @@ public:
     void StartStreaming(GameController& game) const override;
     void StartRecording(GameController& game) const override;
     bool HasRaceBots() const override { return true; }
+    RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "race"; }

@@ -180,9 +180,7 @@ void RunnerState::SetUpHud() {
     hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
     hud.SetTokenEventIcon(tokenIcon);
 
-    const auto& lava = *FloorIsLavaManager;
-    hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
-                             lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
+    Run().RunMode->StartHud(*this, hud);
     hud.TryInitExtractionModePanel();
 }
 

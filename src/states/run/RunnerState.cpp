@@ -290,7 +290,7 @@ void RunnerState::OnExit(BaseGameState* nextState, const Payload& data) {
     game->OnLevelBlockChanged.Remove(this, &RunnerState::OnLevelBlockChanged);
 
     UiController()->EndRun();
-    UiController()->TryDeInitFloorIsLavaUi();
+    Run().RunMode->EndHud(*UiController());
     CommonGameState::OnExit(nextState, data);
     TutorialHandHelper::TrySwitchToTutorialHand(false);
 }
