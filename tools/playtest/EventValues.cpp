@@ -3,6 +3,7 @@
 #include "events/RunnerReskinManager.h"
 #include "events/token/TokenEventManager.h"
 #include "playtest/Extensions.h"
+#include "runner/GameController.h"
 
 // The timed events as the player meets them: which token event runs, until when, and how the run is dressed.
 namespace Korvalen::Playtest {
@@ -16,8 +17,15 @@ TokenEventManager* TokenEvents() {
 
 /// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
 /// its end on the local clock, "token-event.milestone" the rung being climbed and "token-event.pending" the id of a
-/// different event that waits for the player to come home.
+/// different event that waits for the player to come home. "token-event.run-spawned" and "token-event.run-collected"
+/// count the tokens that the run has offered and the runner has taken.
 Reading ReadTokenEvent(std::string_view key) {
+    const auto game = GameController::Instance();
+    if (key == "run-spawned" || key == "run-collected") {
+        if (!game || !game->RunnerStateData) return std::nullopt;
+        const RunnerStateData& run = *game->RunnerStateData;
+        return std::to_string(key == "run-spawned" ? run.TokensSpawned : run.TokensCollected);
+    }
     TokenEventManager* events = TokenEvents();
     if (!events || !events->Configuration()) return std::nullopt;
     const TokenEventConfig& event = *events->Configuration();

@@ -1,6 +1,7 @@
 #include "events/token/TokenEventManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppSession.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -23,11 +24,6 @@ constexpr const char* FlowersColoredKey = "ProgressionTokenEventFlowersColoredKe
 constexpr const char* MaterialSetKey = "ProgressionTokenEventMaterialSetKey";
 constexpr const char* CachedStartDateKey = "ProgressionTokenEventCachedProgressionEventStartDate";
 constexpr const char* GoButtonHandKey = "TokenEventManager.ShowGoButtonTutorialHand";
-
-int& VideoOfferSequenceNumber() {
-    static int number = 0;
-    return number;
-}
 
 } // namespace
 
@@ -245,14 +241,14 @@ void TokenEventManager::TakeCharacterUnlockCurrency(CurrencyAccount& account, in
 // Analytics
 
 void TokenEventManager::AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint) {
-    if (eventId == "object-show") VideoOfferSequenceNumber() = 1;
+    if (eventId == "object-show") RewardWatchVideoDialogState::VideoOfferSeqNum() = 1;
     JSONClass data;
     const bool doubler = DoublerRouletteEventManager && DoublerRouletteEventManager->IsActive();
     data["offerType"] = premium ? "premium" : doubler ? "doubler" : "normal";
     data["tokenEvent"] = GetTokenEventStringAnalytics();
     BigQueryEventBuilder::Create("video-offers", eventId)
         .SetP2("random-reward")
-        .SetP3(VideoOfferSequenceNumber())
+        .SetP3(RewardWatchVideoDialogState::VideoOfferSeqNum())
         .SetP5(entryPoint)
         .SetCustomData(data.ToString())
         .Add();
