@@ -53,8 +53,8 @@ void DeveloperMenuSettingsPage::Build() {
     }
     AddFloatSlider("Opacity", GetOpacity(), minimum, maximum, 2, SliderCallbackMode::OnChange, [](float value) {
         if (const Ref<DeveloperMenuComponent> menu = DeveloperMenuComponent::Instance()) menu->SetOpacity(value);
-    });
-    AddToggle("Click Through", false, [](bool) {});
+    })->ObjectName = "opacity";
+    AddToggle("Click Through", false, [](bool) {})->ObjectName = "click-through";
 }
 
 } // namespace Korvalen::DeveloperMenu

@@ -145,11 +145,9 @@ void BrskDebugPage::RenderItem(const ItemPointer& item, bool spacerAfterChoice) 
     };
     switch (item->Kind) {
     case Kind::Action: {
-        const std::weak_ptr<Item> weakItem = item;
-        AddButton(item->Title, [this, weakPage, weakItem] {
-            const auto page = weakPage.lock();
-            const auto pressed = weakItem.lock();
-            if (page && pressed) Press(pressed);
+        // The element holds its item until the page builds again.
+        AddButton(item->Title, [this, weakPage, item] {
+            if (const auto page = weakPage.lock()) Press(item);
         })->ObjectName = item->UniqueKey;
         break;
     }
