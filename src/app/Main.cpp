@@ -43,6 +43,7 @@
 #include "player/ItemConfigManager.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -251,6 +252,7 @@ void Main::CleanUserData() {
     DialogStateManager->ClearAllRewardDialogs();
     CurrencyManager->RestoreState(BrskUserCurrencyStateManager->ResetCurrencyState(), true);
     TutorialManager->ResetAllTutorials();
+    UserDifficultyManager->Restore();
     PersistenceManager->Save(PersistenceType::Disk);
 }
 

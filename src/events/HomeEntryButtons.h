@@ -6,8 +6,11 @@
 #include "engine/scene/Component.h"
 
 namespace Korvalen::Engine {
+class Animator;
+class Image;
 class RectTransform;
 class Sprite;
+class Text;
 } // namespace Korvalen::Engine
 
 namespace Korvalen::Enterprise {
@@ -16,31 +19,72 @@ class ManualNewsManager;
 
 namespace Korvalen::Brisklane {
 
+class AtlasImage;
 class CachedSprite;
+class GameActionButtonPlus;
+class HomeButtonPopupController;
 struct FloorIsLavaThemeConfig;
 
-/// Base of the home screen's buttons for timed events and modes. They start hidden.
+/// Base of the home screen's buttons for timed events and modes: a button, and optionally a countdown and a mark. They
+/// start hidden, and the home screen shows them. With an end time set, one counts down each frame by the device's
+/// local clock, once the texts are loaded, and hides itself when less than a second is left.
 class HomeEntryButton : public Engine::Component {
 public:
+    Ref<GameActionButtonPlus> Button;
+    Ref<Engine::Text> TimerText;
+    Ref<Engine::SceneObject> NotificationIcon;
+
     void SetGameAction(GameAction action);
     void SetVisibility(bool visible);
+    bool IsVisible() const;
     /// By the device's local clock.
     void SetTimerEndTime(DateTime endTime);
+    std::optional<DateTime> TimerEndTime() const { return _endTime; }
     void SetNotificationIconVisible(bool visible);
+
+protected:
+    void OnFrame() override;
+    virtual void UpdateCountdown();
+
+private:
+    std::optional<DateTime> _endTime;
 };
 
 /// One that has a bubble, which tells why it is locked or that something is new.
 class HomeEntryButtonWithPopup : public HomeEntryButton {
 public:
+    Ref<HomeButtonPopupController> Popup;
+
     void Init();
     void DeInit();
     void ShowPopupLocked();
     void ShowPopupNewEvent();
 };
 
+/// The running token event's button: its picture, which wobbles a little after it appears, its countdown, a glow in
+/// its colour, and an ad label when the event says so. It opens the event's screen.
 class TokenEventButtonController : public HomeEntryButton {
 public:
+    static constexpr float TokenWobbleDelay = 4;
+    static constexpr float TimerWobbleDelay = 4.1f;
+
+    Ref<Engine::Image> Image;
+    Ref<Engine::Animator> AnimatorToken;
+    Ref<Engine::Animator> AnimatorTimer;
+    Ref<AtlasImage> Glow;
+    Ref<Engine::SceneObject> AdLabel;
+
+    /// Nothing happens while the button is hidden. A picture that it shows already keeps its wobble and glow, but the
+    /// end date is always taken, so that the countdown follows the event into its next window.
     void SetData(CachedSprite& image, DateTime endDate, std::optional<Color> glowColor, bool showAdLabel);
+    void SetData(Engine::Sprite* image, DateTime endDate, std::optional<Color> glowColor, bool showAdLabel);
+    void RegisterClickOnTokenEventButton();
+
+private:
+    Engine::Task<> StartWobbling(Ref<Engine::Animator> animator, float delay);
+
+    Engine::Task<> _tokenWobble;
+    Engine::Task<> _timerWobble;
 };
 
 class CascadeOfferHomeButtonController : public HomeEntryButton {

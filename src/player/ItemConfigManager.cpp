@@ -43,10 +43,13 @@ void ItemConfigManager::RejectEntry(const CdnItemConfiguration& entry, std::stri
 
 void ItemConfigManager::UpdateItemConfigurationsCache(const std::string& type, const std::string& url,
                                                       const std::string& hash) {
-    if (const auto cached = ItemConfigCache->TryToGetCachedItems(url, type))
+    if (const auto cached = ItemConfigCache->TryToGetCachedItems(url, type)) {
+        // A file that the cache has is no longer waiting for a retry.
+        _failedRequests.Remove(url);
         OnItemConfigCacheUpdate.Raise(type, cached);
-    else
+    } else {
         DownloadAndCacheItems(std::make_shared<ItemConfig>(type, url), hash);
+    }
 }
 
 Engine::Task<> ItemConfigManager::DownloadAndCacheItems(std::shared_ptr<ItemConfig> config, std::string backendHash) {
@@ -73,7 +76,8 @@ void ItemConfigManager::MarkRequestAsFailed(const ItemConfig& config, const std:
 
 void ItemConfigManager::RetryAllFailedRequests() {
     for (const auto& [url, request] : OrderedMap(_failedRequests)) {
-        if (request.NumberOfFails >= MaxDownloadAttempts || request.Processing) return;
+        // One file that has failed too often, or is under way, holds up none of the others.
+        if (request.NumberOfFails >= MaxDownloadAttempts || request.Processing) continue;
         _failedRequests[url].Processing = true;
         UpdateItemConfigurationsCache(request.Type, url, request.Hash);
     }

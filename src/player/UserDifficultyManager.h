@@ -20,10 +20,12 @@ public:
     /// May stay unset.
     Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
 
-    /// The ranking as of start-up or of being ranked, for code that has no manager.
+    /// The ranking of the record in force, for code that has no manager.
     static UserDifficulty StaticDifficultyRaking();
 
     void Init();
+    /// Takes the ranking of a record that was restored or reset.
+    void Restore() { Init(); }
     UserDifficulty DifficultyRanking() const;
     void SetDifficultyRanking(UserDifficulty ranking);
 

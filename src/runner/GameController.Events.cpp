@@ -9,6 +9,7 @@
 #include "engine/core/math/Random.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/boosts/SpeedEffects.h"
@@ -71,32 +72,18 @@ void GameController::OnRunnerTriggerEnter(RunnerTriggerType type, CollidableObje
 
 void GameController::OnTutorialTrigger() {
     const Brisklane::RunnerStateData& run = *RunnerStateData;
-    if (!run.IsGameTutorialDone)
-        RunnerTutorialController->TryToPauseTutorialStepOnCollision();
-    else if (Mode() == RunnerMode::Extraction && !run.IsExtractionPointTutorialDone)
-        ExtractionPointTutorialController->TryToPauseTutorialStepOnCollision();
-    else if (!run.IsBossFightTutorialDone)
-        BossFightTutorialController->TryToPauseTutorialStepOnCollision();
+    if (!run.IsGameTutorialDone) return RunnerTutorialController->TryToPauseTutorialStepOnCollision();
+    if (RunMode().TryPauseTutorialOnTrigger(*this)) return;
+    if (!run.IsBossFightTutorialDone) BossFightTutorialController->TryToPauseTutorialStepOnCollision();
 }
 
 void GameController::OnCheckpointTriggerEnter() {
-    if (Mode() != RunnerMode::FloorIsLava) return;
-    UiController->TryIncreaseDifficulty(++RunnerStateData->Difficulty);
-    for (const auto& placeable : PlaceablesForUpdate) placeable->OnCheckpointTriggerEnter();
+    RunMode().OnCheckpoint(*this);
 }
 
 void GameController::OnRaceFinish() {
-    RaceData& race = RunnerStateData->RaceData;
-    race.GameTimeAtFinish = GameTime::Time();
-    if (Mode() == RunnerMode::ObstacleArena) {
-        StartObstacleArenaRunEndSequenceIfNeeded();
-    } else {
-        if (Mode() == RunnerMode::Survival) {
-            race.DidBeatSurvival = !CharacterPathKinematics->GameOver;
-            ++race.NumberOfSurvivalCheckpointPassed;
-        }
-        FinishLineSequenceController->StartSequence();
-    }
+    RunnerStateData->RaceData.GameTimeAtFinish = GameTime::Time();
+    RunMode().OnFinishLine(*this);
     UiController->HideUi();
 }
 
@@ -140,7 +127,7 @@ void GameController::OnIntroStart() {
 
 void GameController::OnIntroEnd() {
     if (const auto hooks = StartWorld->DefaultWorldController) hooks->OnIntroEnd();
-    if (Mode() != RunnerMode::ObstacleArena) TryActivateTransports(false);
+    if (RunMode().StartsTransportsAfterIntro()) TryActivateTransports(false);
     VfxController->VanSmokeController->Reset();
 }
 

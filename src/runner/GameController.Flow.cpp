@@ -18,6 +18,7 @@
 #include "modes/missions/BaseMissionController.h"
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
@@ -50,10 +51,7 @@ void GameController::OnCrash() {
     ForEachMission([](BaseMissionController& mission) { mission.OnCrash(); });
     RobberController->OnCrash();
     UiController->OnCrash();
-    if (Mode() == RunnerMode::ObstacleArena) {
-        ObstacleArenaCrashFreezeActive = true;
-        Pause(false);
-    }
+    RunMode().OnCrash(*this);
     _hasCrashed = true;
 }
 
@@ -90,7 +88,7 @@ void GameController::SetHeadStartFadesPaused(bool paused) {
 }
 
 void GameController::OnFocusChanged(bool focus) {
-    if (focus || Paused || (RunnerStateData && Mode() == RunnerMode::PathTraining)) return;
+    if (focus || Paused || (RunnerStateData && RunMode().IsUnattended())) return;
     if (const auto states = BrskGameStateManager::Instance()) states->FireAction(GameAction::Pause);
 }
 
@@ -101,7 +99,7 @@ void GameController::PayToContinue(const Ref<CharacterInstance>& character) {
     UiController->PayToContinue();
 
     Brisklane::CharacterPathKinematics& runner = *CharacterPathKinematics;
-    const bool isLava = Mode() == RunnerMode::FloorIsLava;
+    const bool isLava = RunMode().ContinuesOnNewBlock();
     const bool isFlying = runner.IsInJetPack();
     runner.GameOver = false;
     CharacterAnimationController->PayToContinue(isFlying);
@@ -113,22 +111,12 @@ void GameController::PayToContinue(const Ref<CharacterInstance>& character) {
     BossFightController->PayToContinue();
     VfxController->Stop();
     _hasCrashed = false;
-    if (Mode() != RunnerMode::Extraction && !isFlying) TryActivateTransports(false);
+    if (RunMode().StartsTransportsOnContinue() && !isFlying) TryActivateTransports(false);
     CharacterAnimationController->SetAnimationBucket(character->CharacterCustomizationData->EarsHidden);
 }
 
 void GameController::ClearObstaclesOnSaveMe() {
-    constexpr float ClearSeconds = 3;
-    if (Mode() == RunnerMode::ObstacleArena) {
-        ClearObstacleArenaCrashObstacles();
-    } else {
-        WorldStage* stage = CurrentWorld().GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
-        if (Mode() == RunnerMode::FloorIsLava && stage && stage->LevelBlock)
-            TryReplaceNextFloorIsLavaLevelBlock(CurrentWorld(), *stage);
-        else
-            ClearObstacles(ClearSeconds * CharacterPathKinematics->RunningSpeed, *ActiveLevelBlockBehaviour,
-                           LastCollidedObject ? &LastCollidedObject->Owner() : nullptr);
-    }
+    RunMode().ClearObstaclesOnSaveMe(*this);
     CharacterPathKinematics->ResetMissionLogicFromCurrentPosition();
 }
 
@@ -169,7 +157,7 @@ void GameController::EndRun() {
     rig.SetDefaultScales(true);
     rig.SetRunningMode(false);
     CharacterAnimationController->EndRun(run.SelectedTransportType);
-    if (Mode() == RunnerMode::ObstacleArena) DetachSelectedTransportForObstacleArena();
+    RunMode().EndRun(*this);
 
     ForEachMission([](BaseMissionController& mission) { mission.EndRun(); });
     BossFightController->EndRun();
@@ -177,7 +165,6 @@ void GameController::EndRun() {
     MeshInstancing::Instance()->TargetCamera = nullptr;
     EnvironmentShaderController->EndRun();
     GameAudioEventManager->ActivateAudioListener(0);
-    if (Mode() == RunnerMode::Race && MultiplayerManager) MultiplayerManager->EndRun();
 
     ForEachMission([this](BaseMissionController& mission) { mission.OnMissionComplete.RemoveAll(this); });
     RunnerReskinManager->IncreaseNumberOfRuns();

@@ -16,6 +16,7 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/missions/BaseMissionController.h"
 #include "modes/race/MultiplayerManager.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/VfxController.h"
@@ -70,7 +71,7 @@ void GameController::StartRun(const RunStart& start, Brisklane::RunnerStateData&
     StartRecording();
 
     InSaveMe = ObstacleArenaCrashFreezeActive = _hasCrashed = false;
-    if (run.IsCustomStartWorld || Mode() == RunnerMode::Extraction) TryAttachStartWorldTransport();
+    if (run.IsCustomStartWorld || RunMode().AttachesStartWorldTransport()) TryAttachStartWorldTransport();
 }
 
 void GameController::BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerConfiguration& configuration,
@@ -78,11 +79,7 @@ void GameController::BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerC
     static_cast<RunManagers&>(*this) = managers;
     RunnerStateData = &run;
     RunnerConfiguration = &configuration;
-    if (Mode() == RunnerMode::Race) {
-        MultiplayerManager->IsMultiplayer = true;
-        if (!CharacterPathKinematics->MultiplayerManager)
-            CharacterPathKinematics->MultiplayerManager = MultiplayerManager;
-    }
+    RunMode().Bind(*this);
 
     if (run.OverrideSelectedCharacterId.empty()) return;
     if (!Character3DManager->IsCharacterLoaded(run.OverrideSelectedCharacterId)) _destroyTempSelectedCharacter = true;
@@ -123,7 +120,7 @@ void GameController::PrepareStartWorld(TransportType transportType) {
 
 void GameController::StartPlayer(const RunStart& start) {
     const Brisklane::RunnerStateData& run = *RunnerStateData;
-    const IntroType introType = Mode() == RunnerMode::ObstacleArena ? IntroType::None : run.IntroType;
+    const IntroType introType = RunMode().PlayerIntro(run);
     PositionOffset = start.LanePosition;
 
     CharacterPathKinematics->ResetInput();
@@ -143,12 +140,12 @@ void GameController::ResetRunCounters() {
 
     _obstacleArenaEliminatedPlayerUpdateTimer = 0;
     ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
-    ObstacleArenaBotsEnabled = Mode() == RunnerMode::ObstacleArena && ObstacleArenaManager->AreBotsEnabled();
+    ObstacleArenaBotsEnabled = false;
 }
 
 void GameController::StartTutorials() {
     RunnerTutorialController->Init(UiController, CharacterPathKinematics, this);
-    if (Mode() != RunnerMode::PathTraining) RunnerTutorialController->StartTutorial();
+    if (!RunMode().IsUnattended()) RunnerTutorialController->StartTutorial();
     BossFightTutorialController->Init(UiController, CharacterPathKinematics, this);
     ExtractionPointTutorialController->Init(UiController, CharacterPathKinematics, this);
 }
@@ -158,25 +155,12 @@ void GameController::InitObstacleArenaController() {
     ObstacleArenaController->Init(*CharacterManager, *Character3DManager, *ObstacleArenaManager, bots,
                                   StartWorld->NumberOfLanes, CharacterPathKinematics->LaneWidth);
     ObstacleArenaController->BotCrashed.RemoveAll(this);
-    if (Mode() == RunnerMode::ObstacleArena)
-        ObstacleArenaController->BotCrashed.Add(this, &GameController::OnObstacleArenaBotCrashed);
 }
 
 void GameController::StartStreaming() {
-    const Brisklane::RunnerStateData& run = *RunnerStateData;
     WorldStreamingController->StartRun(StartWorld);
     VfxController->Initialize(*Character().CharacterData, *TokenEventManager);
-
-    switch (Mode()) {
-    case RunnerMode::Race: WorldStreamingController->SetRandomRaceTrackIndex(); break;
-    case RunnerMode::TimeTrial:
-    case RunnerMode::Survival: WorldStreamingController->SetStartStageIndex(run.RaceData.TrackIndex); break;
-    case RunnerMode::ObstacleArena:
-        if (run.ForcedWorldStageIndex >= 0) WorldStreamingController->SetStartStageIndex(run.ForcedWorldStageIndex);
-        PrepareObstacleArena();
-        break;
-    default: break;
-    }
+    RunMode().StartStreaming(*this);
 }
 
 void GameController::StartEnvironment(Vector3 startPosition) {
@@ -196,40 +180,25 @@ void GameController::StartEnvironment(Vector3 startPosition) {
 
 void GameController::StartOpening(const RunStart& start) {
     const Brisklane::RunnerStateData& run = *RunnerStateData;
-    if (Mode() != RunnerMode::PathTraining)
+    if (!RunMode().IsUnattended())
         RobberController->StartRun(run.ActiveCharacter, start.CharacterPosition, run.IntroType,
                                    StartWorld->CharacterIntroZOffset);
     SideWorld = nullptr;
     SpawnPoint::SpawnPointLastHashId() = 0;
 
-    if (Mode() == RunnerMode::ObstacleArena) {
-        StartObstacleArenaAirDrop();
-    } else {
-        Character().CharacterAnimationEvents->OnIntroStart.Add(this, &GameController::OnIntroStart);
-        PlayIntro(true);
-    }
-    RobberController->Owner().SetActive(Mode() == RunnerMode::InfiniteRun && StartWorld->RobberActive);
-    StartCamera(start);
+    RunMode().StartOpening(*this);
+    RobberController->Owner().SetActive(RunMode().IsEndless() && StartWorld->RobberActive);
+    RunMode().StartCamera(*this, start);
 }
 
-void GameController::StartCamera(const RunStart& start) {
-    const Vector3 position = CharacterPathKinematics->WorldSpacePosition;
-    if (Mode() != RunnerMode::ObstacleArena) {
-        CameraFollowPlayer->StartRun(start.BlendCamera, IntroController->GetCameraTransform(), *StartWorld, position,
-                                     CharacterPathKinematics->WorldspaceRotation);
-        return;
-    }
-
-    // The players come down by parachute, and the camera comes down with them.
-    CameraFollowPlayer->StartRun(nullptr, nullptr, *StartWorld, position, CharacterPathKinematics->WorldspaceRotation);
-    const Brisklane::ObstacleArenaController& arena = *ObstacleArenaController;
-    CameraFollowPlayer->StartHeightBlend(position.y, CharacterPathKinematics->GroundWorldSpacePosition.y,
-                                         arena.AirDropSpawnHeight / arena.AirDropFallSpeed);
+void GameController::StartIntro() {
+    Character().CharacterAnimationEvents->OnIntroStart.Add(this, &GameController::OnIntroStart);
+    PlayIntro(true);
 }
 
 void GameController::PlayIntro(bool firstFrameOnly) {
     IntroController->Play(CharacterTransform().Position(), RunnerStateData->IntroType, StartWorld->IntroIndex,
-                          firstFrameOnly, Mode() == RunnerMode::InfiniteRun, RunnerStateData->SelectedTransportType);
+                          firstFrameOnly, RunMode().IsEndless(), RunnerStateData->SelectedTransportType);
 }
 
 void GameController::StartRecording() {
@@ -245,7 +214,7 @@ void GameController::StartRecording() {
     run.DetailedPassedSegments.clear();
 
     MeshInstancing::Instance()->TargetCamera = CameraFollowPlayer->Camera;
-    if (Mode() == RunnerMode::Race) MultiplayerManager->StartRun(WorldStreamingController->CurrentStageIndex);
+    RunMode().StartRecording(*this);
 
     FinishLineSequenceController->StartRun();
     ObstacleArenaRunEndSequenceController->StartRun();

@@ -5,6 +5,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/UniverseConfig.h"
@@ -50,7 +51,7 @@ bool GameController::MustWaitForGear(const CharacterPropsController& props) {
 }
 
 bool GameController::AreTransportsForbidden() const {
-    return Mode() == RunnerMode::ObstacleArena && !ObstacleArenaManager->CanUseTransports();
+    return RunMode().ForbidsTransports(*this);
 }
 
 void GameController::StartBoarding() {

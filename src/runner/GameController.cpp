@@ -15,6 +15,7 @@
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -258,7 +259,7 @@ void GameController::UpdatePlayer(float deltaTime) {
     EnvironmentShaderController->UpdateEnvironment(CharacterTransform().Forward(), position,
                                                    CharacterPathKinematics->GameOver);
     CharacterPathKinematics->UpdateCamera();
-    if (Mode() == RunnerMode::InfiniteRun) CalculateScore(PreviousWorldSpacePosition, position);
+    if (RunMode().IsEndless()) CalculateScore(PreviousWorldSpacePosition, position);
 }
 
 void GameController::UpdateWorld(float deltaTime) {
@@ -306,7 +307,7 @@ void GameController::ActivateSaveMeIAP() {
 }
 
 void GameController::ForceSwitchWorldDebug() {
-    if (Mode() == RunnerMode::InfiniteRun && !IsInMainWorld())
+    if (RunMode().IsEndless() && !IsInMainWorld())
         WorldStreamingController->ForceWorldExit = true;
     else
         ForceTransition = true;

@@ -54,6 +54,7 @@ class ProjectileController;
 class RacoonChaseWorldController;
 class RobberController;
 class RunnerInputController;
+class RunMode;
 class RunnerPathAgentController;
 class RunnerTutorialController;
 class RunnerUiController;
@@ -75,11 +76,6 @@ struct SideWorldSpawnPointWithRange;
 
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
 enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
-
-/// In these modes the runner is boosted and bumped instead of crashing, and runs for a finish line.
-constexpr bool IsRaceLike(RunnerMode mode) {
-    return mode == RunnerMode::Race || mode == RunnerMode::TimeTrial || mode == RunnerMode::Survival;
-}
 
 /// Where and how a run begins.
 struct RunStart {
@@ -191,6 +187,8 @@ public:
     void OnUpdate() override;
 
     RunnerMode Mode() const { return RunnerStateData->Mode; }
+    /// The rules of the current run's kind.
+    const Brisklane::RunMode& RunMode() const { return *RunnerStateData->RunMode; }
     WorldConfig& CurrentWorld() const;
     bool IsInMainWorld() const;
     bool IsInBossFight() const;
@@ -260,7 +258,15 @@ public:
     float GetAverageRanking() const;
     float GetTrackLength(RunnerMode mode) const;
 
+    /// Plays the intro from its first frame, and the rest once the character's animation starts it.
+    void StartIntro();
+
     // The obstacle arena
+    void PrepareObstacleArena();
+    void StartObstacleArenaAirDrop();
+    void OnObstacleArenaBotCrashed();
+    void StartObstacleArenaRunEndSequenceIfNeeded();
+    void DetachSelectedTransportForObstacleArena();
     void OnObstacleArenaRunEndAnimationExit();
     void OnObstacleArenaBotOutroAnimationEnd();
     void BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage);
@@ -396,7 +402,6 @@ private:
     void StartStreaming();
     void StartEnvironment(Vector3 startPosition);
     void StartOpening(const RunStart& start);
-    void StartCamera(const RunStart& start);
     void StartRecording();
     void PlayIntro(bool firstFrameOnly);
 
@@ -478,15 +483,10 @@ private:
     bool TryMovePlayerByRouteAgent(float deltaTime);
 
     // The obstacle arena
-    void PrepareObstacleArena();
     void StartObstacleArenaBots();
-    void StartObstacleArenaAirDrop();
     void TryUpdateEliminatedPlayerNumberForObstacleArena();
-    void OnObstacleArenaBotCrashed();
-    void StartObstacleArenaRunEndSequenceIfNeeded();
     void ApplyRunnerPathTimedObstacleWorldPose();
     void HandlePlayerAirDropFinished(Brisklane::CharacterPathKinematics* kinematics);
-    void DetachSelectedTransportForObstacleArena();
 
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
     AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;

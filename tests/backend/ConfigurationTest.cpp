@@ -25,6 +25,13 @@ protected:
             });
     }
 
+    /// Offers a download that is to be refused, and waits for its report.
+    void Refuse(const std::string& document) {
+        const size_t reports = Events("parse-error").size();
+        Grid.OnFreshDataDownload.Raise(document);
+        EXPECT_TRUE(RunUntil([&] { return Events("parse-error").size() > reports; })) << document;
+    }
+
     std::vector<std::string> Heard;
 };
 
@@ -50,12 +57,32 @@ TEST_F(ConfigurationTest, AMalformedDocumentIsReportedAndTheGameGoesOn) {
     Deliver(R"({"vGU":5})");
     EXPECT_EQ(countryReads, 2) << "a type that can read the document still gets it";
     EXPECT_EQ(Events("parse-error").size(), 1);
-    Deliver("{ not json");
+    Refuse("{ not json");
     EXPECT_EQ(Events("parse-error").size(), 3);
     Deliver(R"({"vGU":"mended"})");
 
     EXPECT_THAT(Heard, ElementsAre("stored", "mended"));
     EXPECT_EQ(Events("parse-error")[0]["p1"].Value(), "grid");
+}
+
+TEST_F(ConfigurationTest, ABadDownloadLeavesTheLastGoodRecordsToLaterListeners) {
+    Grid.Stored = R"({"vGU":"stored"})";
+    Listen();
+    int downloads = 0;
+    Engine::Trackable watcher;
+    Configuration().OnNewConfigurationDownload.Add(&watcher, [&] { ++downloads; });
+
+    for (const char* blankOrBroken : {"", " \n", R"({"vGU":"cut)"}) {
+        Refuse(blankOrBroken);
+        EXPECT_TRUE(Listen()) << blankOrBroken;
+    }
+    Deliver(R"({"vGU":7})");
+    EXPECT_TRUE(Listen()) << "a type that cannot read a download keeps its record";
+
+    EXPECT_THAT(Heard, Each(Eq("stored")));
+    EXPECT_EQ(Heard.size(), 5);
+    EXPECT_EQ(Events("parse-error").size(), 4);
+    EXPECT_EQ(downloads, 1) << "only the download that is JSON at all is delivered";
 }
 
 TEST_F(ConfigurationTest, AThrowingListenerIsReportedAndEndsOnlyThatDelivery) {

@@ -185,6 +185,59 @@ TEST_F(CharacterTest, ASkinReplacesTheLastOneAndTheOtherTransportKeepsItsDefault
     }
 }
 
+/// Swaps a field of a shared asset for the length of a test.
+template <class T>
+class Swapped {
+public:
+    Swapped(T& field, T value) : _field(field), _kept(std::exchange(field, std::move(value))) {}
+    ~Swapped() { _field = std::move(_kept); }
+
+private:
+    T& _field;
+    T _kept;
+};
+
+TEST_F(CharacterTest, ASkinThatFailsToLoadLeavesTheOldOneOnAndIsTriedAgain) {
+    std::vector<TransportData*> boards;
+    for (TransportData* item : Engine::Assets::Require<TransportCustomizationList>("Data/TransportList").List)
+        if (item->TransportType == TransportType::Skate) boards.push_back(item);
+    ASSERT_GE(boards.size(), 2u);
+    const auto boardMeshes = [this] {
+        Frames();
+        std::vector<std::string> names;
+        for (const auto& mesh :
+             Props().SkateboardController->BoardJointTransform->GetComponentsInChildren<Engine::MeshRenderer>(
+                 Engine::Search::IncludeInactive))
+            names.push_back(mesh->GetMesh()->Name);
+        return names;
+    };
+    Props().TrySetSkin(boards[0], false);
+    {
+        const Swapped unfinished(boards[1]->Template, {"Transports/Nowhere"});
+        EXPECT_ANY_THROW(Props().TrySetSkin(boards[1], false));
+        EXPECT_THAT(boardMeshes(), testing::ElementsAre(boards[0]->Name));
+    }
+    Props().TrySetSkin(boards[1], false);
+    EXPECT_THAT(boardMeshes(), testing::ElementsAre(boards[1]->Name));
+}
+
+TEST_F(CharacterTest, ACharacterThatFailsToLoadLeavesTheOldModelAndIsTriedAgain) {
+    const Ref<Character3DReference> before = Hero->CharacterData;
+    CharacterData& outfit = *Characters.CharacterList->GetById("smart_penguin_orrin");
+    {
+        std::vector<AssetReference> addOns = outfit.Addons;
+        addOns.insert(addOns.begin(), {"Characters/Nowhere"});
+        const Swapped unfinished(outfit.Addons, addOns);
+        EXPECT_ANY_THROW(Hero->Load(outfit, false));
+        Frames();
+        EXPECT_TRUE(before);
+        EXPECT_EQ(Hero->CharacterData.Get(), before.Get());
+        EXPECT_EQ(Hero->GetCustomization().Id, "orrin");
+    }
+    EXPECT_EQ(Hero->Load(outfit, false)->LoadedAddOns.size(), 1u);
+    EXPECT_EQ(Hero->GetCustomization().Id, "smart_penguin_orrin");
+}
+
 TEST_F(CharacterTest, TheHelmetHidesGlassesAndASuitsGlassesKeepThemHidden) {
     const auto model = Characters.LoadNewCharacter("smart_penguin_orrin")->CharacterData;
     const AddOnController& glasses = *model->LoadedAddOns.at(0);

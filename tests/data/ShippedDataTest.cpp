@@ -11,6 +11,7 @@
 #include "data/shop/IapPacks.h"
 #include "data/shop/VaultConfig.h"
 #include "data/shop/WatchVideoConfiguration.h"
+#include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Node.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
@@ -37,7 +38,8 @@ protected:
 
     template <class Root>
     static Root Document() {
-        return Json::Deserialize<Root>(Json::WithoutComments(Require<Engine::TextAsset>("Configuration/Bundled").Text));
+        const std::string text = Json::WithoutComments(Require<Engine::TextAsset>("Configuration/Bundled").Text);
+        return Json::Deserialize<Root>(Desktop::ExpandRelativeDates(text, Engine::Clock::Now()));
     }
 
     DefaultGridConfig& Defaults = Require<DefaultGridConfig>("Data/DefaultGridConfig");

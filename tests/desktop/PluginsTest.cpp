@@ -105,9 +105,12 @@ TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {
 
 TEST_F(PluginsTest, TheConfigurationIsTheBundledOneOrTheFileOfASetting) {
     EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
-    Engine::Files::WriteText(DataFolder() / "grid.json", "{malformed");
+    Engine::Files::WriteText(DataFolder() / "grid.json", R"({"a": 1 // one
+})");
     Desktop::Settings::Set("configuration", (DataFolder() / "grid.json").string());
-    EXPECT_EQ(Context::GridPlugin()->LoadGridData(), "{malformed");
+    EXPECT_EQ(Context::GridPlugin()->LoadGridData(), R"({"a":1})");
+    Engine::Files::WriteText(DataFolder() / "grid.json", "{malformed");
+    EXPECT_THAT(Context::GridPlugin()->LoadGridData(), HasSubstr(R"("ext")"));
 }
 
 TEST_F(PluginsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {

@@ -63,7 +63,8 @@ TEST_F(CustomizationsTest, ARecordFromAnotherVersionIsAbsorbed) {
     Load();
 
     EXPECT_EQ(Collection->GetSelected(Character)->Id, "bodo");
-    EXPECT_THAT(*StoredCharacters().Unlocked, testing::ElementsAre("lumi", "bodo"));
+    EXPECT_THAT(*StoredCharacters().Unlocked, testing::ElementsAre("lumi", "bodo", "retired_hero"))
+        << "what this build lacks stays owned";
     EXPECT_THAT(StoredCharacters().UpgradeLevels->at(count), testing::ElementsAre(1, 2, 3, 4));
 }
 

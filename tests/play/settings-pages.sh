@@ -35,6 +35,8 @@ tap 270 126
 tap 270 202
 expect pref.Kv.GameAudio.Mute.MusicSongs == True
 expect pref.Kv.GameAudio.Mute.Sfx == True
+# Apart from the first tap: two at once are one double tap, whose second the redrawn switch ignores.
+seconds 0.5
 tap 270 202
 tap Close
 until state == SettingsState

@@ -133,5 +133,34 @@ TEST_F(ItemConfigTest, AFailedDownloadIsRetriedOnTwoResumes) {
     EXPECT_EQ(Server().Requests().size(), 4);
 }
 
+TEST_F(ItemConfigTest, RetriesPassOverAFileThatFailedForGoodAndForgetOneThatTheCacheServes) {
+    Announce("forged", "summer");
+    for (int attempts = 1; attempts <= 3; ++attempts) {
+        AwaitOutcomes(attempts);
+        Manager.OnAppResume();
+    }
+    Announce("fake", "winter");
+    AwaitOutcomes(4);
+    Manager.OnAppResume();
+    AwaitOutcomes(5);
+    EXPECT_EQ(Server().Requests().size(), 5)
+        << "the file that failed once is retried after the one that failed for good";
+
+    // As if another download of it had got through: the next retry finds it in the cache.
+    const std::string fake = Server().BaseUrl() + "/files/fake.json";
+    Engine::Files::WriteText(Cache.GetFilePath(Loot),
+                             fmt::format(R"({{"u":"{}","d":{},"h":"x"}})", fake, Table("fake")));
+    Manager.OnAppResume();
+    EXPECT_EQ(Applied.back(), "fake");
+
+    // Failing afresh, it has its three attempts again.
+    Cache.ClearPrefs();
+    Announce("fake", "winter");
+    AwaitOutcomes(7);
+    Manager.OnAppResume();
+    AwaitOutcomes(8);
+    EXPECT_EQ(Server().Requests().size(), 7);
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

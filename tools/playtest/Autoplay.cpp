@@ -8,6 +8,7 @@
 #include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Hole.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/moving/DriveInObstacle.h"
 #include "runner/placeables/obstacles/moving/MovingObstacle.h"
 #include "runner/placeables/obstacles/rides/FullPipe.h"
 #include "runner/placeables/obstacles/rides/HalfPipe.h"
@@ -29,6 +30,8 @@ constexpr float DodgeTime = 1.1f;
 constexpr float JumpTime = 0.4f;
 constexpr float SlideTime = 0.3f;
 constexpr float LeapTime = 0.15f;
+/// How long after coming down the runner must have before the next hurdle, to be off the ground again in time.
+constexpr float TakeOffTime = 0.2f;
 /// The runner's box touches a launcher a little before his middle reaches it.
 constexpr float LauncherReach = 1;
 /// A launcher that has not thrown the runner within this many frames of his leaving it never will.
@@ -40,6 +43,10 @@ struct LaneView {
     float Hurdle = Math::Infinity;
     float Gate = Math::Infinity;
     float RampStart = Math::Infinity;
+    /// Where each hurdle begins and ends, and where each thing at all that stops the runner begins and whether he
+    /// slides under it: to tell whether he can come down between them.
+    std::map<float, float> Hurdles;
+    std::map<float, bool> Blocks;
     /// The runner is on something that throws him.
     bool IsLaunching = false;
     /// Where the roofs at the runner's height begin and end.
@@ -58,11 +65,20 @@ struct LaneView {
     float Clear() const { return RampStart > 0 && RampStart < Wall ? Math::Infinity : Wall; }
 };
 
+/// Where an obstacle will be when the runner meets it. A vehicle that drives in, towards him or from the side, is
+/// timed to reach its place as he does; the rest stand where they are, or are judged by how they move below.
+Vector3 MeetingPosition(const Obstacle& obstacle) {
+    const Vector3 position = obstacle.GetTransform().Position();
+    const Ref<DriveInObstacle> vehicles = obstacle.GetComponentInParent<DriveInObstacle>();
+    if (!vehicles || &vehicles->Owner() == &obstacle.Owner()) return position;
+    return position - vehicles->Position() + vehicles->CharacterEndPosition();
+}
+
 /// The lanes that an obstacle may block when the runner reaches it, `seconds` from now. One that sways across the road
 /// is judged by how it moved since the last look.
 std::vector<int> LanesAtArrival(const Obstacle& obstacle, float seconds, float laneWidth) {
     static std::map<const Obstacle*, float> lastX;
-    const float x = obstacle.GetTransform().Position().x;
+    const float x = MeetingPosition(obstacle).x;
     const int lane = Math::RoundToInt(x / laneWidth) + Lanes / 2;
     const Ref<MovingObstacle> group = obstacle.GetComponentInParent<MovingObstacle>();
     if (!group || group->Clamp > 0) return {lane};
@@ -121,6 +137,38 @@ void See(const Obstacle& obstacle, float distance, LaneView& view, bool isOwnLan
     else if (height <= HighestJumpable)
         kind = &LaneView::Hurdle;
     view.*kind = std::min(view.*kind, distance);
+    if (kind == &LaneView::RampStart) return;
+    view.Blocks.emplace(distance, kind == &LaneView::Gate);
+    const float end = distance + std::max(obstacle.ObstacleSize.z, 0.1f);
+    if (kind == &LaneView::Hurdle) view.Hurdles[distance] = std::max(view.Hurdles[distance], end);
+}
+
+/// How far ahead the runner comes down from the jump he is in; 0 on the ground.
+float LandingDistance(const CharacterPathKinematics& runner) {
+    if (runner.IsOnGround || !runner.AnimateJump || runner.Gravity >= 0) return 0;
+    const float rise = runner.JumpSpeed;
+    const float fall = std::sqrt(std::max(rise * rise - 2 * runner.Gravity * runner.JumpPosition, 0.0f));
+    return std::max(runner.CurrentSpeed, 1.0f) * (rise + fall) / -runner.Gravity;
+}
+
+/// A hurdle that leaves nowhere to come down and jump again, such as a car with the next of its queue close behind,
+/// blocks the lane as a wall does; so does one that a runner in the air would come down on.
+void SeeLandings(LaneView& view, float speed, float airTime, float landing) {
+    const float takeOff = speed * TakeOffTime;
+    if (landing > 0) {
+        for (const auto& [start, end] : view.Hurdles) {
+            if (start > 0 && landing >= start - takeOff && landing <= end) view.Wall = std::min(view.Wall, start);
+        }
+        return;
+    }
+    const auto hurdle = view.Hurdles.upper_bound(0);
+    if (hurdle == view.Hurdles.end()) return;
+    const auto [start, end] = *hurdle;
+    // He can slide under a gate as soon as he is down, but must be down before it.
+    const float down = std::max(start - speed * JumpTime, 0.0f) + speed * airTime;
+    for (const auto& [next, isGate] : view.Blocks) {
+        if (next > end && next < down + (isGate ? 0 : takeOff)) view.Wall = std::min(view.Wall, start);
+    }
 }
 
 /// A floating floor's tile is a hole to jump over unless it stands, closed, until the runner is past it.
@@ -146,7 +194,7 @@ std::array<LaneView, Lanes> Look(GameController& game) {
     for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
         const bool isTrigger = obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger;
         if ((isTrigger && !obstacle.As<Hole>() && !IsLauncher(*obstacle)) || IsOverhead(*obstacle)) continue;
-        const Vector3 position = obstacle->GetTransform().Position();
+        const Vector3 position = MeetingPosition(*obstacle);
         const float distance = position.z - runner.WorldSpacePosition.z;
         if (distance + obstacle->ObstacleSize.z < -0.3f) continue;
         const float arrival = std::max(0.0f, distance) / std::max(runner.CurrentSpeed, 1.0f);
@@ -155,6 +203,8 @@ std::array<LaneView, Lanes> Look(GameController& game) {
         }
         if (const auto floor = obstacle.As<FloatingFloorObstacle>()) SeeFloor(*floor, lanes, runner);
     }
+    const float landing = LandingDistance(runner);
+    for (LaneView& view : lanes) SeeLandings(view, std::max(runner.CurrentSpeed, 1.0f), 2 * runner.JumpTime, landing);
     return lanes;
 }
 

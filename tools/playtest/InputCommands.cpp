@@ -86,6 +86,18 @@ void RunTap(Session& session, Arguments& arguments) {
     session.Tap(WaitUntilAtRest(session, name));
 }
 
+/// Two taps on one spot, a tenth of a second apart, as a hasty player makes them.
+void RunDoubleTap(Session& session, Arguments& arguments) {
+    constexpr int FramesBetween = 6;
+    const std::string name = arguments.Rest();
+    if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
+        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    const Vector2 position = WaitUntilAtRest(session, name);
+    session.Tap(position);
+    for (int frame = 0; frame < FramesBetween; ++frame) session.Frame();
+    session.Tap(position);
+}
+
 void RunButtons(Session&, Arguments&) {
     for (const std::string& line : DescribeButtons()) fmt::print("{}\n", line);
 }
@@ -120,8 +132,13 @@ void RunType(Session& session, Arguments& arguments) {
 }
 
 const Command Commands[] = {
-    {"tap", "ACTION | PATH | X Y", &RunTap}, {"buttons", "", &RunButtons}, {"swipe", "left|right|up|down", &RunSwipe},
-    {"drag", "X Y X Y", &RunDrag},           {"key", "NAME", &RunKey},     {"type", "TEXT", &RunType},
+    {"tap", "ACTION | PATH | X Y", &RunTap},
+    {"double-tap", "ACTION | PATH", &RunDoubleTap},
+    {"buttons", "", &RunButtons},
+    {"swipe", "left|right|up|down", &RunSwipe},
+    {"drag", "X Y X Y", &RunDrag},
+    {"key", "NAME", &RunKey},
+    {"type", "TEXT", &RunType},
 };
 
 const FailureNote ButtonsOnFailure("buttons", &DescribeButtons);

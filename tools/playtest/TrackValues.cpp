@@ -63,12 +63,14 @@ const Command Invulnerable("invulnerable", "", [](Session&, Arguments&) {
 });
 
 /// A cheat for tests that need one layout whatever the track: it takes the obstacles off the road around the runner,
-/// leaving the houses and the gold, and puts one obstacle of the world's kit there, this far ahead of him.
+/// leaving the houses and the gold, and puts one obstacle of the world's kit there, this far ahead of him and, with
+/// "up HEIGHT", this high above the road.
 constexpr float ClearBehind = 10, ClearAhead = 40;
 
-const Command Place("place", "NAME LANE AHEAD", [](Session&, Arguments& arguments) {
+const Command Place("place", "NAME LANE AHEAD [up HEIGHT]", [](Session&, Arguments& arguments) {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->ActiveLevelBlockBehaviour) throw Engine::InvalidOperationError("There is no run");
+    const auto height = static_cast<float>(arguments.TrailingNumber("up", 0));
     const std::string name = arguments.Word();
     const int lane = static_cast<int>(arguments.Number());
     const auto ahead = static_cast<float>(arguments.Number());
@@ -98,7 +100,7 @@ const Command Place("place", "NAME LANE AHEAD", [](Session&, Arguments& argument
                           Vector3(runner.LaneWidth * static_cast<float>(lane - runner.CurrentLane), 0, ahead);
     const auto placeable = game->TemplatePoolManager->Spawn<PlaceableObject>(found->second->HashId);
     placeable->Owner().SetActive(true);
-    placeable->GetTransform().SetPositionAndRotation({where.x, 0, where.z}, Math::Identity);
+    placeable->GetTransform().SetPositionAndRotation({where.x, height, where.z}, Math::Identity);
     game->LowFarAwayObjects.Add(placeable);
     placeable->OnPlaced(PlaceableObject::PlaceableLocation::Low);
 });

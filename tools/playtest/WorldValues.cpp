@@ -43,7 +43,7 @@ const Value CameraFov("camera.fov", [](std::string_view) -> Reading {
 });
 
 /// A cheat: the subways of this run lead to the side or special world of that name, as if it were the only one
-/// unlocked.
+/// unlocked. The obstacle arena's road is reached like a side world.
 const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
     const std::string name = arguments.Word();
     const Ref<GameController> game = GameController::Instance();
@@ -63,6 +63,13 @@ const Command LeadTo("lead-to", "WORLD", [](Session&, Arguments& arguments) {
             game->RunnerConfiguration->SpecialWorldEntranceSpawnChance = isSpecial ? 1 : 0;
             return;
         }
+    }
+    if (WorldConfig* arena = universe.ObstacleArenaWorld; arena && arena->WorldName == name) {
+        auto& available = game->RunnerStateData->AvailableSideWorldsForTransition;
+        available.Clear();
+        available.Add(arena);
+        game->RunnerConfiguration->SpecialWorldEntranceSpawnChance = 0;
+        return;
     }
     throw Failure(fmt::format("There is no side or special world {}.", name));
 });

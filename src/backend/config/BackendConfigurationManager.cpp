@@ -1,5 +1,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 
+#include "engine/core/Error.h"
+#include "foundation/json/JsonValue.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
@@ -29,6 +31,13 @@ struct ParseOutcome {
         if (Failure) BackendConfigParseError::Create(DocumentKind, *Failure).Post();
     }
 };
+
+/// Whether a text is a JSON document at all, whatever the record types make of it.
+std::shared_ptr<void> ReadDocument(std::string_view json) {
+    if (!StringUtils::HasText(json)) throw Engine::FormatError("The configuration document is empty");
+    Json::Value::Parse(json);
+    return nullptr;
+}
 
 void CallListener(const auto& listener, const std::shared_ptr<void>& record) {
     try {
@@ -81,21 +90,28 @@ Engine::Task<> BackendConfigurationManager::FreshDataDownload(std::string jsonDa
     for (const RegisteredConfigurationType& entry : _registeredTypes) parsers.push_back(entry.Parse);
 
     const auto turn = co_await _documentQueue.Enter();
-    const std::vector<ParseOutcome> outcomes = co_await Engine::RunOnWorker([parsers, jsonData] {
+    const auto [document, outcomes] = co_await Engine::RunOnWorker([parsers, jsonData] {
         std::vector<ParseOutcome> parsed;
         for (const ParseJsonAction parse : parsers) parsed.push_back(ParseOutcome::Of(parse, jsonData));
-        return parsed;
+        return std::pair(ParseOutcome::Of(&ReadDocument, jsonData), std::move(parsed));
     });
 
     for (const ParseOutcome& outcome : outcomes) outcome.ReportFailure();
+    // A download that is blank or no JSON at all is refused whole: the last good document stays, for the listeners
+    // that register later too.
+    if (document.Failure) {
+        if (outcomes.empty()) document.ReportFailure();
+        co_return;
+    }
     _jsonData = std::move(jsonData);
     for (std::size_t i = 0; i < outcomes.size(); ++i) Deliver(i, outcomes[i].Record);
     OnNewConfigurationDownload.Raise();
 }
 
 void BackendConfigurationManager::Deliver(std::size_t typeIndex, const Parsed& record) {
-    _registeredTypes[typeIndex].ParsedObject = record;
+    // A type that cannot read this document keeps the record it had, and hands that to its later listeners.
     if (!record) return;
+    _registeredTypes[typeIndex].ParsedObject = record;
     // A copy, since listeners may register more.
     const auto listeners = _registeredTypes[typeIndex].Listeners;
     for (const ConfigurationChangedListener& listener : listeners) CallListener(listener, record);

@@ -17,13 +17,14 @@ class IGridPlugin;
 
 /// Holds the backend's configuration document and hands typed views of it to whoever listens. Every registered record
 /// type reads the whole document, once, and all its listeners share that record. Fresh documents are parsed on a worker
-/// and delivered in the order they arrived. Main thread only.
+/// and delivered in the order they arrived. A blank or broken download is reported and refused, and a type that cannot
+/// read a download keeps its last record. Main thread only.
 ///
 ///     void Lamp::OnConfig(const GameBackendConfiguration& config);    // or take the shared_ptr, to keep it
 ///     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &Lamp::OnConfig);
 class BackendConfigurationManager : public Engine::Trackable {
 public:
-    /// Raised after each fresh document has been delivered.
+    /// Raised after each fresh document has been delivered; not for a refused one.
     Event<> OnNewConfigurationDownload;
 
     explicit BackendConfigurationManager(IGridPlugin& gridPlugin, std::optional<std::string> defaultConfiguration = {});

@@ -25,8 +25,8 @@ bool CharacterInstance::HasValidLowFidelityCharacter(const Brisklane::CharacterD
     return lowFidelity && type.LowFidelityCharacter.IsValid();
 }
 
-const AssetReference& CharacterInstance::GetCharacterReference(const Brisklane::CharacterData& type) const {
-    return IsLowFidelity ? type.LowFidelityCharacter : type.Character;
+const AssetReference& CharacterInstance::GetCharacterReference(const Brisklane::CharacterData& type, bool lowFidelity) {
+    return lowFidelity ? type.LowFidelityCharacter : type.Character;
 }
 
 void CharacterInstance::LoadAnimationStateMachine() {
@@ -43,15 +43,15 @@ Ref<Character3DReference> CharacterInstance::Load(Brisklane::CharacterData& type
     const bool isLowFidelity = HasValidLowFidelityCharacter(type, lowFidelity);
     if (CharacterData && &type == CharacterCustomizationData && isLowFidelity == IsLowFidelity) return CharacterData;
 
+    const Ref<Character3DReference> model = LoadModel(type, isLowFidelity);
     if (CharacterData) {
         DetachPropsController();
         Reset();
         Engine::Destroy(&CharacterData->Owner());
-        CharacterData = nullptr;
     }
+    CharacterData = model;
     CharacterCustomizationData = &type;
     IsLowFidelity = isLowFidelity;
-    LoadModel(type);
 
     AnimationStateMachine->SetTargetAnimation(CharacterData->Animation);
     CharacterAnimationEvents->MainCharacterAnimationController = MainCharacterAnimationController;
@@ -61,18 +61,25 @@ Ref<Character3DReference> CharacterInstance::Load(Brisklane::CharacterData& type
     return CharacterData;
 }
 
-void CharacterInstance::LoadModel(const Brisklane::CharacterData& type) {
-    CharacterData = Character3DReference::Load(GetCharacterReference(type), _loadProfile.LoadRunnerVfx);
-    Character3DReference& model = *CharacterData;
-    model.SetLowFidelity(IsLowFidelity);
-    if (_loadProfile.LoadAddOns) model.LoadAddOns(type.Addons);
-    if (_loadProfile.LoadAirplane) model.InstantiateAirPlane(type.AirplaneReference);
-    if (_loadProfile.LoadHelmet) model.InstantiateHelmet(type.HelmetReference);
-    if (_loadProfile.LoadMagnet) model.InstantiateMagnet(type.MagnetReference);
-
+Ref<Character3DReference> CharacterInstance::LoadModel(const Brisklane::CharacterData& type, bool isLowFidelity) const {
+    const Ref<Character3DReference> loaded =
+        Character3DReference::Load(GetCharacterReference(type, isLowFidelity), _loadProfile.LoadRunnerVfx);
+    Character3DReference& model = *loaded;
+    try {
+        model.SetLowFidelity(isLowFidelity);
+        if (_loadProfile.LoadAddOns) model.LoadAddOns(type.Addons);
+        if (_loadProfile.LoadAirplane) model.InstantiateAirPlane(type.AirplaneReference);
+        if (_loadProfile.LoadHelmet) model.InstantiateHelmet(type.HelmetReference);
+        if (_loadProfile.LoadMagnet) model.InstantiateMagnet(type.MagnetReference);
+    } catch (...) {
+        // Half a model is no model: it goes, and the one before it stays.
+        Engine::Destroy(&model.Owner());
+        throw;
+    }
     model.Owner().Name = type.Customization.Id;
     model.GetTransform().SetParent(_parent);
     model.Owner().SetActive(true);
+    return loaded;
 }
 
 void CharacterInstance::Reset() {

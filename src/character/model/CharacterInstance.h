@@ -31,9 +31,13 @@ public:
 
     bool IsBot() const { return IsCharacterBot(BotType); }
     const Customization& GetCustomization() const { return CharacterCustomizationData->Customization; }
-    const AssetReference& GetCharacterReference(const Brisklane::CharacterData& type) const;
+    const AssetReference& GetCharacterReference(const Brisklane::CharacterData& type) const {
+        return GetCharacterReference(type, IsLowFidelity);
+    }
+    static const AssetReference& GetCharacterReference(const Brisklane::CharacterData& type, bool lowFidelity);
 
-    /// Replaces the model, unless it is the one that is loaded.
+    /// Replaces the model, unless it is the one that is loaded. A model that fails to load throws and leaves the one
+    /// before it in place, so that loading it again tries again.
     Ref<Character3DReference> Load(Brisklane::CharacterData& type, bool lowFidelity);
     /// Back to rest: no parameters set, no props shown, default proportions.
     void Reset();
@@ -50,7 +54,7 @@ public:
 
 private:
     void LoadAnimationStateMachine();
-    void LoadModel(const Brisklane::CharacterData& type);
+    Ref<Character3DReference> LoadModel(const Brisklane::CharacterData& type, bool isLowFidelity) const;
     void SetPropsController(const Ref<Brisklane::CharacterPropsController>& props);
 
     const CharacterLoadProfile& _loadProfile;

@@ -69,9 +69,9 @@ void SkinnableCharacterPropAnimationController::TrySetSkin(const TransportData* 
     const TransportData& skin = fits ? *transportData : Engine::Need(DefaultSkin);
     if (_currentSkinData && _currentSkinData->Customization.Id == skin.Customization.Id) return;
 
-    _currentSkinData = &skin;
-    TryUnloadPreviousSkin();
+    // Only a skin that has loaded counts as this prop's, so that asking for one that failed tries it again.
     LoadSkin(skin);
+    _currentSkinData = &skin;
 }
 
 void SkinnableCharacterPropAnimationController::TryUnloadPreviousSkin() {
@@ -89,7 +89,10 @@ void SkinnableCharacterPropAnimationController::LoadSkin(const TransportData& tr
     if (!transportData.Template.IsValid())
         throw Engine::Error("No valid template configured for transport {}", transportData.Customization.Id);
 
-    _currentSkin = ResourcesHelper::LoadInstance<TransportSkinController>(transportData.Template);
+    // The old skin stays on until the new one is whole.
+    const auto loaded = ResourcesHelper::LoadInstance<TransportSkinController>(transportData.Template);
+    TryUnloadPreviousSkin();
+    _currentSkin = loaded;
     _currentSkin->GetTransform().SetParent(RootJointTransform, Engine::Keep::Local);
     ApplySkin(*_currentSkin);
 }

@@ -11,6 +11,7 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE_ENUM(TokenDealType, Currency, Free, Video);
+DESCRIBE_ENUM(MilestoneCellStatus, InProgress, Completed, NotCompleted);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "engine/core/math/Math.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 
 #include <utility>
 
@@ -26,7 +27,7 @@ bool CarriesOverToNextSegment(SegmentStatus status) {
 
 } // namespace
 
-RunnerStateData::RunnerStateData() {
+RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
     ResetCurrentMissions();
 }
 
@@ -126,7 +127,7 @@ int RunnerStateData::RunDurationMs() const {
 }
 
 bool RunnerStateData::AreConsumablesAtStartSupported() const {
-    return Mode == RunnerMode::Race || Mode == RunnerMode::TimeTrial || Mode == RunnerMode::Survival;
+    return RunMode->IsRaceLike();
 }
 
 } // namespace Korvalen::Brisklane

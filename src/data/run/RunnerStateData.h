@@ -27,6 +27,7 @@ class BaseMissionController;
 class CharacterInstance;
 class CurrencyState;
 class LevelBlockBehaviour;
+class RunMode;
 class WorldConfig;
 
 /// What the runner manager decides before a run.
@@ -175,6 +176,8 @@ public:
     RunnerStateData();
 
     RunnerMode Mode = RunnerMode::InfiniteRun;
+    /// The rules of `Mode`, chosen with it when the run is prepared.
+    const Brisklane::RunMode* RunMode = nullptr;
     WorldConfig* MainWorld = nullptr;
     std::vector<WorldConfig*> SideWorlds;
     std::vector<WorldConfig*> SpecialSideWorlds;

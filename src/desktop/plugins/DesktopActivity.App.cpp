@@ -2,6 +2,7 @@
 
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/math/Random.h"
@@ -67,13 +68,24 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
+/// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
+/// none. A file that is no JSON document is reported and passed over, as the plugin keeps its last good download.
+/// Relative dates in either are expanded at each delivery, so that timed events are always current.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
-    std::string text = bundled ? bundled->Text : "";
-    if (!Configuration.Value().empty()) text = Engine::Files::ReadText(Configuration.Value()).value_or("");
-
+    const std::string text = bundled ? bundled->Text : "";
+    if (!Configuration.Value().empty()) {
+        try {
+            std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
+            Json::Value::Parse(document);
+            return ExpandRelativeDates(document, Engine::Clock::Now());
+        } catch (const Engine::FormatError& error) {
+            fmt::print(stderr, "The configuration {} is not read, and the bundled one is used: {}\n",
+                       Configuration.Value(), error.what());
+        }
+    }
     try {
-        return Json::WithoutComments(text);
+        return ExpandRelativeDates(Json::WithoutComments(text), Engine::Clock::Now());
     } catch (const Engine::FormatError&) {
         // The game reports a document that it cannot read, and goes on.
         return text;

@@ -4,11 +4,13 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRun.h"
 #include "modes/arena/ObstacleArenaWidgets.h"
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/run/RunnerState.h"
@@ -25,11 +27,6 @@ constexpr std::string_view AnalyticsGroup = "screen-pause-run";
 BigQueryEventBuilder TimedEvent(std::string_view eventId) {
     return BigQueryEventBuilder::Create(AnalyticsGroup, eventId)
         .SetElapsedTime(Math::ToInt(GameTime::NonScaledTime() * 1000));
-}
-
-void LeaveArena(ObstacleArenaManager& arena, BrskGameStateManager& gameStates) {
-    arena.HandlePlayerCrashed();
-    gameStates.FireAction(GameAction::ObstacleArena);
 }
 
 } // namespace
@@ -108,21 +105,12 @@ void GamePausedDialogState::Show(bool animate) {
     ReportMissions();
     MissionManager->RefreshMissionsData();
     DialogController()->SetMissionDialogControllerData(MakeMissionDialogData(*MissionManager),
-                                                       Run().Mode == RunnerMode::InfiniteRun);
+                                                       Run().RunMode->IsEndless());
     if (animate) DialogController()->PlayIntroTween();
 }
 
 void GamePausedDialogState::CloseRunnerState() {
-    switch (Run().Mode) {
-    case RunnerMode::InfiniteRun: GameStateManager->FireAction(GameAction::GameOver); break;
-    case RunnerMode::Race:
-    case RunnerMode::TimeTrial:
-    case RunnerMode::Survival: GameStateManager->FireAction(GameAction::Home); break;
-    case RunnerMode::FloorIsLava: GameStateManager->FireAction(GameAction::OpenLavaProgression); break;
-    case RunnerMode::ObstacleArena: LeaveArena(*ObstacleArenaManager, *GameStateManager); break;
-    default:
-        throw Engine::NotSupportedError("A run of the mode {} cannot be given up here", Engine::EnumName(Run().Mode));
-    }
+    Run().RunMode->GiveUp(*this);
 }
 
 void GamePausedDialogState::ReportMissions() {
@@ -156,7 +144,7 @@ void ObstacleArenaPauseDialogState::Show(bool) {
 }
 
 void ObstacleArenaPauseDialogState::CloseRunnerState() {
-    LeaveArena(*ObstacleArenaManager, *GameStateManager);
+    ObstacleArenaRun::Leave(*ObstacleArenaManager, *GameStateManager);
 }
 
 bool ExtractionPauseDialogState::CanOpen() {

@@ -6,6 +6,7 @@
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
@@ -52,7 +53,7 @@ std::string SaveMeDialogState::GetOfferType() const {
     if (GetExtraLives() > 0) return "free";
     if (!Option().ShowWatchVideo) return "dynamite";
     if (IsOfferTypeBoth()) return "video-dynamite";
-    return Run().Mode == RunnerMode::Extraction ? "continue-run-extraction" : "video";
+    return Run().RunMode->VideoContinueName();
 }
 
 void SaveMeDialogState::AddArenaOfferEvent(const OfferEventData& event) {

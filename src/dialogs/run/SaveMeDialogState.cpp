@@ -27,6 +27,7 @@
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
@@ -65,7 +66,7 @@ Ref<SaveMeDialogController> SaveMeDialogState::DialogController() const {
 }
 
 bool SaveMeDialogState::CanOpen() {
-    if (Run().Mode == RunnerMode::Survival || Run().Mode == RunnerMode::PathTraining) return false;
+    if (!Run().RunMode->OffersSaveMe()) return false;
     if (IsArena() || GetExtraLives() > 0) return true;
 
     const SaveMeOption option =
@@ -187,11 +188,11 @@ RunnerStateData& SaveMeDialogState::Run() const {
 }
 
 bool SaveMeDialogState::IsArena() const {
-    return Run().Mode == RunnerMode::ObstacleArena;
+    return Run().RunMode->ContinuesWithTickets();
 }
 
 int SaveMeDialogState::GetExtraLives() const {
-    return IsArena() || Run().Mode == RunnerMode::FloorIsLava ? 0 : Run().ExtraLives;
+    return Run().RunMode->UsesExtraLives() ? Run().ExtraLives : 0;
 }
 
 int SaveMeDialogState::DynamiteBalance() const {
@@ -305,7 +306,7 @@ void SaveMeDialogState::TryShowTutorial() {
     const int crashesBefore = _config->NumberOfCrashesBeforeTutorial;
     const bool isDue = crashesBefore != -1 && SaveMeManager->NumberOfPreviousCrashes >= crashesBefore;
     const bool isWanted = SaveMeManager->ShouldShowTutorial && !TutorialManager->IsSaveMeTutorialDone();
-    if (!isDue || !isWanted || IsArena() || Run().Mode == RunnerMode::FloorIsLava) return;
+    if (!isDue || !isWanted || !Run().RunMode->ShowsSaveMeTutorial()) return;
 
     _isTutorialCurrentlyShown = true;
     DialogController()->ToggleTutorialBackground(true);

@@ -1,47 +1,221 @@
 #pragma once
 
 #include "data/events/TokenEventConfig.h"
+#include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+
+#include <map>
+#include <optional>
+
+namespace Korvalen::Engine {
+class Image;
+}
+
+namespace Korvalen::Enterprise {
+class AppSession;
+class BackendConfigurationManager;
+class IPreferences;
+class MainExecutor;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-class CurrencyAccount;
-class TokenPickupsConfig;
-class PlaceableObject;
+namespace Config {
+struct GameBackendConfiguration;
+struct TokenLiveOpsEvent;
+struct TokenEventDealConfiguration;
+} // namespace Config
 
-/// Schedules the token events, and keeps the player's progress in the running one.
+class AtlasImage;
+class BaseGameState;
+class BrskBackendHelper;
+class BrskCurrencyManager;
+class BrskGameStateManager;
+class BrskPersistenceManager;
+class CharacterManager;
+class CurrencyAccount;
+class DeepLinkManager;
+class DoublerRouletteEventManager;
+class PlaceableObject;
+class TokenPickupsConfig;
+class TransportMetaCollectionManager;
+class TutorialManager;
+struct DefaultGridConfig;
+struct TokenEventDealDefaults;
+
+/// Schedules the token events, and keeps the player's progress in the running one. It follows the pattern of the
+/// other timed events: a different event found while the player is away from home waits for the next home state.
+/// Its times compare the device's local calendar with the schedule's UTC calendar values, as they stand.
 class TokenEventManager : public Engine::Trackable {
 public:
-    bool ForceRouletteTokenReward = false;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Enterprise::MainExecutor> MainExecutor;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<Enterprise::AppSession> AppSession;
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    /// These may be unset.
+    BrskGameStateManager* GameStateManager = nullptr;
+    Brisklane::DeepLinkManager* DeepLinkManager = nullptr;
+    Brisklane::DoublerRouletteEventManager* DoublerRouletteEventManager = nullptr;
+
+    TokenEventManager();
+    ~TokenEventManager() override;
 
     void Init(TokenPickupsConfig* pickups);
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    /// Runs on every change of game state, with the state being entered.
+    void StateExit(BaseGameState* nextState, const Payload& data);
+
+    /// Read afresh each time: the first read that finds the event running reports its start.
     bool Enabled();
     /// None without an event.
-    std::shared_ptr<TokenEventConfig> Configuration() const;
+    std::shared_ptr<TokenEventConfig> Configuration() const { return _configuration; }
+    std::shared_ptr<TokenEventConfig> NewUnappliedConfiguration() const { return _newUnappliedConfiguration; }
     bool IsActive(const std::string& eventId);
     bool IsProgressionEvent() const;
+    bool IsProgressionEventAndStillInTutorial();
     bool IsNotificationAllowed() const;
     bool IsSummerSportsActive();
+    bool IsCarnivalActive();
+    bool IsReskinActive() { return IsCarnivalActive(); }
     bool IsSportsLeagueActive();
     bool IsRestoreThePlanetActive();
+    bool HasInteractableObstacles() const;
     bool AreInteractableObstaclesActive();
     /// What an interactive obstacle of that kind pays in the running event; 0 for any other placeable.
     int GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const;
     bool IsActiveTokenEventRewardSkin(const std::string& characterId);
+    std::vector<std::string> GetTokenEventRewardsCharactersSkinsIds() const;
     float SpawnProbability() const;
     /// The template of the token that runs contain.
     Ref<PlaceableObject> Pickup() const;
-    int CurrentMilestoneIndex() const;
-    bool UseFallbackReward() const;
+    static std::string CachePath();
+
+    // Progression: the ladder of milestones, kept across launches.
+    int CurrentMilestoneIndex();
+    /// Loops back to where the ladder repeats once it passes the last milestone.
+    void SetCurrentMilestoneIndex(int index);
+    int NextMilestoneIndex() const { return _nextMilestoneIndex; }
+    int ProgressionEventLastUniqueMilestoneIndex() const { return _lastUniqueMilestoneIndex; }
+    std::shared_ptr<TokenMilestone> CurrentMilestone();
+    bool ProgressionTokenEventTutorialDone();
+    void SetProgressionTokenEventTutorialDone(bool done);
+    bool MaxMilestoneReached() const;
+    bool FlowersColored() const;
+    void SetFlowersColored(bool colored);
+    int MaterialSet() const;
+    void SetMaterialSet(int set);
+    bool ShowGoButtonTutorialHand();
+    void SetShowGoButtonTutorialHand(bool show);
+    bool EnoughTokensToProgress();
+    int TokenBalance() const;
+    bool UseFallbackReward();
+    bool UseFallbackReward(const TokenMilestone& milestone);
+    /// The reward that the current milestone gives: its fallback when the fallback rule holds.
+    std::shared_ptr<Reward> CurrentMilestoneReward();
+
+    // The event's flags, kept in preferences.
+    bool IntroEnabled();
+    void SetIntroEnabled(bool enabled);
+    bool SendStartEvent();
+    void SetSendStartEvent(bool send);
+    bool ForceRouletteTokenReward();
+    void SetForceRouletteTokenReward(bool force);
+
+    std::shared_ptr<TokenDeal> VideoDeal() const;
+    std::shared_ptr<TokenDeal> TryGetCharacterDeal(const std::string& characterId) const;
     /// The event's id, or "NULL".
     std::string GetTokenEventStringAnalytics() const;
-    std::shared_ptr<TokenDeal> TryGetCharacterDeal(const std::string& characterId) const;
+    bool UserIsLootHater() const;
+
+    void CheckRewardClaim();
     void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
     void TakeVideoCurrency(const std::string& currencyId, int amount);
-    void CheckRewardClaim();
+    void TakeGachaCurrency(const Payload& deal);
     void Restore();
+
+    void AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint);
+    void AddWatchVideoEventProgressionEvent(const std::string& eventId, bool premium, bool fromProgressionAsset);
+    void AddRewardClaimedEvent(const Reward& reward, int price);
     void AddLiveopsFeatureAppEnterEvent(const std::string& eventId);
     void AddLiveopsFeatureDeeplinkStartEvent();
+    static void ReportFault(const std::string& reason);
+
+    /// A deal's own picture when it has one, else the atlas's picture of its reward. Throws for a kind of reward that
+    /// has none.
+    static void SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
+                               Engine::Image& pictureImage);
+
+private:
+    using DealDefaults = std::map<std::string, TokenEventDealDefaults, std::less<>>;
+
+    // TokenEventManager.cpp: scheduling and lifecycle
+    const Config::TokenLiveOpsEvent* FindCurrentTokenEventData() const;
+    std::shared_ptr<TokenEventConfig> TryGetNewConfiguration();
+    void TryFindAndStartNewConfig(BaseGameState* state);
+    void TryDisposeOfPreviousConfigAndApplyNew(BaseGameState* state);
+    void TryClearTokenEventConfiguration(BaseGameState* state);
+    void TryStartCurrentEventConfiguration();
+    void CheckEventStart();
+    void CalculateEventEndTime();
+    void CheckEventChange();
+    void ResetTokenCurrency(const std::string& tokenId);
+    bool IsDiggingEventActiveIn(const Config::GameBackendConfiguration& configuration) const;
+    bool GetFlag(const char* key, std::optional<bool>& cache);
+    void SetFlag(const char* key, std::optional<bool>& cache, bool value);
+
+    // TokenEventManager.Parse.cpp: from the schedule's entry and the event's data to a configuration
+    void SetDealDefaults();
+    bool ParseBaseTokenEventConfigData(const BaseTokenEventData& data, TokenEventConfig& configuration,
+                                       const Config::TokenLiveOpsEvent& entry);
+    bool ParseProgressionTokenEventConfigData(TokenEventConfig& configuration, const BaseTokenEventData& data,
+                                              const Config::TokenLiveOpsEvent& entry);
+    void ParseReskinnableWorldTokenEventConfigData(TokenEventConfig& configuration, const BaseTokenEventData& data,
+                                                   const Config::TokenLiveOpsEvent& entry) const;
+    std::vector<std::shared_ptr<TokenDeal>> ParseDefaultDeals(const BaseTokenEventData& data,
+                                                              const DealDefaults& defaults) const;
+    std::vector<std::shared_ptr<TokenDeal>>
+    ParseCustomDeals(const std::vector<Config::TokenEventDealConfiguration>& deals) const;
+    bool IsValidDealData(const std::string& dealName, const std::string& rewardValue) const;
+    std::shared_ptr<Reward> ParseReward(const std::string& type, const std::string& value, int amount) const;
+    bool HasPicture(const Reward& reward) const;
+    std::shared_ptr<CachedSprite> RewardIcon(const Reward& reward) const;
+    void TrySetConfigCreatives(TokenEventConfig& configuration);
+
+    // TokenEventManager.Progression.cpp
+    void StartProgression();
+    void SendRewardReadyEvent();
+    std::string EventIdData() const;
+
+    std::shared_ptr<TokenEventConfig> _configuration;
+    std::shared_ptr<TokenEventConfig> _newUnappliedConfiguration;
+    std::vector<Config::TokenLiveOpsEvent> _cachedTokenLiveOpsEvents;
+    bool _hasCachedList = false;
+    bool _isDiggingEventActive = false;
+    bool _avoidClearingEvent = false;
+    std::optional<TimeSpan> _duration;
+    Ref<PlaceableObject> _pickup;
+    DealDefaults _dealDefaultsByNameShort;
+    DealDefaults _dealDefaultsByNameLong;
+    bool _enabled = false;
+
+    std::optional<bool> _introEnabled;
+    std::optional<bool> _sendStartEvent;
+    std::optional<bool> _forceRouletteTokenReward;
+    std::optional<int> _currentMilestoneIndex;
+    std::optional<bool> _tutorialDone;
+    std::optional<bool> _showGoButtonTutorialHand;
+    int _nextMilestoneIndex = 1;
+    int _lastUniqueMilestoneIndex = 0;
+    int _lastRewardClaimedMilestoneIndex = -1;
+    bool _tutorialRewardReadyEventSent = false;
+    int64_t _cachedProgressionEventStartDate = 0;
 };
 
 } // namespace Korvalen::Brisklane

@@ -69,6 +69,8 @@ std::vector<std::string> IdsOf(const Entries& entries) {
 CustomizationGroupData StoredFormOf(const CustomizationGroup& group) {
     CustomizationGroupData stored;
     stored.Unlocked = IdsOf(group.Unlocked);
+    // What another build sold stays owned, so that a shorter catalogue never takes a purchase away.
+    stored.Unlocked->insert(stored.Unlocked->end(), group.UnappliedIds.begin(), group.UnappliedIds.end());
     stored.NewlyUnlocked = IdsOf(group.NewlyUnlocked);
     for (const CustomizationStateData& state : group.StateData)
         stored.UpgradeLevels->emplace_back(state.ElementLevels.begin(), state.ElementLevels.end());

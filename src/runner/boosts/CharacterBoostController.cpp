@@ -12,6 +12,7 @@
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/AirplaneController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
@@ -168,7 +169,7 @@ void CharacterBoostController::OnUpdate(float deltaTime) {
 }
 
 bool CharacterBoostController::CheckRaceCrash(CollidableObject* hitObject) {
-    if (!IsRaceLike(RunnerStateData->Mode)) return false;
+    if (!RunnerStateData->RunMode->IsRaceLike()) return false;
     GameController->ClearObstacle(hitObject);
     GameController->CameraFollowPlayer->DipToWhiteController->Fade();
     return true;
@@ -207,7 +208,7 @@ void CharacterBoostController::OnHelmetStart(std::optional<float> overrideDurati
 
 void CharacterBoostController::EndHelmetIfExpired(float deltaTime) {
     // In a race it lasts until it has taken a bump.
-    if (!HelmetOn || IsInJetPack() || IsRaceLike(RunnerStateData->Mode)) return;
+    if (!HelmetOn || IsInJetPack() || RunnerStateData->RunMode->IsRaceLike()) return;
     const Tick tick = HelmetTimer.Advance(deltaTime, HelmetFadeTimer);
     if (tick == Tick::WarningStarted) _bucketFx.EnableBlinking();
     if (tick == Tick::Expired) OnHelmetEnd(false);

@@ -6,6 +6,7 @@
 #include "engine/core/time/Time.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/placeables/obstacles/Subway.h"
 #include "runner/world/WorldConfig.h"
@@ -170,7 +171,7 @@ void CharacterPathKinematics::SetCurrentLaneInstant(int lane) {
 float CharacterPathKinematics::GetCurrentSpeed() const {
     if (IsInJetPack()) return JetPackSpeed;
     if (IsInWaterStream) return RunningSpeed + WaterStreamSpeedBoost;
-    if (!IsRaceLike(Run().Mode)) return RunningSpeed;
+    if (!Run().RunMode->IsRaceLike()) return RunningSpeed;
     if (RaceCrashController->IsCrashEffectActive()) return MinimumRaceSpeed;
     if (OverdriveController->IsOverdriveEffectActive()) return MaximumRaceSpeed;
     return Math::Clamp(RunningSpeed + SpeedBoosterController->SpeedCorrection(), MinimumRaceSpeed,

@@ -1,5 +1,6 @@
 #include "runner/GameController.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -128,7 +129,7 @@ void GameController::ClearObstaclesByDistance() {
 void GameController::ClearObstaclesWithHelmet() {
     WorldConfig& world = CurrentWorld();
     WorldStage* continueStage = world.GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
-    if (Mode() == RunnerMode::FloorIsLava && continueStage && continueStage->LevelBlock) {
+    if (RunMode().ContinuesOnNewBlock() && continueStage && continueStage->LevelBlock) {
         TryReplaceNextFloorIsLavaLevelBlock(world, *continueStage);
     } else {
         ClearObstacles(HelmetClearSeconds * CharacterPathKinematics->RunningSpeed, *ActiveLevelBlockBehaviour,

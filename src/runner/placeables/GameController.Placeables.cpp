@@ -1,6 +1,7 @@
 #include "runner/GameController.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -71,7 +72,7 @@ void GameController::MoveObstaclesToNearObstaclesPool() {
 }
 
 void GameController::MoveObstaclesToBotNearObstaclesPool() {
-    if (Mode() != RunnerMode::Race) return;
+    if (!RunMode().HasRaceBots()) return;
     for (const auto& bot : MultiplayerBotPathKinematics)
         PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
 }

@@ -19,6 +19,7 @@
 #include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "runner/RunMode.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/gamecenter/BrskGameCenterManager.h"
 
@@ -52,13 +53,10 @@ void RunnerManager::EndRun() {
     SettleTutorials();
     run.EndRun(PersistenceManager->UserEntity()->HighScore);
 
-    GiveEarnedGoldBars();
-    TryGiveLavaTokens(true);
+    const RunMode& mode = *run.RunMode;
+    mode.PayCollected(*this, true);
     SetEndRacePersonalizationData();
-    SetRaceOrTimeTrialResults();
-    GiveRaceRewards();
-    GiveTimeTrialRewards();
-    GiveSurvivalRewards();
+    mode.PayResult(*this);
     SettleHighScore();
 
     if (run.HeadStartUsed)
@@ -66,9 +64,8 @@ void RunnerManager::EndRun() {
     if (TutorialManager->CanShowMissionButton() && MissionManager->AreAllMissionsValid())
         MissionManager->SaveMissions();
 
-    if (run.Mode == RunnerMode::InfiniteRun) SettleSpeedPersonalization();
+    mode.Settle(*this);
     RunnerPersonalizationManager->ResetCachedSkillValue();
-    if (run.Mode == RunnerMode::ObstacleArena) SettleObstacleArena();
 }
 
 void RunnerManager::SettleTutorials() {
@@ -78,10 +75,7 @@ void RunnerManager::SettleTutorials() {
     };
 
     markIf(!TutorialManager->IsRunTutorialDone(), Stage::RunTutorial);
-    markIf(run.Mode == RunnerMode::TimeTrial || run.Mode == RunnerMode::Survival, Stage::DailyContestRunTutorial);
-    if (run.Mode == RunnerMode::Race &&
-        MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
-        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
+    run.RunMode->SettleTutorials(*this);
     markIf(run.IsRaccoonChaseTutorialDone, Stage::RaccoonChaseTutorial);
     markIf(run.IsBossFightTutorialDone, Stage::BossFightTutorial);
     markIf(run.IsExtractionPointTutorialDone, Stage::ExtractionPointTutorial);
@@ -100,17 +94,14 @@ void RunnerManager::SettleTutorials() {
 
 void RunnerManager::GiveEarnedGoldBars() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
-    if (run.Mode == RunnerMode::Extraction) return;
-
     const int amount = static_cast<int>(std::lrint(run.GoldBarsCollected)); // halves go to the even number
     PurchaseHelper->GiveRideEarnedGoldBars(amount);
     run.GoldBarsCollected = 0;
     run.GoldBarsAlreadyCredited += amount;
 }
 
-void RunnerManager::TryGiveLavaTokens(bool sendBqEvent) {
+void RunnerManager::GiveLavaTokens(bool sendBqEvent) {
     Brisklane::RunnerStateData& run = *RunnerStateData;
-    if (run.Mode != RunnerMode::FloorIsLava) return;
 
     PurchaseHelper->GiveLavaTokens(run.LavaTokensCollected);
     FloorIsLavaManager->UpdateRewardsState(true);
@@ -129,7 +120,6 @@ void RunnerManager::SetEndRacePersonalizationData() {
 
 void RunnerManager::SetRaceOrTimeTrialResults() {
     const RunnerMode mode = RunnerStateData->Mode;
-    if (mode == RunnerMode::InfiniteRun || mode == RunnerMode::FloorIsLava) return;
 
     RaceData& race = RunnerStateData->RaceData;
     race.CurrentPlayer = std::make_shared<RaceRunData>(RaceRunData{
@@ -151,7 +141,7 @@ void RunnerManager::SetRaceOrTimeTrialResults() {
 
 void RunnerManager::GiveRaceRewards() {
     RaceData& race = RunnerStateData->RaceData;
-    if (RunnerStateData->Mode != RunnerMode::Race || !race.IsFinished()) return;
+    if (!race.IsFinished()) return;
 
     const int place = race.CurrentPlayer->Place;
     if (TokenEventManager->IsSummerSportsActive()) {
@@ -189,7 +179,7 @@ int RunnerManager::CutVaultReward(int amount, int place) {
 }
 
 void RunnerManager::GiveTimeTrialRewards() {
-    if (RunnerStateData->Mode != RunnerMode::TimeTrial || !RunnerStateData->RaceData.DidBeatTimeTrial()) return;
+    if (!RunnerStateData->RaceData.DidBeatTimeTrial()) return;
 
     const int attempt = DailyContestManager->CurrentOffer()->NumberTotalRetries + 1;
     const auto offer = DailyContestManager->CurrentOfferData();
@@ -200,7 +190,6 @@ void RunnerManager::GiveTimeTrialRewards() {
 }
 
 void RunnerManager::GiveSurvivalRewards() {
-    if (RunnerStateData->Mode != RunnerMode::Survival) return;
 
     RaceData& race = RunnerStateData->RaceData;
     race.EarnedRaceRewards.clear();

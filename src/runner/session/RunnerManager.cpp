@@ -29,6 +29,7 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/ads/BannerAdManager.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerConfigurationManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -107,7 +108,7 @@ bool RunnerManager::IsBannerAllowedInRun() const {
         const Ref<GameController> game = state->LogicController();
         if (game && game->IsInBossFight()) return false;
     }
-    if (RunnerStateData && RunnerStateData->Mode == RunnerMode::FloorIsLava) return false;
+    if (RunnerStateData && !RunnerStateData->RunMode->AllowsBanner()) return false;
     return BannerAdManager->IsBannerAllowedInState("RunnerState");
 }
 
@@ -115,24 +116,25 @@ RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro
                                                   const std::string& startedActivityId) {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     // The mode is still the previous run's.
-    if (run.Mode == RunnerMode::InfiniteRun) RunnerPersonalizationManager->UpdateCurrentSpeedPersonalizationGroup();
+    if (run.RunMode->IsEndless()) RunnerPersonalizationManager->UpdateCurrentSpeedPersonalizationGroup();
 
     run.MainWorld = UniverseConfig->MainWorld;
     run.SideWorlds = UniverseConfig->SideWorlds;
     run.SpecialSideWorlds = UniverseConfig->SpecialWorlds;
     run.Mode = mode;
+    run.RunMode = &RunMode::Of(mode);
 
     RunSetup setup = MakeRunSetup(mode, useIntro);
     setup.GameCenterActivityId = startedActivityId;
     run.Reset(setup, MakeArenaSetup(mode));
 
     run.ActiveCharacter = CharacterManager->SelectedCharacter;
-    PrepareMode();
+    run.RunMode->Prepare(*this, run);
     CopyTutorialFlags();
     run.CurrencyState = CurrencyManager->CurrencyState().get();
     run.WasPersonalized = RunnerPersonalizationManager->IsRunnerPersonalizationActive();
     CopyPowerLevels();
-    if (mode != RunnerMode::ObstacleArena) ++PersistenceManager->UserEntity()->NumberOfAllRuns;
+    if (run.RunMode->CountsAsRun()) ++PersistenceManager->UserEntity()->NumberOfAllRuns;
     PrepareTokens();
 
     run.AvailableSideWorldsForTransition.Clear();
@@ -186,21 +188,9 @@ ArenaStageSetup RunnerManager::MakeArenaSetup(RunnerMode mode) const {
             .Stage = ObstacleArenaManager->GetCurrentStageInt()};
 }
 
-void RunnerManager::PrepareMode() {
-    Brisklane::RunnerStateData& run = *RunnerStateData;
-    if (run.Mode == RunnerMode::TimeTrial || run.Mode == RunnerMode::Survival)
-        run.RaceData.CurrentOfferData = DailyContestManager->CurrentOfferData();
-    if (run.Mode == RunnerMode::Race) run.RaceData.BotCharacters = Character3DManager->GetLoadedBotInstances();
-
-    if (run.Mode == RunnerMode::InfiniteRun)
-        run.CurrentMissions = MissionManager->CurrentMissions();
-    else
-        run.ResetCurrentMissions();
-}
-
 void RunnerManager::CopyTutorialFlags() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
-    const bool isTraining = run.Mode == RunnerMode::PathTraining;
+    const bool isTraining = run.RunMode->IsUnattended();
     run.IsGameTutorialDone = isTraining || TutorialManager->IsRunTutorialDone();
     run.IsRaccoonChaseTutorialDone = isTraining || TutorialManager->IsRaccoonChaseTutorialDone();
     run.IsBossFightTutorialDone = isTraining || TutorialManager->IsBossFightTutorialDone();
@@ -246,33 +236,16 @@ int RunnerManager::GoldBarBalance() const {
 }
 
 bool RunnerManager::CanShowHeadStart(RunnerMode mode) const {
-    return mode == RunnerMode::InfiniteRun && TutorialManager->IsVaultTutorialDone() &&
+    return RunMode::Of(mode).IsEndless() && TutorialManager->IsVaultTutorialDone() &&
            TutorialManager->IsHeadStartEnabled() && GoldBarBalance() >= PurchaseHelper->FastStartPrice();
 }
 
 WorldConfig* RunnerManager::GetStartWorld(RunnerMode mode) const {
-    switch (mode) {
-    case RunnerMode::InfiniteRun:
-    case RunnerMode::PathTraining:
-        return UniverseConfig->GetWorldByIndex(YardManager->CurrentYardData().Customization.CustomizationIndex);
-    case RunnerMode::Race: return UniverseConfig->RaceWorld;
-    case RunnerMode::TimeTrial: return UniverseConfig->TimeTrialWorld;
-    case RunnerMode::Survival: return UniverseConfig->SurvivalWorld;
-    case RunnerMode::FloorIsLava: return UniverseConfig->FloorIsLavaWorld;
-    case RunnerMode::Extraction: return UniverseConfig->ExtractionModeWorld;
-    case RunnerMode::ObstacleArena: return ObstacleArenaManager->GetStartWorld(*UniverseConfig);
-    }
-    throw Engine::NotSupportedError("No start world for runner mode {}", static_cast<int>(mode));
+    return RunMode::Of(mode).StartWorld(*this);
 }
 
 IntroType RunnerManager::GetIntroType(RunnerMode mode) {
-    switch (mode) {
-    case RunnerMode::InfiniteRun:
-    case RunnerMode::ObstacleArena: return IntroType::Short;
-    case RunnerMode::FloorIsLava:
-    case RunnerMode::PathTraining: return IntroType::None;
-    default: return IntroType::Multiplayer;
-    }
+    return RunMode::Of(mode).Intro();
 }
 
 void RunnerManager::BuyHeadStart(int amount) {

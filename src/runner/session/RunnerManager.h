@@ -110,9 +110,17 @@ public:
     void TryAddGoTutorialEventStep(TutorialState tutorialState);
 
     void EndRun();
+
+    // The parts of the settlement that the run's mode chooses
     /// These two credit what was collected since their last call.
     void GiveEarnedGoldBars();
-    void TryGiveLavaTokens(bool sendBqEvent);
+    void GiveLavaTokens(bool sendBqEvent);
+    void SetRaceOrTimeTrialResults();
+    void GiveRaceRewards();
+    void GiveTimeTrialRewards();
+    void GiveSurvivalRewards();
+    void SettleSpeedPersonalization();
+    void SettleObstacleArena();
 
 private:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
@@ -122,7 +130,6 @@ private:
     int GoldBarBalance() const;
     RunSetup MakeRunSetup(RunnerMode mode, bool useIntro) const;
     ArenaStageSetup MakeArenaSetup(RunnerMode mode) const;
-    void PrepareMode();
     void CopyTutorialFlags();
     void CopyPowerLevels();
     void PrepareTokens();
@@ -131,14 +138,8 @@ private:
 
     void SettleTutorials();
     void SettleHighScore();
-    void SettleSpeedPersonalization();
-    void SettleObstacleArena();
     void SetEndRacePersonalizationData();
-    void SetRaceOrTimeTrialResults();
-    void GiveRaceRewards();
     int CutVaultReward(int amount, int place);
-    void GiveTimeTrialRewards();
-    void GiveSurvivalRewards();
 
     std::unique_ptr<RunnerConfigurationManager> _configurationManager;
     /// The rule that the backend last sent.

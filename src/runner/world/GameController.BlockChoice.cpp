@@ -1,5 +1,6 @@
 #include "runner/GameController.h"
 #include "foundation/util/StaticRandom.h"
+#include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -75,7 +76,7 @@ WorldStage& GameController::GetWorldStage(bool canSpawnCheckpoint, bool& isNorma
 float GameController::GetChanceForTransition(bool isNormalStage) {
     const bool isOnMainRoad = &CurrentWorld() == RunnerStateData->MainWorld &&
                               !CharacterPathKinematics->IsInJetPack() && !CharacterPathKinematics->IsInSubway();
-    if (!isOnMainRoad || !isNormalStage || Mode() != RunnerMode::InfiniteRun) return NoTransition;
+    if (!isOnMainRoad || !isNormalStage || !RunMode().IsEndless()) return NoTransition;
     if (Switches().CoonChaseDebug || Switches().BossFightDebug) return 1;
 
     if (LastLoadedLevelBlockIndex <= LastSpawnPointIndex) {
@@ -90,10 +91,7 @@ float GameController::GetChanceForTransition(bool isNormalStage) {
 }
 
 TransitionType GameController::GetTransitionType(const WorldStage& stage) const {
-    if (Mode() != RunnerMode::ObstacleArena)
-        return LevelBlockGeneratorFactory->GetTransitionType(stage, *UniverseConfig);
-    return ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded ? TransitionType::FinishLine
-                                                                            : TransitionType::NormalSideWorld;
+    return RunMode().NextTransition(*this, stage);
 }
 
 LevelBlockWithLane* GameController::TryGetSpecialModeLevelBlock(WorldStage& stage) const {
@@ -124,9 +122,7 @@ LevelBlockWithLane* GameController::GetNextLevelBlock(const BlockRequest& reques
 }
 
 LevelBlockWithLane* GameController::TryGetTransition(const BlockRequest& request) {
-    const bool isArena = Mode() == RunnerMode::ObstacleArena;
-    const bool isForced =
-        ForceTransition || (isArena && ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded);
+    const bool isForced = ForceTransition || RunMode().IsTransitionForced(*this);
     const bool isDrawn =
         StaticRandom::NextFloat() <= request.ChanceForTransition && !request.Continued && request.IsNormalStage;
     if (!isForced && !isDrawn) return nullptr;
@@ -136,7 +132,7 @@ LevelBlockWithLane* GameController::TryGetTransition(const BlockRequest& request
     if (!block) return nullptr;
 
     ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
-    if (!isArena) {
+    if (RunMode().CountsTransitions()) {
         ForceTransition = false;
         ResetTransitionCount();
     }

@@ -22,6 +22,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/TutorialState.h"
@@ -73,14 +74,7 @@ void BaseHomeState::PlayGame(RunnerMode mode) {
 
 void BaseHomeState::PlayGame(RunnerMode mode, bool restart) {
     SetUiInteractable(false);
-    switch (mode) {
-    case RunnerMode::InfiniteRun: return StartInfiniteRun(restart);
-    case RunnerMode::Race:
-    case RunnerMode::TimeTrial:
-    case RunnerMode::Survival: return OpenConsumableSelectionUi(mode, restart);
-    case RunnerMode::ObstacleArena: return TryPlayingObstacleArenaYardOutroAnimation();
-    default: throw Engine::NotSupportedError("mode: {}", Engine::EnumName(mode));
-    }
+    RunMode::Of(mode).Play(*this, restart);
 }
 
 void BaseHomeState::StartInfiniteRun(bool restart) {

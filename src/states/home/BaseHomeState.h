@@ -121,6 +121,14 @@ protected:
     void PlayGame(RunnerMode mode, bool restart);
     void OpenObstacleArenaTicketOffer();
 
+public:
+    // How each kind of run leaves home, for the run's mode to choose
+    void StartInfiniteRun(bool restart);
+    /// The lobby of a race or a contest.
+    void OpenConsumableSelectionUi(RunnerMode mode, bool restart);
+    void TryPlayingObstacleArenaYardOutroAnimation();
+
+protected:
     void UpdateArrowsVisibility();
     void UpdateLockedYardUi();
     void UpdateGoButtonImage();
@@ -151,11 +159,8 @@ private:
     void SendMiniStoreBq(const LockedYardUiData& data);
 
     void TrySendGoTutorialEvent();
-    void StartInfiniteRun(bool restart);
-    void OpenConsumableSelectionUi(RunnerMode mode, bool restart);
     bool CheckCanRace();
     BaseGameState* GetConsumableSelectionState(RunnerMode mode) const;
-    void TryPlayingObstacleArenaYardOutroAnimation();
     void StartObstacleArenaTournament();
 
     std::shared_ptr<ConsumableSelectionData> _consumableSelectionData;

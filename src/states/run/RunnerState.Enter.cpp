@@ -21,6 +21,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -43,13 +44,6 @@ Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
     return picture ? picture->Sprite() : nullptr;
 }
 
-void LockArenaStage(RunnerStateData& run, ObstacleArenaStage stage) {
-    if (stage < ObstacleArenaStage::Stage1 || stage > ObstacleArenaStage::Stage3)
-        throw Engine::OutOfRangeError("stage: {} is not a stage that can be run", static_cast<int>(stage));
-    run.LockWorldStageForRun = true;
-    run.ForcedWorldStageIndex = static_cast<int>(stage);
-}
-
 } // namespace
 
 void RunnerState::OnEnter(BaseGameState* previousState, const Payload& data) {
@@ -65,8 +59,7 @@ void RunnerState::OnEnter(BaseGameState* previousState, const Payload& data) {
     game->OnVanSequenceEnd.Add(this, &RunnerState::OnVanSequenceEnd);
 
     GameCompleted = false;
-    if (entry->Mode == RunnerMode::ObstacleArena && entry->ObstacleArenaStage)
-        game->BeginObstacleArenaPoolTelemetry(*entry->ObstacleArenaStage);
+    RunMode::Of(entry->Mode).OnEnter(*this, *entry);
     DoGameReset(*entry);
     if (game->Paused)
         game->Resume(entry->StartTimeScale);
@@ -111,7 +104,6 @@ void RunnerState::DoGameReset(const RunnerEntryData& entry) {
     if (const auto overdrive = UiController()->OverdriveUiController) overdrive->CanShowTutorialHand = teachOverdrive;
     if (teachOverdrive) MultiplayerManager->DoTutorialShowAnalytics();
 
-    if (entry.Mode == RunnerMode::Race) Run().RaceData.TrackIndex = game->WorldStreamingController->CurrentStageIndex;
     SetUpHud();
 }
 
@@ -132,7 +124,7 @@ RunStart RunnerState::MakeRunStart(const RunnerEntryData& entry) const {
 
 void RunnerState::PrepareRecord(const RunnerEntryData& entry) {
     std::string activityId;
-    if (entry.Mode == RunnerMode::InfiniteRun)
+    if (RunMode::Of(entry.Mode).IsEndless())
         activityId = GameCenterActivitiesManager->TryStartPendingActivity().value_or("");
 
     RunnerStateData& run =
@@ -142,9 +134,7 @@ void RunnerState::PrepareRecord(const RunnerEntryData& entry) {
     run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
     run.OverrideSelectedCharacterId = entry.OverrideSelectedCharacterId;
 
-    if (entry.Mode == RunnerMode::ObstacleArena && entry.ObstacleArenaStage)
-        LockArenaStage(run, *entry.ObstacleArenaStage);
-    if (entry.Mode == RunnerMode::FloorIsLava) ++FloorIsLavaManager->TotalRuns;
+    run.RunMode->PrepareRecord(*this, run, entry);
     if (const auto offer = DailyContestManager->CurrentOffer()) {
         run.RaceData.TrackIndex = offer->TrackIndex;
         run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
@@ -190,18 +180,13 @@ void RunnerState::SetUpHud() {
     hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
     hud.SetTokenEventIcon(tokenIcon);
 
-    const auto& lava = *FloorIsLavaManager;
-    hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
-                             lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
+    Run().RunMode->StartHud(*this, hud);
     hud.TryInitExtractionModePanel();
 }
 
 void RunnerState::PlayMusic() {
     GameAudioEventMng->SetWorldMusic(LogicController()->StartWorld);
-    if (Run().Mode == RunnerMode::FloorIsLava)
-        GameAudioEventMng->SetAndPlayMusicState(MusicState::Play);
-    else if (!IsRaceLike(Run().Mode))
-        GameAudioEventMng->SetMusicState(MusicState::Play);
+    Run().RunMode->PlayMusic(*GameAudioEventMng);
 }
 
 void RunnerState::ApplyStartConsumables(const RunnerEntryData& entry) {
@@ -213,7 +198,7 @@ void RunnerState::ApplyStartConsumables(const RunnerEntryData& entry) {
 
 void RunnerState::ShowOpeningHints() {
     if (NeedsTutorialHand()) TutorialHandHelper::UseRunnerHand(&UiController()->GetTransform());
-    if (Run().Mode != RunnerMode::InfiniteRun || !TokenEventManager->Enabled()) return;
+    if (!Run().RunMode->IsEndless() || !TokenEventManager->Enabled()) return;
 
     const auto event = TokenEventManager->Configuration();
     if (event->DoubleUpEnabled())
@@ -221,8 +206,7 @@ void RunnerState::ShowOpeningHints() {
 }
 
 bool RunnerState::NeedsTutorialHand() const {
-    if (Run().Mode == RunnerMode::Extraction) return !Run().IsExtractionPointTutorialDone;
-    if (Run().Mode != RunnerMode::InfiniteRun) return false;
+    if (!Run().RunMode->IsEndless()) return Run().RunMode->NeedsTutorialHand(Run());
     if (!TutorialManager->IsRunTutorialDone()) return true;
 
     const Ref<GameController> game = LogicController();

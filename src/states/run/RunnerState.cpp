@@ -21,6 +21,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -54,21 +55,6 @@ namespace {
 
 constexpr std::string_view LastTutorialBlockName = "Orrin1_Tutorial_02";
 
-/// How the ad reports name a mode.
-const char* RunTypeName(RunnerMode mode) {
-    switch (mode) {
-    case RunnerMode::InfiniteRun:
-    case RunnerMode::ObstacleArena:
-    case RunnerMode::PathTraining: return "run";
-    case RunnerMode::Race: return "race";
-    case RunnerMode::TimeTrial: return "timetrial";
-    case RunnerMode::Survival: return "survival";
-    case RunnerMode::FloorIsLava: return "floor-is-lava";
-    case RunnerMode::Extraction: return "extraction";
-    }
-    throw Engine::OutOfRangeError("Unknown runner mode {}", static_cast<int>(mode));
-}
-
 } // namespace
 
 RunnerStateData& RunnerState::Run() const {
@@ -76,7 +62,7 @@ RunnerStateData& RunnerState::Run() const {
 }
 
 bool RunnerState::IsPathTrainingRun() const {
-    return RunnerManager && RunnerManager->RunnerStateData && Run().Mode == RunnerMode::PathTraining;
+    return RunnerManager && RunnerManager->RunnerStateData && Run().RunMode->IsUnattended();
 }
 
 Enterprise::BannerPosition RunnerState::AdBannerPosition() const {
@@ -85,25 +71,11 @@ Enterprise::BannerPosition RunnerState::AdBannerPosition() const {
 }
 
 BaseGameState* RunnerState::GameOverState() const {
-    switch (Run().Mode) {
-    case RunnerMode::InfiniteRun:
-    case RunnerMode::PathTraining: return GameStateManager->GameOverState.Get();
-    case RunnerMode::Race: return GameStateManager->RaceGameOverState.Get();
-    case RunnerMode::TimeTrial: return GameStateManager->TimeTrialGameOverState.Get();
-    case RunnerMode::Survival: return GameStateManager->SurvivalGameOverState.Get();
-    case RunnerMode::FloorIsLava: return FloorIsLavaManager->GetFirstFloorIsLavaState(Run().LavaTokensCollected);
-    case RunnerMode::Extraction: return GameStateManager->ExtractionGameOverState.Get();
-    case RunnerMode::ObstacleArena: return GameStateManager->ObstacleArenaTournamentProgressionState.Get();
-    }
-    throw Engine::NotSupportedError("No state follows runner mode {}", static_cast<int>(Run().Mode));
+    return Run().RunMode->NextState(*this, Run());
 }
 
 BaseDialogState* RunnerState::GamePauseDialogState() const {
-    switch (Run().Mode) {
-    case RunnerMode::ObstacleArena: return DialogStateManager->ObstacleArenaPauseDialogState.Get();
-    case RunnerMode::Extraction: return DialogStateManager->ExtractionPauseDialogState.Get();
-    default: return DialogStateManager->GamePausedDialogState.Get();
-    }
+    return Run().RunMode->PauseDialog(*this);
 }
 
 void RunnerState::OnUpdate() {
@@ -115,16 +87,8 @@ void RunnerState::OnUpdate() {
     LogicController()->PreUpdate();
     LogicController()->OnUpdate();
     UiController()->OnUpdate();
-
-    if (run.Mode == RunnerMode::FloorIsLava) {
-        UiController()->TryUpdateFloorIsLavaProgressBar(FloorIsLavaManager->GetCurrentTokensAmount() +
-                                                        run.LavaTokensCollected);
-    }
     if (const auto home = GameStateManager->HomeState->LogicController()) home->OnYardActiveUpdate();
-    if (run.Mode == RunnerMode::Extraction && run.ExtractionPointEntered) {
-        Player().DescendIntoSubway = false;
-        DialogStateManager->OpenDialog(DialogStateManager->ExtractionModeExtractingConfirmDialogState);
-    }
+    run.RunMode->OnUpdate(*this, run);
 }
 
 // An action can be refused, so each flag stays up until its action has been accepted.
@@ -144,14 +108,7 @@ bool RunnerState::TryToStartCrashOrEndSequence() {
         run.RaceEnded = !GameStateManager->FireAction(GameAction::RaceOver);
         return true;
     }
-    if (run.Mode == RunnerMode::ObstacleArena && run.ObstacleArenaStageEnded) {
-        if (DialogStateManager->CurrentState() == GamePauseDialogState())
-            DialogStateManager->CloseCurrentDialogIfPresent();
-        if (!DialogStateManager->CurrentState())
-            run.ObstacleArenaStageEnded = !GameStateManager->FireAction(GameAction::ObstacleArena);
-        return true;
-    }
-    return false;
+    return run.RunMode->TryEndFrame(*this, run);
 }
 
 void RunnerState::ConsumeTrainingCrash() {
@@ -211,7 +168,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
 
 void RunnerState::ShowPauseScreen() {
     if (IsPathTrainingRun() || LogicController()->InHeadStart) return;
-    if (Run().Mode == RunnerMode::TimeTrial) UiController()->ResetIntermediateTime();
+    Run().RunMode->OnPause(*this);
     MissionManager->OnAppPause();
     DialogStateManager->OpenDialog(GamePauseDialogState());
 }
@@ -305,8 +262,7 @@ void RunnerState::OnVanSequenceEnd() {
 void RunnerState::OnAppPause() {
     CommonGameState::OnAppPause();
     // The app may never come back.
-    RunnerManager->GiveEarnedGoldBars();
-    RunnerManager->TryGiveLavaTokens(false);
+    Run().RunMode->PayCollected(*RunnerManager, false);
 
     const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
     if (!LogicController()->InHeadStart && !inVideo && !IsPathTrainingRun())
@@ -325,7 +281,7 @@ void RunnerState::OnExit(BaseGameState* nextState, const Payload& data) {
     game->Pause(false);
     OnVanSequenceEnd();
     TryToEndGame();
-    if (Run().Mode == RunnerMode::ObstacleArena) ReportArenaPools(nextState);
+    Run().RunMode->OnExit(*this, nextState);
     game->CleanupScene();
 
     DialogStateManager->OnStateEnter.Remove(this, &RunnerState::OnDialogStateEnter);
@@ -334,19 +290,9 @@ void RunnerState::OnExit(BaseGameState* nextState, const Payload& data) {
     game->OnLevelBlockChanged.Remove(this, &RunnerState::OnLevelBlockChanged);
 
     UiController()->EndRun();
-    UiController()->TryDeInitFloorIsLavaUi();
+    Run().RunMode->EndHud(*UiController());
     CommonGameState::OnExit(nextState, data);
     TutorialHandHelper::TrySwitchToTutorialHand(false);
-}
-
-void RunnerState::ReportArenaPools(const BaseGameState* nextState) {
-    const RunnerStateData& run = Run();
-    const std::string& world =
-        run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
-    LogicController()->ReportObstacleArenaStagePoolTelemetry(run.ObstacleArenaStageCompletedSuccessfully, world);
-    if (nextState == GameStateManager->ObstacleArenaTournamentProgressionState.Get()) return;
-    LogicController()->ReportObstacleArenaTournamentPoolTelemetry("direct-exit-to-" +
-                                                                  (nextState ? nextState->Name() : "null"));
 }
 
 void RunnerState::TryToEndGame() {
@@ -355,7 +301,7 @@ void RunnerState::TryToEndGame() {
     RunnerStateData& run = Run();
     EndGameCenterActivity();
     ++PersistenceManager->UserEntity()->NumberOfFinishedRuns;
-    if (run.Mode == RunnerMode::FloorIsLava) ++FloorIsLavaManager->TotalFinishedRuns;
+    run.RunMode->OnSettle(*this, run);
     GameCompleted = true;
 
     LogicController()->EndRun();
@@ -378,7 +324,7 @@ void RunnerState::EndGameCenterActivity() {
 
 void RunnerState::ReportAds() {
     const RunnerStateData& run = Run();
-    const std::string runType = RunTypeName(run.Mode);
+    const std::string runType = run.RunMode->AdReportName();
     for (const auto& [provider, spawned] : run.NumOfInGameAdsSpawned) {
         const int* shown = run.NumOfInGameAdsShown.Find(provider);
         BrskAdManager->AddRunAdsShownEvent(provider, spawned, shown ? *shown : 0, runType);

@@ -107,7 +107,6 @@ private:
     void TryShowInterstitialOrGameOver();
     void EndGameCenterActivity();
     void ReportAds();
-    void ReportArenaPools(const BaseGameState* nextState);
 
     void OnDialogStateEnter(BaseDialogState* previousDialog, const Payload& data);
     void OnDialogStateExit(BaseDialogState* nextDialog, const Payload& data);

@@ -20,6 +20,7 @@
 #include "modes/missions/MissionManager.h"
 #include "player/RemoteRestoreConflictManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -198,6 +199,7 @@ void RestoreState::Restore() {
     TokenEventManager->Restore();
     ShopManager->RefreshAllProducts();
     MissionManager->Restore();
+    UserDifficultyManager->Restore();
     CurrencyManager->Reload();
     PersistenceManager->Save(PersistenceType::Disk);
 }

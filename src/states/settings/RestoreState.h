@@ -21,6 +21,7 @@ class MissionManager;
 class RemoteRestoreConflictManager;
 class ShopManager;
 class TokenEventManager;
+class UserDifficultyManager;
 class VaultManager;
 class YardManager;
 
@@ -37,6 +38,7 @@ public:
     Dep<Brisklane::YardManager> YardManager;
     Dep<Brisklane::ShopManager> ShopManager;
     Dep<Brisklane::MissionManager> MissionManager;
+    Dep<Brisklane::UserDifficultyManager> UserDifficultyManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::BrskUserCurrencyStateManager> BrskUserCurrencyStateManager;
     Dep<Brisklane::RemoteRestoreConflictManager> RemoteRestoreConflictManager;

@@ -20,6 +20,7 @@
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
@@ -53,13 +54,13 @@ Vector3 RandomSwing() {
 } // namespace
 
 void RunnerUiController::SetTokenEventData(bool enabled, Engine::Sprite* icon) {
-    _tokenEventEnabled = enabled && IsMode({RunnerMode::InfiniteRun});
+    _tokenEventEnabled = enabled && Panels().EventTokens;
     TokenEventCurrencyPanel->SetActive(_tokenEventEnabled);
     if (_tokenEventEnabled) TokenEventIcon->SetSprite(icon);
 }
 
 void RunnerUiController::SetDiggingEventData(bool enabled, Engine::Sprite* icon) {
-    _diggingEventEnabled = enabled && IsMode({RunnerMode::InfiniteRun});
+    _diggingEventEnabled = enabled && Panels().EventTokens;
     DiggingEventCurrencyPanel->SetActive(_diggingEventEnabled);
     if (_diggingEventEnabled) DiggingEventIcon->SetSprite(icon);
 }
@@ -124,15 +125,14 @@ void RunnerUiController::ResetIntermediateTime() {
 }
 
 void RunnerUiController::PlayOverdriveEnabledPSIfNeeded() {
-    using enum RunnerMode;
-    if (IsMode({Race, TimeTrial, ObstacleArena, PathTraining})) OverdriveUiController->PlayOverdriveEnabledPSIfNeeded();
+    if (Panels().OverdriveBurst) OverdriveUiController->PlayOverdriveEnabledPSIfNeeded();
 }
 
 void RunnerUiController::TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
                                               const FloorIsLavaMilestone* lastUnlockedMilestone,
                                               int currentTokensAmount, bool isLavaPassBought,
                                               const FloorIsLavaThemeConfig* theme) {
-    if (!IsMode({RunnerMode::FloorIsLava})) return;
+    if (!Panels().LavaBar) return;
     RunnerDifficultyUiController->Init();
     RunnerDifficultyUiController->ApplyTheme(theme);
     RunnerDifficultyUiController->SetDifficulty(_run->Difficulty);
@@ -146,14 +146,14 @@ void RunnerUiController::TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstM
 }
 
 void RunnerUiController::TryDeInitFloorIsLavaUi() {
-    if (!IsMode({RunnerMode::FloorIsLava})) return;
+    if (!Panels().LavaBar) return;
     RunnerDifficultyUiController->DeInit();
     FloorIsLavaProgressBarController->SetActive(false);
     FloorIsLavaProgressBarController->DeInit();
 }
 
 void RunnerUiController::TryUpdateFloorIsLavaProgressBar(int tokens) {
-    if (IsMode({RunnerMode::FloorIsLava})) FloorIsLavaProgressBarController->TrySetProgressBarValue(tokens);
+    if (Panels().LavaBar) FloorIsLavaProgressBarController->TrySetProgressBarValue(tokens);
 }
 
 void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
@@ -162,7 +162,7 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 }
 
 void RunnerUiController::TryInitExtractionModePanel() {
-    const bool isExtraction = IsMode({RunnerMode::Extraction});
+    const bool isExtraction = Panels().ExtractionLoot;
     ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
     const auto theme = isExtraction ? Main::Instance()->ExtractionModeManager->Config() : nullptr;
     if (!theme) return;
@@ -176,7 +176,7 @@ void RunnerUiController::SetEliminatedPanelController() {
 }
 
 void RunnerUiController::ShowQualifiedObstacleArenaVFX() {
-    if (IsMode({RunnerMode::ObstacleArena}) && Main::Instance()->ObstacleArenaManager->IsLastStage()) return;
+    if (Panels().ArenaPlayers && Main::Instance()->ObstacleArenaManager->IsLastStage()) return;
     if (!QualifiedObstacleArenaDialog) return;
     QualifiedObstacleArenaDialog->SetActive(true);
     QualifiedObstacleArenaTimelineDirector->PlayFromStart();
@@ -199,7 +199,7 @@ void RunnerUiController::UpdateDoubleUpTimer() {
 void RunnerUiController::UpdateModePanels() {
     CurrentPlaceController->OnUpdate();
     CurrentPlaceControllerMap->OnUpdate();
-    if (IsMode({RunnerMode::Race, RunnerMode::TimeTrial, RunnerMode::Survival})) {
+    if (_run->RunMode->IsRaceLike()) {
         const RaceData& race = _run->RaceData;
         const float seconds = race.IsFinished() ? race.TimeAtFinish() : GameTime::Time() - race.GameTimeAtStart;
         TimeTextController->SetValue(TimeSpan::FromSeconds(seconds));
@@ -223,7 +223,7 @@ void RunnerUiController::UpdateExtractionPanel() {
 }
 
 void RunnerUiController::OnAlivePlayersInObstacleArenaChanged(int alive) {
-    if (!IsMode({RunnerMode::ObstacleArena})) return;
+    if (!Panels().ArenaPlayers) return;
     ObstacleArenaEliminatedPanelController->SetCount(alive, _run->ObstacleArenaData.InitialAlivePlayersCount);
 }
 

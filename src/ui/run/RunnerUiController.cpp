@@ -16,6 +16,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "ui/home/ScorePanelController.h"
@@ -154,8 +155,8 @@ void RunnerUiController::OnRunStart(RunnerStateData& run) {
     _headStartTimer = 0;
     PauseButton->Owner().SetActive(true);
 
-    UiCamera->Owner().SetActive(run.Mode != RunnerMode::PathTraining);
-    if (run.Mode == RunnerMode::PathTraining) return;
+    UiCamera->Owner().SetActive(!run.RunMode->IsUnattended());
+    if (run.RunMode->IsUnattended()) return;
 
     for (const auto& mission : run.CurrentMissions) {
         mission->OnMissionComplete.Add(this, &RunnerUiController::OnMissionCompleted);
@@ -274,8 +275,8 @@ void RunnerUiController::ShareRunWithWidgets() {
     }
 }
 
-bool RunnerUiController::IsMode(std::initializer_list<RunnerMode> modes) const {
-    return std::ranges::count(modes, _run->Mode) > 0;
+RunHud RunnerUiController::Panels() const {
+    return _run->RunMode->Hud();
 }
 
 int RunnerUiController::ShownGoldBars() const {
@@ -283,15 +284,15 @@ int RunnerUiController::ShownGoldBars() const {
 }
 
 void RunnerUiController::ShowPanelsOfMode() {
-    using enum RunnerMode;
-    ScorePanelController->Owner().SetActive(IsMode({InfiniteRun}));
-    CurrencyPanel->SetActive(IsMode({InfiniteRun}));
-    ObstacleArenaEliminatedPanelController->Owner().SetActive(IsMode({ObstacleArena}));
-    CurrentPlaceController->Owner().SetActive(IsMode({Race}));
-    CurrentPlaceControllerMap->Owner().SetActive(IsMode({Race}));
-    TimePanel->SetActive(IsMode({Race, TimeTrial}));
-    OverdriveUiController->Owner().SetActive(IsMode({Race, TimeTrial}));
-    HealthUiController->Owner().SetActive(IsMode({Survival}));
+    const RunHud panels = Panels();
+    ScorePanelController->Owner().SetActive(panels.Score);
+    CurrencyPanel->SetActive(panels.Score);
+    ObstacleArenaEliminatedPanelController->Owner().SetActive(panels.ArenaPlayers);
+    CurrentPlaceController->Owner().SetActive(panels.Place);
+    CurrentPlaceControllerMap->Owner().SetActive(panels.Place);
+    TimePanel->SetActive(panels.Time);
+    OverdriveUiController->Owner().SetActive(panels.Overdrive);
+    HealthUiController->Owner().SetActive(panels.Health);
     PlayerMapController->OnRunStart(_run->Mode);
     HealthUiController->Reset();
 }

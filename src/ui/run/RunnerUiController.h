@@ -20,6 +20,7 @@ class TimelineDirector;
 namespace Korvalen::Brisklane {
 
 class CharacterBoostController;
+struct RunHud;
 class CharacterPathKinematics;
 class CurrentPlaceUiController;
 class ExtractionModeRunnerPanel;
@@ -207,7 +208,8 @@ protected:
 
 private:
     void ShareRunWithWidgets();
-    bool IsMode(std::initializer_list<RunnerMode> modes) const;
+    /// What the run's kind shows.
+    RunHud Panels() const;
     int ShownGoldBars() const;
     void ShowPanelsOfMode();
     void TriggerHeadStartClose();

@@ -2,9 +2,6 @@
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE(HomeEntryButton, Engine::Component) {}
-DESCRIBE(HomeEntryButtonWithPopup, HomeEntryButton) {}
-DESCRIBE(TokenEventButtonController, HomeEntryButton) {}
 DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {}
 DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {}
 DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
@@ -16,17 +13,6 @@ DESCRIBE(DailyContestButtonController, HomeEntryButton) {}
 DESCRIBE(ManualNewsButtonController, Engine::Component) {}
 DESCRIBE(ObstacleArenaYardUiController, Engine::Component) {}
 
-void HomeEntryButton::SetGameAction(GameAction) {}
-void HomeEntryButton::SetVisibility(bool) {}
-void HomeEntryButton::SetTimerEndTime(DateTime) {}
-void HomeEntryButton::SetNotificationIconVisible(bool) {}
-
-void HomeEntryButtonWithPopup::Init() {}
-void HomeEntryButtonWithPopup::DeInit() {}
-void HomeEntryButtonWithPopup::ShowPopupLocked() {}
-void HomeEntryButtonWithPopup::ShowPopupNewEvent() {}
-
-void TokenEventButtonController::SetData(CachedSprite&, DateTime, std::optional<Color>, bool) {}
 void CascadeOfferHomeButtonController::SetButtonImage(Engine::Sprite*) {}
 void DiggingEventHomeButtonController::SetData(DateTime) {}
 void DiggingEventHomeButtonController::SetIcon(Engine::Sprite*) {}

@@ -3,6 +3,7 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/core/time/Time.h"
 
 namespace Korvalen::Engine {
 namespace {
@@ -88,6 +89,49 @@ TEST_F(CanvasEvents, EveryComponentHearsOfATapAndADragOnTheSameElementStillClick
     Move({900, 500});
     Lift({900, 500});
     EXPECT_EQ(plain->Seen, "enter down exit up ");
+}
+
+TEST_F(CanvasEvents, AStillFingerClicksWhatSlidFromUnderItAndAMovedOneDoesNot) {
+    Show("/A: {rect: center 200, TouchArea: }");
+    const auto button = Part("A").Owner().AddComponent<Recorder>();
+    Press({500, 500});
+    Part("A").SetAnchoredPosition({0, 400});
+    Lift({500, 500});
+    EXPECT_EQ(button->Seen, "enter down exit up click ");
+
+    button->Seen.clear();
+    Part("A").SetAnchoredPosition({0, 0});
+    Frames();
+    Press({500, 500});
+    Part("A").SetAnchoredPosition({0, 400});
+    Move({500, 300});
+    Lift({500, 300});
+    EXPECT_EQ(button->Seen, "enter down exit up ");
+}
+
+TEST_F(CanvasEvents, QuickTapsOnOneSpotAreOneRunThatBeganWithTheFirst) {
+    Show("/A: {TouchArea: }");
+    struct RunRecorder : Component, IPointerDownHandler {
+        std::vector<float> Starts;
+        void OnPointerDown(PointerEvent& event) override { Starts.push_back(event.TapRunStart); }
+    };
+    const auto area = Part("A").Owner().AddComponent<RunRecorder>();
+    const auto tapAfter = [&](int frames, Vector2 point) {
+        Frames(frames);
+        Tap(point);
+    };
+    tapAfter(1, {500, 500});
+    const float first = area->Starts.back();
+    EXPECT_LT(Events->OpenTapRunStart(), Time::Unscaled());
+    tapAfter(6, {502, 500});
+    EXPECT_EQ(area->Starts.back(), first);
+    tapAfter(6, {800, 500});
+    EXPECT_GT(area->Starts.back(), first);
+    const float elsewhere = area->Starts.back();
+    tapAfter(30, {800, 500});
+    EXPECT_GT(area->Starts.back(), elsewhere);
+    Frames(30);
+    EXPECT_EQ(Events->OpenTapRunStart(), Time::Unscaled());
 }
 
 TEST_F(CanvasEvents, RestartingTheSystemInsideAClickDropsTheOtherPresses) {

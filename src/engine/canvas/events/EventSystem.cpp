@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
+#include "engine/core/time/Time.h"
 #include "engine/input/Screen.h"
 
 #include <ranges>
@@ -85,6 +86,7 @@ const FrameStep pointerStep(Phase::Pointer, &ProcessCurrent);
 
 DESCRIBE(EventSystem, Component) {
     FIELD(DragThreshold);
+    FIELD(TapRunSeconds);
 }
 
 EventSystem* EventSystem::Current() {
@@ -156,7 +158,9 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     Pointer& pointer = _pointers.at(touch.FingerId);
     if (touch.Phase == TouchPhase::Began) {
         if (pointer.IsDown) Release(pointer, false);
-        pointer.Event = {.PointerId = touch.FingerId, .Position = touch.Position};
+        const float now = Time::Unscaled();
+        if (!GoesOnTapRun(pointer, touch.Position, now)) pointer.TapRunStart = now;
+        pointer.Event = {.PointerId = touch.FingerId, .Position = touch.Position, .TapRunStart = pointer.TapRunStart};
         pointer.IsDown = true;
     }
     if (!pointer.IsDown) return;
@@ -216,11 +220,33 @@ void EventSystem::Drag(Pointer& pointer) {
     if (pointer.IsDown) Send(event.Dragged, &IDragHandler::OnDrag, event);
 }
 
+bool EventSystem::GoesOnTapRun(const Pointer& pointer, Vector2 position, float now) const {
+    return pointer.ReleaseTime && now - *pointer.ReleaseTime <= TapRunSeconds &&
+           glm::distance(position, pointer.ReleasePosition) < DragThreshold * Screen::Dpi();
+}
+
+bool EventSystem::IsStill(const PointerEvent& event) const {
+    return glm::distance(event.Position, event.PressPosition) < DragThreshold * Screen::Dpi();
+}
+
+float EventSystem::OpenTapRunStart() const {
+    const float now = Time::Unscaled();
+    float start = now;
+    for (const Pointer& pointer : _pointers) {
+        if (pointer.ReleaseTime && now - *pointer.ReleaseTime <= TapRunSeconds)
+            start = std::min(start, pointer.TapRunStart);
+    }
+    return start;
+}
+
 void EventSystem::Release(Pointer& pointer, bool mayClick) {
     PointerEvent& event = pointer.Event;
     const int dropCount = _dropCount;
     pointer.IsDown = false;
-    event.EligibleForClick &= mayClick && pointer.ClickTarget == FindHandler<IPointerClickHandler>(event.Hit);
+    pointer.ReleaseTime = Time::Unscaled();
+    pointer.ReleasePosition = event.Position;
+    event.EligibleForClick &=
+        mayClick && (IsStill(event) || pointer.ClickTarget == FindHandler<IPointerClickHandler>(event.Hit));
 
     Send(event.Pressed, &IPointerUpHandler::OnPointerUp, event);
     if (event.EligibleForClick && dropCount == _dropCount)

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Korvalen::Engine {
@@ -18,6 +19,9 @@ class EventSystem : public Component {
 public:
     /// How far a finger moves before it drags, in inches.
     float DragThreshold = 0.06f;
+    /// A tap that comes down within this many seconds of a release, and within the drag threshold of it, goes on the
+    /// same run of taps.
+    float TapRunSeconds = 0.3f;
 
     /// The one that works: the first that was enabled unless another is set. Null when none is enabled.
     static EventSystem* Current();
@@ -31,6 +35,11 @@ public:
     void SetSelected(SceneObject* element);
     /// Whether this finger is on a graphic that takes touches; a negative id asks about the mouse.
     bool IsPointerOverUi(int pointerId = -1) const;
+    /// When the run of taps that a finger coming down now could go on began; now when there is none.
+    float OpenTapRunStart() const;
+    /// Whether the finger has stayed where it came down. Such a finger taps what it pressed, also when that has slid
+    /// from under it, as a button that is still sliding into place does.
+    bool IsStill(const PointerEvent& event) const;
 
     void ProcessInput();
 
@@ -45,7 +54,13 @@ private:
         std::vector<Ref<SceneObject>> Entered;
         Ref<SceneObject> ClickTarget;
         bool IsDown = false;
+        /// The last release, for the next press to tell whether it goes on the same run of taps.
+        std::optional<float> ReleaseTime;
+        Vector2 ReleasePosition{0};
+        float TapRunStart = 0;
     };
+
+    bool GoesOnTapRun(const Pointer& pointer, Vector2 position, float now) const;
 
     void ProcessTouch(const Touch& touch);
     void ProcessWheel();

@@ -28,6 +28,10 @@ struct PointerEvent {
     Ref<SceneObject> Pressed;
     Ref<SceneObject> Dragged;
 
+    /// Unscaled seconds: when the run of quick taps on this spot that the press belongs to began, which for a first
+    /// tap is when the finger came down. An element that appeared since did not exist when the player aimed.
+    float TapRunStart = 0;
+
     bool Dragging = false;
     /// A handler may clear this to prevent the click.
     bool EligibleForClick = false;

@@ -150,9 +150,11 @@ RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool 
 
 std::shared_ptr<VideoReward> VideoRewardManager::TakeForcedTokenReward(const VideoRewardList& table) {
     const auto reward = SmallestTokenReward(table);
-    const bool isForced = reward && (std::exchange(DiggingEventManager->ForceRouletteTokenReward, false) ||
-                                     std::exchange(TokenEventManager->ForceRouletteTokenReward, false));
-    return isForced ? reward : nullptr;
+    if (!reward) return nullptr;
+    if (std::exchange(DiggingEventManager->ForceRouletteTokenReward, false)) return reward;
+    if (!TokenEventManager->ForceRouletteTokenReward()) return nullptr;
+    TokenEventManager->SetForceRouletteTokenReward(false);
+    return reward;
 }
 
 std::shared_ptr<VideoReward> VideoRewardManager::DiggingJackpotVideoReward() const {

@@ -5,6 +5,7 @@
 #include "engine/core/math/Sort.h"
 #include "runner/placeables/obstacles/Hole.h"
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredObstacle.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include <sstream>
 
@@ -137,6 +138,12 @@ void BlockBuilder::Place(const TrackKit::Piece& piece, size_t variant, Vector3 p
         if (auto* moving = dynamic_cast<TriggeredMoveObstacleProxyReference*>(proxy.get())) {
             moving->TriggerPosition += proxy->Position;
             moving->TargetPosition += proxy->Position;
+        }
+        if (auto* triggered = dynamic_cast<TriggeredObstacleProxyReference*>(proxy.get()))
+            triggered->TriggerPosition += proxy->Position;
+        if (auto* timed = dynamic_cast<TimedTriggeredObstacleProxyReference*>(proxy.get())) {
+            timed->StartPosition += proxy->Position;
+            timed->ToPosition += proxy->Position;
         }
         _block.Placeables2.push_back(proxy);
         if (hole && hole->CreateGap() && !hole->IsInsideDifferentObstacle)

@@ -35,6 +35,8 @@ void AbstractActionButton::PlayAudioEventUp() {
 
 void AbstractActionButton::OnPointerExit(Engine::PointerEvent& event) {
     if (CurrentSelectionState() != SelectionState::Pressed) return Button::OnPointerExit(event);
+    // Only a finger that slides off lets go; a button that slides from under a finger is still pressed.
+    if (const Engine::EventSystem* system = Engine::EventSystem::Current(); system && system->IsStill(event)) return;
 
     if (CanTrigger(Trigger::Cancel)) FireAction(Trigger::Cancel);
     OnPointerUpFailed.Raise();
@@ -44,7 +46,7 @@ void AbstractActionButton::OnPointerExit(Engine::PointerEvent& event) {
 
 void AbstractActionButton::OnPointerDown(Engine::PointerEvent& event) {
     _hasExitedButtonWhileDown = false;
-    if (!CanTriggerPointerDown()) return;
+    if (!CanTriggerPointerDown() || _appearance.IsAimedElsewhere(event)) return;
     const PressWatch press(event);
     if (IsDownActionSet()) {
         if (!FireAction(Trigger::Down)) return OnPointerDownFailed.Raise();
@@ -55,7 +57,7 @@ void AbstractActionButton::OnPointerDown(Engine::PointerEvent& event) {
 }
 
 void AbstractActionButton::OnPointerClick(Engine::PointerEvent& event) {
-    if (_hasExitedButtonWhileDown || !CanTrigger(Trigger::Click)) return;
+    if (_hasExitedButtonWhileDown || !CanTrigger(Trigger::Click) || _appearance.IsAimedElsewhere(event)) return;
     if (FireAction(Trigger::Click)) {
         if (DisableAfterTouch) SetEnabled(false);
         Button::OnPointerClick(event);
@@ -77,6 +79,11 @@ void AbstractActionButton::OnCreated() {
     OnPointerUpFailed.Add(this, &AbstractActionButton::PlayAudioEventUp);
     OnPointerDownSuccess.Add(this, &AbstractActionButton::PlayAudioEventDown);
     OnPointerDownFailed.Add(this, &AbstractActionButton::PlayAudioEventDown);
+}
+
+void AbstractActionButton::OnActivated() {
+    Button::OnActivated();
+    _appearance.OnShown();
 }
 
 void AbstractActionButton::OnStartErrorCheck() const {

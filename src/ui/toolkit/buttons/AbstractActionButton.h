@@ -4,6 +4,7 @@
 #include "engine/canvas/widgets/ITappable.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/toolkit/buttons/ActionTarget.h"
+#include "ui/toolkit/buttons/AppearanceGuard.h"
 
 namespace Korvalen::Brisklane {
 
@@ -39,7 +40,7 @@ public:
     void OnPointerExit(Engine::PointerEvent& event) override;
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnPointerClick(Engine::PointerEvent& event) override;
-    bool AcceptsTap() const override { return CanTriggerPointerDown(); }
+    bool AcceptsTap() const override { return CanTriggerPointerDown() && !_appearance.MayBeAimedElsewhere(); }
 
 protected:
     enum class Trigger { Down, Cancel, Click };
@@ -53,6 +54,7 @@ protected:
     bool IsNew() const;
 
     void OnCreated() override;
+    void OnActivated() override;
     void OnFirstFrame() override { OnStartErrorCheck(); }
 
 private:
@@ -62,6 +64,7 @@ private:
     void ClearState(Engine::PointerEvent& event);
 
     bool _hasExitedButtonWhileDown = false;
+    AppearanceGuard _appearance;
 };
 
 } // namespace Korvalen::Brisklane

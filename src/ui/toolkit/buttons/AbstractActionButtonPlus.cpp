@@ -52,7 +52,7 @@ bool AbstractActionButtonPlus<Action>::DelayTouch() const {
 
 template <class Action>
 void AbstractActionButtonPlus<Action>::OnPointerDown(Engine::PointerEvent& event) {
-    if (!CanTriggerPointerDown()) return;
+    if (!CanTriggerPointerDown() || Appearance().IsAimedElsewhere(event)) return;
     const PressWatch press(event);
     if (IsDownActionSet() && !FireActionDown()) return OnPointerDownFailed.Raise();
 
@@ -64,8 +64,8 @@ void AbstractActionButtonPlus<Action>::OnPointerDown(Engine::PointerEvent& event
 }
 
 template <class Action>
-void AbstractActionButtonPlus<Action>::OnPointerClick(Engine::PointerEvent&) {
-    if (!CanTriggerPointerClick()) return;
+void AbstractActionButtonPlus<Action>::OnPointerClick(Engine::PointerEvent& event) {
+    if (!CanTriggerPointerClick() || Appearance().IsAimedElsewhere(event)) return;
     (FireActionClick() ? OnPointerUpSuccess : OnPointerUpFailed).Raise();
     ClearSelection();
 }

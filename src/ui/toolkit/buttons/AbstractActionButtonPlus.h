@@ -35,7 +35,7 @@ public:
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnPointerClick(Engine::PointerEvent& event) override;
     std::string TapAction() const override;
-    bool AcceptsTap() const override { return CanTriggerPointerDown(); }
+    bool AcceptsTap() const override { return CanTriggerPointerDown() && !Appearance().MayBeAimedElsewhere(); }
 
 protected:
     virtual void OnStartErrorCheck() const;

@@ -19,7 +19,7 @@ void EventButton::Press() {
 }
 
 void EventButton::OnPointerClick(Engine::PointerEvent& event) {
-    if (event.Button == Engine::PointerButton::Primary) Press();
+    if (event.Button == Engine::PointerButton::Primary && !Appearance().IsAimedElsewhere(event)) Press();
 }
 
 void EventButton::OnSubmit() {

@@ -20,7 +20,7 @@ public:
 
     void OnPointerClick(Engine::PointerEvent& event) override;
     void OnSubmit() override;
-    bool AcceptsTap() const override { return AcceptsInput(); }
+    bool AcceptsTap() const override { return AcceptsInput() && !Appearance().MayBeAimedElsewhere(); }
 
 private:
     Engine::Task<> FinishSubmit();

@@ -143,6 +143,7 @@ void KvSelectable::OnCreated() {
 }
 
 void KvSelectable::OnActivated() {
+    _appearance.OnShown();
     _groupsAllowInteraction = Engine::CanvasGroup::AllowInteraction(GetTransform());
     UpdateSelectionState();
     ShowState(true);

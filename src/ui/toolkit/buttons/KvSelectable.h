@@ -2,6 +2,7 @@
 
 #include "engine/canvas/widgets/Selectable.h"
 #include "media/audio/AudioEventObject.h"
+#include "ui/toolkit/buttons/AppearanceGuard.h"
 #include "ui/toolkit/tween/TweenDataSO.h"
 
 namespace Korvalen::Engine {
@@ -65,6 +66,7 @@ public:
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnPointerUp(Engine::PointerEvent& event) override;
     void OnGroupsChanged() override;
+    const AppearanceGuard& Appearance() const { return _appearance; }
     void OnFieldsAnimated() override { ShowState(false); }
 
 protected:
@@ -105,6 +107,7 @@ private:
     bool _isPointerDown = false;
     bool _isSelected = false;
     bool _isFaceDown = false;
+    AppearanceGuard _appearance;
 };
 
 /// Plays a sound in the next frame, unless its holder has died by then.

@@ -23,6 +23,7 @@ public:
 
     void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                  Vector3 characterPosition) const override;
+    bool IsRunnerPathLoopableTimingProxy() const override { return true; }
 };
 
 /// The root of a skin of an animated obstacle: its own clip player and clips, its sound, and where the obstacle's
@@ -140,6 +141,8 @@ public:
 
     void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                  Vector3 characterPosition) const override;
+    /// A pad is timed by the runner's own landing on it.
+    bool IsRunnerPathLoopableTimingProxy() const override { return false; }
 };
 
 /// A trampoline: it throws the runner higher than a jump would.

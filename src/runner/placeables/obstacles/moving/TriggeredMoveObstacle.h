@@ -21,6 +21,7 @@ public:
     Vector3 SpawnPosition() const override { return TriggerPosition; }
     void WriteTo(PlaceableObject& placeable, Vector3 offset, Quaternion rotation,
                  Vector3 characterPosition) const override;
+    bool IsRunnerPathTriggerProxy() const override { return true; }
 };
 
 /// An obstacle whose moving part slides from its start marker to a target point once the runner passes a trigger

@@ -1,5 +1,7 @@
-# options: --profile veteran
 # Through every stage and past several shifts of the origin: the road stays ahead and the pools stop growing.
+# It runs with no token event, whose tokens would change the layout of the road that it checks.
+sed 's|"tLOEs": \[|"tLOEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-token-events.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-token-events.jsonc - <<'SCRIPT'
 until state == HomeState
 main-street
 tap PlayGame
@@ -20,3 +22,4 @@ expect track.pooled < 260
 mark-pools
 until run.distance > 19000 within 600
 expect track.grown == 0
+SCRIPT

@@ -1,5 +1,7 @@
-# options: --profile veteran
 # The helmet takes one crash and is gone; every other power-up starts, and ends by itself.
+# It runs with no token event, whose tokens would change the layout of the road that it checks.
+sed 's|"tLOEs": \[|"tLOEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-token-events.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-token-events.jsonc - <<'SCRIPT'
 until state == HomeState
 main-street
 tap PlayGame
@@ -33,3 +35,4 @@ expect power-up.double-gold == off
 expect run.height < 6
 expect dialog == none
 expect state == RunnerState
+SCRIPT

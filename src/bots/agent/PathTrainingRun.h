@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runner/RunMode.h"
+
+namespace Korvalen::Brisklane {
+
+/// A run in which the route agent trains on the yard's world, unwatched: no tutorials, no HUD, no robber, no pause
+/// and no continue. A crash goes to the agent instead of the game over.
+class PathTrainingRun : public RunMode {
+public:
+    PathTrainingRun() : RunMode(RunnerMode::PathTraining) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    IntroType Intro() const override { return IntroType::None; }
+    bool IsUnattended() const override { return true; }
+    RunHud Hud() const override { return {.OverdriveBurst = true}; }
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,123 @@
+#include "events/HomeEntryButtons.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/localization/L10n.h"
+#include "ui/home/HomeButtonPopupController.h"
+#include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/TimerTextHelper.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+const int WobbleProperty = Engine::Animator::StringToHash("Wobble");
+
+bool TextsLoaded() {
+    return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
+}
+
+} // namespace
+
+DESCRIBE(HomeEntryButton, Engine::Component) {
+    FIELD(Button);
+    FIELD(TimerText);
+    FIELD(NotificationIcon);
+}
+
+DESCRIBE(HomeEntryButtonWithPopup, HomeEntryButton) {
+    FIELD(Popup);
+}
+
+DESCRIBE(TokenEventButtonController, HomeEntryButton) {
+    REQUIRED(Image);
+    FIELD(AnimatorToken);
+    FIELD(AnimatorTimer);
+    FIELD(Glow);
+    FIELD(AdLabel);
+}
+
+void HomeEntryButton::SetGameAction(GameAction action) {
+    if (Button) Button->RegisterClick(action);
+}
+
+void HomeEntryButton::SetVisibility(bool visible) {
+    Owner().SetActive(visible);
+}
+
+bool HomeEntryButton::IsVisible() const {
+    return Owner().IsActiveInHierarchy();
+}
+
+void HomeEntryButton::SetTimerEndTime(DateTime endTime) {
+    _endTime = endTime;
+    if (IsActiveAndEnabled()) UpdateCountdown();
+}
+
+void HomeEntryButton::SetNotificationIconVisible(bool visible) {
+    if (NotificationIcon) NotificationIcon->SetActive(visible);
+}
+
+void HomeEntryButton::OnFrame() {
+    UpdateCountdown();
+}
+
+void HomeEntryButton::UpdateCountdown() {
+    if (!_endTime || !TextsLoaded()) return;
+    const TimeSpan remaining = *_endTime - Engine::Clock::Now();
+    if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
+    if (TimerText) TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(remaining));
+}
+
+void HomeEntryButtonWithPopup::Init() {
+    if (Popup) Popup->Init();
+}
+
+void HomeEntryButtonWithPopup::DeInit() {
+    if (Popup) Popup->DeInit();
+}
+
+void HomeEntryButtonWithPopup::ShowPopupLocked() {
+    if (Popup) Popup->ShowPopupLocked();
+}
+
+void HomeEntryButtonWithPopup::ShowPopupNewEvent() {
+    if (Popup) Popup->ShowPopupNewEvent();
+}
+
+void TokenEventButtonController::SetData(CachedSprite& image, DateTime endDate, std::optional<Color> glowColor,
+                                         bool showAdLabel) {
+    SetData(image.Sprite(), endDate, glowColor, showAdLabel);
+}
+
+void TokenEventButtonController::SetData(Engine::Sprite* image, DateTime endDate, std::optional<Color> glowColor,
+                                         bool showAdLabel) {
+    if (!Owner().IsActiveInHierarchy()) return;
+    if (AdLabel) AdLabel->SetActive(showAdLabel);
+    SetTimerEndTime(endDate);
+    if (Image->Sprite() == image) return;
+
+    Image->SetSprite(image);
+    _tokenWobble.Stop();
+    _timerWobble.Stop();
+    _tokenWobble = StartRoutine(StartWobbling(AnimatorToken, TokenWobbleDelay));
+    _timerWobble = StartRoutine(StartWobbling(AnimatorTimer, TimerWobbleDelay));
+    if (glowColor && Glow) Glow->SetColor(*glowColor);
+    RegisterClickOnTokenEventButton();
+}
+
+void TokenEventButtonController::RegisterClickOnTokenEventButton() {
+    SetGameAction(GameAction::OpenTokenEvent);
+}
+
+Engine::Task<> TokenEventButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
+    co_await Engine::Seconds(delay);
+    if (animator) animator->SetBool(WobbleProperty, true);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runner/RunMode.h"
+
+namespace Korvalen::Brisklane {
+
+/// A run of the floor-is-lava event: blocks of platforms over lava, harder at each checkpoint, paid in lava tokens. A
+/// continue puts in a fresh block under the runner.
+class FloorIsLavaRun : public RunMode {
+public:
+    FloorIsLavaRun() : RunMode(RunnerMode::FloorIsLava) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    IntroType Intro() const override { return IntroType::None; }
+    bool AllowsBanner() const override { return false; }
+    void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
+    void PlayMusic(GameAudioEventManager& audio) const override;
+    void OnCheckpoint(GameController& game) const override;
+    void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
+    bool ContinuesOnNewBlock() const override { return true; }
+    bool UsesExtraLives() const override { return false; }
+    bool ShowsSaveMeTutorial() const override { return false; }
+    void GiveUp(GamePausedDialogState& pause) const override;
+    RunHud Hud() const override { return {.LavaBar = true}; }
+    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
+    void EndHud(RunnerUiController& hud) const override;
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    const char* AdReportName() const override { return "floor-is-lava"; }
+    void OnSettle(RunnerState& state, RunnerStateData& run) const override;
+    void PayCollected(RunnerManager& runs, bool isSettling) const override;
+    void PayResult(RunnerManager& runs) const override {}
+};
+
+} // namespace Korvalen::Brisklane

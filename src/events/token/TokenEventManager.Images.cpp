@@ -1,0 +1,34 @@
+#include "events/token/TokenEventManager.h"
+#include "app/helpers/TextureNames.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+// The pictures of the deals on the token-event screen.
+
+void TokenEventManager::SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
+                                       Engine::Image& pictureImage) {
+    if (Engine::Sprite* own = deal.Icon ? deal.Icon->Sprite() : nullptr) {
+        atlasImage.Owner().SetActive(false);
+        pictureImage.Owner().SetActive(true);
+        pictureImage.SetSprite(own);
+        return;
+    }
+    pictureImage.Owner().SetActive(false);
+    atlasImage.Owner().SetActive(true);
+    switch (reward.Type) {
+    case RewardType::Currency:
+        return atlasImage.SetSpriteName(
+            TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
+    case RewardType::DiamondVault: return atlasImage.SetSpriteName("VaultDiamond_UI_TEX");
+    case RewardType::LuckyCards: return atlasImage.SetSpriteName("ImgCardsGacha_UI_TEX");
+    case RewardType::FreeVault: return atlasImage.SetSpriteName("VaultFree_UI_TEX");
+    case RewardType::Character: return;
+    default: throw Engine::NotSupportedError("Unknown reward type {0}", Engine::EnumName(reward.Type));
+    }
+}
+
+} // namespace Korvalen::Brisklane

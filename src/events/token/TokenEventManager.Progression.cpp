@@ -1,0 +1,330 @@
+#include "events/token/TokenEventManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "backend/timing/AppSession.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "services/DeepLinkManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* CurrentMilestoneKey = "TokenEventProgressionCurrentMilestone";
+constexpr const char* LastRewardClaimedKey = "ProgressionTokenEventLastRewardClaimedMilestoneIndex";
+constexpr const char* TutorialDoneKey = "ProgressionTokenEventTutorialDone";
+constexpr const char* TutorialRewardReadyKey = "ProgressionTokenEventTutorialRewardReadyEventSent";
+constexpr const char* MaxMilestoneKey = "ProgressionTokenEventMaxMilestoneReached";
+constexpr const char* FlowersColoredKey = "ProgressionTokenEventFlowersColoredKey";
+constexpr const char* MaterialSetKey = "ProgressionTokenEventMaterialSetKey";
+constexpr const char* CachedStartDateKey = "ProgressionTokenEventCachedProgressionEventStartDate";
+constexpr const char* GoButtonHandKey = "TokenEventManager.ShowGoButtonTutorialHand";
+
+} // namespace
+
+void TokenEventManager::StartProgression() {
+    _cachedProgressionEventStartDate = Preferences->GetLong(CachedStartDateKey, 0);
+    const int64_t start = _configuration->StartWindowTime.ToUnixMilliseconds();
+    if (_cachedProgressionEventStartDate != start) {
+        Preferences->Set(CurrentMilestoneKey, 0);
+        Preferences->Set(LastRewardClaimedKey, -1);
+        for (const char* key :
+             {TutorialDoneKey, TutorialRewardReadyKey, MaxMilestoneKey, FlowersColoredKey, GoButtonHandKey})
+            Preferences->Set(key, false);
+        Preferences->Set(CachedStartDateKey, start);
+        Preferences->Set(MaterialSetKey, 0);
+        Preferences->Save();
+        _cachedProgressionEventStartDate = start;
+        _tutorialDone.reset();
+        _showGoButtonTutorialHand.reset();
+    }
+    SetCurrentMilestoneIndex(Preferences->GetInt(CurrentMilestoneKey, 0));
+    _lastRewardClaimedMilestoneIndex = Preferences->GetInt(LastRewardClaimedKey, 0);
+    _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
+    _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
+}
+
+int TokenEventManager::CurrentMilestoneIndex() {
+    if (!_currentMilestoneIndex) _currentMilestoneIndex = Preferences->GetInt(CurrentMilestoneKey, 0);
+    return *_currentMilestoneIndex;
+}
+
+void TokenEventManager::SetCurrentMilestoneIndex(int index) {
+    const int last = _configuration ? static_cast<int>(_configuration->Milestones.size()) - 1 : 0;
+    if (!MaxMilestoneReached() && index >= last) {
+        Preferences->Set(MaxMilestoneKey, true);
+    }
+    if (index > last) index = _lastUniqueMilestoneIndex;
+    _currentMilestoneIndex = index;
+    _nextMilestoneIndex = index + 1 > last ? _lastUniqueMilestoneIndex : index + 1;
+    Preferences->Set(CurrentMilestoneKey, index);
+    Preferences->Save();
+}
+
+std::shared_ptr<TokenMilestone> TokenEventManager::CurrentMilestone() {
+    if (!_configuration || _configuration->Milestones.empty()) return nullptr;
+    return _configuration->Milestones.at(CurrentMilestoneIndex());
+}
+
+bool TokenEventManager::ProgressionTokenEventTutorialDone() {
+    return GetFlag(TutorialDoneKey, _tutorialDone);
+}
+
+void TokenEventManager::SetProgressionTokenEventTutorialDone(bool done) {
+    SetFlag(TutorialDoneKey, _tutorialDone, done);
+}
+
+bool TokenEventManager::ShowGoButtonTutorialHand() {
+    return GetFlag(GoButtonHandKey, _showGoButtonTutorialHand);
+}
+
+void TokenEventManager::SetShowGoButtonTutorialHand(bool show) {
+    SetFlag(GoButtonHandKey, _showGoButtonTutorialHand, show);
+}
+
+bool TokenEventManager::MaxMilestoneReached() const {
+    return Preferences->GetBool(MaxMilestoneKey, false);
+}
+
+bool TokenEventManager::FlowersColored() const {
+    return Preferences->GetBool(FlowersColoredKey, false);
+}
+
+void TokenEventManager::SetFlowersColored(bool colored) {
+    Preferences->Set(FlowersColoredKey, colored);
+    Preferences->Save();
+}
+
+int TokenEventManager::MaterialSet() const {
+    return Preferences->GetInt(MaterialSetKey, 0);
+}
+
+void TokenEventManager::SetMaterialSet(int set) {
+    Preferences->Set(MaterialSetKey, set);
+    Preferences->Save();
+}
+
+bool TokenEventManager::EnoughTokensToProgress() {
+    const auto milestone = CurrentMilestone();
+    return milestone && TokenBalance() >= milestone->PriceAmount;
+}
+
+bool TokenEventManager::IsProgressionEventAndStillInTutorial() {
+    return _configuration && _configuration->IsProgressionEvent && !ProgressionTokenEventTutorialDone();
+}
+
+bool TokenEventManager::UseFallbackReward() {
+    const auto milestone = CurrentMilestone();
+    return milestone && UseFallbackReward(*milestone);
+}
+
+bool TokenEventManager::UseFallbackReward(const TokenMilestone& milestone) {
+    if (!milestone.FallbackReward || !milestone.Reward) return false;
+    const Reward& reward = *milestone.Reward;
+    // An earlier rung keeps what it gave, even though the player now owns it.
+    const bool isAhead = milestone.ProgressionStage >= CurrentMilestoneIndex();
+    switch (reward.Type) {
+    case RewardType::Character: return isAhead && CharacterManager->IsCharacterUnlocked(reward.CurrencyId);
+    case RewardType::Transport:
+        return isAhead && TransportMetaCollectionManager->IsTransportUnlocked(reward.CurrencyId);
+    case RewardType::LuckyCards: return !Enabled() || UserIsLootHater();
+    default: return false;
+    }
+}
+
+std::shared_ptr<Reward> TokenEventManager::CurrentMilestoneReward() {
+    const auto milestone = CurrentMilestone();
+    if (!milestone) return nullptr;
+    return UseFallbackReward() ? milestone->FallbackReward : milestone->Reward;
+}
+
+void TokenEventManager::CheckRewardClaim() {
+    if (!IsProgressionEvent() || _configuration->Milestones.empty()) return;
+    if (!ProgressionTokenEventTutorialDone() && !_tutorialRewardReadyEventSent) {
+        SendRewardReadyEvent();
+        _tutorialRewardReadyEventSent = true;
+        Preferences->Set(TutorialRewardReadyKey, true);
+        Preferences->Save();
+    } else if (_lastRewardClaimedMilestoneIndex != CurrentMilestoneIndex() && EnoughTokensToProgress()) {
+        SendRewardReadyEvent();
+    }
+}
+
+void TokenEventManager::SendRewardReadyEvent() {
+    const auto reward = CurrentMilestoneReward();
+    BigQueryEventBuilder::Create("reward-track", "reward-ready")
+        .SetP1(reward ? reward->CurrencyId : "")
+        .SetP3(CurrentMilestoneIndex())
+        .SetP4(static_cast<int64_t>(_configuration->Milestones.size()))
+        .SetCustomData(EventIdData())
+        .Add();
+    _lastRewardClaimedMilestoneIndex = CurrentMilestoneIndex();
+    Preferences->Set(LastRewardClaimedKey, _lastRewardClaimedMilestoneIndex);
+    Preferences->Save();
+}
+
+std::string TokenEventManager::EventIdData() const {
+    if (!_configuration) return "null";
+    JSONClass data;
+    data["eventId"] = _configuration->Id;
+    return data.ToString();
+}
+
+std::string TokenEventManager::GetTokenEventStringAnalytics() const {
+    return _configuration ? _configuration->Id : "NULL";
+}
+
+std::shared_ptr<TokenDeal> TokenEventManager::VideoDeal() const {
+    if (!_configuration || !_configuration->Deals) return nullptr;
+    for (const auto& deal : *_configuration->Deals) {
+        if (deal->Type == TokenDealType::Video) return deal;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TokenDeal> TokenEventManager::TryGetCharacterDeal(const std::string& characterId) const {
+    if (!_configuration || !_configuration->Deals) return nullptr;
+    for (const auto& deal : *_configuration->Deals) {
+        if (deal->Reward && deal->Reward->CurrencyId == characterId) return deal;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> TokenEventManager::GetTokenEventRewardsCharactersSkinsIds() const {
+    std::vector<std::string> ids;
+    if (!_configuration) return ids;
+    const auto add = [&](const std::shared_ptr<Reward>& reward) {
+        if (reward && reward->Type == RewardType::Character &&
+            CharacterManager->CharacterCustomizationExists(reward->CurrencyId) &&
+            std::ranges::find(ids, reward->CurrencyId) == ids.end())
+            ids.push_back(reward->CurrencyId);
+    };
+    for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{}))
+        add(deal->Reward);
+    for (const auto& milestone : _configuration->Milestones) {
+        add(milestone->Reward);
+        add(milestone->FallbackReward);
+    }
+    return ids;
+}
+
+bool TokenEventManager::IsActiveTokenEventRewardSkin(const std::string& characterId) {
+    if (!Enabled()) return false;
+    const std::vector<std::string> ids = GetTokenEventRewardsCharactersSkinsIds();
+    return std::ranges::find(ids, characterId) != ids.end();
+}
+
+// Debits made for the event's sake
+
+void TokenEventManager::TakeVideoCurrency(const std::string& currencyId, int amount) {
+    CurrencyManager->TakeCurrency(currencyId, amount, "clips", _configuration ? _configuration->EndTimeMillis : "", {},
+                                  EventIdData());
+}
+
+void TokenEventManager::TakeGachaCurrency(const Payload& dealData) {
+    const auto deal = dealData.Shared<TokenDeal>();
+    if (!deal || deal->PriceCurrency == CurrencyType::None) return;
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency), deal->PriceAmount,
+                                  "lucky-cards", {}, {}, EventIdData());
+}
+
+void TokenEventManager::TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount,
+                                                    const std::string& characterId) {
+    CurrencyManager->TakeCurrency(account, amount, "special-character", characterId, {}, EventIdData());
+}
+
+// Analytics
+
+void TokenEventManager::AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint) {
+    if (eventId == "object-show") RewardWatchVideoDialogState::VideoOfferSeqNum() = 1;
+    JSONClass data;
+    const bool doubler = DoublerRouletteEventManager && DoublerRouletteEventManager->IsActive();
+    data["offerType"] = premium ? "premium" : doubler ? "doubler" : "normal";
+    data["tokenEvent"] = GetTokenEventStringAnalytics();
+    BigQueryEventBuilder::Create("video-offers", eventId)
+        .SetP2("random-reward")
+        .SetP3(RewardWatchVideoDialogState::VideoOfferSeqNum())
+        .SetP5(entryPoint)
+        .SetCustomData(data.ToString())
+        .Add();
+}
+
+void TokenEventManager::AddWatchVideoEventProgressionEvent(const std::string& eventId, bool premium,
+                                                           bool fromProgressionAsset) {
+    AddWatchVideoEvent(eventId, premium, fromProgressionAsset ? "token-event-asset" : "token-event-button");
+}
+
+void TokenEventManager::AddRewardClaimedEvent(const Reward& reward, int price) {
+    const std::string data = EventIdData();
+    const int64_t count = _configuration ? static_cast<int64_t>(_configuration->Milestones.size()) : 0;
+    BigQueryEventBuilder::Create("reward-track", "reward-claim")
+        .SetP1(reward.CurrencyId)
+        .SetP3(CurrentMilestoneIndex())
+        .SetP4(count)
+        .SetCustomData(data)
+        .Add();
+
+    const int tokens = TokenBalance();
+    const auto spent = [&](const char* eventId) {
+        BigQueryEventBuilder::Create("gc", eventId, true)
+            .SetP1("token")
+            .SetP2(reward.CurrencyId)
+            .SetP3(-price)
+            .SetP4(tokens)
+            .SetP5("token-event")
+            .SetCustomData(data)
+            .Add();
+    };
+    switch (reward.Type) {
+    case RewardType::Currency:
+        BigQueryEventBuilder::Create("gc", "conversion", true)
+            .SetP1("token")
+            .SetP2("token")
+            .SetP3(-price)
+            .SetP4(tokens)
+            .SetP5("token-event")
+            .SetCustomData(data)
+            .Add();
+        BigQueryEventBuilder::Create("gc", "conversion", true)
+            .SetP1(reward.CurrencyId)
+            .SetP2("token")
+            .SetP3(reward.Amount)
+            .SetP4(CurrencyManager->CurrencyState()->GetBalance(reward.CurrencyId))
+            .SetP5("token-event")
+            .SetCustomData(data)
+            .Add();
+        break;
+    case RewardType::DiamondVault: spent("items"); break;
+    case RewardType::Character: spent("special-character"); break;
+    case RewardType::LuckyCards: spent("lucky-cards"); break;
+    default: break;
+    }
+}
+
+void TokenEventManager::AddLiveopsFeatureAppEnterEvent(const std::string& eventId) {
+    JSONClass data;
+    data["activeEvent"] = _configuration ? (_configuration->Enabled() ? "True" : "False") : "false";
+    BigQueryEventBuilder::Create("liveops-feature", "app-enter", true)
+        .SetP1(AppSession->IsFirstSession() ? "new-user" : "old-user")
+        .SetP2("token-event")
+        .SetP5(eventId)
+        .SetCustomData(data.ToString())
+        .Add();
+}
+
+void TokenEventManager::AddLiveopsFeatureDeeplinkStartEvent() {
+    const DateTime entered = DeepLinkManager ? DeepLinkManager->TimeEnteredFromDeepLink : Engine::Clock::UtcNow();
+    BigQueryEventBuilder::Create("liveops-feature", "event-start", true)
+        .SetP1(AppSession->IsFirstSession() ? "new-user" : "old-user")
+        .SetP2("token-event")
+        .SetP3((Engine::Clock::UtcNow() - entered).Seconds())
+        .SetP5(DeepLinkManager ? Engine::EnumName(DeepLinkManager->CurrentPendingDeepLinkType) : "None")
+        .Add();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,397 @@
+#include "events/token/TokenEventManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/run/TokenPickupsConfig.h"
+#include "engine/scene/SceneObject.h"
+#include "events/BaseLiveOpsEventManager.h"
+#include "events/WebImageHelper.h"
+#include "events/token/TokenEventsIdRepo.h"
+#include "foundation/json/JSONNode.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "player/record/BrskUser.h"
+#include "runner/GameController.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "runner/placeables/obstacles/InteractiveObstacle.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* TokenEventIdKey = "TokenEventId";
+constexpr const char* StartWindowTimeKey = "TokenEventStartWindowTime";
+constexpr const char* TokenIdKey = "TokenEventTokenId";
+constexpr const char* HashIdKey = "TokenEventHashId";
+constexpr const char* UserStartDateKey = "TokenEventUserStartDate";
+constexpr const char* IntroKey = "TokenEventIntro";
+constexpr const char* SendStartEventKey = "TokenEventSendStartEventKey";
+constexpr const char* RouletteTokenRewardKey = "TokenEventRouletteTokenReward";
+
+/// The window opens this early in the list, so that the event's creatives can load before it starts.
+const TimeSpan CreativesLead = TimeSpan::FromDays(2);
+
+/// Milliseconds since 1970 of a date-time's calendar value, as the player's personal start is stored.
+int64_t CalendarMilliseconds(DateTime time) {
+    return (time.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+}
+
+/// The 32-bit fingerprint of a window start by which the device remembers that it has started the event.
+int WindowStartHash(DateTime start) {
+    // The ticks of the packed form without its kind, low word XOR high word; the result is a wrapping bit pattern.
+    const auto ticks = static_cast<uint64_t>(start.Ticks()) & 0x3FFF'FFFF'FFFF'FFFFull;
+    const auto folded = static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32);
+    return std::bit_cast<int32_t>(folded);
+}
+
+bool SameEvent(const TokenEventConfig& a, const TokenEventConfig& b) {
+    return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
+}
+
+} // namespace
+
+TokenEventManager::TokenEventManager() = default;
+TokenEventManager::~TokenEventManager() = default;
+
+void TokenEventManager::Init(TokenPickupsConfig* pickups) {
+    SetDealDefaults();
+    if (pickups && pickups->Test.Pickup) _pickup = pickups->Test.Pickup->GetComponent<PlaceableObject>();
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &TokenEventManager::OnGridUpdate);
+    if (GameStateManager) GameStateManager->OnStateExit.Add(this, &TokenEventManager::StateExit);
+}
+
+std::string TokenEventManager::CachePath() {
+    return WebImageHelper::GetCachePath();
+}
+
+Ref<PlaceableObject> TokenEventManager::Pickup() const {
+    return _pickup;
+}
+
+void TokenEventManager::ReportFault(const std::string& reason) {
+    BigQueryEventBuilder::Create("cdn-config", "error").SetP1("token-event").SetP2(reason).Add();
+}
+
+// Finding and starting
+
+const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() const {
+    const DateTime now = Engine::Clock::Now();
+    for (const Config::TokenLiveOpsEvent& entry : _cachedTokenLiveOpsEvents) {
+        if (entry.StartTime == 0) {
+            ReportFault("no-start-time");
+            continue;
+        }
+        if (entry.EndTime == 0) {
+            ReportFault("no-end-time");
+            continue;
+        }
+        const DateTime start = DateTime::FromUnixMilliseconds(entry.StartTime);
+        const DateTime end = DateTime::FromUnixMilliseconds(entry.EndTime);
+        if (start - CreativesLead <= now && now < end) return &entry;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TokenEventConfig> TokenEventManager::TryGetNewConfiguration() {
+    _avoidClearingEvent = false;
+    if (!_hasCachedList) return nullptr;
+    const Config::TokenLiveOpsEvent* entry = FindCurrentTokenEventData();
+    if (!entry) return nullptr;
+
+    const std::string id = entry->Id.value_or("");
+    if (id.empty()) {
+        ReportFault("no-id");
+        return nullptr;
+    }
+    if (!DefaultGridConfig->TokenEventsDataConfig) {
+        ReportFault("no-token-event-data-config");
+        return nullptr;
+    }
+    const BaseTokenEventData* data = DefaultGridConfig->TokenEventsDataConfig->GetTokenEventData(id);
+    if (!data) {
+        ReportFault("no-such-token-event-id");
+        return nullptr;
+    }
+
+    auto configuration = std::make_shared<TokenEventConfig>();
+    configuration->Id = id;
+    if (!ParseBaseTokenEventConfigData(*data, *configuration, *entry) ||
+        !ParseProgressionTokenEventConfigData(*configuration, *data, *entry)) {
+        configuration->Dispose();
+        return nullptr;
+    }
+    ParseReskinnableWorldTokenEventConfigData(*configuration, *data, *entry);
+    return configuration;
+}
+
+bool TokenEventManager::IsDiggingEventActiveIn(const Config::GameBackendConfiguration& configuration) const {
+    if (!configuration.ConfigKv || !configuration.ConfigKv->NewLiveOpsEvents) return false;
+    const int64_t now = Engine::Clock::Now().WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    for (const auto& digging : Json::OrEmpty(configuration.ConfigKv->NewLiveOpsEvents->DiggingEvent)) {
+        if (digging.StartTime > 0 && digging.EndTime > 0 && digging.StartTime <= now && now < digging.EndTime)
+            return true;
+    }
+    return false;
+}
+
+void TokenEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    _hasCachedList = configuration.Ext && configuration.Ext->TokenLiveOpsEvents;
+    _cachedTokenLiveOpsEvents =
+        _hasCachedList ? *configuration.Ext->TokenLiveOpsEvents : std::vector<Config::TokenLiveOpsEvent>{};
+    _isDiggingEventActive = IsDiggingEventActiveIn(configuration);
+    BaseGameState* state = GameStateManager ? GameStateManager->CurrentState() : nullptr;
+    if (_isDiggingEventActive) return TryClearTokenEventConfiguration(state);
+    TryFindAndStartNewConfig(state);
+}
+
+void TokenEventManager::TryFindAndStartNewConfig(BaseGameState* state) {
+    std::shared_ptr<TokenEventConfig> fresh = TryGetNewConfiguration();
+    if (fresh) {
+        if (!_configuration) {
+            _configuration = std::move(fresh);
+        } else if (SameEvent(*fresh, *_configuration)) {
+            fresh->Dispose();
+        } else {
+            if (_newUnappliedConfiguration) _newUnappliedConfiguration->Dispose();
+            _newUnappliedConfiguration = std::move(fresh);
+            TryDisposeOfPreviousConfigAndApplyNew(state);
+        }
+        return TryStartCurrentEventConfiguration();
+    }
+    if (!_avoidClearingEvent && _newUnappliedConfiguration) {
+        // An event that has left the schedule no longer waits; the current one ends by its own times.
+        _newUnappliedConfiguration->Dispose();
+        _newUnappliedConfiguration.reset();
+    }
+    TryStartCurrentEventConfiguration();
+}
+
+void TokenEventManager::TryDisposeOfPreviousConfigAndApplyNew(BaseGameState* state) {
+    if (!BaseLiveOpsEventManager::IsHomeOrNone(state) || !_newUnappliedConfiguration) return;
+    if (_configuration) _configuration->Dispose();
+    _configuration = std::exchange(_newUnappliedConfiguration, nullptr);
+    TryStartCurrentEventConfiguration();
+}
+
+void TokenEventManager::TryClearTokenEventConfiguration(BaseGameState* state) {
+    if (!state || !BaseLiveOpsEventManager::IsHomeOrNone(state)) return;
+    for (auto* slot : {&_configuration, &_newUnappliedConfiguration}) {
+        if (*slot) (*slot)->Dispose();
+        slot->reset();
+    }
+}
+
+void TokenEventManager::StateExit(BaseGameState* nextState, const Payload&) {
+    if (!nextState || !BaseLiveOpsEventManager::IsHomeOrNone(nextState)) return;
+    if (_isDiggingEventActive) return TryClearTokenEventConfiguration(nextState);
+    if (_newUnappliedConfiguration) return TryDisposeOfPreviousConfigAndApplyNew(nextState);
+
+    const Config::TokenLiveOpsEvent* entry = FindCurrentTokenEventData();
+    if (!entry) return;
+    if (_configuration && entry->Id.value_or("") == _configuration->Id &&
+        DateTime::FromUnixMilliseconds(entry->StartTime) == _configuration->StartWindowTime) {
+        return TryStartCurrentEventConfiguration();
+    }
+    if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(nextState);
+}
+
+void TokenEventManager::TryStartCurrentEventConfiguration() {
+    if (!_configuration || Engine::Clock::Now() < _configuration->StartWindowTime) return;
+    if (_configuration->IsProgressionEvent) StartProgression();
+    CheckEventStart();
+    CalculateEventEndTime();
+    CheckEventChange();
+    TrySetConfigCreatives(*_configuration);
+}
+
+void TokenEventManager::CheckEventStart() {
+    const int hash = WindowStartHash(_configuration->StartWindowTime);
+    if (hash == Preferences->GetInt(HashIdKey, -1)) return;
+    SetIntroEnabled(true);
+    SetForceRouletteTokenReward(true);
+    SetSendStartEvent(true);
+    const DateTime now = Engine::Clock::Now();
+    _configuration->StartTime = now;
+    Preferences->Set(UserStartDateKey, CalendarMilliseconds(now));
+    Preferences->Set(HashIdKey, hash);
+    Preferences->Save();
+}
+
+void TokenEventManager::CalculateEventEndTime() {
+    TokenEventConfig& event = *_configuration;
+    if (!event.StartTime) {
+        const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
+        const int64_t earliest = CalendarMilliseconds(DateTime::MinValue());
+        const int64_t latest = CalendarMilliseconds(DateTime::MaxValue());
+        if (earliest < stored && stored < latest)
+            event.StartTime = DateTime::FromTicks(DateTime::UnixEpochTicks + stored * TimeSpan::TicksPerMillisecond);
+        else
+            event.StartTime = Preferences->GetDateTime(UserStartDateKey);
+    }
+    event.EndTime =
+        event.Duration ? std::min(*event.StartTime + *event.Duration, event.EndWindowTime) : event.EndWindowTime;
+}
+
+void TokenEventManager::CheckEventChange() {
+    TokenEventConfig& event = *_configuration;
+    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, event.StartWindowTime);
+    BrskUser& user = *PersistenceManager->UserEntity();
+    if (user.LastActiveTokenId.value_or("").empty()) {
+        const auto older = Preferences->GetStringOrNull(TokenIdKey);
+        user.LastActiveTokenId = older ? *older : event.TokenId;
+        if (older) Preferences->Remove(TokenIdKey);
+    }
+    if (event.TokenId != user.LastActiveTokenId.value_or("") || event.StartWindowTime != previousStart)
+        ResetTokenCurrency(event.TokenId);
+
+    Preferences->Set(TokenEventIdKey, event.Id);
+    Preferences->Set(StartWindowTimeKey, event.StartWindowTime);
+    Preferences->Save();
+    user.LastActiveTokenId = event.TokenId;
+    PersistenceManager->Save(Enterprise::PersistenceType::Disk);
+}
+
+void TokenEventManager::ResetTokenCurrency(const std::string& tokenId) {
+    const int balance = TokenBalance();
+    if (balance <= 0) return;
+    JSONClass data;
+    data["eventId"] = tokenId;
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, balance, "reset", "reset", {}, data.ToString());
+}
+
+void TokenEventManager::Restore() {
+    if (_configuration && _configuration->Enabled() &&
+        _configuration->TokenId != PersistenceManager->UserEntity()->LastActiveTokenId.value_or(""))
+        ResetTokenCurrency(_configuration->TokenId);
+}
+
+// Activity
+
+bool TokenEventManager::Enabled() {
+    const bool enabled = _configuration && TutorialManager->AreInitialTutorialsDone() &&
+                         _configuration->WindowEnabled() && _configuration->Enabled();
+    if (enabled && !_enabled && SendStartEvent()) {
+        BigQueryEventBuilder::Create("token-event", "event-start", true)
+            .SetP2(_configuration->EndTimeMillis)
+            .SetP5(_configuration->Id)
+            .Add();
+        SetSendStartEvent(false);
+    }
+    _enabled = enabled;
+    return enabled;
+}
+
+bool TokenEventManager::IsActive(const std::string& eventId) {
+    return Enabled() && _configuration->Id == eventId;
+}
+
+bool TokenEventManager::IsProgressionEvent() const {
+    return _configuration && _configuration->IsProgressionEvent;
+}
+
+bool TokenEventManager::IsSummerSportsActive() {
+    return Enabled() && _configuration->Type == ProgressionTokenEventType::SummerSports;
+}
+
+bool TokenEventManager::IsCarnivalActive() {
+    return Enabled() && _configuration->Type == ProgressionTokenEventType::Carnival;
+}
+
+bool TokenEventManager::IsRestoreThePlanetActive() {
+    return Enabled() && _configuration->Type == ProgressionTokenEventType::RestoreThePlanet;
+}
+
+bool TokenEventManager::IsSportsLeagueActive() {
+    return Enabled() && _configuration->Id == TokenEventsIdRepo::Ids().at(TokenEventType::sports_league);
+}
+
+bool TokenEventManager::HasInteractableObstacles() const {
+    return _configuration && TutorialManager->AreInitialTutorialsDone() && _configuration->WindowEnabled() &&
+           _configuration->Enabled() && _configuration->IsInteractiveEvent();
+}
+
+bool TokenEventManager::AreInteractableObstaclesActive() {
+    return Enabled() && HasInteractableObstacles();
+}
+
+float TokenEventManager::SpawnProbability() const {
+    if (!_configuration) return 0;
+    if (!_configuration->IsInteractiveEvent()) return _configuration->SpawnProbability;
+    // In the dressed main street the props pay the tokens instead.
+    const auto game = GameController::Instance();
+    const bool propsPay = game && (game->IsInMainWorld() || game->IsInBossFight());
+    return propsPay ? 0 : _configuration->SpawnProbability;
+}
+
+int TokenEventManager::GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const {
+    if (!_configuration) return 0;
+    if (dynamic_cast<const BumpIntoInteractiveObstacle*>(&obstacle))
+        return _configuration->NumberOfTokensPerBumpIntoInteractiveObstacle;
+    if (dynamic_cast<const JumpInteractiveObstacle*>(&obstacle))
+        return _configuration->NumberOfTokensPerJumpInteractiveObstacle;
+    if (dynamic_cast<const RunBelowInteractiveObstacle*>(&obstacle))
+        return _configuration->NumberOfTokensPerRunBelowInteractiveObstacle;
+    return 0;
+}
+
+bool TokenEventManager::IsNotificationAllowed() const {
+    if (!_configuration) return false;
+    auto& self = const_cast<TokenEventManager&>(*this);
+    if (_configuration->IsProgressionEvent) return !_configuration->Milestones.empty() && self.EnoughTokensToProgress();
+    const int balance = TokenBalance();
+    for (const auto& deal : _configuration->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
+        if (deal->ExclamationMark && deal->PriceCurrency == CurrencyType::Token && deal->PriceAmount <= balance)
+            return true;
+    }
+    return false;
+}
+
+int TokenEventManager::TokenBalance() const {
+    return CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
+}
+
+// Flags in preferences: read once, written through.
+
+bool TokenEventManager::GetFlag(const char* key, std::optional<bool>& cache) {
+    if (!cache) cache = Preferences->GetBool(key, false);
+    return *cache;
+}
+
+void TokenEventManager::SetFlag(const char* key, std::optional<bool>& cache, bool value) {
+    cache = value;
+    Preferences->Set(key, value);
+    Preferences->Save();
+}
+
+bool TokenEventManager::IntroEnabled() {
+    return GetFlag(IntroKey, _introEnabled);
+}
+
+void TokenEventManager::SetIntroEnabled(bool enabled) {
+    SetFlag(IntroKey, _introEnabled, enabled);
+}
+
+bool TokenEventManager::SendStartEvent() {
+    return GetFlag(SendStartEventKey, _sendStartEvent);
+}
+
+void TokenEventManager::SetSendStartEvent(bool send) {
+    SetFlag(SendStartEventKey, _sendStartEvent, send);
+}
+
+bool TokenEventManager::ForceRouletteTokenReward() {
+    return GetFlag(RouletteTokenRewardKey, _forceRouletteTokenReward);
+}
+
+void TokenEventManager::SetForceRouletteTokenReward(bool force) {
+    SetFlag(RouletteTokenRewardKey, _forceRouletteTokenReward, force);
+}
+
+} // namespace Korvalen::Brisklane

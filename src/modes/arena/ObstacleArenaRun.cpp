@@ -1,0 +1,133 @@
+#include "modes/arena/ObstacleArenaRun.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "engine/core/Error.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "runner/GameController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/WorldStreamingController.h"
+#include "states/home/BaseHomeState.h"
+#include "states/modes/ObstacleArenaController.h"
+#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+void ObstacleArenaRun::Leave(ObstacleArenaManager& arena, BrskGameStateManager& gameStates) {
+    arena.HandlePlayerCrashed();
+    gameStates.FireAction(GameAction::ObstacleArena);
+}
+
+void ObstacleArenaRun::Play(BaseHomeState& home, bool) const {
+    home.TryPlayingObstacleArenaYardOutroAnimation();
+}
+
+WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {
+    return runs.ObstacleArenaManager->GetStartWorld(*runs.UniverseConfig);
+}
+
+void ObstacleArenaRun::OnEnter(RunnerState& state, const RunnerEntryData& entry) const {
+    if (entry.ObstacleArenaStage) state.LogicController()->BeginObstacleArenaPoolTelemetry(*entry.ObstacleArenaStage);
+}
+
+void ObstacleArenaRun::PrepareRecord(RunnerState&, RunnerStateData& run, const RunnerEntryData& entry) const {
+    if (!entry.ObstacleArenaStage) return;
+    const ObstacleArenaStage stage = *entry.ObstacleArenaStage;
+    if (stage < ObstacleArenaStage::Stage1 || stage > ObstacleArenaStage::Stage3)
+        throw Engine::OutOfRangeError("stage: {} is not a stage that can be run", static_cast<int>(stage));
+    run.LockWorldStageForRun = true;
+    run.ForcedWorldStageIndex = static_cast<int>(stage);
+}
+
+void ObstacleArenaRun::StartStreaming(GameController& game) const {
+    game.ObstacleArenaBotsEnabled = game.ObstacleArenaManager->AreBotsEnabled();
+    game.ObstacleArenaController->BotCrashed.Add(&game, &GameController::OnObstacleArenaBotCrashed);
+    const int forcedStage = game.RunnerStateData->ForcedWorldStageIndex;
+    if (forcedStage >= 0) game.WorldStreamingController->SetStartStageIndex(forcedStage);
+    game.PrepareObstacleArena();
+}
+
+void ObstacleArenaRun::StartOpening(GameController& game) const {
+    game.StartObstacleArenaAirDrop();
+}
+
+void ObstacleArenaRun::StartCamera(GameController& game, const RunStart&) const {
+    // The players come down by parachute, and the camera comes down with them.
+    const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
+    const Vector3 position = runner.WorldSpacePosition;
+    game.CameraFollowPlayer->StartRun(nullptr, nullptr, *game.StartWorld, position, runner.WorldspaceRotation);
+    const Brisklane::ObstacleArenaController& arena = *game.ObstacleArenaController;
+    game.CameraFollowPlayer->StartHeightBlend(position.y, runner.GroundWorldSpacePosition.y,
+                                              arena.AirDropSpawnHeight / arena.AirDropFallSpeed);
+}
+
+bool ObstacleArenaRun::ForbidsTransports(const GameController& game) const {
+    return !game.ObstacleArenaManager->CanUseTransports();
+}
+
+TransitionType ObstacleArenaRun::NextTransition(const GameController& game, const WorldStage&) const {
+    return IsTransitionForced(game) ? TransitionType::FinishLine : TransitionType::NormalSideWorld;
+}
+
+bool ObstacleArenaRun::IsTransitionForced(const GameController& game) const {
+    return game.ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded;
+}
+
+void ObstacleArenaRun::OnFinishLine(GameController& game) const {
+    game.StartObstacleArenaRunEndSequenceIfNeeded();
+}
+
+bool ObstacleArenaRun::TryEndFrame(RunnerState& state, RunnerStateData& run) const {
+    if (!run.ObstacleArenaStageEnded) return false;
+    BrskDialogStateManager& dialogs = *state.DialogStateManager;
+    if (dialogs.CurrentState() == PauseDialog(state)) dialogs.CloseCurrentDialogIfPresent();
+    if (!dialogs.CurrentState())
+        run.ObstacleArenaStageEnded = !state.GameStateManager->FireAction(GameAction::ObstacleArena);
+    return true;
+}
+
+void ObstacleArenaRun::OnCrash(GameController& game) const {
+    game.ObstacleArenaCrashFreezeActive = true;
+    game.Pause(false);
+}
+
+void ObstacleArenaRun::ClearObstaclesOnSaveMe(GameController& game) const {
+    game.ClearObstacleArenaCrashObstacles();
+}
+
+void ObstacleArenaRun::EndRun(GameController& game) const {
+    game.DetachSelectedTransportForObstacleArena();
+}
+
+BaseGameState* ObstacleArenaRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->ObstacleArenaTournamentProgressionState.Get();
+}
+
+BaseDialogState* ObstacleArenaRun::PauseDialog(const RunnerState& state) const {
+    return state.DialogStateManager->ObstacleArenaPauseDialogState.Get();
+}
+
+void ObstacleArenaRun::GiveUp(GamePausedDialogState& pause) const {
+    Leave(*pause.ObstacleArenaManager, *pause.GameStateManager);
+}
+
+void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState) const {
+    const RunnerStateData& run = *state.RunnerManager->RunnerStateData;
+    const Ref<GameController> game = state.LogicController();
+    const std::string& world =
+        run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
+    game->ReportObstacleArenaStagePoolTelemetry(run.ObstacleArenaStageCompletedSuccessfully, world);
+    if (nextState == state.GameStateManager->ObstacleArenaTournamentProgressionState.Get()) return;
+    game->ReportObstacleArenaTournamentPoolTelemetry("direct-exit-to-" + (nextState ? nextState->Name() : "null"));
+}
+
+void ObstacleArenaRun::Settle(RunnerManager& runs) const {
+    runs.SettleObstacleArena();
+}
+
+} // namespace Korvalen::Brisklane

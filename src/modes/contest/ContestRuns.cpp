@@ -1,0 +1,68 @@
+#include "modes/contest/ContestRuns.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerStateData.h"
+#include "modes/contest/DailyContestManager.h"
+#include "player/TutorialManager.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/TimeTrialGameOverState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
+    run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
+    RaceLikeRun::Prepare(runs, run);
+}
+
+void ContestRun::StartStreaming(GameController& game) const {
+    game.WorldStreamingController->SetStartStageIndex(game.RunnerStateData->RaceData.TrackIndex);
+}
+
+void ContestRun::SettleTutorials(RunnerManager& runs) const {
+    runs.TutorialManager->SetTutorialDone(TutorialSecondaryStage::DailyContestRunTutorial);
+}
+
+WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
+    return runs.UniverseConfig->TimeTrialWorld;
+}
+
+void TimeTrialRun::OnPause(RunnerState& state) const {
+    state.UiController()->ResetIntermediateTime();
+}
+
+BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->TimeTrialGameOverState.Get();
+}
+
+void TimeTrialRun::PayResult(RunnerManager& runs) const {
+    ContestRun::PayResult(runs);
+    runs.GiveTimeTrialRewards();
+}
+
+WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
+    return runs.UniverseConfig->SurvivalWorld;
+}
+
+void SurvivalRun::OnFinishLine(GameController& game) const {
+    RaceData& race = game.RunnerStateData->RaceData;
+    race.DidBeatSurvival = !game.CharacterPathKinematics->GameOver;
+    ++race.NumberOfSurvivalCheckpointPassed;
+    ContestRun::OnFinishLine(game);
+}
+
+BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->SurvivalGameOverState.Get();
+}
+
+void SurvivalRun::PayResult(RunnerManager& runs) const {
+    ContestRun::PayResult(runs);
+    runs.GiveSurvivalRewards();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "modes/race/RaceRun.h"
+
+namespace Korvalen::Brisklane {
+
+/// A run of the daily contest, on the track of the offer that the player took.
+class ContestRun : public RaceLikeRun {
+public:
+    using RaceLikeRun::RaceLikeRun;
+
+    void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
+    void StartStreaming(GameController& game) const override;
+    void SettleTutorials(RunnerManager& runs) const override;
+};
+
+/// Against the clock, with a split time at each quarter of the track.
+class TimeTrialRun : public ContestRun {
+public:
+    TimeTrialRun() : ContestRun(RunnerMode::TimeTrial) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    void OnPause(RunnerState& state) const override;
+    RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    const char* AdReportName() const override { return "timetrial"; }
+    void PayResult(RunnerManager& runs) const override;
+};
+
+/// Against thirst: health drains, water and checkpoints refill it, and there is no continue.
+class SurvivalRun : public ContestRun {
+public:
+    SurvivalRun() : ContestRun(RunnerMode::Survival) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    void OnFinishLine(GameController& game) const override;
+    bool OffersSaveMe() const override { return false; }
+    RunHud Hud() const override { return {.Health = true}; }
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    const char* AdReportName() const override { return "survival"; }
+    void PayResult(RunnerManager& runs) const override;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,46 @@
+#include "modes/extraction/ExtractionRun.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/ExtractionDialogStates.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/tutorial/RunTutorials.h"
+#include "runner/world/UniverseConfig.h"
+#include "states/modes/ExtractionGameOverState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+WorldConfig* ExtractionRun::StartWorld(const RunnerManager& runs) const {
+    return runs.UniverseConfig->ExtractionModeWorld;
+}
+
+bool ExtractionRun::NeedsTutorialHand(const RunnerStateData& run) const {
+    return !run.IsExtractionPointTutorialDone;
+}
+
+bool ExtractionRun::TryPauseTutorialOnTrigger(GameController& game) const {
+    if (game.RunnerStateData->IsExtractionPointTutorialDone) return false;
+    game.ExtractionPointTutorialController->TryToPauseTutorialStepOnCollision();
+    return true;
+}
+
+void ExtractionRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
+    if (!run.ExtractionPointEntered) return;
+    state.LogicController()->CharacterPathKinematics->DescendIntoSubway = false;
+    state.DialogStateManager->OpenDialog(state.DialogStateManager->ExtractionModeExtractingConfirmDialogState);
+}
+
+BaseGameState* ExtractionRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->ExtractionGameOverState.Get();
+}
+
+BaseDialogState* ExtractionRun::PauseDialog(const RunnerState& state) const {
+    return state.DialogStateManager->ExtractionPauseDialogState.Get();
+}
+
+} // namespace Korvalen::Brisklane

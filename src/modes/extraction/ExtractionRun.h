@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runner/RunMode.h"
+
+namespace Korvalen::Brisklane {
+
+/// A run of the extraction event: the runner gathers loot and leaves with it through an extraction point's subway,
+/// or loses what the run gathered.
+class ExtractionRun : public RunMode {
+public:
+    ExtractionRun() : RunMode(RunnerMode::Extraction) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    bool NeedsTutorialHand(const RunnerStateData& run) const override;
+    bool AttachesStartWorldTransport() const override { return true; }
+    bool TryPauseTutorialOnTrigger(GameController& game) const override;
+    void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
+    bool StartsTransportsOnContinue() const override { return false; }
+    const char* VideoContinueName() const override { return "continue-run-extraction"; }
+    RunHud Hud() const override { return {.ExtractionLoot = true}; }
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    BaseDialogState* PauseDialog(const RunnerState& state) const override;
+    const char* AdReportName() const override { return "extraction"; }
+    /// The loot is paid by the event when the runner gets out with it.
+    void PayCollected(RunnerManager& runs, bool isSettling) const override {}
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,70 @@
+#include "modes/race/RaceRun.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "meta/collection/Character3DManager.h"
+#include "modes/race/MultiplayerManager.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldStreamingController.h"
+#include "states/home/BaseHomeState.h"
+#include "states/modes/RaceGameOverState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+void RaceLikeRun::Play(BaseHomeState& home, bool restart) const {
+    home.OpenConsumableSelectionUi(Kind(), restart);
+}
+
+void RaceLikeRun::GiveUp(GamePausedDialogState& pause) const {
+    pause.GameStateManager->FireAction(GameAction::Home);
+}
+
+WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {
+    return runs.UniverseConfig->RaceWorld;
+}
+
+void RaceRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
+    run.RaceData.BotCharacters = runs.Character3DManager->GetLoadedBotInstances();
+    RaceLikeRun::Prepare(runs, run);
+}
+
+void RaceRun::Bind(GameController& game) const {
+    game.MultiplayerManager->IsMultiplayer = true;
+    if (!game.CharacterPathKinematics->MultiplayerManager)
+        game.CharacterPathKinematics->MultiplayerManager = game.MultiplayerManager;
+}
+
+void RaceRun::StartStreaming(GameController& game) const {
+    game.WorldStreamingController->SetRandomRaceTrackIndex();
+}
+
+void RaceRun::StartRecording(GameController& game) const {
+    const int track = game.WorldStreamingController->CurrentStageIndex;
+    game.MultiplayerManager->StartRun(track);
+    game.RunnerStateData->RaceData.TrackIndex = track;
+}
+
+void RaceRun::EndRun(GameController& game) const {
+    if (game.MultiplayerManager) game.MultiplayerManager->EndRun();
+}
+
+BaseGameState* RaceRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->RaceGameOverState.Get();
+}
+
+void RaceRun::SettleTutorials(RunnerManager& runs) const {
+    if (runs.MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
+        runs.MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
+}
+
+void RaceRun::PayResult(RunnerManager& runs) const {
+    RaceLikeRun::PayResult(runs);
+    runs.GiveRaceRewards();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runner/RunMode.h"
+
+namespace Korvalen::Brisklane {
+
+/// What races and the daily contests share: the lobby before, a track that ends at a finish line, the clock, and
+/// boosts and bumps in place of crashes.
+class RaceLikeRun : public RunMode {
+public:
+    using RunMode::RunMode;
+
+    void Play(BaseHomeState& home, bool restart) const override;
+    bool IsRaceLike() const override { return true; }
+    /// The lobby starts the race's music.
+    void PlayMusic(GameAudioEventManager& audio) const override {}
+    void GiveUp(GamePausedDialogState& pause) const override;
+};
+
+/// A race against bots that replay recorded runs, on one of the race world's tracks.
+class RaceRun : public RaceLikeRun {
+public:
+    RaceRun() : RaceLikeRun(RunnerMode::Race) {}
+
+    WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
+    void Bind(GameController& game) const override;
+    void StartStreaming(GameController& game) const override;
+    void StartRecording(GameController& game) const override;
+    bool HasRaceBots() const override { return true; }
+    RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
+    void EndRun(GameController& game) const override;
+    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    const char* AdReportName() const override { return "race"; }
+    void SettleTutorials(RunnerManager& runs) const override;
+    void PayResult(RunnerManager& runs) const override;
+};
+
+} // namespace Korvalen::Brisklane

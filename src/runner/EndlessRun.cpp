@@ -1,0 +1,40 @@
+#include "runner/EndlessRun.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerStateData.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "meta/collection/YardManager.h"
+#include "modes/missions/MissionManager.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/UniverseConfig.h"
+#include "states/gameover/GameOverState.h"
+#include "states/home/BaseHomeState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+WorldConfig* EndlessRun::YardWorld(const RunnerManager& runs) {
+    return runs.UniverseConfig->GetWorldByIndex(runs.YardManager->CurrentYardData().Customization.CustomizationIndex);
+}
+
+void EndlessRun::Play(BaseHomeState& home, bool restart) const {
+    home.StartInfiniteRun(restart);
+}
+
+void EndlessRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
+    run.CurrentMissions = runs.MissionManager->CurrentMissions();
+}
+
+void EndlessRun::GiveUp(GamePausedDialogState& pause) const {
+    pause.GameStateManager->FireAction(GameAction::GameOver);
+}
+
+BaseGameState* EndlessRun::NextState(const RunnerState& state, const RunnerStateData&) const {
+    return state.GameStateManager->GameOverState.Get();
+}
+
+void EndlessRun::Settle(RunnerManager& runs) const {
+    runs.SettleSpeedPersonalization();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,115 @@
+#include "runner/RunMode.h"
+
+#include "bots/agent/PathTrainingRun.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "engine/core/Error.h"
+#include "events/lava/FloorIsLavaRun.h"
+#include "modes/arena/ObstacleArenaRun.h"
+#include "modes/contest/ContestRuns.h"
+#include "modes/extraction/ExtractionRun.h"
+#include "modes/race/RaceRun.h"
+#include "runner/EndlessRun.h"
+#include "runner/GameController.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/CollidableObject.h"
+#include "runner/sequences/FinishSequences.h"
+#include "runner/sequences/IntroController.h"
+#include "runner/session/RunnerManager.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStage.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/generation/LevelBlockGeneratorFactory.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/home/BaseHomeState.h"
+#include "states/run/RunnerState.h"
+
+#include <array>
+
+namespace Korvalen::Brisklane {
+
+const RunMode& RunMode::Of(RunnerMode kind) {
+    static const EndlessRun endless;
+    static const RaceRun race;
+    static const TimeTrialRun timeTrial;
+    static const SurvivalRun survival;
+    static const FloorIsLavaRun lava;
+    static const ExtractionRun extraction;
+    static const ObstacleArenaRun arena;
+    static const PathTrainingRun training;
+    // In the order of the kinds' values.
+    static const std::array<const RunMode*, 8> modes{&endless, &race,       &timeTrial, &survival,
+                                                     &lava,    &extraction, &arena,     &training};
+    const auto index = static_cast<size_t>(kind);
+    if (index >= modes.size()) throw Engine::OutOfRangeError("Unknown runner mode {}", static_cast<int>(kind));
+    return *modes[index];
+}
+
+void RunMode::Play(BaseHomeState&, bool) const {
+    throw Engine::NotSupportedError("mode: {}", Engine::EnumName(_kind));
+}
+
+IntroType RunMode::Intro() const {
+    return IntroType::Multiplayer;
+}
+
+void RunMode::Prepare(RunnerManager&, RunnerStateData& run) const {
+    run.ResetCurrentMissions();
+}
+
+void RunMode::PlayMusic(GameAudioEventManager& audio) const {
+    audio.SetMusicState(MusicState::Play);
+}
+
+IntroType RunMode::PlayerIntro(const RunnerStateData& run) const {
+    return run.IntroType;
+}
+
+void RunMode::StartOpening(GameController& game) const {
+    game.StartIntro();
+}
+
+void RunMode::StartCamera(GameController& game, const RunStart& start) const {
+    const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
+    game.CameraFollowPlayer->StartRun(start.BlendCamera, game.IntroController->GetCameraTransform(), *game.StartWorld,
+                                      runner.WorldSpacePosition, runner.WorldspaceRotation);
+}
+
+TransitionType RunMode::NextTransition(const GameController& game, const WorldStage& stage) const {
+    return game.LevelBlockGeneratorFactory->GetTransitionType(stage, *game.UniverseConfig);
+}
+
+void RunMode::OnFinishLine(GameController& game) const {
+    game.FinishLineSequenceController->StartSequence();
+}
+
+void RunMode::ClearObstaclesOnSaveMe(GameController& game) const {
+    constexpr float ClearSeconds = 3;
+    WorldConfig& world = game.CurrentWorld();
+    WorldStage* stage = world.GetContinueStage(game.ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
+    if (ContinuesOnNewBlock() && stage && stage->LevelBlock) {
+        game.TryReplaceNextFloorIsLavaLevelBlock(world, *stage);
+        return;
+    }
+    game.ClearObstacles(ClearSeconds * game.CharacterPathKinematics->RunningSpeed, *game.ActiveLevelBlockBehaviour,
+                        game.LastCollidedObject ? &game.LastCollidedObject->Owner() : nullptr);
+}
+
+void RunMode::GiveUp(GamePausedDialogState&) const {
+    throw Engine::NotSupportedError("A run of the mode {} cannot be given up here", Engine::EnumName(_kind));
+}
+
+BaseDialogState* RunMode::PauseDialog(const RunnerState& state) const {
+    return state.DialogStateManager->GamePausedDialogState.Get();
+}
+
+void RunMode::PayCollected(RunnerManager& runs, bool) const {
+    runs.GiveEarnedGoldBars();
+}
+
+void RunMode::PayResult(RunnerManager& runs) const {
+    runs.SetRaceOrTimeTrialResults();
+}
+
+} // namespace Korvalen::Brisklane

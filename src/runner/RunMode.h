@@ -1,0 +1,174 @@
+#pragma once
+
+#include "data/run/RunnerMode.h"
+
+namespace Korvalen::Brisklane {
+
+class BaseDialogState;
+class GamePausedDialogState;
+class BaseGameState;
+class BaseHomeState;
+class GameAudioEventManager;
+class GameController;
+class RunnerManager;
+class RunnerState;
+class RunnerUiController;
+class WorldConfig;
+class WorldStage;
+enum class TransitionType;
+struct RunStart;
+struct RunnerEntryData;
+struct RunnerStateData;
+
+/// The panels of the HUD that a kind of run shows.
+struct RunHud {
+    /// The score, the multiplier and the gold bars.
+    bool Score = false;
+    /// The tokens of a running token or digging event.
+    bool EventTokens = false;
+    /// The player's place among the racers, as a number and on the map.
+    bool Place = false;
+    bool Time = false;
+    bool Overdrive = false;
+    /// The overdrive button's burst when it fills, which also plays where the button is hidden.
+    bool OverdriveBurst = false;
+    bool Health = false;
+    /// The players left in an arena stage.
+    bool ArenaPlayers = false;
+    bool LavaBar = false;
+    bool ExtractionLoot = false;
+};
+
+/// The rules of one kind of run. The run manager picks the kind's rules when it prepares a run and keeps them in the
+/// run's record, and everything that differs between kinds of run asks them: how home starts one, how it opens, what a
+/// crash, a continue, a checkpoint and a finish line do, where it ends, what it pays and what its HUD shows. The
+/// endless run is one kind; every other kind lives with its mode and calls that mode's own managers and controllers.
+/// The bodies here are what most kinds share. Rules hold no state: what a run keeps lives in its record.
+class RunMode {
+public:
+    /// The rules of that kind. Throws for a value that names no kind.
+    static const RunMode& Of(RunnerMode kind);
+
+    explicit RunMode(RunnerMode kind) : _kind(kind) {}
+    RunMode(const RunMode&) = delete;
+    RunMode& operator=(const RunMode&) = delete;
+    virtual ~RunMode() = default;
+
+    RunnerMode Kind() const { return _kind; }
+
+    // Home
+    /// Leaves home for a run of this kind, or for what comes before one (a lobby, a stage map).
+    virtual void Play(BaseHomeState& home, bool restart) const;
+
+    // Preparing the run's record
+    virtual WorldConfig* StartWorld(const RunnerManager& runs) const = 0;
+    /// The intro that a run with a camera to blend from plays.
+    virtual IntroType Intro() const;
+    /// A run that nobody plays: it trains the route agent, with no tutorials, HUD, pause or continue.
+    virtual bool IsUnattended() const { return false; }
+    /// Counts in the player's number of runs.
+    virtual bool CountsAsRun() const { return true; }
+    /// Missions, head starts, the speed personalisation and side worlds belong to the endless run.
+    virtual bool IsEndless() const { return false; }
+    virtual bool AllowsBanner() const { return true; }
+    /// Fills what the mode adds to the record, after the record has been reset.
+    virtual void Prepare(RunnerManager& runs, RunnerStateData& run) const;
+    /// Called by the run state as it enters, before the record is prepared.
+    virtual void OnEnter(RunnerState& state, const RunnerEntryData& entry) const {}
+    /// Called by the run state once the record is ready and before the run starts.
+    virtual void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const {}
+    virtual void PlayMusic(GameAudioEventManager& audio) const;
+    /// Whether the mode's own tutorial wants the hand shown at the start.
+    virtual bool NeedsTutorialHand(const RunnerStateData& run) const { return false; }
+
+    // Starting the run
+    /// Right after the controller has been given the run.
+    virtual void Bind(GameController& game) const {}
+    /// The intro that the player's character plays.
+    virtual IntroType PlayerIntro(const RunnerStateData& run) const;
+    /// After the world has started streaming: picks the track and readies the mode's own players.
+    virtual void StartStreaming(GameController& game) const {}
+    /// The intro, or what the mode opens with instead.
+    virtual void StartOpening(GameController& game) const;
+    virtual void StartCamera(GameController& game, const RunStart& start) const;
+    virtual void StartRecording(GameController& game) const {}
+    /// Puts on the transport that the start world is run with, even when the run did not choose its world.
+    virtual bool AttachesStartWorldTransport() const { return false; }
+
+    // Running
+    /// The runner is boosted and bumped instead of crashing, and runs for a finish line.
+    virtual bool IsRaceLike() const { return false; }
+    virtual bool HasRaceBots() const { return false; }
+    virtual bool ForbidsTransports(const GameController& game) const { return false; }
+    virtual bool StartsTransportsAfterIntro() const { return true; }
+    /// The next transition that the world offers.
+    virtual TransitionType NextTransition(const GameController& game, const WorldStage& stage) const;
+    /// A transition must come next, whatever the draw.
+    virtual bool IsTransitionForced(const GameController& game) const { return false; }
+    /// Whether a transition restarts the count towards the next one.
+    virtual bool CountsTransitions() const { return true; }
+    /// True when the mode's own tutorial took the trigger.
+    virtual bool TryPauseTutorialOnTrigger(GameController& game) const { return false; }
+    virtual void OnCheckpoint(GameController& game) const {}
+    virtual void OnFinishLine(GameController& game) const;
+    /// Called by the run state each frame, after the controller and the HUD.
+    virtual void OnUpdate(RunnerState& state, RunnerStateData& run) const {}
+    /// True when the mode has ended the run's frame: it saw its end and fired its action.
+    virtual bool TryEndFrame(RunnerState& state, RunnerStateData& run) const { return false; }
+
+    /// Called by the run state as it opens the pause dialog.
+    virtual void OnPause(RunnerState& state) const {}
+    /// The pause dialog's way out of the run. Throws for a kind that the ordinary pause dialog cannot end.
+    virtual void GiveUp(GamePausedDialogState& pause) const;
+
+    // The HUD
+    virtual RunHud Hud() const { return {}; }
+    /// Called by the run state once the HUD has been given the run.
+    virtual void StartHud(RunnerState& state, RunnerUiController& hud) const {}
+    virtual void EndHud(RunnerUiController& hud) const {}
+
+    // Crash and continue
+    virtual void OnCrash(GameController& game) const {}
+    /// Over lava a continue puts in a fresh block and lifts the runner onto it, instead of clearing the road.
+    virtual bool ContinuesOnNewBlock() const { return false; }
+    virtual void ClearObstaclesOnSaveMe(GameController& game) const;
+    virtual bool StartsTransportsOnContinue() const { return true; }
+
+    // The save-me dialog
+    virtual bool OffersSaveMe() const { return !IsUnattended(); }
+    /// The arena's continues: free ones, then ones paid with tickets, in place of the usual offer.
+    virtual bool ContinuesWithTickets() const { return false; }
+    /// The character's extra lives pay for continues.
+    virtual bool UsesExtraLives() const { return true; }
+    virtual bool ShowsSaveMeTutorial() const { return true; }
+    /// How the analytics name a continue for a video.
+    virtual const char* VideoContinueName() const { return "video"; }
+
+    // The end
+    virtual void EndRun(GameController& game) const {}
+    /// The state that follows the run.
+    virtual BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const = 0;
+    virtual BaseDialogState* PauseDialog(const RunnerState& state) const;
+    /// How the ad reports name the kind.
+    virtual const char* AdReportName() const { return "run"; }
+    /// Called when the run state settles the run, before the controller's end.
+    virtual void OnSettle(RunnerState& state, RunnerStateData& run) const {}
+    /// Called when the run state leaves the run, after the run has been settled.
+    virtual void OnExit(RunnerState& state, const BaseGameState* nextState) const {}
+
+    // Settlement, by the run manager
+    /// Marks the tutorials that a run of this kind completes.
+    virtual void SettleTutorials(RunnerManager& runs) const {}
+    /// Pays what has been picked up since the last call: when the run is settled, and when the app goes to the
+    /// background and may never come back.
+    virtual void PayCollected(RunnerManager& runs, bool isSettling) const;
+    /// Records the result and pays what it earned.
+    virtual void PayResult(RunnerManager& runs) const;
+    /// Last, once the shared settlement is done.
+    virtual void Settle(RunnerManager& runs) const {}
+
+private:
+    RunnerMode _kind;
+};
+
+} // namespace Korvalen::Brisklane

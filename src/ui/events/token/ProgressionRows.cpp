@@ -1,0 +1,305 @@
+#include "ui/events/token/ProgressionRows.h"
+
+#include "app/BuildStoreFeatures.h"
+#include "app/tutorial/HandData.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/native/Publishing.h"
+#include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/tween/TweenSequencer.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+const int WobbleState = Engine::Animator::StringToHash("Wobble");
+constexpr size_t ProgressBarSegment = 2;
+constexpr size_t MilestonesSegment = 3;
+
+/// A fresh record for each kind of segment, from the row's; none for the kinds that take nothing.
+std::unique_ptr<ProgressionTokenEventCellData> SegmentRecord(ProgressionTokenEventCellType type,
+                                                             const TokenEventProgressionRowData& row) {
+    using enum ProgressionTokenEventCellType;
+    switch (type) {
+    case Header: {
+        auto record = std::make_unique<ProgressionTokenEventHeaderData>();
+        record->HeaderTitleData = row.HeaderTitleData;
+        return record;
+    }
+    case Timer: {
+        auto record = std::make_unique<ProgressionTokenEventTimerData>();
+        record->Time = row.TimerInitializationData.Time;
+        record->TimerTextColor = row.TimerInitializationData.TimerTextColor;
+        record->TimerTextOutlineColor = row.TimerInitializationData.TimerTextOutlineColor;
+        return record;
+    }
+    case ProgressBar: {
+        auto record = std::make_unique<ProgressionTokenEventProgressBarData>();
+        const auto& bar = row.ProgressBarInitializationData;
+        record->TokenSprite = row.TokenMainScreenIcon;
+        record->FillImage = row.TokenFillImage;
+        record->GradientTexture = row.TokenGradientTexture;
+        record->TextColor = row.ProgressBarTextColor;
+        record->TextOutlineColor = row.ProgressBarTextOutlineColor;
+        record->TokenAmount = bar.TokenAmount;
+        record->ProgressBarGoal = bar.ProgressBarGoal;
+        record->NextMilestone = bar.NextMilestone;
+        record->UseFallbackReward = bar.UseFallbackReward;
+        record->UserIsLootHater = row.UserIsLootHater;
+        record->IsReskinnableWorldTokenEvent = row.IsReskinnableWorldTokenEvent;
+        return record;
+    }
+    case Milestones: {
+        auto record = std::make_unique<ProgressionTokenEventMilestoneData>();
+        record->CurrentMilestone = row.MilestoneInitializationData.CurrentMilestoneIndex;
+        record->MilestoneCells = row.MilestoneInitializationData.MilestoneCells;
+        record->IsReskinnableWorldTokenEvent = row.IsReskinnableWorldTokenEvent;
+        return record;
+    }
+    case DoubleUpText: {
+        auto record = std::make_unique<ProgressionTokenEventTextData>();
+        record->Token = row.TokenIcon;
+        return record;
+    }
+    case VideoDeal: {
+        auto record = std::make_unique<ProgressionTokenEventVideoDealData>();
+        record->IconSprite = SpriteOrNone(Need(row.VideoDeal).Icon);
+        record->TokenSprite = row.TokenIcon;
+        return record;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DESCRIBE(BaseTokenEventProgressionRowView, BrskScrollerCellView) {
+    FIELD(ProgressBarTutorialTint);
+    REQUIRED(MainSegments);
+    FIELD(ProgressButtonAnimator);
+    FIELD(ProgressButtonEntrySequence);
+    FIELD(ProgressButtonWobbleDelay);
+    FIELD(AdMeshIntroAnimationDuration);
+    FIELD(ProgressButton);
+    FIELD(AdButton);
+    REQUIRED(ProgressBarButton);
+}
+
+void BaseTokenEventProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
+    BrskScrollerCellView::SetData(data);
+    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    if (!row) return;
+    InitializeSegments(*row);
+    if (ProgressBarTutorialTint) ProgressBarTutorialTint->SetActive(false);
+    IsTutorial = false;
+    RegeneratedBySafeAreaCallback = row->RegeneratedBySafeAreaCallback;
+    ProgressBarButton->SetInteractable(true);
+    CurrentStage = row->MilestoneInitializationData.CurrentMilestoneIndex;
+    VideoAvailable = row->VideoAvailable;
+    OnAdMeshActionAnimationComplete = row->PlayAdMeshActionAnimation ? row->OnAdMeshActionAnimationComplete : nullptr;
+}
+
+void BaseTokenEventProgressionRowView::InitializeSegments(const TokenEventProgressionRowData& data) {
+    if (MainSegments.size() <= MilestonesSegment)
+        throw Engine::ContentError("A progression row needs its bar and milestones among four segments or more");
+    for (const Ref<ProgressionTokenEventCellView>& segment : MainSegments) {
+        const std::unique_ptr<ProgressionTokenEventCellData> record = SegmentRecord(segment->Type, data);
+        segment->SetData(record.get());
+    }
+}
+
+Ref<Engine::Transform> BaseTokenEventProgressionRowView::HelperHandTarget() const {
+    return &ProgressBarButton->GetTransform();
+}
+
+void BaseTokenEventProgressionRowView::DisableAdMesh() {
+    SetAdUIButtonClickable(false);
+}
+
+void BaseTokenEventProgressionRowView::HideObjectsForTutorial() {
+    GetProgressBar().TutorialHideProgressBar();
+    ProgressBarButton->SetInteractable(false);
+    SetProgressButtonVisibility(false);
+    SetAdUIButtonClickable(false);
+}
+
+void BaseTokenEventProgressionRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) {
+    SetProgressButtonVisibility(enoughTokensToProgress);
+    if (enoughTokensToProgress) HandleEnoughTokensToProgress();
+    SetAdUIButtonClickable(!enoughTokensToProgress);
+}
+
+void BaseTokenEventProgressionRowView::HandleEnoughTokensToProgress() {
+    if (ProgressButtonAnimator) ProgressButtonAnimator->SetEnabled(false);
+    if (ProgressButtonEntrySequence) {
+        ProgressButtonEntrySequence->Play(this, [animator = ProgressButtonAnimator] {
+            if (animator) animator->SetEnabled(true);
+        });
+    } else if (ProgressButtonAnimator) {
+        ProgressButtonAnimator->SetEnabled(true);
+    }
+    EnableProgressButtonWobble();
+    ShowHelperHand(false);
+}
+
+void BaseTokenEventProgressionRowView::ProgressStageBeforeRewardDialog(int, std::function<void()>, bool, bool, int,
+                                                                       const std::shared_ptr<Reward>&) {
+    StopProgressButtonWobble();
+    SetProgressButtonVisibility(false);
+    SetAdUIButtonClickable(false);
+    GetProgressBar().SetInfoLabelButtonActive(false);
+    ProgressBarButton->SetInteractable(false);
+    GetMilestones().UpdateMilestoneBeforeRewardDialog();
+}
+
+void BaseTokenEventProgressionRowView::SetAdUIButtonClickable(bool clickable) {
+    if (!AdButton) return;
+    AdButton->Owner().SetActive(clickable && !Enterprise::Publishing::IsSubscriptionBasedGroup() &&
+                                BuildStoreFeatures::AreAdsEnabled());
+}
+
+void BaseTokenEventProgressionRowView::SetProgressButtonVisibility(bool enable) {
+    if (ProgressButton) ProgressButton->Owner().SetActive(enable);
+}
+
+ProgressionTokenEventProgressBarView& BaseTokenEventProgressionRowView::GetProgressBar() const {
+    auto* bar = dynamic_cast<ProgressionTokenEventProgressBarView*>(MainSegments.at(ProgressBarSegment).Get());
+    if (!bar) throw Engine::ContentError("The third segment of a progression row must be its bar");
+    return *bar;
+}
+
+ProgressionTokenEventMilestoneView& BaseTokenEventProgressionRowView::GetMilestones() const {
+    auto* strip = dynamic_cast<ProgressionTokenEventMilestoneView*>(MainSegments.at(MilestonesSegment).Get());
+    if (!strip) throw Engine::ContentError("The fourth segment of a progression row must be its milestones");
+    return *strip;
+}
+
+void BaseTokenEventProgressionRowView::EnableProgressButtonWobble() {
+    StopProgressButtonWobble();
+    if (Owner().IsActiveInHierarchy()) _wobble = StartRoutine(WobbleLoop());
+}
+
+void BaseTokenEventProgressionRowView::StopProgressButtonWobble() {
+    _wobble.Stop();
+    _wobble = {};
+}
+
+Engine::Task<> BaseTokenEventProgressionRowView::WobbleLoop() {
+    while (true) {
+        co_await Engine::Seconds(ProgressButtonWobbleDelay);
+        if (!ProgressButtonAnimator) co_return;
+        ProgressButtonAnimator->Play(WobbleState, -1, 0.0f);
+    }
+}
+
+void BaseTokenEventProgressionRowView::ShowHelperHand(bool showImmediate) {
+    const Ref<Engine::Transform> target = HelperHandTarget();
+    if (!target) return;
+    TutorialHandHelper::SetData(target, TutorialHandMode::Point, HandOffset, HandRotation, false, -1);
+    if (!showImmediate) return TutorialHandHelper::ShowHandWithDelay(HandDelay);
+    if (IsTutorial || GetProgressBar().EnoughTokensToProgress()) TutorialHandHelper::ShowHand();
+}
+
+void BaseTokenEventProgressionRowView::UpdateProgressBar(const std::shared_ptr<TokenMilestone>& nextMilestone,
+                                                         int currentTokensAmount, bool useFallbackReward,
+                                                         std::function<void()> onSliderAnimationComplete) {
+    GetProgressBar().UpdateProgress(currentTokensAmount, nextMilestone, useFallbackReward,
+                                    std::move(onSliderAnimationComplete));
+}
+
+void BaseTokenEventProgressionRowView::TutorialInitializeProgressBar() {
+    GetProgressBar().TutorialInitializeProgressBar();
+}
+
+void BaseTokenEventProgressionRowView::TutorialUpdateProgressBar() {
+    GetProgressBar().TutorialUpdateProgressBar();
+}
+
+void BaseTokenEventProgressionRowView::TutorialUpdateProgressBarImmediate() {
+    GetProgressBar().TutorialUpdateProgressBarImmediate();
+}
+
+void BaseTokenEventProgressionRowView::OnDestroyed() {
+    _wobble.Stop();
+    TutorialRoutine.Stop();
+}
+
+DESCRIBE(TokenEventProgression2DRowView, BaseTokenEventProgressionRowView) {}
+
+void TokenEventProgression2DRowView::ProgressStageAfterRewardDialog(
+    const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount, bool useFallbackReward,
+    std::function<void()> onSliderAnimationComplete) {
+    const TokenMilestone& next = Need(nextMilestone);
+    SetActiveProgressButtonAndAdMesh(currentTokensAmount >= next.PriceAmount);
+    UpdateProgressBar(nextMilestone, currentTokensAmount, useFallbackReward, std::move(onSliderAnimationComplete));
+
+    TokenEventMilestoneCellData cell;
+    cell.CellStatus = MilestoneCellStatus::InProgress;
+    cell.MilestoneSprite = useFallbackReward ? nullptr : next.Icon;
+    const Reward& reward = Need(useFallbackReward ? next.FallbackReward : next.Reward);
+    cell.CurrencyType = reward.CurrencyType();
+    cell.RewardType = reward.Type;
+    cell.RewardAmount = reward.Amount;
+    GetMilestones().UpdateMilestoneAfterRewardDialog(cell);
+}
+
+void TokenEventProgression2DRowView::ShowHandHelperOnProgressionButton(bool showHand) {
+    if (showHand)
+        ShowHelperHand(true);
+    else
+        TutorialHandHelper::HideHand();
+}
+
+DESCRIBE(TokenEventReskinnableWorldProgressionRowView, TokenEventProgression2DRowView) {
+    FIELD(HeaderTitleBackgroundImage);
+    FIELD(CarnivalProgressBarBackground);
+}
+
+void TokenEventReskinnableWorldProgressionRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
+    TokenEventProgression2DRowView::SetData(data);
+    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    if (!row) return;
+    if (HeaderTitleBackgroundImage) HeaderTitleBackgroundImage->SetSprite(row->HeaderTitleBackgroundSprite);
+    _rewardReadyToClaimCallback = row->RewardReadyToClaimCallback;
+    if (CarnivalProgressBarBackground)
+        CarnivalProgressBarBackground->SetActive(row->EventType == ProgressionTokenEventType::Carnival);
+    SetAdUIButtonClickable(true);
+}
+
+void TokenEventReskinnableWorldProgressionRowView::HandleEnoughTokensToProgress() {
+    if (!_rewardReadyToClaimCallback)
+        throw Engine::InvalidOperationError("A reskinnable world's row needs the screen's reward-ready callback");
+    _rewardReadyToClaimCallback();
+}
+
+void TokenEventReskinnableWorldProgressionRowView::ProgressStageBeforeRewardDialog(
+    int progressionStage, std::function<void()> onProgressionAnimationEnd, bool, bool, int materialSet,
+    const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression2DRowView::ProgressStageBeforeRewardDialog(progressionStage, {}, false, false, materialSet,
+                                                                    reward);
+    if (onProgressionAnimationEnd) onProgressionAnimationEnd();
+}
+
+void TokenEventReskinnableWorldProgressionRowView::TriggerTutorial() {
+    TutorialRoutine = StartRoutine(StartTutorial());
+}
+
+Engine::Task<> TokenEventReskinnableWorldProgressionRowView::StartTutorial() {
+    HideObjectsForTutorial();
+    TutorialInitializeProgressBar();
+    TutorialUpdateProgressBar();
+    co_await Engine::Seconds(TutorialFillSeconds);
+    co_await TutorialPlayAdMeshActionAnimation([this] { TutorialUpdateButtonsStatus(); });
+}
+
+Engine::Task<> TokenEventReskinnableWorldProgressionRowView::TutorialPlayAdMeshActionAnimation(
+    std::function<void()> onAdMeshActionAnimationCompleted) {
+    co_await Engine::Seconds(TutorialButtonsDelay);
+    if (onAdMeshActionAnimationCompleted) onAdMeshActionAnimationCompleted();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ui/events/token/ProgressionSegments.h"
+#include "ui/events/token/TokenEventRows.h"
+
+namespace Korvalen::Brisklane {
+
+/// The tall row of a progression event: title, time, token bar, milestone strip and whatever grows with the claims,
+/// with a button to claim the next milestone and one to watch a video for tokens, never both at once. It holds no
+/// rules: the state starts each claim, through the screen and the list, and the row animates and calls back.
+///
+/// A claim goes: `ProgressStageBeforeRewardDialog`, the row's own stage animation, which ends in the state's callback
+/// that opens the reward dialog; `RewardUserForProgression`; `ProgressStageAfterRewardDialog`, whose bar calls back
+/// when it has settled; and a new build of the list.
+class BaseTokenEventProgressionRowView : public BrskScrollerCellView {
+public:
+    static constexpr Vector2 HandOffset{130, -100};
+    static constexpr float HandRotation = 345;
+    static constexpr float HandDelay = 3;
+
+    Ref<Engine::SceneObject> ProgressBarTutorialTint;
+    /// In template order; the bar's at 2, the milestones' at 3.
+    std::vector<Ref<ProgressionTokenEventCellView>> MainSegments;
+    Ref<Engine::Animator> ProgressButtonAnimator;
+    Ref<TweenSequencer> ProgressButtonEntrySequence;
+    float ProgressButtonWobbleDelay = 4;
+    float AdMeshIntroAnimationDuration = 0.5f;
+    Ref<GameActionButtonPlus> ProgressButton;
+    Ref<GameActionButtonPlus> AdButton;
+    Ref<GameActionButtonPlus> ProgressBarButton;
+
+    int CurrentStage = 0;
+    bool IsTutorial = false;
+    bool VideoAvailable = false;
+    bool RegeneratedBySafeAreaCallback = false;
+    std::function<void()> OnAdMeshActionAnimationComplete;
+
+    void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
+    /// Where the tutorial's hand points; none for no hand.
+    virtual Ref<Engine::Transform> HelperHandTarget() const;
+    virtual void DisableAdMesh();
+    virtual void HideObjectsForTutorial();
+    virtual void SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress);
+    virtual void HandleEnoughTokensToProgress();
+    /// The first half of a claim; `onProgressionAnimationEnd` opens the reward dialog.
+    virtual void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
+                                                 bool maxMilestoneReached, bool finalStateActive, int materialSet,
+                                                 const std::shared_ptr<Reward>& reward);
+    virtual void RewardUserForProgression(const std::shared_ptr<Reward>& reward) {}
+    virtual void SetAdUIButtonClickable(bool clickable);
+    virtual void SetProgressButtonVisibility(bool enable);
+    /// The second half of a claim, after the reward dialog: the bar runs to what is left, and calls back.
+    virtual void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone,
+                                                int currentTokensAmount, bool useFallbackReward,
+                                                std::function<void()> onSliderAnimationComplete) = 0;
+    virtual void ShowHandHelperOnProgressionButton(bool showHand) = 0;
+    /// For a row whose scene answers a tap.
+    virtual void TapTree() {}
+
+    ProgressionTokenEventProgressBarView& GetProgressBar() const;
+    ProgressionTokenEventMilestoneView& GetMilestones() const;
+    void EnableProgressButtonWobble();
+    void StopProgressButtonWobble();
+    void ShowHelperHand(bool showImmediate);
+    void UpdateProgressBar(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
+                           bool useFallbackReward, std::function<void()> onSliderAnimationComplete);
+    void TutorialInitializeProgressBar();
+    void TutorialUpdateProgressBar();
+    void TutorialUpdateProgressBarImmediate();
+    bool IsWobbling() const { return _wobble.IsRunning(); }
+
+protected:
+    void OnDestroyed() override;
+
+    Engine::Task<> TutorialRoutine;
+
+private:
+    void InitializeSegments(const TokenEventProgressionRowData& data);
+    Engine::Task<> WobbleLoop();
+
+    Engine::Task<> _wobble;
+};
+
+/// A progression row without a scene, and the base of those whose scenes are flat pictures.
+class TokenEventProgression2DRowView : public BaseTokenEventProgressionRowView {
+public:
+    bool MaxMilestoneReached = false;
+
+    void ProgressStageAfterRewardDialog(const std::shared_ptr<TokenMilestone>& nextMilestone, int currentTokensAmount,
+                                        bool useFallbackReward,
+                                        std::function<void()> onSliderAnimationComplete) override;
+    void SetMaxMilestoneReached(bool maxMilestoneReached) { MaxMilestoneReached = maxMilestoneReached; }
+    void ShowHandHelperOnProgressionButton(bool showHand) override;
+};
+
+/// A reskinnable world's row, such as the carnival's: claims are made for the player. Whenever the tokens suffice it
+/// raises the screen's reward-ready callback instead of offering the progress button, and a claim goes straight on to
+/// the reward dialog.
+class TokenEventReskinnableWorldProgressionRowView : public TokenEventProgression2DRowView {
+public:
+    static constexpr float TutorialFillSeconds = 2;
+    static constexpr float TutorialButtonsDelay = 1;
+
+    Ref<Engine::Image> HeaderTitleBackgroundImage;
+    Ref<Engine::SceneObject> CarnivalProgressBarBackground;
+
+    Ref<Engine::Transform> HelperHandTarget() const override { return nullptr; }
+    void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
+    void HandleEnoughTokensToProgress() override;
+    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
+                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
+                                         const std::shared_ptr<Reward>& reward) override;
+    void HideAdButton() { SetAdUIButtonClickable(false); }
+    /// Fills the bar, shows the buttons, and so asks for the first claim.
+    void TriggerTutorial();
+    void TutorialUpdateButtonsStatus() { SetActiveProgressButtonAndAdMesh(true); }
+
+private:
+    Engine::Task<> StartTutorial();
+    Engine::Task<> TutorialPlayAdMeshActionAnimation(std::function<void()> onAdMeshActionAnimationCompleted);
+
+    Brisklane::RewardReadyToClaimCallback _rewardReadyToClaimCallback;
+};
+
+} // namespace Korvalen::Brisklane

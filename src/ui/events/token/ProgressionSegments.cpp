@@ -1,0 +1,377 @@
+#include "ui/events/token/ProgressionSegments.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "events/token/TokenEventProgressBarController.h"
+#include "foundation/localization/L10n.h"
+#include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/TokenEventScrollerController.h"
+#include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/lists/RecyclingList.h"
+#include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StyleableText.h"
+#include "ui/toolkit/text/TimerTextHelper.h"
+#include "ui/toolkit/tween/TweenSequencer.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+bool TextsLoaded() {
+    return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
+}
+
+/// The milestone's reward, or its fallback when that is in use and there is one.
+const std::shared_ptr<Reward>& RewardInUse(const TokenMilestone& milestone, bool useFallbackReward) {
+    return useFallbackReward && milestone.FallbackReward ? milestone.FallbackReward : milestone.Reward;
+}
+
+} // namespace
+
+DESCRIBE_ENUM(ProgressionTokenEventCellType, Header, Timer, ProgressBar, Milestones, DoubleUpText, VideoDeal);
+
+DESCRIBE(ProgressionTokenEventCellView, Engine::Component) {
+    FIELD(Type);
+}
+
+DESCRIBE(ProgressionTokenEventHeaderView, ProgressionTokenEventCellView) {
+    REQUIRED(TitleText);
+}
+
+void ProgressionTokenEventHeaderView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* header = dynamic_cast<const ProgressionTokenEventHeaderData*>(data);
+    if (header && header->HeaderTitleData) TitleText->SetStyle(*header->HeaderTitleData);
+}
+
+DESCRIBE(ProgressionTokenEventTimerView, ProgressionTokenEventCellView) {
+    REQUIRED(TimerText);
+    REQUIRED(TimerPanel);
+    REQUIRED(EventExpiredPanel);
+    FIELD(RichText);
+    FIELD(TextOutline);
+}
+
+void ProgressionTokenEventTimerView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* timer = dynamic_cast<const ProgressionTokenEventTimerData*>(data);
+    if (!timer) return;
+    _eventExpired = false;
+    _expirationTime = timer->Time;
+    TimerPanel->SetActive(true);
+    EventExpiredPanel->SetActive(false);
+    if (RichText) RichText->SetColor(timer->TimerTextColor);
+    if (TextOutline) TextOutline->SetEffectColor(timer->TimerTextOutlineColor);
+    UpdateTimer();
+}
+
+void ProgressionTokenEventTimerView::UpdateTimer() {
+    if (_eventExpired || !TextsLoaded()) return;
+    const TimeSpan left = _expirationTime - Engine::Clock::Now();
+    if (left <= TimeSpan::FromSeconds(1)) return ToggleToExpired();
+    TimerText->SetContent(TimerTextHelper::GetFormattedTimerText(left));
+}
+
+void ProgressionTokenEventTimerView::ToggleToExpired() {
+    _eventExpired = true;
+    TimerPanel->SetActive(false);
+    EventExpiredPanel->SetActive(true);
+}
+
+DESCRIBE(ProgressionTokenEventProgressBarView, ProgressionTokenEventCellView) {
+    REQUIRED(ProgressBarController);
+    REQUIRED(InfoLabelButton);
+    FIELD(EntrySequence);
+}
+
+void ProgressionTokenEventProgressBarView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* bar = dynamic_cast<const ProgressionTokenEventProgressBarData*>(data);
+    if (!bar) return;
+    _userIsLootHater = bar->UserIsLootHater;
+    const TokenMilestone& milestone = Need(bar->NextMilestone);
+    const std::shared_ptr<Reward>& reward = bar->UseFallbackReward ? milestone.FallbackReward : milestone.Reward;
+    const Reward& shown = Need(reward);
+    Engine::Sprite* picture = bar->UseFallbackReward ? nullptr : SpriteOrNone(milestone.Icon);
+    ProgressBarController->Init(bar->TokenSprite, picture, shown.CurrencyType(), shown.Type, bar->TokenAmount,
+                                bar->ProgressBarGoal, bar->FillImage, bar->GradientTexture, bar->TextColor,
+                                bar->TextOutlineColor, shown.Amount, bar->IsReskinnableWorldTokenEvent);
+    if (bar->UseFallbackReward)
+        SetInfoLabelButtonActive(false);
+    else
+        InitInfoButton(reward);
+}
+
+void ProgressionTokenEventProgressBarView::UpdateProgress(int currentTokensAmount,
+                                                          const std::shared_ptr<TokenMilestone>& newMilestone,
+                                                          bool useFallbackReward,
+                                                          std::function<void()> onSliderAnimationComplete) {
+    const TokenMilestone& milestone = Need(newMilestone);
+    const bool fallbackInUse = useFallbackReward && milestone.FallbackReward;
+    const Reward& reward = Need(RewardInUse(milestone, useFallbackReward));
+    Engine::Sprite* picture = fallbackInUse ? nullptr : SpriteOrNone(milestone.Icon);
+    ProgressBarController->UpdateProgress(picture, reward.CurrencyType(), reward.Type, currentTokensAmount,
+                                          milestone.PriceAmount, std::move(onSliderAnimationComplete));
+    if (useFallbackReward)
+        SetInfoLabelButtonActive(false);
+    else
+        InitInfoButton(milestone.Reward);
+}
+
+void ProgressionTokenEventProgressBarView::InitInfoButton(const std::shared_ptr<Reward>& reward) {
+    const RewardType type = reward ? reward->Type : RewardType::Currency;
+    const bool shown = (type == RewardType::DiamondVault && !_userIsLootHater) || type == RewardType::Roulette ||
+                       type == RewardType::LuckyCards;
+    SetInfoLabelButtonActive(shown);
+    if (shown) InfoLabelButton->RegisterClick(GameAction::Info, reward);
+}
+
+void ProgressionTokenEventProgressBarView::SetInfoLabelButtonActive(bool enable) {
+    InfoLabelButton->Owner().SetActive(enable);
+}
+
+bool ProgressionTokenEventProgressBarView::EnoughTokensToProgress() const {
+    return ProgressBarController->EnoughTokensToProgress();
+}
+
+void ProgressionTokenEventProgressBarView::TutorialHideProgressBar() {
+    ProgressBarController->Owner().SetActive(false);
+}
+
+void ProgressionTokenEventProgressBarView::TutorialInitializeProgressBar() {
+    ProgressBarController->Owner().SetActive(true);
+    ProgressBarController->InitForTutorial();
+    if (EntrySequence) EntrySequence->Play();
+}
+
+void ProgressionTokenEventProgressBarView::TutorialUpdateProgressBar() {
+    ProgressBarController->UpdateProgressBarTutorial();
+}
+
+void ProgressionTokenEventProgressBarView::TutorialUpdateProgressBarImmediate() {
+    ProgressBarController->UpdateProgressBarImmediateTutorial();
+}
+
+DESCRIBE(ProgressionTokenEventTextView, ProgressionTokenEventCellView) {
+    REQUIRED(Icon);
+}
+
+void ProgressionTokenEventTextView::SetData(const ProgressionTokenEventCellData* data) {
+    if (const auto* text = dynamic_cast<const ProgressionTokenEventTextData*>(data)) Icon->SetSprite(text->Token);
+}
+
+DESCRIBE(ProgressionTokenEventVideoDealView, ProgressionTokenEventCellView) {
+    REQUIRED(IconImage);
+    REQUIRED(TokenImage);
+}
+
+void ProgressionTokenEventVideoDealView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* video = dynamic_cast<const ProgressionTokenEventVideoDealData*>(data);
+    if (!video) return;
+    IconImage->SetSprite(video->IconSprite);
+    TokenImage->SetSprite(video->TokenSprite);
+}
+
+DESCRIBE(ColorCompletionStatus) {
+    FIELD(CellStatus);
+    FIELD(ColorObject);
+    type.Shorthand({"CellStatus", "ColorObject"});
+}
+
+DESCRIBE(TokenEventMilestoneCellController, Engine::Component) {
+    REQUIRED(MainIcon);
+    REQUIRED(MilestoneRewardImage);
+    REQUIRED(CheckmarkIcon);
+    REQUIRED(LockIcon);
+    FIELD(LockedIconAlpha);
+    REQUIRED(AmountText);
+    FIELD(CompletionStatusColors);
+    FIELD(CheckmarkCompleteVFX);
+    FIELD(AudioEventCheckmark);
+}
+
+void TokenEventMilestoneCellController::Init(const TokenEventMilestoneCellData& cellData) {
+    MilestoneRewardImage->DisableImage();
+    for (const ColorCompletionStatus& entry : CompletionStatusColors) entry.ColorObject->SetActive(false);
+    SetIcon(cellData);
+    LockIcon->SetActive(cellData.CellStatus == MilestoneCellStatus::NotCompleted);
+    SetAmountText(cellData.CellStatus, cellData.RewardAmount);
+    _status = cellData.CellStatus;
+    SetBackgroundColor(cellData.CellStatus);
+}
+
+void TokenEventMilestoneCellController::UpdateRegularMilestoneCell(MilestoneCellStatus cellStatus) {
+    PlayCheckmarkCompleteVFX =
+        cellStatus == MilestoneCellStatus::Completed && _status != MilestoneCellStatus::Completed;
+    _status = cellStatus;
+    SetBackgroundColor(cellStatus);
+}
+
+void TokenEventMilestoneCellController::UpdateRepeatingMilestoneCell(const TokenEventMilestoneCellData& cellData) {
+    PlayCheckmarkCompleteVFX = false;
+    Init(cellData);
+}
+
+void TokenEventMilestoneCellController::HideIcons() {
+    MilestoneRewardImage->DisableImage();
+}
+
+void TokenEventMilestoneCellController::SetIcon(const TokenEventMilestoneCellData& cellData) {
+    const bool completed = cellData.CellStatus == MilestoneCellStatus::Completed;
+    MainIcon->Owner().SetActive(!completed);
+    CheckmarkIcon->SetActive(completed);
+    if (!completed) {
+        MilestoneRewardImage->SetMilestoneImage(SpriteOrNone(cellData.MilestoneSprite), cellData.CurrencyType,
+                                                cellData.RewardType);
+        MilestoneRewardImage->SetIconAlpha(cellData.CellStatus == MilestoneCellStatus::InProgress ? InProgressIconAlpha
+                                                                                                  : LockedIconAlpha);
+        return;
+    }
+    if (PlayCheckmarkCompleteVFX) {
+        PlayCheckmarkCompleteEffect();
+        PlayCheckmarkCompleteVFX = false;
+    } else if (CheckmarkCompleteVFX) {
+        CheckmarkCompleteVFX->SetActive(false);
+    }
+}
+
+void TokenEventMilestoneCellController::SetAmountText(MilestoneCellStatus cellStatus, int amount) {
+    const bool hidden = cellStatus == MilestoneCellStatus::Completed || amount == 1;
+    AmountText->SetContent(hidden ? "" : std::to_string(amount));
+}
+
+void TokenEventMilestoneCellController::SetBackgroundColor(MilestoneCellStatus cellStatus) {
+    for (const ColorCompletionStatus& entry : CompletionStatusColors)
+        entry.ColorObject->SetActive(entry.CellStatus == cellStatus);
+}
+
+void TokenEventMilestoneCellController::PlayCheckmarkCompleteEffect() {
+    if (CheckmarkCompleteVFX) {
+        CheckmarkCompleteVFX->SetActive(false);
+        CheckmarkCompleteVFX->SetActive(true);
+    }
+    AudioEventCheckmark.Play();
+}
+
+DESCRIBE(ProgressionTokenEventMilestoneView, ProgressionTokenEventCellView) {
+    REQUIRED(MilestoneTemplates);
+    FIELD(CompletedLines);
+    FIELD(NotCompletedLines);
+}
+
+void ProgressionTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* strip = dynamic_cast<const ProgressionTokenEventMilestoneData*>(data);
+    if (!strip) return;
+    const auto& cells = strip->MilestoneCells;
+    const int count = static_cast<int>(MilestoneTemplates.size());
+    for (int index = 0; index < count; ++index) {
+        const bool isLast = index == count - 1;
+        const int shown = isLast ? std::max(strip->CurrentMilestone, index + 1) : index + 1;
+        if (shown >= static_cast<int>(cells.size()))
+            throw Engine::OutOfRangeError("The strip needs milestone {} of {}", shown, cells.size());
+        const std::shared_ptr<TokenEventMilestoneCellData>& entry = cells[shown];
+        if (!entry) continue;
+        if (!isLast) {
+            const bool completed = entry->CellStatus == MilestoneCellStatus::Completed;
+            if (index < static_cast<int>(CompletedLines.size())) CompletedLines[index]->Owner().SetActive(completed);
+            if (index < static_cast<int>(NotCompletedLines.size()))
+                NotCompletedLines[index]->Owner().SetActive(!completed);
+        }
+        MilestoneTemplates[index]->Owner().SetActive(true);
+        MilestoneTemplates[index]->Init(*entry);
+    }
+}
+
+void ProgressionTokenEventMilestoneView::UpdateMilestoneBeforeRewardDialog() {
+    const int count = static_cast<int>(MilestoneTemplates.size());
+    for (int index = 0; index < count; ++index) {
+        TokenEventMilestoneCellController& cell = *MilestoneTemplates[index];
+        if (cell.CompletionStatus() != MilestoneCellStatus::InProgress) continue;
+        cell.SetCompletionStatus(MilestoneCellStatus::Completed);
+        cell.PlayCheckmarkCompleteVFX = true;
+        cell.SetBackgroundColor(MilestoneCellStatus::Completed);
+        _nextMilestoneIndex = std::min(index + 1, count - 1);
+        return;
+    }
+}
+
+void ProgressionTokenEventMilestoneView::UpdateMilestoneAfterRewardDialog(const TokenEventMilestoneCellData& cellData) {
+    TokenEventMilestoneCellController& cell = *MilestoneTemplates.at(_nextMilestoneIndex);
+    if (_nextMilestoneIndex < static_cast<int>(MilestoneTemplates.size()) - 1)
+        return cell.UpdateRegularMilestoneCell(MilestoneCellStatus::InProgress);
+    cell.PlayCheckmarkCompleteVFX = false;
+    cell.Init(cellData);
+}
+
+DESCRIBE(ReskinnableWorldTokenEventMilestoneView, ProgressionTokenEventMilestoneView) {
+    FIELD(LayoutElement);
+    FIELD(HorizontalLayoutGroup);
+    FIELD(CheckboxPanel);
+}
+
+void ReskinnableWorldTokenEventMilestoneView::SetData(const ProgressionTokenEventCellData* data) {
+    const auto* strip = dynamic_cast<const ProgressionTokenEventMilestoneData*>(data);
+    if (!strip) return;
+    _milestoneData = *strip;
+    UpdateMilestones();
+}
+
+void ReskinnableWorldTokenEventMilestoneView::UpdateMilestones() {
+    if (!_milestoneData) return;
+    const auto& cells = _milestoneData->MilestoneCells;
+    const int count = static_cast<int>(cells.size());
+    const int current = _milestoneData->CurrentMilestone;
+    if (count < 2) throw Engine::OutOfRangeError("The strip needs at least two milestones, not {}", count);
+    if (CheckboxPanel) CheckboxPanel->SetActive(false);
+    // Past the end of the list the cells show the last two milestones in turn, the second-to-last first.
+    int step = 2;
+    for (int index = 0; index < static_cast<int>(MilestoneTemplates.size()); ++index) {
+        int shown = index + current + 1;
+        if (shown >= count) {
+            shown = count - step;
+            step = step == 2 ? 1 : 2;
+        }
+        TokenEventMilestoneCellData& entry = Need(cells[shown]);
+        entry.CellStatus = MilestoneCellStatus::NotCompleted;
+        MilestoneTemplates[index]->Owner().SetActive(true);
+        MilestoneTemplates[index]->Init(entry);
+    }
+    if (_milestoneData->IsReskinnableWorldTokenEvent && current != 0) DisableLastMilestone();
+}
+
+void ReskinnableWorldTokenEventMilestoneView::DisableLastMilestone() {
+    if (!MilestoneTemplates.empty()) MilestoneTemplates.back()->Owner().SetActive(false);
+    if (CheckboxPanel) CheckboxPanel->SetActive(true);
+    if (LayoutElement) LayoutElement->SetMinWidth(ClaimedMinimumWidth);
+    if (HorizontalLayoutGroup) {
+        Engine::Insets padding = HorizontalLayoutGroup->Padding();
+        padding.Left = ClaimedLeftPadding;
+        HorizontalLayoutGroup->SetPadding(padding);
+    }
+}
+
+DESCRIBE(ProgressionTokenEventBackgroundController, Engine::Component) {
+    REQUIRED(BackgroundImage);
+    REQUIRED(Scroller);
+}
+
+void ProgressionTokenEventBackgroundController::OnFrame() {
+    BackgroundImage->SetEnabled(Scroller->GetScrollList().NormalizedScrollPosition() <= NormalizedHidePosition);
+}
+
+DESCRIBE(ProgressionTokenEventHeaderShadowController, Engine::Component) {
+    FIELD(HeaderImage);
+    FIELD(ShadowRectTransform);
+}
+
+void ProgressionTokenEventHeaderShadowController::SetShadowPosition() {
+    if (!HeaderImage || !ShadowRectTransform) return;
+    ShadowRectTransform->SetAnchoredPosition({0, -(HeaderImage->Height() + ShadowRectTransform->Height() / 2)});
+}
+
+} // namespace Korvalen::Brisklane

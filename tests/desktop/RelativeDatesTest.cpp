@@ -1,0 +1,73 @@
+#include "desktop/plugins/RelativeDates.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen {
+namespace {
+
+using Desktop::ExpandRelativeDates;
+using Engine::Clock;
+using testing::HasSubstr;
+
+int64_t Millis(DateTime calendar) {
+    return calendar.ToUnixMilliseconds();
+}
+
+std::string Expanded(std::string_view json, DateTime now) {
+    return ExpandRelativeDates(json, now);
+}
+
+class RelativeDatesTest : public EngineTest {};
+
+TEST_F(RelativeDatesTest, DatesCountFromTheStartOfTheirPeriodOnEitherSideOfItsEdge) {
+    struct Case {
+        const char* Value;
+        DateTime Now;
+        DateTime Expected;
+    };
+    const Case cases[] = {
+        // The epoch itself, and the last moment of the first cycle, of its first week and of its first day.
+        {"cycle+14d", DateTime(2027, 1, 4), DateTime(2027, 1, 18)},
+        {"cycle+14d", DateTime(2027, 1, 31, 23, 59, 59), DateTime(2027, 1, 18)},
+        {"cycle+14d", DateTime(2027, 2, 1), DateTime(2027, 2, 15)},
+        {"cycle+27d+12h", DateTime(2027, 1, 10), DateTime(2027, 1, 31, 12)},
+        {"week+2d", DateTime(2027, 1, 10, 23, 59, 59), DateTime(2027, 1, 6)},
+        {"week+2d", DateTime(2027, 1, 11), DateTime(2027, 1, 13)},
+        {"day+20h", DateTime(2027, 1, 5, 19), DateTime(2027, 1, 5, 20)},
+        {"day-30m", DateTime(2027, 1, 5, 0, 0, 1), DateTime(2027, 1, 4, 23, 30)},
+        // Before the epoch the division still rounds down, to the cycle that started on 2026-12-07.
+        {"cycle", DateTime(2027, 1, 3, 23), DateTime(2026, 12, 7)},
+        {"week+7d", DateTime(2027, 1, 1), DateTime(2027, 1, 4)},
+    };
+    for (const Case& item : cases) {
+        const std::string json = std::string(R"({"sT": ")") + item.Value + R"("})";
+        EXPECT_EQ(Expanded(json, item.Now), R"({"sT": )" + std::to_string(Millis(item.Expected)) + "}")
+            << item.Value << " at " << item.Now.ToString("s");
+    }
+}
+
+TEST_F(RelativeDatesTest, PeriodNumbersAndDateTextsStandInsideOtherTexts) {
+    const DateTime now(2027, 3, 2, 9); // day 57: cycle 2, week 8
+    EXPECT_EQ(Expanded(R"({"t": "race-{cycle}-{week}-{day}"})", now), R"({"t": "race-2-8-57"})");
+    EXPECT_EQ(Expanded(R"(["from {week+2d}"])", now), R"(["from 2027-03-03T00:00:00"])");
+}
+
+TEST_F(RelativeDatesTest, EverythingElseStaysAsItIs) {
+    const char* json = R"({"sT": 1800000000000, "t": "cycle tour", "u": "cycle+", "n": "week+2", "e": "x\"cycle\""})";
+    EXPECT_EQ(Expanded(json, DateTime(2027, 5, 5)), json);
+    EXPECT_EQ(Expanded("[]", DateTime(2027, 5, 5)), "[]");
+}
+
+TEST_F(RelativeDatesTest, PeriodsFollowTheLocalCalendarAcrossAZoneChange) {
+    // 23:00 UTC on the cycle's last day is already the next cycle two hours east.
+    Clock::Set(DateTime(2027, 1, 31, 23, 0, 0, DateTimeKind::Utc));
+    Clock::SetZone(TimeSpan::FromHours(0));
+    EXPECT_THAT(Expanded(R"(["cycle"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 1, 4)))));
+    Clock::SetZone(TimeSpan::FromHours(2));
+    EXPECT_THAT(Expanded(R"(["cycle"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 2, 1)))));
+    // West of UTC the same instant is still in the old cycle's last day.
+    Clock::SetZone(TimeSpan::FromHours(-8));
+    EXPECT_THAT(Expanded(R"(["day+20h"])", Clock::Now()), HasSubstr(std::to_string(Millis(DateTime(2027, 1, 31, 20)))));
+}
+
+} // namespace
+} // namespace Korvalen

@@ -1,0 +1,79 @@
+#include "events/BaseLiveOpsEventManager.h"
+#include "data/events/BaseLiveOpsEventConfig.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+/// Offers whatever event the test puts up next.
+class SampleEventManager : public BaseLiveOpsEventManager {
+public:
+    std::shared_ptr<BaseLiveOpsEventConfig> Next;
+    std::shared_ptr<BaseLiveOpsEventConfig> Applied;
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override { return Next; }
+    void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override {
+        Applied = configuration;
+        SetConfiguration(std::move(configuration));
+    }
+};
+
+class BaseLiveOpsEventManagerTest : public BackendTest {
+protected:
+    BaseLiveOpsEventManagerTest() {
+        Events.BackendConfigurationManager = &Configuration();
+        Events.Init(nullptr);
+    }
+
+    static std::shared_ptr<BaseLiveOpsEventConfig> Event(const std::string& id, DateTime windowStart) {
+        auto event = std::make_shared<BaseLiveOpsEventConfig>();
+        event->Id = id;
+        event->StartWindowTime = event->StartTime = windowStart;
+        event->EndWindowTime = event->EndTime = windowStart + TimeSpan::FromDays(3);
+        return event;
+    }
+
+    void Offer(std::shared_ptr<BaseLiveOpsEventConfig> event) {
+        Events.Next = std::move(event);
+        Deliver("{}");
+    }
+
+    SampleEventManager Events;
+};
+
+TEST_F(BaseLiveOpsEventManagerTest, OnlyAnotherIdOrWindowReplacesTheEventAndNoneClearsIt) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const auto first = Event("dig", start);
+    Offer(first);
+    ASSERT_EQ(Events.Configuration(), first);
+    EXPECT_TRUE(Events.Enabled());
+
+    const auto again = Event("dig", start);
+    Offer(again);
+    EXPECT_EQ(Events.Configuration(), first);
+    EXPECT_TRUE(again->Disposed());
+    EXPECT_FALSE(first->Disposed());
+
+    const auto moved = Event("dig", start + TimeSpan::FromMinutes(1));
+    Offer(moved);
+    EXPECT_EQ(Events.Configuration(), moved);
+    EXPECT_TRUE(first->Disposed()) << "a replaced event lets go of its creatives, though a screen may still hold it";
+
+    Offer(nullptr);
+    EXPECT_EQ(Events.Configuration(), nullptr);
+    EXPECT_TRUE(moved->Disposed());
+    EXPECT_FALSE(Events.Enabled());
+}
+
+TEST_F(BaseLiveOpsEventManagerTest, AnEventWithoutAWindowStartIsNeverEnabled) {
+    auto event = Event("dig", DateTime());
+    event->EndWindowTime = event->EndTime = DateTime::MaxValue();
+    Offer(event);
+    EXPECT_FALSE(Events.Enabled());
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,72 @@
+#include "events/HomeEntryButtons.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "ui/toolkit/ToolkitFixture.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class TokenEventButton : public ToolkitFixture {
+protected:
+    TokenEventButton() {
+        Engine::Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
+        Show("/Button: {from: UI/Home/Widgets/TokenEventButton, active: true}");
+    }
+
+    TokenEventButtonController& Button() const { return Part<TokenEventButtonController>("Button"); }
+    std::string Countdown() const { return Part<Engine::Text>("Button/Timer/Label").ShownText(); }
+    bool Wobbles(std::string_view path) const { return Part<Engine::Animator>(path).GetBool("Wobble"); }
+
+    static Engine::Sprite* Picture(std::string_view path) { return Engine::Assets::Load<Engine::Sprite>(path); }
+    static DateTime InHours(double hours) { return Engine::Clock::Now().AddHours(hours); }
+};
+
+TEST_F(TokenEventButton, TakesEveryNewEndDateButStartsItsWobbleAndGlowOnlyForANewPicture) {
+    LoadLanguage("en");
+    Button().SetData(Picture("Icons/Currency/Token"), InHours(2), Color(1, 0, 0, 1), false);
+    Frames();
+    EXPECT_EQ(Countdown(), "02:00:00");
+    EXPECT_EQ(Part<Engine::Image>("Button/Glow").Color(), Color(1, 0, 0, 1));
+
+    // The same picture in the event's next window: the countdown follows it, the glow stays.
+    Button().SetData(Picture("Icons/Currency/Token"), InHours(5), Color(0, 0, 1, 1), true);
+    Frames();
+    EXPECT_EQ(Countdown(), "05:00:00");
+    EXPECT_EQ(Part<Engine::Image>("Button/Glow").Color(), Color(1, 0, 0, 1));
+    EXPECT_TRUE(IsShown("Button/Card/Ad"));
+
+    RunFor(3.95f);
+    EXPECT_FALSE(Wobbles("Button/Card/Face/Picture"));
+    RunFor(0.1f);
+    EXPECT_TRUE(Wobbles("Button/Card/Face/Picture"));
+    EXPECT_FALSE(Wobbles("Button/Timer"));
+    RunFor(0.1f);
+    EXPECT_TRUE(Wobbles("Button/Timer"));
+}
+
+TEST_F(TokenEventButton, HidesItselfWithLessThanASecondLeftAndWritesNothingBeforeTheTexts) {
+    Button().SetData(Picture("Icons/Currency/Token"), Engine::Clock::Now().AddSeconds(1), std::nullopt, false);
+    Frames();
+    EXPECT_EQ(Countdown(), "0:00");
+    LoadLanguage("en");
+    Frames();
+    EXPECT_TRUE(IsShown("Button"));
+    EXPECT_EQ(Countdown(), "00:01");
+    Engine::Clock::Advance(TimeSpan::FromMilliseconds(1));
+    Frames();
+    EXPECT_FALSE(IsShown("Button"));
+
+    // Hidden, it takes no data until home shows it again.
+    Button().SetData(Picture("Icons/Currency/Gold"), InHours(1), std::nullopt, false);
+    EXPECT_NE(Part<Engine::Image>("Button/Card/Face/Picture").Sprite(), Picture("Icons/Currency/Gold"));
+    Button().SetVisibility(true);
+    Button().SetData(Picture("Icons/Currency/Gold"), InHours(1), std::nullopt, false);
+    EXPECT_EQ(Part<Engine::Image>("Button/Card/Face/Picture").Sprite(), Picture("Icons/Currency/Gold"));
+}
+
+} // namespace
+
+} // namespace Korvalen::Brisklane

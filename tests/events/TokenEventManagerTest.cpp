@@ -1,0 +1,312 @@
+#include "events/token/TokenEventManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/TokenEventDealDefaults.h"
+#include "events/token/TokenEventsIdRepo.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/BrskBackendHelper.h"
+#include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+int64_t Millis(DateTime calendar) {
+    return calendar.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+/// A manager with the shipped event data, the player's currencies and collection, and every opening tutorial done.
+class TokenEventManagerTest : public BackendTest {
+protected:
+    TokenEventManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc)); // a Monday
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+        EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Transports.CustomizationsManager = &Player.Customizations;
+        Transports.TransportCustomizationList =
+            &Engine::Assets::Require<TransportCustomizationList>("Data/TransportList");
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+
+        Manager.BackendConfigurationManager = &Configuration();
+        Manager.CharacterManager = &Characters;
+        Manager.DefaultGridConfig = &Defaults;
+        Manager.CurrencyManager = &Player.Currencies;
+        Manager.TutorialManager = &Tutorials;
+        Manager.BackendHelper = &Backend;
+        Manager.Preferences = &UserPrefs::Preferences();
+        Manager.TransportMetaCollectionManager = &Transports;
+        Manager.PersistenceManager = &Persistence();
+        Manager.Init(nullptr);
+    }
+
+    /// Delivers a document whose token events are these entries.
+    void Schedule(const std::string& entries) { Deliver(R"({"ext": {"tLOEs": [)" + entries + "]}}"); }
+
+    static std::string Entry(const std::string& id, DateTime start, DateTime end, int days = 7,
+                             const std::string& more = {}) {
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}{}}})", id, Millis(start), Millis(end), days,
+                           more);
+    }
+
+    int Tokens() { return Player.Currencies.CurrencyState()->GetBalance("token"); }
+    void GiveTokens(int amount) { Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", amount); }
+
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TransportMetaCollectionManager Transports;
+    TutorialManager Tutorials;
+    BrskBackendHelper Backend;
+    TokenEventManager Manager;
+};
+
+TEST_F(TokenEventManagerTest, AnEntryIsHeldTwoDaysAheadAndRunsOnceItsWindowOpensAndIsRefreshed) {
+    const DateTime opens = Clock::Now() + TimeSpan::FromHours(47);
+    const std::string schedule = Entry("neon-rush", opens, opens + TimeSpan::FromDays(7));
+    Schedule(schedule);
+    ASSERT_NE(Manager.Configuration(), nullptr);
+    EXPECT_FALSE(Manager.Enabled());
+
+    Clock::Set(opens.WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(Manager.Enabled()) << "nothing has registered the start yet";
+    Schedule(schedule);
+    EXPECT_TRUE(Manager.Enabled());
+    EXPECT_TRUE(Manager.IntroEnabled());
+    EXPECT_EQ(Manager.Configuration()->EndTime, opens + TimeSpan::FromDays(7));
+    EXPECT_EQ(Events("event-start").size(), 1);
+}
+
+TEST_F(TokenEventManagerTest, TheFirstRunningEntryWinsAndEntriesWithoutTimesAreSkipped) {
+    const DateTime now = Clock::Now();
+    const DateTime end = now + TimeSpan::FromDays(3);
+    Schedule(R"({"t": "carnival", "sT": 0, "eT": 1})"
+             "," +
+             Entry("neon-rush", now - TimeSpan::FromDays(1), end) + "," +
+             Entry("carnival", now - TimeSpan::FromDays(1), end));
+    ASSERT_TRUE(Manager.Enabled());
+    EXPECT_EQ(Manager.Configuration()->Id, "neon-rush");
+    EXPECT_FALSE(Manager.IsProgressionEvent());
+}
+
+TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string first = Entry("neon-rush", start, start + TimeSpan::FromDays(7));
+    Schedule(first);
+    GiveTokens(120);
+    const DateTime personalStart = *Manager.Configuration()->StartTime;
+
+    Clock::Advance(TimeSpan::FromDays(1));
+    Schedule(first);
+    EXPECT_EQ(Tokens(), 120);
+    EXPECT_EQ(*Manager.Configuration()->StartTime, personalStart);
+
+    const DateTime next = start + TimeSpan::FromDays(1);
+    Schedule(Entry("neon-rush", next, next + TimeSpan::FromDays(7)));
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Manager.Configuration()->StartWindowTime, next.WithKind(DateTimeKind::Utc));
+    EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "neon_bolt");
+}
+
+TEST_F(TokenEventManagerTest, APlayerGetsTheirOwnDaysButNeverPastTheWindow) {
+    const DateTime windowStart = Clock::Now() - TimeSpan::FromDays(8);
+    const DateTime windowEnd = windowStart + TimeSpan::FromDays(10);
+    Schedule(Entry("neon-rush", windowStart, windowEnd, 3));
+    EXPECT_EQ(Manager.Configuration()->EndTime, windowEnd.WithKind(DateTimeKind::Utc));
+}
+
+TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEitherStoredForm) {
+    const DateTime windowStart = Clock::Now() - TimeSpan::FromDays(1);
+    const std::string schedule = Entry("neon-rush", windowStart, windowStart + TimeSpan::FromDays(10), 3);
+    Schedule(schedule);
+    const DateTime firstSeen = *Manager.Configuration()->StartTime;
+    const DateTime expectedEnd = firstSeen + TimeSpan::FromDays(3);
+
+    for (const bool asDate : {false, true}) {
+        if (asDate) UserPrefs::Preferences().Set("TokenEventUserStartDate", firstSeen);
+        TokenEventManager relaunched;
+        relaunched.BackendConfigurationManager = &Configuration();
+        relaunched.CharacterManager = &Characters;
+        relaunched.DefaultGridConfig = &Defaults;
+        relaunched.CurrencyManager = &Player.Currencies;
+        relaunched.TutorialManager = &Tutorials;
+        relaunched.BackendHelper = &Backend;
+        relaunched.Preferences = &UserPrefs::Preferences();
+        relaunched.TransportMetaCollectionManager = &Transports;
+        relaunched.PersistenceManager = &Persistence();
+        relaunched.Init(nullptr);
+        ASSERT_NE(relaunched.Configuration(), nullptr);
+        EXPECT_EQ(relaunched.Configuration()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
+                  expectedEnd.Ticks() / TimeSpan::TicksPerSecond)
+            << (asDate ? "stored as a date" : "stored as milliseconds");
+    }
+}
+
+TEST_F(TokenEventManagerTest, WindowsCompareTheLocalCalendarWithTheSchedulesUtcCalendar) {
+    Clock::SetZone(TimeSpan::FromHours(2));
+    const DateTime tenOClock(2031, 5, 5, 10, 0, 0);
+    Clock::Set(DateTime(2031, 5, 5, 7, 59, 0, DateTimeKind::Utc)); // 09:59 on the device
+    const std::string schedule = Entry("neon-rush", tenOClock, tenOClock + TimeSpan::FromDays(7));
+    Schedule(schedule);
+    EXPECT_FALSE(Manager.Enabled());
+    Clock::Set(DateTime(2031, 5, 5, 8, 0, 0, DateTimeKind::Utc)); // 10:00 on the device
+    Schedule(schedule);
+    EXPECT_TRUE(Manager.Enabled());
+}
+
+TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    ASSERT_TRUE(Manager.IsProgressionEvent());
+    ASSERT_EQ(Manager.Configuration()->Milestones.size(), 10);
+    ASSERT_EQ(Manager.ProgressionEventLastUniqueMilestoneIndex(), 6);
+
+    Manager.SetCurrentMilestoneIndex(9);
+    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 9);
+    EXPECT_EQ(Manager.NextMilestoneIndex(), 6);
+    EXPECT_TRUE(Manager.MaxMilestoneReached());
+    Manager.SetCurrentMilestoneIndex(10);
+    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 6);
+    EXPECT_EQ(Manager.NextMilestoneIndex(), 7);
+}
+
+TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    Manager.SetCurrentMilestoneIndex(4);
+    Manager.SetProgressionTokenEventTutorialDone(true);
+    Schedule(Entry("carnival", start + TimeSpan::FromMinutes(30), start + TimeSpan::FromDays(7)));
+    EXPECT_EQ(Manager.CurrentMilestoneIndex(), 0);
+    EXPECT_FALSE(Manager.ProgressionTokenEventTutorialDone());
+}
+
+TEST_F(TokenEventManagerTest, AnOwnedCharacterOnTheLadderGivesItsFallbackAndOnlyAhead) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    const TokenMilestone& outfit = *Manager.Configuration()->Milestones.at(9);
+    EXPECT_FALSE(Manager.UseFallbackReward(outfit));
+    Characters.UnlockCharacterCustomization("carnival_lumi");
+    EXPECT_TRUE(Manager.UseFallbackReward(outfit));
+    Manager.SetCurrentMilestoneIndex(9);
+    EXPECT_EQ(Manager.CurrentMilestoneReward()->CurrencyId, "diamond");
+}
+
+TEST_F(TokenEventManagerTest, TheReadyReportOfAMilestoneIsSentOnce) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    BigQueryEventBuilder::ActiveGroupIds().insert("reward-track");
+    Manager.SetProgressionTokenEventTutorialDone(true);
+    Manager.SetCurrentMilestoneIndex(1);
+    GiveTokens(30);
+    for (int visit = 0; visit < 3; ++visit) Manager.CheckRewardClaim();
+    EXPECT_EQ(Events("reward-ready").size(), 1);
+}
+
+TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals = R"(, "tEOC": {"dV": "custom", "sP": 1.7, "d": [)"
+                              R"({"n": "a", "pC": "free", "r": {"t": "CURRENCY", "v": "token", "a": 5}},)"
+                              R"({"n": "b", "pC": "video", "r": {"t": "CURRENCY", "v": "token", "a": 9}},)"
+                              R"({"n": "c", "pC": "diamond", "r": {"t": "ADDON", "v": "free-vault"}},)"
+                              R"({"n": "d", "pC": "shells", "r": {"t": "CURRENCY", "v": "token", "a": 1}},)"
+                              R"({"n": "e", "pC": "token", "pA": 3, "r": {"t": "ADDON", "v": "nobody"}}]})";
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
+    const auto& offered = Manager.Configuration()->Deals.value();
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[0]->Type, TokenDealType::Free);
+    EXPECT_EQ(offered[0]->PriceAmount, 0);
+    EXPECT_EQ(offered[1]->Type, TokenDealType::Video);
+    EXPECT_EQ(offered[1]->PriceAmount, 1);
+    EXPECT_EQ(offered[2]->PriceCurrency, CurrencyType::Diamond);
+    EXPECT_EQ(offered[2]->PriceAmount, 0);
+    EXPECT_EQ(offered[2]->Reward->CurrencyId, "vault");
+    EXPECT_EQ(Manager.Configuration()->SpawnProbability, 1);
+    EXPECT_EQ(Manager.VideoDeal(), offered[1]);
+}
+
+/// A ladder that any of its rungs can spoil, registered as the only event.
+class BrokenLadderTest : public TokenEventManagerTest {
+protected:
+    BrokenLadderTest() {
+        const ProgressionTokenEventData& carnival = dynamic_cast<const ProgressionTokenEventData&>(
+            *Defaults.TokenEventsDataConfig->GetTokenEventData("carnival"));
+        Ladder.Id = "test-ladder";
+        Ladder.TokenId = "ladder_token";
+        Ladder.Type = ProgressionTokenEventType::FestiveFun;
+        Ladder.Milestones = carnival.Milestones;
+        Ladder.LastUniqueMilestoneIndex = carnival.LastUniqueMilestoneIndex;
+        Ladder.Loaded = true;
+        Data.TokenEvents = {&Ladder};
+        _shipped =
+            std::exchange(Defaults.TokenEventsDataConfig, std::shared_ptr<TokenEventsDataConfig>(&Data, [](auto*) {}));
+    }
+
+    ~BrokenLadderTest() override { Defaults.TokenEventsDataConfig = _shipped; }
+
+    /// Each try schedules a window of its own, which replaces the last one only when it is taken.
+    bool Accepted() {
+        const DateTime start = Clock::Now() - TimeSpan::FromMinutes(++_tries);
+        Schedule(Entry("test-ladder", start, start + TimeSpan::FromDays(7)));
+        return Manager.Configuration() && Manager.Configuration()->StartWindowTime == start.WithKind(DateTimeKind::Utc);
+    }
+
+    ProgressionTokenEventData Ladder;
+    TokenEventsDataConfig Data;
+
+private:
+    std::shared_ptr<TokenEventsDataConfig> _shipped;
+    int _tries = 0;
+};
+
+// Every query, home's mark and the screen's strip index the ladder, so a broken rung refuses the event instead of
+// leaving it without a ladder.
+TEST_F(BrokenLadderTest, ARungThatCouldNotBeClaimedOrShownRefusesTheEvent) {
+    struct Case {
+        const char* Fault;
+        void (*Spoil)(std::vector<TokenMilestoneData>&);
+    };
+    const Case cases[] = {
+        {"a character that does not exist", [](auto& rungs) { rungs[3].Reward = {"ADDON", "nobody_lumi", 1}; }},
+        {"a price of nothing, which no bar can fill", [](auto& rungs) { rungs[2].PriceAmount = 0; }},
+        {"a prize without a picture", [](auto& rungs) { rungs[4].Reward = {"ADDON", "roulette", 1}; }},
+        {"a fallback that does not parse", [](auto& rungs) { rungs[5].FallbackReward = {"CURRENCY", "shells", 1}; }},
+        {"a single rung", [](auto& rungs) { rungs.resize(1); }},
+    };
+    const std::vector<TokenMilestoneData> sound = Ladder.Milestones;
+    ASSERT_TRUE(Accepted());
+    for (const Case& item : cases) {
+        Ladder.Milestones = sound;
+        item.Spoil(Ladder.Milestones);
+        EXPECT_FALSE(Accepted()) << item.Fault;
+    }
+}
+
+TEST(TokenEventsIdRepoTest, IdsKeepTheirHyphensAndUnderscores) {
+    EXPECT_TRUE(TokenEventsIdRepo::Contains("earth-day"));
+    EXPECT_FALSE(TokenEventsIdRepo::Contains("earth_day"));
+    EXPECT_NE(TokenEventsIdRepo::Ids().at(TokenEventType::sports_league),
+              TokenEventsIdRepo::Ids().at(TokenEventType::sports_league_pip));
+    EXPECT_EQ(TokenEventsIdRepo::Ids().size(), static_cast<size_t>(TokenEventType::COUNT));
+    // The later jam sits after the polar adventure.
+    auto jam = std::ranges::find(TokenEventsIdRepo::Ids(), TokenEventType::ggj_restore_the_planet,
+                                 &std::pair<TokenEventType, std::string>::first);
+    EXPECT_EQ(std::prev(jam)->first, TokenEventType::polar_adventure);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,51 @@
+#include "app/Main.h"
+#include "engine/core/Enum.h"
+#include "events/RunnerReskinManager.h"
+#include "events/token/TokenEventManager.h"
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+
+// The timed events as the player meets them: which token event runs, until when, and how the run is dressed.
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+TokenEventManager* TokenEvents() {
+    return Main::Instance() ? Main::Instance()->DeveloperMenuTokenEventManager() : nullptr;
+}
+
+/// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
+/// its end on the local clock, "token-event.milestone" the rung being climbed and "token-event.pending" the id of a
+/// different event that waits for the player to come home. "token-event.run-spawned" and "token-event.run-collected"
+/// count the tokens that the run has offered and the runner has taken.
+Reading ReadTokenEvent(std::string_view key) {
+    const auto game = GameController::Instance();
+    if (key == "run-spawned" || key == "run-collected") {
+        if (!game || !game->RunnerStateData) return std::nullopt;
+        const RunnerStateData& run = *game->RunnerStateData;
+        return std::to_string(key == "run-spawned" ? run.TokensSpawned : run.TokensCollected);
+    }
+    TokenEventManager* events = TokenEvents();
+    if (!events || !events->Configuration()) return std::nullopt;
+    const TokenEventConfig& event = *events->Configuration();
+    if (key.empty()) return events->Enabled() ? event.Id : "held";
+    if (key == "end") return event.EndTime.ToString("s");
+    if (key == "milestone") return std::to_string(events->CurrentMilestoneIndex());
+    if (key == "pending") {
+        const auto pending = events->NewUnappliedConfiguration();
+        return pending ? std::optional(pending->Id) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const Value TokenEvent("token-event", &ReadTokenEvent);
+const Value TokenEventDetail("token-event.", &ReadTokenEvent);
+
+/// The look of the run now: Carnival, MiniWorld, SummerSports, RelicRush or None.
+const Value Reskin("reskin", [](std::string_view) -> Reading {
+    return Engine::EnumName(RunnerReskinManager::GetCurrentActiveReskin());
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
