@@ -5,6 +5,7 @@
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "devmenu/shell/BrskDeveloperMenuLauncher.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -74,6 +75,14 @@ Reading ReadColor(std::string_view key) {
     return fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
 }
 
+/// The whole menu's alpha.
+Reading ReadOpacity(std::string_view) {
+    const auto menu = Menu();
+    const auto settings = menu ? menu->SettingsUi() : nullptr;
+    if (!settings || !settings->CanvasGroup) return std::nullopt;
+    return fmt::format("{:.2f}", settings->CanvasGroup->Alpha);
+}
+
 Reading ReadLauncher(std::string_view) {
     const Ref<BrskDeveloperMenuInitializer>& initializer = BrskDeveloperMenuInitializer::Instance();
     const auto launcher = initializer ? initializer->GetComponent<Brisklane::BrskDeveloperMenuLauncher>() : nullptr;
@@ -117,6 +126,7 @@ const Value Page("devmenu.page", &ReadPage);
 const Value Shown("devmenu.value.", &ReadShownValue);
 const Value ButtonColor("devmenu.color.", &ReadColor);
 const Value Launcher("devmenu.launcher", &ReadLauncher);
+const Value Opacity("devmenu.opacity", &ReadOpacity);
 const Revealer ClippedElements(&RevealClipped);
 
 } // namespace

@@ -21,11 +21,10 @@ namespace {
 using ChapterId = BrskDeveloperMenuChapterId;
 using Context = BrskDeveloperMenuContext;
 
+/// Filled before `main` by the chapters' files and fixed from then on, so no test resets it.
 std::map<ChapterId, BrskDeveloperMenuItems (*)()>& Builders() {
-    struct Registered {
-        std::map<ChapterId, BrskDeveloperMenuItems (*)()> Builders;
-    };
-    return Engine::Static<Registered>().Builders;
+    static std::map<ChapterId, BrskDeveloperMenuItems (*)()> builders;
+    return builders;
 }
 
 struct ChapterRow {
