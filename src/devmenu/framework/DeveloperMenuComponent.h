@@ -202,6 +202,7 @@ public:
 
     static Ref<DeveloperMenuComponent>& Instance();
 
+    const Ref<DeveloperMenuFloatingTextComponent>& FloatingTextComponent() const { return FloatingText; }
     DeveloperMenu& Menu() { return _developerMenu; }
     bool Visible() const;
     void SetVisible(bool visible);

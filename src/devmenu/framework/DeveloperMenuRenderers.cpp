@@ -386,28 +386,35 @@ void DeveloperMenuFloatSliderUiComponent::RefreshValueText() {
     Write(Value, fmt::format("{:.{}Lf}", Rounded(Slider->Value(), places), places));
 }
 
-DESCRIBE(DeveloperMenuCheckListItemUiComponent, Component) {
+DESCRIBE(DeveloperMenuRowUiComponent, Component) {
     FIELD(Button);
     FIELD(LabelText);
     FIELD(Background);
-    FIELD(DeselectedIcon);
-    FIELD(SelectedIcon);
-    FIELD(Icon);
 }
 
-void DeveloperMenuCheckListItemUiComponent::OnCreated() {
+void DeveloperMenuRowUiComponent::OnCreated() {
     if (Button)
         Button->Clicked.Add(this, [this] {
             if (const auto callback = OnButtonClickCallback) callback(Index, Label);
         });
 }
 
-void DeveloperMenuCheckListItemUiComponent::Bind(int index, std::string label, bool selected, ClickCallback callback) {
+void DeveloperMenuRowUiComponent::Store(int index, std::string label, ClickCallback callback) {
     Index = index;
     Label = std::move(label);
     Write(LabelText, Label);
-    SetSelected(selected);
     OnButtonClickCallback = std::move(callback);
+}
+
+DESCRIBE(DeveloperMenuCheckListItemUiComponent, DeveloperMenuRowUiComponent) {
+    FIELD(DeselectedIcon);
+    FIELD(SelectedIcon);
+    FIELD(Icon);
+}
+
+void DeveloperMenuCheckListItemUiComponent::Bind(int index, std::string label, bool selected, ClickCallback callback) {
+    Store(index, std::move(label), std::move(callback));
+    SetSelected(selected);
 }
 
 void DeveloperMenuCheckListItemUiComponent::SetSelected(bool selected) {
@@ -421,26 +428,13 @@ void DeveloperMenuCheckListItemUiComponent::SetSelected(bool selected) {
     }
 }
 
-DESCRIBE(DeveloperMenuDropdownItemUiComponent, Component) {
-    FIELD(Button);
-    FIELD(LabelText);
+DESCRIBE(DeveloperMenuDropdownItemUiComponent, DeveloperMenuRowUiComponent) {
     FIELD(Image);
-    FIELD(Background);
-}
-
-void DeveloperMenuDropdownItemUiComponent::OnCreated() {
-    if (Button)
-        Button->Clicked.Add(this, [this] {
-            if (const auto callback = OnButtonClickCallback) callback(Index, Label);
-        });
 }
 
 void DeveloperMenuDropdownItemUiComponent::Bind(int index, std::string label, bool selected, ClickCallback callback) {
-    Index = index;
-    Label = std::move(label);
-    Write(LabelText, Label);
+    Store(index, std::move(label), std::move(callback));
     SetSelected(selected);
-    OnButtonClickCallback = std::move(callback);
 }
 
 void DeveloperMenuDropdownItemUiComponent::SetSelected(bool selected) {
@@ -450,28 +444,14 @@ void DeveloperMenuDropdownItemUiComponent::SetSelected(bool selected) {
     Paint(Background, selected ? colors.SelectedBackgroundColor() : colors.DeselectedBackgroundColor());
 }
 
-DESCRIBE(DeveloperMenuListItemUiComponent, Component) {
-    FIELD(Button);
-    FIELD(LabelText);
-    FIELD(Background);
-}
-
-void DeveloperMenuListItemUiComponent::OnCreated() {
-    if (Button)
-        Button->Clicked.Add(this, [this] {
-            if (const auto callback = OnButtonClickCallback) callback(Index, Label);
-        });
-}
+DESCRIBE(DeveloperMenuListItemUiComponent, DeveloperMenuRowUiComponent) {}
 
 void DeveloperMenuListItemUiComponent::Bind(int index, std::string label, ClickCallback callback) {
     const auto& colors = CurrentColors();
-    Index = index;
-    Label = std::move(label);
-    Write(LabelText, Label);
+    Store(index, std::move(label), std::move(callback));
     Paint(LabelText, colors.TextColor());
     Paint(ImageOf(Button), colors.DeselectedTextColor());
     Paint(Background, colors.ActionButtonColor());
-    OnButtonClickCallback = std::move(callback);
 }
 
 template <class Element, class Row>

@@ -185,63 +185,49 @@ private:
     std::shared_ptr<DeveloperMenuFloatSlider> _activeElement;
 };
 
-/// One row of a check list or a choice.
-class DeveloperMenuCheckListItemUiComponent : public Engine::Component {
+/// One row of a list renderer: a button that reports its row's index and label.
+class DeveloperMenuRowUiComponent : public Engine::Component {
 public:
     using ClickCallback = std::function<void(int, const std::string&)>;
 
     Ref<Engine::Button> Button;
     Ref<Engine::Text> LabelText;
     Ref<Engine::Image> Background;
-    Engine::Sprite* DeselectedIcon = nullptr;
-    Engine::Sprite* SelectedIcon = nullptr;
-    Ref<Engine::Image> Icon;
     ClickCallback OnButtonClickCallback;
     std::string Label;
     int Index = 0;
+
+protected:
+    void OnCreated() override;
+    /// Shows the label and replaces the click's callback.
+    void Store(int index, std::string label, ClickCallback callback);
+};
+
+/// A row of a check list.
+class DeveloperMenuCheckListItemUiComponent : public DeveloperMenuRowUiComponent {
+public:
+    Engine::Sprite* DeselectedIcon = nullptr;
+    Engine::Sprite* SelectedIcon = nullptr;
+    Ref<Engine::Image> Icon;
     bool IsSelected = false;
 
     void Bind(int index, std::string label, bool selected, ClickCallback callback);
     void SetSelected(bool selected);
-
-protected:
-    void OnCreated() override;
 };
 
-class DeveloperMenuDropdownItemUiComponent : public Engine::Component {
+/// A row of a choice.
+class DeveloperMenuDropdownItemUiComponent : public DeveloperMenuRowUiComponent {
 public:
-    using ClickCallback = std::function<void(int, const std::string&)>;
-
-    Ref<Engine::Button> Button;
-    Ref<Engine::Text> LabelText;
     Ref<Engine::Image> Image;
-    Ref<Engine::Image> Background;
-    ClickCallback OnButtonClickCallback;
-    std::string Label;
-    int Index = 0;
 
     void Bind(int index, std::string label, bool selected, ClickCallback callback);
     void SetSelected(bool selected);
-
-protected:
-    void OnCreated() override;
 };
 
-class DeveloperMenuListItemUiComponent : public Engine::Component {
+/// A row of a deletable list.
+class DeveloperMenuListItemUiComponent : public DeveloperMenuRowUiComponent {
 public:
-    using ClickCallback = std::function<void(int, const std::string&)>;
-
-    Ref<Engine::Button> Button;
-    Ref<Engine::Text> LabelText;
-    Ref<Engine::Image> Background;
-    ClickCallback OnButtonClickCallback;
-    std::string Label;
-    int Index = 0;
-
     void Bind(int index, std::string label, ClickCallback callback);
-
-protected:
-    void OnCreated() override;
 };
 
 /// A title over rows made from a template.

@@ -247,6 +247,17 @@ INVOKER(DebugInvokeOnRunnerInput, RunnerInputController, GetRunnerInputControlle
 INVOKER(DebugInvokeOnTutorial, TutorialManager, GetTutorialManager())
 INVOKER(DebugInvokeOnRunnerManager, RunnerManager, GetRunnerManager())
 INVOKER(DebugInvokeOnGameController, GameController, GetGameController())
+INVOKER(DebugInvokeOnTokenEventDebug, TokenEventDebugController, GetTokenEventDebugController())
+INVOKER(DebugInvokeOnCascadeOfferDebug, CascadeOfferDebugController, GetCascadeOfferDebugController())
+INVOKER(DebugInvokeOnDiggingEventDebug, DiggingEventDebugController, GetDiggingEventDebugController())
+INVOKER(DebugInvokeOnExtractionModeDebug, ExtractionModeDebugController, GetExtractionModeDebugController())
+INVOKER(DebugInvokeOnRouletteProgressionDebug, RouletteProgressionDebugController,
+        GetRouletteProgressionDebugController())
+INVOKER(DebugInvokeOnFloorIsLavaDebug, FloorIsLavaDebugController, GetFloorIsLavaDebugController())
+INVOKER(DebugInvokeOnObstacleArenaDebug, ObstacleArenaDebugController, GetObstacleArenaDebugController())
+INVOKER(DebugInvokeOnSevenDaysSignInDebug, SevenDaysSignInDebugController, GetSevenDaysSignInDebugController())
+INVOKER(DebugInvokeOnTransportMetaCollectionDebug, TransportMetaCollectionDebugController,
+        GetTransportMetaCollectionDebugController())
 INVOKER(DebugInvokeOnPremiumRoulette, PremiumRouletteEventManager, GetPremiumRouletteManager())
 INVOKER(DebugInvokeOnDoublerRoulette, DoublerRouletteEventManager, GetDoublerRouletteManager())
 INVOKER(DebugInvokeOnDailyContest, DailyContestManager, GetDailyContestManager())
@@ -284,6 +295,17 @@ LOOKUP(Enterprise::UrlManager, GetUrlManager, DeveloperMenuUrlManager)
 LOOKUP(BrskDialogStateManager, GetDialogStateManager, DeveloperMenuDialogStateManager)
 LOOKUP(BrskMasterPopupManager, GetMasterPopupManager, DeveloperMenuMasterPopupManager)
 LOOKUP(GachaRewardManager, GetGachaRewardManager, DeveloperMenuGachaRewardManager)
+LOOKUP(TokenEventDebugController, GetTokenEventDebugController, DeveloperMenuTokenEventDebugController)
+LOOKUP(CascadeOfferDebugController, GetCascadeOfferDebugController, DeveloperMenuCascadeOfferDebugController)
+LOOKUP(DiggingEventDebugController, GetDiggingEventDebugController, DeveloperMenuDiggingEventDebugController)
+LOOKUP(ExtractionModeDebugController, GetExtractionModeDebugController, DeveloperMenuExtractionModeDebugController)
+LOOKUP(RouletteProgressionDebugController, GetRouletteProgressionDebugController,
+       DeveloperMenuRouletteProgressionDebugController)
+LOOKUP(FloorIsLavaDebugController, GetFloorIsLavaDebugController, DeveloperMenuFloorIsLavaDebugController)
+LOOKUP(ObstacleArenaDebugController, GetObstacleArenaDebugController, DeveloperMenuObstacleArenaDebugController)
+LOOKUP(SevenDaysSignInDebugController, GetSevenDaysSignInDebugController, DeveloperMenuSevenDaysSignInDebugController)
+LOOKUP(TransportMetaCollectionDebugController, GetTransportMetaCollectionDebugController,
+       DeveloperMenuTransportMetaCollectionDebugController)
 #undef LOOKUP
 
 std::shared_ptr<BrskUser> BrskDeveloperMenuRegistry::GetUserEntity() {

@@ -12,6 +12,15 @@ class UrlManager;
 namespace Korvalen::Brisklane {
 
 class AchievementManager;
+class CascadeOfferDebugController;
+class DiggingEventDebugController;
+class ExtractionModeDebugController;
+class FloorIsLavaDebugController;
+class ObstacleArenaDebugController;
+class RouletteProgressionDebugController;
+class SevenDaysSignInDebugController;
+class TokenEventDebugController;
+class TransportMetaCollectionDebugController;
 class BrskCurrencyManager;
 class BrskDialogStateManager;
 class BrskMasterPopupManager;
@@ -107,6 +116,26 @@ struct BrskDeveloperMenuRegistry {
     static void DebugInvokeOnRunnerManager(const std::string& label, const std::function<void(RunnerManager&)>& action);
     static void DebugInvokeOnGameController(const std::string& label,
                                             const std::function<void(GameController&)>& action);
+    // The feature debug controllers: `Main` offers none yet, so these do nothing.
+    static void DebugInvokeOnTokenEventDebug(const std::string& label,
+                                             const std::function<void(TokenEventDebugController&)>& action);
+    static void DebugInvokeOnCascadeOfferDebug(const std::string& label,
+                                               const std::function<void(CascadeOfferDebugController&)>& action);
+    static void DebugInvokeOnDiggingEventDebug(const std::string& label,
+                                               const std::function<void(DiggingEventDebugController&)>& action);
+    static void DebugInvokeOnExtractionModeDebug(const std::string& label,
+                                                 const std::function<void(ExtractionModeDebugController&)>& action);
+    static void
+    DebugInvokeOnRouletteProgressionDebug(const std::string& label,
+                                          const std::function<void(RouletteProgressionDebugController&)>& action);
+    static void DebugInvokeOnFloorIsLavaDebug(const std::string& label,
+                                              const std::function<void(FloorIsLavaDebugController&)>& action);
+    static void DebugInvokeOnObstacleArenaDebug(const std::string& label,
+                                                const std::function<void(ObstacleArenaDebugController&)>& action);
+    static void DebugInvokeOnSevenDaysSignInDebug(const std::string& label,
+                                                  const std::function<void(SevenDaysSignInDebugController&)>& action);
+    static void DebugInvokeOnTransportMetaCollectionDebug(
+        const std::string& label, const std::function<void(TransportMetaCollectionDebugController&)>& action);
     static void DebugInvokeOnPremiumRoulette(const std::string& label,
                                              const std::function<void(PremiumRouletteEventManager&)>& action);
     static void DebugInvokeOnDoublerRoulette(const std::string& label,
@@ -140,6 +169,15 @@ struct BrskDeveloperMenuRegistry {
     static BrskDialogStateManager* GetDialogStateManager();
     static BrskMasterPopupManager* GetMasterPopupManager();
     static GachaRewardManager* GetGachaRewardManager();
+    static TokenEventDebugController* GetTokenEventDebugController();
+    static CascadeOfferDebugController* GetCascadeOfferDebugController();
+    static DiggingEventDebugController* GetDiggingEventDebugController();
+    static ExtractionModeDebugController* GetExtractionModeDebugController();
+    static RouletteProgressionDebugController* GetRouletteProgressionDebugController();
+    static FloorIsLavaDebugController* GetFloorIsLavaDebugController();
+    static ObstacleArenaDebugController* GetObstacleArenaDebugController();
+    static SevenDaysSignInDebugController* GetSevenDaysSignInDebugController();
+    static TransportMetaCollectionDebugController* GetTransportMetaCollectionDebugController();
     /// The run's controller while the current state is a run, else none.
     static GameController* GetGameController();
     static bool CanControlRunnerSpeed();

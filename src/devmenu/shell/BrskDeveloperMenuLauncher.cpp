@@ -102,8 +102,8 @@ BrskDeveloperMenuInitializer* BrskDeveloperMenuLauncher::FindInitializer() const
 void BrskDeveloperMenuLauncher::OnFrame() {
     HandleKeyboardShortcuts();
     if (!_button) return;
-    ApplyPlacement();
-    const bool shown = DebugHelper::ShouldShowDeveloperMenuLaunchers();
+    RefreshPlacement();
+    const bool shown = ShouldShowButton();
     if (_button->Owner().IsActiveSelf() != shown) _button->Owner().SetActive(shown);
     RefreshButtonVisualState();
     RefreshFpsPanelVisualState(shown && FpsController::ShowFpsPing());
@@ -117,6 +117,10 @@ void BrskDeveloperMenuLauncher::HandleKeyboardShortcuts() {
         OpenDeveloperMenu();
     else if (const auto& menu = initializer->MenuComponent())
         menu->Close();
+}
+
+bool BrskDeveloperMenuLauncher::ShouldShowButton() {
+    return DebugHelper::ShouldShowDeveloperMenuLaunchers();
 }
 
 void BrskDeveloperMenuLauncher::ApplyPlacement() {

@@ -46,7 +46,9 @@ private:
     void CreateButton();
     void CreateFpsButton();
     void HandleKeyboardShortcuts();
+    void RefreshPlacement() { ApplyPlacement(); }
     void ApplyPlacement();
+    static bool ShouldShowButton();
     void RefreshButtonVisualState();
     void RefreshFpsPanelVisualState(bool show);
     BrskDeveloperMenuInitializer* FindInitializer() const;
