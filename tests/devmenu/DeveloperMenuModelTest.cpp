@@ -186,6 +186,11 @@ TEST_F(DeveloperMenuModelTest, TheRegistryOffersTheRunnerChapterOnlyInARun) {
               (std::vector<std::string>{"General Game", "General Tech", "Ads", "LiveOps", "Tutorial", "Dialogs",
                                         "Progression", "Missions", "Shop & Offers", "Competition", "Diagnostics"}));
     EXPECT_EQ(titles(BrskDeveloperMenuContext::Runner).at(5), "Runner");
+    for (const auto context : {BrskDeveloperMenuContext::Home, BrskDeveloperMenuContext::Runner}) {
+        std::vector<BrskDeveloperMenuChapterId> ids;
+        for (const auto& chapter : BrskDeveloperMenuRegistry::GetChapters(context)) ids.push_back(chapter.Id);
+        EXPECT_EQ(BrskDeveloperMenuRegistry::GetChapterIds(context), ids) << "the root page's cheap signature";
+    }
     EXPECT_FALSE(
         BrskDeveloperMenuRegistry::GetChapter(BrskDeveloperMenuChapterId::Runner, BrskDeveloperMenuContext::Home));
     EXPECT_EQ(BrskDeveloperMenuRegistry::GetCurrentContext(), BrskDeveloperMenuContext::Home) << "without a game";

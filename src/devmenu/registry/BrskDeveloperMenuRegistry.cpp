@@ -102,6 +102,19 @@ std::vector<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetCh
     return chapters;
 }
 
+std::vector<BrskDeveloperMenuChapterId> BrskDeveloperMenuRegistry::GetChapterIds(Context context) {
+    std::vector<const ChapterRow*> rows;
+    for (const ChapterRow& row : ChapterTable)
+        if (!row.RunnerOnly || context == Context::Runner) rows.push_back(&row);
+    std::ranges::sort(rows, [](const ChapterRow* a, const ChapterRow* b) {
+        return std::tuple(a->SortOrder, a->Id) < std::tuple(b->SortOrder, b->Id);
+    });
+    std::vector<ChapterId> ids;
+    ids.reserve(rows.size());
+    for (const ChapterRow* row : rows) ids.push_back(row->Id);
+    return ids;
+}
+
 std::optional<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetChapter(ChapterId id, Context context) {
     for (BrskDeveloperMenuChapterDefinition& chapter : GetChapters(context))
         if (chapter.Id == id) return std::move(chapter);

@@ -67,6 +67,8 @@ struct BrskDeveloperMenuRegistry {
     static BrskDeveloperMenuContext GetCurrentContext();
     /// The chapters offered in the context, by sort order.
     static std::vector<BrskDeveloperMenuChapterDefinition> GetChapters(BrskDeveloperMenuContext context);
+    /// The ids of `GetChapters`, without making the chapters: cheap enough for every frame.
+    static std::vector<BrskDeveloperMenuChapterId> GetChapterIds(BrskDeveloperMenuContext context);
     static std::optional<BrskDeveloperMenuChapterDefinition> GetChapter(BrskDeveloperMenuChapterId id,
                                                                         BrskDeveloperMenuContext context);
     static bool UsesGroupedLayout(BrskDeveloperMenuChapterId id);

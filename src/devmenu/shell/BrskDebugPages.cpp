@@ -178,8 +178,10 @@ int BrskRootDebugPage::OrderKey(BrskDeveloperMenuChapterId id) {
 
 std::string BrskRootDebugPage::ChapterSignature(BrskDeveloperMenuContext context) {
     std::string signature;
-    for (const auto& chapter : Registry::GetChapters(context))
-        signature += (signature.empty() ? "" : "|") + ChapterIdName(chapter.Id);
+    for (const BrskDeveloperMenuChapterId id : Registry::GetChapterIds(context)) {
+        if (!signature.empty()) signature += '|';
+        signature += ChapterIdName(id);
+    }
     return signature;
 }
 

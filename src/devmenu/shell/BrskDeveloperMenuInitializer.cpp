@@ -289,6 +289,22 @@ void BrskDeveloperMenuInitializer::OnFrame() {
         _lastKnownVisibility = visible;
         ApplyOverlaySuppression(visible);
     }
+    DriveRunnerDebug();
+}
+
+void BrskDeveloperMenuInitializer::DriveRunnerDebug() {
+    GameController* game = BrskDeveloperMenuRegistry::GetGameController();
+    if (game != _drivenGameController.Get()) {
+        if (_drivenRunnerDebugController) _drivenRunnerDebugController->EndRun();
+        _drivenGameController = game;
+        _drivenRunnerDebugController =
+            DebugHelper::UseSimpleRunDebug() ? _extractedSimpleRunnerDebugController : _extractedRunnerDebugController;
+        if (game && _drivenRunnerDebugController)
+            _drivenRunnerDebugController->StartRun(game, DebugHelper::ShowRunDebugVar());
+        else
+            _drivenRunnerDebugController = nullptr;
+    }
+    if (_drivenRunnerDebugController) _drivenRunnerDebugController->OnUpdate();
 }
 
 void BrskDeveloperMenuInitializer::SetCurrentButtonColors(

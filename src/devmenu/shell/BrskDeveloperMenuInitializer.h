@@ -19,6 +19,7 @@ class DeveloperMenuComponent;
 namespace Korvalen::Brisklane {
 
 class BrskRootDebugPage;
+class GameController;
 class BrskRuntimeDebugHudController;
 class RunnerDebugController;
 class SkipTutorialDebugController;
@@ -81,6 +82,8 @@ private:
     void ApplyOverlaySuppression(bool menuVisible);
     void OpenRequestedPage();
     void OnSafeAreaCalculated();
+    /// Starts the runner debug panel with each run, refreshes it every frame and ends it with the run.
+    void DriveRunnerDebug();
     Engine::Task<> Restyle();
     Engine::Task<> Flash(std::string buttonKey);
     static Ref<Engine::Image> SelectionFrameOf(Engine::Image& buttonImage);
@@ -101,6 +104,8 @@ private:
     Ref<YardDebugController> _extractedYardDebugController;
     Ref<SkipTutorialDebugController> _extractedSkipTutorialDebugController;
     Ref<BrskRuntimeDebugHudController> _runtimeDebugHudController;
+    Ref<GameController> _drivenGameController;
+    Ref<RunnerDebugController> _drivenRunnerDebugController;
 };
 
 } // namespace Korvalen::Brisklane
