@@ -400,6 +400,11 @@ TEST_P(TokenEventScreenLooks, BothEventsBuildTheirScreensInTheirOwnLook) {
     BuildCarnival(2, 45);
     Frames(3);
     Picture(Name("carnival"));
+    Screen->ResetScrollPositionToBottom();
+    Frames(3);
+    Picture(Name("carnival-bottom"));
+    Screen->ResetScrollPosition();
+    Frames();
     EXPECT_EQ(Row()->GetProgressBar().ProgressBarController->AmountText->Content(), "45/30");
 }
 
