@@ -246,6 +246,20 @@ public:
         const RunnerPathState& requestedState, int exactCandidateCount, int fallbackCandidateCount);
     static int GetRandomCandidateIndex(Engine::RandomSource* random, int startIndex, int count);
     static std::string FormatRuntimeActionSelectionDiagnostics(const RunnerPathRuntimeActionSelection& selection);
+    /// What the player's choice would see in the state: each action, the passive options, the candidates and the
+    /// route ahead. For logs only.
+    std::string FormatRuntimeActionDiagnostics(const RunnerPathState& state, int activeLaneCount,
+                                               const RunnerPathActionPredicate& isActionEligible,
+                                               RunnerPathAction selectedAction, bool includeSelectedAction,
+                                               bool includeActionDetails);
+    /// The route from the state, for at most 8 steps.
+    std::string FormatRuntimeRoutePreview(const RunnerPathState& state, RunnerPathAction firstAction,
+                                          const RunnerPathPolicyDimensions& dimensions,
+                                          const RunnerPathRuntimeRouteCache& routeCache, int activeLaneCount) const;
+    /// The cheapest valid action without eligibility, lower action first on equal cost, else the passive ones.
+    bool TryGetBestRuntimeGraphRouteAction(const RunnerPathState& state, const RunnerPathPolicyDimensions& dimensions,
+                                           const RunnerPathRuntimeRouteCache& routeCache, int activeLaneCount,
+                                           RunnerPathAction& action, int& cost) const;
     /// The player's last decision's candidates.
     const std::vector<RunnerPathCandidate>& Candidates() const { return _candidates; }
 

@@ -150,6 +150,25 @@ TEST(RunnerPathRouteChoice, RouteCostsPreferTheClearLanes) {
     EXPECT_FALSE(policy.TryChooseRuntimeAction(At(0, 0), 3, RunnerPathBotStrength::Smart, 0, nullptr, nullptr, action));
 }
 
+TEST(RunnerPathRouteChoice, TheDiagnosticsShowTheCandidatesAndTheRouteAhead) {
+    PolicyFixture fixture;
+    const std::string text =
+        fixture.Policy.FormatRuntimeActionDiagnostics(At(0, 1), 3, nullptr, Action::Stay, false, true);
+    EXPECT_NE(text.find("stateHasRoute=True stateRouteCost=102"), std::string::npos) << text;
+    EXPECT_NE(text.find("Jump:valid=True,transient=False,eligible=True,status=Unknown,candidate=None"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" candidates=[Stay:122,Left:102,Right:102]"), std::string::npos) << text;
+    // The route goes left, runs on, and ends the block.
+    EXPECT_NE(text.find("+Left:Valid=>(1, 0,"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("+Stay:SuccessTerminal=>terminal")) << text;
+
+    fixture.Policy.SerializedPolicyVersion = 79;
+    fixture.Policy.InvalidateRuntimeCaches();
+    EXPECT_EQ(fixture.Policy.FormatRuntimeActionDiagnostics(At(0, 1), 3, nullptr, Action::Stay, false, false),
+              "runtimePolicyUnavailable error='Path policy 'Test' uses version 79; expected 80.'");
+}
+
 TEST(RunnerPathRouteChoice, WeakerBotsTakeWorseRoutesByChance) {
     PolicyFixture fixture;
     Engine::RandomSource random(7);
