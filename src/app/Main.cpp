@@ -19,6 +19,7 @@
 #include "devmenu/DebugHelper.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -94,10 +95,21 @@ AnimationPreloadConfig* Main::AnimationPreloadConfig() const {
 
 void Main::StartApp() {
     Started = true;
+    TellOfDamagedSave();
     OnAppStart();
     if constexpr (BuildConfig::IsDevel) {
         if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
     }
+}
+
+void Main::TellOfDamagedSave() {
+    const auto& damage = PersistenceManager->Damage();
+    if (!damage) return;
+    // Queued with the rewards, so that it waits for a screen that has room for it.
+    if (damage->IsWhole)
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->DamagedSaveDialogState, {}});
+    else
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
 }
 
 void Main::OnAppStart() {

@@ -1,5 +1,6 @@
 #include "desktop/Launch.h"
 
+#include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Assets.h"
@@ -67,6 +68,9 @@ void ApplyDeviceSettings() {
 }
 
 void StartGame() {
+    ClaimDataFolder();
+    if (!Scene.Value().empty() && !Assets::Exists("Scenes/" + Scene.Value()))
+        throw ArgumentError("The setting scene names no scene of the game: \"{}\"", Scene.Value());
     Application::Start(Scene.Value());
 }
 
