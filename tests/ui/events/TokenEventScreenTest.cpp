@@ -1,3 +1,4 @@
+#include "data/events/TokenEventData.h"
 #include "desktop/plugins/DesktopActivity.h"
 #include "desktop/plugins/PreferenceStore.h"
 #include "engine/assets/Assets.h"
@@ -12,7 +13,9 @@
 #include "ui/events/token/TokenEventUiController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
 
@@ -37,15 +40,13 @@ std::shared_ptr<TokenEventDealCellData> Deal(int price, std::shared_ptr<Reward> 
 /// The token-event screen in the game's frame, with an event made up on the spot.
 class TokenEventScreen : public ToolkitFixture {
 protected:
-    TokenEventScreen() {
+    explicit TokenEventScreen(Vector2 size = {540, 960}, const char* language = "en") {
         Desktop::DesktopActivity::Install();
         Desktop::InstallPreferenceStore();
         NativePlatformContext::Init();
-        Engine::Screen::SetSize(540, 960);
+        Engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Engine::Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
-        Engine::Assets::AddFile("Localizations/en/Test.texts",
-                                "tokenevent.double_up_description: \"Every token counts twice\\nfrom [1] to [2]!\"");
-        LoadLanguage("en");
+        LoadLanguage(language);
         DestroyNow(Root);
         Root = Spawn("/Screen: {from: UI/Kit/Screen, /Canvas/Content/Event: TemplatedScenes/DP_TokenEvent}");
         Frames();
@@ -91,7 +92,7 @@ protected:
     }
 
     void BuildCarnival(int current, int tokens, bool tutorial = false) {
-        MakeEvent(ProgressionTokenEventType::Carnival);
+        if (Event->Milestones.empty()) MakeEvent(ProgressionTokenEventType::Carnival);
         std::vector deals{Deal(5, Gold(50)),   Deal(8, Gold(90)),   Deal(12, Gold(150)),
                           Deal(20, Gold(300)), Deal(30, Gold(500)), Deal(40, Gold(700))};
         Screen->GenerateProgressionList(Event, Cells(current), deals, nullptr, false, current,
@@ -168,6 +169,7 @@ TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterT
     Frames(2);
     Picture("carnival-bottom");
 
+    Event->Milestones.clear();
     BuildCarnival(0, 5);
     EXPECT_TRUE(strip.MilestoneTemplates.back()->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(strip.CheckboxPanel->IsActiveInHierarchy());
@@ -218,6 +220,197 @@ TEST_F(TokenEventScreen, TheCarnivalsTutorialFillsTheBarAndAsksForTheFirstClaimT
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(Row()->GetProgressBar().EnoughTokensToProgress());
 }
+
+TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharacterCannotBeBoughtAgain) {
+    MakeEvent(ProgressionTokenEventType::None);
+    auto owned = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));
+    owned->CheckmarkActive = true;
+    auto vault = Deal(40, std::make_shared<Reward>("diamond-vault", 1, RewardType::DiamondVault));
+    auto cards = Deal(30, std::make_shared<Reward>("cards", 1, RewardType::LuckyCards));
+    auto dynamite = Deal(3, Gold(100));
+    dynamite->Deal->PriceCurrency = CurrencyType::Dynamite;
+    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {}, nullptr, 0, false, false);
+    Frames(2);
+    List().GetScrollList().SetScrollPosition(
+        List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
+    Frames(2);
+    const auto first = List().GetScrollList().GetCellViewAtDataIndex(3).As<TokenEventDoubleRowView>();
+    const auto second = List().GetScrollList().GetCellViewAtDataIndex(4).As<TokenEventDoubleRowView>();
+    const TokenEventCellController& character = *first->CellTemplates[0];
+    EXPECT_FALSE(character.CellButton->IsInteractable());
+    EXPECT_TRUE(character.ButtonCheckmark->IsActiveInHierarchy());
+    EXPECT_FALSE(character.ButtonBottom->IsActiveInHierarchy());
+    const TokenEventCellController& diamondVault = *first->CellTemplates[1];
+    EXPECT_TRUE(diamondVault.InfoLabelButton->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(diamondVault.CellButton->ClickGameAction, GameAction::BuyPremiumVault);
+    EXPECT_TRUE(diamondVault.PriceIcon->Owner().IsActiveInHierarchy());
+    const TokenEventCellController& luckyCards = *second->CellTemplates[0];
+    EXPECT_EQ(luckyCards.TitleLocalizer->TextContent(), "Lucky cards");
+    const TokenEventCellController& gold = *second->CellTemplates[1];
+    EXPECT_EQ(gold.RewardText->Content(), "100");
+    EXPECT_TRUE(gold.DynamiteIcon->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(gold.PriceIcon->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(gold.InfoLabelButton->Owner().IsActiveInHierarchy());
+
+    // Bought meanwhile: the mark is kept in the row's record, so that it comes back with the row.
+    auto lumi = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));
+    Screen->GenerateNormalList(Event, {lumi}, {}, nullptr, 0, false, false);
+    Screen->ResetScrollPositionToBottom();
+    Frames(2);
+    Screen->DisplayCharacterOfferCheckmark("lumi");
+    EXPECT_TRUE(lumi->CheckmarkActive);
+}
+
+TEST_F(TokenEventScreen, TheTimerRowShowsTheEndedPanelOnceASecondOrLessIsLeft) {
+    MakeEvent(ProgressionTokenEventType::None);
+    Event->EndTime = Engine::Clock::Now().AddSeconds(1.5);
+    Screen->GenerateNormalList(Event, {}, {}, nullptr, 0, false, false);
+    Frames();
+    const auto timer = List().GetScrollList().GetCellViewAtDataIndex(2).As<TokenEventTimerRowView>();
+    EXPECT_TRUE(timer->TimerPanel->IsActiveInHierarchy());
+    EXPECT_EQ(timer->TimerText->Content(), "00:01");
+    Engine::Clock::Advance(TimeSpan::FromSeconds(0.6));
+    Frames();
+    EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
+    Engine::Clock::Set(Engine::Clock::Now().AddHours(-1));
+    Frames();
+    EXPECT_TRUE(timer->EventExpiredPanel->IsActiveInHierarchy());
+}
+
+TEST_F(TokenEventScreen, AStripPassesOverTheFirstMilestoneAndKeepsItsLastCellForTheOneInProgress) {
+    MakeEvent(ProgressionTokenEventType::None);
+    for (int index = 0; index < 6; ++index) Event->Milestones.push_back(Event->Milestones[index]);
+    Root = Spawn(R"(
+rect: fill
+Canvas:
+ProgressionTokenEventMilestoneView: {Type: Milestones, MilestoneTemplates: [C0, C1, C2, C3, C4], CompletedLines: [D0, D1, D2, D3], NotCompletedLines: [N0, N1, N2, N3]}
+/C$i: {repeat: 5, from: UI/TokenEvent/Rows/MilestoneCell}
+/D$i: {repeat: 4, AtlasImage: }
+/N$i: {repeat: 4, AtlasImage: }
+)");
+    auto& strip = *Root->GetComponent<ProgressionTokenEventMilestoneView>();
+    const auto shown = [&] {
+        std::vector<std::pair<int, MilestoneCellStatus>> cells;
+        for (const auto& cell : strip.MilestoneTemplates)
+            cells.emplace_back(std::stoi("0" + cell->AmountText->Content()), cell->CompletionStatus());
+        return cells;
+    };
+    using enum MilestoneCellStatus;
+    ProgressionTokenEventMilestoneData data;
+    data.MilestoneCells = Cells(2);
+    data.CurrentMilestone = 2;
+    strip.SetData(&data);
+    EXPECT_THAT(shown(), ElementsAre(std::pair(0, Completed), std::pair(300, InProgress), std::pair(400, NotCompleted),
+                                     std::pair(500, NotCompleted), std::pair(600, NotCompleted)));
+    EXPECT_TRUE(strip.CompletedLines[0]->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(strip.CompletedLines[1]->Owner().IsActiveInHierarchy());
+
+    data.MilestoneCells = Cells(9);
+    data.CurrentMilestone = 9;
+    strip.SetData(&data);
+    EXPECT_EQ(shown().back(), std::pair(400, InProgress));
+
+    // A claim of the last cell's milestone: the cell shows the next one, without the check mark's effect.
+    strip.UpdateMilestoneBeforeRewardDialog();
+    EXPECT_EQ(strip.NextMilestoneIndex(), 4);
+    TokenEventMilestoneCellData next;
+    next.CellStatus = InProgress;
+    next.CurrencyType = CurrencyType::GoldBar;
+    next.RewardAmount = 700;
+    strip.UpdateMilestoneAfterRewardDialog(next);
+    EXPECT_EQ(shown().back(), std::pair(700, InProgress));
+    EXPECT_FALSE(strip.MilestoneTemplates.back()->CheckmarkCompleteVFX->IsActiveInHierarchy());
+
+    data.MilestoneCells.resize(5);
+    EXPECT_THROW(strip.SetData(&data), Engine::Error);
+}
+
+/// The two events of the bundled schedule, in their own pictures and colours, at a phone's, a tablet's and a tall
+/// phone's size, and in a language read from the right and one with its own script.
+class TokenEventScreenLooks : public TokenEventScreen,
+                              public testing::WithParamInterface<std::tuple<Vector2, const char*>> {
+protected:
+    TokenEventScreenLooks() : TokenEventScreen(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void Dress(const BaseTokenEventData& data) {
+        const auto picture = [](const Enterprise::AssetReference& path) {
+            return path.IsValid() ? std::make_shared<CachedSprite>(path.ResourcePath) : nullptr;
+        };
+        Event->Id = data.Id;
+        Event->TokenCreative = picture(data.TokenSprite);
+        Event->TokenIconCreative = picture(data.TokenIconSprite);
+        Event->BackgroundCreative = picture(data.BackgroundSprite);
+        Event->HeaderTitleBackgroundCreative = picture(data.HeaderTitleBackgroundSprite);
+        Event->HeaderTitleTextConfig = TextStyleConfig(data.HeaderTitleTextData);
+        Event->HeaderSubtitleTextConfig = TextStyleConfig(data.HeaderSubtitleTextData);
+        Event->HeaderColor = data.HeaderColor;
+        Event->MoreTextColor = data.MoreTextColor;
+        Event->MoreTextOutlineColor = data.MoreTextOutlineColor;
+        Event->EventFinishedTextColor = data.EventFinishedTextColor;
+        Event->EventFinishedTextOutlineColor = data.EventFinishedTextOutlineColor;
+        Event->DoubleUpTitleTextColor = data.DoubleUpTitleTextColor;
+        Event->DoubleUpTitleTextOutlineColor = data.DoubleUpTitleTextOutlineColor;
+        Event->DoubleUpDescriptionTextColor = data.DoubleUpDescriptionTextColor;
+        Event->DoubleUpDescriptionTextOutlineColor = data.DoubleUpDescriptionTextOutlineColor;
+        Event->DoubleUpMultiplierIconColor = data.DoubleUpMultiplierIconColor;
+        Event->DoubleUpMultiplierIconOutlineColor = data.DoubleUpMultiplierIconOutlineColor;
+        if (const auto* progression = dynamic_cast<const ProgressionTokenEventData*>(&data)) {
+            Event->MainScreenIcon = picture(progression->MainScreenIcon);
+            Event->TokenFillImage = picture(progression->TokenFillImage);
+            Event->TokenGradientTexture = picture(progression->TokenGradientTexture);
+            Event->PartnershipIcon = picture(progression->PartnershipIcon);
+            Event->PartnershipLogoEnabled = Event->PartnershipIcon != nullptr;
+            Event->ProgressBarTextColor = progression->ProgressBarTextColor;
+            Event->ProgressBarTextOutlineColor = progression->ProgressBarTextOutlineColor;
+            Event->HeaderBackgroundColor = progression->HeaderBackgroundColor;
+        }
+        Screen->SetBackground(SpriteOrNone(Event->BackgroundCreative), Event->Type);
+        Screen->SetCurrencyBarIcon(SpriteOrNone(Event->TokenIconCreative));
+        Screen->SetGoButton(*Event);
+    }
+
+    std::string Name(const std::string& event) const {
+        const auto [size, language] = GetParam();
+        return fmt::format("{}-{}x{}-{}", event, size.x, size.y, language);
+    }
+};
+
+TEST_P(TokenEventScreenLooks, BothEventsBuildTheirScreensInTheirOwnLook) {
+    MakeEvent(ProgressionTokenEventType::None);
+    Dress(Engine::Assets::Require<BaseTokenEventData>("Data/TokenEvents/NeonRush"));
+    Screen->SetHeaderGradientColor(Event->HeaderColor);
+    Event->DoubleUpStartTime = TimeSpan::FromHours(18);
+    Event->DoubleUpEndTime = TimeSpan::FromHours(20) + TimeSpan::FromMinutes(30);
+    auto video = std::make_shared<TokenDeal>();
+    video->Type = TokenDealType::Video;
+    Screen->GenerateNormalList(Event, {Deal(5, Gold(250)), Deal(9, std::make_shared<Reward>("dynamite", 5))},
+                               {Deal(15, std::make_shared<Reward>("diamond", 3)), Deal(25, Gold(1500))}, video, 0,
+                               false, true);
+    Frames(3);
+    Picture(Name("neon-rush"));
+    Screen->ResetScrollPositionToBottom();
+    Frames(3);
+    Picture(Name("neon-rush-bottom"));
+    EXPECT_TRUE(List().GetScrollList().GetCellViewAtDataIndex(static_cast<int>(List().Rows().size()) - 1));
+
+    Event->Dispose();
+    Event = std::make_shared<TokenEventConfig>();
+    MakeEvent(ProgressionTokenEventType::Carnival);
+    Dress(Engine::Assets::Require<ReskinnableWorldTokenEventData>("Data/TokenEvents/Carnival"));
+    BuildCarnival(2, 45);
+    Frames(3);
+    Picture(Name("carnival"));
+    Screen->ResetScrollPositionToBottom();
+    Frames(3);
+    Picture(Name("carnival-bottom"));
+    Screen->ResetScrollPosition();
+    Frames();
+    EXPECT_EQ(Row()->GetProgressBar().ProgressBarController->AmountText->Content(), "45/30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TokenEventScreenLooks,
+                         testing::Combine(testing::Values(Vector2(540, 960), Vector2(1200, 1500), Vector2(1080, 2400)),
+                                          testing::Values("en", "ar", "ja")));
 
 } // namespace
 

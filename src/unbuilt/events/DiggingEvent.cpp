@@ -1,6 +1,9 @@
+#include "events/HomeEntryButtons.h"
 #include "events/digging/DiggingEventManager.h"
 
 namespace Korvalen::Brisklane {
+
+// The digging event is not built yet: its manager answers "off".
 
 void DiggingEventManager::Init(TokenPickupsConfig* pickups) {}
 
@@ -21,5 +24,9 @@ std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventManager::DiggingEvent
 Ref<PlaceableObject> DiggingEventManager::Pickup() const {
     return nullptr;
 }
+
+DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {}
+void DiggingEventHomeButtonController::SetData(DateTime) {}
+void DiggingEventHomeButtonController::SetIcon(Engine::Sprite*) {}
 
 } // namespace Korvalen::Brisklane

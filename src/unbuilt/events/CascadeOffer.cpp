@@ -1,6 +1,9 @@
+#include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
 
 namespace Korvalen::Brisklane {
+
+// The cascade offer is not built yet: its manager answers "off".
 
 void CascadeOfferManager::Init(TokenPickupsConfig* pickups) {}
 
@@ -13,5 +16,8 @@ void CascadeOfferManager::TrySendStartEvent() {}
 std::shared_ptr<Brisklane::CascadeOfferConfig> CascadeOfferManager::CascadeOfferConfig() const {
     return nullptr;
 }
+
+DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {}
+void CascadeOfferHomeButtonController::SetButtonImage(Engine::Sprite*) {}
 
 } // namespace Korvalen::Brisklane

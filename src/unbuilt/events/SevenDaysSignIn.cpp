@@ -1,6 +1,9 @@
+#include "events/HomeEntryButtons.h"
 #include "events/signin/SevenDaysSignInManager.h"
 
 namespace Korvalen::Brisklane {
+
+// The seven-day sign-in is not built yet: its manager answers "off".
 
 void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {}
 
@@ -15,5 +18,7 @@ bool SevenDaysSignInManager::CanAutoOpen() {
 std::shared_ptr<BaseLiveOpsEventConfig> SevenDaysSignInManager::Config() const {
     return nullptr;
 }
+
+DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,11 @@
+#include "events/HomeEntryButtons.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "events/lava/FloorIsLavaProgressBarController.h"
 
 namespace Korvalen::Brisklane {
+
+// Floor is lava is not built yet: its manager answers "off", so home offers no lava run.
 
 void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {}
 
@@ -93,5 +98,27 @@ FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool) {
 void FloorIsLavaManager::SetShouldShowNewEventPopup(bool) {}
 
 void FloorIsLavaManager::SetNextNewEventPopupShowTime(DateTime) {}
+
+DESCRIBE(FloorIsLavaProgressBarController, Engine::Component) {}
+
+void FloorIsLavaProgressBarController::Init(const FloorIsLavaMilestone*, const FloorIsLavaMilestone*, bool) {}
+void FloorIsLavaProgressBarController::DeInit() {}
+void FloorIsLavaProgressBarController::ApplyTheme(const FloorIsLavaThemeConfig*) {}
+void FloorIsLavaProgressBarController::SetActive(bool) {}
+void FloorIsLavaProgressBarController::SetMultiplier(int) {}
+void FloorIsLavaProgressBarController::SetMultiplierInstantly(int) {}
+void FloorIsLavaProgressBarController::SetProgressBarValue(int) {}
+void FloorIsLavaProgressBarController::TrySetProgressBarValue(int) {}
+
+void FloorIsLavaBqEvents::AddBqEventRunStarted(const FloorIsLavaManager&, const RunnerStateData&, const std::string&) {}
+
+void FloorIsLavaBqEvents::AddBqEventRunFinish(const FloorIsLavaManager&, const RunnerStateData&, const std::string&,
+                                              const JSONClass&) {}
+
+void FloorIsLavaBqEvents::AddBqAnalyticsEventGcRun(const FloorIsLavaManager&, const RunnerStateData&, int, int) {}
+
+DESCRIBE(FloorIsLavaHomeButtonController, HomeEntryButtonWithPopup) {}
+void FloorIsLavaHomeButtonController::ApplyTheme(const FloorIsLavaThemeConfig*) {}
+void FloorIsLavaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,0 @@
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
-
-namespace Korvalen::Brisklane {
-
-void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack*, const RewardList&) {}
-
-} // namespace Korvalen::Brisklane
