@@ -11,6 +11,7 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/shop/VaultInfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/text/Format.h"
 #include "events/token/TokenEventManager.h"
@@ -20,6 +21,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -62,7 +64,7 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Iap: ChangeState(GameStateManager->ShopState); return;
     case GameAction::PlayGame: return PlayGame();
     case GameAction::Vault: return;
-    case GameAction::BuyPremiumVault: return BuyPremiumVault(deal);
+    case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
     case GameAction::Info: return OpenInfo(data);
     case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
     case GameAction::UnlockCharacter: return BuyCharacter(deal);
@@ -77,9 +79,10 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyLuckyCards: return BuyLuckyCards(deal);
     case GameAction::BuyPremiumVaultFromDialog:
         DialogStateManager->CloseCurrentDialogIfPresent();
-        return BuyPremiumVault(deal);
+        return BuyPremiumVault(deal, true);
     case GameAction::TapTree: UiController()->TapTree(); return;
     case GameAction::Share: return Share();
+    case GameAction::Claimed: return Claimed(data);
     default: return BaseDynamicState::OnAction(action, data);
     }
 }
@@ -176,8 +179,16 @@ void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
     PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
 }
 
-void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal) {
+void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed) {
     if (!deal) return;
+    // A player who wants no random loot sees the vault's contents first, and buys it from there.
+    if (TokenEventManager->UserIsLootHater() && !previewed) {
+        const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*deal);
+        preview->CustomButtonAction = DialogAction::BuyPremiumVault;
+        preview->CustomButtonActionData = deal;
+        DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
+        return;
+    }
     if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
     CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, deal->PriceAmount, "items", "diamond-vault",
                                   "token-event", EventIdData(*TokenEventManager));

@@ -7,6 +7,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
@@ -48,10 +49,14 @@ bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
         reward->Sprite = SpriteOf(milestone->Icon);
     }
 
-    if (TokenEventManager->UserIsLootHater() && !IsInteractive() && reward->Type == RewardType::DiamondVault &&
-        !vaultPreviewConfirmed) {
-        DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState);
-        return true;
+    if (TokenEventManager->UserIsLootHater()) {
+        const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
+        if (IsInteractive() && isVault) return OpenFixedVaultPreview(milestone, reward);
+        if (!IsInteractive() && reward->Type == RewardType::DiamondVault && !vaultPreviewConfirmed) {
+            const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*milestone, *reward);
+            preview->CustomButtonAction = DialogAction::ProgressWithDiamondVault;
+            return DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
+        }
     }
 
     StartFlow(reward, [this, reward] {
@@ -93,14 +98,18 @@ void TokenEventState::StartFlow(std::shared_ptr<Reward> reward, std::function<vo
                                            reward);
 }
 
+void TokenEventState::FinishTutorialMilestone() {
+    TokenEventManager->SetProgressionTokenEventTutorialDone(true);
+    TokenEventManager->SetShowGoButtonTutorialHand(IsInteractive());
+    UiController()->SetTutorialObjectsStatus(true);
+    // The tutorial's rung costs nothing: its price is handed over first, and then paid as every other rung is.
+    CurrencyManager->GotFreeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId,
+                                                     TokenEventManager->CurrentMilestone()->PriceAmount);
+}
+
 void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
     if (!TokenEventManager->ProgressionTokenEventTutorialDone()) {
-        TokenEventManager->SetProgressionTokenEventTutorialDone(true);
-        TokenEventManager->SetShowGoButtonTutorialHand(IsInteractive());
-        UiController()->SetTutorialObjectsStatus(true);
-        // The tutorial's rung costs nothing: its price is handed over first, and then paid as every other rung is.
-        CurrencyManager->GotFreeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId,
-                                                         TokenEventManager->CurrentMilestone()->PriceAmount);
+        FinishTutorialMilestone();
         return CompleteFlow();
     }
     if (OpensAScreenOfItsOwn(*reward)) {
@@ -172,6 +181,84 @@ void TokenEventState::GiveReward(const std::shared_ptr<Reward>& reward) {
     UiController()->RewardUserForProgression(reward);
 }
 
-void TokenEventState::OnDialogFullyClosed(BaseDialogState*) {}
+// The fixed vault of a player who wants no random loot: the preview is the claim.
+
+bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone,
+                                            std::shared_ptr<Reward> reward) {
+    const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*milestone, *reward);
+    auto claim = std::make_shared<FixedVaultClaimData>();
+    claim->Configuration = _config;
+    claim->MilestoneIndex = TokenEventManager->CurrentMilestoneIndex();
+    claim->Reward = std::move(reward);
+    claim->VaultItems = preview->Rewards;
+    preview->CustomButtonAction = DialogAction::Claim;
+    preview->CustomButtonActionData = claim;
+    preview->CustomButtonTextLocalizationKey = VaultInfoDialogData::ClaimButtonLocalizationKey;
+    ActiveFixedVaultClaim = claim;
+    const bool opened = DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
+    if (!opened) ActiveFixedVaultClaim.reset();
+    return opened;
+}
+
+void TokenEventState::Claimed(const Payload& data) {
+    const auto claim = data.Shared<FixedVaultClaimData>();
+    if (!claim || claim != ActiveFixedVaultClaim || claim->ClaimAccepted || ProgressionFlowEnabled) return;
+    ActiveFixedVaultClaim.reset();
+    const bool stale =
+        claim->Configuration != TokenEventManager->Configuration() ||
+        claim->MilestoneIndex != TokenEventManager->CurrentMilestoneIndex() ||
+        (TokenEventManager->ProgressionTokenEventTutorialDone() && !TokenEventManager->EnoughTokensToProgress());
+    if (stale) return;
+    claim->ClaimAccepted = true;
+    WaitingForFixedVaultClaimDialogClose = true;
+    FixedVaultClaimDialogClosed = FixedVaultRewardReadyToFinish = false;
+    StartFlow(claim->Reward, [this, claim] { CompleteFixedVaultClaim(claim); });
+}
+
+void TokenEventState::CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultClaimData>& claim) {
+    if (!claim->ClaimAccepted || claim->RewardGranted) return;
+    if (claim->Configuration != TokenEventManager->Configuration() ||
+        claim->MilestoneIndex != TokenEventManager->CurrentMilestoneIndex()) {
+        ClearFixedVaultClaim();
+        ProgressionFlowEnabled = false;
+        UiController()->SetTouchBlockerActive(false);
+        return;
+    }
+    claim->RewardGranted = true;
+    const bool wasTutorial = !TokenEventManager->ProgressionTokenEventTutorialDone();
+    if (wasTutorial) FinishTutorialMilestone();
+    const int price = TokenEventManager->CurrentMilestone()->PriceAmount;
+    CurrencyManager->TakeCurrencyWithoutAnalytics(BrskCurrencyManager::TokenCurrencyId, price);
+    VaultInfoDialogManager->GrantFixedVaultItems(*claim->Reward, claim->VaultItems);
+    UiController()->RewardUserForProgression(claim->Reward);
+    VaultManager->TrackFixedRewardVaultOpened(claim->Reward->Type == RewardType::FreeVault ? VaultOpenType::Free
+                                                                                           : VaultOpenType::Diamond);
+    TokenEventManager->AddRewardClaimedEvent(*claim->Reward, price);
+    TokenEventManager->SetCurrentMilestoneIndex(TokenEventManager->CurrentMilestoneIndex() + 1);
+    FixedVaultClaimWasTutorial = wasTutorial;
+    FixedVaultRewardReadyToFinish = true;
+    TryFinishFixedVaultClaim();
+}
+
+void TokenEventState::OnDialogFullyClosed(BaseDialogState* dialog) {
+    if (!WaitingForFixedVaultClaimDialogClose || dialog != DialogStateManager->VaultInfoDialogState.Get()) return;
+    FixedVaultClaimDialogClosed = true;
+    TryFinishFixedVaultClaim();
+}
+
+void TokenEventState::TryFinishFixedVaultClaim() {
+    if (!WaitingForFixedVaultClaimDialogClose || !FixedVaultClaimDialogClosed || !FixedVaultRewardReadyToFinish) return;
+    const bool wasTutorial = FixedVaultClaimWasTutorial;
+    ClearFixedVaultClaim();
+    ProgressionFlowEnabled = false;
+    PrepareAndGenerateList(IsInteractive(), false, false);
+    UiController()->SetTouchBlockerActive(false);
+    if (!wasTutorial) ShowGoHandOrAutoClaim(TokenEventManager->TokenBalance());
+}
+
+void TokenEventState::ClearFixedVaultClaim() {
+    WaitingForFixedVaultClaimDialogClose = FixedVaultClaimDialogClosed = false;
+    FixedVaultRewardReadyToFinish = FixedVaultClaimWasTutorial = false;
+}
 
 } // namespace Korvalen::Brisklane

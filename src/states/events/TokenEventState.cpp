@@ -57,6 +57,8 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = false;
     ProgressionFlowEnabled = PlayWateringAnimation = WateringAnimationIsPlaying = false;
     _blockVideoEvents = _blockAdBoxVideoEvents = ShouldAutoClaimReward = false;
+    ActiveFixedVaultClaim.reset();
+    ClearFixedVaultClaim();
     TokenEventManager->SetIntroEnabled(false);
 
     TokenEventUiController& screen = *UiController();
@@ -298,6 +300,8 @@ void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
     }
     RunnerReskinManager->UpdateReskinsAvailability();
     ShouldAutoClaimReward = false;
+    ActiveFixedVaultClaim.reset();
+    ClearFixedVaultClaim();
     BaseDynamicState::OnExit(nextState, data);
     const auto popups = BrskMasterPopupManager::Instance();
     popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->TokenEventPopup);

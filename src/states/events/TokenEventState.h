@@ -3,6 +3,7 @@
 #include "app/popups/IDeepLinkState.h"
 #include "app/popups/IMasterPopupState.h"
 #include "app/states/BaseDynamicState.h"
+#include "data/shop/VaultConfig.h"
 #include "ui/events/token/TokenEventUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -40,6 +41,17 @@ public:
     static constexpr const char* RouletteInfoLocalisationKey = "rouletteInfo.premium";
     static constexpr const char* GachaInfoLocalisationKey = "tokenevent.gacha_info";
 
+    /// A vault milestone that a player who wants no random loot claims after seeing exactly what it holds. It belongs
+    /// to one event's milestone, and is granted at most once.
+    struct FixedVaultClaimData : Engine::Record {
+        std::shared_ptr<TokenEventConfig> Configuration;
+        int MilestoneIndex = 0;
+        std::shared_ptr<Brisklane::Reward> Reward;
+        std::vector<VaultItem> VaultItems;
+        bool ClaimAccepted = false;
+        bool RewardGranted = false;
+    };
+
     using BaseDynamicState::BaseDynamicState;
 
     Dep<Brisklane::TokenEventManager> TokenEventManager;
@@ -66,6 +78,12 @@ public:
     bool PostponeListGenerate = false;
     bool ResetScrollPositionToBottom = false;
     bool ShouldAutoClaimReward = false;
+    /// The claim whose vault preview is open.
+    std::shared_ptr<FixedVaultClaimData> ActiveFixedVaultClaim;
+    bool WaitingForFixedVaultClaimDialogClose = false;
+    bool FixedVaultClaimDialogClosed = false;
+    bool FixedVaultRewardReadyToFinish = false;
+    bool FixedVaultClaimWasTutorial = false;
 
     bool AllowOfflineBannerClick() const override { return false; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
@@ -94,7 +112,7 @@ private:
     void BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal);
     void OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal);
     void BuyCharacter(const std::shared_ptr<TokenDeal>& deal);
-    void BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal);
+    void BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed);
     void BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal);
     void BuyLuckyCards(const std::shared_ptr<TokenDeal>& deal);
     void OpenInfo(const Payload& data);
@@ -119,6 +137,12 @@ private:
     void DebitAndReward();
     void GiveReward(const std::shared_ptr<Reward>& reward);
     void ShowGoHandOrAutoClaim(int tokens);
+    bool OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone, std::shared_ptr<Reward> reward);
+    void Claimed(const Payload& data);
+    void CompleteFixedVaultClaim(const std::shared_ptr<FixedVaultClaimData>& claim);
+    void TryFinishFixedVaultClaim();
+    void ClearFixedVaultClaim();
+    void FinishTutorialMilestone();
 
     // TokenEventState.cpp
     void BuildDealCells(std::vector<std::shared_ptr<TokenEventDealCellData>>& top,
