@@ -17,6 +17,15 @@ std::vector<void (*)(Mistakes&)>& Rules() {
     return rules;
 }
 
+/// "Some/File.ext:12: ..."
+bool StartsWithFileAndLine(const std::string& message) {
+    const std::string first = message.substr(0, message.find(' '));
+    const size_t dot = first.find('.');
+    const size_t colon = first.find(':', dot == std::string::npos ? 0 : dot);
+    return dot != std::string::npos && colon != std::string::npos && colon > dot + 1 && colon + 1 < first.size() &&
+           std::isdigit(static_cast<unsigned char>(first[colon + 1]));
+}
+
 /// Notes what `step` throws, under `place` unless the message starts with a file and line of its own.
 template <class Step>
 void Attempt(Mistakes& mistakes, const std::string& place, Step step) {
@@ -24,7 +33,7 @@ void Attempt(Mistakes& mistakes, const std::string& place, Step step) {
         step();
     } catch (const std::exception& error) {
         const std::string message = error.what();
-        const bool hasPlace = message.substr(0, message.find(' ')).find(".yaml:") != std::string::npos;
+        const bool hasPlace = StartsWithFileAndLine(message);
         mistakes.push_back(hasPlace ? message : place + ": " + message);
     }
 }

@@ -1,7 +1,10 @@
 #include "runner/world/TrackCheck.h"
 
 #include "runner/placeables/ObstacleGroup.h"
+#include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Subway.h"
+#include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
+#include "runner/placeables/obstacles/moving/TriggeredObstacle.h"
 #include "runner/world/CheckpointConfig.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -57,6 +60,31 @@ void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
     if (static_cast<float>(block.Placeables2.size()) > length * MaxPlaceablesPerUnit)
         throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(),
                            length);
+}
+
+/// A triggered obstacle has arrived when the runner does: its trigger stands at least its glide's time at the stage's
+/// speed, and a little more, before it. Training poses it where it ends, so that is where the runner must meet it.
+void CheckTriggerLeads(const WorldStage& stage, const LevelBlockWithLane& block) {
+    constexpr float Spare = 2;
+    for (const auto& proxy : block.Placeables2) {
+        std::optional<float> seconds;
+        Vector3 trigger{0};
+        if (const auto* timed = dynamic_cast<const TimedTriggeredObstacleProxyReference*>(proxy.get())) {
+            seconds = timed->Time;
+            trigger = timed->TriggerPosition;
+        } else if (const auto* mover = dynamic_cast<const TriggeredMoveObstacleProxyReference*>(proxy.get());
+                   mover && !dynamic_cast<const FloatingFloorObstacleProxyReference*>(mover)) {
+            // A floating floor's tiles drop on their own delays; it does not glide into place.
+            seconds = std::max(mover->MoveDuration, TriggeredMoveObstacle::MinMoveDuration);
+            trigger = mover->TriggerPosition;
+        }
+        if (!seconds) continue;
+        const float lead = proxy->Position.z - trigger.z;
+        const float needed = *seconds * stage.PlayerSpeed + Spare;
+        if (lead < needed)
+            throw ContentError("{} at speed {}: a trigger stands {} before its obstacle, and needs {}", block.Name,
+                               stage.PlayerSpeed, lead, needed);
+    }
 }
 
 void CheckTransitions(const WorldConfig& mainWorld, TransitionType type) {
@@ -175,6 +203,10 @@ void TrackCheck::World(WorldConfig& world) {
         }
     }
     for (const LevelBlockWithLane* block : BlocksOf(world)) CheckBlock(world, *block);
+    for (const WorldStage* stage : world.AllStages()) {
+        if (!stage->LevelBlock) continue;
+        for (const LevelBlockWithLane* block : stage->LevelBlock->AllBlocks()) CheckTriggerLeads(*stage, *block);
+    }
 }
 
 // The way back is generated as soon as it comes within the view distance, and its tunnel's blend can only start once

@@ -56,6 +56,22 @@ TEST_F(TrackCheckTest, RefusesStagesThatCannotBeDrawnFromOrBlocksThatWouldFailMi
     }
 }
 
+TEST_F(TrackCheckTest, RefusesATriggerTooCloseForItsObstacleToArriveInTime) {
+    AddContent("Tests/Arena", "type: Table\nHurried: |\n  ......\n  ..;...\n  ......\n");
+    const auto world = [](const std::string& name, const std::string& lead, int speed) {
+        AddContent("Tests/" + name,
+                   fmt::format("from: Worlds/Arena\nWorldName: {}\nKit: {{Legend: {{';': {{place: PullOut, members: "
+                               "RedCar, Time: 0.8, TriggerPosition: [0, 0, {}], StartPosition: [-2.6, 0, 0]}}}}}}\n"
+                               "Stages: [[{}, [Tests/Arena/Hurried], 3]]\n",
+                               name, lead, speed));
+        return &Need(Engine::Assets::Load<WorldConfig>("Tests/" + name));
+    };
+    // A pull-out takes 0.8 s: at speed 14 it needs 13.2 units of lead, at 20 it needs 18.
+    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("InTime", "-14", 14)); }), "");
+    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("Late", "-14", 20)); }),
+              "Arena_Hurried at speed 20: a trigger stands 14 before its obstacle, and needs 18");
+}
+
 // The way up is 60 long, its camera out of the subway 40 into it, and each plain block 40 long: with the road drawn 100
 // ahead, the way back of a visit of two blocks would be generated 20 units into it, while the camera still climbs.
 TEST_F(TrackCheckTest, RefusesAVisitSoShortThatItsWayBackComesIntoViewOnTheWayUp) {

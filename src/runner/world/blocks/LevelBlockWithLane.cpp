@@ -56,15 +56,15 @@ RunnerPathTrainingFlags LevelBlockWithLane::GetRunnerPathTrainingFlags() const {
 }
 
 int LevelBlockWithLane::GetRunnerPathTimedObstacleBucketCount(const RunnerPathBlockPolicy* policy) const {
-    return policy && HasRunnerPathLoopableTimingObstacle() ? policy->TimedObstacleBucketCount : 1;
+    return policy && HasRunnerPathLoopableTimingObstacle() ? policy->TimedObstacleBucketCount() : 1;
 }
 
 int LevelBlockWithLane::GetRunnerPathTimingPhaseBucketCount(const RunnerPathBlockPolicy* policy) const {
-    return policy && HasRunnerPathLoopableTimingObstacle() ? policy->TimingPhaseBucketCount : 1;
+    return policy && HasRunnerPathLoopableTimingObstacle() ? policy->TimingPhaseBucketCount() : 1;
 }
 
 int LevelBlockWithLane::GetRunnerPathTriggerBucketCount(const RunnerPathBlockPolicy* policy) const {
-    return policy && HasRunnerPathTriggerObstacle() ? policy->TriggerBucketCount : 1;
+    return policy && HasRunnerPathTriggerObstacle() ? policy->TriggerBucketCount() : 1;
 }
 
 float LevelBlockWithLane::GetTimingPeriod(float period) {

@@ -218,7 +218,7 @@ bool AnimateableObstacle::TryApplyRunnerPathPose(const RunnerPathObstacleSampleC
         _hasStartedSpawnPlayback = sinceStart >= 0;
         return state && Pose(_animationName, LoopedTime(*state, StartOffset() + sinceStart * AnimationSpeedMultiplier));
     }
-    if (timeline.HasTriggered) {
+    if (timeline.HasTriggered()) {
         _remainingStartDelay = 0;
         _isTriggered = _hasStartedSpawnPlayback = true;
         if (!state) return false;
@@ -234,10 +234,10 @@ bool AnimateableObstacle::TryApplyRunnerPathPose(const RunnerPathObstacleSampleC
 
 std::string AnimateableObstacle::FormatRunnerPathPoseDiagnostics(const RunnerPathObstacleSampleContext& context) {
     const RunnerPathTimedObstacleTimeline timeline = Timeline(context);
-    const char* mode = PlayAnimationOnSpawn    ? "spawn"
-                       : timeline.HasTriggered ? "triggered"
-                       : UseIdleAnimation()    ? "preTriggerIdle"
-                                               : "preTriggerDefault";
+    const char* mode = PlayAnimationOnSpawn      ? "spawn"
+                       : timeline.HasTriggered() ? "triggered"
+                       : UseIdleAnimation()      ? "preTriggerIdle"
+                                                 : "preTriggerDefault";
     const auto describe = [](const Ref<Engine::ClipState>& state) {
         if (!state) return std::string("<none>");
         return fmt::format("'{}' time={:.3f} length={:.3f} speed={:.3f} enabled={}", state->Name, state->Time,
@@ -247,10 +247,10 @@ std::string AnimateableObstacle::FormatRunnerPathPoseDiagnostics(const RunnerPat
                        "timeSinceReach={:.3f} timeSinceTrigger={:.3f} signedDistanceSinceReach={:.3f} "
                        "signedDistanceSinceTrigger={:.3f}}} animation={{triggered={} remainingStartDelay={:.3f} "
                        "hasStartedSpawn={} animation={} idle={}}}",
-                       mode, timeline.HasReliableSpeed, timeline.ReachZ, timeline.TriggerZ.value_or(0),
-                       timeline.HasTriggered, timeline.TimeSinceReach, timeline.TimeSinceTrigger,
-                       timeline.SignedDistanceSinceReach, timeline.SignedDistanceSinceTrigger, _isTriggered,
-                       _remainingStartDelay, _hasStartedSpawnPlayback, describe(MainState()), describe(IdleState()));
+                       mode, timeline.HasReliableSpeed, timeline.ReachZ, timeline.TriggerZ, timeline.HasTriggered(),
+                       timeline.TimeSinceReach, timeline.TimeSinceTrigger, timeline.SignedDistanceSinceReach,
+                       timeline.SignedDistanceSinceTrigger, _isTriggered, _remainingStartDelay,
+                       _hasStartedSpawnPlayback, describe(MainState()), describe(IdleState()));
 }
 
 void AnimateableObstacle::Sample(float deltaTime) {

@@ -203,7 +203,7 @@ bool TriggeredMoveObstacle::TryApplyRunnerPathPose(const RunnerPathObstacleSampl
         return ApplyRunnerPathCanonicalTriggerPose(context.TriggerObstaclesEnabled);
 
     const RunnerPathTimedObstacleTimeline timeline = Timeline(context);
-    if (!timeline.HasReliableSpeed || !timeline.HasTriggered) {
+    if (!timeline.HasReliableSpeed || !timeline.HasTriggered()) {
         isTriggered = isMoving = false;
         moveElapsed = 0;
         PoseMove(0);
@@ -224,7 +224,7 @@ std::string TriggeredMoveObstacle::FormatRunnerPathPoseDiagnostics(const RunnerP
                        "timeSinceReach={:.3f} timeSinceTrigger={:.3f} signedDistanceSinceReach={:.3f} "
                        "signedDistanceSinceTrigger={:.3f}}} triggeredMove={{triggered={} moving={} moveElapsed={:.3f} "
                        "moveDuration={:.3f} start={} target={} root={} collider={}}}",
-                       timeline.HasReliableSpeed, timeline.ReachZ, timeline.TriggerZ.value_or(0), timeline.HasTriggered,
+                       timeline.HasReliableSpeed, timeline.ReachZ, timeline.TriggerZ, timeline.HasTriggered(),
                        timeline.TimeSinceReach, timeline.TimeSinceTrigger, timeline.SignedDistanceSinceReach,
                        timeline.SignedDistanceSinceTrigger, isTriggered, isMoving, moveElapsed, Duration(),
                        Describe(startWorldPosition), Describe(targetWorldPosition), Describe(MovingRoot),

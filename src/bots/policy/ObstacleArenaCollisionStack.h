@@ -1,0 +1,88 @@
+#pragma once
+
+#include "runner/placeables/PlaceableList.h"
+
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+class CollidableObject;
+class GameController;
+class LevelBlockBehaviour;
+class LevelBlockWithLane;
+
+/// What an obstacle-arena run's bots test their collisions and ground support against: per level block, the
+/// collidables that can stop or carry a runner, the still ones filed in 4-unit buckets of z, so that each bot's query
+/// for a short window is a small list. One per arena run, on the main thread; queries must not nest.
+class ObstacleArenaCollisionStack {
+public:
+    static constexpr float BlockCandidateMargin = 10.35f;
+    static constexpr float StaticBucketSize = 4;
+    static constexpr int PruneFromCacheCount = 65;
+
+    /// [z - padding, z + frontDistance + padding].
+    bool FillCollisionCandidates(const GameController* game, LevelBlockBehaviour* block, float positionZ,
+                                 float frontDistance, float zPadding, std::vector<CollidableObject*>* target);
+    bool FillSupportCandidates(const GameController* game, LevelBlockBehaviour* block, float worldZ, float zPadding,
+                               std::vector<CollidableObject*>* target);
+    bool FillCandidates(const GameController* game, LevelBlockBehaviour* block, float backTestZ, float frontTestZ,
+                        std::vector<CollidableObject*>* target);
+    /// The same over the run's far and near placeable lists.
+    bool FillCandidates(const PlaceableList* lowFarAwayObjects, const PlaceableList* nearObstacles,
+                        LevelBlockBehaviour* block, float backTestZ, float frontTestZ,
+                        std::vector<CollidableObject*>* target);
+    void Clear();
+
+    static bool IsCollisionCandidate(const CollidableObject* collidable);
+    static bool IsDynamicCollisionCandidate(const CollidableObject* collidable);
+    int CacheCount() const { return static_cast<int>(_caches.size()); }
+
+private:
+    struct Entry {
+        Ref<CollidableObject> Collidable;
+        float MinZ = 0;
+        float MaxZ = 0;
+        int LastQueryStamp = 0;
+    };
+
+    struct Cache {
+        std::vector<Ref<CollidableObject>> CollidableObjects;
+        std::unordered_set<int> CollidableIds;
+        std::vector<std::shared_ptr<Entry>> StaticEntries;
+        std::vector<std::vector<std::shared_ptr<Entry>>> StaticBuckets;
+        std::vector<Ref<CollidableObject>> DynamicObjects;
+        Ref<LevelBlockBehaviour> Block;
+        const LevelBlockWithLane* LevelBlock = nullptr;
+        bool Initialized = false;
+        int TrackedPlaceableObjectCount = 0;
+        float BlockStartZ = 0, BlockEndZ = 0;
+        float MinCandidateZ = -std::numeric_limits<float>::infinity();
+        float MaxCandidateZ = std::numeric_limits<float>::infinity();
+        float StaticBucketStartZ = 0;
+        bool HasFiniteStaticBuckets = false;
+        int QueryStamp = 0;
+        int LastMissingObjectValidationFrame = -1;
+        bool LastMissingObjectValidationResult = false;
+
+        bool IsStale() const;
+        int BucketOf(float z) const;
+        int NextQueryStamp();
+    };
+
+    Cache* TryGetCache(const PlaceableList* lowFarAwayObjects, const PlaceableList* nearObstacles,
+                       LevelBlockBehaviour* block);
+    bool NeedsRebuild(Cache& cache, LevelBlockBehaviour* block) const;
+    void Rebuild(Cache& cache, LevelBlockBehaviour* block, const PlaceableList& far, const PlaceableList& near);
+    void AddPlaceables(Cache& cache, const PlaceableList& list);
+    void Consider(Cache& cache, CollidableObject* collidable);
+    void Prune();
+
+    std::unordered_map<int, std::unique_ptr<Cache>> _caches;
+    std::unordered_set<int> _buildVisitedIds;
+};
+
+} // namespace Korvalen::Brisklane
