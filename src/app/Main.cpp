@@ -17,6 +17,7 @@
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -91,7 +92,18 @@ AnimationPreloadConfig* Main::AnimationPreloadConfig() const {
 
 void Main::StartApp() {
     Started = true;
+    TellOfDamagedSave();
     OnAppStart();
+}
+
+void Main::TellOfDamagedSave() {
+    const auto& damage = PersistenceManager->Damage();
+    if (!damage) return;
+    // Queued with the rewards, so that it waits for a screen that has room for it.
+    if (damage->IsWhole)
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->DamagedSaveDialogState, {}});
+    else
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
 }
 
 void Main::OnAppStart() {

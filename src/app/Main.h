@@ -193,6 +193,8 @@ private:
     void BlockFirstInputs();
     void OnBackPress() override;
     void OnAppStart() override;
+    /// A save that was found damaged at launch is the first thing that the player hears of.
+    void TellOfDamagedSave();
     void OnPaused() override;
     void OnAppResume() override;
 

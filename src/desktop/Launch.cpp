@@ -1,5 +1,6 @@
 #include "desktop/Launch.h"
 
+#include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
@@ -63,6 +64,9 @@ void ApplyDeviceSettings() {
 }
 
 void StartGame() {
+    ClaimDataFolder();
+    if (!Scene.Value().empty() && !Assets::Exists("Scenes/" + Scene.Value()))
+        throw ArgumentError("The setting scene names no scene of the game: \"{}\"", Scene.Value());
     Application::Start(Scene.Value());
 }
 

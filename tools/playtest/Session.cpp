@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "desktop/DataFolder.h"
 #include "desktop/Launch.h"
 #include "desktop/Settings.h"
 #include "engine/core/Application.h"
@@ -90,7 +91,9 @@ Session::Session(const Options& options)
     Clock::Set(InitialTime());
     Clock::SetZone(TimeSpan::Zero());
     Desktop::ApplyDeviceSettings();
+    // The profile is made by a launch of its own, which claims the folder while it writes the save.
     if (options.Profile) InstallProfile(*options.Profile);
+    Desktop::ClaimDataFolder();
 
     _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
     Loop::On(Phase::Draw).Add(this, &Session::OnDraw);

@@ -175,6 +175,14 @@ TEST_F(TokenEventScreen, TheCarnivalsStripShowsTheMilestonesAheadLockedAndAfterT
     EXPECT_FALSE(strip.CheckboxPanel->IsActiveInHierarchy());
 }
 
+TEST_F(TokenEventScreen, ARebuildAfterTheTutorialLeavesTheListUnderTheTopPanel) {
+    BuildCarnival(0, 0, true);
+    const Vector2 rest = Screen->ScrollerRect->AnchoredPosition();
+    BuildCarnival(1, 0);
+    EXPECT_EQ(Screen->ScrollerRect->AnchoredPosition(), rest);
+    EXPECT_NE(rest, Vector2(0));
+}
+
 TEST_F(TokenEventScreen, ACarnivalClaimRunsFromTheRowThroughTheDialogAndTheBarBackToTheState) {
     BuildCarnival(1, 35);
     int ready = 0;

@@ -143,6 +143,14 @@ void TokenEventUiController::SwitchHeaderHierarchy(bool isProgressionEvent, bool
     ScrollerRect->SetOffsets({0, 0}, {0, 0});
 }
 
+void TokenEventUiController::PutListBack() {
+    // Where the layout places the list, its rest is the layout's: laid out afresh, the list goes back there. A place
+    // of its own would take it away from under the top panel.
+    if (!VerticalLayoutGroup || !VerticalLayoutGroup->IsEnabled()) return ScrollerRect->SetAnchoredPosition({0, 0});
+    VerticalLayoutGroup->SetEnabled(false);
+    VerticalLayoutGroup->SetEnabled(true);
+}
+
 void TokenEventUiController::SetTutorialObjectsStatus(bool enable) {
     if (ShadowController) ShadowController->Owner().SetActive(enable);
 }
@@ -188,7 +196,7 @@ void TokenEventUiController::GenerateProgressionList(
     const bool useTint = isTutorial && !interactive;
     SetShown(CurrencyTouchBlocker, useTint);
     SwitchHeaderHierarchy(true, true);
-    if (!isTutorial && ScrollerRect) ScrollerRect->SetAnchoredPosition({0, 0});
+    if (!isTutorial && ScrollerRect) PutListBack();
     if (ProgressionEventHeaderBackgroundImage)
         ProgressionEventHeaderBackgroundImage->SetColor(event.HeaderBackgroundColor);
 

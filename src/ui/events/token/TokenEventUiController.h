@@ -143,6 +143,7 @@ protected:
 
 private:
     void ShowHandForProgressionTokenEvent();
+    void PutListBack();
     void ScrollToElementStep();
     Engine::Task<> StartWobbleWithDelay(float delay);
     Engine::Task<> ScrollWithDelay();

@@ -20,8 +20,9 @@ namespace {
 /// How long the doubling takes.
 constexpr float DoubledProgressBarDelay = 1.78f;
 
+/// What was taken shows as such, "-500".
 std::string AmountText(int64_t amount) {
-    return fmt::format("+{}", amount);
+    return amount < 0 ? fmt::format("{}", amount) : fmt::format("+{}", amount);
 }
 
 template <class T>
