@@ -137,6 +137,8 @@ public:
     /// At home only.
     void DynamicStateTest();
     void ToggleFPS();
+    /// Flips whether rewarded videos complete at once.
+    void ToggleAutocompleteAds();
     /// Flips the selected character's animation diagnostics between none and detailed.
     void AssetAnimationDBG();
     void DisableDbg();

@@ -2,6 +2,7 @@
 
 #include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
+#include "devmenu/DebugHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/text/Parse.h"
@@ -50,6 +51,8 @@ const Setting Notch("notch", "0", "Pixels that a notch covers at the top of the 
 const Setting Network("network", "on", "Whether the device has a network", &Setting::OnOff);
 const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's");
 const Setting Scene("scene", "StartUp", "The first scene; empty for none");
+const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
+                            &Setting::OnOff);
 
 } // namespace
 
@@ -61,6 +64,7 @@ void ApplyDeviceSettings() {
     if (!Zone.Value().empty()) Clock::SetZone(Zone.Value());
     Application::SetSystemLanguage(Language.Value());
     Http::SetOnline(Network.IsOn());
+    Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
 }
 
 void StartGame() {

@@ -84,6 +84,8 @@ Vector2 FlipY(Vector2 position) {
 Session::Session(const Options& options)
     : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
+    // A script meets the game as a player does, unless it asks for the developer menu.
+    Desktop::Settings::Set("developer-menu", "off");
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
     Random::Seed(options.Seed);

@@ -37,6 +37,7 @@ public:
     bool TryEndFrame(RunnerState& state, RunnerStateData& run) const override;
 
     void OnCrash(GameController& game) const override;
+    bool SplashesOnFall() const override { return false; }
     bool ContinuesWithTickets() const override { return true; }
     bool UsesExtraLives() const override { return false; }
     bool ShowsSaveMeTutorial() const override { return false; }

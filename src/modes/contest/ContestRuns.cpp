@@ -36,6 +36,10 @@ void TimeTrialRun::OnPause(RunnerState& state) const {
     state.UiController()->ResetIntermediateTime();
 }
 
+bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
+    return run.RaceData.DidBeatTimeTrial();
+}
+
 BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
     return state.GameStateManager->TimeTrialGameOverState.Get();
 }
@@ -54,6 +58,10 @@ void SurvivalRun::OnFinishLine(GameController& game) const {
     race.DidBeatSurvival = !game.CharacterPathKinematics->GameOver;
     ++race.NumberOfSurvivalCheckpointPassed;
     ContestRun::OnFinishLine(game);
+}
+
+bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
+    return run.RaceData.DidBeatSurvival;
 }
 
 BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {

@@ -21,6 +21,7 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnPause(RunnerState& state) const override;
+    bool IsWonAtFinishLine(const RunnerStateData& run) const override;
     RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "timetrial"; }
@@ -34,6 +35,9 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnFinishLine(GameController& game) const override;
+    bool IsWonAtFinishLine(const RunnerStateData& run) const override;
+    bool DrainsBreath() const override { return true; }
+    bool KeepsCameraOnCrash() const override { return true; }
     bool OffersSaveMe() const override { return false; }
     RunHud Hud() const override { return {.Health = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
