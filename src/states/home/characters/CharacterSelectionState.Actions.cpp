@@ -44,8 +44,14 @@ void CharacterSelectionState::OnAction(GameAction action, const Payload& data) {
         if (UiController()->IsCharacterTutorialDone() || TutorialManager->IsCharacterExitTutorialDone()) Exit();
         return;
     case GameAction::Close: return Exit();
-    case GameAction::Left: return SwitchCharacter(false);
-    case GameAction::Right: return SwitchCharacter(true);
+    // The arrows' taps obey the tutorial as the arrow keys do: a press that the dim came up under must not move the
+    // carousel off the character whose power the tutorial is about to point at.
+    case GameAction::Left:
+        if (CanToggleCharacters()) SwitchCharacter(false);
+        return;
+    case GameAction::Right:
+        if (CanToggleCharacters()) SwitchCharacter(true);
+        return;
     case GameAction::Select: return SelectCurrentCenterCharacter();
     case GameAction::Characters:
     case GameAction::Locked: return;
