@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
@@ -202,13 +203,61 @@ public:
     virtual void ResetMissionLogicFromCurrentPosition() {}
 
     // Deterministic mode, in which route policies drive a runner
+    /// A remaining time at or below this counts as elapsed.
+    static constexpr float DeterministicKinematicEventTimeTolerance = 0.000001f;
+    /// Path distances at or below this count as none.
+    static constexpr float DeterministicPathDistanceTolerance = 0.0001f;
+
+    /// What one slice of a deterministic frame moved, as the slice's end reports it.
+    struct MovementSliceRecord {
+        int SliceIndex = 0;
+        float SliceDeltaTime = 0;
+        RunnerPathBlockZMovementSliceReason Reason = RunnerPathBlockZMovementSliceReason::Fallback;
+        float TargetWorldZ = 0;
+        float PendingPathDistanceBefore = 0, PendingPathDistanceAfter = 0;
+        float WorldZBefore = 0, WorldZAfter = 0;
+        Vector3 WorldPositionBefore{0}, WorldPositionAfter{0};
+        Vector3 PreviousWorldPositionBefore{0}, PreviousWorldPositionAfter{0};
+        Vector3 CurrentLanePositionBefore{0}, CurrentLanePositionAfter{0};
+        Vector3 TargetLanePositionBefore{0}, TargetLanePositionAfter{0};
+        float LaneOffsetProgressBefore = 0, LaneOffsetProgressAfter = 0;
+        bool ChangingLaneBefore = false, ChangingLaneAfter = false;
+    };
+
     bool IsRunnerPathDeterministicKinematicsEnabled() const { return _isDeterministic; }
     void SetRunnerPathDeterministicKinematicsEnabled(bool enabled);
+    /// Turns the mode on, without the clearing that turning it off does, and leaves it on.
+    void RunWithRunnerPathDeterministicKinematics(const std::function<void()>& action);
+    /// The delta time of the slice being moved; the clock's outside any slice.
     float CurrentMovementSliceDeltaTime() const;
+    void RunWithMovementSliceDeltaTime(float deltaTime, const std::function<void()>& action);
+    void RunMovementSlice(float deltaTime, const std::function<void(float)>& moveSlice);
+    /// Moves one frame of travel in slices that end on boundaries, lattice points and kinematic events. False only
+    /// when the handler failed to evaluate a boundary.
+    bool RunDeterministicBlockZMovementLattice(IRunnerPathProgressBoundaryHandler& progressBoundaryHandler,
+                                               float deltaTime, const std::function<void(float)>& moveSlice,
+                                               const std::function<void()>& executeSelectedMovementAction,
+                                               bool includeBlockLattice);
+    /// The path distance to the nearest jump apex, landing, pad trigger or end of a duck, cooldown or wobble.
+    bool TryGetDeterministicKinematicEventPathDistance(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                       float& pathDistance,
+                                                       RunnerPathBlockZMovementSliceReason& reason);
+    void AdvanceDeterministicKinematicTimers(float deltaTime);
+    float DeterministicDuckRemaining() const { return _deterministicDuckRemaining; }
+    float DeterministicDuckCooldownRemaining() const { return _deterministicDuckCooldownRemaining; }
     bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
     bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
     /// A ramp that a policy-driven runner may only run up, with why; none for a runner in free mode.
     virtual bool TryGetRunnerPathRestrictedRampSupport(std::string& reason) const { return false; }
+
+    virtual bool CanUseExactRunnerPathJumpLandSlice() const { return true; }
+    virtual float GetDeterministicDuckDuration() const { return DuckTimeout; }
+    virtual float GetDeterministicWobbleTimeout() const { return WobbleTimeout; }
+    virtual void OnDeterministicWobbleEnd() { IsInWobble = false; }
+    virtual void OnDeterministicKinematicEvent(std::string_view eventName) {}
+    virtual void OnRunnerPathDeterministicMovementSliceFinished(float sliceDeltaTime,
+                                                                const RunnerPathBlockZMovementSlice& slice) {}
+    virtual void OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord& record) {}
 
 protected:
     /// A stretch of lane between two cross-sections, each given by its first and second edge.
@@ -241,6 +290,14 @@ protected:
     void ResetRunnerPathGroundContactKind();
     void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
     void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
+    bool HasPendingRunnerPathBouncyPadBounce() const;
+    /// How far ahead the pending pad's trigger lies.
+    std::optional<float> TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const;
+    /// The nearest pad ahead that the runner will trigger, and how far ahead it is.
+    bool TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*& bouncyPad, float& pathDistance);
+    void SetPendingRunnerPathBouncyPadBounce(BouncyPad& pad);
+    /// How far ahead the jump in progress lands.
+    std::optional<float> TryGetRunnerPathJumpLandingPathDistance();
 
     /// From the first edge of the lane being followed.
     float LaneOffset = 0;
@@ -273,6 +330,12 @@ private:
     float _airDropGroundY = 0;
     float _airDropFallSpeed = 0;
     bool _isDeterministic = false;
+    float _currentMovementSliceDeltaTime = -1;
+    RunnerPathBlockZMovementLattice::State _deterministicBlockZMovementState;
+    float _deterministicDuckRemaining = 0;
+    float _deterministicDuckCooldownRemaining = 0;
+    /// The pad that the slice being cut is to end at, until that slice has moved.
+    BouncyPad* _predictedBouncyPadTriggerCandidate = nullptr;
 };
 
 } // namespace Korvalen::Brisklane

@@ -5,12 +5,8 @@
 
 namespace Korvalen::Brisklane {
 
-// Without the deterministic mode every runner moves freely: there are no arcs, slices or pending pads.
+// Without arcs, ground contact kinds or pending pads, a policy-driven runner jumps, lands and bounces as a free one.
 
-void AbstractCharacterPathKinematics::SetRunnerPathDeterministicKinematicsEnabled(bool) {}
-void AbstractCharacterPathKinematics::ResetDeterministicBlockZMovementLattice() {}
-void AbstractCharacterPathKinematics::ResetDeterministicKinematicTimers() {}
-void AbstractCharacterPathKinematics::StartDeterministicDuck() {}
 void AbstractCharacterPathKinematics::StartDeterministicJumpArc(std::string_view) {}
 void AbstractCharacterPathKinematics::ClearDeterministicJumpArc(std::string_view) {}
 void AbstractCharacterPathKinematics::ClearRunnerPathDeterministicFallArc(std::string_view) {}
@@ -18,13 +14,20 @@ void AbstractCharacterPathKinematics::SetRunnerPathJumpRegime(std::optional<floa
 void AbstractCharacterPathKinematics::ResetRunnerPathGroundContactKind() {}
 void AbstractCharacterPathKinematics::ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad*) {}
 void AbstractCharacterPathKinematics::ClearPendingRunnerPathBouncyPadBounce(const BouncyPad*) {}
+void AbstractCharacterPathKinematics::SetPendingRunnerPathBouncyPadBounce(BouncyPad&) {}
+bool AbstractCharacterPathKinematics::HasPendingRunnerPathBouncyPadBounce() const {
+    return false;
+}
+std::optional<float> AbstractCharacterPathKinematics::TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const {
+    return {};
+}
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*&, float&) {
+    return false;
+}
+std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathJumpLandingPathDistance() {
+    return {};
+}
 
-float AbstractCharacterPathKinematics::CurrentMovementSliceDeltaTime() const {
-    return GameTime::DeltaTime();
-}
-bool AbstractCharacterPathKinematics::HasDeterministicDuckCooledDown() const {
-    return true;
-}
 bool AbstractCharacterPathKinematics::TryUpdateDeterministicJumpArcPosition() {
     return false;
 }
@@ -50,12 +53,6 @@ void CharacterPathKinematics::ClearRunnerPathPromotedStableJumpSupport() {}
 void CharacterPathKinematics::ResetRunnerPathGroundContactDiagnostics() {}
 void CharacterPathKinematics::RegisterPendingBouncyPad(BouncyPad&) {}
 
-void CharacterPathKinematics::OnPathTrainingUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler&) {
-    OnUpdate(deltaTime);
-}
-void CharacterPathKinematics::OnRunnerPathPlaybackUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler&) {
-    OnUpdate(deltaTime);
-}
 const PlaceableList& CharacterPathKinematics::GetRunnerPathCollisionActiveObjects() {
     return GameController->NearObstacles;
 }
