@@ -2,6 +2,8 @@
 
 #include "data/run/RunnerMode.h"
 
+#include <string>
+
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
@@ -59,6 +61,8 @@ public:
     // Home
     /// Leaves home for a run of this kind, or for what comes before one (a lobby, a stage map).
     virtual void Play(BaseHomeState& home, bool restart) const;
+    /// The lobby in which the player chooses what to start with. Throws for a kind that has none.
+    virtual BaseGameState* Lobby(const BaseHomeState& home) const;
 
     // Preparing the run's record
     virtual WorldConfig* StartWorld(const RunnerManager& runs) const = 0;
@@ -126,6 +130,8 @@ public:
     /// True when the mode's own tutorial took the trigger.
     virtual bool TryPauseTutorialOnTrigger(GameController& game) const { return false; }
     virtual void OnCheckpoint(GameController& game) const {}
+    /// A mission's spawn point places the run's loot instead of a mission's item.
+    virtual bool PlacesLootAtMissionPoints() const { return false; }
     virtual void OnFinishLine(GameController& game) const;
     /// Called by the run state each frame, after the controller and the HUD.
     virtual void OnUpdate(RunnerState& state, RunnerStateData& run) const {}
@@ -182,6 +188,8 @@ public:
     /// Pays what has been picked up since the last call: when the run is settled, and when the app goes to the
     /// background and may never come back.
     virtual void PayCollected(RunnerManager& runs, bool isSettling) const;
+    /// The name under which the player stands in the results.
+    virtual std::string PlayerName(const RunnerManager& runs) const;
     /// Records the result and pays what it earned.
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.

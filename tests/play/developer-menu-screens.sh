@@ -20,6 +20,7 @@ key tab
 tap PlayGame
 until state == RunnerState
 seconds 2
+shot run-$size.png
 key tab
 until devmenu.value.chapter:Runner == Runner within 1
 seconds 0.5

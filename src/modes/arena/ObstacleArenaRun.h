@@ -49,6 +49,7 @@ public:
     void GiveUp(GamePausedDialogState& pause) const override;
     RunHud Hud() const override { return {.OverdriveBurst = true, .ArenaPlayers = true}; }
     void OnExit(RunnerState& state, const BaseGameState* nextState) const override;
+    std::string PlayerName(const RunnerManager& runs) const override;
     void Settle(RunnerManager& runs) const override;
 };
 

@@ -9,11 +9,20 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
+#include "states/home/BaseHomeState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/run/RunnerState.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
+
+void ContestRun::Play(BaseHomeState& home, bool restart) const {
+    home.UiController()->DismissTutorialHands();
+    RaceLikeRun::Play(home, restart);
+}
 
 void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
@@ -30,6 +39,10 @@ void ContestRun::SettleTutorials(RunnerManager& runs) const {
 
 WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->TimeTrialWorld;
+}
+
+BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
+    return home.GameStateManager->TimeTrialConsumableSelectionState.Get();
 }
 
 void TimeTrialRun::OnPause(RunnerState& state) const {
@@ -51,6 +64,10 @@ void TimeTrialRun::PayResult(RunnerManager& runs) const {
 
 WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->SurvivalWorld;
+}
+
+BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
+    return home.GameStateManager->SurvivalConsumableSelectionState.Get();
 }
 
 void SurvivalRun::OnFinishLine(GameController& game) const {

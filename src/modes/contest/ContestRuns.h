@@ -9,6 +9,8 @@ class ContestRun : public RaceLikeRun {
 public:
     using RaceLikeRun::RaceLikeRun;
 
+    void Play(BaseHomeState& home, bool restart) const override;
+
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     void StartStreaming(GameController& game) const override;
     void SettleTutorials(RunnerManager& runs) const override;
@@ -18,6 +20,8 @@ public:
 class TimeTrialRun : public ContestRun {
 public:
     TimeTrialRun() : ContestRun(RunnerMode::TimeTrial) {}
+
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnPause(RunnerState& state) const override;
@@ -32,6 +36,8 @@ public:
 class SurvivalRun : public ContestRun {
 public:
     SurvivalRun() : ContestRun(RunnerMode::Survival) {}
+
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnFinishLine(GameController& game) const override;

@@ -14,6 +14,7 @@ public:
     bool NeedsTutorialHand(const RunnerStateData& run) const override;
     bool AttachesStartWorldTransport() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
+    bool PlacesLootAtMissionPoints() const override { return true; }
     bool HasCheckpointRewards() const override { return false; }
     bool ShowsHelmet() const override { return true; }
     bool TryPauseTutorialOnTrigger(GameController& game) const override;

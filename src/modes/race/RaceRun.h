@@ -23,6 +23,9 @@ class RaceRun : public RaceLikeRun {
 public:
     RaceRun() : RaceLikeRun(RunnerMode::Race) {}
 
+    void Play(BaseHomeState& home, bool restart) const override;
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
+
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     void Bind(GameController& game) const override;

@@ -54,7 +54,7 @@ void VideoAdManager::ShowVideoClip() {
     if (!VideoReady()) throw Engine::InvalidOperationError("Video clip is not available");
     if (AutocompleteVideo()) {
         // As the plugin would answer, on a later frame, so that callers see the same order of events.
-        MainExecutor->RunOnMainThread([this] { OnRewardedAdClosed(R"({"result":"success","reward":true})"); });
+        MainExecutor->Post([this] { OnRewardedAdClosed(R"({"result":"success","reward":true})"); });
         LoadRewardedAd();
     } else {
         _videoAdPlugin.ShowRewardedAd();
