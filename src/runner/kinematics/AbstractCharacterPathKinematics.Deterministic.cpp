@@ -44,6 +44,7 @@ void AbstractCharacterPathKinematics::SetRunnerPathDeterministicKinematicsEnable
     if (_isDeterministic && !enabled) {
         ClearArcs("deterministicDisabled");
         ResetRunnerPathGroundContactKind();
+        ClearRunnerPathPendingDeterministicJumpArcLaunchProgressBucket();
     }
     _isDeterministic = enabled;
 }

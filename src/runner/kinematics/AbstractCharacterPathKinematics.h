@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/kinematics/MoveActions.h"
+#include "runner/kinematics/RunnerPathArc.h"
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ class CameraFollowPlayer;
 class Character3DReference;
 class CharacterBoostController;
 class CharacterInstance;
+class CollidableObject;
 class GameController;
 class GamePhysicsController;
 class MainCharacterAnimationController;
@@ -243,6 +245,62 @@ public:
                                                        float& pathDistance,
                                                        RunnerPathBlockZMovementSliceReason& reason);
     void AdvanceDeterministicKinematicTimers(float deltaTime);
+    /// Jump arcs and fall arcs: heights as functions of the path distance since the arc began.
+    static constexpr float RunnerPathBoostedJumpSpeedMultiplier = 1.05f;
+    static constexpr int DeterministicJumpLandingBinarySearchIterations = 12;
+    static constexpr float DeterministicJumpLandingFallbackScanDistance = 64;
+    static constexpr float DeterministicArcScanStep = 0.25f;
+
+    RunnerPathJumpRegime RunnerPathActiveJumpRegime() const { return _runnerPathJumpRegime; }
+    RunnerPathJumpRegime GetRunnerPathJumpRegime(float launchJumpSpeed) const;
+    bool IsInRunnerPathUnsupportedVerticalMode() const;
+    void SetRunnerPathPendingDeterministicJumpArcLaunchProgressBucket(int progressBucket);
+    void ClearRunnerPathPendingDeterministicJumpArcLaunchProgressBucket() { _pendingJumpArcLaunchProgressBucket = -1; }
+    std::optional<float> TryGetRunnerPathDeterministicJumpArcLaunchZ() const;
+    std::optional<int> TryGetRunnerPathDeterministicJumpArcLaunchProgressBucket() const;
+    /// The bucket to stamp on a jump launched here: the pending one, else where the launch lies in the block.
+    int GetRunnerPathDeterministicJumpArcLaunchProgressBucket(float launchZ, int pendingLaunchProgressBucket) const;
+    virtual LevelBlockBehaviour* RunnerPathCurrentLevelBlockBehaviour() const;
+    bool IsDeterministicJumpArcActive() const { return _jumpArc.Active; }
+    bool IsDeterministicFallArcActive() const { return _fallArc.Active; }
+    float GetRunnerPathDeterministicJumpArcPathDistance() const;
+    float GetRunnerPathDeterministicJumpArcElapsed() const;
+    float GetRunnerPathDeterministicFallArcPathDistance() const;
+    float GetRunnerPathDeterministicFallArcElapsed() const;
+    float GetRunnerPathDeterministicForwardSign() const;
+    float GetRunnerPathDeterministicHorizontalSpeed() const;
+    float GetRunnerPathCurrentJumpBaseWorldY() const { return WorldSpacePosition.y - JumpVector.y; }
+    virtual float GetRunnerPathJumpBaseWorldY() const;
+
+    float GetRunnerPathPredictionWorldZ(float pathDistance) const;
+    bool TryGetRunnerPathPredictedWorldY(float pathDistance, float& predictedWorldY,
+                                         float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathDeterministicJumpPrediction(float pathDistance, float& predictedWorldY,
+                                                     float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathDeterministicFallPrediction(float pathDistance, float& predictedWorldY,
+                                                     float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathLandingPrediction(float pathDistance, RunnerPathLandingPrediction& prediction);
+    bool TryGetRunnerPathLandingPrediction(float pathDistance, float worldZ, RunnerPathLandingPrediction& prediction);
+    static bool CanRunnerPathLandOnGround(float worldY, float verticalSpeed, float groundY);
+    bool TryGetRunnerPathLandingGround(float worldZ, float& groundY, bool& groundIsHole);
+    virtual bool CanUseExactRunnerPathLandingBucket() const { return true; }
+    virtual bool CanRejectRunnerPathUnstableTimedSupportLanding() const { return false; }
+
+    /// What lies under the runner at a world Z, found from a height; false where nothing does.
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float& groundY, bool& groundIsHole);
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole);
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole,
+                                             CollidableObject*& groundCollidableObject);
+
+    /// How far ahead the jump in progress lands.
+    std::optional<float> TryGetRunnerPathJumpLandingPathDistance();
+    std::optional<float> TryGetRunnerPathDeterministicJumpSupportLandingPathDistance();
+    bool IsRunnerPathDeterministicJumpLandingAtPathDistance(float pathDistance);
+    float RefineRunnerPathDeterministicJumpLandingPathDistance(float lowerPathDistance, float upperPathDistance);
+    std::optional<float> TryGetRunnerPathJumpApexPathDistance() const;
+    /// What is left of the block ahead, or the fallback distance without a block.
+    std::optional<float> TryGetRunnerPathDeterministicVerticalArcScanDistance() const;
+
     float DeterministicDuckRemaining() const { return _deterministicDuckRemaining; }
     float DeterministicDuckCooldownRemaining() const { return _deterministicDuckCooldownRemaining; }
     bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
@@ -284,6 +342,9 @@ protected:
     std::optional<float> TryGetRunnerPathDeterministicJumpWorldY() const;
     std::optional<float> TryGetRunnerPathDeterministicCurrentJumpSupportLanding();
     void ApplyRunnerPathFreeFallGravity(float deltaTime);
+    bool CanUseDeterministicFallArc() const;
+    void StartDeterministicFallArc(std::string_view reason);
+    void UpdateDeterministicFallArcPosition();
     void ClearRunnerPathDeterministicFallArc(std::string_view reason);
     /// Notes the kind of jump that starts at this speed; none for no jump.
     void SetRunnerPathJumpRegime(std::optional<float> launchJumpSpeed);
@@ -296,8 +357,6 @@ protected:
     /// The nearest pad ahead that the runner will trigger, and how far ahead it is.
     bool TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*& bouncyPad, float& pathDistance);
     void SetPendingRunnerPathBouncyPadBounce(BouncyPad& pad);
-    /// How far ahead the jump in progress lands.
-    std::optional<float> TryGetRunnerPathJumpLandingPathDistance();
 
     /// From the first edge of the lane being followed.
     float LaneOffset = 0;
@@ -334,6 +393,34 @@ private:
     RunnerPathBlockZMovementLattice::State _deterministicBlockZMovementState;
     float _deterministicDuckRemaining = 0;
     float _deterministicDuckCooldownRemaining = 0;
+    struct JumpArc {
+        bool Active = false;
+        float LaunchZ = 0;
+        int LaunchProgressBucket = -1;
+        float ForwardSign = 1;
+        float HorizontalSpeed = 0;
+        float LaunchPosition = 0;
+        float LaunchSpeed = 0;
+        float Gravity = 0;
+        float BaseWorldY = 0;
+        RunnerPathJumpRegime Regime = RunnerPathJumpRegime::None;
+    };
+    struct FallArc {
+        bool Active = false;
+        float StartZ = 0;
+        float ForwardSign = 1;
+        float HorizontalSpeed = 0;
+        float StartWorldY = 0;
+        float StartGravityAcceleration = 0;
+        float Gravity = 0;
+    };
+    float ArcPathDistance(bool active, float startZ, float forwardSign) const;
+    float ArcElapsed(bool active, float startZ, float forwardSign, float horizontalSpeed) const;
+
+    RunnerPathJumpRegime _runnerPathJumpRegime = RunnerPathJumpRegime::None;
+    int _pendingJumpArcLaunchProgressBucket = -1;
+    JumpArc _jumpArc;
+    FallArc _fallArc;
     /// The pad that the slice being cut is to end at, until that slice has moved.
     BouncyPad* _predictedBouncyPadTriggerCandidate = nullptr;
 };

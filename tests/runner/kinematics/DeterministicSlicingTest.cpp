@@ -16,7 +16,7 @@ class SlicedRunner : public AbstractCharacterPathKinematics, public IRunnerPathP
 public:
     struct Slice {
         Reason Why;
-        float Z, LaneProgress;
+        float Z, LaneProgress, Height;
         bool ChangingLane, Ducking, Wobbling;
         bool operator==(const Slice&) const = default;
     };
@@ -43,7 +43,8 @@ public:
     }
 
     void Execute() {
-        if (Last == 1) StartLaneChange(false, 1);
+        if (Last == 1 && JumpsInstead) Jump(InitialJumpSpeed, false, true);
+        if (Last == 1 && !JumpsInstead) StartLaneChange(false, 1);
         if (Last == 2) {
             StartDeterministicDuck();
             IsInWobble = true;
@@ -69,6 +70,7 @@ public:
 
     void SetWobbleTime(float time) { WobbleTime = time; }
     void ResetLattice() { ResetDeterministicBlockZMovementLattice(); }
+    void ApplyFall() { ApplyRunnerPathFreeFallGravity(0); }
 
     void OnDeterministicKinematicEvent(std::string_view name) override {
         Events.emplace_back(std::string(name), WorldSpacePosition.z);
@@ -76,10 +78,12 @@ public:
     void OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord& record) override {
         // Travel left in the frame goes on past the block's end; the next block's stepping is another matter.
         if (record.WorldZAfter > 40 + 0.001f) return;
-        Slices.push_back({record.Reason, record.WorldZAfter, LaneOffsetProgress, ChangingLane, IsDucking, IsInWobble});
+        Slices.push_back(
+            {record.Reason, record.WorldZAfter, LaneOffsetProgress, JumpPosition, ChangingLane, IsDucking, IsInWobble});
     }
 
     LevelBlockBehaviour* Block = nullptr;
+    bool JumpsInstead = false;
     int Last = -1;
     std::vector<std::pair<int, float>> Boundaries;
     std::vector<std::pair<std::string, float>> Events;
@@ -219,6 +223,99 @@ TEST_F(DeterministicSlicingTest, ADuckIsRefusedUntilItsCooldownEndsAndGameOverSt
     EXPECT_EQ(runner->WorldSpacePosition.z, z);
     EXPECT_TRUE(runner->CanDuck());
     EXPECT_EQ(runner->DeterministicDuckRemaining(), 0);
+}
+
+/// Flat ground, found from anywhere above it; it jumps where the other changes lanes.
+class GroundedRunner : public SlicedRunner {
+public:
+    using AbstractCharacterPathKinematics::TryGetRunnerPathGroundProbe;
+    bool TryGetRunnerPathGroundProbe(float worldZ, float& groundY, bool& groundIsHole) override {
+        groundY = GroundY;
+        groundIsHole = worldZ >= HoleFrom;
+        return true;
+    }
+
+    GroundedRunner() { JumpsInstead = true; }
+
+    float GroundY = 0;
+    float HoleFrom = 1000;
+};
+
+TEST_F(DeterministicSlicingTest, AJumpArcPassesTheSameHeightsAtTheSamePlacesAndLandsWhereItSaysWhateverTheFrames) {
+    const auto run = [&](const std::vector<float>& frames) {
+        const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<GroundedRunner>();
+        runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);
+        runner->Block = Block.Get();
+        runner->CurrentSpeed = 10;
+        std::optional<float> predicted;
+        for (int frame = 0; runner->WorldSpacePosition.z < 40 - 0.001f && frame < 10000; ++frame) {
+            runner->Frame(frames[frame % frames.size()]);
+            if (runner->IsInAJump() && !predicted) {
+                predicted = runner->TryGetRunnerPathJumpLandingPathDistance();
+                if (predicted) *predicted += runner->CurrentLanePosition.z;
+            }
+        }
+        return std::tuple(runner, predicted);
+    };
+    const auto [reference, predicted] = run({1 / 60.0f});
+    // The default jump from 10, 2 high and 0.5 s up at 10 units a second, lands once it is down to 0.25 above the
+    // ground: its height is 8t - 8t^2.
+    ASSERT_TRUE(predicted);
+    EXPECT_NEAR(*predicted, 10 + 10 * (1 + std::sqrt(1 - 1 / 8.0f)) / 2, 0.25f / 4096 + 1e-4f);
+    EXPECT_EQ(std::ranges::count(reference->Slices, Reason::JumpLand, &SlicedRunner::Slice::Why), 1);
+    EXPECT_FALSE(reference->IsDeterministicJumpArcActive());
+    for (const auto& frames : std::vector<std::vector<float>>{{1 / 7.0f}, {5.0f}}) {
+        const auto [trace, landing] = run(frames);
+        ASSERT_EQ(trace->Slices.size(), reference->Slices.size());
+        for (size_t i = 0; i < trace->Slices.size(); ++i) EXPECT_EQ(trace->Slices[i], reference->Slices[i]) << i;
+        EXPECT_EQ(landing, predicted);
+    }
+}
+
+TEST_F(DeterministicSlicingTest, ArcsPredictTheirHeightsAndTellTheRegimeOfTheJump) {
+    const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<GroundedRunner>();
+    runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);
+    runner->CurrentSpeed = 10;
+    EXPECT_EQ(runner->GetRunnerPathJumpRegime(runner->InitialJumpSpeed * 1.05f), RunnerPathJumpRegime::Normal);
+    EXPECT_EQ(runner->GetRunnerPathJumpRegime(runner->InitialJumpSpeed * 1.0501f), RunnerPathJumpRegime::Boosted);
+
+    runner->RunWithRunnerPathDeterministicKinematics(
+        [&] { runner->Jump(runner->InitialJumpSpeed * 1.2f, false, true); });
+    EXPECT_EQ(runner->RunnerPathActiveJumpRegime(), RunnerPathJumpRegime::Boosted);
+    EXPECT_TRUE(runner->IsDeterministicJumpArcActive());
+    // No policy on the block and no bucket pending: the launch has no bucket.
+    EXPECT_FALSE(runner->TryGetRunnerPathDeterministicJumpArcLaunchProgressBucket());
+
+    float y = 0, v = 0;
+    ASSERT_TRUE(runner->TryGetRunnerPathPredictedWorldY(5, y, v));
+    const float t = 0.5f, launch = runner->InitialJumpSpeed * 1.2f;
+    EXPECT_NEAR(y, t * (launch + runner->Gravity * t / 2), 1e-4f);
+    EXPECT_NEAR(v, launch + runner->Gravity * t, 1e-4f);
+
+    // Ground 0.25 below a standing runner counts as a landing; a little more does not.
+    runner->ResetJump();
+    runner->GroundY = -0.25f;
+    RunnerPathLandingPrediction prediction;
+    ASSERT_TRUE(runner->TryGetRunnerPathLandingPrediction(0, prediction));
+    EXPECT_TRUE(prediction.WillLand);
+    runner->GroundY = -0.2501f;
+    ASSERT_TRUE(runner->TryGetRunnerPathLandingPrediction(0, prediction));
+    EXPECT_FALSE(prediction.WillLand);
+    runner->GroundY = 0;
+    runner->HoleFrom = -1;
+    ASSERT_TRUE(runner->TryGetRunnerPathLandingPrediction(0, prediction));
+    EXPECT_FALSE(prediction.WillLand);
+    EXPECT_TRUE(prediction.GroundIsHole);
+
+    // A fall from 5 follows its arc by distance: after 5 units at 10, 0.5 s, it has come down 2.5.
+    runner->WorldSpacePosition.y = 5;
+    runner->RunWithRunnerPathDeterministicKinematics([&] { runner->ApplyFall(); });
+    EXPECT_TRUE(runner->IsDeterministicFallArcActive());
+    ASSERT_TRUE(runner->TryGetRunnerPathPredictedWorldY(5, y, v));
+    EXPECT_NEAR(y, 2.5f, 1e-4f);
+    EXPECT_NEAR(v, -10, 1e-4f);
+    runner->SetRunnerPathDeterministicKinematicsEnabled(false);
+    EXPECT_FALSE(runner->IsDeterministicFallArcActive());
 }
 
 } // namespace

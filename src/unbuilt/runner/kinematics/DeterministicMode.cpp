@@ -7,10 +7,6 @@ namespace Korvalen::Brisklane {
 
 // Without arcs, ground contact kinds or pending pads, a policy-driven runner jumps, lands and bounces as a free one.
 
-void AbstractCharacterPathKinematics::StartDeterministicJumpArc(std::string_view) {}
-void AbstractCharacterPathKinematics::ClearDeterministicJumpArc(std::string_view) {}
-void AbstractCharacterPathKinematics::ClearRunnerPathDeterministicFallArc(std::string_view) {}
-void AbstractCharacterPathKinematics::SetRunnerPathJumpRegime(std::optional<float>) {}
 void AbstractCharacterPathKinematics::ResetRunnerPathGroundContactKind() {}
 void AbstractCharacterPathKinematics::ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad*) {}
 void AbstractCharacterPathKinematics::ClearPendingRunnerPathBouncyPadBounce(const BouncyPad*) {}
@@ -24,22 +20,7 @@ std::optional<float> AbstractCharacterPathKinematics::TryGetPendingRunnerPathBou
 bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*&, float&) {
     return false;
 }
-std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathJumpLandingPathDistance() {
-    return {};
-}
 
-bool AbstractCharacterPathKinematics::TryUpdateDeterministicJumpArcPosition() {
-    return false;
-}
-std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicJumpWorldY() const {
-    return {};
-}
-std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicCurrentJumpSupportLanding() {
-    return {};
-}
-void AbstractCharacterPathKinematics::ApplyRunnerPathFreeFallGravity(float deltaTime) {
-    ApplyRegularFreeFallGravity(deltaTime);
-}
 bool AbstractCharacterPathKinematics::CanStartRunnerPathDeterministicJumpFromCurrentGround() const {
     return IsOnGround && !AnimateJump;
 }
