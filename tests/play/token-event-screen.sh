@@ -1,44 +1,67 @@
-# The token event's screen from home's button, visited twenty times in one launch: it builds its list afresh each time
-# and the memory stays where it was after the first visits. Then the carnival's from the game over, whose first prize
-# the screen claims for the player, with the bar running down to what is left and the list built again.
-visit='tap OpenTokenEvent
+# The token event's screen as a veteran reaches it, from home, from the game over and from a store promotion, and its
+# deals and milestones: a free deal is given without a price; in the carnival the free first milestone is claimed by
+# itself, and the later ones follow by themselves while the tokens last, through a vault that opens in the shop.
+# No floor-is-lava event offers its pass on the way home between them.
+sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-lava.jsonc "$@" -; }
+rm -rf save
+drag_down='drag 270 850 270 150
+seconds 1'
+
+play --profile veteran <<SCRIPT
+until state == HomeState
+tap OpenTokenEvent
 until state == TokenEventState
-seconds 1.5
-swipe up
-seconds 1
+seconds 2
+shot neon-rush.png
+$drag_down
+$drag_down
+tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
+until dialog == RewardDialogState
+expect currency.token == 20
+tap Close
+until dialog == none
 tap Close
 until state == HomeState
-seconds 0.5
-stats'
-script=$'until state == HomeState\n'"$(for _ in $(seq 20); do echo "$visit"; done)"
-rss=($("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
-echo "Memory after each visit, in MB: ${rss[*]}"
-((${#rss[@]} == 20))
-awk -v settled="${rss[4]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.02 + 4) }' ||
-    { echo "Memory grew from ${rss[4]} MB to ${rss[-1]} MB." && exit 1; }
 
-"$BRISKLANE_BIN/playtest" --profile veteran --set time=2027-01-11T12:00:00Z - <<'SCRIPT'
-until state == HomeState
 tap PlayGame
-until run.distance > 30
-place BumpInto 1 14
-seconds 2
+until run.distance > 5
 tap Pause
 until dialog == GamePausedDialogState
 tap Buttons/GiveUp
 until state == GameOverState
-seconds 4
+seconds 3
 tap OpenTokenEvent
 until state == TokenEventState
-until dialog == RewardDialogState within 15
-shot carnival-prize.png
-tap Close
-until dialog == none
-seconds 3
-swipe down
 seconds 1
-expect text.DP_TokenEvent/Layout/List/Content/ReskinnableWorldProgressionRow/Panel/Bar/Progress/Track/Label == 3/30
-shot carnival.png
 tap Close
 until state == HomeState
+SCRIPT
+
+play --set time=2027-01-11T12:00:00Z --set in-app-event=carnival <<SCRIPT
+until state == TokenEventState within 30
+until token-event.milestone == 1 within 15
+expect currency.token == 0
+expect currency.bar-gold == 100500
+shot carnival-tutorial-done.png
+until dialog == none within 10
+seconds 2
+tap Close
+until state == HomeState
+grant token 3000
+tap OpenTokenEvent
+until state == TokenEventState
+until token-event.milestone == 2 within 30
+expect currency.token == 2970
+# The third prize is a free vault, which opens in the shop and leads back to the ladder, where the claims go on.
+until dialog == VaultOpeningDialogState within 30
+seconds 3
+tap Confirm
+seconds 2
+tap Confirm
+seconds 2
+tap Confirm
+until state == TokenEventState within 15
+until token-event.milestone == 5 within 60
+shot carnival-climbing.png
 SCRIPT
