@@ -60,7 +60,7 @@ void FloorIsLavaRun::OnSettle(RunnerState& state, RunnerStateData&) const {
 
 void FloorIsLavaRun::PayCollected(RunnerManager& runs, bool isSettling) const {
     runs.GiveEarnedGoldBars();
-    runs.GiveLavaTokens(isSettling);
+    runs.TryGiveLavaTokens(isSettling);
 }
 
 } // namespace Korvalen::Brisklane
