@@ -1,5 +1,7 @@
-# options: --profile veteran
 # After two days of play, coming home offers to remove the ads, and the offer sells it.
+# It runs with no floor-is-lava event, whose pass would be offered in the ads' place.
+sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<'SCRIPT'
 until state == HomeState
 seconds 2
 clock +1d
@@ -22,3 +24,4 @@ tap Accept
 until dialog == RewardDialogState
 expect ads == no
 until dialog == none within 5
+SCRIPT
