@@ -2,6 +2,7 @@
 # until the first yard is built, and a restart that finds it all. The game is closed and started again between steps,
 # as a player would. Every wait is on a state or a key, so content may change. This is the desktop's store group;
 # first-hour-phone.sh plays it in a phone's.
+source "$(dirname "${BASH_SOURCE[0]}")/support/new-player.bash"
 play() { "$BRISKLANE_BIN/playtest" --data save --set store-group="$group" "$@" -; }
 # Prints a key as the game has it now: "value KEY".
 value() { play <<<$'until state == HomeState\nprint '"$1" | sed -n "s/^$1=//p"; }
@@ -72,53 +73,9 @@ for group in ${STORE_GROUPS:-googleplaypc}; do
     rm -rf save
     echo "== $group"
 
-    play <<'SCRIPT'
-until state == HomeState
-expect tutorial.RunTutorial == open
-tap PlayGame
-until state == RunnerState
-until hand == shown
-expect run.distance < 70
-swipe left
-until run.lane == 1 within 3
-until hand == shown
-swipe up
-until run.height > 1 within 1
-autoplay 25
-until state == GameOverState within 120
-expect tutorial.RunTutorial == done
-until hand == shown within 20
-tap Build
-until state == YardUpgradeState
-until hand == shown
-tap Upgrade
-until tutorial.GameOverBuilderTutorial == done
-until hand == shown
-tap Close
-until state == HomeState
-SCRIPT
+    play <<<"$new_player_first_run"
 
-    play <<'SCRIPT'
-until state == HomeState
-expect yard.yard_orrin == 2
-tap PlayGame
-until state == RunnerState
-autoplay 60
-until state == GameOverState within 200
-until hand == shown within 20
-tap Vault
-until state == ShopState
-until hand == shown
-tap Crack
-until hand == shown
-tap OpenNow
-until dialog == VaultOpeningDialogState within 10
-tap Confirm
-tap Confirm
-tap Confirm
-until currency.diamond == 5
-until tutorial.VaultTutorial == done
-SCRIPT
+    play <<<"$new_player_first_vault"
 
     play <<'SCRIPT'
 until state == HomeState
