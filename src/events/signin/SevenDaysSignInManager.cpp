@@ -48,7 +48,7 @@ void SevenDaysSignInManager::OnGridUpdate(const Config::GameBackendConfiguration
 
 std::shared_ptr<BaseLiveOpsEventConfig> SevenDaysSignInManager::GetNewConfig() {
     const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
-    _backendConfig = entries ? std::optional(*entries) : std::nullopt;
+    _backendConfig = entries ? std::make_shared<Entries>(*entries) : nullptr;
     // An update without sign-in events leaves the running one until it ends.
     if (!_backendConfig || _backendConfig->empty()) return nullptr;
     std::shared_ptr<SevenDaysSignInConfig> next = FindNextValidConfig();

@@ -73,7 +73,8 @@ private:
     void TryUpdateDayCount();
 
     bool _isEnabled = false;
-    std::optional<std::vector<Config::SevenDaysSignInBackendConfig>> _backendConfig;
+    /// Shared so that this header can leave the record incomplete.
+    std::shared_ptr<std::vector<Config::SevenDaysSignInBackendConfig>> _backendConfig;
     std::shared_ptr<SevenDaysSignInConfig> _config;
     std::optional<SevenDaysSignInEventState> _eventState;
     DateTime _initTime;

@@ -76,10 +76,24 @@ seconds 3
 shot 12-shop-after-vault.png
 SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
-# A veteran: home and its dialogs, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
+# A veteran: home and its dialogs, the seven-day calendar, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
 until state == HomeState
 seconds 2
 shot 20-home.png
+tap SignIn
+until state == SevenDaysSignInState
+seconds 2
+shot 20a-sign-in.png
+tap SignIn
+until dialog == RewardDialogState
+seconds 1
+shot 20b-sign-in-reward.png
+until dialog == none within 8
+seconds 1
+shot 20c-sign-in-collected.png
+tap Close
+until state == HomeState
+seconds 1
 tap Missions
 seconds 2
 shot 21-missions.png
@@ -224,6 +238,10 @@ until dialog == none
 tap Close
 until state == HomeState
 seconds 2
+# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
+seconds 1
 # The prize chest in the yard.
 tap $((width * 815 / 1000)) $((height * 656 / 1000))
 until paused == true
@@ -279,6 +297,10 @@ shot 63-shop-offline.png
 tap Close
 until state == HomeState
 seconds 2
+# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
+seconds 1
 tap PlayGame
 until dialog == SaveMeDialogState within 90
 seconds 1
