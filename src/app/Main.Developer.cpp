@@ -11,6 +11,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "promo/ads/VideoAdManager.h"
 #include "runner/GameController.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/audio/GameAudioEventManager.h"
@@ -72,6 +73,10 @@ void Main::DynamicStateTest() {
 void Main::ToggleFPS() {
     FpsController::SetShowFpsPing(!FpsController::ShowFpsPing());
     if (BuildStoreFeatures::IsUIEnabled()) BuildStoreFeatures::SetFPSEnabled(FpsController::ShowFpsPing());
+}
+
+void Main::ToggleAutocompleteAds() {
+    Enterprise::VideoAdManager::AutocompleteVideo() = !Enterprise::VideoAdManager::AutocompleteVideo();
 }
 
 void Main::AssetAnimationDBG() {

@@ -12,6 +12,7 @@
 #include "data/modes/MissionConfig.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
+#include "devmenu/DebugHelper.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "events/RunnerReskinManager.h"
@@ -110,6 +111,9 @@ void StartPerformanceChecks() {
     PerformanceChecker::SetTimer("Time to fun");
 }
 
+/// Where a developer's logs go.
+constexpr const char* SupportEmailAddress = "support@brisklane.example";
+
 } // namespace
 
 Engine::Task<> Main::Init() {
@@ -121,6 +125,7 @@ Engine::Task<> Main::Init() {
 
     GameTime::SetConstantStartTime();
     StartPerformanceChecks();
+    DebugHelper::State().LogsRecipientEmail = SupportEmailAddress;
     Preferences = &UserPrefs::Preferences();
     co_await NextFrame();
     co_await PrepareCaches();

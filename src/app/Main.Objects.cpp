@@ -39,6 +39,7 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
+#include "devmenu/DebugHelper.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
@@ -399,6 +400,14 @@ void Main::ProvideSharedData() {
 void Main::ApplyProperties() {
     ProvideSharedData();
     BqLogger::SetTrackingManager(TrackingManager);
+    DebugHelper::Registry& debug = DebugHelper::State();
+    debug.EmailPlugin = NativePlatformContext::EmailPlugin().Get();
+    debug.YardManager = YardManager.Get();
+    debug.CustomizationsManager = CustomizationsManager.Get();
+    debug.TutorialManager = TutorialManager.Get();
+    debug.MissionManager = MissionManager.Get();
+    debug.TokenEventManager = TokenEventManager.Get();
+    debug.AppSession = AppSession.Get();
     for (const OwnedManager& manager : _managers) manager.InjectServices();
     Inject(_services, *MainBreakdownHelper->Features->GameAudioEventMng);
 

@@ -16,7 +16,10 @@
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
+#include "devmenu/DebugHelper.h"
+#include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -25,6 +28,7 @@
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/util/Assert.h"
+#include "foundation/util/BuildConfig.h"
 #include "media/audio/AudioEventManager.h"
 #include "meta/collection/AssetBundleManager.h"
 #include "meta/collection/Character3DManager.h"
@@ -91,7 +95,21 @@ AnimationPreloadConfig* Main::AnimationPreloadConfig() const {
 
 void Main::StartApp() {
     Started = true;
+    TellOfDamagedSave();
     OnAppStart();
+    if constexpr (BuildConfig::IsDevel) {
+        if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
+    }
+}
+
+void Main::TellOfDamagedSave() {
+    const auto& damage = PersistenceManager->Damage();
+    if (!damage) return;
+    // Queued with the rewards, so that it waits for a screen that has room for it.
+    if (damage->IsWhole)
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->DamagedSaveDialogState, {}});
+    else
+        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
 }
 
 void Main::OnAppStart() {
@@ -107,7 +125,11 @@ void Main::OnFrame() {
     HandleBackKey();
     LifecycleEventHandler::TriggerOnUpdateActions();
     ResolutionDetectionSystem::OnUpdate();
-    MainBreakdownHelper->Run->MainTouchController->OnUpdate();
+    // The open developer menu takes every touch, so that a drag on its list does not also steer the game.
+    if (DebugHelper::IsDebugPanelOpen())
+        MainBreakdownHelper->Run->MainTouchController->ClearTouches();
+    else
+        MainBreakdownHelper->Run->MainTouchController->OnUpdate();
     MainKeyboardController->OnUpdate();
     Character3DManager->OnUpdate();
     Animation::AssetManager::Update();
@@ -166,6 +188,8 @@ void Main::OnAppResume() {
 }
 
 void Main::OnBackPress() {
+    // The open developer menu takes the back key for itself.
+    if (DebugHelper::IsDebugPanelOpen()) return;
     if (NewsStateManager->IsActive())
         NewsStateManager->OnBackPress();
     else if (DialogStateManager->IsActive())

@@ -137,6 +137,8 @@ public:
     /// At home only.
     void DynamicStateTest();
     void ToggleFPS();
+    /// Flips whether rewarded videos complete at once.
+    void ToggleAutocompleteAds();
     /// Flips the selected character's animation diagnostics between none and detailed.
     void AssetAnimationDBG();
     void DisableDbg();
@@ -193,6 +195,8 @@ private:
     void BlockFirstInputs();
     void OnBackPress() override;
     void OnAppStart() override;
+    /// A save that was found damaged at launch is the first thing that the player hears of.
+    void TellOfDamagedSave();
     void OnPaused() override;
     void OnAppResume() override;
 

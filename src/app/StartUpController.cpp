@@ -40,8 +40,8 @@ constexpr int MaxProgressBarFrameCount = 300;
 constexpr float ProgressOnStart = 0.2f;
 constexpr const char* OverriddenLanguagePref = "LocalizationManager.OverriddenLanguage";
 
-constexpr std::string_view SupportedLocalizationLanguageCodes[] = {"en", "zh", "zh-hant", "ru", "es", "pt", "ar",
-                                                                   "tr", "fr", "de",      "it", "ko", "ja", "vi"};
+constexpr std::string_view SupportedLanguageCodes[] = {"en", "zh", "zh-hant", "ru", "es", "pt", "ar",
+                                                       "tr", "fr", "de",      "it", "ko", "ja", "vi"};
 constexpr std::string_view ScenesToLoad[] = {"Main", "Runner", "Home", "DynamicTemplate"};
 
 void SetSplashScreenProgress(float progress) {
@@ -56,6 +56,10 @@ bool StartUpController::IsStartupScene(std::string_view sceneName) {
     return std::ranges::count(ScenesToLoad, sceneName) > 0;
 }
 
+std::span<const std::string_view> StartUpController::SupportedLocalizationLanguageCodes() {
+    return SupportedLanguageCodes;
+}
+
 std::string StartUpController::ParseLocalizationLanguage(std::string_view rawCode) {
     const std::string code = Engine::ToLower(Engine::Trim(rawCode));
     if (code == "zh-simp") return "zh";
@@ -64,7 +68,7 @@ std::string StartUpController::ParseLocalizationLanguage(std::string_view rawCod
 }
 
 bool StartUpController::IsSupportedLocalizationLanguage(std::string_view code) {
-    return std::ranges::count(SupportedLocalizationLanguageCodes, code) > 0;
+    return std::ranges::count(SupportedLanguageCodes, code) > 0;
 }
 
 std::string StartUpController::GetSupportedLocalizationLanguageOrDefault(std::string_view rawCode) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/core/time/Stopwatch.h"
 #include "foundation/util/ActiveComponent.h"
 
@@ -16,6 +19,8 @@ public:
 
     static std::string ParseLocalizationLanguage(std::string_view rawCode);
     static bool IsSupportedLocalizationLanguage(std::string_view code);
+    /// In the order that the developer menu offers them.
+    static std::span<const std::string_view> SupportedLocalizationLanguageCodes();
     /// English for a language that the game lacks.
     static std::string GetSupportedLocalizationLanguageOrDefault(std::string_view rawCode);
     /// Forgets the player's choice of language if the game no longer has it.

@@ -1,6 +1,8 @@
 #include "desktop/Launch.h"
 
+#include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
+#include "devmenu/DebugHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentRoots.h"
 #include "engine/core/Application.h"
@@ -51,6 +53,8 @@ const Setting Notch("notch", "0", "Pixels that a notch covers at the top of the 
 const Setting Network("network", "on", "Whether the device has a network", &Setting::OnOff);
 const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's");
 const Setting Scene("scene", "StartUp", "The first scene; empty for none");
+const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
+                            &Setting::OnOff);
 const Setting ContentHost("content-host", "https://content.brisklane.example/",
                           "Pictures at this address come from content/Web, not a server; empty fetches them all");
 
@@ -81,9 +85,13 @@ void ApplyDeviceSettings() {
     Application::SetSystemLanguage(Language.Value());
     Http::SetOnline(Network.IsOn());
     Brisklane::WebImageHelper::SetLocalSource(&ServeFromContent);
+    Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
 }
 
 void StartGame() {
+    ClaimDataFolder();
+    if (!Scene.Value().empty() && !Assets::Exists("Scenes/" + Scene.Value()))
+        throw ArgumentError("The setting scene names no scene of the game: \"{}\"", Scene.Value());
     Application::Start(Scene.Value());
 }
 

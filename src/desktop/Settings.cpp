@@ -51,7 +51,8 @@ std::string Setting::WebUrl(std::string_view value) {
 }
 
 std::string Setting::ExistingFile(std::string_view value) {
-    return value.empty() || Engine::Files::Exists(value) ? "" : "must name a file that exists";
+    std::error_code error;
+    return value.empty() || std::filesystem::is_regular_file(value, error) ? "" : "must name a file that exists";
 }
 
 Setting::Setting(std::string key, std::string defaultValue, std::string help, Check check)
@@ -103,7 +104,10 @@ void Settings::Assign(std::string_view assignment) {
 }
 
 void Settings::Load(const std::filesystem::path& file) {
-    std::istringstream lines(Engine::Files::ReadText(file).value_or(""));
+    std::string text = Engine::Files::ReadText(file).value_or("");
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string_view text = Engine::Trim(line);

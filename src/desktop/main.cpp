@@ -1,4 +1,5 @@
 #include "desktop/CommandLine.h"
+#include "desktop/DataFolder.h"
 #include "desktop/Launch.h"
 #include "desktop/Settings.h"
 #include "desktop/WindowLoop.h"
@@ -99,6 +100,7 @@ bool Prepare(const Options& options) {
     for (const std::string& assignment : options.Assignments) Settings::Assign(assignment);
     ApplyDeviceSettings();
     Engine::Files::SetDataFolder(options.DataFolder);
+    ClaimDataFolder();
     return true;
 }
 

@@ -51,6 +51,8 @@ void BrskDialogStateManager::CreateStates() {
     Create(VideoGalleryDialogState);
     Create(NoInternetConnectionDialogState);
     Create(FreeVaultNoInternetConnectionDialogState);
+    Create(DamagedSaveDialogState);
+    Create(PartlyDamagedSaveDialogState);
     Create(NoVideoFillDialogState);
     Create(NoCurrencyDialogState);
     Create(InfoDialogState);

@@ -21,6 +21,8 @@ class ExtractionRulesDialogState;
 class FloorIsLavaEventFinishedDialogState;
 class FloorIsLavaPassUnlockedDialogState;
 class FreeVaultNoInternetConnectionDialogState;
+class DamagedSaveDialogState;
+class PartlyDamagedSaveDialogState;
 class GamePausedDialogState;
 class InfoDialogState;
 class InterstitialDialogState;
@@ -67,6 +69,8 @@ struct DialogStates {
     Dep<Brisklane::VideoGalleryDialogState> VideoGalleryDialogState;
     Dep<Brisklane::NoInternetConnectionDialogState> NoInternetConnectionDialogState;
     Dep<Brisklane::FreeVaultNoInternetConnectionDialogState> FreeVaultNoInternetConnectionDialogState;
+    Dep<Brisklane::DamagedSaveDialogState> DamagedSaveDialogState;
+    Dep<Brisklane::PartlyDamagedSaveDialogState> PartlyDamagedSaveDialogState;
     Dep<Brisklane::NoVideoFillDialogState> NoVideoFillDialogState;
     Dep<Brisklane::NoCurrencyDialogState> NoCurrencyDialogState;
     Dep<Brisklane::InfoDialogState> InfoDialogState;

@@ -11,6 +11,8 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 void AdjustmentManager::Init() {
@@ -40,7 +42,7 @@ void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount
     if (currencyId == BrskCurrencyManager::TokenCurrencyId)
         PurchaseHelper->GiveAdjustedTokens(amount);
     else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
-        VaultManager->AdjustPremiumVaultCount(amount);
+        VaultManager->AdjustPremiumVaultCount(std::max(amount, -VaultManager->PendingPremiumVaultCount()));
     else if (!PurchaseHelper->GiveAdjustedCurrency(currencyId, amount))
         throw Engine::ArgumentError("There is no such currency");
 }

@@ -3,6 +3,7 @@
 #include "data/run/RunnerConfiguration.h"
 #include "engine/core/math/Random.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/world/CheckpointConfig.h"
 
 #include <ranges>
@@ -22,7 +23,7 @@ int HeldBackRewards(const RunnerStateData& run) {
 
 bool CheckpointRewardController::CanSpawnCheckpoint() const {
     const RunnerStateData& run = *_gameController->RunnerStateData;
-    if (run.Mode == RunnerMode::FloorIsLava || run.Mode == RunnerMode::Extraction) return false;
+    if (!run.RunMode->HasCheckpointRewards()) return false;
 
     const CheckpointConfig& config = Need(_gameController->RunnerConfiguration->CheckpointConfig);
     const int block = _gameController->LastLoadedLevelBlockIndex;

@@ -17,6 +17,8 @@ public:
     WorldConfig* StartWorld(const RunnerManager& runs) const override { return YardWorld(runs); }
     IntroType Intro() const override { return IntroType::Short; }
     bool IsEndless() const override { return true; }
+    bool HasVanAndCheckpoints() const override { return true; }
+    bool ShowsHelmet() const override { return true; }
     void GiveUp(GamePausedDialogState& pause) const override;
     RunHud Hud() const override { return {.Score = true, .EventTokens = true}; }
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;

@@ -5,6 +5,7 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "events/lava/FloorIsLavaRun.h"
+#include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaRun.h"
 #include "modes/contest/ContestRuns.h"
 #include "modes/extraction/ExtractionRun.h"
@@ -48,6 +49,10 @@ const RunMode& RunMode::Of(RunnerMode kind) {
 
 void RunMode::Play(BaseHomeState&, bool) const {
     throw Engine::NotSupportedError("mode: {}", Engine::EnumName(_kind));
+}
+
+BaseGameState* RunMode::Lobby(const BaseHomeState&) const {
+    throw Engine::InvalidOperationError("{} has no lobby", Engine::EnumName(_kind));
 }
 
 IntroType RunMode::Intro() const {
@@ -106,6 +111,10 @@ BaseDialogState* RunMode::PauseDialog(const RunnerState& state) const {
 
 void RunMode::PayCollected(RunnerManager& runs, bool) const {
     runs.GiveEarnedGoldBars();
+}
+
+std::string RunMode::PlayerName(const RunnerManager& runs) const {
+    return runs.CharacterManager->GetMultiplayerNickname();
 }
 
 void RunMode::PayResult(RunnerManager& runs) const {

@@ -2,6 +2,8 @@
 
 #include "data/run/RunnerMode.h"
 
+#include <string>
+
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
@@ -59,6 +61,8 @@ public:
     // Home
     /// Leaves home for a run of this kind, or for what comes before one (a lobby, a stage map).
     virtual void Play(BaseHomeState& home, bool restart) const;
+    /// The lobby in which the player chooses what to start with. Throws for a kind that has none.
+    virtual BaseGameState* Lobby(const BaseHomeState& home) const;
 
     // Preparing the run's record
     virtual WorldConfig* StartWorld(const RunnerManager& runs) const = 0;
@@ -68,7 +72,7 @@ public:
     virtual bool IsUnattended() const { return false; }
     /// Counts in the player's number of runs.
     virtual bool CountsAsRun() const { return true; }
-    /// Missions, head starts, the speed personalisation and side worlds belong to the endless run.
+    /// Missions, head starts, the speed personalisation, the run's tutorial and side worlds belong to the endless run.
     virtual bool IsEndless() const { return false; }
     virtual bool AllowsBanner() const { return true; }
     /// Fills what the mode adds to the record, after the record has been reset.
@@ -99,6 +103,22 @@ public:
     /// The runner is boosted and bumped instead of crashing, and runs for a finish line.
     virtual bool IsRaceLike() const { return false; }
     virtual bool HasRaceBots() const { return false; }
+    /// Keeps to the stage that it starts on, with no turns.
+    virtual bool IsOnFixedTrack() const { return false; }
+    /// Opens with the van and has checkpoint stages.
+    virtual bool HasVanAndCheckpoints() const { return false; }
+    /// Every stage owes its checkpoint before the next stage begins.
+    virtual bool HasCheckpointPerStage() const { return false; }
+    /// The checkpoints that pay a reward as the runner passes.
+    virtual bool HasCheckpointRewards() const { return true; }
+    /// Holes are lava: falling in burns, and the crash is a fall into lava.
+    virtual bool IsOverLava() const { return false; }
+    /// The runner's breath runs out unless water and checkpoints refill it.
+    virtual bool DrainsBreath() const { return false; }
+    /// The helmet shows on the runner while it is on.
+    virtual bool ShowsHelmet() const { return false; }
+    /// Whether crossing the finish line with this result is a win, which the line cheers.
+    virtual bool IsWonAtFinishLine(const RunnerStateData& run) const { return false; }
     virtual bool ForbidsTransports(const GameController& game) const { return false; }
     virtual bool StartsTransportsAfterIntro() const { return true; }
     /// The next transition that the world offers.
@@ -110,6 +130,8 @@ public:
     /// True when the mode's own tutorial took the trigger.
     virtual bool TryPauseTutorialOnTrigger(GameController& game) const { return false; }
     virtual void OnCheckpoint(GameController& game) const {}
+    /// A mission's spawn point places the run's loot instead of a mission's item.
+    virtual bool PlacesLootAtMissionPoints() const { return false; }
     virtual void OnFinishLine(GameController& game) const;
     /// Called by the run state each frame, after the controller and the HUD.
     virtual void OnUpdate(RunnerState& state, RunnerStateData& run) const {}
@@ -129,6 +151,10 @@ public:
 
     // Crash and continue
     virtual void OnCrash(GameController& game) const {}
+    /// The camera keeps its height when the runner crashes, as it goes on watching the runner.
+    virtual bool KeepsCameraOnCrash() const { return false; }
+    /// A crash into water splashes.
+    virtual bool SplashesOnFall() const { return true; }
     /// Over lava a continue puts in a fresh block and lifts the runner onto it, instead of clearing the road.
     virtual bool ContinuesOnNewBlock() const { return false; }
     virtual void ClearObstaclesOnSaveMe(GameController& game) const;
@@ -162,6 +188,8 @@ public:
     /// Pays what has been picked up since the last call: when the run is settled, and when the app goes to the
     /// background and may never come back.
     virtual void PayCollected(RunnerManager& runs, bool isSettling) const;
+    /// The name under which the player stands in the results.
+    virtual std::string PlayerName(const RunnerManager& runs) const;
     /// Records the result and pays what it earned.
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.

@@ -80,8 +80,9 @@ TEST_F(NetworkTest, ACouponIsRedeemedOnceAndOnlyWithItsOwnSignature) {
     };
     EXPECT_THROW(redeem(BackendSettings::ForPlayerState(), "WELCOME"), HttpCallException);
     EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "OTHER"), R"({"responseCode":404})");
-    EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "WELCOME"), R"({"responseCode":200,"pRs":[{"a":10}]})");
-    EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "WELCOME"), R"({"responseCode":400})");
+    // A player who asks again, whose first answer may have been lost, is told the same.
+    for (int ask = 0; ask < 2; ++ask)
+        EXPECT_EQ(redeem(BackendSettings::ForCoupons(), "WELCOME"), R"({"responseCode":200,"pRs":[{"a":10}]})");
 }
 
 TEST_F(NetworkTest, ADownloadIsCachedAndExpiresAWeekAfterItsLastUse) {

@@ -64,16 +64,44 @@ TEST_F(PersistenceTest, TheRecordSurvivesAKill) {
     EXPECT_EQ(user->MinutesSpentInApp, 15);
 }
 
-TEST_F(PersistenceTest, AnUnreadableRecordIsKeptAndReported) {
-    const std::string broken = R"({"gBB":"plenty","hS":9000})";
+TEST_F(PersistenceTest, ARecordThatHoldsNothingUsableIsKeptReportedAndToldOf) {
+    for (const char* broken : {"null", "{}", "", "[1]", R"({"hS":)"}) {
+        SCOPED_TRACE(broken);
+        Relaunch();
+        Reports.clear();
+        Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
+
+        EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
+        ASSERT_TRUE(Persistence().Damage());
+        EXPECT_TRUE(Persistence().Damage()->IsWhole);
+        EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+        EXPECT_EQ(Preferences(PersistenceManagerBase::StoreName).GetString(Persistence().Damage()->KeptAs), broken);
+    }
+}
+
+TEST_F(PersistenceTest, ABadOrNegativeFieldIsSetBackAndTheRestKept) {
+    const std::string broken = R"({"gBB":"plenty","dB":-4,"hS":9000,"uPD":{"vP":[],"vM":2}})";
     Preferences(PersistenceManagerBase::StoreName).Set("0", broken);
 
-    SaveScore(1, PersistenceType::Disk);
-
-    EXPECT_EQ(Persistence().UserEntity()->GoldBarBalance, 100);
-    EXPECT_THAT(Reports, ElementsAre(HasSubstr("unreadable")));
+    const auto user = Persistence().UserEntity();
+    EXPECT_EQ(user->GoldBarBalance, 100);
+    EXPECT_EQ(user->DynamiteBalance, 0);
+    EXPECT_EQ(user->HighScore, 9000);
+    EXPECT_EQ(user->UserPersonalizationData.VaultsMissed, 2);
+    ASSERT_TRUE(Persistence().Damage());
+    EXPECT_FALSE(Persistence().Damage()->IsWhole);
+    EXPECT_THAT(Persistence().Damage()->Fields, ElementsAre("gBB", "vP", "dB"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("set back (gBB, vP, dB)")));
     EXPECT_THAT(Engine::KeyValueStore(PersistenceManagerBase::StoreName).All(),
                 Contains(testing::Pair(HasSubstr("UnreadableRecord"), broken)));
+
+    // A sound record, and a fresh installation's none, are no damage.
+    SaveScore(1, PersistenceType::Disk);
+    Relaunch();
+    EXPECT_FALSE(Persistence().Damage());
+    Preferences(PersistenceManagerBase::StoreName).Remove("0");
+    Relaunch();
+    EXPECT_FALSE(Persistence().Damage());
 }
 
 TEST_F(PersistenceTest, ASaveIsPostedSignedAndGzipped) {

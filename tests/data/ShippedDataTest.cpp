@@ -60,7 +60,11 @@ TEST_F(ShippedDataTest, EveryPackHasItsOwnIdAndAPrice) {
     EXPECT_TRUE(Packs.IsLavaPass("com.korvalen.brisklane.lava_pass_relic_2"));
     EXPECT_EQ(Packs.FindFromId(Packs.StarterPackZh->Id), nullptr);
     EXPECT_EQ(Packs.StarterPack->CurrencyId(), "starter");
-    EXPECT_EQ(Packs.DynamiteS->AmazonId(), "com.korvalen.brisklane.amazon.dynamite_s");
+    // Amazon sells each pack under its listed id, which the configuration and the prices name.
+    EXPECT_EQ(Packs.DynamiteS->AmazonId(), Packs.DynamiteS->Id);
+    BrskIapPack unnamed;
+    unnamed.Id = "com.korvalen.brisklane.dynamite_s";
+    EXPECT_EQ(unnamed.AmazonId(), "com.korvalen.brisklane.amazon.dynamite_s");
     EXPECT_THROW(Packs.Instantiate(), Engine::Error);
 }
 

@@ -1,4 +1,6 @@
 #include "data/rewards/RewardData.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "events/token/TokenEventProgressBarController.h"
 #include "ui/events/token/MilestoneRewardImage.h"
@@ -46,6 +48,15 @@ TEST_F(TokenProgressBar, AfterAClaimRunsDownFromTheLastSetUpAndCallsBackWhenTheF
     Bar().UpdateProgress(nullptr, CurrencyType::Diamond, RewardType::Currency, 300, 150, [&] { ++calls; });
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(Bar().EnoughTokensToProgress());
+}
+
+TEST_F(TokenProgressBar, TheEventsOwnFillShowsOnlyAsMuchAsTheBar) {
+    Engine::Sprite* fill = Engine::Assets::Load<Engine::Sprite>("UI/Skin/Fill");
+    Bar().Init(nullptr, nullptr, CurrencyType::GoldBar, RewardType::Currency, 25, 100, fill, nullptr, Color(1),
+               Color(0, 0, 0, 1), 500, false);
+    EXPECT_TRUE(IsShown("Bar/Track/Fill/Picture"));
+    EXPECT_FALSE(IsShown("Bar/Track/Fill/Gradient"));
+    EXPECT_FLOAT_EQ(Part<Engine::Image>("Bar/Track/Fill/Picture").FillAmount(), 0.25f);
 }
 
 TEST_F(TokenProgressBar, IsFullOnlyAtItsGoalAndNeverWithAGoalOfNothing) {

@@ -1,9 +1,12 @@
 // The platform's messages to the game's plugins, delivered to a running game. An input's first line picks a handler by
-// its number among those that the game has, or names "OBJECT METHOD"; the rest is the message's text.
+// its number among those that the game has, or names "OBJECT METHOD"; the rest is the message's text. A message that
+// the game cannot use is reported and dropped: any other error that it causes, then or in the frames after it, is a
+// fault.
 #include "Fuzz.h"
 #include "app/BrskGameStateManager.h"
 #include "desktop/Launch.h"
 #include "engine/core/ClassName.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/math/Random.h"
@@ -48,6 +51,17 @@ std::vector<Handler> Handlers() {
     return handlers;
 }
 
+/// What went wrong with the message being delivered, other than a report that it was dropped.
+std::string& Fault() {
+    static std::string fault;
+    return fault;
+}
+
+void Watch(const Engine::LogEntry& entry) {
+    if (entry.Level != Engine::LogLevel::Exception || entry.Message.starts_with("ReportedError: ")) return;
+    if (Fault().empty()) Fault() = entry.Message;
+}
+
 /// Line `index` of the text, or all from there on.
 std::string_view Line(std::string_view text, int index, bool rest = false) {
     for (; index > 0; --index) {
@@ -68,6 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Workers::SetLockstep(true);
     Engine::Clock::Set(Engine::DateTime(2027, 1, 4, 12));
     Engine::Clock::SetZone(Engine::TimeSpan::Zero());
+    Engine::Log::AddListener(&Watch);
     Desktop::ApplyDeviceSettings();
     Desktop::StartGame();
     for (int frame = 0; !IsHome(); ++frame) {
@@ -94,8 +109,12 @@ BRISKLANE_FUZZ(data, size) {
         target = {std::string(head.substr(0, space)),
                   space == std::string_view::npos ? "" : std::string(head.substr(space + 1))};
     }
-    Fuzz::Refusing(
-        [&] { Enterprise::NativePlugin::Deliver(target.Object, target.Method, std::string(Line(text, 1, true))); });
-    Fuzz::Refusing([] { Step(3); });
+    const std::string message(Line(text, 1, true));
+    Enterprise::NativePlugin::Deliver(target.Object, target.Method, message);
+    Step(3);
+    if (!Fault().empty()) {
+        fmt::print(stderr, "{} {} with \"{}\": {}\n", target.Object, target.Method, message, Fault());
+        std::abort();
+    }
     return 0;
 }

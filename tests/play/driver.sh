@@ -25,7 +25,7 @@ fails_with 'no command "dance"' 'dance'
 fails_with 'Too many arguments' 'frames 1 2'
 fails_with 'accepts touches' 'tap PlayGame'
 fails_with 'no way on' 'monkey 70'
-fails_with 'Uncaught' 'frames 5' --set scene=Missing
+fails_with 'names no scene of the game: "Missing"' 'frames 5' --set scene=Missing
 
 rm -rf save shots
 play 'clock +1d\nkill\ndance' --data save

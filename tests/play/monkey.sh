@@ -1,6 +1,7 @@
 # Random input never meets an error or a dead end. Each seed plays a game from a fresh install and one from
-# `veteran`, JOBS games at once; every game is played, and those that failed are listed at the end with the close of
-# their logs (the whole logs stay as monkey-SEED-PROFILE.log). The long form:
+# `veteran`, JOBS games at once, in the next of the store groups that the desktop offers (or of STORE_GROUPS); every
+# game is played, and those that failed are listed at the end with the close of their logs (the whole logs stay as
+# monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
 #   SEEDS=50 GAME_SECONDS=600 JOBS=4 ./test play/monkey
 # and five seeds under the sanitizers: SEEDS=5 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
 seconds=${GAME_SECONDS:-90}
@@ -13,9 +14,13 @@ expect currency.diamond >= 0"
 # the dev build in about 6 s.
 limit=$((seconds * 4 + 300))
 
-# game SEED PROFILE
+read -ra groups <<<"${STORE_GROUPS:-$("$BRISKLANE_BIN/playtest" --help |
+    sed -n 's/^  store-group .*: \(.*\) (default .*/\1/p' | tr -d ,)}"
+((${#groups[@]} > 0))
+
+# game SEED PROFILE GROUP
 game() {
-    local log=monkey-$1-$2.log options=(--seed "$1") status=0
+    local log=monkey-$1-$2-$3.log options=(--seed "$1" --set store-group="$3") status=0
     [[ $2 == fresh ]] || options+=(--profile "$2")
     timeout "$limit" "$BRISKLANE_BIN/playtest" "${options[@]}" - <<<"$script" >"$log" 2>&1 || status=$?
     if ((status == 0)); then
@@ -32,7 +37,7 @@ games=0
 for seed in $(seq "${SEEDS:-3}"); do
     for profile in fresh veteran; do
         ((games < ${JOBS:-1})) || wait -n
-        game "$seed" "$profile" &
+        game "$seed" "$profile" "${groups[(seed - 1) % ${#groups[@]}]}" &
         games=$((games + 1))
     done
 done

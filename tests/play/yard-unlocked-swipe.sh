@@ -8,6 +8,12 @@ until state == HomeState
 skip-tutorials
 add-runs 8
 grant dynamite 55
+# Looked at the running token event once, so that its pop-up does not greet the player on the way home.
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2
+tap Close
+until state == HomeState
 SCRIPT
 
 # The welcome opens about four seconds after home is back; swipes follow each other across that moment.

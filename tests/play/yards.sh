@@ -7,6 +7,12 @@ until state == HomeState
 skip-tutorials
 add-runs 8
 grant dynamite 55
+# Looked at the running token event once, so that its pop-up does not greet the player on the way home.
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2
+tap Close
+until state == HomeState
 grant bar-gold 5000
 SCRIPT
 

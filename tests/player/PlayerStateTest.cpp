@@ -73,8 +73,9 @@ TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {
     EXPECT_EQ(event["p4"].AsInt(), -3);
     EXPECT_EQ(event["p5"].Value(), "yard_nell") << "string literals must reach the game's overload";
     EXPECT_EQ(Events("gift").size(), 1);
+    // A save holds no negative balance: it is read back as 0.
     Launch();
-    EXPECT_EQ(Balance("dynamite"), -3);
+    EXPECT_EQ(Balance("dynamite"), 0);
 }
 
 TEST_F(PlayerStateTest, BadArgumentsChangeNothing) {

@@ -97,5 +97,23 @@ TEST_F(AdsTest, ALoadedVideoShowsOnceAndReportsItsOutcome) {
     EXPECT_EQ(outcomes[0].Provider, "house");
 }
 
+TEST_F(AdsTest, AnAutocompletedVideoRewardsWithoutPlaying) {
+    VideoAdManager videos(Configuration(), *Engine::SceneObject::Create("Executor")->AddComponent<MainExecutor>(),
+                          Plugin);
+    std::vector<VideoAdData> outcomes;
+    videos.VideoClipCompletionCallback = [&](const VideoAdData& outcome) { outcomes.push_back(outcome); };
+    VideoAdManager::AutocompleteVideo() = true;
+
+    Plugin.OnRewardedAdLoaded.Raise();
+    videos.ShowVideoClip();
+    EXPECT_TRUE(outcomes.empty()) << "the outcome comes later, as the plugin's would";
+    Frames(2);
+    EXPECT_EQ(Plugin.VideosShown, 0);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].Result, VideoAdResult::Success);
+    EXPECT_TRUE(outcomes[0].Rewarded);
+    EXPECT_FALSE(videos.VideoReady());
+}
+
 } // namespace
 } // namespace Korvalen

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -48,6 +50,26 @@ TEST(RunModeTest, EachKindHasItsOwnRules) {
         EXPECT_EQ(mode.ShowsSaveMeTutorial(), expected.UsesExtraLives);
         EXPECT_EQ(mode.AllowsBanner(), expected.Kind != RunnerMode::FloorIsLava);
     }
+}
+
+// The kinds for which each question of the course is true; every other kind answers false.
+TEST(RunModeTest, TheCourseOfEachKind) {
+    using enum RunnerMode;
+    const auto kindsWhere = [](bool (RunMode::*question)() const) {
+        std::vector<RunnerMode> kinds;
+        for (const Expected& row : Modes) {
+            if ((RunMode::Of(row.Kind).*question)()) kinds.push_back(row.Kind);
+        }
+        return kinds;
+    };
+    EXPECT_EQ(kindsWhere(&RunMode::IsOnFixedTrack), (std::vector{Race, TimeTrial, Survival, Extraction}));
+    EXPECT_EQ(kindsWhere(&RunMode::HasVanAndCheckpoints), (std::vector{InfiniteRun, FloorIsLava}));
+    EXPECT_EQ(kindsWhere(&RunMode::HasCheckpointRewards),
+              (std::vector{InfiniteRun, Race, TimeTrial, Survival, ObstacleArena, PathTraining}));
+    EXPECT_EQ(kindsWhere(&RunMode::ShowsHelmet), (std::vector{InfiniteRun, FloorIsLava, Extraction}));
+    EXPECT_EQ(kindsWhere(&RunMode::KeepsCameraOnCrash), (std::vector{Survival, FloorIsLava}));
+    EXPECT_EQ(kindsWhere(&RunMode::HasRaceBots), (std::vector{Race}));
+    EXPECT_EQ(kindsWhere(&RunMode::ContinuesWithTickets), (std::vector{ObstacleArena}));
 }
 
 TEST(RunModeTest, AValueThatNamesNoKindIsRefused) {

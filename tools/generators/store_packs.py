@@ -1,6 +1,8 @@
 """Writes the store's catalogue: Data/Packs, Data/IapPacks, and Store/Prices for the desktop's store.
 
 A pack is on sale only while the configuration document lists it under "iapuPacks", which also says what it holds.
+Every store sells a pack under the one product id, Amazon's too, so that one configuration document and one price
+list serve every store group.
 """
 
 import json
@@ -34,6 +36,7 @@ class Catalogue:
         self.prices[product_id] = max(round(price * (100 - discount) / 100), 1) - 0.01
         self.packs[name] = {
             "Id": product_id,
+            "CustomAmazonId": product_id,
             "Type": kind,
             "CurrencyType": currency,
             "IsForMoney": True,

@@ -100,6 +100,11 @@ void LocalBackend::AddCoupon(const std::string& code, std::string rewardsJson) {
     _coupons[code] = Coupon{std::move(rewardsJson), {}};
 }
 
+void LocalBackend::LoseNextCouponAnswer() {
+    std::scoped_lock lock(_mutex);
+    _losesNextCouponAnswer = true;
+}
+
 std::string LocalBackend::PutFile(const std::string& name, std::string contents) {
     std::scoped_lock lock(_mutex);
     _files[name] = std::move(contents);
@@ -139,6 +144,7 @@ void LocalBackend::AddControlRoutes() {
             return Refuse(response, 400, "The body must be an array of reward packs");
         AddCoupon(request.matches[1], request.body);
     });
+    _server->Post("/control/coupon-answer/lost", [this](const Request&, Response&) { LoseNextCouponAnswer(); });
     _server->Get("/control/record/(.+)", [this](const Request& request, Response& response) {
         const auto record = StoredRecord(request.matches[1]);
         if (!record) return Refuse(response, 404, "That user has not saved");
@@ -172,9 +178,13 @@ void LocalBackend::OnCoupon(const Request& request, Response& response) {
     if (found == _coupons.end()) return Reply(response, 404);
     Coupon& coupon = found->second;
     const std::string userId = request.get_param_value("uid");
-    if (std::ranges::count(coupon.RedeemedBy, userId) > 0) return Reply(response, 400);
-
-    coupon.RedeemedBy.push_back(userId);
+    if (std::ranges::count(coupon.RedeemedBy, userId) == 0) coupon.RedeemedBy.push_back(userId);
+    if (std::exchange(_losesNextCouponAnswer, false)) {
+        // Promises a body and ends the connection without it.
+        response.set_content_provider(
+            1, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; }, nullptr);
+        return;
+    }
     Reply(response, 200, "pRs", coupon.Rewards);
 }
 

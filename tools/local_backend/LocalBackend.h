@@ -48,8 +48,12 @@ public:
     void SetConflict(int responseCode, std::string recordJson);
     /// Attaches an adjustment to every accepted save until the game reports that it has been granted.
     void SetAdjustment(std::string adjustmentJson);
-    /// Makes `code` redeemable, once per user, for a JSON array of reward packs.
+    /// Makes `code` redeemable, once per user, for a JSON array of reward packs. A user who asks again gets the same
+    /// answer, since the first may not have reached them.
     void AddCoupon(const std::string& code, std::string rewardsJson);
+    /// The next coupon that is redeemed is redeemed, but the connection breaks before the answer is through, as when an
+    /// answer comes too late.
+    void LoseNextCouponAnswer();
     /// Serves `contents` under /files/NAME and returns that address.
     std::string PutFile(const std::string& name, std::string contents);
 
@@ -84,6 +88,7 @@ private:
     std::map<std::string, std::string> _files;
     std::optional<Conflict> _conflict;
     std::string _adjustment;
+    bool _losesNextCouponAnswer = false;
     std::vector<ReceivedRequest> _requests;
 };
 

@@ -93,6 +93,14 @@ struct ElementLocator : Registered<ElementLocator> {
     Locator Locate;
 };
 
+/// Brings a clipped element whose path ends with `path` into view, as a finger would scroll to it, before `tap` looks
+/// for it; answers whether it moved anything.
+struct Revealer : Registered<Revealer> {
+    explicit Revealer(bool (*reveal)(std::string_view path)) : Registered(this), Reveal(reveal) {}
+
+    bool (*Reveal)(std::string_view path);
+};
+
 /// Tells `monkey` that the player can go on although there is no button, as in a run.
 struct WayOn : Registered<WayOn> {
     explicit WayOn(bool (*isOpen)()) : Registered(this), IsOpen(isOpen) {}

@@ -76,8 +76,13 @@ void RunTap(Session& session, Arguments& arguments) {
 
     const std::string name = arguments.Rest();
     if (name.empty()) throw Failure("There is nothing named to tap.");
-    if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
-        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    // A clipped element is scrolled into view first, as a finger would, and tried in the next frame.
+    const auto reachable = [&] {
+        const bool scrolled =
+            std::ranges::any_of(Revealer::All(), [&](const Revealer* each) { return each->Reveal(name); });
+        return !scrolled && FindTarget(name).has_value();
+    };
+    if (!session.RunUntil(reachable, TapPatienceSeconds)) throw Failure("Nothing called \"{}\" accepts touches.", name);
     session.Tap(WaitUntilAtRest(session, name));
 }
 

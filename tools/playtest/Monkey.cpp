@@ -1,9 +1,12 @@
+#include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/ExitGameDialogState.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
+#include "platform/native/Publishing.h"
 #include "playtest/Extensions.h"
 
 #include <algorithm>
@@ -82,7 +85,17 @@ private:
 
     void PressKey() {
         constexpr Key Keys[] = {Key::Space, Key::Escape, Key::W, Key::A, Key::S, Key::D};
-        _session.Press(PickFrom(Keys));
+        const Key key = PickFrom(Keys);
+        _session.Press(key == Key::Escape && BackQuits() ? Key::Space : key);
+    }
+
+    /// In the Chinese store's build, going back from home ends the game without asking.
+    static bool BackQuits() {
+        const auto states = Brisklane::BrskGameStateManager::Instance();
+        const auto dialogs = Brisklane::BrskDialogStateManager::Instance();
+        const auto* state = states ? states->CurrentState() : nullptr;
+        return Enterprise::Publishing::Group() == Enterprise::StoreGroup::ChinaAndroid && state && dialogs &&
+               ClassNameOf(*state) == "HomeState" && !dialogs->CurrentState();
     }
 
     void LeaveAndReturn() {

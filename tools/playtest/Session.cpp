@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "desktop/DataFolder.h"
 #include "desktop/Launch.h"
 #include "desktop/Settings.h"
 #include "engine/core/Application.h"
@@ -83,6 +84,8 @@ Vector2 FlipY(Vector2 position) {
 Session::Session(const Options& options)
     : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
+    // A script meets the game as a player does, unless it asks for the developer menu.
+    Desktop::Settings::Set("developer-menu", "off");
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
     Random::Seed(options.Seed);
@@ -90,7 +93,9 @@ Session::Session(const Options& options)
     Clock::Set(InitialTime());
     Clock::SetZone(TimeSpan::Zero());
     Desktop::ApplyDeviceSettings();
+    // The profile is made by a launch of its own, which claims the folder while it writes the save.
     if (options.Profile) InstallProfile(*options.Profile);
+    Desktop::ClaimDataFolder();
 
     _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
     Loop::On(Phase::Draw).Add(this, &Session::OnDraw);

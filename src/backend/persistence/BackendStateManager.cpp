@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/net/ThreadedHttpRequest.h"
+#include "foundation/logging/KvLog.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 #include "platform/native/AppPlugin.h"
@@ -101,13 +102,23 @@ void BackendStateManager::OnReply(const UserEntityFormat::Reply& reply) {
     const int code = reply.ResponseCode;
     if (code == RejectedCode || code == RejectedForRemoteDeviceCode) {
         _lastSendingRejected = true;
-        _restoredUserEntity = reply.User;
-        _isFromRemoteDevice = reply.User && code == RejectedForRemoteDeviceCode;
+        _restoredUserEntity = IsFit(reply.User) ? reply.User : nullptr;
+        _isFromRemoteDevice = _restoredUserEntity && code == RejectedForRemoteDeviceCode;
     }
     FinishStateSending();
 
     const bool succeeded = code >= 200 && code <= 299;
     if (succeeded && reply.Adjustment && _adjuster.ApplyAdjustment(*reply.Adjustment)) ApplyPendingAdjustments();
+}
+
+bool BackendStateManager::IsFit(const std::shared_ptr<UserEntity>& record) const {
+    if (!record) return false;
+    const std::string problem = _format.Check(*record);
+    // A record that the game could not play is no restore to offer: it is taken for damaged, and reported.
+    if (!problem.empty())
+        KvLog::Report.NotifyException(
+            Engine::FormatError("The backend's record is damaged, and not offered: {}", problem));
+    return problem.empty();
 }
 
 void BackendStateManager::FinishStateSending() {

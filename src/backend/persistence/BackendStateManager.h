@@ -58,6 +58,7 @@ private:
     Engine::Task<> SendAsync(UpdateQuery query);
     Engine::Task<UserEntityFormat::Reply> Exchange(UpdateQuery query);
     void OnReply(const UserEntityFormat::Reply& reply);
+    bool IsFit(const std::shared_ptr<UserEntity>& record) const;
     void FinishStateSending();
     void ApplyPendingAdjustments();
 

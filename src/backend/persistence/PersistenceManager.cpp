@@ -5,6 +5,9 @@
 #include "backend/persistence/Preferences.h"
 #include "backend/persistence/StoredJson.h"
 #include "backend/timing/AppTiming.h"
+#include "engine/io/KeyValueStore.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/JsonValue.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/util/StringUtils.h"
@@ -12,6 +15,8 @@
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/FrameworkBqEvents.h"
 #include "platform/native/AppPlugin.h"
+
+#include <fmt/ranges.h>
 
 namespace Korvalen::Enterprise {
 namespace {
@@ -78,7 +83,10 @@ void PersistenceManagerBase::MarkStoresInitialized() {
 }
 
 void PersistenceManagerBase::LoadUser() {
-    _userEntity = ParseUserData(_preferences.GetString(_currentUserId));
+    _damage.reset();
+    if (const auto damagedStore = Engine::KeyValueStore::DamagedCopy()) _damage = RecordDamage{.KeptAs = *damagedStore};
+    // A fresh installation has no record; one that is stored but blank is damaged.
+    _userEntity = _preferences.HasKey(_currentUserId) ? ParseUserData(_preferences.GetString(_currentUserId)) : nullptr;
     if (_userEntity)
         _onEntityRestored.Raise(_userEntity);
     else
@@ -86,18 +94,38 @@ void PersistenceManagerBase::LoadUser() {
 }
 
 auto PersistenceManagerBase::ParseUserData(const std::string& text) -> Record {
-    if (!StringUtils::HasText(text)) return nullptr;
     try {
-        return _format.Read(text);
+        if (!StringUtils::HasText(text)) throw Engine::FormatError("The record is blank");
+        const Json::FieldTolerance tolerance;
+        Record record = _format.Read(text);
+        if (!record || Json::Value::Parse(text).Members().empty())
+            throw Engine::FormatError("The record holds nothing: {}", text);
+        std::vector<std::string> badFields = tolerance.BadFields();
+        std::ranges::copy(_format.Mend(*record), std::back_inserter(badFields));
+        if (!badFields.empty()) {
+            const std::string keptAs = KeepDamagedCopy(text);
+            KvLog::Report.NotifyException(Engine::FormatError(
+                "Fields of the player record could not be used and were set back ({}); the record was kept under "
+                "\"{}\"",
+                fmt::join(badFields, ", "), keptAs));
+            _damage = RecordDamage{.IsWhole = false, .KeptAs = keptAs, .Fields = std::move(badFields)};
+        }
+        return record;
     } catch (const Engine::Error& cause) {
-        // Named by its digest, so that a second mishap cannot overwrite the first one's copy.
-        const std::string backupKey = UnreadableRecordPrefix + CryptoUtils::Sha1(text);
-        _preferences.Set(backupKey, text);
-        _preferences.Save();
-        KvLog::Report.NotifyException(Engine::FormatError(
-            "The player record is unreadable and was kept under \"{}\": {}", backupKey, cause.what()));
+        const std::string keptAs = KeepDamagedCopy(text);
+        _damage = RecordDamage{.KeptAs = keptAs};
+        KvLog::Report.NotifyException(
+            Engine::FormatError("The player record is unreadable and was kept under \"{}\": {}", keptAs, cause.what()));
         return nullptr;
     }
+}
+
+std::string PersistenceManagerBase::KeepDamagedCopy(const std::string& text) {
+    // Named by its digest, so that a second mishap cannot overwrite the first one's copy.
+    const std::string backupKey = UnreadableRecordPrefix + CryptoUtils::Sha1(text);
+    _preferences.Set(backupKey, text);
+    _preferences.Save();
+    return backupKey;
 }
 
 auto PersistenceManagerBase::CreateRecord() const -> Record {

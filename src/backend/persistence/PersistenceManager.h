@@ -31,6 +31,16 @@ struct PersistenceServices {
     IPreferences* LocalPreferencesOverride = nullptr;
 };
 
+/// What was wrong with the stored record when the game was launched.
+struct RecordDamage {
+    /// Whether the record was lost, and a new one begun; otherwise only `Fields` were set back to their defaults.
+    bool IsWhole = true;
+    /// Where the damaged copy is kept: a file, or a key of the record's store.
+    std::string KeptAs;
+    /// The keys of the fields that could not be read.
+    std::vector<std::string> Fields;
+};
+
 /// The part of `PersistenceManager` that does not depend on the record type.
 class PersistenceManagerBase : public Engine::Trackable {
 public:
@@ -45,6 +55,9 @@ public:
     ~PersistenceManagerBase() override;
 
     const std::string& CurrentUserId() const { return _currentUserId; }
+    /// What was found wrong with the stored record at launch, which the player is to be told of; none when it was
+    /// sound.
+    const std::optional<RecordDamage>& Damage() const { return _damage; }
 
     /// Always writes the record to the device, and sends it to the backend too when `targets` say so.
     void Save(PersistenceType targets);
@@ -83,6 +96,7 @@ private:
     void MarkStoresInitialized();
     void LoadUser();
     Record ParseUserData(const std::string& text);
+    std::string KeepDamagedCopy(const std::string& text);
 
     std::string StampAndSerialize();
     void SaveInternal(PersistenceType targets, SendingMode mode);
@@ -107,6 +121,7 @@ private:
 
     std::string _currentUserId;
     Record _userEntity;
+    std::optional<RecordDamage> _damage;
     bool _cloudRestoreReady = false;
     DateTime _lastAutomaticBackendSendTimeUtc;
 };

@@ -31,6 +31,10 @@ struct UserEntityFormat {
     std::string (*Write)(const UserEntity& record);
     Record (*Read)(std::string_view json);
     Reply (*ReadReply)(std::string_view json);
+    /// What makes a record from outside unfit to play, such as a negative balance; empty when nothing does.
+    std::string (*Check)(const UserEntity& record);
+    /// Sets back what makes a stored record unfit to play, and gives the keys of those fields.
+    std::vector<std::string> (*Mend)(UserEntity& record);
 
     template <std::derived_from<UserEntity> T>
     static UserEntityFormat Of() {
@@ -43,6 +47,18 @@ struct UserEntityFormat {
                     const auto reply = Json::Deserialize<BackendUserEntity<T>>(json);
                     return Reply{reply.User, reply.ResponseCode, reply.Adjustment};
                 },
+            .Check = [](const UserEntity& record) -> std::string {
+                if constexpr (requires(const T& typed) { typed.Problem(); })
+                    return static_cast<const T&>(record).Problem();
+                else
+                    return {};
+            },
+            .Mend = [](UserEntity& record) -> std::vector<std::string> {
+                if constexpr (requires(T& typed) { typed.ZeroNegatives(); })
+                    return static_cast<T&>(record).ZeroNegatives();
+                else
+                    return {};
+            },
         };
     }
 };

@@ -6,6 +6,7 @@
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/AirplaneController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/camera/CameraShakeController.h"
@@ -159,7 +160,7 @@ void CharacterAnimationController::ShakeCamera() {
 
 void CharacterAnimationController::OnCrash(RunnerMode mode, TransportType usedTransport) {
     CrashMode crashMode = CharacterPathKinematics->CurrentCrashMode;
-    if (mode == RunnerMode::FloorIsLava && crashMode != CrashMode::Large) crashMode = CrashMode::FallLava;
+    if (RunMode::Of(mode).IsOverLava() && crashMode != CrashMode::Large) crashMode = CrashMode::FallLava;
     if (crashMode == CrashMode::Fall || crashMode == CrashMode::Large)
         MainCharacterAnimationController->CharacterPropsController->OnCrash();
 

@@ -9,6 +9,7 @@
 #include "foundation/game/BqLogger.h"
 #include "media/audio/AudioEventData.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/effects/VfxController.h"
 #include "runner/input/RunnerInputController.h"
@@ -207,7 +208,7 @@ void CharacterAnimationEvents::PlayCharacterAudioEvent(Sound* orrin, Sound* bodo
 
 void CharacterAnimationEvents::FallWaterSplashFx() {
     const auto effects = Effects();
-    if (!effects || GameController::Instance()->Mode() == RunnerMode::ObstacleArena) return;
+    if (!effects || !GameController::Instance()->RunMode().SplashesOnFall()) return;
 
     const auto& splash =
         IsInSurfworld() ? effects->WaterSplashVfxControllerZWriteVariant : effects->WaterSplashVfxController;

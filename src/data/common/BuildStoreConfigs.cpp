@@ -23,6 +23,11 @@ DESCRIBE(BuildStoreConfigs, Engine::Asset) {
     REQUIRED(China);
     REQUIRED(Amazon);
     REQUIRED(GlobalHuawei);
+    REQUIRED(GooglePlayAuto);
+    REQUIRED(AmazonKids);
+    REQUIRED(Samsung);
+    REQUIRED(SubscriptionPartnerA);
+    REQUIRED(SubscriptionPartnerB);
 }
 
 namespace {
@@ -57,6 +62,11 @@ BuildStoreConfig& BuildStoreConfigs::GetBuildStoreConfig() {
     case StoreGroup::ChinaAndroid: return *configs->China;
     case StoreGroup::Amazon: return *configs->Amazon;
     case StoreGroup::Huawei: return *configs->GlobalHuawei;
+    case StoreGroup::GooglePlayAuto: return *configs->GooglePlayAuto;
+    case StoreGroup::AmazonKids: return *configs->AmazonKids;
+    case StoreGroup::Samsung: return *configs->Samsung;
+    case StoreGroup::SubscriptionPartnerA: return *configs->SubscriptionPartnerA;
+    case StoreGroup::SubscriptionPartnerB: return *configs->SubscriptionPartnerB;
     default: throw Engine::NotSupportedError("This store group has no build settings");
     }
 }

@@ -24,13 +24,18 @@ struct BuildStoreConfigs : Engine::Asset {
     BuildStoreConfig* China = nullptr;
     BuildStoreConfig* Amazon = nullptr;
     BuildStoreConfig* GlobalHuawei = nullptr;
+    BuildStoreConfig* GooglePlayAuto = nullptr;
+    BuildStoreConfig* AmazonKids = nullptr;
+    BuildStoreConfig* Samsung = nullptr;
+    BuildStoreConfig* SubscriptionPartnerA = nullptr;
+    BuildStoreConfig* SubscriptionPartnerB = nullptr;
 
     /// Makes this the asset that the static functions read.
     void Init();
 
     /// This build's settings, chosen on first use.
     static BuildStoreConfig& Config();
-    /// Throws for a store group that has no settings.
+    /// Throws for a store group that no build is made for (the other phone platform's).
     static BuildStoreConfig& GetBuildStoreConfig();
 };
 

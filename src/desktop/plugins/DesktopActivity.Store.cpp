@@ -5,10 +5,14 @@
 #include "desktop/plugins/NativeMessages.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/text/Format.h"
+#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Desktop {
 namespace {
@@ -23,8 +27,37 @@ const Setting Outcome("store", "sell",
                       "What becomes of a confirmed purchase; a pending one completes at the next launch",
                       {"sell", "fail", "pend", "unavailable"});
 
+/// A copy of the account beside the save: on a phone the account is the store's, and does not go when the game's
+/// data is damaged.
+constexpr const char* AccountCopyName = "store-account.json";
+
+struct AccountState {
+    bool IsChecked = false;
+};
+
+void RestoreAccount(Engine::KeyValueStore& account) {
+    const auto copy = Engine::Files::ReadText(Engine::Files::DataFolder() / AccountCopyName);
+    if (!copy) return;
+    try {
+        for (const auto& [key, value] : Json::Deserialize<std::map<std::string, std::string>>(*copy))
+            account.Set(key, value);
+    } catch (const Engine::FormatError& error) {
+        Engine::Log::Error(fmt::format("The copy of the store's account cannot be read: {}", error.what()));
+    }
+}
+
 Engine::KeyValueStore Account() {
-    return Engine::KeyValueStore(StoreAccountName);
+    Engine::KeyValueStore account(StoreAccountName);
+    if (!std::exchange(Engine::Static<AccountState>().IsChecked, true) && Engine::KeyValueStore::DamagedCopy() &&
+        account.All().empty())
+        RestoreAccount(account);
+    return account;
+}
+
+void KeepAccountCopy() {
+    const Engine::KeyValueStore::Entries entries = Account().All();
+    const std::map<std::string, std::string> copy(entries.begin(), entries.end());
+    Engine::Files::WriteText(Engine::Files::DataFolder() / AccountCopyName, Json::Serialize(copy));
 }
 
 std::string KeyOf(std::string_view stage, std::string_view productId) {
@@ -71,7 +104,9 @@ public:
             priced.Add(entry);
         }
         NativeMessages::Send("_OnStoreDataLoad", priced.ToString());
-        if (!std::exchange(_hasRedelivered, true)) Redeliver();
+        if (std::exchange(_hasRedelivered, true)) return;
+        KeepAccountCopy();
+        Redeliver();
     }
 
     void StartBuying(const std::string& productId) {
@@ -91,6 +126,7 @@ private:
     void Redeliver() {
         for (const auto& [productId, removesAds] : _removesAds) {
             if (Account().Remove(KeyOf(Pending, productId))) {
+                KeepAccountCopy();
                 Sell(productId);
             } else if (Account().Has(KeyOf(Unconfirmed, productId))) {
                 SendComplete(productId);
@@ -104,6 +140,7 @@ private:
         if (Outcome.Value() != "pend") return SendOneField("_OnBuyFail", productId, "FAILURE");
 
         Account().Set(KeyOf(Pending, productId), "");
+        KeepAccountCopy();
         SendOneField("_OnBuyPending", "id", productId);
     }
 
@@ -115,6 +152,7 @@ private:
             Account().Set("ads-removed", "");
             NativeMessages::SendFlag("_OnAdsEnabled", false);
         }
+        KeepAccountCopy();
         SendComplete(productId);
     }
 
@@ -137,8 +175,9 @@ void DesktopActivity::AnswerStore() {
     purchases.Answer("startLoadingStoreDataWithType",
                      [store](Arguments call) { store->LoadProducts(TextAt(call, 0)); });
     purchases.Answer("startBuying", [store](Arguments call) { store->StartBuying(TextAt(call, 0)); });
-    purchases.Answer("confirmPurchaseProcessed",
-                     [](Arguments call) { Account().Remove(KeyOf(Unconfirmed, TextAt(call, 0))); });
+    purchases.Answer("confirmPurchaseProcessed", [](Arguments call) {
+        if (Account().Remove(KeyOf(Unconfirmed, TextAt(call, 0)))) KeepAccountCopy();
+    });
 }
 
 } // namespace Korvalen::Desktop

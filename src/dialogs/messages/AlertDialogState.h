@@ -37,4 +37,18 @@ public:
     std::string DialogTemplateName() const override { return "NoVideoFillDialog"; }
 };
 
+/// Tells the player that the save was damaged and a new game has begun, and that the damaged copy is kept.
+class DamagedSaveDialogState : public AlertDialogState {
+public:
+    using AlertDialogState::AlertDialogState;
+    std::string DialogTemplateName() const override { return "DamagedSaveDialog"; }
+};
+
+/// Tells the player that part of the save was damaged and set back, and that the rest is kept.
+class PartlyDamagedSaveDialogState : public AlertDialogState {
+public:
+    using AlertDialogState::AlertDialogState;
+    std::string DialogTemplateName() const override { return "PartlyDamagedSaveDialog"; }
+};
+
 } // namespace Korvalen::Brisklane

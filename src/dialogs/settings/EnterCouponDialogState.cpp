@@ -9,6 +9,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/bases/BaseDialogState.h"
 #include "dialogs/bases/CommonDialogState.h"
+#include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/Error.h"
@@ -109,7 +110,15 @@ void EnterCouponDialogState::TryToConsumeCoupon() {
     DialogController()->RemoveInputFieldFocus();
     const auto onComplete = [this](const Coupon& coupon) { return OnCouponConsumptionComplete(coupon); };
     const auto onCancel = [this] { DialogController()->SetLoadingState(false); };
-    CouponManager->PostRedeemCoupon(code, onComplete, onCancel, [this] { OnCouponConsumptionFailed(); });
+    CouponManager->PostRedeemCoupon(
+        code, onComplete, onCancel, [this] { OnCouponConsumptionFailed(); }, [this] { OnNoConnection(); });
+}
+
+void EnterCouponDialogState::OnNoConnection() {
+    if (!DialogController()) return;
+    DialogController()->SetLoadingState(false);
+    // The alert returns to this dialog, with the code still typed in, for another try.
+    ChangeState(BrskDialogStateManager::Instance()->NoInternetConnectionDialogState.Get());
 }
 
 void EnterCouponDialogState::OnCouponConsumptionFailed() {

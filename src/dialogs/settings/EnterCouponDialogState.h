@@ -69,6 +69,7 @@ private:
     void TryToConsumeCoupon();
     bool OnCouponConsumptionComplete(const Coupon& coupon);
     void OnCouponConsumptionFailed();
+    void OnNoConnection();
     RewardList GiveCouponRewards(const Coupon& coupon);
     /// None for a pack that a coupon cannot grant.
     std::shared_ptr<Reward> Credit(const BackendRewardPack& pack);

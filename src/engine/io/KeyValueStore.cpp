@@ -55,6 +55,12 @@ public:
         _stores.clear();
         _database.reset();
         _isLoaded = false;
+        _damagedCopy.reset();
+    }
+
+    std::optional<std::string> DamagedCopy() {
+        if (!_isLoaded) Load();
+        return _damagedCopy;
     }
 
 private:
@@ -67,7 +73,7 @@ private:
             _isLoaded = true;
         } catch (const DamagedDatabaseError& error) {
             _isLoaded = true;
-            Replace(error);
+            _damagedCopy = Replace(error);
         } catch (const IoError& error) {
             throw IoError("Could not read {}: {}", _file.string(), error.what());
         }
@@ -85,7 +91,7 @@ private:
         }
     }
 
-    void Replace(const DamagedDatabaseError& damage) {
+    std::string Replace(const DamagedDatabaseError& damage) {
         _database.reset();
         const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
         for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -94,6 +100,7 @@ private:
         }
         _database.emplace(_file);
         Log::Error(fmt::format("The saved data is damaged ({}) and was set aside as {}", damage.what(), aside));
+        return aside;
     }
 
     // Asked for at once, so that a temporary data folder is the older static and outlives the last commit.
@@ -101,6 +108,7 @@ private:
     std::optional<StoreDatabase> _database;
     StoreDatabase::Stores _stores;
     StoreDatabase::Keys _changed;
+    std::optional<std::string> _damagedCopy;
     bool _isLoaded = false;
     bool _isFailing = false;
     int _framesUntilRetry = 0;
@@ -160,6 +168,10 @@ bool KeyValueStore::Save() {
 
 void KeyValueStore::Abandon() {
     LockedStorage()->Abandon();
+}
+
+std::optional<std::string> KeyValueStore::DamagedCopy() {
+    return LockedStorage()->DamagedCopy();
 }
 
 } // namespace Korvalen::Engine

@@ -33,6 +33,9 @@ public:
     static bool Save();
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
+    /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
+    /// the database was sound.
+    static std::optional<std::string> DamagedCopy();
 
 private:
     std::string _name;

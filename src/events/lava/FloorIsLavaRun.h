@@ -18,6 +18,12 @@ public:
     void OnCheckpoint(GameController& game) const override;
     void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
     bool ContinuesOnNewBlock() const override { return true; }
+    bool HasVanAndCheckpoints() const override { return true; }
+    bool HasCheckpointPerStage() const override { return true; }
+    bool HasCheckpointRewards() const override { return false; }
+    bool IsOverLava() const override { return true; }
+    bool ShowsHelmet() const override { return true; }
+    bool KeepsCameraOnCrash() const override { return true; }
     bool UsesExtraLives() const override { return false; }
     bool ShowsSaveMeTutorial() const override { return false; }
     void GiveUp(GamePausedDialogState& pause) const override;

@@ -96,6 +96,7 @@ void TokenEventProgressBarController::UpdateProgress(Engine::Sprite* milestoneIm
         _tokensCollected = amount - _previousTokensAmount;
         ProgressBar->SetMaxValue(goal);
         ProgressBar->SetValue(goal);
+        SyncEventFill();
     }
     _onSliderAnimationComplete = std::move(onSliderAnimationComplete);
     if (reached) return OnAnimationComplete();
@@ -124,6 +125,14 @@ void TokenEventProgressBarController::InitSliderValues(float amount, float goal)
     if (!ProgressBar) return;
     ProgressBar->SetMaxValue(goal);
     ProgressBar->SetValue(amount);
+    SyncEventFill();
+}
+
+void TokenEventProgressBarController::SyncEventFill() {
+    // The event's own fill and gradient lie over the bar's, and show as much of themselves as it does.
+    const float share = ProgressBar->NormalizedValue();
+    if (FillImage) FillImage->SetFillAmount(share);
+    if (GradientTexture) GradientTexture->SetFillAmount(share);
 }
 
 void TokenEventProgressBarController::SetTokenAmountText(float amount, float goal) {
@@ -144,6 +153,7 @@ void TokenEventProgressBarController::InitForTutorial() {
     _previousTokensAmount = 0;
     SetTokenAmountText(0, static_cast<float>(_milestoneGoalAmount));
     ProgressBar->SetValue(ProgressBar->MinValue());
+    SyncEventFill();
 }
 
 void TokenEventProgressBarController::UpdateProgressBarTutorial() {
@@ -178,6 +188,7 @@ void TokenEventProgressBarController::FillStep() {
     const float maximum = ProgressBar->MaxValue();
     AmountText->SetContent(Engine::Format("{0:N0}/{1}", static_cast<int64_t>(value), fmt::format("{}", maximum)));
     ProgressBar->SetValue(value);
+    SyncEventFill();
 
     const float startX = ProgressBarStartLocator->LocalPosition().x;
     const float endX = ProgressBarEndLocator->LocalPosition().x;

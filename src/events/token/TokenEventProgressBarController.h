@@ -86,6 +86,7 @@ private:
     void SetFillImage(Engine::Sprite* sprite);
     void SetGradientTexture(Engine::Sprite* sprite);
     void SetRewardAmountText(int amount);
+    void SyncEventFill();
     void StartFill(float seconds, float delay, float collected);
     void FillStep();
     void StopGlow();

@@ -46,6 +46,27 @@ T Deserialize(std::string_view text) {
     return Form<T>::Read(Value::Parse(text));
 }
 
+/// While one lives on this thread, a record's field whose value is of the wrong kind keeps its default and is named
+/// here, in place of failing the whole record. For data that is worth keeping in part, such as a save.
+class FieldTolerance {
+public:
+    FieldTolerance();
+    ~FieldTolerance();
+    FieldTolerance(const FieldTolerance&) = delete;
+    FieldTolerance& operator=(const FieldTolerance&) = delete;
+
+    /// The keys of the fields that were left at their defaults, in the order met.
+    const std::vector<std::string>& BadFields() const { return _badFields; }
+
+    /// The innermost on this thread, or none.
+    static FieldTolerance* Current();
+    void Note(std::string_view key) { _badFields.emplace_back(key); }
+
+private:
+    FieldTolerance* _outer;
+    std::vector<std::string> _badFields;
+};
+
 /// The keys of one record type, in the order in which they are written.
 class KeyTableBase {
 public:

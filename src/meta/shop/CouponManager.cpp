@@ -4,10 +4,13 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/ThreadedHttpRequest.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/StoredJson.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/AppPlugin.h"
+
+#include <algorithm>
 
 namespace Korvalen::Enterprise {
 
@@ -31,7 +34,7 @@ Engine::Task<Coupon> CouponRedeemWorker::Redeem(std::string code) const {
 
     Coupon coupon = Need(Json::Deserialize<std::optional<Coupon>>(Engine::AsText(answer)));
     if (coupon.ResponseCode == BadRequest || coupon.ResponseCode == NotFound) {
-        throw HttpCallException("The coupon was refused with {}", coupon.ResponseCode);
+        throw CouponRefusedError("The coupon was refused with {}", coupon.ResponseCode);
     }
     coupon.Code = std::move(code);
     co_return coupon;
@@ -51,7 +54,8 @@ void CouponManager::OnConfiguration(const CommonBackendConfiguration& configurat
 }
 
 Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
-                                               std::function<void()> onCancel, std::function<void()> onError) {
+                                               std::function<void()> onCancel, std::function<void()> onError,
+                                               std::function<void()> onNoConnection) {
     if (!BackendConfigReady || !CanRedeemCoupons()) {
         if (onCancel) onCancel();
         co_return;
@@ -59,16 +63,38 @@ Engine::Task<> CouponManager::PostRedeemCoupon(std::string code, std::function<b
 
     Coupon coupon;
     try {
-        coupon = co_await _couponRedeemWorker.Redeem(std::move(code));
+        coupon = co_await _couponRedeemWorker.Redeem(code);
     } catch (const Engine::CancelledError&) {
         co_return;
+    } catch (const CouponRefusedError&) {
+        onError();
+        co_return;
     } catch (const Engine::Error&) {
+        // A timeout too: the backend may have redeemed the code, and will answer a second try with the same grant.
+        onNoConnection();
+        co_return;
+    }
+    if (WasRedeemedHere(code)) {
         onError();
         co_return;
     }
     if (!onFinish(coupon)) co_return;
+    RememberRedeemed(code);
     _preferences.Set(RedeemedCouponCountPrefKey, ++RedeemedCouponCount);
     _preferences.Save();
+}
+
+bool CouponManager::WasRedeemedHere(const std::string& code) const {
+    std::vector<std::string> codes;
+    StoredJson::TryLoad(_preferences, RedeemedCodesPrefKey, codes);
+    return std::ranges::count(codes, code) > 0;
+}
+
+void CouponManager::RememberRedeemed(const std::string& code) {
+    std::vector<std::string> codes;
+    StoredJson::TryLoad(_preferences, RedeemedCodesPrefKey, codes);
+    codes.push_back(code);
+    StoredJson::Store(_preferences, RedeemedCodesPrefKey, codes);
 }
 
 } // namespace Korvalen::Enterprise

@@ -13,12 +13,17 @@ class BackendConfigurationManager;
 class IPreferences;
 struct CommonBackendConfiguration;
 
+/// The backend's answer that a code is not one to redeem; other failures are of the connection.
+struct CouponRefusedError : Engine::Error {
+    using Error::Error;
+};
+
 /// Sends a coupon code to the backend.
 class CouponRedeemWorker {
 public:
     explicit CouponRedeemWorker(BackendSettings settings);
 
-    /// Throws when there is no readable answer, or the code is refused.
+    /// Throws CouponRefusedError when the code is refused, and another error when there is no readable answer.
     Engine::Task<Coupon> Redeem(std::string code) const;
 
 private:
@@ -30,6 +35,7 @@ private:
 class CouponManager : public Engine::Trackable {
 public:
     static constexpr const char* RedeemedCouponCountPrefKey = "CouponManager.UsedCouponsKey";
+    static constexpr const char* RedeemedCodesPrefKey = "CouponManager.RedeemedCodes";
 
     int RedeemedCouponCount = 0;
     int CouponCountRedeemLimit = 0;
@@ -43,12 +49,17 @@ public:
     bool CanShowCouponRedeemButton() const { return IsCouponRedeemButtonEnabled && CanRedeemCoupons(); }
 
     /// `onFinish` grants the rewards and tells whether there were any; only then does the coupon count. `onCancel`,
-    /// which may be empty, runs at once when no coupon may be redeemed.
+    /// which may be empty, runs at once when no coupon may be redeemed. `onError` is for a code that is refused, or
+    /// was redeemed here before; `onNoConnection` for an answer that never came, which may be asked for again: the
+    /// backend gives a player who asks again for a code the same grant, and it is granted once.
     Engine::Task<> PostRedeemCoupon(std::string code, std::function<bool(const Coupon&)> onFinish,
-                                    std::function<void()> onCancel, std::function<void()> onError);
+                                    std::function<void()> onCancel, std::function<void()> onError,
+                                    std::function<void()> onNoConnection);
 
 private:
     void OnConfiguration(const CommonBackendConfiguration& configuration);
+    bool WasRedeemedHere(const std::string& code) const;
+    void RememberRedeemed(const std::string& code);
 
     IPreferences& _preferences;
     CouponRedeemWorker _couponRedeemWorker;

@@ -146,6 +146,9 @@ void PurchaseHelper::GiveTokenVideoReward(int amount, bool isPremium, bool isDou
 
 bool PurchaseHelper::GiveAdjustedCurrency(const std::string& currencyId, int amount, std::function<void()> onShown) {
     if (!BrskCurrencyManager::IsValidCurrency(currencyId)) return false;
+    // The dialog shows what was given or taken, which for a debit is at most the balance.
+    amount = CurrencyManager->AdjustableAmount(currencyId, amount);
+    if (amount == 0) return true;
     CurrencyManager->AdjustCurrency(currencyId, amount, true, true);
     const auto reward = std::make_shared<Reward>(currencyId, amount);
     DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward, std::move(onShown)));
@@ -154,6 +157,8 @@ bool PurchaseHelper::GiveAdjustedCurrency(const std::string& currencyId, int amo
 
 void PurchaseHelper::GiveAdjustedTokens(int amount, std::function<void()> onShown) {
     if (!TokenEventManager->Enabled()) return;
+    amount = CurrencyManager->AdjustableAmount(Tokens, amount);
+    if (amount == 0) return;
     CurrencyManager->AdjustCurrency(Tokens, amount, true, true);
     const auto event = TokenEventManager->Configuration();
     Engine::Sprite* icon = event && event->TokenIconCreative ? event->TokenIconCreative->Sprite() : nullptr;

@@ -126,6 +126,10 @@ void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState
     game->ReportObstacleArenaTournamentPoolTelemetry("direct-exit-to-" + (nextState ? nextState->Name() : "null"));
 }
 
+std::string ObstacleArenaRun::PlayerName(const RunnerManager& runs) const {
+    return runs.ObstacleArenaManager->PlayerName();
+}
+
 void ObstacleArenaRun::Settle(RunnerManager& runs) const {
     runs.SettleObstacleArena();
 }

@@ -37,6 +37,7 @@ public:
     bool TryEndFrame(RunnerState& state, RunnerStateData& run) const override;
 
     void OnCrash(GameController& game) const override;
+    bool SplashesOnFall() const override { return false; }
     bool ContinuesWithTickets() const override { return true; }
     bool UsesExtraLives() const override { return false; }
     bool ShowsSaveMeTutorial() const override { return false; }
@@ -48,6 +49,7 @@ public:
     void GiveUp(GamePausedDialogState& pause) const override;
     RunHud Hud() const override { return {.OverdriveBurst = true, .ArenaPlayers = true}; }
     void OnExit(RunnerState& state, const BaseGameState* nextState) const override;
+    std::string PlayerName(const RunnerManager& runs) const override;
     void Settle(RunnerManager& runs) const override;
 };
 

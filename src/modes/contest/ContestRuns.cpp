@@ -9,11 +9,20 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
+#include "states/home/BaseHomeState.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/run/RunnerState.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
+
+void ContestRun::Play(BaseHomeState& home, bool restart) const {
+    home.UiController()->DismissTutorialHands();
+    RaceLikeRun::Play(home, restart);
+}
 
 void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
@@ -32,8 +41,16 @@ WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->TimeTrialWorld;
 }
 
+BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
+    return home.GameStateManager->TimeTrialConsumableSelectionState.Get();
+}
+
 void TimeTrialRun::OnPause(RunnerState& state) const {
     state.UiController()->ResetIntermediateTime();
+}
+
+bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
+    return run.RaceData.DidBeatTimeTrial();
 }
 
 BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
@@ -49,11 +66,19 @@ WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->SurvivalWorld;
 }
 
+BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
+    return home.GameStateManager->SurvivalConsumableSelectionState.Get();
+}
+
 void SurvivalRun::OnFinishLine(GameController& game) const {
     RaceData& race = game.RunnerStateData->RaceData;
     race.DidBeatSurvival = !game.CharacterPathKinematics->GameOver;
     ++race.NumberOfSurvivalCheckpointPassed;
     ContestRun::OnFinishLine(game);
+}
+
+bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
+    return run.RaceData.DidBeatSurvival;
 }
 
 BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {

@@ -9,6 +9,8 @@ class ContestRun : public RaceLikeRun {
 public:
     using RaceLikeRun::RaceLikeRun;
 
+    void Play(BaseHomeState& home, bool restart) const override;
+
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     void StartStreaming(GameController& game) const override;
     void SettleTutorials(RunnerManager& runs) const override;
@@ -19,8 +21,11 @@ class TimeTrialRun : public ContestRun {
 public:
     TimeTrialRun() : ContestRun(RunnerMode::TimeTrial) {}
 
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
+
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnPause(RunnerState& state) const override;
+    bool IsWonAtFinishLine(const RunnerStateData& run) const override;
     RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "timetrial"; }
@@ -32,8 +37,13 @@ class SurvivalRun : public ContestRun {
 public:
     SurvivalRun() : ContestRun(RunnerMode::Survival) {}
 
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
+
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnFinishLine(GameController& game) const override;
+    bool IsWonAtFinishLine(const RunnerStateData& run) const override;
+    bool DrainsBreath() const override { return true; }
+    bool KeepsCameraOnCrash() const override { return true; }
     bool OffersSaveMe() const override { return false; }
     RunHud Hud() const override { return {.Health = true}; }
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;

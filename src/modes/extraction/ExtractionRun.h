@@ -13,6 +13,10 @@ public:
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     bool NeedsTutorialHand(const RunnerStateData& run) const override;
     bool AttachesStartWorldTransport() const override { return true; }
+    bool IsOnFixedTrack() const override { return true; }
+    bool PlacesLootAtMissionPoints() const override { return true; }
+    bool HasCheckpointRewards() const override { return false; }
+    bool ShowsHelmet() const override { return true; }
     bool TryPauseTutorialOnTrigger(GameController& game) const override;
     void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
     bool StartsTransportsOnContinue() const override { return false; }

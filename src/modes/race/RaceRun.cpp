@@ -11,6 +11,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
 #include "states/home/BaseHomeState.h"
+#include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/run/RunnerState.h"
 
@@ -22,6 +23,14 @@ void RaceLikeRun::Play(BaseHomeState& home, bool restart) const {
 
 void RaceLikeRun::GiveUp(GamePausedDialogState& pause) const {
     pause.GameStateManager->FireAction(GameAction::Home);
+}
+
+void RaceRun::Play(BaseHomeState& home, bool restart) const {
+    if (home.CheckCanRace()) RaceLikeRun::Play(home, restart);
+}
+
+BaseGameState* RaceRun::Lobby(const BaseHomeState& home) const {
+    return home.GameStateManager->RaceConsumableSelectionState.Get();
 }
 
 WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {

@@ -12,6 +12,7 @@ public:
 
     void Play(BaseHomeState& home, bool restart) const override;
     bool IsRaceLike() const override { return true; }
+    bool IsOnFixedTrack() const override { return true; }
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
     void GiveUp(GamePausedDialogState& pause) const override;
@@ -22,12 +23,16 @@ class RaceRun : public RaceLikeRun {
 public:
     RaceRun() : RaceLikeRun(RunnerMode::Race) {}
 
+    void Play(BaseHomeState& home, bool restart) const override;
+    BaseGameState* Lobby(const BaseHomeState& home) const override;
+
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     void Bind(GameController& game) const override;
     void StartStreaming(GameController& game) const override;
     void StartRecording(GameController& game) const override;
     bool HasRaceBots() const override { return true; }
+    bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;

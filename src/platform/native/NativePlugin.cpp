@@ -1,16 +1,26 @@
 #include "platform/native/NativePlugin.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/text/Parse.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/logging/KvLog.h"
 
 namespace Korvalen::Enterprise {
 
 void NativePlugin::Deliver(std::string_view objectName, std::string_view method, const std::string& text) {
     if (const auto target = Engine::Scenes::Find(objectName)) {
         for (const auto& plugin : target->GetComponents<NativePlugin>()) {
-            if (const auto found = plugin->_handlers.find(method); found != plugin->_handlers.end())
+            const auto found = plugin->_handlers.find(method);
+            if (found == plugin->_handlers.end()) continue;
+            try {
                 return found->second(text);
+            } catch (const Engine::Error& refusal) {
+                // The platform is outside the game: what it sends may be anything, and is dropped when unreadable.
+                KvLog::Report.NotifyException(
+                    Engine::Error("The native message {} of '{}' was dropped: {}", method, objectName, refusal.what()));
+                return;
+            }
         }
     }
     Engine::Log::Warning(fmt::format("Nothing on '{}' handles the native message '{}'", objectName, method));

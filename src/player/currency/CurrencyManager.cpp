@@ -4,6 +4,8 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/analytics/IGcTemplate.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -87,7 +89,12 @@ int CurrencyManager::AdjustCurrency(std::string_view accountId, int amount, Flag
 }
 
 int CurrencyManager::AdjustCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Flag createEvent) {
-    return GotFreeCurrency(account, amount, "adjust", std::nullopt, writeChanges, createEvent);
+    const int applied = std::max(amount, -std::max(account.Balance, 0));
+    return GotFreeCurrency(account, applied, "adjust", std::nullopt, writeChanges, createEvent);
+}
+
+int CurrencyManager::AdjustableAmount(std::string_view accountId, int amount) const {
+    return std::max(amount, -std::max(AccountOf(accountId).Balance, 0));
 }
 
 int CurrencyManager::Negated(int amount) {

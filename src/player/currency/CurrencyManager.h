@@ -54,8 +54,12 @@ public:
                      Flag writeChanges, Flag createEvent);
     int TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId, const Text& eventItemId,
                      Flag writeChanges, Flag createEvent);
+    /// An adjustment comes from outside, so it takes no more than there is: the balance never goes below zero by it.
     int AdjustCurrency(std::string_view accountId, int amount, Flag writeChanges, Flag createEvent);
     int AdjustCurrency(CurrencyAccount& account, int amount, Flag writeChanges, Flag createEvent);
+    /// The part of an adjustment of `amount` that `AdjustCurrency` applies: all of a credit, and of a debit no more
+    /// than the balance.
+    int AdjustableAmount(std::string_view accountId, int amount) const;
 
     /// Sends an event of the currency group. Gifts of the developer menu are left out.
     static void CreateCurrencyBuilder(const std::string& eventId, const Text& itemId, const Text& currencyId,

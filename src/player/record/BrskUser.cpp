@@ -2,6 +2,8 @@
 
 #include "foundation/json/JsonSerializer.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 JSON_KEYS(CustomizationGroupData) {
@@ -75,6 +77,71 @@ JSON_KEYS(BrskUser) {
     keys.Add("uPD", &BrskUser::UserPersonalizationData);
     keys.Add("cID", &BrskUser::ClientIapsData);
     keys.Inherit<Enterprise::UserEntity>();
+}
+
+namespace {
+
+template <class Map>
+std::vector<std::string> KeysOf(const std::optional<Map>& map) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Json::OrEmpty(map)) keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+std::vector<std::string> BrskUser::ZeroNegatives() {
+    const std::pair<const char*, int BrskUser::*> counts[] = {
+        {"gBB", &BrskUser::GoldBarBalance},
+        {"sB", &BrskUser::DiamondBalance},
+        {"ts", &BrskUser::TokenBalance},
+        {"dB", &BrskUser::DynamiteBalance},
+        {"mB", &BrskUser::MagnetBalance},
+        {"hB", &BrskUser::HelmetBalance},
+        {"rB", &BrskUser::PlaneBalance},
+        {"vB", &BrskUser::VaultBalance},
+        {"dBa", &BrskUser::DoublerBalance},
+        {"fILB", &BrskUser::FloorIsLavaTokenBalance},
+        {"eCP0", &BrskUser::ExtractionCharacterPartType0},
+        {"eCP1", &BrskUser::ExtractionCharacterPartType1},
+        {"oATB", &BrskUser::ObstacleArenaTicketBalance},
+        {"cPu", &BrskUser::NumOfPowerUpgrades},
+        {"hUM", &BrskUser::HighestUnlockedMilestone},
+        {"lMPDVs", &BrskUser::LoopingMilestonePendingDiamondVaults},
+        {"m", &BrskUser::Multiplier},
+    };
+    const std::pair<const char*, int64_t BrskUser::*> scores[] = {
+        {"hS", &BrskUser::HighScore},
+        {"rPs", &BrskUser::RacePoints},
+        {"wRPs", &BrskUser::WeeklyRacePoints},
+        {"aS", &BrskUser::AccumulatedScore},
+    };
+    std::vector<std::string> zeroed;
+    const auto zero = [&](const std::string& key, auto& value) {
+        if (value >= 0) return;
+        value = 0;
+        zeroed.push_back(key);
+    };
+    for (const auto& [key, member] : counts) zero(key, this->*member);
+    for (const auto& [key, member] : scores) zero(key, this->*member);
+    for (const std::string& type : KeysOf(CustomizationGroupsData)) {
+        auto& group = *CustomizationGroupsData->Find(type);
+        if (!group || !group->UpgradeLevels) continue;
+        for (std::vector<int>& levels : *group->UpgradeLevels) {
+            for (int& level : levels) zero(fmt::format("cS.{}.uLs", type), level);
+        }
+    }
+    for (const std::string& id : KeysOf(CurrencyAccountsById)) {
+        auto& account = *CurrencyAccountsById->Find(id);
+        if (account) zero(fmt::format("cVs.{}", id), account->Balance);
+    }
+    return zeroed;
+}
+
+std::string BrskUser::Problem() const {
+    BrskUser copy = *this;
+    const std::vector<std::string> negative = copy.ZeroNegatives();
+    return negative.empty() ? "" : fmt::format("\"{}\" is negative", negative.front());
 }
 
 } // namespace Korvalen::Brisklane

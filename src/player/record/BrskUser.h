@@ -95,6 +95,12 @@ struct BrskUser : Enterprise::UserEntity {
 
     BrskUser() = default;
 
+    /// What makes this record unfit to play, as a record from outside may be: a negative balance, score or level. Empty
+    /// when there is nothing.
+    std::string Problem() const;
+    /// Sets each negative balance, score and level to 0, and gives their keys.
+    std::vector<std::string> ZeroNegatives();
+
     static constexpr int DefaultGoldBarBalance = 100;
     static constexpr int DefaultDynamiteBalance = 5;
     static constexpr int DefaultDiamondBalance = 0;

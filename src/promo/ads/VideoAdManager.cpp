@@ -1,9 +1,11 @@
 #include "promo/ads/VideoAdManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
+#include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/startup/LifecycleEventHandler.h"
+#include "foundation/threading/MainExecutor.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/plugins/AdPlugins.h"
 
@@ -41,9 +43,22 @@ void VideoAdManager::SetVideoReady(bool ready) {
     if (std::exchange(_isVideoReady, ready) != ready) OnVideoClipAvailabilityChange.Raise(ready);
 }
 
+bool& VideoAdManager::AutocompleteVideo() {
+    struct Switch {
+        bool Value = false;
+    };
+    return Engine::Static<Switch>().Value;
+}
+
 void VideoAdManager::ShowVideoClip() {
     if (!VideoReady()) throw Engine::InvalidOperationError("Video clip is not available");
-    _videoAdPlugin.ShowRewardedAd();
+    if (AutocompleteVideo()) {
+        // As the plugin would answer, on a later frame, so that callers see the same order of events.
+        MainExecutor->Post([this] { OnRewardedAdClosed(R"({"result":"success","reward":true})"); });
+        LoadRewardedAd();
+    } else {
+        _videoAdPlugin.ShowRewardedAd();
+    }
     SetVideoReady(false);
     LastVideoClipOpportunityMissReason.reset();
 }

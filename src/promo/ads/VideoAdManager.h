@@ -35,6 +35,9 @@ public:
     VideoAdManager(Enterprise::BackendConfigurationManager& configurationManager,
                    Enterprise::MainExecutor& mainExecutor, IVideoAdPlugin& videoAdPlugin);
 
+    /// A developer's switch: while on, a video that is shown completes at once, rewarded, without playing.
+    static bool& AutocompleteVideo();
+
     void LoadRewardedAd();
     virtual bool VideoReady() const { return _isVideoReady; }
     virtual void SetVideoReady(bool ready);

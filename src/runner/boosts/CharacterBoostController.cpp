@@ -186,9 +186,7 @@ void CharacterBoostController::OnCrash() {
 }
 
 bool CharacterBoostController::CanShowActivatedHelmet() const {
-    if (!HelmetOn) return false;
-    const RunnerMode mode = RunnerStateData->Mode;
-    return mode == RunnerMode::InfiniteRun || mode == RunnerMode::FloorIsLava || mode == RunnerMode::Extraction;
+    return HelmetOn && RunnerStateData->RunMode->ShowsHelmet();
 }
 
 void CharacterBoostController::OnHelmetStart(std::optional<float> overrideDuration) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 
 namespace Korvalen::Brisklane {
 
@@ -11,7 +12,7 @@ DESCRIBE(HealthController, Engine::Component) {
 
 void HealthController::Reset(const RunnerStateData& run) {
     RanOutOfBreath = false;
-    _survivalActive = run.Mode == RunnerMode::Survival;
+    _survivalActive = run.RunMode->DrainsBreath();
 }
 
 void HealthController::OnUpdate(float deltaTime) {

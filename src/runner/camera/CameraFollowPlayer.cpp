@@ -7,6 +7,7 @@
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/camera/CameraShakeController.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -153,8 +154,7 @@ void CameraFollowPlayer::UpdateCameraPositionAndBlending(const CharacterPathKine
         GameController->ForEachMission([](BaseMissionController& mission) { mission.ClimbedARamp(); });
     }
 
-    const RunnerMode mode = GameController->Mode();
-    if (runner.GameOver && mode != RunnerMode::Survival && mode != RunnerMode::FloorIsLava)
+    if (runner.GameOver && !GameController->RunMode().KeepsCameraOnCrash())
         CameraBlendingController.HardReset(CameraBlendingController.CurrentHeight);
 
     const bool blendHeight = !FollowsDirectly(runner);

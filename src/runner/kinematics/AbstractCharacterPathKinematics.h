@@ -205,6 +205,10 @@ public:
     bool IsRunnerPathDeterministicKinematicsEnabled() const { return _isDeterministic; }
     void SetRunnerPathDeterministicKinematicsEnabled(bool enabled);
     float CurrentMovementSliceDeltaTime() const;
+    bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
+    bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
+    /// A ramp that a policy-driven runner may only run up, with why; none for a runner in free mode.
+    virtual bool TryGetRunnerPathRestrictedRampSupport(std::string& reason) const { return false; }
 
 protected:
     /// A stretch of lane between two cross-sections, each given by its first and second edge.
@@ -235,8 +239,6 @@ protected:
     /// Notes the kind of jump that starts at this speed; none for no jump.
     void SetRunnerPathJumpRegime(std::optional<float> launchJumpSpeed);
     void ResetRunnerPathGroundContactKind();
-    bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
-    bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
     void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
     void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
 

@@ -7,6 +7,7 @@
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -171,7 +172,7 @@ bool CharacterPathKinematics::OnPreCollideCheck(const CollidableObject& object, 
 
 void CharacterPathKinematics::RespondToHole(CollisionStep& step) {
     const CollidableObject* hole = CollisionController->LastCollidableObjectHit.Get();
-    if (Run().Mode == RunnerMode::FloorIsLava && Is<LavaFloor>(hole)) {
+    if (Run().RunMode->IsOverLava() && Is<LavaFloor>(hole)) {
         step.TouchedLavaFloor = true;
         OnTouchLava();
         return;

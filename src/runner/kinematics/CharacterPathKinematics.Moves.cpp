@@ -5,6 +5,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
 namespace Korvalen::Brisklane {
@@ -193,7 +194,7 @@ void CharacterPathKinematics::StartOrExtendWobbleAnimation(bool shakeCamera) {
 }
 
 void CharacterPathKinematics::UpdateWobbleAnimation(float deltaTime) {
-    const float timeout = Run().Mode == RunnerMode::FloorIsLava ? FloorisLavaWobbleTimeout : WobbleTimeout;
+    const float timeout = Run().RunMode->IsOverLava() ? FloorisLavaWobbleTimeout : WobbleTimeout;
     if (AdvanceWobble(deltaTime, timeout)) CharacterAnimationController->OnWobbleEnd();
 }
 

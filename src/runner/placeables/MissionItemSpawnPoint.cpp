@@ -4,6 +4,7 @@
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
@@ -15,7 +16,7 @@ DESCRIBE(MissionItemSpawnPoint, ObstacleGroup) {}
 
 void MissionItemSpawnPoint::OnPlaced(PlaceableLocation location) {
     ObstacleGroup::OnPlaced(location);
-    if (Run().Mode == RunnerMode::Extraction) return TrySpawnExtractionItem();
+    if (Run().RunMode->PlacesLootAtMissionPoints()) return TrySpawnExtractionItem();
 
     for (const auto& mission : Run().CurrentMissions) {
         auto* itemFetch = dynamic_cast<ItemFetchMissionController*>(mission.get());

@@ -119,12 +119,9 @@ void RunnerManager::SetEndRacePersonalizationData() {
 }
 
 void RunnerManager::SetRaceOrTimeTrialResults() {
-    const RunnerMode mode = RunnerStateData->Mode;
-
     RaceData& race = RunnerStateData->RaceData;
     race.CurrentPlayer = std::make_shared<RaceRunData>(RaceRunData{
-        .PlayerName = mode == RunnerMode::ObstacleArena ? ObstacleArenaManager->PlayerName()
-                                                        : CharacterManager->GetMultiplayerNickname(),
+        .PlayerName = RunnerStateData->RunMode->PlayerName(*this),
         .CountryCode = BackendHelper->ClientCountryCode.value_or(""),
         .Time = TimeSpan::FromSeconds(race.TimeAtFinish()),
         .CharacterId = CharacterManager->GetSelectedCharacterId(),

@@ -1,5 +1,6 @@
 #include "runner/world/WorldStreamingController.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -16,10 +17,6 @@ constexpr float NormalVanSpeed = 12;
 constexpr int FirstPersonalizedSpeed = 12;
 constexpr int LastPersonalizedSpeed = 22;
 constexpr int SpeedStep = 2;
-
-bool HasVanAndCheckpoints(RunnerMode mode) {
-    return mode == RunnerMode::InfiniteRun || mode == RunnerMode::FloorIsLava;
-}
 
 } // namespace
 
@@ -55,7 +52,7 @@ WorldStage& WorldStreamingController::GetNextWorldStage(bool loadCheckpointStage
     if (!_game->LevelBlockGeneratorFactory->CanGoToNextStage(CurrentWorldConfig, isStageOver)) return GetCurrentStage();
 
     const bool owesCheckpoint =
-        Run().Mode == RunnerMode::FloorIsLava && !_wasCheckpointSpawnedForCurrentFloorIsLavaStage;
+        Run().RunMode->HasCheckpointPerStage() && !_wasCheckpointSpawnedForCurrentFloorIsLavaStage;
     if (WorldStage* checkpoint = TryGetCheckpointStage(owesCheckpoint)) {
         isNormalStage = false;
         return *checkpoint;
@@ -68,14 +65,13 @@ WorldStage& WorldStreamingController::GetNextWorldStage(bool loadCheckpointStage
 /// The van, then the tutorial.
 WorldStage* WorldStreamingController::TryGetOpeningStage(bool allowSpecialSegments, int& blockCount) {
     RunnerTutorialController& tutorial = *_game->RunnerTutorialController;
-    if (allowSpecialSegments && !_startWorldVisited && !_introSequenceLoaded && HasVanAndCheckpoints(Run().Mode)) {
+    if (allowSpecialSegments && !_startWorldVisited && !_introSequenceLoaded && Run().RunMode->HasVanAndCheckpoints()) {
         if (!tutorial.ShouldLoadTutorialLevel() && IsInMainWorld())
             CurrentWorldConfig->VanStage.PlayerSpeed = NormalVanSpeed;
         _introSequenceLoaded = true;
         return &CurrentWorldConfig->VanStage;
     }
-    if (!tutorial.ShouldLoadTutorialLevel() || !IsInMainWorld() || Run().Mode != RunnerMode::InfiniteRun)
-        return nullptr;
+    if (!tutorial.ShouldLoadTutorialLevel() || !IsInMainWorld() || !Run().RunMode->IsEndless()) return nullptr;
 
     tutorial.NextRunTutorialLevel();
     ++NumberOfLevelBlocksPerStage;
@@ -86,7 +82,7 @@ WorldStage* WorldStreamingController::TryGetOpeningStage(bool allowSpecialSegmen
 /// The way up from the subway, then the boss fight's tutorial.
 WorldStage* WorldStreamingController::TryGetSideWorldOpeningStage(bool isEntering, bool wantsCheckpoint,
                                                                   int& blockCount) {
-    if (Run().Mode != RunnerMode::InfiniteRun) return nullptr;
+    if (!Run().RunMode->IsEndless()) return nullptr;
 
     if (isEntering && CurrentWorldConfig->SmallTransitionStage.LevelBlock) {
         if (wantsCheckpoint) _game->LastCheckpointLevelBlockIndex = 0;
@@ -106,14 +102,14 @@ WorldStage* WorldStreamingController::TryGetSideWorldOpeningStage(bool isEnterin
 WorldStage* WorldStreamingController::TryGetCheckpointStage(bool isWanted) {
     const auto& stages = CurrentWorldConfig->CheckpointStages;
     const bool hasCheckpoint = CurrentStageIndex < std::ssize(stages) && stages[CurrentStageIndex].LevelBlock;
-    if (!isWanted || !hasCheckpoint || !HasVanAndCheckpoints(Run().Mode)) return nullptr;
+    if (!isWanted || !hasCheckpoint || !Run().RunMode->HasVanAndCheckpoints()) return nullptr;
 
     _wasCheckpointSpawnedForCurrentFloorIsLavaStage = true;
     return &GetCheckpointStage();
 }
 
 WorldStage* WorldStreamingController::TryGetWayBackToMainWorld(float playerSpeed) {
-    if (IsInMainWorld() || !AddTransitionToMainWorld || Run().Mode != RunnerMode::InfiniteRun) return nullptr;
+    if (IsInMainWorld() || !AddTransitionToMainWorld || !Run().RunMode->IsEndless()) return nullptr;
 
     auto& waysBack = CurrentWorldConfig->BigTransitionStages;
     WorldStage& stage = waysBack.at(std::min<size_t>(_currentSideWorldStageIndex, waysBack.size() - 1));

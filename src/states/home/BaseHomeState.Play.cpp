@@ -95,11 +95,6 @@ void BaseHomeState::StartInfiniteRun(bool restart) {
 // Races and contests
 
 void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
-    if (mode != RunnerMode::Race)
-        UiController()->DismissTutorialHands();
-    else if (!CheckCanRace())
-        return;
-
     if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::RaceButton) {
         UiController()->DismissTutorialHands();
         MultiplayerManager->SetTutorialState(MultiplayerTutorialState::OverdriveSelectButton);
@@ -124,12 +119,7 @@ bool BaseHomeState::CheckCanRace() {
 }
 
 BaseGameState* BaseHomeState::GetConsumableSelectionState(RunnerMode mode) const {
-    switch (mode) {
-    case RunnerMode::Race: return GameStateManager->RaceConsumableSelectionState.Get();
-    case RunnerMode::TimeTrial: return GameStateManager->TimeTrialConsumableSelectionState.Get();
-    case RunnerMode::Survival: return GameStateManager->SurvivalConsumableSelectionState.Get();
-    default: throw Engine::InvalidOperationError("{} has no lobby", Engine::EnumName(mode));
-    }
+    return RunMode::Of(mode).Lobby(*this);
 }
 
 // The obstacle arena

@@ -127,6 +127,8 @@ public:
     /// The lobby of a race or a contest.
     void OpenConsumableSelectionUi(RunnerMode mode, bool restart);
     void TryPlayingObstacleArenaYardOutroAnimation();
+    /// Whether a race may start: it needs the network and a nickname, and opens the dialog that asks for what lacks.
+    bool CheckCanRace();
 
 protected:
     void UpdateArrowsVisibility();
@@ -159,7 +161,6 @@ private:
     void SendMiniStoreBq(const LockedYardUiData& data);
 
     void TrySendGoTutorialEvent();
-    bool CheckCanRace();
     BaseGameState* GetConsumableSelectionState(RunnerMode mode) const;
     void StartObstacleArenaTournament();
 

@@ -78,9 +78,13 @@ TEST_F(NativeServicesTest, MessagesAreReadStrictly) {
     EXPECT_FALSE(Context::AdPlugin()->AdsEnabled());
     EXPECT_EQ(Asked("isAdsEnabled"), 0);
 
+    // A height that is not a whole number is dropped, whether or not anyone listens.
     EXPECT_NO_THROW(Message("_SetBannerAdHeight", "12.5"));
-    Context::AdPlugin()->OnBannerAdHeightChanged.Add(nullptr, [](int) {});
-    EXPECT_THROW(Message("_SetBannerAdHeight", "12.5"), Engine::FormatError);
+    int height = 0;
+    Context::AdPlugin()->OnBannerAdHeightChanged.Add(nullptr, [&](int value) { height = value; });
+    Message("_SetBannerAdHeight", "12.5");
+    Message("_SetBannerAdHeight", "12");
+    EXPECT_EQ(height, 12);
 }
 
 TEST_F(NativeServicesTest, OnlyUsableFactsAreRemembered) {
@@ -152,7 +156,7 @@ TEST_F(NativeServicesTest, ObstructionsKeepTheirLastReadableDocument) {
     EXPECT_TRUE(display.Info().Obstructions.empty());
 
     Message("_OnDisplayObstructionsInfoChange", R"({"obstructions":[{"height":80}],"safeArea":null})");
-    EXPECT_THROW(Message("_OnDisplayObstructionsInfoChange", "{"), Engine::FormatError);
+    Message("_OnDisplayObstructionsInfoChange", "{");
     EXPECT_EQ(display.Info().Obstructions.at(0).Height, 80);
 }
 

@@ -1,5 +1,6 @@
 #include "meta/shop/purchasing/AbstractStoreManager.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
@@ -45,6 +46,12 @@ void AbstractStoreManager::OnStoreDataLoad(const std::string& productsJson) {
 
 void AbstractStoreManager::ReadBuyComplete(const std::string& message) {
     const JSONNode json = JSON::Parse(message);
+    // The transaction's id is what keeps a purchase from being delivered twice, so a completion without one is
+    // refused, and the purchase waiting for it fails.
+    if (json["transactionId"].Value().empty()) {
+        OnBuyError(json["id"].Value());
+        throw Engine::FormatError("A completed purchase has no transaction id: {}", message);
+    }
     OnBuyComplete(json["id"].Value(), json["transactionId"].Value(), json["price"].AsDouble(),
                   json["currencyId"].Value(), json["payload"].Value());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 
 namespace Korvalen::Brisklane {
 
@@ -42,11 +43,7 @@ void RunnerTrigger::OnCustomTriggerEnter(CollidableObject& collidable) {
 
 void FinishLine::OnCustomTriggerEnter(CollidableObject& collidable) {
     RunnerTrigger::OnCustomTriggerEnter(collidable);
-    const RunnerMode mode = Run().Mode;
-    const RaceData& race = Run().RaceData;
-    if (mode == RunnerMode::Race || (mode == RunnerMode::TimeTrial && race.DidBeatTimeTrial()) ||
-        (mode == RunnerMode::Survival && race.DidBeatSurvival))
-        AudioEventOnCrossed.PlayOnPosition(&GetTransform());
+    if (Run().RunMode->IsWonAtFinishLine(Run())) AudioEventOnCrossed.PlayOnPosition(&GetTransform());
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,19 +1,10 @@
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/world/UniverseConfig.h"
 
 namespace Korvalen::Brisklane {
-
-namespace {
-
-/// Such a run keeps to one stage, and has no turns.
-bool IsOnFixedTrack(RunnerMode mode) {
-    return mode == RunnerMode::Race || mode == RunnerMode::TimeTrial || mode == RunnerMode::Survival ||
-           mode == RunnerMode::Extraction;
-}
-
-} // namespace
 
 std::array<LevelBlockGenerator*, 5> LevelBlockGeneratorFactory::Generators() {
     return {&_specialSegment, &_bossFight, &_raccoonChase, &_specialSideWorld, &_sideWorld};
@@ -40,7 +31,7 @@ bool LevelBlockGeneratorFactory::CanGoToNextStage(const WorldConfig* world, bool
     const bool isAskedFor = std::ranges::any_of(Generators(), [&](auto* generator) {
         return generator->CanGoToNextStage(world, lastLevelBlockInStageSpawned);
     });
-    return isAskedFor || (lastLevelBlockInStageSpawned && !IsOnFixedTrack(Run().Mode));
+    return isAskedFor || (lastLevelBlockInStageSpawned && !Run().RunMode->IsOnFixedTrack());
 }
 
 WorldConfig* LevelBlockGeneratorFactory::GetJetPackStage() {
@@ -52,7 +43,7 @@ WorldConfig* LevelBlockGeneratorFactory::GetJetPackStage() {
 
 TransitionType LevelBlockGeneratorFactory::GetTransitionType(const WorldStage& stage, const UniverseConfig& universe) {
     using enum TransitionType;
-    if (IsOnFixedTrack(Run().Mode)) return FinishLine;
+    if (Run().RunMode->IsOnFixedTrack()) return FinishLine;
     if (GameController::Switches().NormalSideWorldDebug) return NormalSideWorld;
     if (_bossFight.CanSpawnBossFightEntrance(stage, RareEventSelector, universe.BossFightWorld)) return BossFightWorld;
     if (_raccoonChase.CanSpawnRaccoonChaseEntrance(stage, RareEventSelector, universe.RacoonChaseWorld))

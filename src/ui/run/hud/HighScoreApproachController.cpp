@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 
 namespace Korvalen::Brisklane {
 
@@ -21,7 +22,7 @@ void HighScoreApproachController::StartRun(const RunnerStateData& run) {
 }
 
 void HighScoreApproachController::OnUpdate() {
-    if (GameTime::Paused() || _run->HighScore == 0 || _run->Mode != RunnerMode::InfiniteRun) return;
+    if (GameTime::Paused() || _run->HighScore == 0 || !_run->RunMode->Hud().Score) return;
     _delayTimer -= Engine::Time::Delta();
     _durationTimer -= Engine::Time::Delta();
 

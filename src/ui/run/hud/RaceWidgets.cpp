@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/KvSelectable.h"
@@ -62,7 +63,7 @@ void PlayerMapController::OnRunStart(RunnerMode mode) {
 void PlayerMapController::OnUpdate() {
     if (!IsActiveAndEnabled()) return;
     Place(*PlayerImageTransform, *GameController->CharacterPathKinematics);
-    if (GameController->Mode() != RunnerMode::Race) return;
+    if (!GameController->RunMode().HasRaceBots()) return;
 
     const auto& bots = GameController->MultiplayerBotPathKinematics;
     for (size_t index = 0; index < bots.size(); ++index) Place(*BotImageTransform.at(index), *bots[index]);

@@ -5,6 +5,7 @@
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/TimerMissionControllers.h"
 #include "runner/GameTime.h"
+#include "runner/RunMode.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/run/missions/MissionCellIconController.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
@@ -34,7 +35,7 @@ DESCRIBE(RunnerMissionPanelController, BaseMissionPanelController) {
 void RunnerMissionPanelController::StartRun(const RunnerStateData& run) {
     _run = &run;
     DisableTimer();
-    if (run.Mode != RunnerMode::InfiniteRun) return;
+    if (!run.RunMode->IsEndless()) return;
 
     for (const auto& mission : run.CurrentMissions) {
         mission->OnActionCompleted.Add(this, [this](BaseMissionController* counted) { ShowProgress(*counted); });

@@ -11,6 +11,7 @@
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
+#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/QuadraticBezierCurve.h"
 
 namespace Korvalen::Brisklane {
@@ -20,8 +21,9 @@ namespace {
 /// How long the doubling takes.
 constexpr float DoubledProgressBarDelay = 1.78f;
 
+/// What was taken shows as such, "-500".
 std::string AmountText(int64_t amount) {
-    return fmt::format("+{}", amount);
+    return amount < 0 ? fmt::format("{}", amount) : fmt::format("+{}", amount);
 }
 
 template <class T>
@@ -63,6 +65,7 @@ DESCRIBE(RewardDialogController, DialogController) {
     REQUIRED(MultipleRewards);
     REQUIRED(RewardPairs);
     FIELD(Splitter);
+    FIELD(Title);
 
     REQUIRED(CharacterRewardPanel);
     REQUIRED(CharacterRewardIcon);
@@ -101,6 +104,10 @@ DESCRIBE(RewardDialogController, DialogController) {
 }
 
 void RewardDialogController::SetData(const RewardData& data, bool showProgressBar) {
+    const auto isTaken = [](const std::shared_ptr<Reward>& reward) { return reward && reward->Amount < 0; };
+    const bool takes = data.BoughtCurrencies && !data.BoughtCurrencies->empty() &&
+                       std::ranges::all_of(*data.BoughtCurrencies, isTaken);
+    if (Title) Title->Localize(takes ? "dialog.reward.taken" : "dialog.reward.title");
     HidePanels();
     ResetRewardViews();
     if (!ShowSpecialReward(data)) ShowPackIcon(data);

@@ -16,6 +16,7 @@ class AtlasList;
 class DialogActionButton;
 class GameActionButtonPlus;
 class KvAspectRatioFitter;
+class Localizer;
 class QuadraticBezierCurve;
 class TokenEventProgressBarController;
 
@@ -41,6 +42,8 @@ public:
     RewardPair SingleReward;
     Ref<Engine::HorizontalLayoutGroup> SingleRewardHorizontalGroup;
     Ref<Engine::Text> SingleRewardCurrencyText;
+    /// Says what was given, or what was taken when every amount is a debit.
+    Ref<Localizer> Title;
     Ref<Engine::Text> SingleRewardDoubledCurrencyText;
     Ref<Engine::LayoutElement> SingleRewardImageLayoutElement;
     Ref<Engine::LayoutElement> SingleRewardLayoutElement;

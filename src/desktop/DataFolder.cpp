@@ -1,0 +1,68 @@
+#include "desktop/DataFolder.h"
+
+#include "engine/core/Error.h"
+#include "engine/io/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Korvalen::Desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* LockName = "brisklane.lock";
+/// The files of the save, which must be files that this user may read and write.
+constexpr const char* SaveFiles[] = {"stores.db", "stores.db-wal", "stores.db-shm"};
+
+[[noreturn]] void Refuse(const fs::path& folder, std::string_view why) {
+    throw Engine::IoError("The data folder {} cannot be used: {}.", folder.string(), why);
+}
+
+void CheckSaveFiles(const fs::path& folder) {
+    for (const char* name : SaveFiles) {
+        const fs::path file = folder / name;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (!fs::exists(status)) continue;
+        if (!fs::is_regular_file(status)) Refuse(folder, fmt::format("{} is not a file", name));
+        if (::access(file.c_str(), R_OK | W_OK) != 0)
+            Refuse(folder, fmt::format("{} cannot be read and written ({})", name, std::strerror(errno)));
+    }
+}
+
+/// Opens and locks the folder's lock file; the descriptor stays open, so that the lock holds until the process ends.
+int Lock(const fs::path& folder) {
+    const int descriptor = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        ::close(descriptor);
+        if (cause == EWOULDBLOCK) Refuse(folder, "another launch of the game is playing from it; close that one first");
+        Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)));
+    }
+    return descriptor;
+}
+
+} // namespace
+
+void ClaimDataFolder() {
+    // Not reset between tests: the locks belong to the process, like the descriptors that hold them.
+    static std::map<fs::path, int> claimed;
+    const fs::path folder = Engine::Files::DataFolder();
+    if (claimed.contains(folder)) return;
+
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) Refuse(folder, "it is not a folder");
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        Refuse(folder, fmt::format("it cannot be read and written ({})", std::strerror(errno)));
+    CheckSaveFiles(folder);
+    claimed.emplace(folder, Lock(folder));
+}
+
+} // namespace Korvalen::Desktop

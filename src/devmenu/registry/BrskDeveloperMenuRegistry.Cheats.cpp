@@ -1,0 +1,105 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "app/Main.h"
+#include "backend/timing/AppSession.h"
+#include "meta/collection/YardManager.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Registry = BrskDeveloperMenuRegistry;
+
+/// Records the label whether or not `Main` has what the step needs.
+void OnMain(const std::string& label, const std::function<void(Main&)>& step) {
+    Registry::DebugInvoke(label, [&] {
+        if (Main* main = Registry::GetMain()) step(*main);
+    });
+}
+
+template <class Target>
+void OnTarget(const std::string& label, Target* (*lookup)(), void (Target::*step)()) {
+    Registry::DebugInvoke(label, [&] {
+        if (Target* target = lookup()) (target->*step)();
+    });
+}
+
+} // namespace
+
+void BrskDeveloperMenuRegistry::DebugSendLogs() {
+    DebugInvoke("Send Logs");
+}
+
+void BrskDeveloperMenuRegistry::DebugSendAllLogs() {
+    DebugInvoke("Send All Logs");
+}
+
+void BrskDeveloperMenuRegistry::DebugOpenNativeSettings() {
+    DebugInvoke("Native Settings", [] { Enterprise::AppPlugin::ShowNativeSettings(); });
+}
+
+void BrskDeveloperMenuRegistry::DebugCurrencyZero() {
+    OnTarget("Currency Zero", &GetCurrencyManager, &BrskCurrencyManager::RemoveAllCurrency);
+}
+
+void BrskDeveloperMenuRegistry::DebugCurrencySome() {
+    OnTarget("Currency Some", &GetCurrencyManager, &BrskCurrencyManager::GetComeCurrency);
+}
+
+void BrskDeveloperMenuRegistry::DebugCurrencyPlenty() {
+    OnTarget("Currency Plenty", &GetCurrencyManager, &BrskCurrencyManager::GetPlentyCurrency);
+}
+
+void BrskDeveloperMenuRegistry::DebugUnlockAllCustomizations() {
+    OnTarget("Unlock All", &GetYardManager, &YardManager::UnlockAllCustomizations);
+}
+
+void BrskDeveloperMenuRegistry::DebugUnlockAndBuildAll() {
+    OnTarget("Unlock & Build All", &GetYardManager, &YardManager::UnlockAndBuildAll);
+}
+
+void BrskDeveloperMenuRegistry::DebugYardDebug() {
+    DebugInvoke("Yard DBG");
+}
+
+void BrskDeveloperMenuRegistry::DebugAddOneRun() {
+    OnTarget("Run +1", &GetTutorialManager, &TutorialManager::AddOneRun);
+}
+
+void BrskDeveloperMenuRegistry::DebugForceNewSession() {
+    OnMain("Session++", [](Main& main) {
+        if (Enterprise::AppSession* session = main.AppSession.Get()) session->DbgForceNewSession();
+    });
+}
+
+void BrskDeveloperMenuRegistry::DebugResetAndQuit() {
+    OnMain("Reset & Quit", [](Main& main) { main.ResetQuit(); });
+}
+
+void BrskDeveloperMenuRegistry::DebugSyncUserState() {
+    OnMain("Sync User State To BE", [](Main& main) { main.SyncUserToBackend(); });
+}
+
+void BrskDeveloperMenuRegistry::DebugRemoveCurrentUserFromICloud() {
+    OnMain("Clear iCloud", [](Main& main) { main.DbgRemoveCurrentUserFromICloud(); });
+}
+
+void BrskDeveloperMenuRegistry::DebugRequestNewGrid() {
+    OnMain("Request New Grid", [](Main& main) { main.DeveloperMenuTriggerSettingsBuildNumberSend(); });
+}
+
+void BrskDeveloperMenuRegistry::DebugSkipAllTutorials() {
+    OnTarget("Skip All", &GetTutorialManager, &TutorialManager::SkipTutorial);
+}
+
+void BrskDeveloperMenuRegistry::DebugSkipRunTutorial() {
+    OnTarget("Skip Run Tutorial", &GetTutorialManager, &TutorialManager::SkipRunTutorial);
+}
+
+void BrskDeveloperMenuRegistry::DebugSkipBuildTutorial() {
+    OnTarget("Skip Build Tutorial", &GetTutorialManager, &TutorialManager::SkipBuildTutorial);
+}
+
+} // namespace Korvalen::Brisklane

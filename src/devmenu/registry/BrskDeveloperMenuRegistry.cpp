@@ -1,0 +1,418 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/Main.h"
+#include "app/StartUpController.h"
+#include "backend/timing/AppSession.h"
+#include "devmenu/shell/BrskDeveloperMenuState.h"
+#include "engine/core/Static.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "player/record/BrskUser.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using ChapterId = BrskDeveloperMenuChapterId;
+using Context = BrskDeveloperMenuContext;
+
+/// Filled before `main` by the chapters' files and fixed from then on, so no test resets it.
+std::map<ChapterId, BrskDeveloperMenuItems (*)()>& Builders() {
+    static std::map<ChapterId, BrskDeveloperMenuItems (*)()> builders;
+    return builders;
+}
+
+struct ChapterRow {
+    ChapterId Id;
+    const char* Title;
+    int32_t SortOrder;
+    bool RunnerOnly;
+    bool Grouped;
+};
+
+constexpr ChapterRow ChapterTable[] = {
+    {ChapterId::GeneralGame, "General Game", 10, false, false},
+    {ChapterId::GeneralTech, "General Tech", 20, false, false},
+    {ChapterId::Ads, "Ads", 30, false, true},
+    {ChapterId::LiveOps, "LiveOps", 40, false, true},
+    {ChapterId::Tutorial, "Tutorial", 50, false, false},
+    {ChapterId::Runner, "Runner", 60, true, false},
+    {ChapterId::Dialogs, "Dialogs", 70, false, false},
+    {ChapterId::Progression, "Progression", 80, false, true},
+    {ChapterId::Missions, "Missions", 90, false, false},
+    {ChapterId::ShopOffers, "Shop & Offers", 100, false, false},
+    {ChapterId::Competition, "Competition", 110, false, false},
+    {ChapterId::Diagnostics, "Diagnostics", 120, false, true},
+};
+
+BrskDeveloperMenuChapterDefinition MakeChapter(const ChapterRow& row) {
+    BrskDeveloperMenuChapterDefinition::AvailabilityTest available;
+    if (row.RunnerOnly) available = [](Context context) { return context == Context::Runner; };
+    BrskDeveloperMenuChapterDefinition::ItemBuilder build;
+    if (const auto found = Builders().find(row.Id); found != Builders().end()) build = found->second;
+    return {row.Id, row.Title, row.SortOrder, std::move(available), std::move(build)};
+}
+
+BrskGameStateManager* StatesOf(Main* main) {
+    return main ? main->GameStateManager.Get() : nullptr;
+}
+
+} // namespace
+
+BrskDeveloperMenuChapterBuilder::BrskDeveloperMenuChapterBuilder(BrskDeveloperMenuChapterId id,
+                                                                 BrskDeveloperMenuItems (*build)()) {
+    Builders()[id] = build;
+}
+
+bool& BrskDeveloperMenuRegistry::SaveMeDisableFreeText() {
+    struct Switch {
+        bool Value = false;
+    };
+    return Engine::Static<Switch>().Value;
+}
+
+bool& BrskDeveloperMenuRegistry::IsLocalizationChangeInProgress() {
+    struct Guard {
+        bool Value = false;
+    };
+    return Engine::Static<Guard>().Value;
+}
+
+BrskDeveloperMenuContext BrskDeveloperMenuRegistry::GetCurrentContext() {
+    BrskGameStateManager* states = StatesOf(GetMain());
+    if (!states || !states->CurrentState()) return Context::Home;
+    return dynamic_cast<RunnerState*>(states->CurrentState()) ? Context::Runner : Context::Home;
+}
+
+std::vector<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetChapters(Context context) {
+    std::vector<BrskDeveloperMenuChapterDefinition> chapters;
+    for (const ChapterRow& row : ChapterTable) {
+        BrskDeveloperMenuChapterDefinition chapter = MakeChapter(row);
+        if (chapter.IsAvailable(context)) chapters.push_back(std::move(chapter));
+    }
+    // The table is in id order, so ordering equal sort orders by id keeps it.
+    std::ranges::sort(chapters, [](const auto& a, const auto& b) {
+        return std::tuple(a.SortOrder, a.Id) < std::tuple(b.SortOrder, b.Id);
+    });
+    return chapters;
+}
+
+std::vector<BrskDeveloperMenuChapterId> BrskDeveloperMenuRegistry::GetChapterIds(Context context) {
+    std::vector<const ChapterRow*> rows;
+    for (const ChapterRow& row : ChapterTable)
+        if (!row.RunnerOnly || context == Context::Runner) rows.push_back(&row);
+    std::ranges::sort(rows, [](const ChapterRow* a, const ChapterRow* b) {
+        return std::tuple(a->SortOrder, a->Id) < std::tuple(b->SortOrder, b->Id);
+    });
+    std::vector<ChapterId> ids;
+    ids.reserve(rows.size());
+    for (const ChapterRow* row : rows) ids.push_back(row->Id);
+    return ids;
+}
+
+std::optional<BrskDeveloperMenuChapterDefinition> BrskDeveloperMenuRegistry::GetChapter(ChapterId id, Context context) {
+    for (BrskDeveloperMenuChapterDefinition& chapter : GetChapters(context))
+        if (chapter.Id == id) return std::move(chapter);
+    return std::nullopt;
+}
+
+bool BrskDeveloperMenuRegistry::UsesGroupedLayout(ChapterId id) {
+    const auto row = std::ranges::find(ChapterTable, id, &ChapterRow::Id);
+    return row != std::end(ChapterTable) && row->Grouped;
+}
+
+BrskDeveloperMenuItems BrskDeveloperMenuRegistry::GetRootItems(Context) {
+    return BuildMostUsedItems();
+}
+
+BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildMostUsedItems() {
+    using Item = BrskDeveloperMenuItemDefinition;
+    constexpr const char* Section = "Quick Actions";
+    BrskDeveloperMenuItems items{
+        Item::Action("most-used-send-all-logs", "Send All Logs", &DebugSendAllLogs, Section),
+        Item::Action("most-used-native-settings", "Native Settings", &DebugOpenNativeSettings, Section),
+        Item::Action("most-used-currency-zero", "Currency Zero", &DebugCurrencyZero, Section),
+        Item::Action("most-used-currency-some", "Currency Some", &DebugCurrencySome, Section),
+        Item::Action("most-used-currency-plenty", "Currency Plenty", &DebugCurrencyPlenty, Section),
+    };
+    items[1]->WithSpacingAfter();
+    return BuildChapterItems(items);
+}
+
+std::string BrskDeveloperMenuRegistry::GetNormalizedSectionName(const std::string& section) {
+    return section.empty() ? "General" : section;
+}
+
+std::vector<std::string> BrskDeveloperMenuRegistry::GetPreferredSectionOrder(ChapterId id) {
+    switch (id) {
+    case ChapterId::Ads: return {"Core", "Main", "Video Reward", "Build Store Features"};
+    case ChapterId::LiveOps:
+        return {"Token Event",
+                "Doubler Roulette Event",
+                "Premium Roulette Event",
+                "Cascade Offer",
+                "Digging Event",
+                "Extraction Mode",
+                "Floor Is Lava",
+                "Obstacle Arena",
+                "7 Days Signin",
+                "Roulette Progression",
+                "Transport Meta Collection",
+                "Pending"};
+    case ChapterId::Progression:
+        return {"Currency Quick",
+                "Gold Bars",
+                "Diamonds",
+                "Dynamite",
+                "Tokens",
+                "Live Ops Tokens",
+                "Obstacle Arena Tickets",
+                "Powers",
+                "Vaults",
+                "User Data",
+                "Yards",
+                "Achievements",
+                "Gacha Reward"};
+    case ChapterId::Diagnostics: return {"Main", "Misc", "Environment", "Input"};
+    default: return {};
+    }
+}
+
+std::vector<std::string> BrskDeveloperMenuRegistry::GetGroupedSections(ChapterId id,
+                                                                       const BrskDeveloperMenuItems& items) {
+    std::vector<std::string> present;
+    for (const auto& item : items) {
+        if (!item) continue;
+        const std::string name = GetNormalizedSectionName(item->Section);
+        if (std::ranges::find(present, name) == present.end()) present.push_back(name);
+    }
+    std::vector<std::string> sections;
+    for (const std::string& preferred : GetPreferredSectionOrder(id))
+        if (std::ranges::find(present, preferred) != present.end()) sections.push_back(preferred);
+    std::vector<std::string> others;
+    for (const std::string& name : present)
+        if (std::ranges::find(sections, name) == sections.end()) others.push_back(name);
+    std::ranges::sort(others, [](const std::string& a, const std::string& b) {
+        const int order = Engine::Collate(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    sections.insert(sections.end(), others.begin(), others.end());
+    return sections;
+}
+
+std::map<std::string, Engine::Color>
+BrskDeveloperMenuRegistry::GetSectionButtonColors(ChapterId id, const std::vector<std::string>& sections,
+                                                  const std::string&) {
+    std::map<std::string, Engine::Color> colors;
+    if (id != ChapterId::LiveOps) return colors;
+    for (const std::string& section : sections)
+        colors[section] = IsLiveOpsSectionActive(section) ? ActiveSectionColor : InactiveSectionColor;
+    return colors;
+}
+
+bool BrskDeveloperMenuRegistry::TryGetItemButtonColor(const BrskDeveloperMenuItemDefinition* item,
+                                                      Engine::Color& color) {
+    color = {0, 0, 0, 0};
+    if (!item || item->Id != "liveops-token-activate") return false;
+    color = IsLiveOpsSectionActive("Token Event") ? ActiveSectionColor : InactiveSectionColor;
+    return true;
+}
+
+bool BrskDeveloperMenuRegistry::IsScreenBackgroundRootItem(const std::string& itemId) {
+    return itemId == "most-used-green-screen" || itemId == "most-used-magenta-screen" ||
+           itemId == "most-used-cyan-screen";
+}
+
+BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildChapterItems(const BrskDeveloperMenuItems& items,
+                                                                    const BrskDeveloperMenuItems& blockedItems) {
+    BrskDeveloperMenuItems result;
+    for (const auto& item : items)
+        if (item) result.push_back(item);
+    result.insert(result.end(), blockedItems.begin(), blockedItems.end());
+    return result;
+}
+
+void BrskDeveloperMenuRegistry::DebugInvoke(const std::string& actionLabel, const std::function<void()>& action) {
+    if (action) action();
+    BrskDeveloperMenuState::RecordRecentAction(actionLabel);
+}
+
+#define INVOKER(Name, Target, Lookup)                                                                                  \
+    void BrskDeveloperMenuRegistry::Name(const std::string& label, const std::function<void(Target&)>& action) {       \
+        DebugInvokeOn<Target>(Lookup, label, action);                                                                  \
+    }
+
+INVOKER(DebugInvokeOnMain, Main, GetMain())
+INVOKER(DebugInvokeOnCurrency, BrskCurrencyManager, GetCurrencyManager())
+INVOKER(DebugInvokeOnUser, BrskUser, GetUserEntity().get())
+INVOKER(DebugInvokeOnYard, YardManager, GetYardManager())
+INVOKER(DebugInvokeOnAchievement, AchievementManager, GetAchievementManager())
+INVOKER(DebugInvokeOnMisc, MiscDebugSettings, GetMiscDebugSettings())
+INVOKER(DebugInvokeOnMission, MissionManager, GetMissionManager())
+INVOKER(DebugInvokeOnWeeklyRacing, WeeklyRacingManager, GetWeeklyRacingManager())
+INVOKER(DebugInvokeOnEnvironment, EnvironmentShaderController, GetEnvironmentShaderController())
+INVOKER(DebugInvokeOnRunnerInput, RunnerInputController, GetRunnerInputController())
+INVOKER(DebugInvokeOnTutorial, TutorialManager, GetTutorialManager())
+INVOKER(DebugInvokeOnRunnerManager, RunnerManager, GetRunnerManager())
+INVOKER(DebugInvokeOnGameController, GameController, GetGameController())
+INVOKER(DebugInvokeOnTokenEventDebug, TokenEventDebugController, GetTokenEventDebugController())
+INVOKER(DebugInvokeOnCascadeOfferDebug, CascadeOfferDebugController, GetCascadeOfferDebugController())
+INVOKER(DebugInvokeOnDiggingEventDebug, DiggingEventDebugController, GetDiggingEventDebugController())
+INVOKER(DebugInvokeOnExtractionModeDebug, ExtractionModeDebugController, GetExtractionModeDebugController())
+INVOKER(DebugInvokeOnRouletteProgressionDebug, RouletteProgressionDebugController,
+        GetRouletteProgressionDebugController())
+INVOKER(DebugInvokeOnFloorIsLavaDebug, FloorIsLavaDebugController, GetFloorIsLavaDebugController())
+INVOKER(DebugInvokeOnObstacleArenaDebug, ObstacleArenaDebugController, GetObstacleArenaDebugController())
+INVOKER(DebugInvokeOnSevenDaysSignInDebug, SevenDaysSignInDebugController, GetSevenDaysSignInDebugController())
+INVOKER(DebugInvokeOnTransportMetaCollectionDebug, TransportMetaCollectionDebugController,
+        GetTransportMetaCollectionDebugController())
+INVOKER(DebugInvokeOnPremiumRoulette, PremiumRouletteEventManager, GetPremiumRouletteManager())
+INVOKER(DebugInvokeOnDoublerRoulette, DoublerRouletteEventManager, GetDoublerRouletteManager())
+INVOKER(DebugInvokeOnDailyContest, DailyContestManager, GetDailyContestManager())
+#undef INVOKER
+
+Main* BrskDeveloperMenuRegistry::GetMain() {
+    return Main::Instance().Get();
+}
+
+#define LOOKUP(Type, Name, Accessor)                                                                                   \
+    Type* BrskDeveloperMenuRegistry::Name() {                                                                          \
+        Main* main = GetMain();                                                                                        \
+        return main ? main->Accessor() : nullptr;                                                                      \
+    }
+
+LOOKUP(BrskCurrencyManager, GetCurrencyManager, DeveloperMenuCurrencyManager)
+LOOKUP(YardManager, GetYardManager, DeveloperMenuYardManager)
+LOOKUP(AchievementManager, GetAchievementManager, DeveloperMenuAchievementManager)
+LOOKUP(MiscDebugSettings, GetMiscDebugSettings, DeveloperMenuMiscDebugSettings)
+LOOKUP(MissionManager, GetMissionManager, DeveloperMenuMissionManager)
+LOOKUP(WeeklyRacingManager, GetWeeklyRacingManager, DeveloperMenuWeeklyRacingManager)
+LOOKUP(EnvironmentShaderController, GetEnvironmentShaderController, DeveloperMenuEnvironmentShaderController)
+LOOKUP(RunnerInputController, GetRunnerInputController, DeveloperMenuRunnerInputController)
+LOOKUP(RunnerManager, GetRunnerManager, DeveloperMenuRunnerManager)
+LOOKUP(PremiumRouletteEventManager, GetPremiumRouletteManager, DeveloperMenuPremiumRouletteEventManager)
+LOOKUP(DoublerRouletteEventManager, GetDoublerRouletteManager, DeveloperMenuDoublerRouletteEventManager)
+LOOKUP(SaveMeManager, GetSaveMeManager, DeveloperMenuSaveMeManager)
+LOOKUP(VideoRewardManager, GetVideoRewardManager, DeveloperMenuVideoRewardManager)
+LOOKUP(VaultManager, GetVaultManager, DeveloperMenuVaultManager)
+LOOKUP(VaultInfoDialogManager, GetVaultInfoDialogManager, DeveloperMenuVaultInfoDialogManager)
+LOOKUP(MultiplayerManager, GetMultiplayerManager, DeveloperMenuMultiplayerManager)
+LOOKUP(DailyContestManager, GetDailyContestManager, DeveloperMenuDailyContestManager)
+LOOKUP(Enterprise::ManualNewsManager, GetManualNewsManager, DeveloperMenuManualNewsManager)
+LOOKUP(Enterprise::UrlManager, GetUrlManager, DeveloperMenuUrlManager)
+LOOKUP(BrskDialogStateManager, GetDialogStateManager, DeveloperMenuDialogStateManager)
+LOOKUP(BrskMasterPopupManager, GetMasterPopupManager, DeveloperMenuMasterPopupManager)
+LOOKUP(GachaRewardManager, GetGachaRewardManager, DeveloperMenuGachaRewardManager)
+LOOKUP(TokenEventDebugController, GetTokenEventDebugController, DeveloperMenuTokenEventDebugController)
+LOOKUP(CascadeOfferDebugController, GetCascadeOfferDebugController, DeveloperMenuCascadeOfferDebugController)
+LOOKUP(DiggingEventDebugController, GetDiggingEventDebugController, DeveloperMenuDiggingEventDebugController)
+LOOKUP(ExtractionModeDebugController, GetExtractionModeDebugController, DeveloperMenuExtractionModeDebugController)
+LOOKUP(RouletteProgressionDebugController, GetRouletteProgressionDebugController,
+       DeveloperMenuRouletteProgressionDebugController)
+LOOKUP(FloorIsLavaDebugController, GetFloorIsLavaDebugController, DeveloperMenuFloorIsLavaDebugController)
+LOOKUP(ObstacleArenaDebugController, GetObstacleArenaDebugController, DeveloperMenuObstacleArenaDebugController)
+LOOKUP(SevenDaysSignInDebugController, GetSevenDaysSignInDebugController, DeveloperMenuSevenDaysSignInDebugController)
+LOOKUP(TransportMetaCollectionDebugController, GetTransportMetaCollectionDebugController,
+       DeveloperMenuTransportMetaCollectionDebugController)
+#undef LOOKUP
+
+std::shared_ptr<BrskUser> BrskDeveloperMenuRegistry::GetUserEntity() {
+    Main* main = GetMain();
+    return main ? main->DeveloperMenuUserEntity() : nullptr;
+}
+
+TutorialManager* BrskDeveloperMenuRegistry::GetTutorialManager() {
+    Main* main = GetMain();
+    return main ? main->DeveloperMenuTutorialManager() : nullptr;
+}
+
+GameController* BrskDeveloperMenuRegistry::GetGameController() {
+    BrskGameStateManager* states = StatesOf(GetMain());
+    auto* run = states ? dynamic_cast<RunnerState*>(states->CurrentState()) : nullptr;
+    return run ? run->LogicController().Get() : nullptr;
+}
+
+bool BrskDeveloperMenuRegistry::CanControlRunnerSpeed() {
+    const GameController* game = GetGameController();
+    return game && game->CharacterPathKinematics;
+}
+
+bool BrskDeveloperMenuRegistry::CanAccessEnvironment() {
+    return GetEnvironmentShaderController() != nullptr;
+}
+
+bool BrskDeveloperMenuRegistry::CanAccessRunnerInput() {
+    return GetRunnerInputController() != nullptr;
+}
+
+std::string BrskDeveloperMenuRegistry::FormatChoiceLabel(const std::string& rawValue) {
+    std::string spaced = rawValue;
+    std::ranges::replace(spaced, '_', ' ');
+    std::ranges::replace(spaced, '-', ' ');
+    std::string result;
+    size_t start = 0;
+    while (start < spaced.size()) {
+        const size_t end = std::min(spaced.find(' ', start), spaced.size());
+        const std::string word = spaced.substr(start, end - start);
+        if (!word.empty()) {
+            std::string shown = word.size() == 1 ? Engine::ToUpper(word)
+                                                 : Engine::ToUpper(word.substr(0, 1)) + Engine::ToLower(word.substr(1));
+            result += (result.empty() ? "" : " ") + shown;
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+std::string BrskDeveloperMenuRegistry::GetCurrentLanguageLabel() {
+    if (!L10n::IsLocalizationManagerInitialised()) return "Default";
+    const std::string& language = L10n::Language();
+    return language.empty() ? "Default" : language;
+}
+
+int32_t BrskDeveloperMenuRegistry::GetLocalizationLanguageChoice() {
+    if (!L10n::IsLocalizationManagerInitialised()) return -1;
+    const auto codes = StartUpController::SupportedLocalizationLanguageCodes();
+    const auto found = std::ranges::find(codes, std::string_view(L10n::Language()));
+    return found == codes.end() ? -1 : static_cast<int32_t>(found - codes.begin());
+}
+
+namespace {
+
+Engine::Task<> ChangeLanguage(std::string code) {
+    try {
+        co_await L10n::LocalizationManagerInstance().ChangeOverriddenLanguageAsync(code);
+        BrskDeveloperMenuState::RecordRecentAction("Language: " + code);
+    } catch (const std::exception&) {
+        // A failed change leaves the language as it was; the menu shows nothing for it.
+    }
+    BrskDeveloperMenuRegistry::IsLocalizationChangeInProgress() = false;
+}
+
+} // namespace
+
+void BrskDeveloperMenuRegistry::SetLocalizationLanguageChoice(int32_t languageIndex) {
+    if (IsLocalizationChangeInProgress()) return;
+    const auto codes = StartUpController::SupportedLocalizationLanguageCodes();
+    if (languageIndex < 0 || languageIndex >= static_cast<int32_t>(codes.size())) return;
+    IsLocalizationChangeInProgress() = true;
+    ChangeLanguage(std::string(codes[languageIndex]));
+}
+
+std::string BrskDeveloperMenuRegistry::GetCurrentSessionIdLabel() {
+    Main* main = GetMain();
+    if (!main || !main->AppSession.Get()) return "Unavailable";
+    return std::to_string(main->AppSession->SessionId());
+}
+
+std::string BrskDeveloperMenuRegistry::GetRunCountLabel() {
+    const std::shared_ptr<BrskUser> user = GetUserEntity();
+    return user ? std::to_string(user->NumberOfAllRuns) : "Unavailable";
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "devmenu/shell/BrskDeveloperMenuItemDefinition.h"
+
+#include <map>
+
+namespace Korvalen::Enterprise {
+class ManualNewsManager;
+class UrlManager;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+class AchievementManager;
+class CascadeOfferDebugController;
+class DiggingEventDebugController;
+class ExtractionModeDebugController;
+class FloorIsLavaDebugController;
+class ObstacleArenaDebugController;
+class RouletteProgressionDebugController;
+class SevenDaysSignInDebugController;
+class TokenEventDebugController;
+class TransportMetaCollectionDebugController;
+class BrskCurrencyManager;
+class BrskDialogStateManager;
+class BrskMasterPopupManager;
+class DailyContestManager;
+class DoublerRouletteEventManager;
+class EnvironmentShaderController;
+class GachaRewardManager;
+class GameController;
+class Main;
+class MiscDebugSettings;
+class MissionManager;
+class MultiplayerManager;
+class PremiumRouletteEventManager;
+class RunnerInputController;
+class RunnerManager;
+class SaveMeManager;
+class TutorialManager;
+class VaultInfoDialogManager;
+class VaultManager;
+class VideoRewardManager;
+class WeeklyRacingManager;
+class YardManager;
+struct BrskUser;
+
+/// Where a chapter's items come from. A chapter's file declares one at namespace scope:
+///
+///     const BrskDeveloperMenuChapterBuilder Runner(BrskDeveloperMenuChapterId::Runner, &BuildRunnerItems);
+///
+/// A chapter without one shows that nothing has been moved into it yet.
+struct BrskDeveloperMenuChapterBuilder {
+    BrskDeveloperMenuChapterBuilder(BrskDeveloperMenuChapterId id, BrskDeveloperMenuItems (*build)());
+};
+
+/// The catalogue that the developer menu's pages take everything from, and the machinery through which its items act
+/// on the game. It keeps no lists: chapters and items are new on every query. Nothing outside the menu calls it.
+struct BrskDeveloperMenuRegistry {
+    static constexpr Engine::Color ActiveSectionColor{40 / 255.0f, 155 / 255.0f, 70 / 255.0f, 0.98f};
+    static constexpr Engine::Color InactiveSectionColor{186 / 255.0f, 47 / 255.0f, 47 / 255.0f, 0.98f};
+    static constexpr Engine::Color RunnerRootButtonColor{0.18f, 0.35f, 0.58f, 0.98f};
+    static bool& SaveMeDisableFreeText();
+    static bool& IsLocalizationChangeInProgress();
+
+    // Context and chapters.
+    static BrskDeveloperMenuContext GetCurrentContext();
+    /// The chapters offered in the context, by sort order.
+    static std::vector<BrskDeveloperMenuChapterDefinition> GetChapters(BrskDeveloperMenuContext context);
+    /// The ids of `GetChapters`, without making the chapters: cheap enough for every frame.
+    static std::vector<BrskDeveloperMenuChapterId> GetChapterIds(BrskDeveloperMenuContext context);
+    static std::optional<BrskDeveloperMenuChapterDefinition> GetChapter(BrskDeveloperMenuChapterId id,
+                                                                        BrskDeveloperMenuContext context);
+    static bool UsesGroupedLayout(BrskDeveloperMenuChapterId id);
+    /// The root page's most-used items, the same in both contexts.
+    static BrskDeveloperMenuItems GetRootItems(BrskDeveloperMenuContext context);
+
+    // Sections and colours.
+    static std::string GetNormalizedSectionName(const std::string& section);
+    static std::vector<std::string> GetPreferredSectionOrder(BrskDeveloperMenuChapterId id);
+    static std::vector<std::string> GetGroupedSections(BrskDeveloperMenuChapterId id,
+                                                       const BrskDeveloperMenuItems& items);
+    static std::map<std::string, Engine::Color> GetSectionButtonColors(BrskDeveloperMenuChapterId id,
+                                                                       const std::vector<std::string>& sections,
+                                                                       const std::string& selectedSection);
+    static bool TryGetItemButtonColor(const BrskDeveloperMenuItemDefinition* item, Engine::Color& color);
+    static bool IsScreenBackgroundRootItem(const std::string& itemId);
+    /// Whether the live-ops feature behind a section of the LiveOps chapter is running.
+    static bool IsLiveOpsSectionActive(const std::string& section);
+    static BrskDeveloperMenuItems BuildChapterItems(const BrskDeveloperMenuItems& items,
+                                                    const BrskDeveloperMenuItems& blockedItems = {});
+
+    // Invocation. An error that an action raises reaches the caller, and nothing is recorded.
+    static void DebugInvoke(const std::string& actionLabel, const std::function<void()>& action = {});
+    /// Does nothing at all, silently, when the target is missing.
+    template <class Target>
+    static void DebugInvokeOn(Target* target, const std::string& actionLabel,
+                              const std::function<void(Target&)>& action) {
+        if (!target) return;
+        DebugInvoke(actionLabel, [&] { action(*target); });
+    }
+    static void DebugInvokeOnMain(const std::string& label, const std::function<void(Main&)>& action);
+    static void DebugInvokeOnCurrency(const std::string& label,
+                                      const std::function<void(BrskCurrencyManager&)>& action);
+    static void DebugInvokeOnUser(const std::string& label, const std::function<void(BrskUser&)>& action);
+    static void DebugInvokeOnYard(const std::string& label, const std::function<void(YardManager&)>& action);
+    static void DebugInvokeOnAchievement(const std::string& label,
+                                         const std::function<void(AchievementManager&)>& action);
+    static void DebugInvokeOnMisc(const std::string& label, const std::function<void(MiscDebugSettings&)>& action);
+    static void DebugInvokeOnMission(const std::string& label, const std::function<void(MissionManager&)>& action);
+    static void DebugInvokeOnWeeklyRacing(const std::string& label,
+                                          const std::function<void(WeeklyRacingManager&)>& action);
+    static void DebugInvokeOnEnvironment(const std::string& label,
+                                         const std::function<void(EnvironmentShaderController&)>& action);
+    static void DebugInvokeOnRunnerInput(const std::string& label,
+                                         const std::function<void(RunnerInputController&)>& action);
+    static void DebugInvokeOnTutorial(const std::string& label, const std::function<void(TutorialManager&)>& action);
+    static void DebugInvokeOnRunnerManager(const std::string& label, const std::function<void(RunnerManager&)>& action);
+    static void DebugInvokeOnGameController(const std::string& label,
+                                            const std::function<void(GameController&)>& action);
+    // The feature debug controllers: `Main` offers none yet, so these do nothing.
+    static void DebugInvokeOnTokenEventDebug(const std::string& label,
+                                             const std::function<void(TokenEventDebugController&)>& action);
+    static void DebugInvokeOnCascadeOfferDebug(const std::string& label,
+                                               const std::function<void(CascadeOfferDebugController&)>& action);
+    static void DebugInvokeOnDiggingEventDebug(const std::string& label,
+                                               const std::function<void(DiggingEventDebugController&)>& action);
+    static void DebugInvokeOnExtractionModeDebug(const std::string& label,
+                                                 const std::function<void(ExtractionModeDebugController&)>& action);
+    static void
+    DebugInvokeOnRouletteProgressionDebug(const std::string& label,
+                                          const std::function<void(RouletteProgressionDebugController&)>& action);
+    static void DebugInvokeOnFloorIsLavaDebug(const std::string& label,
+                                              const std::function<void(FloorIsLavaDebugController&)>& action);
+    static void DebugInvokeOnObstacleArenaDebug(const std::string& label,
+                                                const std::function<void(ObstacleArenaDebugController&)>& action);
+    static void DebugInvokeOnSevenDaysSignInDebug(const std::string& label,
+                                                  const std::function<void(SevenDaysSignInDebugController&)>& action);
+    static void DebugInvokeOnTransportMetaCollectionDebug(
+        const std::string& label, const std::function<void(TransportMetaCollectionDebugController&)>& action);
+    static void DebugInvokeOnPremiumRoulette(const std::string& label,
+                                             const std::function<void(PremiumRouletteEventManager&)>& action);
+    static void DebugInvokeOnDoublerRoulette(const std::string& label,
+                                             const std::function<void(DoublerRouletteEventManager&)>& action);
+    static void DebugInvokeOnDailyContest(const std::string& label,
+                                          const std::function<void(DailyContestManager&)>& action);
+
+    // Lookups: each starts at `Main::Instance` and answers none without it.
+    static Main* GetMain();
+    static BrskCurrencyManager* GetCurrencyManager();
+    static std::shared_ptr<BrskUser> GetUserEntity();
+    static YardManager* GetYardManager();
+    static AchievementManager* GetAchievementManager();
+    static MiscDebugSettings* GetMiscDebugSettings();
+    static MissionManager* GetMissionManager();
+    static WeeklyRacingManager* GetWeeklyRacingManager();
+    static EnvironmentShaderController* GetEnvironmentShaderController();
+    static RunnerInputController* GetRunnerInputController();
+    static TutorialManager* GetTutorialManager();
+    static RunnerManager* GetRunnerManager();
+    static PremiumRouletteEventManager* GetPremiumRouletteManager();
+    static DoublerRouletteEventManager* GetDoublerRouletteManager();
+    static SaveMeManager* GetSaveMeManager();
+    static VideoRewardManager* GetVideoRewardManager();
+    static VaultManager* GetVaultManager();
+    static VaultInfoDialogManager* GetVaultInfoDialogManager();
+    static MultiplayerManager* GetMultiplayerManager();
+    static DailyContestManager* GetDailyContestManager();
+    static Enterprise::ManualNewsManager* GetManualNewsManager();
+    static Enterprise::UrlManager* GetUrlManager();
+    static BrskDialogStateManager* GetDialogStateManager();
+    static BrskMasterPopupManager* GetMasterPopupManager();
+    static GachaRewardManager* GetGachaRewardManager();
+    static TokenEventDebugController* GetTokenEventDebugController();
+    static CascadeOfferDebugController* GetCascadeOfferDebugController();
+    static DiggingEventDebugController* GetDiggingEventDebugController();
+    static ExtractionModeDebugController* GetExtractionModeDebugController();
+    static RouletteProgressionDebugController* GetRouletteProgressionDebugController();
+    static FloorIsLavaDebugController* GetFloorIsLavaDebugController();
+    static ObstacleArenaDebugController* GetObstacleArenaDebugController();
+    static SevenDaysSignInDebugController* GetSevenDaysSignInDebugController();
+    static TransportMetaCollectionDebugController* GetTransportMetaCollectionDebugController();
+    /// The run's controller while the current state is a run, else none.
+    static GameController* GetGameController();
+    static bool CanControlRunnerSpeed();
+    static bool CanAccessEnvironment();
+    static bool CanAccessRunnerInput();
+
+    // Texts.
+    /// "floor_is_lava" reads "Floor Is Lava".
+    static std::string FormatChoiceLabel(const std::string& rawValue);
+    static std::string GetCurrentLanguageLabel();
+    static int32_t GetLocalizationLanguageChoice();
+    /// Starts the change and returns at once; a change already under way, or an index out of range, does nothing.
+    static void SetLocalizationLanguageChoice(int32_t languageIndex);
+    static std::string GetCurrentSessionIdLabel();
+    static std::string GetRunCountLabel();
+
+    // Cheat operations: each records its label as a recent action, also when its target is missing.
+    static void DebugSendLogs();
+    static void DebugSendAllLogs();
+    static void DebugOpenNativeSettings();
+    static void DebugCurrencyZero();
+    static void DebugCurrencySome();
+    static void DebugCurrencyPlenty();
+    static void DebugUnlockAllCustomizations();
+    static void DebugUnlockAndBuildAll();
+    /// Does nothing at all, not even a record.
+    static void DebugUnlockAllTransports() {}
+    static void DebugYardDebug();
+    static void DebugAddOneRun();
+    static void DebugForceNewSession();
+    static void DebugResetAndQuit();
+    static void DebugSyncUserState();
+    static void DebugRemoveCurrentUserFromICloud();
+    static void DebugRequestNewGrid();
+    static void DebugSkipAllTutorials();
+    static void DebugSkipRunTutorial();
+    static void DebugSkipBuildTutorial();
+
+private:
+    static BrskDeveloperMenuItems BuildMostUsedItems();
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,309 @@
+#include "states/events/TokenEventState.h"
+#include "app/BrskGameStateManager.h"
+#include "backend/url/UrlManager.h"
+#include "data/common/DialogEnterData.h"
+#include "data/common/StateEnterData.h"
+#include "data/rewards/GachaConfig.h"
+#include "data/rewards/RewardData.h"
+#include "data/run/RunnerStateData.h"
+#include "data/shop/ShopConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/shop/VaultInfoDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/text/Format.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AndroidPluginManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "runner/session/RunnerManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "states/home/HomeRestartState.h"
+#include "states/shop/GachaState.h"
+#include "states/shop/RouletteState.h"
+#include "states/shop/ShopState.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
+}
+
+std::string EventIdData(const TokenEventManager& events) {
+    JSONClass data;
+    data["eventId"] = events.GetTokenEventStringAnalytics();
+    return data.ToString();
+}
+
+} // namespace
+
+void TokenEventState::OnAction(GameAction action, const Payload& data) {
+    const auto deal = data.Shared<TokenDeal>();
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton:
+        if (CanExit()) Exit();
+        return;
+    case GameAction::WatchVideo: return WatchVideo("token-event-button");
+    case GameAction::VideoReward:
+        if (_config && _config->IsProgressionEvent && _config->HasAdAnimation) PlayWateringAnimation = true;
+        return OpenRoulette(false, false, nullptr);
+    case GameAction::Iap: ChangeState(GameStateManager->ShopState); return;
+    case GameAction::PlayGame: return PlayGame();
+    case GameAction::Vault: return;
+    case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
+    case GameAction::Info: return OpenInfo(data);
+    case GameAction::BuyPremiumRoulette: return BuyPremiumRoulette(deal);
+    case GameAction::UnlockCharacter: return BuyCharacter(deal);
+    case GameAction::ConvertCurrency: return BuyCurrencyConversion(deal);
+    case GameAction::ProgressStage: ProgressStage(data.TryAs<bool>().value_or(false)); return;
+    case GameAction::TapProgressBar:
+        if (!TokenEventManager->EnoughTokensToProgress()) NotEnoughTokens();
+        return;
+    case GameAction::WatchVideoFromProgressArea:
+        if (!WateringAnimationIsPlaying) WatchVideo("token-event-asset");
+        return;
+    case GameAction::BuyLuckyCards: return BuyLuckyCards(deal);
+    case GameAction::BuyPremiumVaultFromDialog:
+        DialogStateManager->CloseCurrentDialogIfPresent();
+        return BuyPremiumVault(deal, true);
+    case GameAction::TapTree: UiController()->TapTree(); return;
+    case GameAction::Share: return Share();
+    case GameAction::Claimed: return Claimed(data);
+    default: return BaseDynamicState::OnAction(action, data);
+    }
+}
+
+bool TokenEventState::HasTokens(int price) {
+    return TokenEventManager->TokenBalance() >= price;
+}
+
+void TokenEventState::NotEnoughTokens() {
+    UiController()->IndexToScrollTo = 1;
+    UiController()->ScrollToElement(true);
+}
+
+void TokenEventState::ShowReward(std::shared_ptr<RewardData> reward) {
+    DialogStateManager->AutoOpenRewardDialog(std::move(reward));
+    DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+}
+
+void TokenEventState::ResetTutorialHandIfTokensSuffice() {
+    if (TokenEventManager->EnoughTokensToProgress()) UiController()->ResetTutorialHand(true);
+}
+
+void TokenEventState::OnRewardDialogClosed() {
+    if (IsInteractive()) ShowGoHandOrAutoClaim(TokenEventManager->TokenBalance());
+}
+
+void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal) {
+    if (!deal || !deal->Reward) return;
+    const Reward& reward = *deal->Reward;
+    // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit.
+    const bool free = deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None;
+    if (!free) {
+        const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
+        const int missing = deal->PriceAmount - CurrencyManager->CurrencyState()->GetBalance(price);
+        if (missing > 0) {
+            if (deal->PriceCurrency == CurrencyType::Token) return NotEnoughTokens();
+            return OfferToBuyTheDifference(missing, deal);
+        }
+        CurrencyManager->TakeCurrency(price, deal->PriceAmount, "conversion", reward.CurrencyId, "token-event",
+                                      EventIdData(*TokenEventManager));
+    }
+    CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
+                                     EventIdData(*TokenEventManager));
+    if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
+    PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+
+    Engine::Sprite* picture = reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId && _config
+                                  ? SpriteOf(_config->TokenIconCreative)
+                                  : nullptr;
+    auto shown = std::make_shared<Reward>(reward.CurrencyId, reward.Amount, picture);
+    auto dialog = std::make_shared<RewardData>(shown, [this] {
+        if (_config && _config->IsProgressionEvent) ResetTutorialHandIfTokensSuffice();
+        OnRewardDialogClosed();
+    });
+    ShowReward(std::move(dialog));
+}
+
+void TokenEventState::OfferToBuyTheDifference(int missing, const std::shared_ptr<TokenDeal>& deal) {
+    const auto pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(missing, {});
+    if (!pack) {
+        ChangeState(GameStateManager->ShopState);
+        return;
+    }
+    _queuedDeal = deal;
+    NoDynamiteDelegates delegates;
+    const bool progression = _config && _config->IsProgressionEvent;
+    delegates.PurchaseSuccessful = [this, progression] {
+        if (CurrentState() != this) return;
+        if (_queuedDeal) BuyCurrencyConversion(std::exchange(_queuedDeal, nullptr));
+        _checkAndOpenQueuedDialogs = true;
+        if (progression) ResetTutorialHandIfTokensSuffice();
+    };
+    delegates.PurchaseUnsuccessful = [this, progression] {
+        if (progression && CurrentState() == this) ResetTutorialHandIfTokensSuffice();
+    };
+    delegates.CloseDelegate = delegates.PurchaseUnsuccessful;
+    DialogStateManager->OpenDialog(DialogStateManager->NoDynamiteCurrencyDialogState,
+                                   std::make_shared<NoDynamiteDialogData>(delegates, pack));
+}
+
+void TokenEventState::BuyCharacter(const std::shared_ptr<TokenDeal>& deal) {
+    if (!deal || !deal->Reward) return;
+    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    const std::string& characterId = deal->Reward->CurrencyId;
+    CharacterManager->UnlockCharacterCustomization(characterId);
+    CharacterManager->SelectCharacter(characterId, true);
+    TokenEventManager->TakeCharacterUnlockCurrency(
+        *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::TokenCurrencyId), deal->PriceAmount,
+        characterId);
+    auto dialog = std::make_shared<CharacterRewardData>(SpriteOf(deal->Icon));
+    dialog->OnCloseDelegate = [this] { OnRewardDialogClosed(); };
+    ShowReward(std::move(dialog));
+    UiController()->DisplayCharacterOfferCheckmark(characterId);
+    PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+}
+
+void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bool previewed) {
+    if (!deal) return;
+    // A player who wants no random loot sees the vault's contents first, and buys it from there.
+    if (TokenEventManager->UserIsLootHater() && !previewed) {
+        const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*deal);
+        preview->CustomButtonAction = DialogAction::BuyPremiumVault;
+        preview->CustomButtonActionData = deal;
+        DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
+        return;
+    }
+    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, deal->PriceAmount, "items", "diamond-vault",
+                                  "token-event", EventIdData(*TokenEventManager));
+    VaultManager->AdjustPremiumVaultCount(1);
+    OpenVault();
+}
+
+void TokenEventState::BuyPremiumRoulette(const std::shared_ptr<TokenDeal>& deal) {
+    if (!PremiumRouletteEventManager->IsEnabled()) return PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    if (!deal) return;
+    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    OpenRoulette(true, true, deal);
+}
+
+void TokenEventState::BuyLuckyCards(const std::shared_ptr<TokenDeal>& deal) {
+    if (!deal) return;
+    if (!HasTokens(deal->PriceAmount)) return NotEnoughTokens();
+    OpenLuckyCards(deal);
+}
+
+void TokenEventState::OpenInfo(const Payload& data) {
+    auto info = std::make_shared<InfoDialogData>();
+    if (const auto reward = data.Shared<Reward>()) {
+        const char* key = reward->Type == RewardType::LuckyCards        ? GachaInfoLocalisationKey
+                          : reward->Type == RewardType::PremiumRoulette ? RouletteInfoLocalisationKey
+                          : reward->Type == RewardType::DiamondVault    ? LootBoxInfoLocalisationKey
+                                                                        : nullptr;
+        if (key) {
+            info->LocalisationKey = key;
+            info->ClickableTextUrl = UrlManager->Probabilities();
+        }
+    }
+    DialogStateManager->OpenDialog(DialogStateManager->InfoDialogState, info);
+}
+
+void TokenEventState::WatchVideo(const std::string& entryPoint) {
+    _videoAnalyticsEntryPoint = entryPoint;
+    const bool premium = IsPremiumRouletteActive();
+    if (_config && _config->IsProgressionEvent)
+        TokenEventManager->AddWatchVideoEventProgressionEvent("object-click", premium,
+                                                              entryPoint == "token-event-asset");
+    else
+        TokenEventManager->AddWatchVideoEvent("object-click", premium, entryPoint);
+    if (!IsVideoReady()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        return;
+    }
+    auto offer = std::make_shared<WatchVideoDialogData>();
+    offer->CloseOnMainStateExit = true;
+    offer->SuccessAction = GameAction::VideoReward;
+    offer->FailAction = GameAction::None;
+    JSONClass custom;
+    custom["offerType"] = DoublerRouletteEventManager->IsActive() ? "doubler" : premium ? "premium" : "normal";
+    custom["tokenEvent"] = TokenEventManager->GetTokenEventStringAnalytics();
+    offer->EventCustomData = custom;
+    offer->AnalyticsEntryPoint = entryPoint;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, offer);
+}
+
+void TokenEventState::OpenVault() {
+    auto shop = std::make_shared<ShopStateData>();
+    shop->OpenVaultImmediately = true;
+    shop->StateAfterOpeningVault = this;
+    shop->StateDataAfterOpeningVault = false;
+    DialogStateManager->CloseCurrentDialogIfPresent();
+    ChangeState(GameStateManager->ShopState, shop);
+}
+
+void TokenEventState::OpenRoulette(bool closeOnReward, bool premium, std::shared_ptr<TokenDeal> deal) {
+    auto roulette = std::make_shared<RouletteStateData>();
+    roulette->CloseOnReward = closeOnReward;
+    roulette->PremiumOnDemand = premium;
+    roulette->DealData = std::move(deal);
+    roulette->AnalyticsEntryPoint = _videoAnalyticsEntryPoint;
+    ChangeState(GameStateManager->RouletteState, roulette);
+}
+
+void TokenEventState::OpenLuckyCards(std::shared_ptr<TokenDeal> deal) {
+    if (!_config) return;
+    JSONClass analytics;
+    analytics["eventId"] = _config->Id;
+    auto config = std::make_shared<GachaConfig>(GachaConfig{
+        .Background = SpriteOf(_config->BackgroundCreative),
+        .TitleTextColor = _config->GachaTitleTextColor,
+        .CardBackIcon = SpriteOf(_config->TokenCreative),
+        .CardBack = SpriteOf(_config->GachaCardBackCreative),
+        .ExcludedRewardSkins = TokenEventManager->GetTokenEventRewardsCharactersSkinsIds(),
+        .BqEventsData = analytics,
+        .OnCardsReveal =
+            [events = TokenEventManager.Get()](const Payload& dealData) { events->TakeGachaCurrency(dealData); },
+        .OnCardRevealData = deal ? Payload(deal) : Payload(),
+    });
+    auto data = std::make_shared<GachaStateData>();
+    data->Config = std::move(config);
+    ChangeState(GameStateManager->GachaState, data);
+}
+
+void TokenEventState::PlayGame() {
+    TokenEventManager->SetShowGoButtonTutorialHand(false);
+    UiController()->ResetTutorialHand(false);
+    RunnerManager->RunnerStateData->IsRunStartedFromTokenEventScreen = true;
+    auto restart = std::make_shared<HomeRestartStateData>();
+    restart->IsRestart = false;
+    restart->RunnerMode = RunnerMode::InfiniteRun;
+    ChangeState(GameStateManager->HomeRestartState, restart);
+}
+
+void TokenEventState::Share() {
+    if (!_config) return;
+    int picture = TokenEventManager->CurrentMilestoneIndex();
+    if (TokenEventManager->MaxMilestoneReached()) picture = TokenEventManager->FlowersColored() ? 8 : 9;
+    const BaseGameState* current = GameStateManager->CurrentState();
+    BigQueryEventBuilder::Create("sharing", "object-click", true).SetP2(current ? current->Name() : "").Add();
+    AndroidPluginManager::Instance().CallAnActivityRef("getFileManager", "shareFile",
+                                                       {Engine::Format("{0}/{1}.png", _config->Id, picture), "image"});
+}
+
+} // namespace Korvalen::Brisklane

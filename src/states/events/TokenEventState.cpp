@@ -1,0 +1,339 @@
+#include "states/events/TokenEventState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "data/collection/CharacterData.h"
+#include "data/popups/MasterPopups.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/core/Enum.h"
+#include "events/RunnerReskinManager.h"
+#include "events/token/TokenEventManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/home/HomeState.h"
+#include "states/home/characters/CharacterSelectionState.h"
+#include "ui/toolkit/adapt/SaferAreaSystem.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
+}
+
+} // namespace
+
+bool TokenEventState::IsInteractive() const {
+    return _config && _config->IsInteractiveEvent();
+}
+
+bool TokenEventState::IsVideoReady() {
+    return VideoClipManager->VideoClipAvailable();
+}
+
+bool TokenEventState::IsPremiumRouletteActive() {
+    return PremiumRouletteEventManager->IsActive();
+}
+
+void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    OverridenName = TokenEventManager->AreInteractableObstaclesActive() ? "ReskinnableWorldTokenEventState" : "";
+    BaseDynamicState::OnEnter(previousState, data);
+    if (const auto config = TokenEventManager->Configuration()) _config = config;
+    GameStateManager->HomeState->DisableGrayOutParameter();
+
+    _backStateAndData = {GameStateManager->HomeState.Get(), Payload()};
+    if (previousState == GameStateManager->CharacterSelectionState.Get())
+        _backStateAndData = {previousState, std::make_shared<CharacterSelectionData>()};
+
+    _queuedDeal.reset();
+    _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = false;
+    ProgressionFlowEnabled = PlayWateringAnimation = WateringAnimationIsPlaying = false;
+    _blockVideoEvents = _blockAdBoxVideoEvents = ShouldAutoClaimReward = false;
+    ActiveFixedVaultClaim.reset();
+    ClearFixedVaultClaim();
+    TokenEventManager->SetIntroEnabled(false);
+
+    TokenEventUiController& screen = *UiController();
+    screen.Init();
+    PrepareAndGenerateList(false, false, false);
+    PlayWateringAnimation = false;
+    const bool inTutorial = TokenEventManager->IsProgressionEventAndStillInTutorial();
+    screen.SetTouchBlockerActive(IsInteractive() && inTutorial);
+    screen.UpdateCurrencyBar(*CurrencyManager->CurrencyState());
+    screen.SetCurrencyBarDynamitePlusButton();
+    screen.SetIsMaxMilestoneReached(TokenEventManager->MaxMilestoneReached());
+
+    _scrollToBottomOnEnter = data.TryAs<bool>().value_or(false);
+    RecalculateTopOffset(SaferAreaSystem::GetTopOffset());
+    SaferAreaSystem::TotalArea().TopOffsetChanged.Remove(this, &TokenEventState::RecalculateTopOffset);
+    SaferAreaSystem::TotalArea().TopOffsetChanged.Add(this, &TokenEventState::RecalculateTopOffset);
+
+    GameAudioEventManager->SetMusicState(MusicState::Home);
+    if (_config && _config->Type != ProgressionTokenEventType::SummerSports) {
+        GameAudioEventManager->SetGameMuteSfxGameOneshotVoice(true);
+        GameAudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(true);
+    }
+
+    screen.ScrollToProgressionRowFinished.Add(this, &TokenEventState::OnScrollToProgressionRowFinished);
+    screen.RewardReadyToClaim.Add(this, &TokenEventState::OnRewardReadyToClaim);
+    DialogStateManager->OnDialogFullyClosed.Add(this, &TokenEventState::OnDialogFullyClosed);
+
+    if (!IsInteractive()) return;
+    if (inTutorial) {
+        screen.TryHideReskinnableWorldEventAdButton();
+        ResetScrollPositionToBottom = true;
+    } else if (!TokenEventManager->EnoughTokensToProgress()) {
+        if (TokenEventManager->ShowGoButtonTutorialHand()) screen.TryShowTutorialHandOnTheGoButton();
+    } else {
+        ShouldAutoClaimReward = true;
+    }
+}
+
+void TokenEventState::OnEnterAfterAnimation() {
+    BaseDynamicState::OnEnterAfterAnimation();
+    if (std::exchange(_scrollToBottomOnEnter, false)) {
+        UiController()->IndexToScrollTo = 0;
+        UiController()->ScrollToElement(false);
+    }
+}
+
+void TokenEventState::PrepareAndGenerateList(bool keepScroll, bool flowRunning, bool safeAreaCallback) {
+    if (flowRunning || (safeAreaCallback && TokenEventManager->IsProgressionEventAndStillInTutorial())) return;
+    if (!_config) return;
+    TokenEventManager->CheckRewardClaim();
+    TokenEventUiController& screen = *UiController();
+    const float position = keepScroll ? screen.ScrollPosition() : 0;
+
+    if (!_config->IsProgressionEvent) screen.SetHeaderGradientColor(_config->HeaderColor);
+    screen.SetCurrencyBarIcon(SpriteOf(_config->TokenIconCreative));
+    screen.SetBackground(SpriteOf(_config->BackgroundCreative), _config->Type);
+    screen.SetGoButton(*_config);
+
+    const std::shared_ptr<TokenDeal> videoDeal = TokenEventManager->VideoDeal();
+    _videoAvailable = IsVideoReady();
+    _checkVideoAvailabilityOnUpdate = false;
+    std::vector<std::shared_ptr<TokenEventDealCellData>> top, bottom;
+    BuildDealCells(top, bottom);
+    const bool lootHater = TokenEventManager->UserIsLootHater();
+
+    if (_config->IsProgressionEvent && !_config->Milestones.empty()) {
+        auto milestones = BuildMilestoneCells();
+        WateringAnimationIsPlaying = PlayWateringAnimation;
+        TrySendAdBoxObjectShow();
+        const auto current = TokenEventManager->CurrentMilestone();
+        screen.GenerateProgressionList(
+            _config, std::move(milestones), bottom, videoDeal, lootHater, TokenEventManager->CurrentMilestoneIndex(),
+            current->PriceAmount, _lastTopOffset, TokenEventManager->TokenBalance(), PlayWateringAnimation,
+            TokenEventManager->MaxMilestoneReached(), TokenEventManager->UseFallbackReward(),
+            TokenEventManager->IsProgressionEventAndStillInTutorial(), Character3DManager.Get(),
+            SharedEventsManager.Get(), IsInteractive(), [this] { OnWateringComplete(); }, _videoAvailable,
+            safeAreaCallback);
+    } else {
+        screen.GenerateNormalList(_config, top, bottom, videoDeal, _lastTopOffset, lootHater, _videoAvailable);
+    }
+    if (keepScroll) screen.ReloadListData(position);
+}
+
+void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealCellData>>& top,
+                                     std::vector<std::shared_ptr<TokenEventDealCellData>>& bottom) {
+    const CurrencyState& balances = *CurrencyManager->CurrencyState();
+    LuckyCardsAvailable = false;
+    for (const auto& deal : _config->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{})) {
+        const Reward& reward = *deal->Reward;
+        if (reward.Type == RewardType::PremiumRoulette) {
+            if (!PremiumRouletteEventManager->IsEnabled()) continue;
+            _checkPremiumRouletteAvailabilityOnUpdate = _premiumRouletteEnabled = true;
+        }
+        if (reward.Type == RewardType::LuckyCards) {
+            if (!TokenEventManager->Enabled()) continue;
+            LuckyCardsAvailable = true;
+        }
+        if (deal->Type == TokenDealType::Video) {
+            _checkVideoAvailabilityOnUpdate = true;
+            if (_videoAvailable && !std::exchange(_blockVideoEvents, true)) {
+                if (_config->IsProgressionEvent)
+                    TokenEventManager->AddWatchVideoEventProgressionEvent("object-show", IsPremiumRouletteActive(),
+                                                                          false);
+                else
+                    TokenEventManager->AddWatchVideoEvent("object-show", IsPremiumRouletteActive(),
+                                                          "token-event-button");
+            }
+            continue;
+        }
+        auto cell = std::make_shared<TokenEventDealCellData>();
+        cell->Deal = deal;
+        // A free deal has no price to reach, so it is always marked when it asks to be.
+        if (deal->ExclamationMark) {
+            cell->ExclamationMarkActive =
+                deal->Type == TokenDealType::Free ||
+                (deal->PriceCurrency != CurrencyType::None &&
+                 balances.GetBalance(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency)) >= deal->PriceAmount);
+        }
+        if (reward.Type == RewardType::Character && CharacterManager->IsCharacterUnlocked(reward.CurrencyId)) {
+            cell->CheckmarkActive = true;
+            cell->ExclamationMarkActive = false;
+        }
+        const bool tokenReward =
+            reward.Type == RewardType::Currency && reward.CurrencyId == BrskCurrencyManager::TokenCurrencyId;
+        (_config->IsProgressionEvent || tokenReward ? bottom : top).push_back(std::move(cell));
+    }
+}
+
+std::vector<std::shared_ptr<TokenEventMilestoneCellData>> TokenEventState::BuildMilestoneCells() {
+    std::vector<std::shared_ptr<TokenEventMilestoneCellData>> cells;
+    const int current = TokenEventManager->CurrentMilestoneIndex();
+    const bool enabled = TokenEventManager->Enabled();
+    for (const auto& milestone : _config->Milestones) {
+        const bool fallback = TokenEventManager->UseFallbackReward(*milestone);
+        const Reward& shown = fallback ? *milestone->FallbackReward : *milestone->Reward;
+        auto cell = std::make_shared<TokenEventMilestoneCellData>();
+        cell->MilestoneSprite = fallback ? nullptr : milestone->Icon;
+        cell->CurrencyType = shown.CurrencyType();
+        cell->RewardType = shown.Type;
+        cell->RewardAmount = shown.Amount;
+        cell->CellStatus = milestone->ProgressionStage < current    ? MilestoneCellStatus::Completed
+                           : milestone->ProgressionStage == current ? MilestoneCellStatus::InProgress
+                                                                    : MilestoneCellStatus::NotCompleted;
+        const auto isCards = [](const std::shared_ptr<Reward>& reward) {
+            return reward && reward->Type == RewardType::LuckyCards;
+        };
+        if (enabled && (isCards(milestone->Reward) || isCards(milestone->FallbackReward))) LuckyCardsAvailable = true;
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+void TokenEventState::TrySendAdBoxObjectShow() {
+    if (WateringAnimationIsPlaying || ProgressionFlowEnabled ||
+        TokenEventManager->IsProgressionEventAndStillInTutorial() || !_videoAvailable ||
+        TokenEventManager->EnoughTokensToProgress() || _blockAdBoxVideoEvents)
+        return;
+    _blockAdBoxVideoEvents = true;
+    TokenEventManager->AddWatchVideoEventProgressionEvent("object-show", IsPremiumRouletteActive(), true);
+}
+
+void TokenEventState::OnWateringComplete() {
+    WateringAnimationIsPlaying = false;
+    TrySendAdBoxObjectShow();
+}
+
+void TokenEventState::RecalculateTopOffset(float offset) {
+    if (std::abs(offset - _lastTopOffset) <= 0.001f) return;
+    _lastTopOffset = offset;
+    const bool keep =
+        !_config || !_config->IsProgressionEvent || TokenEventManager->ProgressionTokenEventTutorialDone();
+    PrepareAndGenerateList(keep, ProgressionFlowEnabled, true);
+}
+
+void TokenEventState::OnUpdate() {
+    BaseDynamicState::OnUpdate();
+    TokenEventUiController& screen = *UiController();
+    screen.UpdateCurrencyBar(*CurrencyManager->CurrencyState());
+    if (std::exchange(_checkAndOpenQueuedDialogs, false))
+        DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+
+    if (ShouldAutoClaimReward && !ProgressionFlowEnabled && !DialogStateManager->CurrentState() &&
+        GameStateManager->CanAutoOpen() && ProgressStage(false))
+        ShouldAutoClaimReward = false;
+
+    if (std::exchange(ResetScrollPositionToBottom, false)) {
+        screen.ResetScrollPositionToBottom();
+        screen.TryStartScrollToProgressionRow();
+    }
+
+    const bool progression = _config && _config->IsProgressionEvent;
+    if (_checkVideoAvailabilityOnUpdate && IsVideoReady() != _videoAvailable) {
+        _videoAvailable = !_videoAvailable;
+        _blockVideoEvents = _blockAdBoxVideoEvents = false;
+        if (!progression) {
+            PrepareAndGenerateList(true, false, false);
+        } else if (!TokenEventManager->IsProgressionEventAndStillInTutorial() && !PostponeListGenerate) {
+            if (WateringAnimationIsPlaying || ProgressionFlowEnabled)
+                PostponeListGenerate = true;
+            else
+                PrepareAndGenerateList(true, false, false);
+        }
+    }
+    if (_checkPremiumRouletteAvailabilityOnUpdate &&
+        PremiumRouletteEventManager->IsEnabled() != _premiumRouletteEnabled) {
+        _premiumRouletteEnabled = !_premiumRouletteEnabled;
+        PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    }
+    if (LuckyCardsAvailable && !TokenEventManager->Enabled()) {
+        LuckyCardsAvailable = false;
+        PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
+    }
+    if (PostponeListGenerate && TokenEventManager->Enabled() && progression && !ProgressionFlowEnabled &&
+        !WateringAnimationIsPlaying) {
+        PostponeListGenerate = false;
+        PrepareAndGenerateList(true, false, false);
+    }
+}
+
+void TokenEventState::OnScrollToProgressionRowFinished() {
+    UiController()->TryTriggerReskinnableWorldEventTutorial();
+}
+
+void TokenEventState::OnRewardReadyToClaim() {
+    if (!IsInteractive() || TokenEventManager->ProgressionTokenEventTutorialDone()) return;
+    if (!ProgressStage(false) && !ProgressionFlowEnabled) ShouldAutoClaimReward = true;
+}
+
+void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
+    TokenEventUiController& screen = *UiController();
+    screen.DeInit();
+    screen.ScrollToProgressionRowFinished.RemoveAll(this);
+    screen.RewardReadyToClaim.RemoveAll(this);
+    DialogStateManager->OnDialogFullyClosed.RemoveAll(this);
+    SaferAreaSystem::TotalArea().TopOffsetChanged.Remove(this, &TokenEventState::RecalculateTopOffset);
+    if (_config && _config->Type != ProgressionTokenEventType::SummerSports) {
+        GameAudioEventManager->SetGameMuteSfxGameOneshotVoice(false);
+        GameAudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(false);
+    }
+    RunnerReskinManager->UpdateReskinsAvailability();
+    ShouldAutoClaimReward = false;
+    ActiveFixedVaultClaim.reset();
+    ClearFixedVaultClaim();
+    BaseDynamicState::OnExit(nextState, data);
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->TokenEventPopup);
+}
+
+void TokenEventState::OnExitAfterAnimation() {
+    BaseDynamicState::OnExitAfterAnimation();
+    if (_config && _config->HeaderTitleBackgroundCreative) _config->HeaderTitleBackgroundCreative->TryUnload();
+}
+
+bool TokenEventState::CanExit() {
+    if (!_config || !_config->IsProgressionEvent) return true;
+    return !ProgressionFlowEnabled && TokenEventManager->ProgressionTokenEventTutorialDone();
+}
+
+void TokenEventState::Exit() {
+    ChangeState(Dep<BaseGameState>(_backStateAndData.first), _backStateAndData.second);
+}
+
+std::string TokenEventState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                Enterprise::MasterPopupResolution& resolution) {
+    resolution = Enterprise::MasterPopupResolution::GameCriteria;
+    if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
+    if (!TutorialManager->CanShowTokenIntro()) return "TokenIntro not allowed by the Tutorial Manager";
+    if (!TokenEventManager->Enabled()) return "TokenEvent is not enabled!";
+    if (!TokenEventManager->IntroEnabled()) return "IntroEnabled is false!";
+    resolution = Enterprise::MasterPopupResolution::CanOpen;
+    return "";
+}
+
+bool TokenEventState::CanOpenDeepLink(const std::string&, const std::string&) {
+    return !DynamicStateAnimator::InAnimation() && TutorialManager->CanShowTokenIntro() && TokenEventManager->Enabled();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,34 @@
+# A data folder that cannot hold a save, a configuration that is no file and a first scene that does not exist are
+# refused with a word on why, and so is a second launch on a folder that another is playing from.
+play() { "$BRISKLANE_BIN/playtest" "$@" - <<<'until state == HomeState'; }
+
+# refused WORDS OPTIONS: the launch fails, saying WORDS, without a crash.
+refused() {
+    local output status=0
+    output=$(play "${@:2}" 2>&1) || status=$?
+    if ((status == 0)) || [[ $output != *"$1"* || $output == *ILoadingScreenPlugin* ]]; then
+        echo "A launch with ${*:2} should have been refused with \"$1\":" && echo "$output" | tail -n 20 && exit 1
+    fi
+}
+
+rm -rf save && mkdir -p save/stores.db
+refused "stores.db is not a file" --data save
+refused "The data folder /proc/self cannot be used" --data /proc/self
+rm -rf save && mkdir -p folder
+refused "must name a file that exists" --set configuration=folder
+refused "names no scene" --set scene=Nowhere
+
+# The first launch plays on while the second tries the same folder; the one that is killed lets go of it.
+rm -rf save
+mkfifo lines
+"$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &
+exec 3>lines
+echo 'until state == HomeState' >&3
+echo 'print state' >&3
+until grep -q '^state=HomeState' first.log; do sleep 0.1; done
+refused "another launch of the game is playing from it" --data save
+echo 'kill' >&3
+exec 3>&-
+wait || true
+rm lines
+play --data save
