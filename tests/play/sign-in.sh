@@ -6,9 +6,13 @@ sed 's|"v": "farmer_pip"|"v": "orrin"|' "$(dirname "$0")/../../content/Configura
 rm -rf save-east save-west save-alone
 play() { "$BRISKLANE_BIN/playtest" --profile veteran --data "save-$1" --set configuration=owned.jsonc --set "zone=$2" -; }
 # From home into the calendar and back, so that the calendar counts the day.
+# What else opens by itself on the way home (the missions, the token event) is closed first.
 visit='seconds 2
 if dialog == MissionDialogState then tap Confirm
-until dialog == none within 5
+until dialog == none within 8
+if state == TokenEventState then tap Close
+until state == HomeState
+seconds 1
 tap SignIn
 until state == SevenDaysSignInState
 seconds 1'

@@ -390,8 +390,9 @@ seconds 1
 shot 57-lucky-card-prize.png
 SCRIPT
         # The request for a rating, switched on with a store page to open. It waits for four days of play after the
-        # install and ten runs, and comes on the way home from a game over.
-        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' \
+        # install and ten runs, and comes on the way home from a game over. The seven-day calendar, whose pop-up would
+        # take its turn, is left out.
+        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
             -e 's|^  "ext": {|  "rateAppUrl": "https://brisklane.example/rate",\n&|' "$configuration" >rate.jsonc
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=rate.jsonc "$@" - <<SCRIPT
 until state == HomeState
