@@ -1,17 +1,19 @@
 # The seven-day calendar over a week of play, east and west of UTC: each calendar day on which the game is opened
 # unlocks one more gift, free and video gifts pay, a relaunch on the same local day unlocks nothing (however the UTC
 # date has moved), the calendar opens by itself at most once a day, and a character the player owns pays 200 dynamite.
-# Day 7's character is one that every player owns.
-sed 's|"v": "farmer_pip"|"v": "orrin"|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >owned.jsonc
+# Day 7's character is one that every player owns, and the token events, whose pop-ups come before the calendar's, are
+# left out.
+sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >calendar.jsonc
 rm -rf save-east save-west save-alone
-play() { "$BRISKLANE_BIN/playtest" --profile veteran --data "save-$1" --set configuration=owned.jsonc --set "zone=$2" -; }
+play() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --data "save-$1" --set configuration=calendar.jsonc --set "zone=$2" -
+}
 # From home into the calendar and back, so that the calendar counts the day.
-# What else opens by itself on the way home (the missions, the token event) is closed first.
+# The mission dialog, which opens by itself on the way home, is closed first.
 visit='seconds 2
 if dialog == MissionDialogState then tap Confirm
 until dialog == none within 8
-if state == TokenEventState then tap Close
-until state == HomeState
 seconds 1
 tap SignIn
 until state == SevenDaysSignInState

@@ -241,7 +241,7 @@ seconds 2
 # Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
 if state == SevenDaysSignInState then tap Close
 until state == HomeState
-seconds 1
+seconds 2
 # The prize chest in the yard.
 tap $((width * 815 / 1000)) $((height * 656 / 1000))
 until paused == true
@@ -300,7 +300,7 @@ seconds 2
 # Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
 if state == SevenDaysSignInState then tap Close
 until state == HomeState
-seconds 1
+seconds 2
 tap PlayGame
 until dialog == SaveMeDialogState within 90
 seconds 1
