@@ -2,54 +2,204 @@
 
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
+#include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "events/BaseLiveOpsEventManager.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Korvalen::Enterprise {
+class IPreferences;
+class StoreIapPackManager;
 struct PurchasePack;
-}
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-class TokenPickupsConfig;
-class BaseGameState;
+namespace Config {
+struct LiveOpsFloorIsLavaBackendConfig;
+}
 
-/// Runs the floor-is-lava event: its schedule, milestones and pass.
-class FloorIsLavaManager : public Engine::Trackable {
+class AtlasImage;
+class BaseGameState;
+class BrskCurrencyManager;
+class BrskIapPack;
+class BrskPersistenceManager;
+class CharacterManager;
+class GachaRewardManager;
+class PurchaseHelper;
+
+class TokenPickupsConfig;
+class TutorialManager;
+class VaultManager;
+class YardManager;
+class IapPacks;
+
+/// Runs the floor-is-lava event: its schedule, its ladder of milestones with a free and a pass reward each, the pass,
+/// and the free character's daily attempts. The player's progress is the balance of lava tokens; everything else that
+/// must outlive a launch is kept in preferences under "FloorIsLavaManager.". Main thread only.
+class FloorIsLavaManager : public BaseLiveOpsEventManager {
 public:
-    int TotalRuns = 0;
-    int TotalFinishedRuns = 0;
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Brisklane::GlobalFloorIsLavaConfig> GlobalFloorIsLavaConfig;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    /// These may be unset, as in tests; what needs them is then skipped.
+    Enterprise::StoreIapPackManager* StoreIapPackManager = nullptr;
+    Brisklane::VaultManager* VaultManager = nullptr;
+    Brisklane::GachaRewardManager* GachaRewardManager = nullptr;
+    Brisklane::PurchaseHelper* PurchaseHelper = nullptr;
+    Brisklane::YardManager* YardManager = nullptr;
+    Brisklane::IapPacks* IapPacks = nullptr;
+
+    /// Screen memory kept across the event's states.
+    float CachedScrollerPosition = 0;
+    bool ShouldScrollToLastCachedPosition = false;
+    int64_t LastCachedTokensAmount = 0;
+    /// The player's own character while an event character runs.
+    std::string ActualSelectedCharacterId;
+    // Developer switches.
+    int RunStartDifficultyDebug = 2;
+    bool OverrideRunStartDifficultyDebug = false;
+    bool InfiniteFreeCharacterAttemptsDebug = false;
+
+    Event<> OnLavaPassPurchasePackChange;
     Event<> OnLavaPassBought;
 
-    void Init(TokenPickupsConfig* pickups);
-    bool Enabled();
+    FloorIsLavaManager();
+    ~FloorIsLavaManager() override;
+
+    void Init(TokenPickupsConfig* pickups) override;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
+    void ClearConfiguration() override;
+    bool Enabled() override;
+    void OnStateExit(BaseGameState* nextState, const Payload& data);
+
     /// None without an event.
     std::shared_ptr<Brisklane::FloorIsLavaConfig> FloorIsLavaConfig() const;
-    Brisklane::FloorIsLavaThemeConfig* FloorIsLavaThemeConfig() const;
+    Brisklane::FloorIsLavaThemeConfig* FloorIsLavaThemeConfig() const { return _theme; }
+    Brisklane::FloorIsLavaThemeConfig* GetFloorIsLavaThemConfigByTheme(FloorIsLavaTheme theme) const;
+    std::string FreeCharacterId() const;
+    std::string PremiumCharacterId() const;
+    bool ShouldShowX2Image() const;
+    int HardCurrencyLavaPassPrice() const;
+    int FreeCharacterAttemptNoAdsPrice() const;
+
     bool CanShowEntryButton();
+    /// Needs an event: ask `CanShowEntryButton` first.
     bool EnoughRunsCompleted() const;
-    bool CanShowNewEventPopup() const;
+    bool IsTutorialDone() const;
+    void TryCompleteTutorial();
+    bool IntroEnabled();
+    void SetIntroEnabled(bool enabled);
+    bool CanShowNewEventPopup();
     bool ShouldShowNewEventPopup() const;
     void SetShouldShowNewEventPopup(bool show);
+    DateTime NextNewEventPopupShowTime() const;
     void SetNextNewEventPopupShowTime(DateTime time);
-    bool IsNotificationAllowed() const;
+    bool IsNotificationAllowed();
     void TrySendStartEvent();
     /// The progression screen once the player has got anywhere, and else the choice of character.
     BaseGameState* GetFirstFloorIsLavaState(int additionalTokens = 0) const;
+    void SaveUserState();
+
+    // Milestones and rewards (FloorIsLavaManager.Rewards.cpp)
     int GetCurrentTokensAmount() const;
+    void ResetTokenCurrency();
     std::shared_ptr<FloorIsLavaMilestone> FirstMilestone() const;
-    std::shared_ptr<FloorIsLavaMilestone> LastUnlockedMilestone() const;
+    std::shared_ptr<FloorIsLavaMilestone> LastUnlockedMilestone() const { return _lastUnlockedMilestone; }
     std::shared_ptr<FloorIsLavaMilestone> EndMilestone() const;
     void UpdateRewardsState(bool sendBqEvents);
+    using Totals = std::map<std::string, int, std::less<>>;
+    bool AccumulateRewardAmount(Totals& totals, std::vector<std::string>& characterIds, FloorIsLavaReward& reward,
+                                bool immediatelyClaim);
+    void SetUnclaimedRewards();
     using Rewards = std::vector<std::shared_ptr<FloorIsLavaReward>>;
+    /// Pays what the player earned and did not claim, once; characters are unlocked but not listed.
     Rewards GetAllUnclaimedRewards(bool useCurrentConfiguration);
-    bool RewardsClaimed() const;
-    bool IsLavaPassBought() const;
-    std::string PremiumCharacterId() const;
+    bool RewardsClaimed() const { return _rewardsClaimed; }
+    const Totals& UnclaimedRewards() const { return _unclaimedRewards; }
+    const std::vector<std::string>& UnclaimedCharacterSkins() const { return _unclaimedCharacterSkins; }
+    FloorIsLavaTheme UnclaimedRewardsTheme() const { return _unclaimedRewardsTheme; }
+    /// Marks it claimed; the caller gives it.
+    void ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward);
+    void UpdateRewardStatesPreferences();
+    void TryUpdateClaimedSkinsPreference(const std::string& characterId);
+    void CheckRewardsForFallback();
+    std::vector<std::string> GetProgressionRewardsCharactersSkinsIds() const;
+    static void SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material);
+    /// "999", or the shortened thousands and millions.
+    static std::string FormatTokenAmount(int64_t amount);
+    void SaveLastCachedTokensAmount(int64_t amount);
+    void SavePreviousLastUnlockedMilestoneIndex(int index);
+    int GetPreviousLastUnlockedMilestoneIndex() const;
+
+    // The pass and the free attempts (FloorIsLavaManager.Pass.cpp)
+    bool IsLavaPassBought() const { return _isLavaPassBought; }
     /// None while the store does not sell it.
-    std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const;
+    std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const { return _lavaPassPurchasePack; }
+    BrskIapPack* GetLavaPassIapPack(const std::string& iapId) const;
+    void OnStoreIapsChange();
     void LavaPassBought();
+    void TryGiveLavaPassRewards();
     static bool CanBuyLavaPassForHardCurrency();
     static bool CanShowAds();
+    int RemainingFreeCharacterAttempts() const;
+    void SetRemainingFreeCharacterAttempts(int attempts);
+    DateTime NextFreeCharacterAttemptsCooldownTime() const;
+    void SetNextFreeCharacterAttemptsCooldownTime(DateTime time);
+    DateTime NextFreeCharacterAttemptsResetTime() const;
+    void SetNextFreeCharacterAttemptsResetTime(DateTime time);
+    bool CheckCanRunWithFreeCharacter() const;
+    void OnRunWithFreeCharacter();
+    /// Starts the cooldown from now, never past the coming refill.
+    void SetNextFreeCharacterAttemptsCooldownTime();
+    /// The coming local midnight.
+    void SetNextFreeCharacterAttemptsResetTime();
+    void TrySetFreeCharacterAttempts();
+    void ResetFreeCharacterAttemptsDebug();
+    int TotalRuns() const;
+    void SetTotalRuns(int runs);
+    int TotalFinishedRuns() const;
+    void SetTotalFinishedRuns(int runs);
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
+    void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
+
+private:
+    // FloorIsLavaManager.Parse.cpp
+    const Config::LiveOpsFloorIsLavaBackendConfig* GetCurrentLiveOpsFloorIsLavaEvent() const;
+    std::shared_ptr<Brisklane::FloorIsLavaConfig>
+    ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLavaBackendConfig& entry) const;
+    std::shared_ptr<FloorIsLavaReward> GetReward(const std::string& id, const std::string& value,
+                                                 bool isFromPass) const;
+
+    void StartFloorIsLavaEvent();
+    void ResetPreferences();
+    void LoadPreferences();
+    void ApplyTheme();
+    void SetEndTime();
+    std::vector<std::string> GetList(const std::string& key) const;
+    void SetList(const std::string& key, const std::vector<std::string>& values);
+    Brisklane::FloorIsLavaConfig& Need() const;
+
+    std::vector<Config::LiveOpsFloorIsLavaBackendConfig> _cachedEvents;
+    Brisklane::FloorIsLavaThemeConfig* _theme = nullptr;
+    std::shared_ptr<FloorIsLavaMilestone> _lastUnlockedMilestone;
+    Totals _unclaimedRewards;
+    std::vector<std::string> _unclaimedCharacterSkins;
+    FloorIsLavaTheme _unclaimedRewardsTheme = FloorIsLavaTheme::Lava;
+    std::vector<std::string> _skinsClaimedDuringEvent;
+    bool _rewardsClaimed = false;
+    bool _isLavaPassBought = false;
+    std::shared_ptr<Enterprise::PurchasePack> _lavaPassPurchasePack;
+    std::optional<bool> _introEnabled;
 };
 
 } // namespace Korvalen::Brisklane

@@ -19,7 +19,7 @@ WorldConfig* FloorIsLavaRun::StartWorld(const RunnerManager& runs) const {
 }
 
 void FloorIsLavaRun::PrepareRecord(RunnerState& state, RunnerStateData&, const RunnerEntryData&) const {
-    ++state.FloorIsLavaManager->TotalRuns;
+    state.FloorIsLavaManager->SetTotalRuns(state.FloorIsLavaManager->TotalRuns() + 1);
 }
 
 void FloorIsLavaRun::PlayMusic(GameAudioEventManager& audio) const {
@@ -55,12 +55,12 @@ BaseGameState* FloorIsLavaRun::NextState(const RunnerState& state, const RunnerS
 }
 
 void FloorIsLavaRun::OnSettle(RunnerState& state, RunnerStateData&) const {
-    ++state.FloorIsLavaManager->TotalFinishedRuns;
+    state.FloorIsLavaManager->SetTotalFinishedRuns(state.FloorIsLavaManager->TotalFinishedRuns() + 1);
 }
 
 void FloorIsLavaRun::PayCollected(RunnerManager& runs, bool isSettling) const {
     runs.GiveEarnedGoldBars();
-    runs.GiveLavaTokens(isSettling);
+    runs.TryGiveLavaTokens(isSettling);
 }
 
 } // namespace Korvalen::Brisklane

@@ -100,8 +100,9 @@ void RunnerManager::GiveEarnedGoldBars() {
     run.GoldBarsAlreadyCredited += amount;
 }
 
-void RunnerManager::GiveLavaTokens(bool sendBqEvent) {
+void RunnerManager::TryGiveLavaTokens(bool sendBqEvent) {
     Brisklane::RunnerStateData& run = *RunnerStateData;
+    if (!run.RunMode->IsOverLava()) return;
 
     PurchaseHelper->GiveLavaTokens(run.LavaTokensCollected);
     FloorIsLavaManager->UpdateRewardsState(true);

@@ -114,7 +114,7 @@ public:
     // The parts of the settlement that the run's mode chooses
     /// These two credit what was collected since their last call.
     void GiveEarnedGoldBars();
-    void GiveLavaTokens(bool sendBqEvent);
+    void TryGiveLavaTokens(bool sendBqEvent);
     void SetRaceOrTimeTrialResults();
     void GiveRaceRewards();
     void GiveTimeTrialRewards();

@@ -38,10 +38,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
-    return picture ? picture->Sprite() : nullptr;
-}
-
 std::string EventIdData(const TokenEventManager& events) {
     JSONClass data;
     data["eventId"] = events.GetTokenEventStringAnalytics();

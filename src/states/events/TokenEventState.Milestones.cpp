@@ -19,10 +19,6 @@ std::shared_ptr<Reward> CopyOf(const Reward& reward) {
     return std::make_shared<Reward>(reward);
 }
 
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
-    return picture ? picture->Sprite() : nullptr;
-}
-
 bool OpensAScreenOfItsOwn(const Reward& reward) {
     return reward.Type == RewardType::DiamondVault || reward.Type == RewardType::LuckyCards ||
            reward.Type == RewardType::FreeVault;

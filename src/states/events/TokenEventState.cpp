@@ -23,13 +23,9 @@
 
 namespace Korvalen::Brisklane {
 
-namespace {
-
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+Engine::Sprite* TokenEventState::SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
     return picture ? picture->Sprite() : nullptr;
 }
-
-} // namespace
 
 bool TokenEventState::IsInteractive() const {
     return _config && _config->IsInteractiveEvent();

@@ -13,6 +13,7 @@ class UrlManager;
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
+class CachedSprite;
 class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
@@ -154,6 +155,8 @@ private:
     void OnRewardReadyToClaim();
     void OnDialogFullyClosed(BaseDialogState* dialog);
     bool IsInteractive() const;
+    /// None until the picture has loaded.
+    static Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture);
     bool IsVideoReady();
     bool IsPremiumRouletteActive();
 

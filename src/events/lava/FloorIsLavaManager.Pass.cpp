@@ -1,0 +1,212 @@
+#include "events/lava/FloorIsLavaManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "data/shop/BrskIapPack.h"
+#include "data/shop/IapPacks.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "platform/native/Publishing.h"
+#include "player/TutorialManager.h"
+#include "states/events/FloorIsLavaPassState.h"
+#include "states/run/RunnerState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* LavaPassBoughtKey = "FloorIsLavaManager.LavaPassBought";
+constexpr const char* RemainingKey = "FloorIsLavaManager.RemainingFreeCharacterAttempts";
+constexpr const char* CooldownKey = "FloorIsLavaManager.NextFreeCharacterAttemptsCooldownTime";
+constexpr const char* ResetKey = "FloorIsLavaManager.NextFreeCharacterAttemptsResetTime";
+constexpr const char* TotalRunsKey = "FloorIsLavaManager.TotalRuns";
+constexpr const char* TotalFinishedRunsKey = "FloorIsLavaManager.TotalFinishedRuns";
+
+/// The id with every ".amazon", in any letter case, taken out.
+std::string WithoutAmazon(std::string id) {
+    constexpr std::string_view suffix = ".amazon";
+    for (size_t at = 0; at + suffix.size() <= id.size();) {
+        bool match = true;
+        for (size_t i = 0; i < suffix.size() && match; ++i)
+            match = std::tolower(static_cast<unsigned char>(id[at + i])) == suffix[i];
+        if (match)
+            id.erase(at, suffix.size());
+        else
+            ++at;
+    }
+    return id;
+}
+
+} // namespace
+
+bool FloorIsLavaManager::CanBuyLavaPassForHardCurrency() {
+    return Enterprise::Publishing::IsStoreGroupAnyOf(
+        {Enterprise::StoreGroup::SubscriptionPartnerA, Enterprise::StoreGroup::SubscriptionPartnerB});
+}
+
+bool FloorIsLavaManager::CanShowAds() {
+    return !CanBuyLavaPassForHardCurrency();
+}
+
+BrskIapPack* FloorIsLavaManager::GetLavaPassIapPack(const std::string& iapId) const {
+    if (iapId.empty() || !IapPacks) return nullptr;
+    const std::string plain = WithoutAmazon(iapId);
+    for (BrskIapPack* pack : IapPacks->FloorIsLavaPasses) {
+        if (!pack) continue;
+        const std::string packIapId = pack->IapId();
+        if (iapId == pack->Id || iapId == packIapId || plain == WithoutAmazon(packIapId)) return pack;
+    }
+    return nullptr;
+}
+
+void FloorIsLavaManager::OnStoreIapsChange() {
+    const auto event = FloorIsLavaConfig();
+    BrskIapPack* pack = event ? GetLavaPassIapPack(event->IapId) : nullptr;
+    if (pack && PurchaseHelper) {
+        _lavaPassPurchasePack = PurchaseHelper->CreateValidPurchasePack(pack->IapPack());
+        OnLavaPassPurchasePackChange.Raise();
+        return;
+    }
+    const bool wasSet = _lavaPassPurchasePack != nullptr;
+    _lavaPassPurchasePack.reset();
+    if (wasSet) OnLavaPassPurchasePackChange.Raise();
+}
+
+void FloorIsLavaManager::LavaPassBought() {
+    _isLavaPassBought = true;
+    Preferences->Set(LavaPassBoughtKey, true);
+    Preferences->Save();
+    TryGiveLavaPassRewards();
+    OnLavaPassBought.Raise();
+}
+
+void FloorIsLavaManager::TryGiveLavaPassRewards() {
+    const BaseGameState* current = GameStateManager ? GameStateManager->CurrentState() : nullptr;
+    const bool onPassScreen = current && GameStateManager && current == GameStateManager->FloorIsLavaPassState.Get();
+    const auto event = FloorIsLavaConfig();
+    if (!event || (!Enabled() && !onPassScreen)) return;
+
+    const int before = GetCurrentTokensAmount();
+    for (const auto& milestone : event->FloorIsLavaMilestones) {
+        if (milestone->RequiredTokens > before) break;
+        if (milestone->SecondReward->RewardState == FloorIsLavaRewardState::WatchAdToClaim)
+            milestone->SecondReward->RewardState = FloorIsLavaRewardState::Unclaimed;
+    }
+    for (int i = 0; i < GlobalFloorIsLavaConfig->MilestonesUnlockedWithPass; ++i) {
+        const auto target = _lastUnlockedMilestone ? _lastUnlockedMilestone->NextMilestone : FirstMilestone();
+        if (!target) break;
+        const int missing = target->RequiredTokens - GetCurrentTokensAmount();
+        if (missing > 0 && PurchaseHelper) PurchaseHelper->GiveLavaTokens(missing);
+        UpdateRewardsState(true);
+    }
+    const int after = GetCurrentTokensAmount();
+    if (after != before) FloorIsLavaBqEvents::AddBqEventGcRun(*event, after - before, after);
+
+    const std::string& premium = event->PremiumCharacterId;
+    if (CharacterManager->CharacterCustomizationExists(premium) && !CharacterManager->IsCharacterUnlocked(premium)) {
+        CharacterManager->UnlockCharacterCustomization(premium);
+        const bool inRun = dynamic_cast<const RunnerState*>(current) != nullptr;
+        if (TutorialManager->AreInitialTutorialsDone() && !inRun) CharacterManager->SelectCharacter(premium, true);
+        TryUpdateClaimedSkinsPreference(premium);
+    }
+    event->FloorIsLavaMilestones.back()->SecondReward->RewardState =
+        _isLavaPassBought ? FloorIsLavaRewardState::Claimed : FloorIsLavaRewardState::Locked;
+}
+
+// Free attempts
+
+int FloorIsLavaManager::RemainingFreeCharacterAttempts() const {
+    const auto event = FloorIsLavaConfig();
+    return Preferences->GetInt(RemainingKey, event ? event->MaxFreeCharacterAttempts : 0);
+}
+
+void FloorIsLavaManager::SetRemainingFreeCharacterAttempts(int attempts) {
+    Preferences->Set(RemainingKey, attempts);
+    Preferences->Save();
+}
+
+DateTime FloorIsLavaManager::NextFreeCharacterAttemptsCooldownTime() const {
+    return Preferences->GetDateTime(CooldownKey);
+}
+
+void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime(DateTime time) {
+    Preferences->Set(CooldownKey, time);
+    Preferences->Save();
+}
+
+DateTime FloorIsLavaManager::NextFreeCharacterAttemptsResetTime() const {
+    return Preferences->GetDateTime(ResetKey);
+}
+
+void FloorIsLavaManager::SetNextFreeCharacterAttemptsResetTime(DateTime time) {
+    Preferences->Set(ResetKey, time);
+    Preferences->Save();
+}
+
+bool FloorIsLavaManager::CheckCanRunWithFreeCharacter() const {
+    return InfiniteFreeCharacterAttemptsDebug || RemainingFreeCharacterAttempts() > 0;
+}
+
+void FloorIsLavaManager::OnRunWithFreeCharacter() {
+    const int remaining = std::max(RemainingFreeCharacterAttempts() - 1, 0);
+    SetRemainingFreeCharacterAttempts(remaining);
+    if (remaining < 1) SetNextFreeCharacterAttemptsCooldownTime();
+}
+
+void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {
+    const auto event = FloorIsLavaConfig();
+    const float hours = event ? event->FreeCharacterAttemptsCooldownHours : 2.0f;
+    DateTime cooldown = Engine::Clock::Now().AddHours(hours);
+    const DateTime reset = NextFreeCharacterAttemptsResetTime();
+    if (reset < cooldown) cooldown = reset;
+    SetNextFreeCharacterAttemptsCooldownTime(cooldown);
+}
+
+void FloorIsLavaManager::SetNextFreeCharacterAttemptsResetTime() {
+    SetNextFreeCharacterAttemptsResetTime(Engine::Clock::Now().AddHours(24).Date());
+}
+
+void FloorIsLavaManager::TrySetFreeCharacterAttempts() {
+    const auto event = FloorIsLavaConfig();
+    if (!event) return;
+    const DateTime now = Engine::Clock::Now();
+    if (now >= NextFreeCharacterAttemptsResetTime()) {
+        SetRemainingFreeCharacterAttempts(event->MaxFreeCharacterAttempts);
+        SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+        SetNextFreeCharacterAttemptsResetTime();
+        return;
+    }
+    const DateTime cooldown = NextFreeCharacterAttemptsCooldownTime();
+    if (cooldown != DateTime() && now >= cooldown) {
+        SetRemainingFreeCharacterAttempts(event->MaxFreeCharacterAttempts);
+        SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    }
+}
+
+void FloorIsLavaManager::ResetFreeCharacterAttemptsDebug() {
+    const auto event = FloorIsLavaConfig();
+    SetRemainingFreeCharacterAttempts(event ? event->MaxFreeCharacterAttempts : 0);
+    SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    SetNextFreeCharacterAttemptsResetTime();
+}
+
+int FloorIsLavaManager::TotalRuns() const {
+    return Preferences->GetInt(TotalRunsKey, 0);
+}
+
+void FloorIsLavaManager::SetTotalRuns(int runs) {
+    Preferences->Set(TotalRunsKey, runs);
+    Preferences->Save();
+}
+
+int FloorIsLavaManager::TotalFinishedRuns() const {
+    return Preferences->GetInt(TotalFinishedRunsKey, 0);
+}
+
+void FloorIsLavaManager::SetTotalFinishedRuns(int runs) {
+    Preferences->Set(TotalFinishedRunsKey, runs);
+    Preferences->Save();
+}
+
+} // namespace Korvalen::Brisklane

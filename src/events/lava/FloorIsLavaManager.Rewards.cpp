@@ -1,0 +1,307 @@
+#include "events/lava/FloorIsLavaManager.h"
+
+#include "app/helpers/TextureNames.h"
+#include "backend/persistence/IPreferences.h"
+#include "data/rewards/GachaConfig.h"
+#include "engine/core/Enum.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Parse.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/gacha/GachaRewardManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "player/record/BrskUser.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* LastUnlockedMilestoneIndexKey = "FloorIsLavaManager.LastUnlockedMilestoneIndex";
+constexpr const char* LastCachedTokensAmountKey = "FloorIsLavaManager.LastCachedTokensAmount";
+constexpr const char* ClaimedSkinsKey = "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent";
+constexpr const char* ClaimedFreeKey = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
+constexpr const char* ClaimedPassKey = "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes";
+constexpr const char* IdsKey = "FloorIsLavaManager.UnclaimedRewardsIds";
+constexpr const char* AmountsKey = "FloorIsLavaManager.UnclaimedRewardAmounts";
+constexpr const char* SkinsKey = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
+constexpr const char* ThemeKey = "FloorIsLavaManager.UnclaimedRewardsTheme";
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+} // namespace
+
+int FloorIsLavaManager::GetCurrentTokensAmount() const {
+    const auto state = CurrencyManager->CurrencyState();
+    return state ? state->GetBalance(BrskCurrencyManager::FloorIsLavaTokenCurrencyId) : 0;
+}
+
+void FloorIsLavaManager::ResetTokenCurrency() {
+    const int balance = GetCurrentTokensAmount();
+    if (balance <= 0) return;
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::FloorIsLavaTokenCurrencyId, balance, "reset", "reset", {},
+                                  BrskCurrencyManager::FloorIsLavaTokenCurrencyId);
+}
+
+std::shared_ptr<FloorIsLavaMilestone> FloorIsLavaManager::FirstMilestone() const {
+    const auto event = FloorIsLavaConfig();
+    return event && !event->FloorIsLavaMilestones.empty() ? event->FloorIsLavaMilestones.front() : nullptr;
+}
+
+std::shared_ptr<FloorIsLavaMilestone> FloorIsLavaManager::EndMilestone() const {
+    const auto event = FloorIsLavaConfig();
+    return event && !event->FloorIsLavaMilestones.empty() ? event->FloorIsLavaMilestones.back() : nullptr;
+}
+
+void FloorIsLavaManager::UpdateRewardsState(bool sendBqEvents) {
+    const auto event = FloorIsLavaConfig();
+    if (!event) return;
+    _rewardsClaimed = false;
+    const int balance = GetCurrentTokensAmount();
+    const int count = static_cast<int>(event->FloorIsLavaMilestones.size());
+    const bool passReachable = _isLavaPassBought || !CanBuyLavaPassForHardCurrency();
+    Totals totals;
+    std::vector<std::string> characters;
+    for (const auto& milestone : event->FloorIsLavaMilestones) {
+        if (milestone->RequiredTokens > balance) break;
+        FloorIsLavaReward& first = *milestone->FirstReward;
+        FloorIsLavaReward& second = *milestone->SecondReward;
+        if (first.RewardState == FloorIsLavaRewardState::Locked) {
+            first.RewardState = FloorIsLavaRewardState::Unclaimed;
+            if (sendBqEvents)
+                FloorIsLavaBqEvents::AddBqEventMilestoneReached(*event, milestone->MilestoneIndex + 1, count,
+                                                                PersistenceManager->UserEntity()->Multiplier, balance);
+        }
+        if (second.RewardState == FloorIsLavaRewardState::Locked && passReachable)
+            second.RewardState =
+                _isLavaPassBought ? FloorIsLavaRewardState::Unclaimed : FloorIsLavaRewardState::WatchAdToClaim;
+        if (first.RewardState == FloorIsLavaRewardState::Unclaimed)
+            AccumulateRewardAmount(totals, characters, first, false);
+        if (second.RewardState == FloorIsLavaRewardState::Unclaimed)
+            AccumulateRewardAmount(totals, characters, second, false);
+        _lastUnlockedMilestone = milestone;
+    }
+
+    Preferences->Set(ThemeKey, std::string(Engine::EnumName(event->Theme)));
+    SetList(SkinsKey, characters);
+    std::vector<std::string> ids;
+    std::vector<std::string> amounts;
+    for (const auto& [id, amount] : totals) {
+        ids.push_back(id);
+        amounts.push_back(std::to_string(amount));
+    }
+    SetList(IdsKey, ids);
+    SetList(AmountsKey, amounts);
+    SetUnclaimedRewards();
+    Preferences->Save();
+
+    const auto last = event->FloorIsLavaMilestones.back();
+    if (last->MilestoneType == FloorIsLavaMilestoneType::End)
+        last->SecondReward->RewardState =
+            _isLavaPassBought ? FloorIsLavaRewardState::Claimed : FloorIsLavaRewardState::Locked;
+}
+
+bool FloorIsLavaManager::AccumulateRewardAmount(Totals& totals, std::vector<std::string>& characterIds,
+                                                FloorIsLavaReward& reward, bool immediatelyClaim) {
+    switch (reward.Type) {
+    case RewardType::Currency: totals[reward.CurrencyId] += reward.Amount; break;
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: {
+        if (!VaultManager) return false;
+        VaultManager->LastVaultOpenType =
+            reward.Type == RewardType::DiamondVault ? VaultOpenType::Diamond : VaultOpenType::Free;
+        VaultManager->LastVaultOpenSubtype = static_cast<VaultOpenType>(3);
+        const std::vector<VaultItem> items = VaultManager->GetReceivedItems();
+        VaultManager->LastVaultOpenType = VaultManager->LastVaultOpenSubtype = VaultOpenType::None;
+        for (const VaultItem& item : items)
+            totals[BrskCurrencyManager::GetCurrencyId(item.CurrencyType)] += item.Amount;
+        break;
+    }
+    case RewardType::Character:
+        characterIds.push_back(reward.CurrencyId);
+        if (immediatelyClaim) CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+        break;
+    case RewardType::LuckyCards: {
+        if (!GachaRewardManager) return false;
+        const GachaRewards fillers = GachaRewardManager->SelectFillerRewards(1, true);
+        if (!fillers.empty()) totals[fillers.front()->Id] += fillers.front()->Value;
+        break;
+    }
+    default: return false;
+    }
+    if (immediatelyClaim) reward.RewardState = FloorIsLavaRewardState::Claimed;
+    return true;
+}
+
+void FloorIsLavaManager::SetUnclaimedRewards() {
+    const auto theme = Preferences->GetStringOrNull(ThemeKey);
+    _unclaimedRewardsTheme =
+        theme ? Engine::ParseEnum<FloorIsLavaTheme>(*theme).value_or(FloorIsLavaTheme::Lava) : FloorIsLavaTheme::Lava;
+    _unclaimedCharacterSkins = GetList(SkinsKey);
+    const std::vector<std::string> ids = GetList(IdsKey);
+    const std::vector<std::string> amounts = GetList(AmountsKey);
+    if (ids.size() != amounts.size()) return;
+    Totals loaded;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        // A damaged amount leaves the snapshot as it was rather than failing the manager's start.
+        const auto amount = Engine::TryParseInt(amounts[i]);
+        if (!amount) return;
+        loaded[ids[i]] += *amount;
+    }
+    _unclaimedRewards = std::move(loaded);
+}
+
+FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useCurrentConfiguration) {
+    Totals totals;
+    std::vector<std::string> characters;
+    const auto event = useCurrentConfiguration ? FloorIsLavaConfig() : nullptr;
+    if (event) {
+        for (const auto& milestone : event->FloorIsLavaMilestones)
+            for (const auto& reward : {milestone->FirstReward, milestone->SecondReward})
+                if (reward && reward->RewardState == FloorIsLavaRewardState::Unclaimed)
+                    AccumulateRewardAmount(totals, characters, *reward, true);
+    } else {
+        totals = _unclaimedRewards;
+        characters = _unclaimedCharacterSkins;
+    }
+    Rewards result;
+    for (const auto& [id, amount] : totals) {
+        CurrencyManager->GotFreeCurrency(id, amount, "limited-time-event", id);
+        result.push_back(std::make_shared<FloorIsLavaReward>(id, amount, RewardType::Currency, false));
+    }
+    for (const auto& id : characters)
+        if (!CharacterManager->IsCharacterUnlocked(id)) CharacterManager->UnlockCharacterCustomization(id);
+    if (event) UpdateRewardStatesPreferences();
+    // The snapshot is what a relaunch without the event would pay, so it goes whichever source paid.
+    _unclaimedRewards.clear();
+    _unclaimedCharacterSkins.clear();
+    for (const char* key : {ThemeKey, IdsKey, AmountsKey, SkinsKey}) Preferences->CheckAndRemove(key);
+    Preferences->Save();
+    _rewardsClaimed = true;
+    return result;
+}
+
+void FloorIsLavaManager::ClaimMilestoneReward(const FloorIsLavaMilestone& milestone, FloorIsLavaReward& reward) {
+    const FloorIsLavaRewardState previous = reward.RewardState;
+    reward.RewardState = FloorIsLavaRewardState::Claimed;
+    UpdateRewardStatesPreferences();
+    if (reward.Type == RewardType::Character) TryUpdateClaimedSkinsPreference(reward.CurrencyId);
+    if (const auto event = FloorIsLavaConfig())
+        FloorIsLavaBqEvents::AddBqEventMilestoneClaimed(
+            *event, milestone.MilestoneIndex + 1, static_cast<int>(event->FloorIsLavaMilestones.size()),
+            PersistenceManager->UserEntity()->Multiplier, GetCurrentTokensAmount(),
+            previous == FloorIsLavaRewardState::Unclaimed);
+}
+
+void FloorIsLavaManager::UpdateRewardStatesPreferences() {
+    std::vector<std::string> free;
+    std::vector<std::string> pass;
+    if (const auto event = FloorIsLavaConfig()) {
+        for (const auto& milestone : event->FloorIsLavaMilestones) {
+            const std::string index = std::to_string(milestone->MilestoneIndex);
+            if (milestone->FirstReward && milestone->FirstReward->RewardState == FloorIsLavaRewardState::Claimed)
+                free.push_back(index);
+            if (milestone->SecondReward && milestone->SecondReward->RewardState == FloorIsLavaRewardState::Claimed)
+                pass.push_back(index);
+        }
+    }
+    SetList(ClaimedFreeKey, free);
+    SetList(ClaimedPassKey, pass);
+    Preferences->Save();
+}
+
+void FloorIsLavaManager::TryUpdateClaimedSkinsPreference(const std::string& characterId) {
+    std::vector<std::string> claimed = GetList(ClaimedSkinsKey);
+    if (Contains(claimed, characterId)) return;
+    claimed.push_back(characterId);
+    SetList(ClaimedSkinsKey, claimed);
+    Preferences->Save();
+}
+
+void FloorIsLavaManager::CheckRewardsForFallback() {
+    const auto event = FloorIsLavaConfig();
+    if (!event) return;
+    auto replace = [](std::shared_ptr<FloorIsLavaReward>& reward, bool fromPass) {
+        DisposePicture(reward->CachedSprite);
+        const std::string id = reward->CurrencyId;
+        reward = std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, fromPass);
+    };
+    for (const auto& milestone : event->FloorIsLavaMilestones) {
+        if (milestone->FirstReward && milestone->FirstReward->Type == RewardType::Character) {
+            const std::string& id = milestone->FirstReward->CurrencyId;
+            const bool owned = CharacterManager->IsCharacterUnlocked(id);
+            const bool won = Contains(_skinsClaimedDuringEvent, id);
+            if (!(owned && won) && (owned || won)) replace(milestone->FirstReward, false);
+        }
+        if (milestone->SecondReward && milestone->SecondReward->Type == RewardType::Character &&
+            milestone->MilestoneType != FloorIsLavaMilestoneType::End) {
+            const std::string& id = milestone->SecondReward->CurrencyId;
+            const bool owned = CharacterManager->IsCharacterUnlocked(id);
+            const bool won = Contains(_skinsClaimedDuringEvent, id);
+            if (owned != won) replace(milestone->SecondReward, true);
+        }
+    }
+}
+
+std::vector<std::string> FloorIsLavaManager::GetProgressionRewardsCharactersSkinsIds() const {
+    std::vector<std::string> ids;
+    const auto event = FloorIsLavaConfig();
+    if (!event) return ids;
+    for (const auto& milestone : event->FloorIsLavaMilestones)
+        for (const auto& reward : {milestone->FirstReward, milestone->SecondReward})
+            if (reward && reward->Type == RewardType::Character && !Contains(ids, reward->CurrencyId))
+                ids.push_back(reward->CurrencyId);
+    return ids;
+}
+
+void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material) {
+    switch (reward.Type) {
+    case RewardType::Currency:
+        image.SetSpriteAndMaterialWithName(
+            TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
+        return;
+    case RewardType::DiamondVault: image.SetSpriteAndMaterialWithName("VaultDiamond_UI_TEX"); return;
+    case RewardType::Character:
+        if (reward.CachedSprite && reward.CachedSprite->Sprite())
+            image.SetSpriteAndMaterial(reward.CachedSprite->Sprite(), material);
+        return;
+    case RewardType::LuckyCards: image.SetSpriteAndMaterialWithName("ImgCardsGacha_UI_TEX"); return;
+    case RewardType::FreeVault: image.SetSpriteAndMaterialWithName("VaultFree_UI_TEX"); return;
+    default: throw std::logic_error(fmt::format("Unknown reward type {0}", Engine::EnumName(reward.Type)));
+    }
+}
+
+std::string FloorIsLavaManager::FormatTokenAmount(int64_t amount) {
+    if (amount < 1000) return std::to_string(amount);
+    if (amount <= 999999)
+        return L10n::GetText("common.numeric-shorterner.kilo", Engine::Format("{0:F1}", amount / 1000.0));
+    return L10n::GetText("common.numeric-shorterner.million", Engine::Format("{0:F1}", amount / 1000000.0));
+}
+
+void FloorIsLavaManager::SaveLastCachedTokensAmount(int64_t amount) {
+    LastCachedTokensAmount = amount;
+    Preferences->Set(LastCachedTokensAmountKey, amount);
+}
+
+void FloorIsLavaManager::SavePreviousLastUnlockedMilestoneIndex(int index) {
+    Preferences->Set(LastUnlockedMilestoneIndexKey, index);
+    Preferences->Save();
+}
+
+int FloorIsLavaManager::GetPreviousLastUnlockedMilestoneIndex() const {
+    return Preferences->GetInt(LastUnlockedMilestoneIndexKey, 0);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,314 @@
+#include "events/lava/FloorIsLavaManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "config/records/FloorIsLavaRecords.h"
+#include "engine/core/Enum.h"
+#include "engine/core/text/Parse.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/shop/purchasing/iap/StoreIapPackManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "states/events/FloorIsLavaCharacterSelectionState.h"
+#include "states/events/FloorIsLavaProgressionState.h"
+
+#include <stdexcept>
+
+namespace Korvalen::Brisklane {
+
+namespace Keys {
+constexpr const char* Hash = "FloorIsLavaManager.Hash";
+constexpr const char* StartTime = "FloorIsLavaManager.StartTime";
+constexpr const char* Intro = "FloorIsLavaManager.Intro";
+constexpr const char* ShouldSendStartEvent = "FloorIsLavaManager.ShouldSendStartEvent";
+constexpr const char* ShouldShowNewEventPopup = "FloorIsLavaManager.ShouldShowNewEventPopup";
+constexpr const char* NextNewEventPopupShowTime = "FloorIsLavaManager.NextNewEventPopupShowTime";
+constexpr const char* LastUnlockedMilestoneIndex = "FloorIsLavaManager.LastUnlockedMilestoneIndex";
+constexpr const char* LastCachedTokensAmount = "FloorIsLavaManager.LastCachedTokensAmount";
+constexpr const char* CharacterSkinsClaimedDuringEvent = "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent";
+constexpr const char* ClaimedFree = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
+constexpr const char* ClaimedPass = "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes";
+constexpr const char* UnclaimedRewardsIds = "FloorIsLavaManager.UnclaimedRewardsIds";
+constexpr const char* UnclaimedRewardAmounts = "FloorIsLavaManager.UnclaimedRewardAmounts";
+constexpr const char* UnclaimedCharacterSkinIds = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
+constexpr const char* UnclaimedRewardsTheme = "FloorIsLavaManager.UnclaimedRewardsTheme";
+constexpr const char* LavaPassBought = "FloorIsLavaManager.LavaPassBought";
+} // namespace Keys
+
+FloorIsLavaManager::FloorIsLavaManager() {
+    Tag = "FloorIsLavaManager";
+}
+
+FloorIsLavaManager::~FloorIsLavaManager() = default;
+
+void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
+    Tag = "FloorIsLavaManager";
+    _isLavaPassBought = Preferences->GetBool(Keys::LavaPassBought, false);
+    SetUnclaimedRewards();
+    if (GameStateManager) GameStateManager->OnStateExit.Add(this, &FloorIsLavaManager::OnStateExit);
+    if (StoreIapPackManager) StoreIapPackManager->OnStoreIapsChange.Add(this, &FloorIsLavaManager::OnStoreIapsChange);
+    BaseLiveOpsEventManager::Init(pickups);
+}
+
+void FloorIsLavaManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const auto& kv = configuration.ConfigKv;
+    const bool listed = kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents;
+    _cachedEvents = listed ? *kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents
+                           : std::vector<Config::LiveOpsFloorIsLavaBackendConfig>{};
+    BaseLiveOpsEventManager::OnGridUpdate(configuration);
+}
+
+void FloorIsLavaManager::OnStateExit(BaseGameState* nextState, const Payload&) {
+    if (IsHomeOrNone(nextState)) TryParseAndApplyConfiguration();
+}
+
+bool FloorIsLavaManager::Enabled() {
+    return TutorialManager->AreInitialTutorialsDone() && BaseLiveOpsEventManager::Enabled();
+}
+
+std::shared_ptr<FloorIsLavaConfig> FloorIsLavaManager::FloorIsLavaConfig() const {
+    return std::dynamic_pointer_cast<Brisklane::FloorIsLavaConfig>(Configuration());
+}
+
+FloorIsLavaConfig& FloorIsLavaManager::Need() const {
+    auto* event = dynamic_cast<Brisklane::FloorIsLavaConfig*>(Configuration().get());
+    if (!event) throw std::logic_error("FloorIsLavaManager: there is no event");
+    return *event;
+}
+
+void FloorIsLavaManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) {
+    auto event = std::dynamic_pointer_cast<Brisklane::FloorIsLavaConfig>(configuration);
+    if (!event) return;
+    SetConfiguration(event);
+    for (const auto& milestone : event->FloorIsLavaMilestones) {
+        for (const auto& reward : {milestone->FirstReward, milestone->SecondReward}) {
+            if (!reward || reward->Type != RewardType::Character) continue;
+            DisposePicture(reward->CachedSprite);
+            reward->CachedSprite = CharacterManager->GetSpriteForCharacter(reward->CurrencyId);
+        }
+    }
+    StartFloorIsLavaEvent();
+    UpdateRewardsState(false);
+    ApplyTheme();
+    CheckRewardsForFallback();
+    OnStoreIapsChange();
+}
+
+void FloorIsLavaManager::StartFloorIsLavaEvent() {
+    if (Need().Hash == Preferences->GetInt(Keys::Hash, -1))
+        LoadPreferences();
+    else
+        ResetPreferences();
+    SetEndTime();
+}
+
+void FloorIsLavaManager::ResetPreferences() {
+    Brisklane::FloorIsLavaConfig& event = Need();
+    const DateTime now = Engine::Clock::Now();
+    SetIntroEnabled(true);
+    _skinsClaimedDuringEvent.clear();
+    Preferences->Set(Keys::ShouldSendStartEvent, true);
+    event.StartTime = now;
+    SetShouldShowNewEventPopup(true);
+    SetNextNewEventPopupShowTime(now);
+    _lastUnlockedMilestone.reset();
+    SetTotalRuns(0);
+    SetTotalFinishedRuns(0);
+    Preferences->Set(Keys::Hash, event.Hash);
+    if (Preferences->GetDateTime(Keys::StartTime) != now) Preferences->Set(Keys::StartTime, now);
+    SetRemainingFreeCharacterAttempts(event.MaxFreeCharacterAttempts);
+    SetNextFreeCharacterAttemptsCooldownTime(DateTime());
+    SetNextFreeCharacterAttemptsResetTime();
+    ResetTokenCurrency();
+    LastCachedTokensAmount = 0;
+    Preferences->Set(Keys::LastCachedTokensAmount, int64_t{0});
+    ClearConfiguration();
+}
+
+void FloorIsLavaManager::LoadPreferences() {
+    Brisklane::FloorIsLavaConfig& event = Need();
+    event.StartTime = Preferences->GetDateTime(Keys::StartTime);
+    LastCachedTokensAmount = Preferences->GetLong(Keys::LastCachedTokensAmount, 0);
+    _skinsClaimedDuringEvent = GetList(Keys::CharacterSkinsClaimedDuringEvent);
+    const int last = Preferences->GetInt(Keys::LastUnlockedMilestoneIndex, -1);
+    _lastUnlockedMilestone.reset();
+    // The claimed rewards are restored even before the progression screen has stored a rung: otherwise a relaunch
+    // would find them unclaimed again and pay them a second time. An entry that is not a number is ignored: a damaged
+    // preference must not keep the event from loading.
+    auto indices = [&](const char* key) {
+        std::vector<int> result;
+        for (const auto& text : GetList(key))
+            if (const auto index = Engine::TryParseInt(text)) result.push_back(*index);
+        return result;
+    };
+    const std::vector<int> free = indices(Keys::ClaimedFree);
+    const std::vector<int> pass = indices(Keys::ClaimedPass);
+    for (const auto& milestone : event.FloorIsLavaMilestones) {
+        const int i = milestone->MilestoneIndex;
+        if (std::ranges::find(free, i) != free.end() && milestone->FirstReward)
+            milestone->FirstReward->RewardState = FloorIsLavaRewardState::Claimed;
+        if (std::ranges::find(pass, i) != pass.end() && milestone->SecondReward)
+            milestone->SecondReward->RewardState = FloorIsLavaRewardState::Claimed;
+        if (last >= 0 && i == last) _lastUnlockedMilestone = milestone;
+    }
+}
+
+void FloorIsLavaManager::ClearConfiguration() {
+    for (const char* key : {Keys::LastUnlockedMilestoneIndex, Keys::UnclaimedRewardsTheme, Keys::UnclaimedRewardsIds,
+                            Keys::UnclaimedRewardAmounts, Keys::UnclaimedCharacterSkinIds,
+                            Keys::CharacterSkinsClaimedDuringEvent, Keys::ClaimedFree, Keys::ClaimedPass})
+        Preferences->CheckAndRemove(key);
+    Preferences->Save();
+}
+
+FloorIsLavaThemeConfig* FloorIsLavaManager::GetFloorIsLavaThemConfigByTheme(FloorIsLavaTheme theme) const {
+    for (auto* config : GlobalFloorIsLavaConfig->ThemeConfigs)
+        if (config && config->Theme == theme) return config;
+    return nullptr;
+}
+
+void FloorIsLavaManager::ApplyTheme() {
+    Brisklane::FloorIsLavaConfig& event = Need();
+    _theme = GetFloorIsLavaThemConfigByTheme(event.Theme);
+    if (!_theme)
+        throw std::runtime_error("No configuration found for theme '" + std::string(Engine::EnumName(event.Theme)) +
+                                 "'");
+    event.GachaBackground = _theme->LuckyCardsBackground;
+    event.GachaCardBackIcon = _theme->LuckyCardsBackIcon;
+    event.GachaCardBack = _theme->LuckyCardsCardBack;
+    event.GachaTitleTextColor = ColorPairData{_theme->LuckyCardsTitleColor, _theme->LuckyCardsTitleOutlineColor};
+    event.HeaderTextStyleConfig = TextStyleConfig(_theme->HeaderTextStyle);
+}
+
+void FloorIsLavaManager::SetEndTime() {
+    Brisklane::FloorIsLavaConfig& event = Need();
+    if (!event.Duration) {
+        event.EndTime = event.EndWindowTime;
+        return;
+    }
+    const DateTime personal = event.StartTime + *event.Duration;
+    event.EndTime = personal < event.EndWindowTime ? personal : event.EndWindowTime;
+}
+
+std::string FloorIsLavaManager::FreeCharacterId() const {
+    const auto event = FloorIsLavaConfig();
+    return event ? event->FreeCharacterId : std::string();
+}
+
+std::string FloorIsLavaManager::PremiumCharacterId() const {
+    const auto event = FloorIsLavaConfig();
+    return event ? event->PremiumCharacterId : std::string();
+}
+
+bool FloorIsLavaManager::ShouldShowX2Image() const {
+    const auto event = FloorIsLavaConfig();
+    return event && event->ShouldShowX2Image;
+}
+
+int FloorIsLavaManager::HardCurrencyLavaPassPrice() const {
+    return GlobalFloorIsLavaConfig->HardCurrencyLavaPassPrice;
+}
+
+int FloorIsLavaManager::FreeCharacterAttemptNoAdsPrice() const {
+    return GlobalFloorIsLavaConfig->FreeCharacterAttemptNoAdsPrice;
+}
+
+// Who is offered the event
+
+bool FloorIsLavaManager::CanShowEntryButton() {
+    if (YardManager && (YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlockedAndDownloaded()))
+        return false;
+    return Enabled();
+}
+
+bool FloorIsLavaManager::EnoughRunsCompleted() const {
+    return TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() >= Need().RequiredNumberOfRuns;
+}
+
+bool FloorIsLavaManager::IsTutorialDone() const {
+    return TutorialManager->IsFloorIsLavaTutorialDone();
+}
+
+void FloorIsLavaManager::TryCompleteTutorial() {
+    if (!IsTutorialDone()) TutorialManager->SetTutorialDone(TutorialSecondaryStage::FloorIsLavaTutorial);
+}
+
+bool FloorIsLavaManager::IntroEnabled() {
+    if (!_introEnabled) _introEnabled = Preferences->GetBool(Keys::Intro, false);
+    return *_introEnabled;
+}
+
+void FloorIsLavaManager::SetIntroEnabled(bool enabled) {
+    _introEnabled = enabled;
+    Preferences->Set(Keys::Intro, enabled);
+    Preferences->Save();
+}
+
+bool FloorIsLavaManager::ShouldShowNewEventPopup() const {
+    return Preferences->GetBool(Keys::ShouldShowNewEventPopup, false);
+}
+
+void FloorIsLavaManager::SetShouldShowNewEventPopup(bool show) {
+    Preferences->Set(Keys::ShouldShowNewEventPopup, show);
+    Preferences->Save();
+}
+
+DateTime FloorIsLavaManager::NextNewEventPopupShowTime() const {
+    return Preferences->GetDateTime(Keys::NextNewEventPopupShowTime);
+}
+
+void FloorIsLavaManager::SetNextNewEventPopupShowTime(DateTime time) {
+    Preferences->Set(Keys::NextNewEventPopupShowTime, time);
+    Preferences->Save();
+}
+
+bool FloorIsLavaManager::CanShowNewEventPopup() {
+    return CanShowEntryButton() && EnoughRunsCompleted() && (!IsTutorialDone() || ShouldShowNewEventPopup()) &&
+           NextNewEventPopupShowTime() <= Engine::Clock::Now();
+}
+
+bool FloorIsLavaManager::IsNotificationAllowed() {
+    return CanShowEntryButton() && EnoughRunsCompleted() &&
+           (RemainingFreeCharacterAttempts() > 0 || !_unclaimedRewards.empty() || !_unclaimedCharacterSkins.empty());
+}
+
+void FloorIsLavaManager::TrySendStartEvent() {
+    if (!Preferences->GetBool(Keys::ShouldSendStartEvent, false)) return;
+    if (const auto event = FloorIsLavaConfig()) FloorIsLavaBqEvents::AddBqEventEventStart(*event);
+    Preferences->Set(Keys::ShouldSendStartEvent, false);
+    Preferences->Save();
+}
+
+BaseGameState* FloorIsLavaManager::GetFirstFloorIsLavaState(int additionalTokens) const {
+    if (!GameStateManager) return nullptr;
+    const auto first = FirstMilestone();
+    const bool progressed = first && GetCurrentTokensAmount() + additionalTokens >= first->RequiredTokens;
+    if (IsTutorialDone() || progressed) return GameStateManager->FloorIsLavaProgressionState.Get();
+    return GameStateManager->FloorIsLavaCharacterSelectionState.Get();
+}
+
+void FloorIsLavaManager::SaveUserState() {
+    PersistenceManager->Save(Enterprise::PersistenceType::Disk);
+}
+
+// Preference lists are JSON arrays of strings.
+
+std::vector<std::string> FloorIsLavaManager::GetList(const std::string& key) const {
+    const auto text = Preferences->GetStringOrNull(key);
+    if (!text || text->empty()) return {};
+    try {
+        return Json::Deserialize<std::vector<std::string>>(*text);
+    } catch (const std::exception&) {
+        return {}; // a damaged list reads as none rather than failing the event's start
+    }
+}
+
+void FloorIsLavaManager::SetList(const std::string& key, const std::vector<std::string>& values) {
+    Preferences->Set(key, Json::Serialize(values));
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,327 @@
+#include "events/lava/FloorIsLavaManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/run/RunnerStateData.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+using State = FloorIsLavaRewardState;
+
+int64_t Millis(DateTime time) {
+    return time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+/// Three rungs of 10, 20 and 30 tokens above each other, ending with the two event characters.
+const std::string Ladder = R"([
+    {"tRTU": 10, "fRT": "bar-gold", "fRA": "100", "sRT": "diamond", "sRA": "5"},
+    {"tRTU": 20, "fRT": "bar-gold", "fRA": "50", "sRT": "dynamite", "sRA": "3"},
+    {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
+
+/// A manager on the player's real currencies and collection, with the opening tutorials done and enough runs made.
+class FloorIsLavaManagerTest : public BackendTest {
+protected:
+    FloorIsLavaManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+        EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+        RelaunchManager();
+    }
+
+    /// A fresh manager on the same preferences and record, as after a relaunch.
+    /// With a schedule, the configuration that the new manager meets first is that one.
+    void RelaunchManager(const std::optional<std::string>& schedule = std::nullopt) {
+        _manager.reset();
+        if (schedule) Schedule(*schedule);
+        _manager.emplace();
+        Start(*_manager);
+    }
+    FloorIsLavaManager& Lava() { return *_manager; }
+
+    void Start(FloorIsLavaManager& manager) {
+        manager.BackendConfigurationManager = &Configuration();
+        manager.Preferences = &UserPrefs::Preferences();
+        manager.TutorialManager = &Tutorials;
+        manager.PersistenceManager = &Persistence();
+        manager.GlobalFloorIsLavaConfig = &Global;
+        manager.CurrencyManager = &Player.Currencies;
+        manager.CharacterManager = &Characters;
+        manager.Init(nullptr);
+    }
+
+    std::string Entry(const std::string& more = {}, const std::string& ladder = Ladder) {
+        return fmt::format(R"({{"id": "lava-escape", "iAPID": "lava_pass", "dID": 7, "aFAC": 3, "fCD": 2, "t": "LAVA",
+                                "sT": {}, "eT": {}, "fLMC": {}{}}})",
+                           Millis(WindowStart), Millis(WindowStart + TimeSpan::FromDays(21)), ladder, more);
+    }
+
+    void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"lOFILEs": [)" + entries + "]}}}"); }
+
+    int Tokens() { return Player.Currencies.CurrencyState()->GetBalance("floor-is-lava-token"); }
+    void SetTokens(int balance) {
+        const int now = Tokens();
+        if (balance > now) Player.Currencies.GotFreeCurrencyWithoutAnalytics("floor-is-lava-token", balance - now);
+        if (balance < now) Player.Currencies.TakeCurrencyWithoutAnalytics("floor-is-lava-token", now - balance);
+    }
+    std::vector<State> States(bool pass) {
+        std::vector<State> states;
+        for (const auto& milestone : Lava().FloorIsLavaConfig()->FloorIsLavaMilestones)
+            states.push_back((pass ? milestone->SecondReward : milestone->FirstReward)->RewardState);
+        return states;
+    }
+
+    Enterprise::IPreferences& Preferences() { return UserPrefs::Preferences(); }
+
+    GlobalFloorIsLavaConfig& Global = Engine::Assets::Require<GlobalFloorIsLavaConfig>("Data/GlobalFloorIsLavaConfig");
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TutorialManager Tutorials;
+    const DateTime WindowStart = DateTime(2031, 5, 4, 12, 0, 0, DateTimeKind::Utc);
+
+private:
+    std::optional<FloorIsLavaManager> _manager;
+};
+
+TEST_F(FloorIsLavaManagerTest, AnEntryBecomesALadderOfRunningSumsEndingInTheTwoCharacters) {
+    Schedule(Entry(R"(, "fCD": 0, "t": "  relic ")"));
+    ASSERT_TRUE(Lava().Enabled());
+    const auto event = Lava().FloorIsLavaConfig();
+    std::vector<int> required;
+    std::vector<FloorIsLavaMilestoneType> types;
+    for (const auto& milestone : event->FloorIsLavaMilestones) {
+        required.push_back(milestone->RequiredTokens);
+        types.push_back(milestone->MilestoneType);
+    }
+    EXPECT_EQ(required, (std::vector<int>{10, 30, 60}));
+    EXPECT_EQ(types, (std::vector{FloorIsLavaMilestoneType::Start, FloorIsLavaMilestoneType::Penultimate,
+                                  FloorIsLavaMilestoneType::End}));
+    EXPECT_EQ(event->FreeCharacterId, "explorer_bodo");
+    EXPECT_EQ(event->PremiumCharacterId, "magma_ferro");
+    EXPECT_EQ(event->FreeCharacterAttemptsCooldownHours, 2.0f);
+    EXPECT_EQ(event->Theme, FloorIsLavaTheme::Relic);
+    EXPECT_EQ(event->EndTime, event->StartTime + TimeSpan::FromDays(7));
+    EXPECT_EQ(Lava().FloorIsLavaThemeConfig()->Theme, FloorIsLavaTheme::Relic);
+}
+
+TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
+    const std::string twoRungs = R"([{"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+        {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
+    auto withRung = [](const std::string& rung) {
+        return "[" + rung + R"(, {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 30, "fRT": "character", "fRA": "explorer_bodo", "sRT": "character", "sRA": "magma_ferro"}])";
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"no pass id", Entry(R"(, "iAPID": "")")},
+        {"two rungs", Entry({}, twoRungs)},
+        {"no free attempt", Entry(R"(, "aFAC": 0)")},
+        {"no duration", Entry(R"(, "dID": 0)")},
+        {"a reward without its value", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "",
+                                                              "sRT": "diamond", "sRA": "1"})"))},
+        {"an amount that is not a number", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "12x",
+                                                                  "sRT": "diamond", "sRA": "1"})"))},
+        {"an unknown reward", Entry({}, withRung(R"({"tRTU": 5, "fRT": "hat", "fRA": "1", "sRT": "diamond",
+                                                     "sRA": "1"})"))},
+        {"an unknown character", Entry({}, withRung(R"({"tRTU": 5, "fRT": "character", "fRA": "nobody",
+                                                        "sRT": "diamond", "sRA": "1"})"))},
+        {"the same character twice", Entry({}, withRung(R"({"tRTU": 5, "fRT": "character", "fRA": "explorer_bodo",
+                                                            "sRT": "character", "sRA": "explorer_bodo"})"))},
+        {"a last rung without characters", Entry({}, R"([
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
+            {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"}])")},
+    };
+    for (const auto& [name, entry] : cases) {
+        Schedule(Entry());
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+        Schedule(entry);
+        EXPECT_EQ(Lava().FloorIsLavaConfig(), nullptr) << name;
+    }
+}
+
+TEST_F(FloorIsLavaManagerTest, TheFirstOpenEntryInListOrderIsTaken) {
+    const DateTime now = Clock::Now();
+    const std::string later = fmt::format(R"({{"id": "later", "sT": {}, "eT": {}}})",
+                                          Millis(now + TimeSpan::FromDays(1)), Millis(now + TimeSpan::FromDays(2)));
+    std::string second = Entry();
+    second.replace(second.find("lava-escape"), 11, "second");
+    Schedule(R"({"id": "untimed", "sT": 0, "eT": 0},)" + later + "," + Entry() + "," + second);
+    ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "lava-escape");
+}
+
+TEST_F(FloorIsLavaManagerTest, ABalanceAtARungUnlocksItAndThePassRewardWaitsForAVideo) {
+    Schedule(Entry());
+    SetTokens(29);
+    Lava().UpdateRewardsState(true);
+    EXPECT_EQ(States(false), (std::vector{State::Unclaimed, State::Locked, State::Locked}));
+    EXPECT_EQ(States(true), (std::vector{State::WatchAdToClaim, State::Locked, State::Locked}));
+    EXPECT_EQ(Lava().LastUnlockedMilestone()->MilestoneIndex, 0);
+    EXPECT_EQ(Events("milestone-reached").size(), 1);
+
+    SetTokens(60);
+    Lava().UpdateRewardsState(true);
+    EXPECT_EQ(States(false), (std::vector{State::Unclaimed, State::Unclaimed, State::Unclaimed}));
+    EXPECT_EQ(States(true).back(), State::Locked) << "the premium character comes only with the pass";
+    EXPECT_EQ(Lava().UnclaimedRewards().at("bar-gold"), 150) << "two gold rewards add up in the snapshot";
+    EXPECT_EQ(Lava().UnclaimedCharacterSkins(), std::vector<std::string>{"explorer_bodo"});
+    EXPECT_EQ(Events("milestone-reached").size(), 3);
+}
+
+TEST_F(FloorIsLavaManagerTest, TheSameEntryResumesAndAChangedOneStartsAfreshButKeepsThePass) {
+    Schedule(Entry());
+    SetTokens(35);
+    Lava().UpdateRewardsState(false);
+    Lava().ClaimMilestoneReward(*Lava().FirstMilestone(), *Lava().FirstMilestone()->FirstReward);
+    Lava().SavePreviousLastUnlockedMilestoneIndex(1);
+    Lava().OnRunWithFreeCharacter();
+    const DateTime personalStart = Lava().FloorIsLavaConfig()->StartTime;
+    EXPECT_EQ(Events("milestone-claimed")[0]["p1"].Value(), "free");
+
+    Clock::Advance(TimeSpan::FromHours(5));
+    RelaunchManager();
+    Schedule(Entry());
+    ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->StartTime, personalStart);
+    EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+    EXPECT_EQ(Lava().LastUnlockedMilestone()->MilestoneIndex, 1);
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 2);
+    EXPECT_EQ(Tokens(), 35);
+
+    Characters.UnlockCharacterCustomization("magma_ferro");
+    Lava().LavaPassBought();
+    std::string next = Entry();
+    next.replace(next.find("lava-escape"), 11, "lava-escape-2");
+    Schedule(next);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 3);
+    EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Locked);
+    EXPECT_TRUE(Lava().IsLavaPassBought());
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.back()->SecondReward->RewardState, State::Claimed);
+}
+
+TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
+    const std::string schedule = Entry();
+    for (const bool eventStaysListed : {true, false}) {
+        SCOPED_TRACE(eventStaysListed ? "the window is still open" : "the event is gone");
+        Preferences().Clear();
+        RelaunchManager(schedule);
+        SetTokens(30);
+        Lava().UpdateRewardsState(false);
+        const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+
+        const auto paid = Lava().GetAllUnclaimedRewards(true);
+        ASSERT_EQ(paid.size(), 1);
+        EXPECT_EQ(paid[0]->Amount, 150);
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+        EXPECT_TRUE(Lava().RewardsClaimed());
+
+        RelaunchManager(eventStaysListed ? schedule : std::string("{}"));
+        ASSERT_EQ(Lava().FloorIsLavaConfig() != nullptr, eventStaysListed);
+        EXPECT_TRUE(Lava().GetAllUnclaimedRewards(eventStaysListed).empty()) << "the prizes must not be paid again";
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+    }
+}
+
+TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
+    Schedule(Entry());
+    SetTokens(10);
+    Lava().UpdateRewardsState(false);
+    Lava().SavePreviousLastUnlockedMilestoneIndex(0);
+    Preferences().Set("FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes", std::string(R"(["zero", "0"])"));
+    Preferences().Set("FloorIsLavaManager.UnclaimedRewardAmounts", std::string(R"(["ten"])"));
+    Preferences().Set("FloorIsLavaManager.UnclaimedCharacterSkinIds", std::string("[broken"));
+
+    ASSERT_NO_THROW(RelaunchManager());
+    ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+    EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
+    EXPECT_TRUE(Lava().UnclaimedRewards().empty());
+    EXPECT_TRUE(Lava().UnclaimedCharacterSkins().empty());
+}
+
+TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {
+    Clock::Set(DateTime(2031, 5, 5, 22, 0, 0, DateTimeKind::Utc));
+    Schedule(Entry());
+    Clock::Set(DateTime(2031, 5, 5, 23, 0, 0, DateTimeKind::Utc));
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_TRUE(Lava().CheckCanRunWithFreeCharacter());
+        Lava().OnRunWithFreeCharacter();
+    }
+    EXPECT_FALSE(Lava().CheckCanRunWithFreeCharacter());
+    EXPECT_EQ(Lava().NextFreeCharacterAttemptsCooldownTime(), DateTime(2031, 5, 6, 0, 0, 0));
+    Clock::Set(DateTime(2031, 5, 5, 23, 59, 0, DateTimeKind::Utc));
+    Lava().TrySetFreeCharacterAttempts();
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 0);
+    Clock::Set(DateTime(2031, 5, 6, 0, 0, 0, DateTimeKind::Utc));
+    Lava().TrySetFreeCharacterAttempts();
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 3);
+    EXPECT_EQ(Lava().NextFreeCharacterAttemptsResetTime(), DateTime(2031, 5, 7, 0, 0, 0));
+
+    Clock::Set(DateTime(2031, 5, 6, 9, 0, 0, DateTimeKind::Utc));
+    for (int run = 0; run < 3; ++run) Lava().OnRunWithFreeCharacter();
+    Clock::Set(DateTime(2031, 5, 6, 11, 0, 0, DateTimeKind::Utc));
+    Lava().TrySetFreeCharacterAttempts();
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 3) << "the two-hour cooldown is over";
+}
+
+TEST_F(FloorIsLavaManagerTest, TheBubbleWaitsForEnoughRunsAndThenADay) {
+    Schedule(Entry(R"(, "rNOR": 1)"));
+    EXPECT_FALSE(Lava().CanShowNewEventPopup()) << "no run since the vault tutorial yet";
+    ++Persistence().UserEntity()->NumberOfAllRuns;
+    ASSERT_TRUE(Lava().CanShowNewEventPopup());
+    Lava().SetNextNewEventPopupShowTime(Clock::Now().AddHours(24));
+    EXPECT_FALSE(Lava().CanShowNewEventPopup());
+    Clock::Advance(TimeSpan::FromHours(24));
+    EXPECT_TRUE(Lava().CanShowNewEventPopup());
+}
+
+TEST_F(FloorIsLavaManagerTest, TokenAmountsShortenFromAThousand) {
+    EXPECT_EQ(FloorIsLavaManager::FormatTokenAmount(999), "999");
+    EXPECT_EQ(FloorIsLavaManager::FormatTokenAmount(1500), "1.5K");
+    EXPECT_EQ(FloorIsLavaManager::FormatTokenAmount(1000000), "1.0M");
+}
+
+TEST_F(FloorIsLavaManagerTest, TheRunEventsCountTheEventsRunsAndNameTheirKind) {
+    Schedule(Entry());
+    Lava().SetTotalRuns(4);
+    Lava().SetTotalFinishedRuns(3);
+    RunnerStateData run;
+    run.IsFreeFloorIsLavaRun = true;
+    FloorIsLavaBqEvents::AddBqEventRunStarted(Lava(), run, "explorer_bodo");
+    run.IsUsingFloorIsLavaPassCharacter = true;
+    FloorIsLavaBqEvents::AddBqEventRunStarted(Lava(), run, "magma_ferro");
+    const auto started = Events("run-started");
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0]["p2"].Value(), "free");
+    EXPECT_EQ(started[1]["p2"].Value(), "event-pass");
+    EXPECT_NE(started[0]["data"].Value().find(R"("runSeqNum":4,"runFinNum":"3")"), std::string::npos)
+        << started[0]["data"].Value();
+
+    FloorIsLavaBqEvents::AddBqEventPressStart(*Lava().FloorIsLavaConfig(), 2, DateTime());
+    FloorIsLavaBqEvents::AddBqEventPressStart(*Lava().FloorIsLavaConfig(), 0,
+                                              Clock::Now() + TimeSpan::FromMilliseconds(90700));
+    const auto pressed = Events("press-start");
+    ASSERT_EQ(pressed.size(), 2);
+    EXPECT_EQ(pressed[0]["p4"].Value(), "-1");
+    EXPECT_EQ(pressed[1]["p4"].Value(), "90");
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,58 @@
+#include "app/BrskGameStateManager.h"
+#include "app/Main.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+#include "states/run/RunnerEntryData.h"
+#include "states/run/RunnerState.h"
+
+// The floor-is-lava event as the player meets it, and a way into its run while its screens are still to come.
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+FloorIsLavaManager* Lava() {
+    return Main::Instance() ? Main::Instance()->DeveloperMenuFloorIsLavaManager() : nullptr;
+}
+
+/// "lava-event" is the running event's id, "held" while it is not enabled, or none; "lava-event.tokens" the balance,
+/// "lava-event.attempts" the free runs left, "lava-event.unlocked" the index of the last rung reached (-1 for none),
+/// "lava-event.pass" yes or no, and "lava-event.run-collected" the tokens that this run has picked up.
+Reading ReadLavaEvent(std::string_view key) {
+    if (key == "run-collected") {
+        const auto game = GameController::Instance();
+        if (!game || !game->RunnerStateData) return std::nullopt;
+        return std::to_string(game->RunnerStateData->LavaTokensCollected);
+    }
+    FloorIsLavaManager* lava = Lava();
+    if (!lava || !lava->FloorIsLavaConfig()) return std::nullopt;
+    if (key.empty()) return lava->Enabled() ? lava->FloorIsLavaConfig()->Id : "held";
+    if (key == "tokens") return std::to_string(lava->GetCurrentTokensAmount());
+    if (key == "attempts") return std::to_string(lava->RemainingFreeCharacterAttempts());
+    if (key == "pass") return lava->IsLavaPassBought() ? "yes" : "no";
+    if (key == "unlocked") {
+        const auto last = lava->LastUnlockedMilestone();
+        return std::to_string(last ? last->MilestoneIndex : -1);
+    }
+    throw Engine::ArgumentError("There is no key lava-event.{}", key);
+}
+
+const Value LavaEvent("lava-event", &ReadLavaEvent);
+const Value LavaEventDetail("lava-event.", &ReadLavaEvent);
+
+/// A cheat: from home, starts a floor-is-lava run with the event's free character, as its choice of character will.
+const Command LavaRun("lava-run", "", [](Session&, Arguments&) {
+    FloorIsLavaManager* lava = Lava();
+    const auto states = BrskGameStateManager::Instance();
+    if (!lava || !lava->Enabled()) throw Failure("There is no floor-is-lava event.");
+    const auto entry = std::make_shared<RunnerEntryData>();
+    entry->Mode = RunnerMode::FloorIsLava;
+    entry->IsFreeFloorIsLavaRun = true;
+    entry->IsUsingFloorIsLavaPassCharacter = false;
+    entry->OverrideSelectedCharacterId = lava->FreeCharacterId();
+    if (!states->ChangeState(states->RunnerState, entry)) throw Failure("The run did not start.");
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
