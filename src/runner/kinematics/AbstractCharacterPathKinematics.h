@@ -1,10 +1,12 @@
 #pragma once
 
+#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/kinematics/MoveActions.h"
+#include "runner/kinematics/RunnerPathArc.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +18,7 @@ class CameraFollowPlayer;
 class Character3DReference;
 class CharacterBoostController;
 class CharacterInstance;
+class CollidableObject;
 class GameController;
 class GamePhysicsController;
 class MainCharacterAnimationController;
@@ -202,13 +205,137 @@ public:
     virtual void ResetMissionLogicFromCurrentPosition() {}
 
     // Deterministic mode, in which route policies drive a runner
+    /// A remaining time at or below this counts as elapsed.
+    static constexpr float DeterministicKinematicEventTimeTolerance = 0.000001f;
+    /// Path distances at or below this count as none.
+    static constexpr float DeterministicPathDistanceTolerance = 0.0001f;
+
+    /// What one slice of a deterministic frame moved, as the slice's end reports it.
+    struct MovementSliceRecord {
+        int SliceIndex = 0;
+        float SliceDeltaTime = 0;
+        RunnerPathBlockZMovementSliceReason Reason = RunnerPathBlockZMovementSliceReason::Fallback;
+        float TargetWorldZ = 0;
+        float PendingPathDistanceBefore = 0, PendingPathDistanceAfter = 0;
+        float WorldZBefore = 0, WorldZAfter = 0;
+        Vector3 WorldPositionBefore{0}, WorldPositionAfter{0};
+        Vector3 PreviousWorldPositionBefore{0}, PreviousWorldPositionAfter{0};
+        Vector3 CurrentLanePositionBefore{0}, CurrentLanePositionAfter{0};
+        Vector3 TargetLanePositionBefore{0}, TargetLanePositionAfter{0};
+        float LaneOffsetProgressBefore = 0, LaneOffsetProgressAfter = 0;
+        bool ChangingLaneBefore = false, ChangingLaneAfter = false;
+    };
+
     bool IsRunnerPathDeterministicKinematicsEnabled() const { return _isDeterministic; }
     void SetRunnerPathDeterministicKinematicsEnabled(bool enabled);
+    /// Turns the mode on, without the clearing that turning it off does, and leaves it on.
+    void RunWithRunnerPathDeterministicKinematics(const std::function<void()>& action);
+    /// The delta time of the slice being moved; the clock's outside any slice.
     float CurrentMovementSliceDeltaTime() const;
+    void RunWithMovementSliceDeltaTime(float deltaTime, const std::function<void()>& action);
+    void RunMovementSlice(float deltaTime, const std::function<void(float)>& moveSlice);
+    /// Moves one frame of travel in slices that end on boundaries, lattice points and kinematic events. False only
+    /// when the handler failed to evaluate a boundary.
+    bool RunDeterministicBlockZMovementLattice(IRunnerPathProgressBoundaryHandler& progressBoundaryHandler,
+                                               float deltaTime, const std::function<void(float)>& moveSlice,
+                                               const std::function<void()>& executeSelectedMovementAction,
+                                               bool includeBlockLattice);
+    /// The path distance to the nearest jump apex, landing, pad trigger or end of a duck, cooldown or wobble.
+    bool TryGetDeterministicKinematicEventPathDistance(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                       float& pathDistance,
+                                                       RunnerPathBlockZMovementSliceReason& reason);
+    void AdvanceDeterministicKinematicTimers(float deltaTime);
+    /// Jump arcs and fall arcs: heights as functions of the path distance since the arc began.
+    static constexpr float RunnerPathBoostedJumpSpeedMultiplier = 1.05f;
+    static constexpr int DeterministicJumpLandingBinarySearchIterations = 12;
+    static constexpr float DeterministicJumpLandingFallbackScanDistance = 64;
+    static constexpr float DeterministicArcScanStep = 0.25f;
+
+    RunnerPathJumpRegime RunnerPathActiveJumpRegime() const { return _runnerPathJumpRegime; }
+    RunnerPathJumpRegime GetRunnerPathJumpRegime(float launchJumpSpeed) const;
+    bool IsInRunnerPathUnsupportedVerticalMode() const;
+    void SetRunnerPathPendingDeterministicJumpArcLaunchProgressBucket(int progressBucket);
+    void ClearRunnerPathPendingDeterministicJumpArcLaunchProgressBucket() { _pendingJumpArcLaunchProgressBucket = -1; }
+    std::optional<float> TryGetRunnerPathDeterministicJumpArcLaunchZ() const;
+    std::optional<int> TryGetRunnerPathDeterministicJumpArcLaunchProgressBucket() const;
+    /// The bucket to stamp on a jump launched here: the pending one, else where the launch lies in the block.
+    int GetRunnerPathDeterministicJumpArcLaunchProgressBucket(float launchZ, int pendingLaunchProgressBucket) const;
+    virtual LevelBlockBehaviour* RunnerPathCurrentLevelBlockBehaviour() const;
+    bool IsDeterministicJumpArcActive() const { return _jumpArc.Active; }
+    bool IsDeterministicFallArcActive() const { return _fallArc.Active; }
+    float GetRunnerPathDeterministicJumpArcPathDistance() const;
+    float GetRunnerPathDeterministicJumpArcElapsed() const;
+    float GetRunnerPathDeterministicFallArcPathDistance() const;
+    float GetRunnerPathDeterministicFallArcElapsed() const;
+    float GetRunnerPathDeterministicForwardSign() const;
+    float GetRunnerPathDeterministicHorizontalSpeed() const;
+    float GetRunnerPathCurrentJumpBaseWorldY() const { return WorldSpacePosition.y - JumpVector.y; }
+    virtual float GetRunnerPathJumpBaseWorldY() const;
+
+    float GetRunnerPathPredictionWorldZ(float pathDistance) const;
+    bool TryGetRunnerPathPredictedWorldY(float pathDistance, float& predictedWorldY,
+                                         float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathDeterministicJumpPrediction(float pathDistance, float& predictedWorldY,
+                                                     float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathDeterministicFallPrediction(float pathDistance, float& predictedWorldY,
+                                                     float& predictedVerticalSpeed) const;
+    bool TryGetRunnerPathLandingPrediction(float pathDistance, RunnerPathLandingPrediction& prediction);
+    bool TryGetRunnerPathLandingPrediction(float pathDistance, float worldZ, RunnerPathLandingPrediction& prediction);
+    static bool CanRunnerPathLandOnGround(float worldY, float verticalSpeed, float groundY);
+    bool TryGetRunnerPathLandingGround(float worldZ, float& groundY, bool& groundIsHole);
+    virtual bool CanUseExactRunnerPathLandingBucket() const { return true; }
+    virtual bool CanRejectRunnerPathUnstableTimedSupportLanding() const { return false; }
+
+    /// What lies under the runner at a world Z, found from a height; false where nothing does.
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float& groundY, bool& groundIsHole);
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole);
+    virtual bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole,
+                                             CollidableObject*& groundCollidableObject);
+
+    /// How far ahead the jump in progress lands.
+    std::optional<float> TryGetRunnerPathJumpLandingPathDistance();
+    std::optional<float> TryGetRunnerPathDeterministicJumpSupportLandingPathDistance();
+    bool IsRunnerPathDeterministicJumpLandingAtPathDistance(float pathDistance);
+    float RefineRunnerPathDeterministicJumpLandingPathDistance(float lowerPathDistance, float upperPathDistance);
+    std::optional<float> TryGetRunnerPathJumpApexPathDistance() const;
+    /// What is left of the block ahead, or the fallback distance without a block.
+    std::optional<float> TryGetRunnerPathDeterministicVerticalArcScanDistance() const;
+
+    bool TryGetRunnerPathDeterministicVerticalArcOutcome(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                         RunnerPathDeterministicVerticalArcOutcome& outcome,
+                                                         bool includeDiagnostics);
+    bool TryGetRunnerPathDeterministicVerticalArcType(RunnerPathDeterministicVerticalArcType& arcType,
+                                                      std::string& reason) const;
+    std::optional<float> TryGetRunnerPathVerticalArcApexPathDistance() const;
+    bool TryGetRunnerPathDeterministicVerticalArcContactOutcome(float limit,
+                                                                RunnerPathDeterministicVerticalArcType arcType,
+                                                                RunnerPathDeterministicVerticalArcOutcome& outcome);
+    bool TryCreateRunnerPathDeterministicVerticalArcContactOutcome(float pathDistance,
+                                                                   RunnerPathDeterministicVerticalArcType arcType,
+                                                                   RunnerPathDeterministicVerticalArcOutcome& outcome);
+    static bool IsRunnerPathDeterministicVerticalArcContact(const RunnerPathLandingPrediction& prediction);
+    RunnerPathDeterministicVerticalArcOutcome
+    CreateRunnerPathVerticalArcUnsupportedOutcome(RunnerPathDeterministicVerticalArcType arcType, float pathDistance,
+                                                  std::string reason) const;
+    /// The bouncy pad that the arc comes down on first, if any.
+    bool TryGetRunnerPathDeterministicBouncyPadArcEvent(float limit,
+                                                        RunnerPathDeterministicVerticalArcOutcome& outcome);
+
+    float DeterministicDuckRemaining() const { return _deterministicDuckRemaining; }
+    float DeterministicDuckCooldownRemaining() const { return _deterministicDuckCooldownRemaining; }
     bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
     bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
     /// A ramp that a policy-driven runner may only run up, with why; none for a runner in free mode.
     virtual bool TryGetRunnerPathRestrictedRampSupport(std::string& reason) const { return false; }
+
+    virtual bool CanUseExactRunnerPathJumpLandSlice() const { return true; }
+    virtual float GetDeterministicDuckDuration() const { return DuckTimeout; }
+    virtual float GetDeterministicWobbleTimeout() const { return WobbleTimeout; }
+    virtual void OnDeterministicWobbleEnd() { IsInWobble = false; }
+    virtual void OnDeterministicKinematicEvent(std::string_view eventName) {}
+    virtual void OnRunnerPathDeterministicMovementSliceFinished(float sliceDeltaTime,
+                                                                const RunnerPathBlockZMovementSlice& slice) {}
+    virtual void OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord& record) {}
 
 protected:
     /// A stretch of lane between two cross-sections, each given by its first and second edge.
@@ -235,12 +362,21 @@ protected:
     std::optional<float> TryGetRunnerPathDeterministicJumpWorldY() const;
     std::optional<float> TryGetRunnerPathDeterministicCurrentJumpSupportLanding();
     void ApplyRunnerPathFreeFallGravity(float deltaTime);
+    bool CanUseDeterministicFallArc() const;
+    void StartDeterministicFallArc(std::string_view reason);
+    void UpdateDeterministicFallArcPosition();
     void ClearRunnerPathDeterministicFallArc(std::string_view reason);
     /// Notes the kind of jump that starts at this speed; none for no jump.
     void SetRunnerPathJumpRegime(std::optional<float> launchJumpSpeed);
     void ResetRunnerPathGroundContactKind();
     void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
     void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
+    bool HasPendingRunnerPathBouncyPadBounce() const;
+    /// How far ahead the pending pad's trigger lies.
+    std::optional<float> TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const;
+    /// The nearest pad ahead that the runner will trigger, and how far ahead it is.
+    bool TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*& bouncyPad, float& pathDistance);
+    void SetPendingRunnerPathBouncyPadBounce(BouncyPad& pad);
 
     /// From the first edge of the lane being followed.
     float LaneOffset = 0;
@@ -273,6 +409,40 @@ private:
     float _airDropGroundY = 0;
     float _airDropFallSpeed = 0;
     bool _isDeterministic = false;
+    float _currentMovementSliceDeltaTime = -1;
+    RunnerPathBlockZMovementLattice::State _deterministicBlockZMovementState;
+    float _deterministicDuckRemaining = 0;
+    float _deterministicDuckCooldownRemaining = 0;
+    struct JumpArc {
+        bool Active = false;
+        float LaunchZ = 0;
+        int LaunchProgressBucket = -1;
+        float ForwardSign = 1;
+        float HorizontalSpeed = 0;
+        float LaunchPosition = 0;
+        float LaunchSpeed = 0;
+        float Gravity = 0;
+        float BaseWorldY = 0;
+        RunnerPathJumpRegime Regime = RunnerPathJumpRegime::None;
+    };
+    struct FallArc {
+        bool Active = false;
+        float StartZ = 0;
+        float ForwardSign = 1;
+        float HorizontalSpeed = 0;
+        float StartWorldY = 0;
+        float StartGravityAcceleration = 0;
+        float Gravity = 0;
+    };
+    float ArcPathDistance(bool active, float startZ, float forwardSign) const;
+    float ArcElapsed(bool active, float startZ, float forwardSign, float horizontalSpeed) const;
+
+    RunnerPathJumpRegime _runnerPathJumpRegime = RunnerPathJumpRegime::None;
+    int _pendingJumpArcLaunchProgressBucket = -1;
+    JumpArc _jumpArc;
+    FallArc _fallArc;
+    /// The pad that the slice being cut is to end at, until that slice has moved.
+    BouncyPad* _predictedBouncyPadTriggerCandidate = nullptr;
 };
 
 } // namespace Korvalen::Brisklane

@@ -194,8 +194,7 @@ void CharacterPathKinematics::StartOrExtendWobbleAnimation(bool shakeCamera) {
 }
 
 void CharacterPathKinematics::UpdateWobbleAnimation(float deltaTime) {
-    const float timeout = Run().RunMode->IsOverLava() ? FloorisLavaWobbleTimeout : WobbleTimeout;
-    if (AdvanceWobble(deltaTime, timeout)) CharacterAnimationController->OnWobbleEnd();
+    if (AdvanceWobble(deltaTime, GetDeterministicWobbleTimeout())) CharacterAnimationController->OnWobbleEnd();
 }
 
 void CharacterPathKinematics::ResetWobble() {

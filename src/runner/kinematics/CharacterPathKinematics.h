@@ -165,6 +165,14 @@ public:
     // Deterministic mode
     void OnPathTrainingUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler& handler);
     void OnRunnerPathPlaybackUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler& handler);
+    void OnRunnerPathDeterministicUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler& handler,
+                                         bool trainingUpdate);
+    /// Carries out the move chosen at a boundary; a move that would wait for a later one is dropped.
+    void ExecuteRunnerPathQueuedAction(bool trainingUpdate);
+    float GetDeterministicWobbleTimeout() const override;
+    void OnDeterministicWobbleEnd() override;
+    void OnRunnerPathDeterministicMovementSliceFinished(float sliceDeltaTime,
+                                                        const RunnerPathBlockZMovementSlice& slice) override;
 
 private:
     /// What one sweep through the obstacles found.

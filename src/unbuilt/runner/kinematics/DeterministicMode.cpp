@@ -5,38 +5,26 @@
 
 namespace Korvalen::Brisklane {
 
-// Without the deterministic mode every runner moves freely: there are no arcs, slices or pending pads.
+// Without arcs, ground contact kinds or pending pads, a policy-driven runner jumps, lands and bounces as a free one.
 
-void AbstractCharacterPathKinematics::SetRunnerPathDeterministicKinematicsEnabled(bool) {}
-void AbstractCharacterPathKinematics::ResetDeterministicBlockZMovementLattice() {}
-void AbstractCharacterPathKinematics::ResetDeterministicKinematicTimers() {}
-void AbstractCharacterPathKinematics::StartDeterministicDuck() {}
-void AbstractCharacterPathKinematics::StartDeterministicJumpArc(std::string_view) {}
-void AbstractCharacterPathKinematics::ClearDeterministicJumpArc(std::string_view) {}
-void AbstractCharacterPathKinematics::ClearRunnerPathDeterministicFallArc(std::string_view) {}
-void AbstractCharacterPathKinematics::SetRunnerPathJumpRegime(std::optional<float>) {}
 void AbstractCharacterPathKinematics::ResetRunnerPathGroundContactKind() {}
 void AbstractCharacterPathKinematics::ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad*) {}
 void AbstractCharacterPathKinematics::ClearPendingRunnerPathBouncyPadBounce(const BouncyPad*) {}
-
-float AbstractCharacterPathKinematics::CurrentMovementSliceDeltaTime() const {
-    return GameTime::DeltaTime();
-}
-bool AbstractCharacterPathKinematics::HasDeterministicDuckCooledDown() const {
-    return true;
-}
-bool AbstractCharacterPathKinematics::TryUpdateDeterministicJumpArcPosition() {
+void AbstractCharacterPathKinematics::SetPendingRunnerPathBouncyPadBounce(BouncyPad&) {}
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicBouncyPadArcEvent(
+    float, RunnerPathDeterministicVerticalArcOutcome&) {
     return false;
 }
-std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicJumpWorldY() const {
+bool AbstractCharacterPathKinematics::HasPendingRunnerPathBouncyPadBounce() const {
+    return false;
+}
+std::optional<float> AbstractCharacterPathKinematics::TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const {
     return {};
 }
-std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicCurrentJumpSupportLanding() {
-    return {};
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*&, float&) {
+    return false;
 }
-void AbstractCharacterPathKinematics::ApplyRunnerPathFreeFallGravity(float deltaTime) {
-    ApplyRegularFreeFallGravity(deltaTime);
-}
+
 bool AbstractCharacterPathKinematics::CanStartRunnerPathDeterministicJumpFromCurrentGround() const {
     return IsOnGround && !AnimateJump;
 }
@@ -50,12 +38,6 @@ void CharacterPathKinematics::ClearRunnerPathPromotedStableJumpSupport() {}
 void CharacterPathKinematics::ResetRunnerPathGroundContactDiagnostics() {}
 void CharacterPathKinematics::RegisterPendingBouncyPad(BouncyPad&) {}
 
-void CharacterPathKinematics::OnPathTrainingUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler&) {
-    OnUpdate(deltaTime);
-}
-void CharacterPathKinematics::OnRunnerPathPlaybackUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler&) {
-    OnUpdate(deltaTime);
-}
 const PlaceableList& CharacterPathKinematics::GetRunnerPathCollisionActiveObjects() {
     return GameController->NearObstacles;
 }
