@@ -4,11 +4,13 @@
 #include "desktop/Settings.h"
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentRoots.h"
 #include "engine/core/Application.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
+#include "events/WebImageHelper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +55,24 @@ const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the
 const Setting Scene("scene", "StartUp", "The first scene; empty for none");
 const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
                             &Setting::OnOff);
+const Setting ContentHost("content-host", "https://content.brisklane.example/",
+                          "Pictures at this address come from content/Web, not a server; empty fetches them all");
+
+/// A file of content/Web for an address under the content host; none for any other address, or one that would lead
+/// out of that folder.
+std::optional<Bytes> ServeFromContent(std::string_view url) {
+    const std::string host = ContentHost.Value();
+    if (host.empty() || !url.starts_with(host)) return std::nullopt;
+    const std::string_view path = url.substr(host.size(), url.find_first_of("?#", host.size()) - host.size());
+    for (const std::filesystem::path& root : BuiltInContentRoots()) {
+        try {
+            if (auto bytes = Files::ReadBytes(Files::Inside(root / "Web", path))) return bytes;
+        } catch (const ArgumentError&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -64,6 +84,7 @@ void ApplyDeviceSettings() {
     if (!Zone.Value().empty()) Clock::SetZone(Zone.Value());
     Application::SetSystemLanguage(Language.Value());
     Http::SetOnline(Network.IsOn());
+    Brisklane::WebImageHelper::SetLocalSource(&ServeFromContent);
     Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
 }
 

@@ -42,6 +42,8 @@ DESCRIBE(TokenEventButtonController, HomeEntryButton) {
     FIELD(AdLabel);
 }
 
+DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
+
 void HomeEntryButton::SetGameAction(GameAction action) {
     if (Button) Button->RegisterClick(action);
 }
@@ -118,6 +120,17 @@ void TokenEventButtonController::RegisterClickOnTokenEventButton() {
 Engine::Task<> TokenEventButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
     co_await Engine::Seconds(delay);
     if (animator) animator->SetBool(WobbleProperty, true);
+}
+
+void SignInEntryButtonController::OnCreated() {
+    SetGameAction(GameAction::SignIn);
+}
+
+void SignInEntryButtonController::UpdateCountdown() {
+    if (!TimerEndTime() || !TextsLoaded()) return;
+    const TimeSpan remaining = *TimerEndTime() - Engine::Clock::Now();
+    if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
+    if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
 }
 
 } // namespace Korvalen::Brisklane

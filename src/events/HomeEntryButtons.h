@@ -98,7 +98,13 @@ public:
     void SetIcon(Engine::Sprite* icon);
 };
 
-class SignInEntryButtonController : public HomeEntryButton {};
+/// The seven-day sign-in's button: it opens the calendar and counts down to the event's end.
+class SignInEntryButtonController : public HomeEntryButton {
+protected:
+    void OnCreated() override;
+    void UpdateCountdown() override;
+};
+
 class ExtractionModeEntryButtonController : public HomeEntryButton {};
 
 class FloorIsLavaHomeButtonController : public HomeEntryButtonWithPopup {

@@ -35,13 +35,26 @@ void DeleteFilesWrittenBefore(const fs::path& folder, DateTime limit) {
     }
 }
 
+WebImageHelper::LocalSource& Local() {
+    static WebImageHelper::LocalSource source;
+    return source;
+}
+
 } // namespace
+
+void WebImageHelper::SetLocalSource(LocalSource source) {
+    Local() = std::move(source);
+}
 
 std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
     return (Engine::Files::DataFolder() / (overridenDirName.empty() ? "WebImages" : overridenDirName)).string() + "/";
 }
 
 Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, std::function<void(bool)> callback) {
+    if (const std::optional<Engine::Bytes> local = Local() ? Local()(url) : std::nullopt) {
+        callback(TryStore(file, *local));
+        co_return;
+    }
     const Engine::HttpResponse response = co_await Engine::Http::Send({.Url = RestCall::FixUrl(url)});
     callback(response.Succeeded() && TryStore(file, response.Body));
 }

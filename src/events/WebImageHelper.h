@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,9 @@ struct WebImageHelper {
     /// Downloads a picture into a file, whose folder it creates, and tells whether that worked.
     static Engine::Task<> RetrieveImage(std::string url, std::filesystem::path file,
                                         std::function<void(bool)> callback);
+    /// Answers an address without the network when it can; none sends it to the network. Set once, at start-up.
+    using LocalSource = std::function<std::optional<Engine::Bytes>(std::string_view url)>;
+    static void SetLocalSource(LocalSource source);
     /// Removes pictures older than 20 days, and the folders that earlier versions kept them in.
     static Engine::Task<> DeleteOldCachedFiles();
 };

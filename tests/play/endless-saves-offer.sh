@@ -32,6 +32,10 @@ background
 clock +10m
 foreground
 until dialog == none
+# Ten minutes on, the seven-day calendar opens by itself at home; the player closes it.
+seconds 1
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
 tap PlayGame
 until state == RunnerState
 until dialog == SaveMeDialogState within 90

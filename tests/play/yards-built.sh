@@ -81,6 +81,10 @@ prefixes=(Orrin1 Lumi1 Bodo1 Pip1 Ferro1 Orrin2 Nell1 Bodo2 Pip2)
         echo "seconds 2"
         echo "if dialog == MissionDialogState then tap Confirm"
         echo "until dialog == none within 20"
+        # Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+        echo "if state == SevenDaysSignInState then tap Close"
+        echo "until state == HomeState"
+        echo "seconds 2"
         echo "tap Left"
         echo "seconds 3"
     done

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "engine/core/Enum.h"
 #include "events/RunnerReskinManager.h"
+#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -41,6 +42,27 @@ Reading ReadTokenEvent(std::string_view key) {
 
 const Value TokenEvent("token-event", &ReadTokenEvent);
 const Value TokenEventDetail("token-event.", &ReadTokenEvent);
+
+/// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
+/// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
+Reading ReadSignIn(std::string_view key) {
+    SevenDaysSignInManager* signIn =
+        Main::Instance() ? Main::Instance()->DeveloperMenuSevenDaysSignInManager() : nullptr;
+    if (!signIn || !signIn->Config()) return std::nullopt;
+    if (key.empty()) return signIn->Config()->Id;
+    const SevenDaysSignInEventState* progress = signIn->EventState();
+    if (!progress) return std::nullopt;
+    if (key == "days") return std::to_string(progress->SignInDayCount);
+    if (key != "free" && key != "video") return std::nullopt;
+    const auto& flags = key == "free" ? progress->FreeRewardCollectedDays : progress->AdRewardCollectedDays;
+    std::string days;
+    for (int day = 1; day <= SevenDaysSignInManager::TotalDays; ++day)
+        if (flags[day - 1]) days += std::to_string(day);
+    return days.empty() ? "none" : days;
+}
+
+const Value SignIn("sign-in", &ReadSignIn);
+const Value SignInDetail("sign-in.", &ReadSignIn);
 
 /// The look of the run now: Carnival, MiniWorld, SummerSports, RelicRush or None.
 const Value Reskin("reskin", [](std::string_view) -> Reading {

@@ -1,21 +1,84 @@
 #pragma once
 
-#include "data/events/BaseLiveOpsEventConfig.h"
+#include "data/events/SevenDaysSignInConfig.h"
+#include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "events/BaseLiveOpsEventManager.h"
+
+#include <optional>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+class MainExecutor;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-class TokenPickupsConfig;
+namespace Config {
+struct SevenDaysSignInBackendConfig;
+struct SevenDaysSignInBackendConfigReward;
+} // namespace Config
 
-/// Runs the seven-day sign-in, which pays a reward for each day's visit.
-class SevenDaysSignInManager : public Engine::Trackable {
+class CharacterManager;
+class TokenPickupsConfig;
+class TutorialManager;
+
+/// Runs the seven-day sign-in: each calendar day on which the player opens the game during the event unlocks one more
+/// of its seven rewards. It keeps its own event rather than the base's, so the base's `Enabled` is always false here:
+/// ask `IsAvailable`, which also counts today's visit. The player's progress lives in the preferences.
+class SevenDaysSignInManager : public BaseLiveOpsEventManager {
 public:
+    static constexpr int TotalDays = 7;
+    static constexpr const char* SevenDaysSignInManagerTag = "SevenDaysSignInManager";
+    static constexpr const char* EventStateKey = "SevenDaysSignInEventState";
+    static constexpr const char* LastEnterTimeKey = "LastSevenDaysStateEnterTime";
+    static constexpr int AutoOpenDisabledValue = -1;
+    static constexpr int RunsToEnable = 1;
+    static constexpr int RunsToAutoPopup = 3;
+
+    Dep<Enterprise::MainExecutor> MainExecutor;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Enterprise::IPreferences> Preferences;
+
+    /// With the running event, with none when it is gone, and with the next one when one ends.
     Event<std::shared_ptr<BaseLiveOpsEventConfig>> OnConfigChange;
 
-    void Init(TokenPickupsConfig* pickups);
+    void Init(TokenPickupsConfig* pickups) override;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
+
+    /// Counts today's visit as a side effect.
     bool IsAvailable();
+    /// Whether the screen may open by itself: at most once a local day, and not before the cooldown since start-up.
     bool CanAutoOpen();
-    std::shared_ptr<BaseLiveOpsEventConfig> Config() const;
+    /// The sign-in screen calls it on entry, which counts as today's visit to it.
+    void UpdateLastStateEnterTime();
+    void SaveEvenStateToDisk();
+
+    std::shared_ptr<SevenDaysSignInConfig> Config() const { return _config; }
+    SevenDaysSignInEventState* EventState() { return _eventState ? &*_eventState : nullptr; }
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
+    void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
+
+private:
+    std::shared_ptr<SevenDaysSignInConfig> FindNextValidConfig();
+    std::shared_ptr<SevenDaysSignInConfig> ParseBackendConfiguration(const Config::SevenDaysSignInBackendConfig& entry);
+    std::optional<RewardList> ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries);
+    void RefreshEventState();
+    void ResetEventCache();
+    void CleanEventState();
+    void TryUpdateDayCount();
+
+    bool _isEnabled = false;
+    /// Shared so that this header can leave the record incomplete.
+    std::shared_ptr<std::vector<Config::SevenDaysSignInBackendConfig>> _backendConfig;
+    std::shared_ptr<SevenDaysSignInConfig> _config;
+    std::optional<SevenDaysSignInEventState> _eventState;
+    DateTime _initTime;
+    DateTime _lastStateEnterTime;
 };
 
 } // namespace Korvalen::Brisklane

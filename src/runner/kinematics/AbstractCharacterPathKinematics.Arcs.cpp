@@ -1,7 +1,9 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathObstaclePose.h"
+#include "engine/core/ClassName.h"
 #include "runner/GameController.h"
+#include "runner/placeables/CollidableObject.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 
@@ -377,6 +379,174 @@ std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterminis
     RunnerPathLandingPrediction prediction;
     if (!TryGetRunnerPathLandingPrediction(0, prediction) || !prediction.WillLand) return std::nullopt;
     return prediction.GroundY;
+}
+
+} // namespace Korvalen::Brisklane
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+bool IsOnBouncyPad(const CollidableObject* object) {
+    return object && RunnerPathTimedObstacleSupport::IsBouncyPad(object);
+}
+
+std::string UnsafeContactReason(const RunnerPathLandingPrediction& prediction, bool onPad) {
+    if (onPad) return "bouncyPadSupportContact";
+    if (prediction.GroundIsHole) return "holeContact";
+    if (prediction.GroundIsUnstableTimedSupport) return "unstableTimedSupportContact";
+    if (!prediction.WillLand &&
+        prediction.GroundY - prediction.PredictedWorldY > AbstractCharacterPathKinematics::NearGroundDistance)
+        return "belowGroundContact";
+    return "unsupportedContact";
+}
+
+} // namespace
+
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicVerticalArcType(
+    RunnerPathDeterministicVerticalArcType& arcType, std::string& reason) const {
+    arcType = RunnerPathDeterministicVerticalArcType::None;
+    if (!_isDeterministic) return reason = "notDeterministic", false;
+    if (IsInRunnerPathUnsupportedVerticalMode() || std::abs(CurrentSpeed) <= DistanceTolerance)
+        return reason = "unsupportedVerticalMode", false;
+    if (AnimateJump) {
+        if (!_jumpArc.Active) return reason = "noActiveJumpArc", false;
+        if (_runnerPathJumpRegime != RunnerPathJumpRegime::Normal &&
+            _runnerPathJumpRegime != RunnerPathJumpRegime::Boosted)
+            return reason = "unsupportedJumpRegime", false;
+        arcType = RunnerPathDeterministicVerticalArcType::Jump;
+        return true;
+    }
+    if (!_fallArc.Active) return reason = "noActiveFallArc", false;
+    arcType = RunnerPathDeterministicVerticalArcType::FreeFall;
+    return true;
+}
+
+std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathVerticalArcApexPathDistance() const {
+    float time = 0;
+    if (AnimateJump) {
+        if (!(JumpSpeed > TimeTolerance && Gravity < -TimeTolerance)) return std::nullopt;
+        time = -JumpSpeed / Gravity;
+    } else {
+        if (!(GravityAcceleration > TimeTolerance)) return std::nullopt;
+        time = GravityAcceleration / -GravityConstant;
+    }
+    const float distance = GetRunnerPathDeterministicHorizontalSpeed() * time;
+    return distance > DistanceTolerance ? std::optional(distance) : std::nullopt;
+}
+
+bool AbstractCharacterPathKinematics::IsRunnerPathDeterministicVerticalArcContact(
+    const RunnerPathLandingPrediction& prediction) {
+    return prediction.PredictedVerticalSpeed <= TimeTolerance && prediction.HasGround &&
+           prediction.PredictedWorldY - prediction.GroundY <= NearGroundDistance;
+}
+
+bool AbstractCharacterPathKinematics::TryCreateRunnerPathDeterministicVerticalArcContactOutcome(
+    float pathDistance, RunnerPathDeterministicVerticalArcType arcType,
+    RunnerPathDeterministicVerticalArcOutcome& outcome) {
+    const float worldZ = GetRunnerPathPredictionWorldZ(pathDistance);
+    RunnerPathLandingPrediction prediction;
+    if (!TryGetRunnerPathLandingPrediction(pathDistance, worldZ, prediction) ||
+        !IsRunnerPathDeterministicVerticalArcContact(prediction))
+        return false;
+
+    const CollidableObject* ground = prediction.GroundCollidableObject;
+    const bool onPad = IsOnBouncyPad(ground);
+    const bool valid = prediction.WillLand && !onPad;
+    outcome = {};
+    outcome.Kind = valid ? RunnerPathDeterministicVerticalArcOutcomeKind::ValidSupportLanding
+                         : RunnerPathDeterministicVerticalArcOutcomeKind::UnsafeContact;
+    outcome.ArcType = arcType;
+    outcome.PathDistance = pathDistance;
+    outcome.WorldZ = worldZ;
+    outcome.HasPrediction = true;
+    outcome.Prediction = prediction;
+    if (ground) {
+        outcome.EventObjectName = ground->Name();
+        outcome.EventObjectType = Engine::ClassName(typeid(*ground));
+    }
+    outcome.Reason = valid ? "validSupportLanding" : UnsafeContactReason(prediction, onPad);
+    return true;
+}
+
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicVerticalArcContactOutcome(
+    float limit, RunnerPathDeterministicVerticalArcType arcType, RunnerPathDeterministicVerticalArcOutcome& outcome) {
+    if (TryCreateRunnerPathDeterministicVerticalArcContactOutcome(0, arcType, outcome)) return true;
+    const auto isContact = [&](float distance) {
+        RunnerPathLandingPrediction prediction;
+        return TryGetRunnerPathLandingPrediction(distance, prediction) &&
+               IsRunnerPathDeterministicVerticalArcContact(prediction);
+    };
+    float start = 0;
+    if (const auto apex = TryGetRunnerPathVerticalArcApexPathDistance()) {
+        start = std::min(*apex, limit);
+        if (TryCreateRunnerPathDeterministicVerticalArcContactOutcome(start, arcType, outcome)) return true;
+    }
+    while (true) {
+        const float end = std::min(start + DeterministicArcScanStep, limit);
+        if (end - start <= DistanceTolerance) return false;
+        if (isContact(end)) {
+            float lower = std::max(0.0f, start), upper = std::max(end, lower);
+            for (int i = 0; i < DeterministicJumpLandingBinarySearchIterations; ++i) {
+                const float middle = (lower + upper) / 2;
+                (isContact(middle) ? upper : lower) = middle;
+            }
+            return TryCreateRunnerPathDeterministicVerticalArcContactOutcome(upper, arcType, outcome);
+        }
+        start = end;
+    }
+}
+
+RunnerPathDeterministicVerticalArcOutcome
+AbstractCharacterPathKinematics::CreateRunnerPathVerticalArcUnsupportedOutcome(
+    RunnerPathDeterministicVerticalArcType arcType, float pathDistance, std::string reason) const {
+    RunnerPathDeterministicVerticalArcOutcome outcome;
+    outcome.ArcType = arcType;
+    outcome.PathDistance = pathDistance;
+    outcome.WorldZ = GetRunnerPathPredictionWorldZ(pathDistance);
+    outcome.Reason = std::move(reason);
+    return outcome;
+}
+
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicVerticalArcOutcome(
+    const LevelBlockBehaviour*, RunnerPathDeterministicVerticalArcOutcome& outcome, bool) {
+    RunnerPathDeterministicVerticalArcType arcType;
+    std::string reason;
+    if (!TryGetRunnerPathDeterministicVerticalArcType(arcType, reason)) {
+        outcome = CreateRunnerPathVerticalArcUnsupportedOutcome(arcType, 0, reason);
+        return false;
+    }
+    const auto limit = TryGetRunnerPathDeterministicVerticalArcScanDistance();
+    if (!limit) {
+        outcome = CreateRunnerPathVerticalArcUnsupportedOutcome(arcType, 0, "noScanDistance");
+        return false;
+    }
+
+    RunnerPathDeterministicVerticalArcOutcome pad, contact;
+    const bool hasPad = TryGetRunnerPathDeterministicBouncyPadArcEvent(*limit, pad);
+    const bool hasContact = TryGetRunnerPathDeterministicVerticalArcContactOutcome(*limit, arcType, contact);
+    if (hasPad && hasContact) {
+        outcome = pad.PathDistance > contact.PathDistance + DistanceTolerance ? contact : pad;
+        return true;
+    }
+    if (hasPad || hasContact) {
+        outcome = hasPad ? pad : contact;
+        return true;
+    }
+    RunnerPathLandingPrediction prediction;
+    if (!TryGetRunnerPathLandingPrediction(*limit, prediction)) {
+        outcome = CreateRunnerPathVerticalArcUnsupportedOutcome(arcType, *limit, "blockEndPredictionUnavailable");
+        return false;
+    }
+    outcome = {};
+    outcome.Kind = RunnerPathDeterministicVerticalArcOutcomeKind::BlockEndAirborne;
+    outcome.ArcType = arcType;
+    outcome.PathDistance = *limit;
+    outcome.WorldZ = GetRunnerPathPredictionWorldZ(*limit);
+    outcome.HasPrediction = true;
+    outcome.Prediction = prediction;
+    outcome.Reason = "blockEndAirborne";
+    return true;
 }
 
 } // namespace Korvalen::Brisklane

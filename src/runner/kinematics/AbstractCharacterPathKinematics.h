@@ -301,6 +301,26 @@ public:
     /// What is left of the block ahead, or the fallback distance without a block.
     std::optional<float> TryGetRunnerPathDeterministicVerticalArcScanDistance() const;
 
+    bool TryGetRunnerPathDeterministicVerticalArcOutcome(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                         RunnerPathDeterministicVerticalArcOutcome& outcome,
+                                                         bool includeDiagnostics);
+    bool TryGetRunnerPathDeterministicVerticalArcType(RunnerPathDeterministicVerticalArcType& arcType,
+                                                      std::string& reason) const;
+    std::optional<float> TryGetRunnerPathVerticalArcApexPathDistance() const;
+    bool TryGetRunnerPathDeterministicVerticalArcContactOutcome(float limit,
+                                                                RunnerPathDeterministicVerticalArcType arcType,
+                                                                RunnerPathDeterministicVerticalArcOutcome& outcome);
+    bool TryCreateRunnerPathDeterministicVerticalArcContactOutcome(float pathDistance,
+                                                                   RunnerPathDeterministicVerticalArcType arcType,
+                                                                   RunnerPathDeterministicVerticalArcOutcome& outcome);
+    static bool IsRunnerPathDeterministicVerticalArcContact(const RunnerPathLandingPrediction& prediction);
+    RunnerPathDeterministicVerticalArcOutcome
+    CreateRunnerPathVerticalArcUnsupportedOutcome(RunnerPathDeterministicVerticalArcType arcType, float pathDistance,
+                                                  std::string reason) const;
+    /// The bouncy pad that the arc comes down on first, if any.
+    bool TryGetRunnerPathDeterministicBouncyPadArcEvent(float limit,
+                                                        RunnerPathDeterministicVerticalArcOutcome& outcome);
+
     float DeterministicDuckRemaining() const { return _deterministicDuckRemaining; }
     float DeterministicDuckCooldownRemaining() const { return _deterministicDuckCooldownRemaining; }
     bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;

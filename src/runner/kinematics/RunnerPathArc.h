@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Korvalen::Brisklane {
 
 class CollidableObject;
@@ -18,6 +20,29 @@ struct RunnerPathLandingPrediction {
     CollidableObject* GroundCollidableObject = nullptr;
     /// The ground belongs to a moving obstacle, which a landing may not count on.
     bool GroundIsUnstableTimedSupport = false;
+};
+
+enum class RunnerPathDeterministicVerticalArcType { None, Jump, FreeFall };
+enum class RunnerPathDeterministicVerticalArcOutcomeKind {
+    Unsupported,
+    ValidSupportLanding,
+    UnsafeContact,
+    BouncyPadTrigger,
+    BlockEndAirborne,
+};
+
+/// How a jump or fall in progress ends within the block: on a support, on something unsafe, on a pad, or still in the
+/// air at the block's end.
+struct RunnerPathDeterministicVerticalArcOutcome {
+    RunnerPathDeterministicVerticalArcOutcomeKind Kind = RunnerPathDeterministicVerticalArcOutcomeKind::Unsupported;
+    RunnerPathDeterministicVerticalArcType ArcType = RunnerPathDeterministicVerticalArcType::None;
+    float PathDistance = 0;
+    float WorldZ = 0;
+    bool HasPrediction = false;
+    RunnerPathLandingPrediction Prediction;
+    std::string EventObjectName = "<none>";
+    std::string EventObjectType = "<none>";
+    std::string Reason;
 };
 
 } // namespace Korvalen::Brisklane

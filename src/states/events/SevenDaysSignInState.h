@@ -1,13 +1,68 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "app/popups/IMasterPopupState.h"
+#include "app/states/BaseDynamicState.h"
+#include "ui/events/signin/SevenDaysSignInUiController.h"
 
 namespace Korvalen::Brisklane {
 
-/// The seven-day sign-in's calendar.
-class SevenDaysSignInState : public UnbuiltState {
+class BaseLiveOpsEventConfig;
+class BrskCurrencyManager;
+class BrskVideoClipManager;
+class SevenDaysSignInConfig;
+class SevenDaysSignInManager;
+class SharedEventsManager;
+class VaultManager;
+
+/// The seven-day sign-in's calendar: the player claims each unlocked day for free and, on currency days, once more
+/// for a video. Progress is saved before a reward is handed out. It leaves as soon as the event is no longer
+/// available.
+class SevenDaysSignInState : public BaseDynamicState<SevenDaysSignInUiController>, public IMasterPopupState {
 public:
-    using UnbuiltState::UnbuiltState;
+    using BaseDynamicState::BaseDynamicState;
+
+    Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+
+    /// Paid in place of a character that the player owns already.
+    static const Reward& CharacterFallbackReward();
+
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+    void Exit();
+
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   Enterprise::MasterPopupResolution& resolution) override;
+
+    /// The seven cards from the running event and the player's progress in it.
+    std::vector<SignInDayData> BuildDaysData();
+    static ClaimStatus ParseClaimStatus(bool unlocked, bool free, bool ad, const Reward& reward);
+
+protected:
+    std::string TemplateName() const override { return "SevenDaysSignIn"; }
+
+private:
+    void OnSignInEventConfigChanged(std::shared_ptr<BaseLiveOpsEventConfig> config);
+    void ApplyNewConfig(const std::shared_ptr<SevenDaysSignInConfig>& config);
+    void HandleSignIn(int day);
+    void HandleWatchVideo(int day);
+    void HandleVideoReward(int day);
+    void Claim(int day, bool video);
+    void GiveReward(int day, const std::string& source);
+    void GiveCharacter(const Reward& reward, int day);
+    void OpenVault();
+    void CheckVideoAvailability();
+    void GoBack();
+
+    std::shared_ptr<SevenDaysSignInConfig> _pendingConfig;
+    /// The event whose pictures the screen shows, so that they are dropped from it if the event is disposed.
+    std::shared_ptr<SevenDaysSignInConfig> _shownConfig;
+    bool _videoAvailable = false;
 };
 
 } // namespace Korvalen::Brisklane

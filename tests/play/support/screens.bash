@@ -76,10 +76,24 @@ seconds 3
 shot 12-shop-after-vault.png
 SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
-# A veteran: home and its dialogs, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
+# A veteran: home and its dialogs, the seven-day calendar, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
 until state == HomeState
 seconds 2
 shot 20-home.png
+tap SignIn
+until state == SevenDaysSignInState
+seconds 2
+shot 20a-sign-in.png
+tap SignIn
+until dialog == RewardDialogState
+seconds 1
+shot 20b-sign-in-reward.png
+until dialog == none within 8
+seconds 1
+shot 20c-sign-in-collected.png
+tap Close
+until state == HomeState
+seconds 1
 tap Missions
 seconds 2
 shot 21-missions.png
@@ -224,6 +238,10 @@ until dialog == none
 tap Close
 until state == HomeState
 seconds 2
+# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
+seconds 2
 # The prize chest in the yard.
 tap $((width * 815 / 1000)) $((height * 656 / 1000))
 until paused == true
@@ -277,6 +295,10 @@ until state == ShopState
 seconds 2
 shot 63-shop-offline.png
 tap Close
+until state == HomeState
+seconds 2
+# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+if state == SevenDaysSignInState then tap Close
 until state == HomeState
 seconds 2
 tap PlayGame
@@ -368,8 +390,9 @@ seconds 1
 shot 57-lucky-card-prize.png
 SCRIPT
         # The request for a rating, switched on with a store page to open. It waits for four days of play after the
-        # install and ten runs, and comes on the way home from a game over.
-        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' \
+        # install and ten runs, and comes on the way home from a game over. The seven-day calendar, whose pop-up would
+        # take its turn, is left out.
+        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
             -e 's|^  "ext": {|  "rateAppUrl": "https://brisklane.example/rate",\n&|' "$configuration" >rate.jsonc
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=rate.jsonc "$@" - <<SCRIPT
 until state == HomeState

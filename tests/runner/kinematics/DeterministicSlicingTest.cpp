@@ -318,5 +318,34 @@ TEST_F(DeterministicSlicingTest, ArcsPredictTheirHeightsAndTellTheRegimeOfTheJum
     EXPECT_FALSE(runner->IsDeterministicFallArcActive());
 }
 
+TEST_F(DeterministicSlicingTest, AnArcEndsOnASupportOnAHoleOrInTheAirAtTheBlocksEnd) {
+    using Kind = RunnerPathDeterministicVerticalArcOutcomeKind;
+    const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<GroundedRunner>();
+    runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);
+    runner->CurrentSpeed = 10;
+    RunnerPathDeterministicVerticalArcOutcome outcome;
+    EXPECT_FALSE(runner->TryGetRunnerPathDeterministicVerticalArcOutcome(Block.Get(), outcome, false));
+    EXPECT_EQ(outcome.Reason, "notDeterministic");
+
+    runner->RunWithRunnerPathDeterministicKinematics([&] { runner->Jump(runner->InitialJumpSpeed, false, true); });
+    ASSERT_TRUE(runner->TryGetRunnerPathDeterministicVerticalArcOutcome(Block.Get(), outcome, false));
+    EXPECT_EQ(outcome.Kind, Kind::ValidSupportLanding);
+    EXPECT_EQ(outcome.Reason, "validSupportLanding");
+    EXPECT_EQ(outcome.ArcType, RunnerPathDeterministicVerticalArcType::Jump);
+    EXPECT_NEAR(outcome.PathDistance, *runner->TryGetRunnerPathJumpLandingPathDistance(), 0.25f / 4096 + 1e-4f);
+
+    runner->HoleFrom = 5;
+    ASSERT_TRUE(runner->TryGetRunnerPathDeterministicVerticalArcOutcome(Block.Get(), outcome, false));
+    EXPECT_EQ(outcome.Kind, Kind::UnsafeContact);
+    EXPECT_EQ(outcome.Reason, "holeContact");
+
+    // Ground far below, out of the fallback's 64 units of reach.
+    runner->HoleFrom = 1000;
+    runner->GroundY = -1000;
+    ASSERT_TRUE(runner->TryGetRunnerPathDeterministicVerticalArcOutcome(Block.Get(), outcome, false));
+    EXPECT_EQ(outcome.Kind, Kind::BlockEndAirborne);
+    EXPECT_EQ(outcome.PathDistance, 64);
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -11,6 +11,10 @@ void AbstractCharacterPathKinematics::ResetRunnerPathGroundContactKind() {}
 void AbstractCharacterPathKinematics::ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad*) {}
 void AbstractCharacterPathKinematics::ClearPendingRunnerPathBouncyPadBounce(const BouncyPad*) {}
 void AbstractCharacterPathKinematics::SetPendingRunnerPathBouncyPadBounce(BouncyPad&) {}
+bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicBouncyPadArcEvent(
+    float, RunnerPathDeterministicVerticalArcOutcome&) {
+    return false;
+}
 bool AbstractCharacterPathKinematics::HasPendingRunnerPathBouncyPadBounce() const {
     return false;
 }

@@ -1,0 +1,104 @@
+#include "data/events/SevenDaysSignInConfig.h"
+
+#include "engine/core/time/DateTime.h"
+#include "foundation/json/JSONNode.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+#include <string>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Enterprise::JSONClass;
+using Enterprise::JSONNode;
+
+bool IsReady(const std::shared_ptr<CachedSprite>& sprite) {
+    return sprite && sprite->Ready();
+}
+
+/// Stored as the UTC instant; read back on the local clock, so that a restart compares the same calendar day.
+int64_t LocalToMillis(DateTime local) {
+    return local == DateTime::MinValue() ? 0
+                                         : local.WithKind(DateTimeKind::Local).ToUniversalTime().ToUnixMilliseconds();
+}
+
+DateTime MillisToLocal(int64_t millis) {
+    return millis == 0 ? DateTime::MinValue() : DateTime::FromUnixMilliseconds(millis).ToLocalTime();
+}
+
+} // namespace
+
+bool SevenDaysSignInConfig::CreativesReady() const {
+    if (!IsReady(HeaderCreative) || !IsReady(BackgroundImage)) return false;
+    for (const auto& reward : Rewards)
+        if (reward && reward->CachedSprite && !reward->CachedSprite->Ready()) return false;
+    return true;
+}
+
+void SevenDaysSignInConfig::DisposeCreatives() {
+    if (HeaderCreative) HeaderCreative->Dispose();
+    if (BackgroundImage) BackgroundImage->Dispose();
+    for (const auto& reward : Rewards)
+        if (reward && reward->CachedSprite) reward->CachedSprite->Dispose();
+}
+
+SevenDaysSignInEventState::SevenDaysSignInEventState(std::string eventId, DateTime startTime)
+    : EventId(std::move(eventId)), StartTime(startTime) {}
+
+std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    JSONNode json;
+    try {
+        json = JSONNode::Parse(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!json || !json.IsObject()) return std::nullopt;
+    SevenDaysSignInEventState state(json[KeyEventId].Value(),
+                                    DateTime::FromUnixMilliseconds(json[KeyStartTime].AsLong()));
+    state.LastSignInTime = MillisToLocal(json[KeyLastSignInTime].AsLong());
+    state.SignInDayCount = json[KeySignInDayCount].AsInt();
+    state.FreeRewardCollectedDays = ByteToBitArray(json[KeyFreeRewardCollectedDays].AsInt());
+    state.AdRewardCollectedDays = ByteToBitArray(json[KeyAdRewardCollectedDays].AsInt());
+    return state;
+}
+
+Enterprise::JSONNode SevenDaysSignInEventState::ToJsonClass() const {
+    JSONClass json;
+    json[KeyEventId] = EventId;
+    json[KeyStartTime] = std::to_string(StartTime.ToUnixMilliseconds());
+    json[KeyLastSignInTime] = std::to_string(LocalToMillis(LastSignInTime));
+    json[KeySignInDayCount] = std::to_string(SignInDayCount);
+    json[KeyFreeRewardCollectedDays] = std::to_string(GetFreeRewardCollectedDaysInByte());
+    json[KeyAdRewardCollectedDays] = std::to_string(GetAdRewardCollectedDaysInByte());
+    return json;
+}
+
+void SevenDaysSignInEventState::UpdateLastSignInTime() {
+    LastSignInTime = Engine::Clock::Now();
+}
+
+bool SevenDaysSignInEventState::IncreaseSignInDayCount() {
+    const bool wasBelow = SignInDayCount < 7;
+    if (SignInDayCount <= 6) {
+        LastSignInTime = Engine::Clock::Now();
+        ++SignInDayCount;
+    }
+    return wasBelow;
+}
+
+std::array<bool, 8> SevenDaysSignInEventState::ByteToBitArray(int value) {
+    std::array<bool, 8> bits{};
+    for (int i = 0; i < 8; ++i) bits[i] = (value >> i & 1) != 0;
+    return bits;
+}
+
+int SevenDaysSignInEventState::BitArrayToByte(const std::array<bool, 8>& bits) {
+    int value = 0;
+    for (int i = 0; i < 8; ++i)
+        if (bits[i]) value |= 1 << i;
+    return value;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/events/BaseLiveOpsEventConfig.h"
+#include "data/rewards/Reward.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace Korvalen::Enterprise {
+class JSONNode;
+}
+
+namespace Korvalen::Brisklane {
+
+class CachedSprite;
+
+/// A running sign-in calendar: its two pictures and its seven day rewards, day 1 first. Its start and end are UTC
+/// calendar values, compared with the device's local clock as they stand.
+class SevenDaysSignInConfig : public BaseLiveOpsEventConfig {
+public:
+    std::shared_ptr<CachedSprite> HeaderCreative;
+    std::shared_ptr<CachedSprite> BackgroundImage;
+    RewardList Rewards;
+    TimeSpan AutoOpenCooldown;
+    bool IsAutoOpenDisabled = false;
+
+    bool CreativesReady() const override;
+
+protected:
+    void DisposeCreatives() override;
+};
+
+/// The player's progress in one sign-in event, as it is kept between launches.
+class SevenDaysSignInEventState {
+public:
+    static constexpr const char* KeyEventId = "id";
+    static constexpr const char* KeyStartTime = "sT";
+    static constexpr const char* KeyLastSignInTime = "lST";
+    static constexpr const char* KeySignInDayCount = "dC";
+    static constexpr const char* KeyFreeRewardCollectedDays = "fR";
+    static constexpr const char* KeyAdRewardCollectedDays = "aR";
+
+    std::string EventId;
+    DateTime StartTime;
+    /// On the local clock; the earliest date-time until the first day is counted.
+    DateTime LastSignInTime;
+    int SignInDayCount = 0;
+    std::array<bool, 8> FreeRewardCollectedDays{};
+    std::array<bool, 8> AdRewardCollectedDays{};
+
+    SevenDaysSignInEventState(std::string eventId, DateTime startTime);
+    /// None for a missing, empty or unreadable text.
+    static std::optional<SevenDaysSignInEventState> FromJson(std::string_view text);
+    Enterprise::JSONNode ToJsonClass() const;
+
+    void UpdateLastSignInTime();
+    /// Counts one more day, up to seven, and tells whether there was one left to count.
+    bool IncreaseSignInDayCount();
+    int GetFreeRewardCollectedDaysInByte() const { return BitArrayToByte(FreeRewardCollectedDays); }
+    int GetAdRewardCollectedDaysInByte() const { return BitArrayToByte(AdRewardCollectedDays); }
+
+    static std::array<bool, 8> ByteToBitArray(int value);
+    static int BitArrayToByte(const std::array<bool, 8>& bits);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,205 @@
+#include "events/signin/SevenDaysSignInManager.h"
+
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "config/records/SevenDaysSignInRecords.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Entries = std::vector<Config::SevenDaysSignInBackendConfig>;
+
+std::optional<RewardType> ParseRewardType(std::string_view type, std::string_view value) {
+    const std::string upper = Engine::ToUpper(type);
+    if (upper == "CURRENCY") return RewardType::Currency;
+    if (upper != "ADDON") return std::nullopt;
+    if (value == "diamond-vault") return RewardType::DiamondVault;
+    if (value == "free-vault") return RewardType::FreeVault;
+    return RewardType::Character;
+}
+
+} // namespace
+
+void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
+    Tag = SevenDaysSignInManagerTag;
+    _initTime = Engine::Clock::Now();
+    _lastStateEnterTime = Preferences->GetDateTime(LastEnterTimeKey, DateTime::MinValue());
+    _eventState = SevenDaysSignInEventState::FromJson(Preferences->GetString(EventStateKey));
+    BaseLiveOpsEventManager::Init(pickups);
+}
+
+void SevenDaysSignInManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const auto& kv = configuration.ConfigKv;
+    if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->SevenDaysSignInReward)
+        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->SevenDaysSignInReward;
+    else
+        CachedLiveOpsEvents.reset();
+    BaseLiveOpsEventManager::OnGridUpdate(configuration);
+}
+
+std::shared_ptr<BaseLiveOpsEventConfig> SevenDaysSignInManager::GetNewConfig() {
+    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    _backendConfig = entries ? std::make_shared<Entries>(*entries) : nullptr;
+    // An update without sign-in events leaves the running one until it ends.
+    if (!_backendConfig || _backendConfig->empty()) return nullptr;
+    std::shared_ptr<SevenDaysSignInConfig> next = FindNextValidConfig();
+    // The same event again keeps the record that screens may be showing, with its pictures.
+    if (next && _config && next->Id == _config->Id && next->StartTime == _config->StartTime) {
+        next->Dispose();
+        return _config;
+    }
+    if (_config) _config->Dispose();
+    _config = std::move(next);
+    return _config;
+}
+
+void SevenDaysSignInManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig>) {
+    RefreshEventState();
+    OnConfigChange.Raise(_config);
+}
+
+std::shared_ptr<SevenDaysSignInConfig> SevenDaysSignInManager::FindNextValidConfig() {
+    if (!_backendConfig) return nullptr;
+    std::sort(_backendConfig->begin(), _backendConfig->end(),
+              [](const auto& a, const auto& b) { return a.StartTime < b.StartTime; });
+    const int64_t now = Engine::Clock::UnixMilliseconds();
+    for (const auto& entry : *_backendConfig) {
+        if (entry.EndTime <= now) continue;
+        if (auto config = ParseBackendConfiguration(entry)) return config;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SevenDaysSignInConfig>
+SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInBackendConfig& entry) {
+    std::optional<RewardList> rewards =
+        ParseRewards(entry.Rewards.value_or(std::vector<Config::SevenDaysSignInBackendConfigReward>{}));
+    if (!rewards) return nullptr;
+    auto config = std::make_shared<SevenDaysSignInConfig>();
+    config->Id = entry.EventId.value_or("");
+    config->StartTime = DateTime::FromUnixMilliseconds(entry.StartTime);
+    config->EndTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    config->HeaderCreative =
+        std::make_shared<CachedSprite>(entry.HeaderUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
+    config->BackgroundImage =
+        std::make_shared<CachedSprite>(entry.BackgroundUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
+    config->Rewards = std::move(*rewards);
+    config->IsAutoOpenDisabled = entry.AutoOpenCooldownInMinutes == AutoOpenDisabledValue;
+    config->AutoOpenCooldown = TimeSpan::FromMinutes(config->IsAutoOpenDisabled ? 0 : entry.AutoOpenCooldownInMinutes);
+    return config;
+}
+
+std::optional<RewardList>
+SevenDaysSignInManager::ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries) {
+    if (entries.size() != TotalDays) return std::nullopt;
+    RewardList rewards;
+    for (const auto& entry : entries) {
+        const std::string value = entry.Value.value_or("");
+        const std::optional<RewardType> type = ParseRewardType(entry.Type.value_or(""), value);
+        if (!type) return std::nullopt;
+        switch (*type) {
+        case RewardType::Currency:
+            if (!BrskCurrencyManager::IsValidCurrency(value)) return std::nullopt;
+            rewards.push_back(std::make_shared<Reward>(value, entry.Amount, RewardType::Currency));
+            break;
+        case RewardType::Character: {
+            if (!CharacterManager->CharacterCustomizationExists(value)) return std::nullopt;
+            auto reward = std::make_shared<Reward>(value, 1, RewardType::Character);
+            reward->CachedSprite = CharacterManager->GetSpriteForCharacter(value);
+            rewards.push_back(std::move(reward));
+            break;
+        }
+        default: rewards.push_back(std::make_shared<Reward>(value, 1, *type)); break;
+        }
+    }
+    return rewards;
+}
+
+bool SevenDaysSignInManager::IsAvailable() {
+    RefreshEventState();
+    return _isEnabled && TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() >= RunsToEnable &&
+           TutorialManager->AreInitialTutorialsDone();
+}
+
+void SevenDaysSignInManager::RefreshEventState() {
+    if (!_config) {
+        if (_isEnabled) ResetEventCache();
+        return;
+    }
+    const DateTime now = Engine::Clock::Now();
+    if (!_isEnabled) {
+        if (_config->StartTime <= now && now < _config->EndTime)
+            _isEnabled = true;
+        else
+            return;
+    }
+    if (now < _config->EndTime) {
+        if (!_eventState || _eventState->EventId != _config->Id || _eventState->StartTime != _config->StartTime) {
+            CleanEventState();
+            _eventState.emplace(_config->Id, _config->StartTime);
+        }
+        TryUpdateDayCount();
+        return;
+    }
+    ResetEventCache();
+    _config = FindNextValidConfig();
+    RefreshEventState();
+    OnConfigChange.Raise(_config);
+}
+
+void SevenDaysSignInManager::ResetEventCache() {
+    if (_config) _config->Dispose();
+    _config = nullptr;
+    _isEnabled = false;
+    OnConfigChange.Raise(nullptr);
+}
+
+void SevenDaysSignInManager::CleanEventState() {
+    _eventState.reset();
+    Preferences->Remove(EventStateKey);
+    Preferences->Save();
+    _lastStateEnterTime = DateTime::MinValue();
+    Preferences->Remove(LastEnterTimeKey);
+    Preferences->Save();
+}
+
+void SevenDaysSignInManager::TryUpdateDayCount() {
+    // Both dates are local: the stored time is read back on the local clock.
+    if (Engine::Clock::Now().Date() == _eventState->LastSignInTime.Date()) return;
+    if (_eventState->SignInDayCount > TotalDays - 1) return;
+    _eventState->IncreaseSignInDayCount();
+    SaveEvenStateToDisk();
+}
+
+bool SevenDaysSignInManager::CanAutoOpen() {
+    if (!_config || !_isEnabled || _config->IsAutoOpenDisabled) return false;
+    if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < RunsToAutoPopup) return false;
+    const DateTime now = Engine::Clock::Now();
+    return _config->Active() && _config->CreativesReady() && _lastStateEnterTime.Date() < now.Date() &&
+           now > _initTime + _config->AutoOpenCooldown;
+}
+
+void SevenDaysSignInManager::UpdateLastStateEnterTime() {
+    _lastStateEnterTime = Engine::Clock::Now();
+    Preferences->Set(LastEnterTimeKey, _lastStateEnterTime);
+    Preferences->Save();
+}
+
+void SevenDaysSignInManager::SaveEvenStateToDisk() {
+    if (_eventState)
+        Preferences->Set(EventStateKey, _eventState->ToJsonClass().ToString());
+    else
+        Preferences->Remove(EventStateKey);
+    Preferences->Save();
+}
+
+} // namespace Korvalen::Brisklane

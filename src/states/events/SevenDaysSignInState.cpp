@@ -1,0 +1,255 @@
+#include "states/events/SevenDaysSignInState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "data/common/DialogEnterData.h"
+#include "data/events/CascadeOfferConfig.h"
+#include "data/popups/MasterPopups.h"
+#include "data/rewards/RewardData.h"
+#include "data/shop/ShopConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "events/signin/SevenDaysSignInManager.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/VaultManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "states/home/HomeState.h"
+#include "states/shop/ShopState.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* TrackingEventId = "signin-rewards";
+
+} // namespace
+
+const Reward& SevenDaysSignInState::CharacterFallbackReward() {
+    static const Reward reward("dynamite", 200, RewardType::Currency);
+    return reward;
+}
+
+void SevenDaysSignInState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    BaseDynamicState::OnEnter(previousState, data);
+    SevenDaysSignInManager->UpdateLastStateEnterTime();
+    SevenDaysSignInManager->OnConfigChange.Add(this, &SevenDaysSignInState::OnSignInEventConfigChanged);
+    OnSignInEventConfigChanged(SevenDaysSignInManager->Config());
+    _videoAvailable = VideoClipManager->IsEnvironmentReady();
+    UiController()->SetVideoAvailable(_videoAvailable);
+}
+
+void SevenDaysSignInState::OnExit(BaseGameState* nextState, const Payload& data) {
+    BaseDynamicState::OnExit(nextState, data);
+    SevenDaysSignInManager->OnConfigChange.RemoveAll(this);
+    _pendingConfig = nullptr;
+    _shownConfig = nullptr;
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->SevenDaysSignInPopup);
+}
+
+void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
+    const std::optional<int> day = data.TryAs<int>();
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton: return GoBack();
+    case GameAction::WatchVideo:
+        if (day) HandleWatchVideo(*day);
+        return;
+    case GameAction::VideoReward:
+        if (day) HandleVideoReward(*day);
+        return;
+    case GameAction::SignInDaySelected:
+        if (day) UiController()->SetSelectedDay(*day);
+        return;
+    case GameAction::SignIn:
+        if (day) HandleSignIn(*day);
+        return;
+    default: return BaseDynamicState::OnAction(action, data);
+    }
+}
+
+void SevenDaysSignInState::OnUpdate() {
+    BaseDynamicState::OnUpdate();
+    DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+    if (!SevenDaysSignInManager->IsAvailable()) return GoBack();
+    UiController()->UpdateCurrencyBar(*CurrencyManager->CurrencyState());
+    if (_pendingConfig && _pendingConfig->Enabled()) ApplyNewConfig(std::exchange(_pendingConfig, nullptr));
+    CheckVideoAvailability();
+}
+
+void SevenDaysSignInState::Exit() {
+    GoBack();
+}
+
+void SevenDaysSignInState::GoBack() {
+    ChangeState(GameStateManager->HomeState);
+}
+
+std::string SevenDaysSignInState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                     Enterprise::MasterPopupResolution& resolution) {
+    resolution = Enterprise::MasterPopupResolution::GameCriteria;
+    if (!SevenDaysSignInManager->CanAutoOpen()) return "Cannot auto open";
+    if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
+    resolution = Enterprise::MasterPopupResolution::CanOpen;
+    return "";
+}
+
+void SevenDaysSignInState::OnSignInEventConfigChanged(std::shared_ptr<BaseLiveOpsEventConfig> config) {
+    if (!SevenDaysSignInManager->IsAvailable()) return;
+    auto signIn = std::dynamic_pointer_cast<SevenDaysSignInConfig>(config);
+    if (!signIn) return;
+    if (signIn->Enabled()) return ApplyNewConfig(signIn);
+    _pendingConfig = std::move(signIn);
+    // A replaced event's pictures are gone: the screen must not keep drawing them.
+    if (_shownConfig && _shownConfig->Disposed()) {
+        UiController()->SetBackground(nullptr);
+        UiController()->SetHeaderCreative(nullptr);
+    }
+}
+
+void SevenDaysSignInState::ApplyNewConfig(const std::shared_ptr<SevenDaysSignInConfig>& config) {
+    _shownConfig = config;
+    SevenDaysSignInUiController& screen = *UiController();
+    screen.SetBackground(config->BackgroundImage ? config->BackgroundImage->Sprite() : nullptr);
+    screen.SetHeaderCreative(config->HeaderCreative ? config->HeaderCreative->Sprite() : nullptr);
+    const std::vector<SignInDayData> days = BuildDaysData();
+    screen.SetDayData(days);
+    screen.SetTimerEndDate(config->EndTime);
+    int selected = 1;
+    for (int i = 0; i < static_cast<int>(days.size()); ++i)
+        if (days[i].Status == ClaimStatus::FreeAvailable || days[i].Status == ClaimStatus::ADAvailable)
+            selected = i + 1;
+    screen.SetSelectedDay(selected);
+}
+
+ClaimStatus SevenDaysSignInState::ParseClaimStatus(bool unlocked, bool free, bool ad, const Reward& reward) {
+    if (!unlocked) return ClaimStatus::Locked;
+    if (!free) return ClaimStatus::FreeAvailable;
+    return reward.Type == RewardType::Currency && !ad ? ClaimStatus::ADAvailable : ClaimStatus::Claimed;
+}
+
+std::vector<SignInDayData> SevenDaysSignInState::BuildDaysData() {
+    const auto config = SevenDaysSignInManager->Config();
+    const SevenDaysSignInEventState* progress = SevenDaysSignInManager->EventState();
+    std::vector<SignInDayData> days;
+    if (!config || !progress) return days;
+    for (int i = 0; i < static_cast<int>(config->Rewards.size()); ++i) {
+        SignInDayData day;
+        day.Reward = config->Rewards[i];
+        const bool free = progress->FreeRewardCollectedDays[i];
+        day.Status =
+            ParseClaimStatus(i < progress->SignInDayCount, free, progress->AdRewardCollectedDays[i], *day.Reward);
+        if (day.Reward->Type == RewardType::Character) {
+            day.ShowFallbackText = !free && CharacterManager->IsCharacterUnlocked(day.Reward->CurrencyId);
+            day.FallbackRewardAmount = CharacterFallbackReward().Amount;
+        }
+        days.push_back(std::move(day));
+    }
+    return days;
+}
+
+void SevenDaysSignInState::HandleSignIn(int day) {
+    Claim(day, false);
+}
+
+void SevenDaysSignInState::HandleVideoReward(int day) {
+    Claim(day, true);
+}
+
+void SevenDaysSignInState::Claim(int day, bool video) {
+    SevenDaysSignInEventState* progress = SevenDaysSignInManager->EventState();
+    const auto config = SevenDaysSignInManager->Config();
+    if (!progress || !config || day < 1 || day > static_cast<int>(config->Rewards.size())) return;
+    auto& flags = video ? progress->AdRewardCollectedDays : progress->FreeRewardCollectedDays;
+    // Only a day that is unlocked pays, and each claim once.
+    if (flags[day - 1] || day > progress->SignInDayCount) return UiController()->SetDayData(BuildDaysData());
+    flags[day - 1] = true;
+    UiController()->SetDayData(BuildDaysData());
+    SevenDaysSignInManager->SaveEvenStateToDisk();
+    GiveReward(day, video ? "video" : "free");
+}
+
+void SevenDaysSignInState::HandleWatchVideo(int day) {
+    SharedEventsManager->AddVideoOfferEvent("object-click", TrackingEventId, {}, {}, std::to_string(day));
+    const auto config = SevenDaysSignInManager->Config();
+    if (!config || day < 1 || day > static_cast<int>(config->Rewards.size()) ||
+        config->Rewards[day - 1]->Type != RewardType::Currency)
+        return UiController()->SetDayData(BuildDaysData());
+    if (!VideoClipManager->IsEnvironmentReady()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        return;
+    }
+    const auto video = std::make_shared<WatchVideoDialogData>();
+    video->SuccessAction = GameAction::VideoReward;
+    video->SuccessActionData = Payload(day);
+    video->FailAction = GameAction::None;
+    video->AnalyticsOfferType = TrackingEventId;
+    video->AnalyticsEntryPoint = std::to_string(day);
+    Enterprise::JSONClass custom;
+    custom["offerType"] = "normal";
+    video->EventCustomData = custom;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+}
+
+void SevenDaysSignInState::GiveReward(int day, const std::string& source) {
+    const std::shared_ptr<Reward> reward = SevenDaysSignInManager->Config()->Rewards[day - 1];
+    switch (reward->Type) {
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return OpenVault();
+    case RewardType::Character: return GiveCharacter(*reward, day);
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId, source,
+                                         std::to_string(day));
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
+        return;
+    default: return;
+    }
+}
+
+void SevenDaysSignInState::GiveCharacter(const Reward& reward, int day) {
+    if (CharacterManager->IsCharacterUnlocked(reward.CurrencyId)) {
+        const Reward& fallback = CharacterFallbackReward();
+        CurrencyManager->GotFreeCurrency(fallback.CurrencyId, fallback.Amount, TrackingEventId, "free",
+                                         std::to_string(day));
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(std::make_shared<Reward>(fallback)));
+        return;
+    }
+    Enterprise::JSONClass data;
+    data["eventId"] = SevenDaysSignInManager->Config()->Id;
+    BigQueryEventBuilder::Create("unlock", "special-character", true)
+        .SetP1(TrackingEventId)
+        .SetP2(reward.CurrencyId)
+        .SetP5(std::to_string(day))
+        .SetCustomData(data.ToString())
+        .Add();
+    CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+    CharacterManager->SelectCharacter(reward.CurrencyId, true);
+    Engine::Sprite* picture = reward.CachedSprite ? reward.CachedSprite->Sprite() : reward.Sprite;
+    DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
+}
+
+void SevenDaysSignInState::OpenVault() {
+    const auto shop = std::make_shared<ShopStateData>();
+    shop->OpenVaultImmediately = true;
+    shop->StateAfterOpeningVault = this;
+    const auto replay = std::make_shared<CascadeOfferStateData>();
+    replay->ReplayRewardClaimAnimation = true;
+    shop->StateDataAfterOpeningVault = replay;
+    ChangeState(GameStateManager->ShopState, shop);
+}
+
+void SevenDaysSignInState::CheckVideoAvailability() {
+    const bool ready = VideoClipManager->IsEnvironmentReady();
+    if (ready == _videoAvailable) return;
+    _videoAvailable = ready;
+    UiController()->SetVideoAvailable(ready);
+}
+
+} // namespace Korvalen::Brisklane

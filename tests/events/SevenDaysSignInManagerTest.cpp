@@ -1,0 +1,235 @@
+#include "events/signin/SevenDaysSignInManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "events/WebImageHelper.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+constexpr const char* Picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+constexpr const char* Gifts =
+    R"([{"t": "CURRENCY", "v": "bar-gold", "a": 500}, {"t": "currency", "v": "dynamite", "a": 20},
+    {"t": "ADDON", "v": "free-vault", "a": 1}, {"t": "Addon", "v": "diamond-vault", "a": 1},
+    {"t": "CURRENCY", "v": "diamond", "a": 5}, {"t": "CURRENCY", "v": "dynamite", "a": 50},
+    {"t": "ADDON", "v": "farmer_pip", "a": 1}])";
+
+int64_t Millis(DateTime calendar) {
+    return calendar.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+/// A player past the opening tutorials with five runs behind them, and a manager whose pictures are at hand.
+class SevenDaysSignInManagerTest : public BackendTest {
+protected:
+    SevenDaysSignInManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
+        WebImageHelper::SetLocalSource([](std::string_view url) -> std::optional<Engine::Bytes> {
+            if (!url.starts_with("local:")) return std::nullopt;
+            return Engine::ToBytes(Picture);
+        });
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+        Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 5;
+        Launch();
+    }
+    ~SevenDaysSignInManagerTest() override { WebImageHelper::SetLocalSource({}); }
+
+    /// Starts the manager afresh on the stored preferences, as a new launch of the game does.
+    void Launch() {
+        Manager.reset();
+        Manager.emplace();
+        Manager->BackendConfigurationManager = &Configuration();
+        Manager->CharacterManager = &Characters;
+        Manager->TutorialManager = &Tutorials;
+        Manager->Preferences = &UserPrefs::Preferences();
+        Manager->Init(nullptr);
+    }
+
+    static std::string Entry(const std::string& id, DateTime start, DateTime end, const std::string& rewards = Gifts,
+                             int cooldown = 0) {
+        return fmt::format(R"({{"eId": "{}", "sT": {}, "eT": {}, "pUC": {}, "bI": "local:bg", "hTU": "local:h",
+                           "rS": {}}})",
+                           id, Millis(start), Millis(end), cooldown, rewards);
+    }
+    void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"7Dsir": [)" + entries + "]}}}"); }
+    /// Waits for the pictures, which arrive in a later frame.
+    void AwaitPictures() {
+        ASSERT_TRUE(RunUntil([&] { return Manager->Config() && Manager->Config()->CreativesReady(); }));
+    }
+    int DayCount() {
+        EXPECT_TRUE(Manager->IsAvailable());
+        return Manager->EventState() ? Manager->EventState()->SignInDayCount : -1;
+    }
+
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TutorialManager Tutorials;
+    std::optional<SevenDaysSignInManager> Manager;
+};
+
+TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSkippedForTheNextByStart) {
+    const DateTime now = Clock::Now();
+    const std::string gift = R"({"t": "CURRENCY", "v": "bar-gold", "a": 1})";
+    const std::string six = "[" + fmt::format("{0},{0},{0},{0},{0},{0}", gift) + "]";
+    const auto sevenWith = [&](const std::string& last) {
+        return "[" + fmt::format("{0},{0},{0},{0},{0},{0},", gift) + last + "]";
+    };
+    const struct {
+        const char* Why;
+        std::string Rewards;
+    } broken[] = {
+        {"six gifts", six},
+        {"eight gifts", sevenWith(gift + "," + gift)},
+        {"a type of its own", sevenWith(R"({"t": "BUNDLE", "v": "bar-gold", "a": 1})")},
+        {"an unknown currency", sevenWith(R"({"t": "CURRENCY", "v": "pebbles", "a": 1})")},
+        {"an unknown character", sevenWith(R"({"t": "ADDON", "v": "nobody", "a": 1})")},
+        {"a vault in other letters, which names no character", sevenWith(R"({"t": "ADDON", "v": "Free-Vault"})")},
+    };
+    for (const auto& entry : broken) {
+        Schedule(Entry("good", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7)) + "," +
+                 Entry("broken", now - TimeSpan::FromDays(1), now + TimeSpan::FromDays(7), entry.Rewards));
+        ASSERT_NE(Manager->Config(), nullptr) << entry.Why;
+        EXPECT_EQ(Manager->Config()->Id, "good") << entry.Why;
+    }
+    const RewardList& rewards = Manager->Config()->Rewards;
+    ASSERT_EQ(rewards.size(), 7);
+    EXPECT_EQ(rewards[1]->Type, RewardType::Currency) << "types match in any letter case";
+    EXPECT_EQ(rewards[2]->Type, RewardType::FreeVault);
+    EXPECT_EQ(rewards[3]->Type, RewardType::DiamondVault);
+    EXPECT_EQ(rewards[6]->Type, RewardType::Character);
+    EXPECT_NE(rewards[6]->CachedSprite, nullptr);
+}
+
+TEST_F(SevenDaysSignInManagerTest, EachCalendarDayPlayedUnlocksOneMoreUpToSevenAndRelaunchesKeepTheCount) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(14)));
+    EXPECT_EQ(DayCount(), 1);
+    EXPECT_EQ(DayCount(), 1) << "the same day counts once";
+
+    Clock::Advance(TimeSpan::FromDays(1));
+    Launch();
+    EXPECT_EQ(DayCount(), 2);
+    Clock::Advance(TimeSpan::FromDays(3)); // two days without playing cost nothing
+    Launch();
+    EXPECT_EQ(DayCount(), 3);
+    Launch();
+    EXPECT_EQ(DayCount(), 3) << "a relaunch on the same day";
+    for (int day = 0; day < 6; ++day) {
+        Clock::Advance(TimeSpan::FromDays(1));
+        DayCount();
+    }
+    EXPECT_EQ(DayCount(), 7);
+}
+
+// The last day counted is stored as an instant. Read back as a UTC date, a relaunch east of UTC before the UTC
+// midnight, or west of it after, found another date and unlocked an extra day.
+TEST_F(SevenDaysSignInManagerTest, ARelaunchOnTheSameLocalDayUnlocksNothingEastOrWestOfUtc) {
+    const struct {
+        const char* Zone;
+        TimeSpan Offset;
+        DateTime Utc;
+    } cases[] = {
+        {"east", TimeSpan::FromHours(9), DateTime(2031, 5, 5, 23, 30, 0, DateTimeKind::Utc)},
+        {"west", TimeSpan::FromHours(-8), DateTime(2031, 5, 6, 2, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& zone : cases) {
+        Clock::SetZone(zone.Offset);
+        Clock::Set(zone.Utc);
+        const DateTime start = Clock::Now() - TimeSpan::FromDays(1);
+        Schedule(Entry(std::string("week-") + zone.Zone, start, start + TimeSpan::FromDays(14)));
+        EXPECT_EQ(DayCount(), 1) << zone.Zone;
+        Clock::Advance(TimeSpan::FromMinutes(20));
+        Launch();
+        EXPECT_EQ(DayCount(), 1) << zone.Zone;
+        Clock::Advance(TimeSpan::FromDays(1));
+        Launch();
+        EXPECT_EQ(DayCount(), 2) << zone.Zone;
+    }
+}
+
+TEST_F(SevenDaysSignInManagerTest, TheSameEventKeepsItsProgressAndAnotherStartBeginsAfresh) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    const std::string event = Entry("week", start, start + TimeSpan::FromDays(14));
+    Schedule(event);
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(DayCount(), 2);
+    Manager->EventState()->FreeRewardCollectedDays[0] = true;
+    Manager->SaveEvenStateToDisk();
+
+    Schedule(event);
+    Launch();
+    EXPECT_EQ(DayCount(), 2);
+    EXPECT_TRUE(Manager->EventState()->FreeRewardCollectedDays[0]);
+
+    Schedule(Entry("week", start + TimeSpan::FromHours(1), start + TimeSpan::FromDays(14)));
+    EXPECT_EQ(DayCount(), 1);
+    EXPECT_FALSE(Manager->EventState()->FreeRewardCollectedDays[0]);
+}
+
+TEST_F(SevenDaysSignInManagerTest, AnUpdateWithoutCalendarsKeepsTheEventUntilItEndsAndNoneFollows) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(2)));
+    EXPECT_TRUE(Manager->IsAvailable());
+    Deliver(R"({"ckv": {"loe": {}}})");
+    EXPECT_TRUE(Manager->IsAvailable());
+    Clock::Advance(TimeSpan::FromDays(2));
+    EXPECT_FALSE(Manager->IsAvailable());
+    EXPECT_EQ(Manager->Config(), nullptr);
+}
+
+TEST_F(SevenDaysSignInManagerTest, TheNextCalendarFollowsOnceOneEnds) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    const DateTime change = start + TimeSpan::FromDays(2);
+    Schedule(Entry("first", start, change) + "," + Entry("second", change, change + TimeSpan::FromDays(7)));
+    EXPECT_EQ(Manager->Config()->Id, "first");
+    std::vector<std::string> heard;
+    Manager->OnConfigChange.Add(nullptr, [&](std::shared_ptr<BaseLiveOpsEventConfig> config) {
+        heard.push_back(config ? config->Id : "none");
+    });
+    Clock::Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(DayCount(), 1);
+    EXPECT_EQ(Manager->Config()->Id, "second");
+    EXPECT_EQ(heard, (std::vector<std::string>{"none", "second"}));
+}
+
+TEST_F(SevenDaysSignInManagerTest, TheCalendarOpensByItselfOnceADayAfterItsCooldownAndNeverWhenTurnedOff) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(14), Gifts, 30));
+    AwaitPictures();
+    ASSERT_TRUE(Manager->IsAvailable());
+    EXPECT_FALSE(Manager->CanAutoOpen()) << "within the cooldown after start-up";
+    Clock::Advance(TimeSpan::FromMinutes(31));
+    EXPECT_TRUE(Manager->CanAutoOpen());
+    Manager->UpdateLastStateEnterTime();
+    EXPECT_FALSE(Manager->CanAutoOpen()) << "it was shown today";
+    Launch();
+    AwaitPictures();
+    Clock::Advance(TimeSpan::FromDays(1));
+    Manager->IsAvailable();
+    EXPECT_TRUE(Manager->CanAutoOpen()) << "a new day";
+
+    Persistence().UserEntity()->NumberOfAllRuns = Persistence().UserEntity()->NumberOfRunsWhenVaultCompleted + 2;
+    EXPECT_FALSE(Manager->CanAutoOpen()) << "fewer than three runs";
+
+    Persistence().UserEntity()->NumberOfAllRuns += 3;
+    Schedule(
+        Entry("quiet", start, start + TimeSpan::FromDays(14), Gifts, SevenDaysSignInManager::AutoOpenDisabledValue));
+    AwaitPictures();
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_FALSE(Manager->CanAutoOpen()) << "turned off";
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
