@@ -1,9 +1,0 @@
-#include "bots/agent/RunnerPathAgentController.h"
-
-namespace Korvalen::Brisklane {
-
-bool RunnerPathAgentController::TryConsumeTrainingCrashEnd() {
-    return false;
-}
-
-} // namespace Korvalen::Brisklane
