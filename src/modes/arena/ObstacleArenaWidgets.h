@@ -1,17 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "ui/events/arena/ObstacleArenaPlayersCounter.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Brisklane {
 
 struct SaveMeDialogData;
-
-/// The HUD's count of the players who are still in the arena.
-class ObstacleArenaEliminatedPanelController : public Engine::Component {
-public:
-    void SetCount(int current, int total);
-};
 
 /// The arena's face of the offer to continue.
 class ObstacleArenaSaveMePanelController : public Engine::Component {
