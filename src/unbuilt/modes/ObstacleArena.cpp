@@ -1,7 +1,6 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "engine/assets/Describe.h"
-#include "events/HomeEntryButtons.h"
 #include "modes/arena/ObstacleArenaWidgets.h"
 #include "modes/arena/ObstacleArenaYardBotSceneController.h"
 #include "runner/GameController.h"
@@ -11,16 +10,7 @@ namespace Korvalen::Brisklane {
 
 // The arena's screens, lobby and run are not built yet.
 
-DESCRIBE(ObstacleArenaSaveMePanelController, Engine::Component) {}
-DESCRIBE(ObstacleArenaPauseDialogController, DialogController) {}
 
-void ObstacleArenaSaveMePanelController::Init(SaveMeDialogData&) {}
-void ObstacleArenaSaveMePanelController::SetActive(bool) {}
-void ObstacleArenaSaveMePanelController::SetProgress(float) {}
-void ObstacleArenaSaveMePanelController::SetBackgroundColor() {}
-void ObstacleArenaSaveMePanelController::ResetBackgroundColor() {}
-
-void ObstacleArenaPauseDialogController::SetPlayersCount(int, int) {}
 
 DESCRIBE(ObstacleArenaYardBotSceneController, Engine::Component) {}
 
@@ -107,13 +97,5 @@ bool ObstacleArenaBotPathKinematics::TryForceCrashForScheduledElimination(const 
 
 void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack*, const RewardList&) {}
 
-
-DESCRIBE(ObstacleArenaHomeButtonController, HomeEntryButtonWithPopup) {}
-void ObstacleArenaHomeButtonController::SetLockedVisuals(int, bool, bool) {}
-DESCRIBE(ObstacleArenaYardUiController, Engine::Component) {}
-void ObstacleArenaYardUiController::Init() {}
-void ObstacleArenaYardUiController::SetMiddlePanelActive(bool) {}
-void ObstacleArenaYardUiController::SetNickname(const std::string&, bool) {}
-void ObstacleArenaYardUiController::SetTicketData(int, int, bool) {}
 
 } // namespace Korvalen::Brisklane
