@@ -10,8 +10,6 @@ namespace Korvalen::Brisklane {
 
 // The arena's screens, lobby and run are not built yet.
 
-
-
 DESCRIBE(ObstacleArenaYardBotSceneController, Engine::Component) {}
 
 void ObstacleArenaYardBotSceneController::Init(CharacterManager&, Character3DManager&, ObstacleArenaManager&,
@@ -96,6 +94,5 @@ bool ObstacleArenaBotPathKinematics::TryForceCrashForScheduledElimination(const 
 }
 
 void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack*, const RewardList&) {}
-
 
 } // namespace Korvalen::Brisklane

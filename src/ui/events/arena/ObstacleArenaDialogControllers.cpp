@@ -8,6 +8,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
@@ -16,7 +17,6 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
-#include "foundation/localization/L10n.h"
 #include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
@@ -228,13 +228,16 @@ void ObstacleArenaRewardDialogController::ShowCosmeticReward(const RewardData* d
     if (!show || !arena) return ShowOwner(CosmeticRewardTitleText, false);
     const bool hasTitle = !arena->CosmeticRewardTitleLocalizationKey.empty();
     ShowOwner(CosmeticRewardTitleText, hasTitle);
-    if (CosmeticRewardTitleText && hasTitle) CosmeticRewardTitleText->Localize(arena->CosmeticRewardTitleLocalizationKey);
+    if (CosmeticRewardTitleText && hasTitle)
+        CosmeticRewardTitleText->Localize(arena->CosmeticRewardTitleLocalizationKey);
 
     if (CosmeticRewardImage) {
         Engine::Sprite* sprite = arena->CosmeticRewardSprite;
-        if (!sprite && arena->CosmeticReward) sprite = FindRewardPicture(GetCurrencySpriteName(*arena->CosmeticReward)).Sprite;
+        if (!sprite && arena->CosmeticReward)
+            sprite = FindRewardPicture(GetCurrencySpriteName(*arena->CosmeticReward)).Sprite;
         CosmeticRewardImage->SetSprite(sprite);
-        if (arena->CosmeticReward) CosmeticRewardImage->SetMaterial(GetCosmeticRewardImageMaterial(*arena->CosmeticReward));
+        if (arena->CosmeticReward)
+            CosmeticRewardImage->SetMaterial(GetCosmeticRewardImageMaterial(*arena->CosmeticReward));
         ShowOwner(CosmeticRewardImage, sprite != nullptr);
         if (sprite) UpdateCosmeticRewardImageSize(sprite, arena->CosmeticReward.get());
     }
@@ -331,7 +334,8 @@ void ObstacleArenaRewardDialogController::ShowCurrencyRewardItem(const RewardIte
 }
 
 void ObstacleArenaRewardDialogController::SetWatchAdVisible(bool visible) {
-    if (visible) ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", "object-show", "obstacle-arena-doubler");
+    if (visible)
+        ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", "object-show", "obstacle-arena-doubler");
     if (VideoPanel) return VideoPanel->SetActive(visible);
     ShowOwner(WatchAdButton, visible);
     ShowOwner(BottomText, visible);
