@@ -1,5 +1,4 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "modes/arena/ObstacleArenaWidgets.h"
 #include "modes/arena/ObstacleArenaYardBotSceneController.h"
@@ -92,7 +91,5 @@ bool ObstacleArenaBotPathKinematics::TryMarkForScheduledElimination(float, float
 bool ObstacleArenaBotPathKinematics::TryForceCrashForScheduledElimination(const std::string&, float) {
     return false;
 }
-
-void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack*, const RewardList&) {}
 
 } // namespace Korvalen::Brisklane
