@@ -9,6 +9,7 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE_ENUM(ObstacleArenaStage, Stage1, Stage2, Stage3, Reward);
+DESCRIBE_ENUM(ObstacleArenaStatus, Alive, Crashed);
 
 DESCRIBE(ObstacleArenaRewardConfiguration) {
     FIELD(Type);

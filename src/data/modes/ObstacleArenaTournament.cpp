@@ -1,8 +1,13 @@
 #include "data/modes/ObstacleArenaTournament.h"
 
+#include "engine/assets/Describe.h"
 #include "foundation/json/JsonSerializer.h"
 
 namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(ObstacleArenaProgressionPhase, GatheringPlayers, DroppingPlayersWhoLost, RewardsCollection,
+              HelicopterTransportation, Complete);
+DESCRIBE_ENUM(ObstacleArenaProgressionScreenState, TournamentStart, Stage1Completed, Stage2Completed, Stage3Completed);
 
 JSON_KEYS(ObstacleArenaSelectedReward) {
     keys.Add("CurrencyId", &ObstacleArenaSelectedReward::CurrencyId);

@@ -1,22 +1,12 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "engine/assets/Describe.h"
 #include "modes/arena/ObstacleArenaWidgets.h"
-#include "modes/arena/ObstacleArenaYardBotSceneController.h"
 #include "runner/GameController.h"
 #include "states/modes/ObstacleArenaController.h"
 
 namespace Korvalen::Brisklane {
 
 // The arena's screens, lobby and run are not built yet.
-
-DESCRIBE(ObstacleArenaYardBotSceneController, Engine::Component) {}
-
-void ObstacleArenaYardBotSceneController::Init(CharacterManager&, Character3DManager&, ObstacleArenaManager&,
-                                               YardController&) {}
-void ObstacleArenaYardBotSceneController::Show() {}
-void ObstacleArenaYardBotSceneController::Hide() {}
-void ObstacleArenaYardBotSceneController::PlayBotAnimation() {}
-void ObstacleArenaYardBotSceneController::PlayPlayerAnimation() {}
 
 // Without the arena's bots the player runs an arena stage alone: the controller keeps the settings of the air
 // drop, which the player's own descent and the camera use, and nothing else.
