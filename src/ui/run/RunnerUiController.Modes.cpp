@@ -5,6 +5,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/modes/ExtractionModeConfig.h"
+#include "ui/toolkit/images/CachedSprite.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -164,11 +165,11 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 void RunnerUiController::TryInitExtractionModePanel() {
     const bool isExtraction = Panels().ExtractionLoot;
     ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto theme = isExtraction ? Main::Instance()->ExtractionModeManager->Config() : nullptr;
-    if (!theme) return;
-    ExtractionModeRunnerPanel->SetCharacterPartSprite(
-        theme->CharacterPartType0.CharacterPartSprite.Load<Engine::Sprite>(),
-        theme->CharacterPartType1.CharacterPartSprite.Load<Engine::Sprite>());
+    const auto event = isExtraction ? Main::Instance()->ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    if (!event || !event->ThemeAssets) return;
+    const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),
+                                                      theme.CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
 void RunnerUiController::SetEliminatedPanelController() {

@@ -7,37 +7,7 @@
 
 namespace Korvalen::Brisklane {
 
-// The extraction event is not built yet: its manager answers "off", and no world generator matches a run.
-
-void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {}
-
-bool ExtractionModeManager::Enabled() {
-    return false;
-}
-
-std::shared_ptr<ExtractionModeEventConfig> ExtractionModeManager::Config() const {
-    return nullptr;
-}
-
-int ExtractionModeManager::SuccessCount() const {
-    return 0;
-}
-
-int ExtractionModeManager::RunCount() const {
-    return 0;
-}
-
-std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
-    return std::nullopt;
-}
-
-Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(ExtractionModeStage stage) {
-    return nullptr;
-}
-
-DateTime ExtractionModeManager::EndTime() const {
-    return {};
-}
+// The extraction event's screens and world are not built yet: no world generator matches a run.
 
 DESCRIBE(ExtractionModeRewardDisplayPortalController, Engine::Component) {}
 

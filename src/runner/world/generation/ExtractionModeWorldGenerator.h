@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 
 namespace Korvalen::Brisklane {
 
-enum class ExtractionModeStage { StageStart, Stage1, Stage2, Stage3, Invalid };
+
 
 /// Lays out an extraction run: three stages of turns, each of which ends in an extraction point.
 class ExtractionModeWorldGenerator : public AbstractSpecialModeWorldGenerator {
