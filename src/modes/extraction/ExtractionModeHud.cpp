@@ -131,8 +131,13 @@ void ExtractionModeRunnerPanel::SetNextExtractionReward(ExtractionPointRewardTyp
 // The loot in dialogs
 
 void ExtractionModeRewardDisplayPortalController::OnCreated() {
+    _shouldActive = Panel().IsActiveSelf();
+}
+
+Engine::SceneObject& ExtractionModeRewardDisplayPortalController::Panel() {
+    // A panel that starts hidden is not created before a dialog first shows it.
     if (!PanelObj) PanelObj = &Owner();
-    _shouldActive = PanelObj->IsActiveSelf();
+    return *PanelObj;
 }
 
 void ExtractionModeRewardDisplayPortalController::ShowLootOf(const RunnerStateData& run,
@@ -171,14 +176,14 @@ void ExtractionModeRewardDisplayPortalController::SetAmount(int goldBricks, int 
     ShowItem(CharacterPartType1RewardObj, CharacterPartType1AmountText, characterPartType1);
     ShowItem(DiamondRewardObj, DiamondAmountText, diamonds);
     if (!_hasValue)
-        PanelObj->SetActive(false);
+        Panel().SetActive(false);
     else if (_shouldActive)
-        PanelObj->SetActive(true);
+        Panel().SetActive(true);
 }
 
 void ExtractionModeRewardDisplayPortalController::SetActive(bool active) {
     _shouldActive = active;
-    PanelObj->SetActive(active && _hasValue);
+    Panel().SetActive(active && _hasValue);
 }
 
 } // namespace Korvalen::Brisklane

@@ -41,6 +41,7 @@ protected:
     void OnCreated() override;
 
 private:
+    Engine::SceneObject& Panel();
     void ShowItem(const Ref<Engine::SceneObject>& item, const Ref<Engine::Text>& text, int amount);
     void Refresh();
 
