@@ -74,7 +74,8 @@ DailyContestConfigurationManager::ParseBackendConfiguration(const GameBackendCon
         UpdateTimeTrial(configuration.MediumDifficulty, DailyContestDifficulty::Medium, settings->Medium);
         UpdateTimeTrial(configuration.HardDifficulty, DailyContestDifficulty::Hard, settings->Hard);
         if (settings->Survivor) {
-            if (!configuration.SurvivalDifficulty) configuration.SurvivalDifficulty = std::make_shared<SurvivalOfferData>();
+            if (!configuration.SurvivalDifficulty)
+                configuration.SurvivalDifficulty = std::make_shared<SurvivalOfferData>();
             UpdatePriceAndRewards(*configuration.SurvivalDifficulty, *settings->Survivor);
         }
     }
@@ -86,7 +87,8 @@ bool& DailyContestDebugPanel::AlwaysSurvival() {
     return alwaysSurvival;
 }
 
-DailyContestManager::DailyContestManager(DailyContestConfiguration* defaults) : ConfigurationManager(CopyOf(defaults)) {}
+DailyContestManager::DailyContestManager(DailyContestConfiguration* defaults)
+    : ConfigurationManager(CopyOf(defaults)) {}
 
 void DailyContestManager::Init() {
     DebugPanel.Init(*this);
@@ -131,7 +133,8 @@ RunnerMode DailyContestManager::GetModeForNewOffer(const std::shared_ptr<DailyCo
 }
 
 std::shared_ptr<DailyContestOffer> DailyContestManager::GetNewOffer() {
-    if (!IsDailyContestEnabled()) throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
+    if (!IsDailyContestEnabled())
+        throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
     const std::shared_ptr<DailyContestOffer> last = GetLastOffer();
     bool mustBeInPast = !last;
     if (last && last->UsedAt) {
@@ -167,7 +170,8 @@ void DailyContestManager::EnableOffer(TimeSpan span) {
 }
 
 void DailyContestManager::UseCurrentOffer(std::shared_ptr<DailyContestOfferData> selectedOfferData) {
-    if (!IsDailyContestEnabled()) throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
+    if (!IsDailyContestEnabled())
+        throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
     if (!_readyOffer) throw Engine::InvalidOperationError("Trying to use offer but offer is null");
     _readyOffer->UsedAt = Now().ToUniversalTime();
     _currentOffer = _readyOffer;

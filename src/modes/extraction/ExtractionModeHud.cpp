@@ -141,7 +141,7 @@ Engine::SceneObject& ExtractionModeRewardDisplayPortalController::Panel() {
 }
 
 void ExtractionModeRewardDisplayPortalController::ShowLootOf(const RunnerStateData& run,
-                                                              ExtractionModeManager& extraction) {
+                                                             ExtractionModeManager& extraction) {
     const auto event = extraction.ExtractionModeConfig();
     if (run.Mode != RunnerMode::Extraction || !event) return SetActive(false);
     if (event->ThemeAssets)
@@ -154,8 +154,7 @@ void ExtractionModeRewardDisplayPortalController::ShowLootOf(const RunnerStateDa
     SetActive(true);
 }
 
-void ExtractionModeRewardDisplayPortalController::SetCharacterPartSprite(Engine::Sprite* type0,
-                                                                          Engine::Sprite* type1) {
+void ExtractionModeRewardDisplayPortalController::SetCharacterPartSprite(Engine::Sprite* type0, Engine::Sprite* type1) {
     AtlasImage::ShowOn(*CharacterPartType0Image, type0);
     AtlasImage::ShowOn(*CharacterPartType1Image, type1);
 }

@@ -279,8 +279,10 @@ void ExtractionModeManager::ResetCurrencyAccount(const char* accountId) {
 
 CurrencyAccount& ExtractionModeManager::GetCharacterPartAccount(PartType type) const {
     switch (type) {
-    case PartType::Type0: return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType0Id);
-    case PartType::Type1: return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType1Id);
+    case PartType::Type0:
+        return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType0Id);
+    case PartType::Type1:
+        return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType1Id);
     }
     throw Engine::NotSupportedError("No character part account of type {}", static_cast<int>(type));
 }
@@ -300,8 +302,8 @@ std::shared_ptr<ExtractionModeReward> ExtractionModeManager::GetNextReward(int s
                                                                            int offsetFromNextReward) {
     const ExtractionModeRewards& group = Need(_config).Rewards.at(selectedRewardsIndex);
     const ExtractionModeRewardState& state = GetRewardState(group.CurrencyType);
-    const bool hasCharacter = state.IsCharacterRewardCollected ||
-                              CharacterManager->IsCharacterUnlocked(group.CharacterReward->CurrencyId);
+    const bool hasCharacter =
+        state.IsCharacterRewardCollected || CharacterManager->IsCharacterUnlocked(group.CharacterReward->CurrencyId);
     if (hasCharacter) return GetLoopingReward(group, offsetFromNextReward + state.LoopingRewardCount);
     if (offsetFromNextReward <= 0) return group.CharacterReward;
     return GetLoopingReward(group, offsetFromNextReward + state.LoopingRewardCount - 1);
@@ -334,7 +336,8 @@ Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(Extractio
     case ExtractionModeStage::Stage3: settings = &ExtractionPickupsConfig->Stage3Config; break;
     default: return nullptr;
     }
-    if (_random.NextDouble() > settings->MissionPointRewardSpawnRate / 100.0) return nullptr;
+    if (!_random) _random.emplace();
+    if (_random->NextDouble() > settings->MissionPointRewardSpawnRate / 100.0) return nullptr;
     const ExtractionPickupItem* item = settings->MissionPointRewardList.GetItem();
     if (!item || !item->ItemValue) return nullptr;
     return item->ItemValue->GetComponent<PlaceableObject>();
@@ -399,7 +402,8 @@ void ExtractionModeManager::LoadSavedState() {
     for (const Enterprise::JSONNode& node : states.Childs()) {
         const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
         if (!_rewardStates.emplace(state.CurrencyType, state).second)
-            throw Engine::FormatError("The character part type {} is stored twice", Engine::EnumName(state.CurrencyType));
+            throw Engine::FormatError("The character part type {} is stored twice",
+                                      Engine::EnumName(state.CurrencyType));
     }
 }
 

@@ -96,7 +96,8 @@ private:
     bool Apply(ExtractionModeLiveOpsConfig& config);
     void TryResetEventState();
     std::optional<std::vector<ExtractionModeRewards>> ParseRewards(const Config::ExtractionModeBackendConfig& entry);
-    std::optional<ExtractionModeRewards> ParseRewardGroup(const std::vector<Config::ExtractionModeBackendReward>& group);
+    std::optional<ExtractionModeRewards>
+    ParseRewardGroup(const std::vector<Config::ExtractionModeBackendReward>& group);
     std::shared_ptr<ExtractionModeReward> ParseCharacterReward(const Config::ExtractionModeBackendReward& entry);
     std::shared_ptr<ExtractionModeReward> ParseReward(const Config::ExtractionModeBackendReward& entry);
     std::shared_ptr<ExtractionModeThemeAssets> LoadThemeAssets(const ExtractionModeEventConfig& look) const;
@@ -117,7 +118,8 @@ private:
     std::optional<bool> _isAutoOpened;
     std::optional<int> _runCount;
     std::optional<int> _successCount;
-    Engine::RandomSource _random;
+    /// Made at its first draw, so that a game without extraction runs draws from the shared source as before.
+    std::optional<Engine::RandomSource> _random;
 };
 
 } // namespace Korvalen::Brisklane

@@ -5,7 +5,6 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/modes/ExtractionModeConfig.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -32,6 +31,7 @@
 #include "ui/run/hud/RunnerDifficultyUiController.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
+#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 

@@ -100,7 +100,8 @@ TEST_F(ExtractionModeManagerTest, AnEntryBecomesTheEventWithItsTracksStagesAndLo
 }
 
 TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEvent) {
-    const std::string characterFirst = R"(, "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])";
+    const std::string characterFirst =
+        R"(, "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])";
     const struct {
         const char* Why;
         std::string Entry;
@@ -111,11 +112,11 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEvent) {
         {"a stage twice", Entry(R"(, "gP": {"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})")},
         {"fewer part types than tracks", Entry(R"(, "pO": [0])")},
         {"a part type that is neither", Entry(R"(, "pO": [0, 2])")},
-        {"a track that starts with a currency", Entry(
-             R"(, "pO": [0], "r": [[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])")},
+        {"a track that starts with a currency",
+         Entry(R"(, "pO": [0], "r": [[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])")},
         {"a track of its character alone", Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}]])")},
-        {"an unknown currency", Entry(
-             R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])")},
+        {"an unknown currency",
+         Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])")},
     };
     for (const auto& entry : broken) {
         Schedule("");

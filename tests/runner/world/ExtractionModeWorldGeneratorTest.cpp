@@ -112,7 +112,8 @@ TEST_F(ExtractionModeWorldGeneratorTest, APointIsTheTutorialsUntilItIsDoneAndIts
         {"Point_", ExtractionPointRewardType::Diamonds},
         {"Point_9", ExtractionPointRewardType::Diamonds},
     };
-    for (const auto& [name, reward] : names) EXPECT_EQ(ExtractionModeWorldGenerator::RewardOfBlockName(name), reward) << name;
+    for (const auto& [name, reward] : names)
+        EXPECT_EQ(ExtractionModeWorldGenerator::RewardOfBlockName(name), reward) << name;
 }
 
 float LengthOf(const LevelBlockWithLane& block) {

@@ -92,9 +92,9 @@ void ExtractionModeWorldGenerator::GenerateNextExtractionLevelBlock() {
     LevelBlockEntry& entry = Need(stage.LevelBlock);
     const std::string& world = _worldConfigWrapper->World().WorldName;
     // Until the player has met one, the extraction points are the tutorial's variants.
-    _nextExtractionLevelBlock = AsBlockWithLane(_game->RunnerStateData->IsExtractionPointTutorialDone
-                                                    ? entry.GetLevelBlock(world)
-                                                    : entry.GetSpecialLevelBlock(world));
+    _nextExtractionLevelBlock =
+        AsBlockWithLane(_game->RunnerStateData->IsExtractionPointTutorialDone ? entry.GetLevelBlock(world)
+                                                                              : entry.GetSpecialLevelBlock(world));
     if (_game->UiController)
         _game->UiController->ExtractionModeRunnerPanel->SetNextExtractionReward(
             RewardOfBlockName(_nextExtractionLevelBlock->Name));
@@ -123,13 +123,15 @@ WorldStage* ExtractionModeWorldGenerator::GetNextWorldStage() {
     case Stage::Stage3: return &world.GetStage3();
     default: break;
     }
-    throw Engine::NotSupportedError("Do not know how to generate next WorldStage for {}", Engine::EnumName(_currentStage));
+    throw Engine::NotSupportedError("Do not know how to generate next WorldStage for {}",
+                                    Engine::EnumName(_currentStage));
 }
 
 LevelBlockWithLane* ExtractionModeWorldGenerator::GetNextLevelBlock(WorldStage& stage) {
     if (_spawnExtraction) return _nextExtractionLevelBlock;
     _spawnJackpot = false;
-    LevelBlockWithLane* block = AsBlockWithLane(Need(stage.LevelBlock).GetLevelBlock(_worldConfigWrapper->World().WorldName));
+    LevelBlockWithLane* block =
+        AsBlockWithLane(Need(stage.LevelBlock).GetLevelBlock(_worldConfigWrapper->World().WorldName));
     if (_spawnTutorialJackpot) {
         _tutorialJackpotLevelBlock = block;
         _spawnTutorialJackpot = false;
@@ -163,15 +165,19 @@ void ExtractionModeWorldGenerator::MoveStage() {
         if (!_game->RunnerStateData->IsExtractionJackpotTutorialDone) _spawnTutorialJackpot = true;
         break;
     case Stage::Stage3: break;
-    default:
-        throw Engine::NotSupportedError("Do not know how to move stage for {}", Engine::EnumName(_currentStage));
+    default: throw Engine::NotSupportedError("Do not know how to move stage for {}", Engine::EnumName(_currentStage));
     }
     const ExtractionStageConfig* config = StageConfigOf(_currentStage);
     _stageConfig = config ? std::optional(*config) : std::nullopt;
 }
 
 void ExtractionModeWorldGenerator::CheckShouldSpawnJackpot() {
-    if (_currentStage == Stage::Stage3 && _random.NextDouble() <= JackpotChance) _spawnJackpot = true;
+    if (_currentStage == Stage::Stage3 && Random().NextDouble() <= JackpotChance) _spawnJackpot = true;
+}
+
+Engine::RandomSource& ExtractionModeWorldGenerator::Random() {
+    if (!_random) _random.emplace();
+    return *_random;
 }
 
 const ExtractionStageConfig* ExtractionModeWorldGenerator::StageConfigOf(ExtractionModeStage stage) const {
@@ -222,7 +228,8 @@ void ExtractionModeWorldGenerator::TryUpdateTurnTrackLength() {
 float ExtractionModeWorldGenerator::GetPlayerExtractingProgress() const {
     if (_trackLengthInTurn == 0) return 0;
     const float progress =
-        (PlayerZ() - _blockZOffset + _blockLength * static_cast<float>(_blocksSinceExtractionPoint)) / _trackLengthInTurn;
+        (PlayerZ() - _blockZOffset + _blockLength * static_cast<float>(_blocksSinceExtractionPoint)) /
+        _trackLengthInTurn;
     if (progress < 0) return 0;
     return progress > 1 ? 1 : progress;
 }

@@ -61,7 +61,7 @@ public:
     void SetGenerationConfig(std::map<ExtractionModeStage, ExtractionStageConfig> config) {
         _generationConfig = std::move(config);
     }
-    Engine::RandomSource& Random() { return _random; }
+    Engine::RandomSource& Random();
 
 private:
     void GenerateNextExtractionLevelBlock();
@@ -74,7 +74,8 @@ private:
     void ShowPlayerStage() const;
 
     GameController* _game;
-    Engine::RandomSource _random;
+    /// Made at its first draw, so that runs of other kinds draw from the shared source as before.
+    std::optional<Engine::RandomSource> _random;
     std::map<ExtractionModeStage, ExtractionStageConfig> _generationConfig;
     std::optional<ExtractionWorldConfigWrapper> _worldConfigWrapper;
     ExtractionModeStage _currentStage = ExtractionModeStage::StageStart;
