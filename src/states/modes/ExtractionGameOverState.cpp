@@ -26,9 +26,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-/// In front of the scene's camera, well away from the street.
-constexpr Vector3 CharacterPosition{50, 0.85f, 0};
-
 [[noreturn]] void ThrowUnknown(TransportType transport) {
     throw Engine::OutOfRangeError("Unknown transport type {}", static_cast<int>(transport));
 }
@@ -133,32 +130,11 @@ void ExtractionGameOverState::Credit(const char* currencyId, int amount) {
 }
 
 void ExtractionGameOverState::PlayCharacterGameOverAnimation() {
-    const TransportType transport = TransportMetaCollectionManager->SelectedTransport->TransportType;
-    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
-    CharacterPropsController& props = *animation.CharacterPropsController;
-    props.Reset(TransportType::None);
-    animation.SetHasSelectedTransport(transport != TransportType::None);
-    animation.SetSelectedTransport(transport);
-    switch (transport) {
-    case TransportType::None: break;
-    case TransportType::Bicycle: props.AttachBicycle(); break;
-    case TransportType::Skate:
-        props.SkateboardController->UseAlternativeAttachTransform();
-        props.StartSkateboarding();
-        props.AttachBoard();
-        break;
-    default: ThrowUnknown(transport);
-    }
-    animation.SetAnimationGameOverRecord(false);
-    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOverPrepare);
-    Character3DManager->SetSelectedCharacterPosition(Math::Zero);
+    PoseCharacterForGameOver(TransportMetaCollectionManager->SelectedTransport->TransportType, false);
 }
 
 void ExtractionGameOverState::OnCharacterShow() {
-    Character3DManager->SetSelectedCharacterPosition(CharacterPosition);
-    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
-    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOver);
-    animation.OnUpdate(0);
+    ShowCharacterForGameOver();
 }
 
 void ExtractionGameOverState::ResetTransport() {
