@@ -21,7 +21,7 @@ namespace {
 
 using Engine::Clock;
 
-/// Stages of one gold reward each, and the two arena characters as final rewards.
+/// Stages of gold and consumables; the final rewards are the shipped ones.
 constexpr const char* Stages = R"([
     {"s": 1, "gRA": 1, "rs": [{"t": "currency", "v": "bar-gold", "a": 100, "w": 1}]},
     {"s": 2, "gRA": 2, "rs": [{"t": "currency", "v": "bar-gold", "a": 200, "w": 1},
@@ -68,8 +68,8 @@ protected:
     ObstacleArenaManager& Arena() { return *_arena; }
 
     std::shared_ptr<ObstacleArenaConfiguration> Parse(const std::string& section) {
-        return Arena().ParseBackendConfiguration(
-            std::make_shared<Config::ObstacleArenaBackendConfig>(Json::Deserialize<Config::ObstacleArenaBackendConfig>(section)));
+        return Arena().ParseBackendConfiguration(std::make_shared<Config::ObstacleArenaBackendConfig>(
+            Json::Deserialize<Config::ObstacleArenaBackendConfig>(section)));
     }
     static std::string Section(const std::string& stages = Stages, const std::string& more = {}) {
         return fmt::format(R"({{"sRs": {}{}}})", stages, more);
@@ -90,7 +90,8 @@ private:
 };
 
 TEST_F(ObstacleArenaManagerTest, ASectionBecomesTheTournamentsRewardTables) {
-    const auto configuration = Parse(Section(Stages, R"(, "rNOR": 7, "fRF": {"t": "currency", "v": "diamond", "a": 9})"));
+    const auto configuration =
+        Parse(Section(Stages, R"(, "rNOR": 7, "fRF": {"t": "currency", "v": "diamond", "a": 9})"));
     ASSERT_TRUE(configuration);
     EXPECT_TRUE(configuration->Enabled);
     EXPECT_NE(configuration->Hash, -1);
@@ -98,8 +99,9 @@ TEST_F(ObstacleArenaManagerTest, ASectionBecomesTheTournamentsRewardTables) {
     EXPECT_EQ(configuration->GetRewardsForStage(ObstacleArenaStage::Stage3).Rewards.size(), 3u);
     EXPECT_EQ(configuration->GetRewardsForStage(ObstacleArenaStage::Stage2).GivenRewardsAmount, 2);
     // Without final rewards of its own, the section keeps the shipped ones.
-    ASSERT_EQ(configuration->FinalRewards.size(), 2u);
+    ASSERT_EQ(configuration->FinalRewards.size(), 4u);
     EXPECT_EQ(configuration->FinalRewards[0]->CurrencyId, "neon_orrin");
+    EXPECT_EQ(configuration->FinalRewards[1]->CurrencyId, "neon_board");
     EXPECT_EQ(configuration->FinalRewardFallbackReward->CurrencyId, "diamond");
     EXPECT_EQ(configuration->FinalRewardFallbackReward->Amount, 9);
 
@@ -217,8 +219,11 @@ TEST_F(ObstacleArenaManagerTest, AFinalRewardThatThePlayerHasMeanwhileGotIsRepla
     Arena().EnsureTournamentRewardSession();
     EXPECT_EQ(Arena().TryGetUncollectedFinalReward()->CurrencyId, "neon_orrin");
     Characters.UnlockCharacterCustomization("neon_orrin");
+    EXPECT_EQ(Arena().TryGetUncollectedFinalReward()->CurrencyId, "neon_board");
+    Transports.UnlockTransport("neon_board");
     EXPECT_EQ(Arena().TryGetUncollectedFinalReward()->CurrencyId, "kpop_lumi");
     Characters.UnlockCharacterCustomization("kpop_lumi");
+    Transports.UnlockTransport("neon_bike");
     const auto fallback = Arena().TryGetUncollectedFinalReward();
     EXPECT_EQ(fallback->CurrencyId, Global.FinalRewardFallbackReward.Value);
     EXPECT_TRUE(Arena().MarkFinalRewardCollected());
@@ -229,6 +234,8 @@ TEST_F(ObstacleArenaManagerTest, GrantsPayWhatTheScreenShows) {
     Relaunch(Section(Stages, R"(, "fRF": {"t": "currency", "v": "diamond", "a": 9})"));
     Characters.UnlockCharacterCustomization("neon_orrin");
     Characters.UnlockCharacterCustomization("kpop_lumi");
+    Transports.UnlockTransport("neon_board");
+    Transports.UnlockTransport("neon_bike");
     Arena().ResetPlayerProgress();
     const int gold = Balance("bar-gold");
     const int diamonds = Balance("diamond");

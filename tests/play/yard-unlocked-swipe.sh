@@ -13,6 +13,10 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
 tap Close
+# The arena introduces itself on the way home, once.
+until state != TokenEventState
+seconds 2
+if state == ObstacleArenaIntroState then tap Close
 until state == HomeState
 SCRIPT
 

@@ -12,6 +12,10 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
 tap Close
+# The arena introduces itself on the way home, once.
+until state != TokenEventState
+seconds 2
+if state == ObstacleArenaIntroState then tap Close
 until state == HomeState
 grant bar-gold 5000
 SCRIPT
