@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/RunnerPathState.h"
 #include "engine/assets/Assets.h"
 
@@ -17,7 +18,6 @@ class RandomSource;
 namespace Korvalen::Brisklane {
 
 class RunnerPathRuntimeRouteCache;
-struct RunnerPathStateAliasProbePreset;
 enum class RunnerPathBotStrength;
 
 /// A candidate of the player's route choice.
@@ -454,8 +454,50 @@ public:
                                              RunnerPathEdgeStatus status);
     static std::string FormatState(const RunnerPathState& state);
 
+    // State-alias probes: what the graph predicts for an edge, and known routes to its source
+    /// A candidate route to a probe's source: known steps, then the step that comes into the source.
+    struct StateAliasProbeWarmupRouteCandidate {
+        std::vector<RunnerPathStateAliasProbeWarmupStep> Steps;
+        RunnerPathState IncomingSourceState;
+        RunnerPathAction IncomingAction = RunnerPathAction::Stay;
+        bool IsPassiveIncoming = false;
+        int IncomingDepth = 0;
+    };
+    using ProbeParentSteps = std::unordered_map<int, RunnerPathStateAliasProbeWarmupStep>;
+    using ProbeDepths = std::unordered_map<int, int>;
+
+    static bool IsStateAliasProbeWarmupEdgeStatus(RunnerPathEdgeStatus status);
+    bool TryGetStateAliasProbeStoredOutcome(const RunnerPathState& state, RunnerPathAction action,
+                                            RunnerPathStateAliasProbeOutcome& outcome);
+    bool TryBuildStateAliasProbeWarmupRoute(const RunnerPathState& startState, const RunnerPathState& targetState,
+                                            int activeLaneCount, int routeVariantIndex,
+                                            RunnerPathStateAliasProbeWarmupRoute& route, std::string& routeDetails);
+    bool TryChooseStateAliasProbeRouteAction(const RunnerPathState& currentState, const RunnerPathState& targetState,
+                                             int activeLaneCount, const RunnerPathActionPredicate& isActionEligible,
+                                             RunnerPathAction& action, RunnerPathState& nextState,
+                                             int& distanceToTarget, std::string& routeDetails);
+    /// The shortest known distance over paths that visit no state twice; -1 without one.
+    int GetDistanceToState(const RunnerPathState& state, const RunnerPathState& targetState, int activeLaneCount,
+                           std::unordered_set<int> visitedStates);
+    bool TryGetClosestStateAliasProbeReachableState(const RunnerPathState& startState,
+                                                    const RunnerPathState& targetState, int activeLaneCount,
+                                                    RunnerPathState& closestState, int& closestDepth,
+                                                    int& closestScore);
+    static int GetStateAliasProbeDistanceScore(const RunnerPathState& state, const RunnerPathState& targetState);
+    static int CompareStateAliasProbeStates(const RunnerPathState& left, const RunnerPathState& right);
+    static int CompareStateAliasProbeWarmupRouteCandidates(const StateAliasProbeWarmupRouteCandidate& left,
+                                                           const StateAliasProbeWarmupRouteCandidate& right);
+    void BuildStateAliasProbeReachabilityMap(const RunnerPathState& startState, int activeLaneCount,
+                                             int blockedStateIndex, ProbeParentSteps& parentSteps, ProbeDepths& depths);
+    static std::vector<RunnerPathStateAliasProbeWarmupStep>
+    BuildStateAliasProbePathToState(int targetStateIndex, const ProbeParentSteps& parentSteps,
+                                    const RunnerPathPolicyDimensions& dimensions);
+
 private:
     RunnerPathState StartState(int lane, const RunnerPathStartTimedObstacleSeed& seed, int triggerBucket) const;
+    void AddStateAliasProbeIncomingRouteCandidates(int targetStateIndex, int activeLaneCount, int startStateIndex,
+                                                   const ProbeParentSteps& parentSteps, const ProbeDepths& depths,
+                                                   std::vector<StateAliasProbeWarmupRouteCandidate>& candidates);
     bool TryEnsureRuntimeEdgeTable(const RunnerPathPolicyDimensions& dimensions, std::string& error);
     bool TryEnsureRuntimePassiveContinuations(const RunnerPathPolicyDimensions& dimensions, std::string& error);
     bool TryEnsureRuntimePassiveTerminalStates(const RunnerPathPolicyDimensions& dimensions, std::string& error);

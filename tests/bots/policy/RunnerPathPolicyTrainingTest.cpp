@@ -208,6 +208,46 @@ TEST_F(TrainingTest, TimingSamplesAndStartSituationsAreKeptAsBitsAndPairs) {
     EXPECT_EQ(RunnerPathBlockPolicy::TrimStateAliasProbePresetText(std::string(600, 'x')).size(), 512u);
 }
 
+TEST_F(TrainingTest, AProbeKnowsTheStoredOutcomeAndEachKnownWayIntoItsSource) {
+    // From the start, the middle of the next boundary is one step straight on, or a jump and its flight.
+    const RunnerPathState start = At(0, 1), source = At(1, 1), flight = Airborne(0, 1);
+    ASSERT_TRUE(Policy.TryMarkEdgeValidTransition(start, Action::Stay, source, Reason, {}));
+    ASSERT_TRUE(Policy.TryMarkEdgeObservedTransition(start, Action::Jump, flight, Reason, {}));
+    ASSERT_TRUE(Policy.TryRecordPassiveContinuation(flight, source, Reason, {}));
+    ASSERT_TRUE(Policy.TryMarkEdgeInvalidCrash(flight, Action::Stay, Reason, {}, false));
+
+    RunnerPathStateAliasProbeOutcome outcome;
+    ASSERT_TRUE(Policy.TryGetStateAliasProbeStoredOutcome(flight, Action::Stay, outcome));
+    EXPECT_EQ(outcome.Format(),
+              "kind=NextState terminal=Valid state=" + source.Text() + " reason='stored passive continuation'");
+    ASSERT_TRUE(Policy.TryGetStateAliasProbeStoredOutcome(start, Action::Jump, outcome));
+    EXPECT_EQ(outcome.Reason, "stored edge ObservedTransition");
+    EXPECT_FALSE(Policy.TryGetStateAliasProbeStoredOutcome(start, Action::Slide, outcome));
+
+    RunnerPathStateAliasProbeWarmupRoute route;
+    std::string details;
+    ASSERT_TRUE(Policy.TryBuildStateAliasProbeWarmupRoute(start, source, 3, 0, route, details));
+    EXPECT_EQ(route.StepCount(), 1);
+    EXPECT_EQ(route.VariantCount, 2);
+    ASSERT_TRUE(Policy.TryBuildStateAliasProbeWarmupRoute(start, source, 3, 1, route, details));
+    ASSERT_EQ(route.StepCount(), 2);
+    EXPECT_TRUE(route.Steps[1].IsPassiveContinuation);
+    EXPECT_EQ(details, route.FormatSummary());
+    EXPECT_FALSE(Policy.TryBuildStateAliasProbeWarmupRoute(start, source, 3, 2, route, details));
+    EXPECT_EQ(details, "all incoming route variants tested requestedVariant=3 routeVariantCount=2");
+    EXPECT_FALSE(Policy.TryBuildStateAliasProbeWarmupRoute(start, At(1, 2), 3, 0, route, details));
+    EXPECT_EQ(details, "no incoming route variants and no fallback route to requested source");
+
+    Action action{};
+    RunnerPathState next;
+    int distance = 0;
+    ASSERT_TRUE(Policy.TryChooseStateAliasProbeRouteAction(start, source, 3, {}, action, next, distance, details));
+    EXPECT_EQ(action, Action::Stay);
+    EXPECT_EQ(distance, 0);
+    EXPECT_FALSE(Policy.TryChooseStateAliasProbeRouteAction(start, At(1, 2), 3, {}, action, next, distance, details));
+    EXPECT_EQ(details, "no route closestReachable=" + source.Text() + " depth=1 score=100000");
+}
+
 TEST(StateAliasProbeRecordsTest, OutcomesWithoutAStateCompareAndHashAlikeWhateverStateTheyCarry) {
     using Kind = RunnerPathStateAliasProbeOutcomeKind;
     const auto crash = RunnerPathStateAliasProbeOutcome::ForTerminal(Kind::Crash, Status::InvalidCrash, "stored");
