@@ -1,8 +1,8 @@
+#include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
-#include "ui/events/token/scene/ProgressionTokenEventScene.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -39,7 +39,13 @@ protected:
     }
 
     static int QueueOf(const ProgressionTokenEventSceneController& scene, const char* path) {
-        return scene.Owner().GetTransform().Find(path)->Owner().GetComponent<Engine::MeshRenderer>()->Material().RenderQueue();
+        return scene.Owner()
+            .GetTransform()
+            .Find(path)
+            ->Owner()
+            .GetComponent<Engine::MeshRenderer>()
+            ->Material()
+            .RenderQueue();
     }
 };
 
