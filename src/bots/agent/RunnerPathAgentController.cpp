@@ -1,5 +1,6 @@
 #include "bots/agent/RunnerPathAgentController.h"
 
+#include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathActionEligibility.h"
@@ -237,10 +238,10 @@ bool RunnerPathAgentController::TryEvaluateProgressBoundary(int progressBucket, 
 
 void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
     if (IsTraining) {
-        if (TryEndTrainingRunOnFailure(_hasPendingTrainingFailure, _pendingTrainingFailureReason,
-                                       _pendingTrainingFailureKind))
+        if (TryCompleteTrainingFailureBeforePolicyDecision(progressBucket, _hasPendingTrainingFailure,
+                                                           _pendingTrainingFailureReason, _pendingTrainingFailureKind))
             return;
-        RunnerPathTrainingTraceContext::EndEdge();
+        EndTrainingTraceEdgeIfPast(progressBucket);
     } else if (!_runtimeEnabled) {
         return;
     }
@@ -250,7 +251,7 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
-    if (IsTraining) RunnerPathTrainingTraceContext::EndEdge();
+    if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
 }
 
 bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, bool hasPendingTrainingFailure,
@@ -259,7 +260,8 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
                                                          bool& selectedMovementAction) {
     selectedMovementAction = false;
     if (IsTraining &&
-        TryEndTrainingRunOnFailure(hasPendingTrainingFailure, pendingTrainingFailureReason, pendingTrainingFailureKind))
+        TryCompleteTrainingFailureBeforePolicyDecision(progressBucket, hasPendingTrainingFailure,
+                                                       pendingTrainingFailureReason, pendingTrainingFailureKind))
         return false;
     if (!EnsureTimedObstaclePosesFrozenForActiveBlock(IsTraining)) return false;
 
@@ -291,16 +293,20 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
                           kinematic.AirSwipeBucket};
     if (RunnerPathKinematicBuckets::IsFreeFallVerticalBucket(kinematic.VerticalBucket)) {
         // No decision is taken in free fall.
+        state.TimedObstacleBucket = -1;
         if (_stateAliasProbeAwaitingOutcome) {
             EndStateAliasProbeAttempt();
             return false;
         }
+        if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
+        if (IsTraining && TryRejectRestrictedRampStayFreeFall(state)) return false;
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
         EndStateAliasProbeAttempt();
         return false;
     }
+    if (IsTraining && TryRejectUnstableTimedSupportState(state, false)) return false;
 
     RunnerPathAction action = RunnerPathAction::Stay;
     if (!TryGetAction(state, activeLanes, action)) {
@@ -312,10 +318,12 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
+    if (IsTraining) UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
     selectedMovementAction = ApplyAction(action, progressBucket);
-    if (IsTraining && TryEndTrainingRunOnFailure(_hasPendingTrainingFailure, _pendingTrainingFailureReason,
-                                                 _pendingTrainingFailureKind))
+    if (IsTraining && _hasPendingTrainingFailure) {
+        CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);
         return false;
+    }
     return true;
 }
 
@@ -445,7 +453,10 @@ bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(boo
         return true;
     if (IsTraining) {
         std::string reason;
-        if (!TryPrepareTrainingTimedObstacles(reason)) return false;
+        if (!TryPrepareTrainingTimedObstacles(reason)) {
+            CompleteTrainingFailure(reason, TrainingFailureKind::NonCrash);
+            return false;
+        }
     }
     const auto age = RunnerPathTrainingTimingContext::TryGetTimedObstacleEncounterAge();
     if (!age) return true;

@@ -9,6 +9,7 @@
 #include "runner/kinematics/MoveActions.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -18,6 +19,8 @@ class CharacterPathKinematics;
 class GameController;
 class LevelBlockBehaviour;
 class RunnerPathBlockPolicy;
+class RunnerPathRunExplorer;
+enum class RunnerPathUnresolvedTerminalOutcome;
 
 /// What a training driver sets for the runs it has the agent make.
 struct RunnerPathTrainingConfig {
@@ -52,10 +55,13 @@ public:
     enum class TrainingFailureKind { None, CrashLike, NonCrash };
 
     explicit RunnerPathAgentController(GameController& gameController);
+    ~RunnerPathAgentController();
 
     /// Set by a training driver, with the policy to train, the configuration and the callback.
     bool IsTraining = false;
     RunnerPathBotStrength RuntimeStrength = RunnerPathBotStrength::Smart;
+    /// Where the agent's training lines go; while it is empty no line is even built.
+    std::function<void(const std::string&)> TrainingLog;
 
     // Playback
     void SetRuntimeEnabled(bool enabled, RunnerPathBotStrength strength);
@@ -86,8 +92,22 @@ public:
     static int GetLaneMask(int lane, int activeLaneCount);
 
     // Training: a crash does not end a path-training run, and a frame may be held back
+    /// A training driver's switch for the next run: the policy to train, how, and who hears of the run's end. The
+    /// callback is called inside the run controller's frame and must not restart the run there.
+    void StartTraining(RunnerPathBlockPolicy* policy, const RunnerPathTrainingConfig& config,
+                       std::function<void(const RunnerPathTrainingResult&)> onTrainingRunComplete);
+    /// Drops all training and probe state; playback starts again only by `SetRuntimeEnabled`.
+    void ClearTrainingState();
     bool TryConsumeTrainingCrashEnd();
     bool CanAdvanceTrainingThisFrame() const;
+    bool IsRunFinished() const { return _runFinished; }
+    void CompleteTrainingRun(bool reachedBlockEnd, bool markFailureAsCrash,
+                             RunnerPathUnresolvedTerminalOutcome unresolvedTerminalOutcome);
+    /// A progress bucket below 0 names none.
+    void CompleteTrainingFailure(const std::string& reason, TrainingFailureKind kind, int progressBucket = -1);
+    bool TryGetTrainingFailure(std::string& reason, TrainingFailureKind& kind) const;
+    /// The last move was a Stay and the runner stands where the block may end.
+    bool IsTerminalSuccessReady() const;
 
     // The progress-boundary handler
     bool IsProgressBoundarySteppingEnabled() const override;
@@ -131,16 +151,35 @@ private:
     void ConfigureRuntimePlaybackTimingPhase();
     bool IsTrainingOrProbing() const { return IsTraining || _stateAliasProbeEnabled; }
 
-    // The training and probe sides, each of which answers "off" until they are built
-    void ClearTrainingState();
+    // Training
+    bool LogsTraining() const { return static_cast<bool>(TrainingLog); }
+    /// Builds the line only when it goes somewhere.
+    void WriteTrainingLine(const std::function<std::string()>& line) const;
+    std::string FormatTrainingKinematicsContext() const;
     void StartTrainingExplorer();
     void OnBeforeTrainingPlayerUpdate();
     void EndTrainingRunAtBlockEnd();
-    void EndStateAliasProbeAttempt();
-    void ConfigureStateAliasProbeBlock();
-    bool TryEndTrainingRunOnFailure(bool hasPendingFailure, const std::string& reason, TrainingFailureKind kind);
+    void ConfigureTrainingTriggerBucket();
+    void ConfigureTrainingTimingPhase();
+    void TryApplyTrainingStartLane();
+    bool TryEnsureTrainingMovementReleased();
+    void ForceFixedTrainingSpeed();
+    void CaptureTrainingReleaseTimingIfNeeded();
+    bool ActiveBlockUsesLoopableTimedObstacle() const;
+    bool ShouldCompleteTrainingFailureImmediately(TrainingFailureKind kind) const;
+    bool TryCompleteTrainingFailureBeforePolicyDecision(int progressBucket, bool hasPendingFailure,
+                                                        const std::string& reason, TrainingFailureKind kind);
+    bool TryRejectUnstableTimedSupportState(const RunnerPathState& state, bool transientFreeFall);
+    bool TryRejectRestrictedRampStayFreeFall(const RunnerPathState& state);
+    void UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action, const RunnerPathState& state,
+                                 int activeLaneCount);
+    void EndTrainingTraceEdgeIfPast(int progressBucket);
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);
+
+    // State-alias probes, which answer "off" until they are built
+    void EndStateAliasProbeAttempt();
+    void ConfigureStateAliasProbeBlock();
     bool TryChooseStateAliasProbeAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                         RunnerPathAction& action);
     void CompleteTrainingRunWithoutAction();
@@ -153,6 +192,7 @@ private:
     Engine::RandomSource _random{RandomSeed};
     RunnerPathBlockPolicy* _activePolicy = nullptr;
     RunnerPathTrainingConfig _trainingConfig;
+    std::unique_ptr<RunnerPathRunExplorer> _explorer;
     std::function<void(const RunnerPathTrainingResult&)> _onTrainingRunComplete;
     LevelBlockBehaviour* _activeLevelBlockBehaviour = nullptr;
     float _blockStartTime = 0;
