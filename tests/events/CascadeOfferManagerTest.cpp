@@ -63,13 +63,13 @@ protected:
 
     static std::string Entry(DateTime start, DateTime end, const std::string& deals = FiveDeals, int cycleStart = 2,
                              int days = 7, const std::string& id = "reward-track") {
-        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}, "cSDI": {}, "d": [{}]}})", id,
-                           Millis(start), Millis(end), days, cycleStart, deals);
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}, "cSDI": {}, "d": [{}]}})", id, Millis(start),
+                           Millis(end), days, cycleStart, deals);
     }
     void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"cOs": [)" + entries + "]}}}"); }
     void ScheduleOne(const std::string& deals = FiveDeals, int cycleStart = 2) {
-        Schedule(Entry(Clock::Now() - TimeSpan::FromHours(1), Clock::Now() + TimeSpan::FromDays(20), deals,
-                       cycleStart));
+        Schedule(
+            Entry(Clock::Now() - TimeSpan::FromHours(1), Clock::Now() + TimeSpan::FromDays(20), deals, cycleStart));
     }
     int Claimed() { return Need(Manager->CascadeOfferConfig()).LastClaimedIndex; }
     std::vector<std::string> Reasons() {
@@ -88,7 +88,8 @@ protected:
     }
 
     DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
-    GlobalCascadeOfferConfig& Global = Engine::Assets::Require<GlobalCascadeOfferConfig>("Data/GlobalCascadeOfferConfig");
+    GlobalCascadeOfferConfig& Global =
+        Engine::Assets::Require<GlobalCascadeOfferConfig>("Data/GlobalCascadeOfferConfig");
     WiredPlayer Player{Persistence(), Timing()};
     CharacterManager Characters;
     TutorialManager Tutorials;
@@ -170,8 +171,8 @@ TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestO
         UserPrefs::Preferences().Clear();
         Clock::SetZone(zone.Offset);
         // The window opened a day ago and the player first saw the offer now, so it ends for them in three days.
-        const std::string entry = Entry(Clock::Now() - TimeSpan::FromDays(1), Clock::Now() + TimeSpan::FromDays(9),
-                                        FiveDeals, 2, 3);
+        const std::string entry =
+            Entry(Clock::Now() - TimeSpan::FromDays(1), Clock::Now() + TimeSpan::FromDays(9), FiveDeals, 2, 3);
         Launch();
         Schedule(entry);
         const DateTime personalEnd = Clock::Now() + TimeSpan::FromDays(3);

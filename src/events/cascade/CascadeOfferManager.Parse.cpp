@@ -21,7 +21,8 @@ int DateHash(DateTime date) {
 
 } // namespace
 
-std::shared_ptr<CascadeOfferConfig> CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry) {
+std::shared_ptr<CascadeOfferConfig>
+CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry) {
     const std::string id = entry.Id.value_or("");
     if (id.empty()) {
         Report("no-id");
@@ -54,8 +55,9 @@ std::shared_ptr<CascadeOfferConfig> CascadeOfferManager::ParseCascadeOfferConfig
         return nullptr;
     }
     offer->CycleStartIndex = entry.CycleStartDealIndex;
-    offer->Hash = Engine::Math::WrappingAdd(Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime)),
-                              Engine::StableHash(Json::Serialize(entry)));
+    offer->Hash =
+        Engine::Math::WrappingAdd(Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime)),
+                                  Engine::StableHash(Json::Serialize(entry)));
     return offer;
 }
 
@@ -71,7 +73,8 @@ CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCas
         deal->Type = entry.DynamitesRequired > 0 ? CascadeOfferRewardType::Dynamite
                      : entry.VideosRequired > 0  ? CascadeOfferRewardType::Video
                                                  : CascadeOfferRewardType::Free;
-        auto rewards = ParseCascadeOfferRewards(entry.Rewards.value_or(std::vector<Config::LiveOpsCascadeOfferReward>{}));
+        auto rewards =
+            ParseCascadeOfferRewards(entry.Rewards.value_or(std::vector<Config::LiveOpsCascadeOfferReward>{}));
         if (!rewards) return std::nullopt;
         deal->Rewards = std::move(*rewards);
         deal->Locked = position > 1;

@@ -4,8 +4,8 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
-#include "engine/canvas/sprites/Sprite.h"
 #include "data/events/CascadeOfferData.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -180,8 +180,7 @@ bool CascadeOfferManager::CanShowEntryButton() {
 
 std::string CascadeOfferManager::CanShowPopUp() {
     if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
-    if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() <
-        GlobalCascadeOfferConfig->NumberOfRunsToShowPopUp)
+    if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < GlobalCascadeOfferConfig->NumberOfRunsToShowPopUp)
         return "Not Enough Runs Completed";
     return CanShowEntryButton() ? "" : "Entry Button not shown!";
 }
@@ -209,7 +208,8 @@ bool CascadeOfferManager::IsNextDealFree() const {
 void CascadeOfferManager::IncrementClaimedIndex() {
     const auto offer = CascadeOfferConfig();
     if (!offer) return;
-    offer->LastClaimedIndex = GetNextDealIndex(offer->LastClaimedIndex, std::ssize(offer->Deals), offer->CycleStartIndex);
+    offer->LastClaimedIndex =
+        GetNextDealIndex(offer->LastClaimedIndex, std::ssize(offer->Deals), offer->CycleStartIndex);
     Preferences->Set(LastClaimedIndexKey, offer->LastClaimedIndex);
     Preferences->Save();
 }

@@ -223,8 +223,8 @@ void CascadeOfferState::HandleBuyWithDynamiteAction(const std::shared_ptr<Cascad
     if (deal->DynamitesRequired < 1) return;
     const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::DynamiteCurrencyId);
     if (balance >= deal->DynamitesRequired) {
-        CurrencyManager->TakeCurrency(BrskCurrencyManager::DynamiteCurrencyId, deal->DynamitesRequired,
-                                      TrackingEventId, BrskCurrencyManager::DynamiteCurrencyId);
+        CurrencyManager->TakeCurrency(BrskCurrencyManager::DynamiteCurrencyId, deal->DynamitesRequired, TrackingEventId,
+                                      BrskCurrencyManager::DynamiteCurrencyId);
         return HandleFreeAction(deal);
     }
     const auto pack = PurchaseHelper->SelectAppropriateDynamitePurchasePack(deal->DynamitesRequired - balance);
@@ -326,8 +326,8 @@ void CascadeOfferState::GiveDealRewards(const CascadeOfferDeal& deal, bool paidW
 void CascadeOfferState::PresentClaim(const std::shared_ptr<CascadeOfferDeal>& deal) {
     if (Has(*deal, RewardType::LuckyCards)) return OpenLuckyCards();
     if (Has(*deal, RewardType::DiamondVault) || Has(*deal, RewardType::FreeVault)) return TryToOpenVault();
-    const auto character = std::ranges::find_if(
-        deal->Rewards, [](const auto& reward) { return reward->Type == RewardType::Character; });
+    const auto character =
+        std::ranges::find_if(deal->Rewards, [](const auto& reward) { return reward->Type == RewardType::Character; });
     if (character == deal->Rewards.end()) return PlayAfterRewardClaimAnimation();
     auto dialog = std::make_shared<CharacterRewardData>((*character)->Sprite);
     dialog->OnCloseDelegate = [this] {
@@ -370,7 +370,8 @@ void CascadeOfferState::OpenLuckyCards() {
 
 void CascadeOfferState::ResetInactivityTime() {
     _nextMaxInactivityTime =
-        Engine::Time::Now() + static_cast<float>(CascadeOfferManager->GlobalCascadeOfferConfig->MaxScreenInactivitySeconds);
+        Engine::Time::Now() +
+        static_cast<float>(CascadeOfferManager->GlobalCascadeOfferConfig->MaxScreenInactivitySeconds);
 }
 
 void CascadeOfferState::AdjustTutorialHandVisibility() {

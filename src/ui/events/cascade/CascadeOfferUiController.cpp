@@ -354,7 +354,7 @@ void CascadeOfferUiController::SetTimer(Color expiredTextColor, Color expiredTex
 void CascadeOfferUiController::SetRoadIcons(Engine::Sprite* straight, Engine::Sprite* corner, Engine::Sprite* end) {
     // What each of the road's pieces is, from its start to its end; the cards cover the hidden ones.
     enum Piece { End, Straight, Corner, Hidden };
-    static constexpr Piece road[RoadIconCount] = {End,    Straight, Corner, Hidden, Hidden,   Straight, Corner, Straight,
+    static constexpr Piece road[RoadIconCount] = {End,    Straight, Corner, Hidden, Hidden, Straight, Corner, Straight,
                                                   Corner, Straight, Hidden, Hidden, Corner, Straight, End};
     for (int i = 0; i < RoadIconCount && i < std::ssize(RoadIcons); ++i) {
         Engine::Image& image = *RoadIcons[i];
