@@ -184,7 +184,7 @@ print clock
 print cascade-offer.end
 SCRIPT
     now=$(sed -n 's/^clock=//p' times.txt)
-    end=$(date -u -d "${now/T/ } +3 days" +%Y-%m-%dT%H:%M:%S)
+    end=$(date -u -d "${now/T/ } UTC 3 days" +%Y-%m-%dT%H:%M:%S)
     grep -qx "cascade-offer.end=$end" times.txt
     "$BRISKLANE_BIN/playtest" --data "$save" --set configuration=short.jsonc --set "zone=${zone#*:}" - <<SCRIPT
 clock +5h
