@@ -94,6 +94,7 @@ void CascadeOfferManager::ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& o
         offer.HeaderBackgroundCreative = load(data.HeaderBackgroundSprite);
         offer.HeaderBorderPatternCreative = load(data.HeaderBorderPatternSprite);
         offer.HeaderTitleBackgroundCreative = load(data.HeaderTitleBackgroundSprite);
+        offer.RoadStartCreative = load(data.RoadStartSprite);
         offer.RoadStraightCreative = load(data.RoadStraightSprite);
         offer.RoadCornerCreative = load(data.RoadCornerSprite);
         offer.RoadEndCreative = load(data.RoadEndSprite);
