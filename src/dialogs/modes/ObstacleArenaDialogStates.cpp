@@ -11,6 +11,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
@@ -120,9 +121,10 @@ void ObstacleArenaNoTicketsDialogState::OnEnter(BaseDialogState* previousState, 
 }
 
 bool ObstacleArenaNoTicketsDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    if (!_openedFromSaveMe) return true;
-    return other != DialogStateManager->NoInternetConnectionDialogState.Get() &&
-           other != DialogStateManager->NoVideoFillDialogState.Get();
+    const bool isAlert = other == DialogStateManager->NoInternetConnectionDialogState.Get() ||
+                         other == DialogStateManager->NoVideoFillDialogState.Get();
+    if (_offeringTicketVideo) return !isAlert && other != DialogStateManager->RewardWatchVideoDialogState.Get();
+    return !_openedFromSaveMe || !isAlert;
 }
 
 void ObstacleArenaNoTicketsDialogState::OnAction(DialogAction action, const Payload& data) {
@@ -149,8 +151,12 @@ void ObstacleArenaNoTicketsDialogState::OnAction(DialogAction action, const Payl
 void ObstacleArenaNoTicketsDialogState::WatchVideo() {
     VideoOffer("popup-click", TicketVideo);
     if (!_openedFromSaveMe) {
-        ChangeState(nullptr);
+        // The game state offers the video, which takes this dialog's place; a closing that played first would
+        // still block it. Where the state starts the tournament instead, the dialog closes.
+        _offeringTicketVideo = true;
         GameStateManager->FireAction(GameAction::WatchVideo, Payload(RunnerMode::ObstacleArena));
+        _offeringTicketVideo = false;
+        if (DialogStateManager->CurrentState() == this) ChangeState(nullptr);
         return;
     }
     if (!AppPlugin::IsNetworkAvailable()) {

@@ -77,6 +77,8 @@ private:
     BaseDialogState* _returnState = nullptr;
     bool _openedFromSaveMe = false;
     std::shared_ptr<Enterprise::PurchasePack> _ticketPurchasePack;
+    /// While the game state offers the ticket video, which replaces this dialog.
+    bool _offeringTicketVideo = false;
 };
 
 /// Asks whether to leave the tournament; it opens only over the tournament's stage map.
