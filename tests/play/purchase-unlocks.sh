@@ -1,10 +1,10 @@
 # The shop's outfits and bundles, and a yard bought early, each bought, cancelled, refused and pending.
 source "$(dirname "$0")/support/shop.bash"
 
-each outfit "$(offer 2 "140 480")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
-each vip-outfits "$(offer 1 $list/SecondaryOffers/Vip/Buy)" \
+each outfit "$(offer 2 "140 777")" "expect owned.king_orrin == yes" "expect owned.king_orrin == no"
+each vip-outfits "$(offer 2 $list/SecondaryOffers/Vip/Buy)" \
     $'expect owned.aqua_bodo == yes\nexpect owns.characters == 8' "expect owns.characters == 1"
-each all-yards "$(offer 1 $list/SecondaryOffers/AllYards/Buy)" "expect owns.yards == 11" "expect owns.yards == 3"
+each all-yards "$(offer 2 $list/SecondaryOffers/AllYards/Buy)" "expect owns.yards == 11" "expect owns.yards == 3"
 each mega-bundle "$(offer 1 $list/MegaSale/Buy)" \
     $'expect owns.yards == 11\nexpect owns.characters == 22\nexpect currency.diamond == 550\nexpect ads == no' \
     $'expect owns.characters == 1\nexpect currency.diamond == 500\nexpect ads == yes'

@@ -12,10 +12,6 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
 tap Close
-# The arena introduces itself on the way home, once.
-until state != TokenEventState
-seconds 2
-if state == ObstacleArenaIntroState then tap Close
 until state == HomeState
 # On the way home the cascade offer's road greets the player, once a day.
 seconds 2

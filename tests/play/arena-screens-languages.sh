@@ -1,0 +1,3 @@
+# The arena's screens in Arabic, which reads from right to left, and in Japanese.
+source "$(dirname "$0")/support/arena-screens.bash"
+arena_screens_at "540x960 --language ar" "1200x1500 --language ar" "540x960 --language ja" "1080x2400 --language ja"
