@@ -83,6 +83,8 @@ prefixes=(Orrin1 Lumi1 Bodo1 Pip1 Ferro1 Orrin2 Nell1 Bodo2 Pip2)
         echo "until dialog == none within 20"
         # Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
         echo "if state == SevenDaysSignInState then tap Close"
+        # So does the arena's introduction, once, a quarter of an hour after the installation.
+        echo "if state == ObstacleArenaIntroState then tap Close"
         echo "until state == HomeState"
         echo "seconds 2"
         echo "tap Left"

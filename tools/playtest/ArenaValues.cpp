@@ -1,5 +1,7 @@
-// What the arena's yard shows of its lobby.
+// What the arena's yard shows of its lobby, the rides it gives, and the report of its pools.
 #include "app/Main.h"
+#include "engine/core/Log.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
 #include "modes/arena/ObstacleArenaYardBotSceneController.h"
@@ -34,6 +36,35 @@ const Value LobbyDistinctOutfits("arena.lobby-outfits", [](std::string_view) -> 
     if (!lobby) return std::nullopt;
     const auto& ids = lobby->BotCharacterIds();
     return std::to_string(std::set<std::string>(ids.begin(), ids.end()).size());
+});
+
+/// "owned-ride.neon_board": whether the ride is the player's.
+const Value OwnedRide("owned-ride.", [](std::string_view id) -> Reading {
+    const TransportMetaCollectionManager& rides = *Main::Instance()->TransportMetaCollectionManager;
+    if (!rides.CheckTransportExists(std::string(id))) throw Engine::ArgumentError("There is no ride {}", id);
+    return rides.IsTransportUnlocked(std::string(id)) ? "yes" : "no";
+});
+
+/// The ride that the player has put on.
+const Value SelectedRide("ride", [](std::string_view) -> Reading {
+    const auto& selected = Main::Instance()->TransportMetaCollectionManager->SelectedTransport;
+    return selected ? Reading(selected->Customization.Id) : std::nullopt;
+});
+
+/// The last report of the arena's pools that reached the log, as one line.
+std::string& PoolReport() {
+    static std::string report;
+    return report;
+}
+
+const Command KeepPoolReport("keep-arena-pool-report", "", [](Session&, Arguments&) {
+    Engine::Log::AddListener([](const Engine::LogEntry& entry) {
+        if (entry.Message.starts_with("OA_POOL_TELEMETRY_BATCH_BEGIN")) PoolReport() = entry.Message;
+    });
+});
+
+const Value PoolReportValue("arena.pool-report", [](std::string_view) -> Reading {
+    return PoolReport().empty() ? Reading(std::nullopt) : Reading(PoolReport());
 });
 
 } // namespace

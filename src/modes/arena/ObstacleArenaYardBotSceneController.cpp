@@ -172,6 +172,12 @@ void ObstacleArenaYardBotSceneController::Hide() {
         if (bot) _models->DestroyCharacter(bot);
     _botInstances.clear();
     _botCharacterIds.clear();
+    // Back where it comes from, out of sight, rather than hovering over the next lobby.
+    if (Timeline::TimelineDirector* chopper = Chopper()) {
+        chopper->Player().Stop();
+        chopper->Player().SetTime(0);
+        chopper->Player().Evaluate();
+    }
 }
 
 void ObstacleArenaYardBotSceneController::StartRope(Animation::AnimationStateMachineOld* machine, int trigger,
@@ -215,11 +221,12 @@ Engine::Task<> ObstacleArenaYardBotSceneController::BotOutro() {
     _outro = {};
 }
 
+Timeline::TimelineDirector* ObstacleArenaYardBotSceneController::Chopper() const {
+    return _yard ? dynamic_cast<Timeline::TimelineDirector*>(_yard->ChopperTimelineDirector.Get()) : nullptr;
+}
+
 void ObstacleArenaYardBotSceneController::PlayPlayerAnimation() {
-    if (_yard && _yard->ChopperTimelineDirector) {
-        if (auto* chopper = dynamic_cast<Timeline::TimelineDirector*>(_yard->ChopperTimelineDirector.Get()))
-            chopper->Player().PlayFromStart();
-    }
+    if (Timeline::TimelineDirector* chopper = Chopper()) chopper->Player().PlayFromStart();
     const Ref<CharacterInstance> player = _characters ? _characters->SelectedCharacter : nullptr;
     if (PlayerRopeRoot) {
         PlayerRopeRoot->Owner().SetActive(true);

@@ -12,6 +12,10 @@ namespace Korvalen::Animation {
 class AnimationStateMachineOld;
 }
 
+namespace Korvalen::Timeline {
+class TimelineDirector;
+}
+
 namespace Korvalen::Brisklane {
 
 class Character3DManager;
@@ -68,6 +72,7 @@ private:
     void PlaceBot(CharacterInstance& bot, const Engine::Transform& spawnPoint) const;
     void StartRope(Animation::AnimationStateMachineOld* machine, int trigger, int isInLobby) const;
     Engine::Task<> BotOutro();
+    Timeline::TimelineDirector* Chopper() const;
 
     CharacterManager* _characters = nullptr;
     Character3DManager* _models = nullptr;

@@ -1,12 +1,9 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "engine/assets/Describe.h"
-#include "modes/arena/ObstacleArenaWidgets.h"
 #include "runner/GameController.h"
 #include "states/modes/ObstacleArenaController.h"
 
 namespace Korvalen::Brisklane {
-
-// The arena's screens, lobby and run are not built yet.
 
 // Without the arena's bots the player runs an arena stage alone: the controller keeps the settings of the air
 // drop, which the player's own descent and the camera use, and nothing else.

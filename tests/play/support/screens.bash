@@ -151,6 +151,7 @@ seconds 2
 shot 28-shop.png
 drag $x $((height * 83 / 100)) $x $((height * 42 / 100))
 seconds 3
+$(if ((height * 2 < width * 3)); then printf 'drag %s %s %s %s\nseconds 3' $x $((height * 83 / 100)) $x $((height * 62 / 100)); fi)
 shot 29-shop-further.png
 tap LootboxInfoPremium
 until dialog == InfoDialogState

@@ -1,0 +1,54 @@
+# Two tournaments won in a row, each prize put on at once from the reward dialog: the first is a character, which
+# home then shows in the character screen, the second a ride. The first prize is not offered again.
+reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
+# A tournament from the arena's yard to its last reward dialog, the stages run invulnerable.
+tournament='tap ObstacleArena
+seconds 2
+tap PlayGame
+until state == RunnerState within 40
+invulnerable
+autoplay 90 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 30
+tap Close
+until state == RunnerState within 30
+invulnerable
+autoplay 90 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 30
+tap Close
+until state == RunnerState within 30
+invulnerable
+autoplay 90 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 40
+seconds 1.5'
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran - <<SCRIPT
+until state == HomeState within 20
+seconds 2
+$tournament
+expect text.$reward/Cosmetic/Name == "Neon Orrin"
+tap Confirm
+# The last reward still comes in a dialog of its own, and then the character screen opens at the prize.
+seconds 2
+if dialog == ObstacleArenaRewardDialogState then tap Close
+until state == CharacterSelectionState within 20
+expect owned.neon_orrin == yes
+expect events.obstacle-arena.tournament-finish == 1
+SCRIPT
+
+"$BRISKLANE_BIN/playtest" --data save - <<SCRIPT
+until state == HomeState within 20
+seconds 2
+$tournament
+expect text.$reward/Cosmetic/Name == "Neon Glider"
+shot transport-prize.png
+tap Confirm
+seconds 2
+if dialog == ObstacleArenaRewardDialogState then tap Close
+# The rides' collection has no screen yet, so the ride, now the player's and put on, waits at home.
+until state != ObstacleArenaTournamentProgressionState within 20
+seconds 2
+if state == SevenDaysSignInState then tap Close
+until state == HomeState within 10
+expect owned-ride.neon_board == yes
+expect ride == neon_board
+SCRIPT
