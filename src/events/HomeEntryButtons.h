@@ -13,10 +13,6 @@ class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 
-namespace Korvalen::Enterprise {
-class ManualNewsManager;
-} // namespace Korvalen::Enterprise
-
 namespace Korvalen::Brisklane {
 
 class AtlasImage;
@@ -138,11 +134,6 @@ public:
     void SetCountdownTimer(TimeSpan timeLeft);
     void SetShineVisibility(bool visible);
     void SetIconAnimatorState(bool animated);
-};
-
-class ManualNewsButtonController : public Engine::Component {
-public:
-    void Initialize(Enterprise::ManualNewsManager& news);
 };
 
 /// The player's name and tickets, over the arena's yard.
