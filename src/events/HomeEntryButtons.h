@@ -19,6 +19,7 @@ class AtlasImage;
 class CachedSprite;
 class GameActionButtonPlus;
 class HomeButtonPopupController;
+class Localizer;
 struct FloorIsLavaThemeConfig;
 
 /// Base of the home screen's buttons for timed events and modes: a button, and optionally a countdown and a mark. They
@@ -101,7 +102,14 @@ protected:
     void UpdateCountdown() override;
 };
 
-class ExtractionModeEntryButtonController : public HomeEntryButton {};
+/// The extraction event's button: it opens the event's screen, and hides itself when the event's countdown ends.
+class ExtractionModeEntryButtonController : public HomeEntryButton {
+public:
+    void HideButton() { SetVisibility(false); }
+
+protected:
+    void OnCreated() override;
+};
 
 class FloorIsLavaHomeButtonController : public HomeEntryButtonWithPopup {
 public:
@@ -109,8 +117,20 @@ public:
     void SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip);
 };
 
+/// The arena's button: greyed with a lock until the player has run enough, with a hint of how many runs it takes.
 class ObstacleArenaHomeButtonController : public HomeEntryButtonWithPopup {
 public:
+    Ref<Engine::Image> IconImage;
+    Ref<Engine::Image> BackgroundImage;
+    Ref<Localizer> UnlocksAtTextLocalizer;
+    /// The hint's two parts, siblings under one parent.
+    Ref<Engine::SceneObject> UnlocksAtText;
+    Ref<Engine::SceneObject> UnlocksAtIcon;
+    Ref<Engine::SceneObject> ButtonLockedIcon;
+    /// Takes the number of runs.
+    std::string UnlocksAtTextLocKey;
+
+    /// `flip` puts the icon before the text, for a right-to-left language.
     void SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip);
 };
 
@@ -126,19 +146,60 @@ public:
     void SetPosition(Vector3 worldPoint);
 };
 
+/// The race yard's button of the daily contest: green and pulsing while the ready offer is open, greyed with a
+/// countdown until it opens. It starts the offer's kind of contest.
 class DailyContestButtonController : public HomeEntryButton {
 public:
+    Ref<AtlasImage> BackgroundImage;
+    Engine::Sprite* GreenButtonSprite = nullptr;
+    Ref<Engine::SceneObject> Shine;
+    Ref<Engine::SceneObject> CountdownTimer;
+    Ref<Engine::Text> CountdownTimerText;
+    Ref<Engine::Animator> TrophyIconAnimator;
+
     void SetDailyContestMode(RunnerMode mode);
-    void SetContestEnabled(bool enabled);
+    void SetEnabled(bool enabled);
     void SetCountdownTimerVisibility(bool visible);
     void SetCountdownTimer(TimeSpan timeLeft);
+    void SetCountdownTimerText(std::string_view text);
     void SetShineVisibility(bool visible);
-    void SetIconAnimatorState(bool animated);
+    void SetIconAnimatorState(bool pulsating);
+
+protected:
+    void OnCreated() override;
+
+private:
+    int _pulsateHash = 0;
+    Engine::Sprite* _backgroundSprite = nullptr;
+};
+
+/// The arena yard's middle panel: the player's arena name on a button that changes it.
+class ObstacleArenaYardMiddlePanelUiController : public Engine::Component {
+public:
+    Ref<GameActionButtonPlus> ChangeNameButton;
+    Ref<Localizer> ChangeNameButtonLabelLocalizer;
+    Ref<Engine::Text> ChangeNameButtonLabelText;
+    Ref<Engine::SceneObject> ChangeNameEditIcon;
+    /// Shown while there is no name yet.
+    std::string ChangeNameFallbackLocKey;
+    /// Left as the panel's content sets them.
+    Ref<Engine::Text> TicketBalanceText;
+    Ref<Engine::Text> TournamentEntryCostText;
+    Ref<Engine::SceneObject> NoTicketsPromotionPanel;
+
+    void Init();
+    void SetActive(bool active);
+    void SetNickname(const std::string& nickname, bool canEditNickname);
+    void SetTicketData(int balance, int tournamentEntryCost, bool canStartTournament) {}
 };
 
 /// The player's name and tickets, over the arena's yard.
 class ObstacleArenaYardUiController : public Engine::Component {
 public:
+    Ref<ObstacleArenaYardMiddlePanelUiController> MiddlePanel;
+    Ref<Engine::SceneObject> TopTicketCounterPanel;
+    Ref<Engine::Text> TopTicketBalanceText;
+
     void Init();
     void SetMiddlePanelActive(bool active);
     void SetNickname(const std::string& nickname, bool editable);
