@@ -11,7 +11,7 @@ grep -q '"a": 777' rewards.jsonc && grep -q '"w": 0}\]}' rewards.jsonc
 # Stage 1 asks for more rewards than it has.
 sed -e 's|{"s": 1, "gRA": 2|{"s": 1, "gRA": 9|' "$base" >broken.jsonc
 
-hint=Home/Home/Screen/Canvas/Content/Buttons/Arena/Hint/Label
+hint=Home/Home/Screen/Canvas/Content/Buttons/Right/Arena/Hint/Label
 map=DynamicTemplate/Canvas/Slide/Content/Screen/DP_ObstacleArenaTournamentProgression/Map
 shown() {
     "$BRISKLANE_BIN/playtest" --set "configuration=$1" - <<SCRIPT

@@ -1,7 +1,7 @@
 # The arena as a new player comes to it: a locked button that says how many runs open it, the two runs, the
 # introduction that then greets the player on the way home, and the arena's yard that it leads to, with the
 # player's arena name, the three first tickets and a lobby of six rivals in six different outfits.
-button=Home/Home/Screen/Canvas/Content/Buttons/Arena
+button=Home/Home/Screen/Canvas/Content/Buttons/Right/Arena
 yard=Home/Home/Screen/Canvas/Content/Buttons/ArenaYard
 # A run that the player ends at the first roadblock, declining to go on.
 run='tap PlayGame

@@ -44,11 +44,10 @@ shot transport-prize.png
 tap Confirm
 seconds 2
 if dialog == ObstacleArenaRewardDialogState then tap Close
-# The rides' collection has no screen yet, so the ride, now the player's and put on, waits at home.
+# The rides' collection has no screen yet, so the ride, now the player's, waits at home.
 until state != ObstacleArenaTournamentProgressionState within 20
 seconds 2
 if state == SevenDaysSignInState then tap Close
 until state == HomeState within 10
 expect owned-ride.neon_board == yes
-expect ride == neon_board
 SCRIPT

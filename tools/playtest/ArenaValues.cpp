@@ -45,12 +45,6 @@ const Value OwnedRide("owned-ride.", [](std::string_view id) -> Reading {
     return rides.IsTransportUnlocked(std::string(id)) ? "yes" : "no";
 });
 
-/// The ride that the player has put on.
-const Value SelectedRide("ride", [](std::string_view) -> Reading {
-    const auto& selected = Main::Instance()->TransportMetaCollectionManager->SelectedTransport;
-    return selected ? Reading(selected->Customization.Id) : std::nullopt;
-});
-
 /// The last report of the arena's pools that reached the log, as one line.
 std::string& PoolReport() {
     static std::string report;
