@@ -1,63 +1,12 @@
 #include "bots/race/BotPathKinematics.h"
-#include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "runner/GameController.h"
 
 namespace Korvalen::Brisklane {
 
-// Races are not built yet. The multiplayer manager answers "off", so home offers no race, and a run has
-// no bots to load, move or rank.
-
-void MultiplayerManager::Init() {}
-
-bool MultiplayerManager::IsMultiplayerEnabled() const {
-    return false;
-}
-
-int MultiplayerManager::NumberOfRunsLeftToShowMultiplayer() const {
-    return std::numeric_limits<int>::max();
-}
-
-MultiplayerButtonStatus MultiplayerManager::StatusOfMultiplayerButtonOnCurrentYard() const {
-    return {};
-}
-
-bool MultiplayerManager::CanShowSingleplayerButtonOnCurrentYard() const {
-    return false;
-}
-
-Brisklane::MultiplayerTutorialState MultiplayerManager::MultiplayerTutorialState() const {
-    return {};
-}
-
-void MultiplayerManager::SetTutorialState(Brisklane::MultiplayerTutorialState newState) {}
-
-void MultiplayerManager::RefreshTutorialState() {}
-
-void MultiplayerManager::DoTutorialShowAnalytics() {}
-
-void MultiplayerManager::AddEventMultiplayerUnlocked() {}
-
-void MultiplayerManager::LoadRandomBotPlayers() {}
-
-const Player* MultiplayerManager::GetRandomLoadedPlayer(int index) const {
-    return nullptr;
-}
-
-std::string MultiplayerManager::GetRandomName() const {
-    return {};
-}
-
-std::string MultiplayerManager::GetRandomChineseName() const {
-    return {};
-}
-
-void MultiplayerManager::StartRun(int stageIndex) {}
-
-void MultiplayerManager::SaveMove(MoveActions move, int startLane, float speed, float z) {}
-
-void MultiplayerManager::EndRun() {}
+// The race's bots, rankings and weekly tournament are not built yet: a race has no bots to load, move or rank, and
+// there are no rankings or weekly rewards.
 
 void RaceRankingsManager::GetRankings(bool force) {}
 

@@ -8,6 +8,16 @@
 #include <array>
 
 namespace Korvalen::Enterprise::CryptoUtils {
+
+std::string Base64(std::string_view bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    encoded.resize(static_cast<size_t>(written));
+    return encoded;
+}
+
 namespace {
 
 std::string HexDigest(const EVP_MD* algorithm, const void* data, size_t size) {

@@ -6,6 +6,9 @@
 /// Digests as lower-case hexadecimal text.
 namespace Korvalen::Enterprise::CryptoUtils {
 
+/// The standard alphabet, padded with "=", on one line.
+std::string Base64(std::string_view bytes);
+
 std::string Sha1(std::string_view text);
 std::string Sha1(std::span<const uint8_t> bytes);
 std::string ComputeSha256(std::string_view text);
