@@ -56,10 +56,5 @@ void GameController::InitRaceBots() {}
 void GameController::BotStartRunning(Vector3) {}
 void GameController::UpdateBots(float) {}
 void GameController::EndBotRuns() {}
-void GameController::UnloadBotRuns() {}
-void GameController::SaveMultiplayerRankings() {}
-float GameController::GetAverageRanking() const {
-    return 0;
-}
 
 } // namespace Korvalen::Brisklane
