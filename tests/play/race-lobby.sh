@@ -37,3 +37,28 @@ SCRIPT
 lobby 540x960
 lobby 1080x2400
 lobby 1200x1500
+
+# A whole race: the opponents are found, the countdown ends in the run on a track of ten blocks, and the finish line
+# ends it.
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc - <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until dialog == ChooseNicknameDialogState within 3
+tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
+type Zed
+key enter
+tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
+until dialog == none within 3
+tap PlayGame
+until state == RaceConsumableSelectionState within 5
+seconds 6.5
+shot lobby-found.png
+until state == RunnerState within 8
+expect race.length == 800.0
+autoplay 120 until race.finished == yes
+shot finish.png
+until state == HomeState within 15
+SCRIPT

@@ -1,19 +1,44 @@
 #pragma once
 
+#include "app/popups/IMasterPopupState.h"
+#include "dialogs/bases/CommonDialogState.h"
 #include "dialogs/bases/UnbuiltDialogState.h"
+#include "ui/run/race/MultiplayerDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 
-/// Tells that races have opened.
-class MultiplayerUnlockedDialogState : public UnbuiltDialogState {
+class MultiplayerManager;
+
+/// Announces that races have opened, and starts the race tutorial when it is closed. A pop-up of its own.
+class MultiplayerUnlockedDialogState : public CommonDialogState<MultiplayerUnlockedDialogController>,
+                                       public IMasterPopupState {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   MasterPopupResolution& resolution) override;
+    bool CanEnqueueMasterPopup(const std::string&, const std::string&) override { return true; }
+
+private:
+    std::string DialogTemplateName() const override { return "MultiplayerUnlockedDialog"; }
 };
 
-/// Tells what it takes to open races.
-class MultiplayerUnlockInfoDialogState : public UnbuiltDialogState {
+/// Tells how many runs are still needed before races open.
+class MultiplayerUnlockInfoDialogState : public CommonDialogState<MultiplayerUnlockInfoDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+
+private:
+    std::string DialogTemplateName() const override { return "MultiplayerUnlockInfoDialog"; }
 };
 
 /// The week's standings.

@@ -1,0 +1,30 @@
+# Races open after the runs that the configuration asks for: until then the race button tells how many are left; then
+# a pop-up announces them, and closing it puts the tutorial's hand on the way to the race yard and its Race button.
+sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+sed 's|"nORUM": 5|"nORUM": 20|' races.jsonc >later.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --data game --set configuration=later.jsonc - <<'SCRIPT'
+until state == HomeState
+open-tutorial MultiplayerUnlockedTutorial
+open-tutorial MultiplayerRunTutorial
+SCRIPT
+"$BRISKLANE_BIN/playtest" --data game --set configuration=later.jsonc - <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+until dialog == MultiplayerUnlockInfoDialogState within 3
+seconds 1
+shot unlock-info.png
+tap Close
+until dialog == none within 3
+SCRIPT
+"$BRISKLANE_BIN/playtest" --data game --set configuration=races.jsonc - <<'SCRIPT'
+until state == HomeState
+until dialog == MultiplayerUnlockedDialogState within 10
+seconds 1
+shot unlocked.png
+tap Close
+until dialog == none within 3
+tap OpenMultiplayerYard
+seconds 3
+expect yard.current == yard_multiplayer
+SCRIPT
