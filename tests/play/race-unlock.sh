@@ -1,6 +1,8 @@
 # Races open after the runs that the configuration asks for: until then the race button tells how many are left; then
 # a pop-up announces them, and closing it puts the tutorial's hand on the way to the race yard and its Race button. In
 # the first lobby the overdrive is free, and the tutorial's hand shows it.
+# The save folder of an earlier run would already hold a nickname.
+rm -rf game
 sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 sed 's|"nORUM": 5|"nORUM": 20|' races.jsonc >later.jsonc
 "$BRISKLANE_BIN/playtest" --profile veteran --data game --set configuration=later.jsonc - <<'SCRIPT'
