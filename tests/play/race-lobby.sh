@@ -60,5 +60,7 @@ until state == RunnerState within 8
 expect race.length == 800.0
 autoplay 120 until race.finished == yes
 shot finish.png
+until state == RaceGameOverState within 15
+tap Close
 until state == HomeState within 15
 SCRIPT

@@ -47,5 +47,7 @@ shot tutorial-overdrive-taken.png
 expect currency.dynamite == 1000
 until state == RunnerState within 10
 autoplay 120 until race.finished == yes
+until state == RaceGameOverState within 15
+tap Close
 until state == HomeState within 15
 SCRIPT

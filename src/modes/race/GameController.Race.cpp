@@ -2,9 +2,14 @@
 #include "runner/GameController.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "bots/race/MultiplayerBotPathKinematics.h"
+#include "character/animation/BotAnimationController.h"
+#include "character/model/CharacterInstance.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/core/math/Random.h"
+#include "meta/collection/Character3DManager.h"
 #include "modes/race/BotRunSelection.h"
+#include "modes/race/MultiplayerManager.h"
 #include "runner/RunMode.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
@@ -15,8 +20,61 @@ namespace {
 constexpr const char* AverageRunRankListKey = "GameController.AverageRunRankList";
 constexpr const char* WinStreakKey = "GameController.WinStreakKey";
 constexpr const char* LooseStreakKey = "GameController.LooseStreakKey";
+/// What a bot without a recorded run is said to have taken, in milliseconds.
+constexpr double PlaceholderBotTime = 76054;
 
 } // namespace
+
+void GameController::InitRaceBots() {
+    for (const auto& animation : MultiplayerBotAnimationControllers) animation->Init(this, IntroController);
+    for (const auto& bot : MultiplayerBotPathKinematics) bot->Init();
+}
+
+void GameController::BotStartRunning(Vector3 characterStartPosition) {
+    if (!RunMode().HasRaceBots()) {
+        for (const auto& bot : MultiplayerBotPathKinematics) bot->SetEnabled(false);
+        return;
+    }
+    RaceData& race = RunnerStateData->RaceData;
+    race.BotRuns.Clear();
+    const std::vector<Ref<CharacterInstance>> bots = Character3DManager->GetLoadedBotInstances();
+    const bool fromStartPosition = glm::dot(characterStartPosition, characterStartPosition) >= 1e-10f;
+    int previousBotIndex = -1;
+    const int count = static_cast<int>(
+        std::min({bots.size(), MultiplayerBotPathKinematics.size(), MultiplayerBotAnimationControllers.size()}));
+    for (int i = 0; i < count; ++i) {
+        const Ref<CharacterInstance>& character = bots[static_cast<size_t>(i)];
+        const Vector3 start = fromStartPosition ? character->CharacterData->GetTransform().LocalPosition() : Math::Zero;
+        MultiplayerBotPathKinematics[static_cast<size_t>(i)]->SetEnabled(true);
+        MultiplayerBotAnimationControllers[static_cast<size_t>(i)]->StartRun(
+            character, start, RunnerStateData->IntroType, StartWorld->IntroIndex);
+        const BotRun* run = GetBotRun(WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
+        const Player* player = MultiplayerManager->GetRandomLoadedPlayer(i);
+        race.BotRuns.Add(std::make_shared<RaceRunData>(RaceRunData{
+            .PlayerName = player ? player->Name : MultiplayerManager::GetRandomName(),
+            .CountryCode = player ? player->CountryCode : "",
+            .Time = TimeSpan::FromMilliseconds(run ? static_cast<double>(run->Time) : PlaceholderBotTime),
+            .CharacterId = character->GetCustomization().Id,
+        }));
+        MultiplayerBotPathKinematics[static_cast<size_t>(i)]->StartRun(character, start, RunnerStateData->IntroType,
+                                                                       run);
+    }
+}
+
+void GameController::UpdateBots(float deltaTime) {
+    if (!RunMode().HasRaceBots()) return;
+    for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
+        if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
+        if (i < MultiplayerBotAnimationControllers.size())
+            MultiplayerBotAnimationControllers[i]->OnUpdate(CameraFollowPlayer);
+        MultiplayerBotPathKinematics[i]->OnUpdate(deltaTime);
+    }
+}
+
+void GameController::EndBotRuns() {
+    for (const auto& bot : MultiplayerBotPathKinematics) bot->EndRun();
+    for (const auto& animation : MultiplayerBotAnimationControllers) animation->EndRun();
+}
 
 float GameController::GetAverageRanking() const {
     return BotRunSelection::AverageRanking(UserPrefs::GetCollectionOrNull(AverageRunRankListKey));

@@ -249,6 +249,8 @@ JSONNode MultiplayerManager::PrepareBody(const std::string& nickname, int stage,
 }
 
 void MultiplayerManager::SendMoves() {
+    // Without a server the run is dropped: nobody would receive it.
+    if (BackendHelper->ServerBaseUrl().empty()) return;
     const std::string url = PrepareUrl();
     const JSONNode body = PrepareBody(PersistenceManager->UserEntity()->MultiplayerNickname.value_or(""), CurrentStage,
                                       MovesRecording->RecordedMoves, MovesRecording->EndTime);
