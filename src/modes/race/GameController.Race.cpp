@@ -72,8 +72,14 @@ void GameController::UpdateBots(float deltaTime) {
 }
 
 void GameController::EndBotRuns() {
-    for (const auto& bot : MultiplayerBotPathKinematics) bot->EndRun();
-    for (const auto& animation : MultiplayerBotAnimationControllers) animation->EndRun();
+    // Only a race started its bots.
+    if (!RunMode().HasRaceBots()) return;
+    for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
+        if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
+        MultiplayerBotPathKinematics[i]->EndRun();
+        if (i < MultiplayerBotAnimationControllers.size() && MultiplayerBotAnimationControllers[i]->CharacterData)
+            MultiplayerBotAnimationControllers[i]->EndRun();
+    }
 }
 
 float GameController::GetAverageRanking() const {
