@@ -332,7 +332,7 @@ void DiggingEventManager::TryClearPreferences() {
 // Whether it runs.
 
 bool DiggingEventManager::Enabled() {
-    if (!TutorialManager->AreInitialTutorialsDone() || !_config) return false;
+    if (!_config || !TutorialManager->AreInitialTutorialsDone()) return false;
     if (!_config->WindowEnabled() || !_config->Enabled() || IsFinished()) return false;
     if (SendStartEvent()) {
         DiggingEventBqEvents::AddBqEventStart(_config->Id, std::ssize(_config->LevelRewards));
