@@ -1,6 +1,7 @@
 #include "app/BrskGameStateManager.h"
 
 #include "app/Main.h"
+#include "app/states/BaseDynamicState.h"
 #include "app/states/BaseGameState.h"
 #include "app/states/StateControllerBehaviour.h"
 #include "backend/timing/AppSession.h"
@@ -107,6 +108,12 @@ Ref<Engine::Camera> BrskGameStateManager::CanvasCamera() const {
 
 bool BrskGameStateManager::FireAction(GameAction action, Payload data) {
     DialogStateThatTriggeredAction = NameOfPreviousScreen(nullptr);
+    // Until the end of the frame that finished a change, `StateChanging` stays set, though the new state is current.
+    if (Flags().IsActionBlocked && !Flags().IsUpdateBlocked && !Flags().StateChangingInternal && !ActionProcessing) {
+        if (auto* overlay = dynamic_cast<OverlayState*>(_currentState);
+            overlay && overlay->HoldUntilArrived(action, data))
+            return true;
+    }
     return GameStateManager::FireAction(action, std::move(data));
 }
 

@@ -19,8 +19,10 @@ $drag_down
 tap DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn/Left/Buy
 until dialog == RewardDialogState
 expect currency.token == 20
-tap Close
+# The screen's top bar, with its Close, stays above the dialog.
+tap RewardDialogState/Dimmer
 until dialog == none
+expect state == TokenEventState
 tap Close
 until state == HomeState
 

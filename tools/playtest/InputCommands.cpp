@@ -86,6 +86,15 @@ void RunTap(Session& session, Arguments& arguments) {
     session.Tap(WaitUntilAtRest(session, name));
 }
 
+/// A hasty finger: the button is pressed where it is in the first frame that it can be touched, also while it still
+/// slides in.
+void RunTapEarly(Session& session, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    if (!session.RunUntil([&] { return FindButton(name).has_value(); }, TapPatienceSeconds))
+        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    session.Tap(FindButton(name).value());
+}
+
 /// Two taps on one spot, a tenth of a second apart, as a hasty player makes them.
 void RunDoubleTap(Session& session, Arguments& arguments) {
     constexpr int FramesBetween = 6;
@@ -133,6 +142,7 @@ void RunType(Session& session, Arguments& arguments) {
 
 const Command Commands[] = {
     {"tap", "ACTION | PATH | X Y", &RunTap},
+    {"tap-early", "ACTION | PATH", &RunTapEarly},
     {"double-tap", "ACTION | PATH", &RunDoubleTap},
     {"buttons", "", &RunButtons},
     {"swipe", "left|right|up|down", &RunSwipe},

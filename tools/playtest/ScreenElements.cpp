@@ -6,6 +6,8 @@
 #include "engine/input/Screen.h"
 #include "playtest/Extensions.h"
 
+#include <algorithm>
+
 namespace Korvalen::Playtest {
 namespace {
 
@@ -72,11 +74,18 @@ std::vector<Button> ListButtons() {
     return buttons;
 }
 
+/// Whether the element carries a button, also one that is switched off.
+bool IsButton(const RectTransform& element) {
+    return std::ranges::any_of(element.Owner().Components(), [](const auto& component) {
+        return dynamic_cast<const ITappable*>(component.get()) ||
+               dynamic_cast<const IPointerClickHandler*>(component.get());
+    });
+}
+
 std::optional<Vector2> Locate(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
-        // A button that was not listed is not ready yet.
-        const bool isButton = FindRunning<ITappable>(*element) || FindRunning<IPointerClickHandler>(*element);
-        if (isButton || !IsAt(*element, path)) continue;
+        // A button that was not listed is not ready yet, or switched off.
+        if (IsButton(*element) || !IsAt(*element, path)) continue;
         return element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera()).Center();
     }
     return std::nullopt;

@@ -18,6 +18,8 @@ OverlayState::OverlayState(BrskGameStateManager& gameStateManager, BrskDialogSta
 
 void OverlayState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseGameState::OnEnter(previousState, data);
+    _arrived = false;
+    _heldAction.reset();
     ShowScreen(_screenType);
 
     DynamicStateControllerUiBehaviour& overlay = OverlayOf(*this);
@@ -29,6 +31,7 @@ void OverlayState::OnEnter(BaseGameState* previousState, const Payload& data) {
 }
 
 void OverlayState::OnExit(BaseGameState* nextState, const Payload& data) {
+    _heldAction.reset();
     BaseGameState::OnExit(nextState, data);
     if (RegisteredUiController)
         OverlayOf(*this).EnterAnimationFinished.Remove(this, &OverlayState::OnEnterAfterAnimation);
@@ -42,6 +45,23 @@ void OverlayState::DeactivateScene() {
 void OverlayState::OnEnterAfterAnimation() {
     GameStateManager->DeactivateWaitingStates();
     StateManagerBase::Flags().IsActionBlocked = false;
+    _arrived = true;
+    // Not at once: the screen's own arrival steps, which come after this, would run on a state being left.
+    if (_heldAction) RegisteredUiController->StartRoutine(FireHeldActionNextFrame());
+}
+
+bool OverlayState::HoldUntilArrived(GameAction action, const Payload& data) {
+    if (_arrived || (action != GameAction::Close && action != GameAction::BackButton)) return false;
+    _heldAction.emplace(action, data);
+    return true;
+}
+
+Engine::Task<> OverlayState::FireHeldActionNextFrame() {
+    co_await Engine::NextFrame();
+    // Left in the meantime, the action is forgotten with the state.
+    if (!_heldAction || CurrentState() != this) co_return;
+    const auto [action, data] = *std::exchange(_heldAction, std::nullopt);
+    GameStateManager->FireAction(action, data);
 }
 
 void OverlayState::OnExitAfterAnimation() {

@@ -16,6 +16,10 @@ public:
     void OnAction(GameAction action, const Payload& data) override { RejectAction(action); }
     void OnUpdate() override { RegisteredUiController->OnUpdate(); }
 
+    /// Actions are refused while the screen slides in, but a Close or Back that comes then is what the player meant:
+    /// it is kept and fired in the frame after the screen has arrived. False for any other action, and once arrived.
+    bool HoldUntilArrived(GameAction action, const Payload& data);
+
 protected:
     OverlayState(BrskGameStateManager& gameStateManager, BrskDialogStateManager& dialogStateManager,
                  const std::type_info& screenType);
@@ -30,6 +34,10 @@ protected:
 
 private:
     const std::type_info& _screenType;
+    bool _arrived = false;
+    std::optional<std::pair<GameAction, Payload>> _heldAction;
+
+    Engine::Task<> FireHeldActionNextFrame();
 };
 
 /// A state whose screen `T` is made from "TemplatedScenes/DP_<TemplateName>" and slides in over the previous one.

@@ -55,7 +55,8 @@ void DynamicTemplateEnterHolderUiController::OnDynamicStateExit() {
 }
 
 void DynamicTemplateEnterHolderUiController::OnEnterAnimationStarted() {
-    CloseButton->SetInteractable(false);
+    // A Close tapped while the screen slides in is kept by its state until the screen has arrived.
+    CloseButton->SetInteractable(true);
 }
 
 void DynamicTemplateEnterHolderUiController::OnEnterAnimationFinished() {
