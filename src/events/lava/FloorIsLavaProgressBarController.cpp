@@ -103,8 +103,8 @@ void FloorIsLavaProgressBarController::SetProgressBarValue(int tokens) {
         SetProgressBarRange(passed->RequiredTokens, _nextMilestone->RequiredTokens);
         SetReward(*_nextMilestone);
     }
-    ProgressBar->SetValue(static_cast<float>(static_cast<double>(tokens - _rangeMinValue) * 100.0 /
-                                             static_cast<double>(_range)));
+    ProgressBar->SetValue(
+        static_cast<float>(static_cast<double>(tokens - _rangeMinValue) * 100.0 / static_cast<double>(_range)));
 }
 
 } // namespace Korvalen::Brisklane

@@ -86,7 +86,8 @@ void FloorIsLavaProgressionState::OnEnter(BaseGameState* previousState, const Pa
 
     screen.ScrollerScrollToMilestoneImmediatelyCompleted.Remove(this,
                                                                 &FloorIsLavaProgressionState::CheckVisibleVideoOffers);
-    screen.ScrollerScrollToMilestoneImmediatelyCompleted.Add(this, &FloorIsLavaProgressionState::CheckVisibleVideoOffers);
+    screen.ScrollerScrollToMilestoneImmediatelyCompleted.Add(this,
+                                                             &FloorIsLavaProgressionState::CheckVisibleVideoOffers);
     screen.MilestoneBecomeVisible.Remove(this, &FloorIsLavaProgressionState::OnMilestoneBecomeVisible);
     screen.MilestoneBecomeVisible.Add(this, &FloorIsLavaProgressionState::OnMilestoneBecomeVisible);
 

@@ -33,9 +33,9 @@ DESCRIBE(FloorIsLavaPassUnlockedDialogController, DialogController) {
 }
 
 const std::vector<CurrencyType>& FloorIsLavaEventFinishedDialogController::CurrencyDisplayPriorities() {
-    static const std::vector<CurrencyType> priorities{CurrencyType::Diamond, CurrencyType::GoldBar,
+    static const std::vector<CurrencyType> priorities{CurrencyType::Diamond,  CurrencyType::GoldBar,
                                                       CurrencyType::Dynamite, CurrencyType::Plane,
-                                                      CurrencyType::Magnet,  CurrencyType::Helmet};
+                                                      CurrencyType::Magnet,   CurrencyType::Helmet};
     return priorities;
 }
 

@@ -171,9 +171,9 @@ public:
     Ref<Engine::Image> BackgroundImage;
     Ref<FloorIsLavaPassScrollerController> Scroller;
 
-    void Init(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool shouldShowX2Image,
-              bool canBuyForHardCurrency, int hardCurrencyPrice, bool canShowAds,
-              std::shared_ptr<FloorIsLavaMilestone> endMilestone, const FloorIsLavaThemeConfig* theme);
+    void Init(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool shouldShowX2Image, bool canBuyForHardCurrency,
+              int hardCurrencyPrice, bool canShowAds, std::shared_ptr<FloorIsLavaMilestone> endMilestone,
+              const FloorIsLavaThemeConfig* theme);
     void TryUpdateOverviewCell(const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency,
                                int price);
     virtual void ApplyTheme(const FloorIsLavaThemeConfig* theme);

@@ -44,7 +44,8 @@ State StateOf(const std::shared_ptr<FloorIsLavaReward>& reward) {
     return reward ? reward->RewardState : State::Locked;
 }
 
-Payload ClaimData(const FloorIsLavaProgressionMilestoneCellData& data, const std::shared_ptr<FloorIsLavaReward>& reward) {
+Payload ClaimData(const FloorIsLavaProgressionMilestoneCellData& data,
+                  const std::shared_ptr<FloorIsLavaReward>& reward) {
     return std::make_shared<FloorIsLavaMilestoneAndReward>(data.Milestone, reward);
 }
 
@@ -153,7 +154,8 @@ void FloorIsLavaProgressionMilestoneCellController::SetButtonPanels() {
     if (_secondRewardState == State::Claimed) SecondRewardClaimButton->RegisterClick(GameAction::Claimed);
 
     // A bubble left in a recycled cell belongs to another milestone.
-    for (const auto& bubble : GetComponentsInChildren<FloorIsLavaProgressionTokenAmountController>(Engine::Search::IncludeInactive))
+    for (const auto& bubble :
+         GetComponentsInChildren<FloorIsLavaProgressionTokenAmountController>(Engine::Search::IncludeInactive))
         Engine::Destroy(&bubble->Owner());
     _midThresholdPassed = false;
 }
@@ -359,7 +361,8 @@ void FloorIsLavaProgressionScrollerController::ScrollToCell(int dataIndex) {
     JumpToDataIndex(dataIndex, ScrollerOffset, 0, _scrollDuration, [this] { ScrollToMilestoneCompleted.Raise(); });
 }
 
-std::vector<std::shared_ptr<FloorIsLavaMilestone>> FloorIsLavaProgressionScrollerController::GetVisibleMilestones() const {
+std::vector<std::shared_ptr<FloorIsLavaMilestone>>
+FloorIsLavaProgressionScrollerController::GetVisibleMilestones() const {
     std::vector<std::shared_ptr<FloorIsLavaMilestone>> visible;
     if (StartDataIndex() < 0) return visible;
     for (int i = EndDataIndex(); i >= StartDataIndex(); --i)

@@ -152,7 +152,8 @@ public:
     Ref<RecyclingCellView> GetCellView(RecyclingList& list, int dataIndex, int cellIndex) override;
 
     void UpdateMilestoneCellProgress(int64_t tokens);
-    Ref<FloorIsLavaProgressionMilestoneCellController> GetMilestoneCellController(const FloorIsLavaMilestone* milestone);
+    Ref<FloorIsLavaProgressionMilestoneCellController>
+    GetMilestoneCellController(const FloorIsLavaMilestone* milestone);
     /// Throws ArgumentError for an empty list.
     int GetMilestoneCellIndex(int milestoneIndex) const;
     void SetScrollPositionToMilestone(int milestoneIndex);

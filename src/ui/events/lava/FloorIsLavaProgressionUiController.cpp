@@ -177,8 +177,7 @@ float FloorIsLavaProgressionTokenAmountController::VerticalOffset(const Cell* ce
     const auto nextCellOffset = [&] {
         useNextCell = true;
         const int64_t p = nextCell->GetProgressValue();
-        const float filled =
-            Cell::Fraction(p, nextCell->GetBottomProgressValue(), nextCell->GetMiddleProgressValue());
+        const float filled = Cell::Fraction(p, nextCell->GetBottomProgressValue(), nextCell->GetMiddleProgressValue());
         return -nextCell->GetVerticalHeightOffsetToProgressBar() -
                (1 - std::clamp(filled, 0.f, 1.f)) * nextCell->GetBottomProgressHeight();
     };
@@ -396,9 +395,10 @@ void FloorIsLavaProgressionUiController::ScrollAndShowTokenAmountBubbleDelayed(
     _scrollAndShow = StartRoutine(ScrollAndShowBubble(std::move(first), std::move(lastUnlocked), theme));
 }
 
-Engine::Task<> FloorIsLavaProgressionUiController::ScrollAndShowBubble(std::shared_ptr<FloorIsLavaMilestone> first,
-                                                                       std::shared_ptr<FloorIsLavaMilestone> lastUnlocked,
-                                                                       const FloorIsLavaThemeConfig* theme) {
+Engine::Task<>
+FloorIsLavaProgressionUiController::ScrollAndShowBubble(std::shared_ptr<FloorIsLavaMilestone> first,
+                                                        std::shared_ptr<FloorIsLavaMilestone> lastUnlocked,
+                                                        const FloorIsLavaThemeConfig* theme) {
     const auto& target = lastUnlocked ? lastUnlocked : first;
     if (target && Scroller->NumberOfCells() > 0) Scroller->ScrollToMilestone(target->MilestoneIndex);
     co_await Engine::NextFrame();
@@ -406,9 +406,9 @@ Engine::Task<> FloorIsLavaProgressionUiController::ScrollAndShowBubble(std::shar
     ShowTokenAmountBubble(first, lastUnlocked, theme, false);
 }
 
-void FloorIsLavaProgressionUiController::ShowTokenAmountBubble(const std::shared_ptr<FloorIsLavaMilestone>& first,
-                                                               const std::shared_ptr<FloorIsLavaMilestone>& lastUnlocked,
-                                                               const FloorIsLavaThemeConfig* theme, bool hasDelay) {
+void FloorIsLavaProgressionUiController::ShowTokenAmountBubble(
+    const std::shared_ptr<FloorIsLavaMilestone>& first, const std::shared_ptr<FloorIsLavaMilestone>& lastUnlocked,
+    const FloorIsLavaThemeConfig* theme, bool hasDelay) {
     Ref<Cell> cell, nextCell;
     bool delayed = false;
     if (lastUnlocked) {
