@@ -14,6 +14,13 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+# Floor is lava opens by itself once for everyone who has run enough, or they open it; they close it.
+seconds 2
+if state == HomeState then tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+tap Close
+until state == HomeState
 SCRIPT
 
 # The welcome opens about four seconds after home is back; swipes follow each other across that moment.

@@ -13,6 +13,13 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+# Floor is lava opens by itself once for everyone who has run enough, or they open it; they close it.
+seconds 2
+if state == HomeState then tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+tap Close
+until state == HomeState
 grant bar-gold 5000
 SCRIPT
 
