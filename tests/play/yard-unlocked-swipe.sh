@@ -14,8 +14,11 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
-# Floor is lava opens by itself once for everyone who has run enough, or they open it; they close it.
-seconds 2
+# Back home, one pop-up greets them: floor is lava, which opens by itself once for everyone who has run enough, or
+# the day's missions, after which pop-ups rest for a while and they open floor is lava themselves. They close it.
+seconds 3
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 10
 if state == HomeState then tap OpenLavaProgression
 until state == FloorIsLavaProgressionState within 10
 seconds 2
