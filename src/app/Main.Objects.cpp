@@ -130,7 +130,6 @@
 #include "player/record/LegacyUserDataManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
 #include "player/record/PersistenceManagerMigrationManager.h"
-#include "promo/BrskGameWallHelper.h"
 #include "promo/VideoGalleryManager.h"
 #include "promo/ads/AdLabelManager.h"
 #include "promo/ads/AdManager.h"
@@ -166,6 +165,7 @@
 #include "services/gamecenter/BrskGameCenterManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
+#include "services/gamewall/BrskGameWallHelper.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/input/MainTouchController.h"
 
@@ -227,8 +227,8 @@ void Main::CreateAds() {
     Create(InterstitialAdManager, *Plugins::AdPlugin(), *Plugins::DialogsPlugin(), *AdManager);
     Create(AutoNewsManager);
     Create(ManualNewsManager);
-    Create(CrossPromoManager);
-    Create(BrskGameWallHelper);
+    Create(CrossPromoManager, *Plugins::CrossPromoPlugin(), *BackendConfigurationManager, *DownloadManager);
+    Create(BrskGameWallHelper, *Preferences, *BackendConfigurationManager, *CrossPromoManager);
 }
 
 void Main::CreateDeviceServices() {

@@ -1,5 +1,7 @@
 #include "desktop/Launch.h"
 
+#include "backend/net/DownloadManager.h"
+
 #include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
 #include "devmenu/DebugHelper.h"
@@ -85,6 +87,7 @@ void ApplyDeviceSettings() {
     Application::SetSystemLanguage(Language.Value());
     Http::SetOnline(Network.IsOn());
     Brisklane::WebImageHelper::SetLocalSource(&ServeFromContent);
+    Enterprise::DownloadManager::SetLocalSource(&ServeFromContent);
     Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
 }
 

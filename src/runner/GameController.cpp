@@ -286,6 +286,19 @@ void GameController::UpdateRoadBend(float deltaTime) {
     EnvironmentShaderController->LerpToNextBendIfPossible(entry->ChangeCurve[point], deltaTime);
 }
 
+float GameController::GetTrackLength(RunnerMode mode) const {
+    if (RunMode::Of(mode).BlocksInTrack() <= 0) return -1;
+    const LaneMesh& lane = *ActiveLevelBlockBehaviour->GetCurrentLaneMesh();
+    return GetNumberOfLevelBlocksInTrack(mode) * (lane.LaneMeshData.EndPosition.z - lane.LaneMeshData.StartPosition.z);
+}
+
+float GameController::GetNumberOfLevelBlocksInTrack(RunnerMode mode) const {
+    const int blocks = RunMode::Of(mode).BlocksInTrack();
+    if (blocks <= 0)
+        throw Engine::InvalidOperationError("A run of kind {} has no track of set length", static_cast<int>(mode));
+    return static_cast<float>(blocks);
+}
+
 void GameController::CalculateScore(Vector3 previous, Vector3 current) {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     run.ExtraMultiplier = CharacterBoostController->MultiplierUiOn ? 2 : 1;

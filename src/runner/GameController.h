@@ -256,7 +256,10 @@ public:
     // Race bots and rankings
     void SaveMultiplayerRankings();
     float GetAverageRanking() const;
+    /// The length of a fixed track from its start to its finish line, or -1 for a run that has none.
     float GetTrackLength(RunnerMode mode) const;
+    /// Throws for a kind of run whose track has no set length.
+    float GetNumberOfLevelBlocksInTrack(RunnerMode mode) const;
 
     /// Plays the intro from its first frame, and the rest once the character's animation starts it.
     void StartIntro();

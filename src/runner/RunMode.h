@@ -105,6 +105,8 @@ public:
     virtual bool HasRaceBots() const { return false; }
     /// Keeps to the stage that it starts on, with no turns.
     virtual bool IsOnFixedTrack() const { return false; }
+    /// The blocks before the finish line, which give the track's length; 0 for a run whose length is not measured.
+    virtual int BlocksInTrack() const { return 0; }
     /// Opens with the van and has checkpoint stages.
     virtual bool HasVanAndCheckpoints() const { return false; }
     /// Every stage owes its checkpoint before the next stage begins.

@@ -3,10 +3,15 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
+#include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Enterprise {
 
-DESCRIBE_ENUM(GameWallOfferType, NATIVE_AD, AD, CP, MINI_GAME, APP, REWARD, VIDEO_GALLERY, HUB, NONE);
+std::string GameWallCrossPromoOffer::IconUrl() const {
+    if (IconUrlVal) return *IconUrlVal;
+    const std::string server = AppPlugin::ServerBaseUrl();
+    return server.empty() ? "" : server + "/gw/" + Json::OrEmpty(AppId) + "_icon.png";
+}
 
 JSON_KEYS(GameWallCrossPromoOffer) {
     keys.Add("id", &GameWallCrossPromoOffer::OfferId);

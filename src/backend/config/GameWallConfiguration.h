@@ -1,17 +1,15 @@
 #pragma once
 
 #include "backend/config/HubBackendConfiguration.h"
+#include "backend/config/PromoOffer.h"
 #include "foundation/json/JsonRecord.h"
 
 #include <memory>
 
 namespace Korvalen::Enterprise {
 
-/// The names are also the words of a layout unit's priority plan.
-enum class GameWallOfferType { NATIVE_AD, AD, CP, MINI_GAME, APP, REWARD, VIDEO_GALLERY, HUB, NONE };
-
 /// Another app advertised on the game wall.
-struct GameWallCrossPromoOffer {
+struct GameWallCrossPromoOffer : GameWallOfferExternalApp {
     int OfferId = 0;
     Json::Text AppId;
     Json::Text AdvertisedAppIdPrefix;
@@ -25,23 +23,39 @@ struct GameWallCrossPromoOffer {
     std::shared_ptr<SKAdNetworkData> SkAdNetworkData;
     Json::Text BadgeType; ///< "notification" puts a badge on the tile.
     JSON_RECORD(GameWallCrossPromoOffer);
+
+    GameWallOfferType OfferType() const override { return GameWallOfferType::CP; }
+    std::string Id() const override { return Json::OrEmpty(AppId); }
+    std::string Name() const override { return Json::OrEmpty(NameVal); }
+    /// Without an address of its own, the one the server keeps for the app; empty when there is no server.
+    std::string IconUrl() const override;
 };
 
 /// An installed app that the game wall can open.
-struct GameWallAppOffer {
+struct GameWallAppOffer : GameWallOfferExternalApp {
     Json::Text OfferId;
     Json::Text IconUrlVal;
     Json::Text LocalizedAppName;
     bool AutoConnectFlag = false;
     JSON_RECORD(GameWallAppOffer);
+
+    GameWallOfferType OfferType() const override { return GameWallOfferType::APP; }
+    std::string Id() const override { return Json::OrEmpty(OfferId); }
+    std::string Name() const override { return Json::OrEmpty(LocalizedAppName); }
+    std::string IconUrl() const override { return Json::OrEmpty(IconUrlVal); }
 };
 
 /// An icon ad, as the cross-promotion plugin delivers it.
-struct GameWallAd {
+struct GameWallAd : GameWallOffer {
     Json::Text OfferId;
     Json::Text IconUrlVal;
     Json::Text LocalizedAppName;
     JSON_RECORD(GameWallAd);
+
+    GameWallOfferType OfferType() const override { return GameWallOfferType::AD; }
+    std::string Id() const override { return Json::OrEmpty(OfferId); }
+    std::string Name() const override { return Json::OrEmpty(LocalizedAppName); }
+    std::string IconUrl() const override { return Json::OrEmpty(IconUrlVal); }
 };
 
 struct GameWallLayoutItem {

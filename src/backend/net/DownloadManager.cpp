@@ -19,7 +19,25 @@ bool HasContent(const std::string& path) {
     return !failure && size > 0;
 }
 
+DownloadManager::LocalSource& Local() {
+    static DownloadManager::LocalSource source;
+    return source;
+}
+
+/// The bytes at an address: from the local source when it has them, or else from the network.
+Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation) {
+    if (Local())
+        if (std::optional<Engine::Bytes> local = Local()(url)) co_return std::move(*local);
+    Engine::HttpResponse response = co_await Engine::Http::Send({.Url = url}, cancellation);
+    if (!response.Succeeded()) throw Engine::IoError(response.Error);
+    co_return std::move(response.Body);
+}
+
 } // namespace
+
+void DownloadManager::SetLocalSource(LocalSource source) {
+    Local() = std::move(source);
+}
 
 DESCRIBE(ConfiguredAsset) {
     FIELD(CdnUrl);
@@ -81,11 +99,10 @@ Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload
 
     const std::string path = GetFilePath(url);
     if (forceDownload || !IsUsable(path)) {
-        Engine::HttpResponse response = co_await Engine::Http::Send({.Url = url}, cancellation);
+        Engine::Bytes data = co_await Fetch(url, cancellation);
         cancellation.ThrowIfCancelled();
-        if (!response.Succeeded()) throw Engine::IoError(response.Error);
-        if (response.Body.empty()) throw Engine::IoError("Downloaded data is null");
-        co_await Engine::RunOnWorker([path, data = std::move(response.Body)] { Files::WriteBytes(path, data); });
+        if (data.empty()) throw Engine::IoError("Downloaded data is null");
+        co_await Engine::RunOnWorker([path, data = std::move(data)] { Files::WriteBytes(path, data); });
     }
     RefreshExpiry(path);
 }

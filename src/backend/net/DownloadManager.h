@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     static constexpr const char* DownloadManagerPrefsKey = "DownloadManager::StoredDownloads";
 
     explicit DownloadManager(IPreferences& preferences, const DownloadManagerConfiguration* configuration = nullptr);
+
+    /// Answers for addresses that a desktop serves from its own files; none for any other address, which is fetched.
+    using LocalSource = std::function<std::optional<Engine::Bytes>(std::string_view url)>;
+    static void SetLocalSource(LocalSource source);
 
     bool IsFileCachedOnDisk(const std::string& url) const override;
     std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;

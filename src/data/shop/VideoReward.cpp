@@ -12,7 +12,7 @@ DESCRIBE(VideoReward) {
     FIELD(CurrencyType);
     FIELD(TokenAmount);
     FIELD(Sprite);
-    type.Shorthand({"CurrencyType", "Value", "Probability", "Rank"});
+    type.Shorthand({"CurrencyType", "Value", "Probability", "TokenAmount", "Rank"});
 }
 
 DESCRIBE(VideoRewardConfig) {

@@ -3,6 +3,7 @@
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
@@ -103,7 +104,30 @@ void ShowRewarded() {
                       .OnClosed = &SendRewardedResult});
 }
 
+/// Our own apps, as an ad network would offer them for the game wall's tiles.
+std::string IconAds() {
+    const auto* ads = Engine::Assets::Load<Engine::TextAsset>("Desktop/GameWallIconAds");
+    return ads ? ads->Text : "[]";
+}
+
+void ShowIconAd(const std::string& adId) {
+    NativeCard::Show({.Template = "AdCard",
+                      .Title = "DEVICE_AD_TITLE",
+                      .Body = "DEVICE_AD_BODY",
+                      .Detail = adId,
+                      .Accept = "DEVICE_CLOSE",
+                      .OnClosed = [adId](bool) { NativeMessages::Send("OnGameWallIconAdClosed", adId); }});
+}
+
 } // namespace
+
+void AnswerIconAds(NativeMethodTable& crossPromotion) {
+    crossPromotion.Answer("loadGameWallIconAds", [] {
+        const bool fills = AreAdsEnabled() && Engine::Http::IsOnline();
+        NativeMessages::Send("OnGameWallIconAdsLoaded", fills ? IconAds() : "[]");
+    });
+    crossPromotion.Answer("showGameWallIconAd", [](Arguments call) { ShowIconAd(TextAt(call, 0)); });
+}
 
 void DesktopActivity::AnswerAds() {
     const auto network = std::make_shared<AdNetwork>();

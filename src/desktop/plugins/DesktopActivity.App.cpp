@@ -2,6 +2,7 @@
 
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
+#include "desktop/plugins/NativeMessages.h"
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
@@ -29,6 +30,9 @@ const Setting Server("server", "", "The backend's address; without one the game 
 const Setting Configuration("configuration", "", "A configuration document to use in place of the bundled one",
                             &Setting::ExistingFile);
 const Setting InAppEvent("in-app-event", "", "The id of a store promotion through which the game was opened");
+const Setting InstalledApps("installed-apps", "",
+                            "The maker's other apps on this device, as app ids separated by commas (such as "
+                            "com.korvalen.tumbletown)");
 
 /// The game reads these through "getBuildSetting".
 const Setting BuildSettings[] = {
@@ -101,6 +105,31 @@ std::string TakeInAppEventData() {
     return data.ToString();
 }
 
+/// As a phone reports them: a list of objects with an "id".
+std::string InstalledAppsJson() {
+    JSONArray apps;
+    const std::string setting = InstalledApps.Value();
+    std::string_view ids = setting;
+    while (!ids.empty()) {
+        const size_t comma = ids.find(',');
+        std::string_view id = ids.substr(0, comma);
+        while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+        while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+        if (!id.empty()) {
+            JSONClass app;
+            app["id"] = std::string(id);
+            apps.Add(app);
+        }
+        ids = comma == std::string_view::npos ? std::string_view() : ids.substr(comma + 1);
+    }
+    return apps.ToString();
+}
+
+/// The desktop cannot start another app; it says which one a phone would open.
+void OpenApp(const std::string& appId) {
+    NativeCard::Show({.Title = "DEVICE_NOTICE", .Body = "DEVICE_OPEN_APP", .Detail = appId, .Accept = "DEVICE_OK"});
+}
+
 void ShowPage(const std::string& what) {
     if (!Engine::Http::IsWebUrl(what)) return NativeCard::ShowNotice("DEVICE_NO_PAGE");
     Application::OpenUrl(what);
@@ -154,7 +183,7 @@ void DesktopActivity::AnswerApp() {
 
     Answer("openUrl", [](Arguments call) { Application::OpenUrl(TextAt(call, 0)); });
     Answer("launchInlineInstall", [](Arguments call) { Application::OpenUrl(TextAt(call, 1)); });
-    AnswerWith("openApp", false);
+    Answer("openApp", [](Arguments call) { OpenApp(TextAt(call, 0)); });
     Answer("showNativeHtml", [](Arguments call) { ShowPage(TextAt(call, 0)); });
     Answer("showSettingsActivity", [] { NativeCard::ShowNotice("DEVICE_SETTINGS"); });
     Answer("openAppInfoDialog", [] { NativeCard::ShowNotice("DEVICE_SETTINGS"); });
@@ -164,6 +193,7 @@ void DesktopActivity::AnswerApp() {
     AddService("getFileManager").Answer("shareFile", [] { NativeCard::ShowNotice("DEVICE_NO_SHARING"); });
 
     Acknowledge({"afterFirstRoomSceneLoad", "onUserStateRestore", "onAdjustmentChange", "onGameTransition"});
+    if (!InstalledApps.Value().empty()) NativeMessages::Send("_OnInstalledAppsChanged", InstalledAppsJson());
 }
 
 } // namespace Korvalen::Desktop

@@ -61,9 +61,7 @@ void DesktopActivity::AnswerPromotions() {
     hub.Answer("isHubEnabled", [] { return !Hub.Value().empty(); });
     hub.Answer("requestHubConfig", &SendHubConfig);
     hub.Answer("openPromotedAppStore", [](Arguments call) { Engine::Application::OpenUrl(TextAt(call, 0)); });
-    hub.Answer("loadGameWallIconAds", [] { NativeMessages::Send("OnGameWallIconAdsLoaded", "[]"); });
-    hub.Answer("showGameWallIconAd",
-               [](Arguments call) { NativeMessages::Send("OnGameWallIconAdClosed", TextAt(call, 0)); });
+    AnswerIconAds(hub);
     hub.Acknowledge({"requestEmbeddedPromotion", "showEmbeddedPromotion"});
     if (!Hub.Value().empty()) SendHubConfig();
 

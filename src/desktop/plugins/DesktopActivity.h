@@ -40,4 +40,7 @@ inline constexpr const char* StoreAccountName = "desktop-store";
 /// Whether the player has bought a product that removes ads.
 bool AreAdsRemoved();
 
+/// The game wall's icon ads, on the cross-promotion plugin's table.
+void AnswerIconAds(NativeMethodTable& crossPromotion);
+
 } // namespace Korvalen::Desktop

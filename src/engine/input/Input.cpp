@@ -72,6 +72,7 @@ struct InputState {
     Vector2 HoverPosition;
     Vector2 MousePosition;
     bool IsTextEntryOn = false;
+    bool IsMultiTouchEnabled = true;
 
     Finger* FindDown(int64_t pointer) {
         const auto finger = std::ranges::find_if(
@@ -139,6 +140,14 @@ const FrameStep InputStep(Phase::Input, [] { State().Advance(); });
 
 } // namespace
 
+bool Input::MultiTouchEnabled() {
+    return State().IsMultiTouchEnabled;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().IsMultiTouchEnabled = enabled;
+}
+
 std::span<const Touch> Input::Touches() {
     return State().Touches;
 }
@@ -192,6 +201,8 @@ const std::string& Input::TypedText() {
 
 void InputFeed::FingerDown(int64_t pointer, Vector2 position) {
     if (Finger* unreleased = State().FindDown(pointer)) unreleased->Ending = TouchPhase::Canceled;
+    const auto isDown = [](const Finger& finger) { return !finger.Ending; };
+    if (!State().IsMultiTouchEnabled && std::ranges::any_of(State().Fingers, isDown)) return;
     State().Fingers.push_back({.Pointer = pointer, .StartPosition = position, .LatestPosition = position});
     State().HoverPosition = position;
 }

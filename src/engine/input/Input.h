@@ -34,6 +34,9 @@ struct Input {
     /// One sample for each finger that is down or has just lifted. The mouse's left button is a finger.
     static std::span<const Touch> Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
+    /// While it is off, a finger that comes down while another is down goes unnoticed.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
 
     /// For code that wants a single pointer: finger 0 is the mouse's button 0. No other button is ever down.
     static Vector2 MousePosition();

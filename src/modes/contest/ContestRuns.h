@@ -43,6 +43,7 @@ public:
     void OnFinishLine(GameController& game) const override;
     bool IsWonAtFinishLine(const RunnerStateData& run) const override;
     bool DrainsBreath() const override { return true; }
+    int BlocksInTrack() const override { return 15; }
     bool KeepsCameraOnCrash() const override { return true; }
     bool OffersSaveMe() const override { return false; }
     RunHud Hud() const override { return {.Health = true}; }

@@ -13,6 +13,7 @@ public:
     void Play(BaseHomeState& home, bool restart) const override;
     bool IsRaceLike() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
+    int BlocksInTrack() const override { return 10; }
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
     void GiveUp(GamePausedDialogState& pause) const override;

@@ -8,6 +8,7 @@
 #include "runner/world/blocks/LevelBlockWithLane.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -113,29 +114,41 @@ std::optional<float> AbstractCharacterPathKinematics::TryGetRunnerPathDeterminis
 // The jump arc
 
 void AbstractCharacterPathKinematics::StartDeterministicJumpArc(std::string_view reason) {
+    const bool hasCanonicalPose = std::exchange(_hasRunnerPathCanonicalBouncyPadLaunchPose, false);
+    const float canonicalBaseWorldY = std::exchange(_runnerPathCanonicalBouncyPadLaunchBaseWorldY, 0.0f);
+    const float canonicalLaunchZ = std::exchange(_runnerPathCanonicalBouncyPadLaunchZ, 0.0f);
     const int pendingBucket = std::exchange(_pendingJumpArcLaunchProgressBucket, -1);
     if (!_isDeterministic || IsInRunnerPathUnsupportedVerticalMode()) return ClearDeterministicJumpArc(reason);
 
     const bool relaunch = _jumpArc.Active;
-    const float launchZ = CurrentLanePosition.z;
-    const float baseWorldY = WorldSpacePosition.y - JumpVector.y;
+    const float launchZ = hasCanonicalPose ? canonicalLaunchZ : CurrentLanePosition.z;
+    const float baseWorldY = hasCanonicalPose ? canonicalBaseWorldY : WorldSpacePosition.y - JumpVector.y;
     _jumpArc.LaunchZ = launchZ;
     _jumpArc.BaseWorldY = baseWorldY;
     _jumpArc.LaunchProgressBucket = GetRunnerPathDeterministicJumpArcLaunchProgressBucket(launchZ, pendingBucket);
     _jumpArc.ForwardSign = GetRunnerPathDeterministicForwardSign();
     _jumpArc.HorizontalSpeed = GetRunnerPathDeterministicHorizontalSpeed();
-    _jumpArc.LaunchPosition = relaunch ? std::max(0.0f, JumpPosition) : std::max(0.0f, JumpPosition - baseWorldY);
+    _jumpArc.LaunchPosition = hasCanonicalPose ? 0
+                              : relaunch       ? std::max(0.0f, JumpPosition)
+                                               : std::max(0.0f, JumpPosition - baseWorldY);
     _jumpArc.Regime = _runnerPathJumpRegime;
     _jumpArc.LaunchSpeed = JumpSpeed;
     _jumpArc.Gravity = Gravity;
     _jumpArc.Active = true;
-    OnDeterministicKinematicEvent("jumpArcStart");
+    OnDeterministicKinematicEvent(
+        ShouldLogRunnerPathBouncyPadDiagnostics()
+            ? fmt::format("jumpArcStart reason='{}' {}", reason, FormatRunnerPathDeterministicJumpArcDiagnostics())
+            : std::string("jumpArcStart"));
 }
 
 void AbstractCharacterPathKinematics::ClearDeterministicJumpArc(std::string_view reason) {
     if (!_jumpArc.Active) return;
+    const std::string text =
+        _isDeterministic && ShouldLogRunnerPathBouncyPadDiagnostics()
+            ? fmt::format("jumpArcClear reason='{}' {}", reason, FormatRunnerPathDeterministicJumpArcDiagnostics())
+            : std::string("jumpArcClear");
     _jumpArc = {};
-    if (_isDeterministic) OnDeterministicKinematicEvent("jumpArcClear");
+    if (_isDeterministic) OnDeterministicKinematicEvent(text);
 }
 
 bool AbstractCharacterPathKinematics::TryUpdateDeterministicJumpArcPosition() {
@@ -163,7 +176,7 @@ void AbstractCharacterPathKinematics::ApplyRunnerPathFreeFallGravity(float delta
     ApplyRegularFreeFallGravity(deltaTime);
 }
 
-void AbstractCharacterPathKinematics::StartDeterministicFallArc(std::string_view) {
+void AbstractCharacterPathKinematics::StartDeterministicFallArc(std::string_view reason) {
     _fallArc.StartZ = CurrentLanePosition.z;
     _fallArc.ForwardSign = GetRunnerPathDeterministicForwardSign();
     _fallArc.StartWorldY = WorldSpacePosition.y;
@@ -171,7 +184,10 @@ void AbstractCharacterPathKinematics::StartDeterministicFallArc(std::string_view
     _fallArc.Gravity = GravityConstant;
     _fallArc.HorizontalSpeed = GetRunnerPathDeterministicHorizontalSpeed();
     _fallArc.Active = true;
-    OnDeterministicKinematicEvent("fallArcStart");
+    OnDeterministicKinematicEvent(
+        ShouldLogRunnerPathBouncyPadDiagnostics()
+            ? fmt::format("fallArcStart reason='{}' {}", reason, FormatRunnerPathDeterministicFallArcDiagnostics())
+            : std::string("fallArcStart"));
 }
 
 void AbstractCharacterPathKinematics::UpdateDeterministicFallArcPosition() {
@@ -180,10 +196,14 @@ void AbstractCharacterPathKinematics::UpdateDeterministicFallArcPosition() {
     WorldSpacePosition.y = _fallArc.StartWorldY + t * (_fallArc.StartGravityAcceleration + _fallArc.Gravity * t / 2);
 }
 
-void AbstractCharacterPathKinematics::ClearRunnerPathDeterministicFallArc(std::string_view) {
+void AbstractCharacterPathKinematics::ClearRunnerPathDeterministicFallArc(std::string_view reason) {
     if (!_fallArc.Active) return;
+    const std::string text =
+        _isDeterministic && ShouldLogRunnerPathBouncyPadDiagnostics()
+            ? fmt::format("fallArcClear reason='{}' {}", reason, FormatRunnerPathDeterministicFallArcDiagnostics())
+            : std::string("fallArcClear");
     _fallArc = {};
-    if (_isDeterministic) OnDeterministicKinematicEvent("fallArcClear");
+    if (_isDeterministic) OnDeterministicKinematicEvent(text);
 }
 
 // Predictions
@@ -278,11 +298,29 @@ bool AbstractCharacterPathKinematics::TryGetRunnerPathLandingPrediction(float pa
     prediction.GroundCollidableObject = ground;
     prediction.GroundIsUnstableTimedSupport = unstable;
 
+    const bool traced = ShouldLogRunnerPathBouncyPadDiagnostics();
     if (_isDeterministic && hasGround && !isHole && groundY - worldY > NearGroundDistance &&
-        verticalSpeed <= TimeTolerance)
-        OnDeterministicKinematicEvent("jumpLandRejected reason='supportAboveArc'");
-    else if (closeEnough && unstable)
-        OnDeterministicKinematicEvent("jumpLandRejected reason='unstableTimedSupport'");
+        verticalSpeed <= TimeTolerance) {
+        OnDeterministicKinematicEvent(
+            traced ? fmt::format("jumpLandRejected reason='supportAboveArc' pathDistance={:.6f} worldZ={:.3f} "
+                                 "predictedWorldY={:.6f} predictedVerticalSpeed={:.6f} groundY={:.6f} "
+                                 "landingHeightDelta={:.6f} nearGroundDistance={:.6f} {} {}",
+                                 pathDistance, worldZ, worldY, verticalSpeed, groundY, worldY - groundY,
+                                 NearGroundDistance, FormatRunnerPathLandingGroundProbeDiagnostics(),
+                                 FormatRunnerPathDeterministicVerticalDiagnostics())
+                   : std::string("jumpLandRejected reason='supportAboveArc'"));
+    } else if (closeEnough && unstable) {
+        OnDeterministicKinematicEvent(
+            traced ? fmt::format("jumpLandRejected reason='unstableTimedSupport' pathDistance={:.6f} worldZ={:.3f} "
+                                 "predictedWorldY={:.6f} predictedVerticalSpeed={:.6f} groundY={:.6f} "
+                                 "supportObject='{}' supportType='{}' sourceObject='{}' sourceType='{}' {} {}",
+                                 pathDistance, worldZ, worldY, verticalSpeed, groundY,
+                                 FormatRunnerPathCollidableName(support), supportType,
+                                 FormatRunnerPathCollidableName(ground), FormatRunnerPathCollidableType(ground),
+                                 FormatRunnerPathLandingGroundProbeDiagnostics(),
+                                 FormatRunnerPathDeterministicVerticalDiagnostics())
+                   : std::string("jumpLandRejected reason='unstableTimedSupport'"));
+    }
     return true;
 }
 
@@ -509,7 +547,8 @@ AbstractCharacterPathKinematics::CreateRunnerPathVerticalArcUnsupportedOutcome(
 }
 
 bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicVerticalArcOutcome(
-    const LevelBlockBehaviour*, RunnerPathDeterministicVerticalArcOutcome& outcome, bool) {
+    const LevelBlockBehaviour* levelBlockBehaviour, RunnerPathDeterministicVerticalArcOutcome& outcome,
+    bool includeDiagnostics) {
     RunnerPathDeterministicVerticalArcType arcType;
     std::string reason;
     if (!TryGetRunnerPathDeterministicVerticalArcType(arcType, reason)) {
@@ -523,7 +562,10 @@ bool AbstractCharacterPathKinematics::TryGetRunnerPathDeterministicVerticalArcOu
     }
 
     RunnerPathDeterministicVerticalArcOutcome pad, contact;
-    const bool hasPad = TryGetRunnerPathDeterministicBouncyPadArcEvent(*limit, pad);
+    bool padBlocksArc = false;
+    const bool hasPad = TryGetRunnerPathDeterministicBouncyPadArcEvent(
+        levelBlockBehaviour ? levelBlockBehaviour : RunnerPathCurrentLevelBlockBehaviour(), pad, padBlocksArc,
+        includeDiagnostics);
     const bool hasContact = TryGetRunnerPathDeterministicVerticalArcContactOutcome(*limit, arcType, contact);
     if (hasPad && hasContact) {
         outcome = pad.PathDistance > contact.PathDistance + DistanceTolerance ? contact : pad;

@@ -1,5 +1,6 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 #include "runner/GameTime.h"
+#include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ bool AbstractCharacterPathKinematics::RunDeterministicBlockZMovementLattice(
             AdvanceDeterministicKinematicTimers(sliceDeltaTime);
         if (slice.Reason == RunnerPathBlockZMovementSliceReason::BouncyPadTrigger &&
             !HasPendingRunnerPathBouncyPadBounce() && _predictedBouncyPadTriggerCandidate)
-            SetPendingRunnerPathBouncyPadBounce(*_predictedBouncyPadTriggerCandidate);
+            SetPendingRunnerPathBouncyPadBounce(_predictedBouncyPadTriggerCandidate.Get());
         OnRunnerPathDeterministicMovementSliceFinished(sliceDeltaTime, slice);
         _predictedBouncyPadTriggerCandidate = nullptr;
 
@@ -134,7 +135,7 @@ bool AbstractCharacterPathKinematics::RunDeterministicBlockZMovementLattice(
 }
 
 bool AbstractCharacterPathKinematics::TryGetDeterministicKinematicEventPathDistance(
-    const LevelBlockBehaviour*, float& pathDistance, RunnerPathBlockZMovementSliceReason& reason) {
+    const LevelBlockBehaviour* levelBlockBehaviour, float& pathDistance, RunnerPathBlockZMovementSliceReason& reason) {
     using Reason = RunnerPathBlockZMovementSliceReason;
     pathDistance = 0;
     reason = Reason::Fallback;
@@ -149,7 +150,9 @@ bool AbstractCharacterPathKinematics::TryGetDeterministicKinematicEventPathDista
     } else {
         BouncyPad* pad = nullptr;
         float padDistance = 0;
-        if (TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(pad, padDistance) && pad) {
+        if (TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(
+                levelBlockBehaviour ? levelBlockBehaviour : RunnerPathCurrentLevelBlockBehaviour(), pad, padDistance) &&
+            pad) {
             _predictedBouncyPadTriggerCandidate = pad;
             nearest.Offer(padDistance, Reason::BouncyPadTrigger);
         } else {
@@ -223,9 +226,7 @@ void AbstractCharacterPathKinematics::ResetDeterministicKinematicTimers() {
 void AbstractCharacterPathKinematics::ResetDeterministicBlockZMovementLattice() {
     _deterministicBlockZMovementState.Reset();
     ResetDeterministicKinematicTimers();
-    ClearRunnerPathBouncyPadLaunchMemory(nullptr);
-    ClearPendingRunnerPathBouncyPadBounce(nullptr);
-    _predictedBouncyPadTriggerCandidate = nullptr;
+    ClearRunnerPathBouncyPadBounce(nullptr);
     ClearArcs("deterministicReset");
 }
 

@@ -120,17 +120,13 @@ bool AbstractCharacterPathKinematics::CanAcceptMoveAction(MoveActions moveAction
     if (!CanQueueMoveAction()) return false;
     const bool isAirSwipe = AnimateJump && IsSideways(moveAction);
     if (_isDeterministic) {
-        if (isAirSwipe && IsSideways(PreviousAcceptedAirSwipeMoveAction)) return false;
+        if (IsRunnerPathAirSwipeBlocked(moveAction)) return false;
         if (moveAction == MoveActions::Jump && !CanStartRunnerPathDeterministicJumpFromCurrentGround()) return false;
         if (IsRunnerPathBouncyPadSideStepBlocked(moveAction)) return false;
     }
     const bool isSlam = AnimateJump && moveAction == MoveActions::Down;
     return canQueue || isSlam || (isAirSwipe && moveAction != PreviousAcceptedAirSwipeMoveAction) ||
            !IsInMoveAnimation();
-}
-
-void AbstractCharacterPathKinematics::RegisterAcceptedAirSwipeMove(MoveActions moveAction) {
-    if (AnimateJump && IsSideways(moveAction)) PreviousAcceptedAirSwipeMoveAction = moveAction;
 }
 
 void AbstractCharacterPathKinematics::Move(float deltaTime) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bots/policy/RunnerPathProgressBoundaryStepper.h"
+#include "bots/policy/RunnerPathState.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/kinematics/MoveActions.h"
 #include "runner/kinematics/RunnerPathArc.h"
+#include "runner/placeables/CollideType.h"
 
 #include <functional>
 #include <optional>
@@ -21,6 +23,7 @@ class CharacterInstance;
 class CollidableObject;
 class GameController;
 class GamePhysicsController;
+class LevelBlockBehaviour;
 class MainCharacterAnimationController;
 class ProjectileController;
 
@@ -317,16 +320,113 @@ public:
     RunnerPathDeterministicVerticalArcOutcome
     CreateRunnerPathVerticalArcUnsupportedOutcome(RunnerPathDeterministicVerticalArcType arcType, float pathDistance,
                                                   std::string reason) const;
-    /// The bouncy pad that the arc comes down on first, if any.
-    bool TryGetRunnerPathDeterministicBouncyPadArcEvent(float limit,
-                                                        RunnerPathDeterministicVerticalArcOutcome& outcome);
 
     float DeterministicDuckRemaining() const { return _deterministicDuckRemaining; }
     float DeterministicDuckCooldownRemaining() const { return _deterministicDuckCooldownRemaining; }
+
+    // Ground contact and support
+    static constexpr const char* RunnerPathGroundContactNone = "<none>";
+
+    RunnerPathGroundContactKind GetRunnerPathGroundContactKind() const { return _runnerPathGroundContactKind; }
+    void SetRunnerPathGroundContactKind(RunnerPathGroundContactKind contactKind);
+    void ResetRunnerPathGroundContactKind();
+    /// True in free mode.
+    bool HasTrueRunnerPathGroundContact() const;
     bool CanStartRunnerPathDeterministicJumpFromCurrentGround() const;
-    bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
+    bool CanStartRunnerPathDeterministicJumpFromCurrentGround(std::string& reason) const;
+    bool TryGetRunnerPathManualJumpBlockedSupport(std::string& reason) const;
+    virtual bool CanUseRunnerPathPromotedStableSupportForJump(std::string& reason) const;
     /// A ramp that a policy-driven runner may only run up, with why; none for a runner in free mode.
     virtual bool TryGetRunnerPathRestrictedRampSupport(std::string& reason) const { return false; }
+    /// Changes whenever cached probes would no longer hold.
+    virtual int GetRunnerPathGroundProbeContextVersion() const { return 0; }
+    static std::string FormatRunnerPathCollidableName(const CollidableObject* collidable);
+    static std::string FormatRunnerPathCollidableType(const CollidableObject* collidable);
+    /// A step up that the collision makes just after a jump off flat ground would cut the jump short; true when the
+    /// arc's height may stand instead.
+    bool TrySuppressRunnerPathDeterministicTransitionClipUp(CollideType collideType,
+                                                            const CollidableObject* collidableObject,
+                                                            Vector3 collisionOffset, float& deterministicWorldY,
+                                                            std::string& diagnostics);
+    static bool CanSuppressRunnerPathDeterministicTransitionClipUpContact(const CollidableObject* collidableObject,
+                                                                          std::string& rejectionReason);
+
+    // One sideways move in each jump
+    bool HasAcceptedRunnerPathAirSwipe() const;
+    bool IsRunnerPathAirSwipeBlocked(MoveActions action) const;
+    bool TryGetRunnerPathAirSwipeBlockReason(MoveActions action, std::string& reason) const;
+    RunnerPathAirSwipeBucket GetRunnerPathAirSwipeBucket() const;
+
+    // Bouncy pads
+    static constexpr float RunnerPathBouncyPadSideStepOverlapTolerance = 0.02f;
+
+    void SetPendingRunnerPathBouncyPadBounce(BouncyPad* pad);
+    /// None, or the pending pad, forgets it.
+    void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
+    BouncyPad* PendingRunnerPathBouncyPad() const { return _pendingRunnerPathBouncyPad.Get(); }
+    BouncyPad* LastRunnerPathBouncyPad() const { return _lastRunnerPathBouncyPad.Get(); }
+    bool HasPendingRunnerPathBouncyPadBounce() const { return static_cast<bool>(_pendingRunnerPathBouncyPad); }
+    /// Along the run, from the runner to the pad's trigger; negative once passed.
+    bool TryGetRunnerPathBouncyPadTriggerPathDistance(const BouncyPad* pad, float& pathDistance) const;
+    static float GetRunnerPathBouncyPadTriggerZ(const BouncyPad& pad);
+    /// Only while the trigger is still ahead.
+    std::optional<float> TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const;
+    bool HasReachedRunnerPathBouncyPadTrigger(const BouncyPad* pad) const;
+    bool TryApplyPendingRunnerPathBouncyPadBounce(bool playPadAnimation, RunnerPathBouncyPadBounceStatus& status);
+    bool TryApplyPendingRunnerPathBouncyPadBounce(BouncyPad* pad, bool playPadAnimation,
+                                                  RunnerPathBouncyPadBounceStatus& status);
+    bool TryStartRunnerPathBouncyPadBounce(BouncyPad* pad, bool playPadAnimation,
+                                           RunnerPathBouncyPadBounceStatus& status);
+    static bool IsRecoverableRunnerPathBouncyPadBounceStatus(RunnerPathBouncyPadBounceStatus status);
+    bool CanStartRunnerPathBouncyPadBounceFromCurrentVerticalState() const;
+    std::string GetRunnerPathBouncyPadLaunchKind() const;
+    /// On the pad, in the runner's lane, at its trigger.
+    bool TryGetRunnerPathBouncyPadCanonicalLaunchPose(const BouncyPad* pad, Vector3& canonicalPosition,
+                                                      float& canonicalBaseWorldY, std::string& reason) const;
+    void ApplyRunnerPathCanonicalBouncyPadLaunchPose(Vector3 canonicalPosition);
+    void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
+    void ClearRunnerPathBouncyPadBounce(const BouncyPad* pad);
+    void ClearRunnerPathBouncyPadLaunchTransientState();
+    bool IsCurrentRunnerPathBouncyPadLaunchPad(const BouncyPad* pad, float triggerZ) const;
+    /// Whether the jump or fall in progress comes down on the pad and bounces on without any input.
+    bool TryGetRunnerPathBouncyPadPassiveContinuation(const BouncyPad* pad, std::string& diagnostics,
+                                                      bool includeDiagnostics);
+    virtual bool CanUseRunnerPathBouncyPadSideStepRestriction() const { return false; }
+    bool IsRunnerPathBouncyPadSideStepBlocked(MoveActions action) const;
+    /// A lane change whose sweep would cross a pad's trigger halfway.
+    bool TryGetRunnerPathBouncyPadSideStepBlockReason(MoveActions action, std::string& reason) const;
+    /// The pad event that the jump or fall in progress meets first; none in the base.
+    virtual bool TryGetRunnerPathDeterministicBouncyPadArcEvent(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                                RunnerPathDeterministicVerticalArcOutcome& outcome,
+                                                                bool& blocksArcContinuation, bool includeDiagnostics) {
+        return false;
+    }
+    /// The nearest pad ahead that the runner will trigger, and how far ahead it is; none in the base.
+    virtual bool
+    TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(const LevelBlockBehaviour* levelBlockBehaviour,
+                                                                BouncyPad*& bouncyPad, float& pathDistance) {
+        return false;
+    }
+    static std::string FormatRunnerPathBouncyPadName(const BouncyPad* pad);
+    static std::string FormatRunnerPathBouncyPadInstanceId(const BouncyPad* pad);
+    static float GetRunnerPathBouncyPadVisualTopY(const BouncyPad& pad);
+    static float GetRunnerPathBouncyPadCenterZ(const BouncyPad& pad);
+    /// The pad's X extent, widened by the overlap tolerance.
+    float GetRunnerPathBouncyPadHalfWidth(const BouncyPad& pad) const;
+
+    // What deterministic movement says of itself, for training traces. Nothing is written while tracing is off.
+    virtual bool ShouldLogRunnerPathBouncyPadDiagnostics() const { return false; }
+    bool CanLogRunnerPathBouncyPadDiagnostics() const;
+    void LogRunnerPathBouncyPadDiagnostic(std::string_view eventName, const BouncyPad* pad);
+    virtual void OnRunnerPathBouncyPadDiagnosticEvent(std::string_view eventName, const BouncyPad* pad) {}
+    std::string FormatRunnerPathDeterministicJumpArcDiagnostics() const;
+    std::string FormatRunnerPathDeterministicFallArcDiagnostics() const;
+    std::string FormatRunnerPathDeterministicVerticalDiagnostics() const;
+    std::string FormatRunnerPathJumpPhaseDiagnostics();
+    std::string FormatRunnerPathBouncyPadDiagnostics(const BouncyPad* pad);
+    std::string FormatRunnerPathBouncyPadTriggerContext(const BouncyPad* pad) const;
+    virtual std::string FormatRunnerPathLandingGroundProbeDiagnostics() const { return "groundProbe=<none>"; }
+    bool TryConsumeRunnerPathBouncyPadPostLaunchSliceLog(int& sequence);
 
     virtual bool CanUseExactRunnerPathJumpLandSlice() const { return true; }
     virtual float GetDeterministicDuckDuration() const { return DuckTimeout; }
@@ -346,6 +446,7 @@ protected:
     /// Moves up to `stepDistance` along the segment and takes that off it. True when the segment's end was reached.
     bool AdvanceAlong(const LaneSegment& segment, float& stepDistance);
     void StartLaneChange(bool left, int lanes);
+    /// The first sideways move of a jump.
     void RegisterAcceptedAirSwipeMove(MoveActions moveAction);
     void UpdateCollisionClipOffset(float deltaTime);
     /// Counts a wobble down, and tells whether it has just ended.
@@ -368,15 +469,12 @@ protected:
     void ClearRunnerPathDeterministicFallArc(std::string_view reason);
     /// Notes the kind of jump that starts at this speed; none for no jump.
     void SetRunnerPathJumpRegime(std::optional<float> launchJumpSpeed);
-    void ResetRunnerPathGroundContactKind();
-    void ClearRunnerPathBouncyPadLaunchMemory(const BouncyPad* pad);
-    void ClearPendingRunnerPathBouncyPadBounce(const BouncyPad* pad);
-    bool HasPendingRunnerPathBouncyPadBounce() const;
-    /// How far ahead the pending pad's trigger lies.
-    std::optional<float> TryGetPendingRunnerPathBouncyPadTriggerPathDistance() const;
-    /// The nearest pad ahead that the runner will trigger, and how far ahead it is.
-    bool TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(BouncyPad*& bouncyPad, float& pathDistance);
-    void SetPendingRunnerPathBouncyPadBounce(BouncyPad& pad);
+    bool CanBlockRunnerPathBouncyPadSideStep(const BouncyPad* pad, float sweepMinX, float sweepMaxX, float forwardSign,
+                                             float backwardReach, float forwardReach, std::string& mode) const;
+    void LogRunnerPathBouncyPadApplyAttempt(RunnerPathBouncyPadBounceStatus status, const BouncyPad* pad);
+    void LogRunnerPathBouncyPadBounceSkipped(RunnerPathBouncyPadBounceStatus status, const BouncyPad* pad);
+    void LogRunnerPathBouncyPadSideStepIgnored(std::string_view reason, float triggerZ, float triggerPathDistance,
+                                               const BouncyPad* pad) const;
 
     /// From the first edge of the lane being followed.
     float LaneOffset = 0;
@@ -441,8 +539,19 @@ private:
     int _pendingJumpArcLaunchProgressBucket = -1;
     JumpArc _jumpArc;
     FallArc _fallArc;
+    RunnerPathGroundContactKind _runnerPathGroundContactKind = RunnerPathGroundContactKind::TrueContact;
+
+    /// The pad of the last bounce, which cannot bounce the runner again before he lands.
+    Ref<BouncyPad> _lastRunnerPathBouncyPad;
+    /// A pad whose bounce waits for its trigger.
+    Ref<BouncyPad> _pendingRunnerPathBouncyPad;
+    int _runnerPathBouncyPadPostLaunchSliceLogsRemaining = 0;
+    /// Taken by the next jump arc: the bounce starts on the pad at its trigger.
+    bool _hasRunnerPathCanonicalBouncyPadLaunchPose = false;
+    float _runnerPathCanonicalBouncyPadLaunchBaseWorldY = 0;
+    float _runnerPathCanonicalBouncyPadLaunchZ = 0;
     /// The pad that the slice being cut is to end at, until that slice has moved.
-    BouncyPad* _predictedBouncyPadTriggerCandidate = nullptr;
+    Ref<BouncyPad> _predictedBouncyPadTriggerCandidate;
 };
 
 } // namespace Korvalen::Brisklane

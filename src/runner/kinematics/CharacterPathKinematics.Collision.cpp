@@ -65,6 +65,7 @@ void CharacterPathKinematics::UpdateMoveCollision(float deltaTime) {
 
     CollisionStep step = Sweep(deltaTime);
     SuppressRunnerPathTransitionClipUp(step);
+    SetRunnerPathCollisionContactDiagnostics(step.Type, IsOnGround);
     if (IsInHole && !GodMode && !FallenDown && !GameOver) RespondToHole(step);
     if (!DescendIntoSubway && !GameOver) RespondToHit(step);
     if (HealthController->RanOutOfBreath) {
@@ -300,6 +301,7 @@ void CharacterPathKinematics::FindGround(const CollisionStep& step) {
         GroundWorldSpacePosition = WorldSpacePosition;
         GroundNormal = _hitNormal.y > WallNormalHeight ? _hitNormal : Math::Up;
         IsNearGround = GroundWorldSpaceIsRoad = true;
+        SetRunnerPathGroundProbeDiagnostics("onGround", CollisionController->LastGroundCollidableObjectHit.Get());
         return;
     }
 
@@ -311,7 +313,8 @@ void CharacterPathKinematics::FindGround(const CollisionStep& step) {
     GroundWorldSpaceIsRoad = !hit;
     IsNearGround =
         !Is<Hole>(ground) && std::abs(WorldSpacePosition.y - GroundWorldSpacePosition.y) < NearGroundDistance;
-    TryPromoteRunnerPathDeterministicStableGround(ground, step.WasOnGround);
+    SetRunnerPathGroundProbeDiagnostics(hit ? "raycastHit" : "raycastMiss", ground);
+    TryPromoteRunnerPathDeterministicStableGround(ground, Is<Hole>(ground), step.WasOnGround);
 }
 
 void CharacterPathKinematics::Land(const CollisionStep& step) {

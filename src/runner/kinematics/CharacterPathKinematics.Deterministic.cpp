@@ -1,8 +1,23 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
+
+#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Enum.h"
+#include "engine/core/time/Time.h"
+#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 
+#include <fmt/format.h>
+
 namespace Korvalen::Brisklane {
+
+namespace {
+
+const char* Bool(bool value) {
+    return value ? "True" : "False";
+}
+
+} // namespace
 
 void CharacterPathKinematics::OnPathTrainingUpdate(float deltaTime, IRunnerPathProgressBoundaryHandler& handler) {
     OnRunnerPathDeterministicUpdate(deltaTime, handler, true);
@@ -29,10 +44,16 @@ void CharacterPathKinematics::OnRunnerPathDeterministicUpdate(float deltaTime,
     });
 }
 
-void CharacterPathKinematics::ExecuteRunnerPathQueuedAction(bool) {
+void CharacterPathKinematics::ExecuteRunnerPathQueuedAction(bool trainingUpdate) {
     UpdateMoveQueue();
+    if (MoveQueue.IsEmpty()) return;
     // A move refused now, such as a duck in its cooldown, is dropped rather than tried again at a later boundary.
-    if (!MoveQueue.IsEmpty()) ClearInputQueue();
+    if (trainingUpdate && ShouldLogRunnerPathBouncyPadDiagnostics())
+        OnDeterministicKinematicEvent(fmt::format("training deterministic action rejected and cleared {} "
+                                                  "queuedActions={} snapshot={}",
+                                                  RunnerPathTrainingTraceContext::FormatActiveEdge(), MoveQueue.Count(),
+                                                  FormatRunnerPathTrainingTraceSnapshot()));
+    ClearInputQueue();
 }
 
 float CharacterPathKinematics::GetDeterministicWobbleTimeout() const {
@@ -46,6 +67,57 @@ void CharacterPathKinematics::OnDeterministicWobbleEnd() {
 void CharacterPathKinematics::OnRunnerPathDeterministicMovementSliceFinished(float,
                                                                              const RunnerPathBlockZMovementSlice&) {
     TryApplyPendingForceJumpUp(true);
+}
+
+// Traces, which only the route agent's training switches on
+
+bool CharacterPathKinematics::ShouldLogRunnerPathBouncyPadDiagnostics() const {
+    return RunnerPathTrainingTraceContext::Current().KinematicsTraceEnabled;
+}
+
+void CharacterPathKinematics::OnRunnerPathBouncyPadDiagnosticEvent(std::string_view eventName, const BouncyPad*) {
+    OnDeterministicKinematicEvent(eventName);
+}
+
+void CharacterPathKinematics::OnDeterministicKinematicEvent(std::string_view) {
+    const auto& trace = RunnerPathTrainingTraceContext::Current();
+    // No trace is written anywhere yet: the edge is formatted as a trace line would quote it, and dropped.
+    if (trace.KinematicsTraceEnabled && trace.EdgeTraceActive) (void)RunnerPathTrainingTraceContext::FormatActiveEdge();
+}
+
+void CharacterPathKinematics::OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord&) {
+    const auto& trace = RunnerPathTrainingTraceContext::Current();
+    if (!trace.KinematicsTraceEnabled) return;
+    if (trace.EdgeTraceActive) (void)RunnerPathTrainingTraceContext::FormatActiveEdge();
+    int sequence = 0;
+    TryConsumeRunnerPathBouncyPadPostLaunchSliceLog(sequence);
+}
+
+bool CharacterPathKinematics::ShouldLogRunnerPathLaneChangeCollisionDiagnostics() const {
+    const auto& trace = RunnerPathTrainingTraceContext::Current();
+    return trace.CollisionTraceEnabled && trace.EdgeTraceActive &&
+           RunnerPathTrainingTraceContext::ActiveActionIsLaneChange();
+}
+
+std::string CharacterPathKinematics::FormatRunnerPathTrainingTraceSnapshot() const {
+    return fmt::format(
+        "frame={} gameTime={:.6f} deltaTime={:.6f} unscaledDeltaTime={:.6f} timeScale={:.3f} currentSpeed={:.3f} "
+        "runningSpeed={:.3f} lane={} moveQueue={} changingLane={} numberOfChangingLanes={} laneOffsetProgress={:.6f} "
+        "previousLaneOffsetProgress={:.6f} laneOffset={:.6f} previousLaneOffset={:.6f} currentIndex={} "
+        "adjacentVertexProgress={:.6f} world={} previousWorld={} currentLanePosition={} targetLanePosition={} "
+        "ground={} {} collisionClipOffset={} isOnGround={} isNearGround={} isFalling={} animateJump={} "
+        "animateFlyUp={} jumpPosition={:.6f} jumpSpeed={:.6f} jumpRegime={} isDucking={} canDuck={} isInWobble={} "
+        "isSlipping={} gameOver={}",
+        Engine::Time::Frame(), GameTime::Time(), GameTime::DeltaTime(), Engine::Time::UnscaledDelta(),
+        GameTime::TimeScaling(), CurrentSpeed, RunningSpeed, CurrentLane, MoveQueue.Count(), Bool(ChangingLane),
+        NumberOfChangingLanes, LaneOffsetProgress, PreviousLaneOffsetProgress, LaneOffset, PreviousLaneOffset,
+        _currentIndex, AdjacentVertexRelativePosition, FormatTraceVector(WorldSpacePosition),
+        FormatTraceVector(PreviousWorldSpacePosition), FormatTraceVector(CurrentLanePosition),
+        FormatTraceVector(TargetLanePosition), FormatTraceVector(GroundWorldSpacePosition),
+        FormatRunnerPathGroundContactDiagnostics(), FormatTraceVector(CollisionClipOffset), Bool(IsOnGround),
+        Bool(IsNearGround), Bool(IsFalling), Bool(AnimateJump), Bool(AnimateFlyUp), JumpPosition, JumpSpeed,
+        Engine::EnumName(RunnerPathActiveJumpRegime()), Bool(IsDucking), Bool(CanDuck()), Bool(IsInWobble),
+        Bool(IsSlipping), Bool(GameOver));
 }
 
 } // namespace Korvalen::Brisklane

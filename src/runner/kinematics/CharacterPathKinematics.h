@@ -6,6 +6,8 @@
 #include "runner/placeables/CollideType.h"
 #include "runner/placeables/PlaceableList.h"
 
+#include <unordered_set>
+
 namespace Korvalen::Brisklane {
 
 class CharacterAnimationController;
@@ -174,6 +176,51 @@ public:
     void OnRunnerPathDeterministicMovementSliceFinished(float sliceDeltaTime,
                                                         const RunnerPathBlockZMovementSlice& slice) override;
 
+    // What lies under a policy-driven runner, and what he may collide with
+    static constexpr float RunnerPathUnstableSupportHeightEpsilon = 0.01f;
+    static constexpr float RunnerPathDeterministicGroundProbeUpPadding = 0.3f;
+    static constexpr float RunnerPathDeterministicGroundProbeMinDistance = 10;
+    static constexpr float RunnerPathDeterministicCollisionBlockPadding = 4;
+
+    using AbstractCharacterPathKinematics::TryGetRunnerPathGroundProbe;
+    bool TryGetRunnerPathGroundProbe(float worldZ, float& groundY, bool& groundIsHole) override;
+    bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole) override;
+    /// A ray straight down at the runner's lane; the lane's surface where it hits nothing.
+    bool TryGetRunnerPathGroundProbe(float worldZ, float referenceWorldY, float& groundY, bool& groundIsHole,
+                                     CollidableObject*& groundCollidableObject) override;
+    void SetRunnerPathGroundProbeDiagnostics(std::string_view source, const CollidableObject* hitCollidableObject);
+    void SetRunnerPathCollisionContactDiagnostics(CollideType collideType, bool onGround);
+    /// In deterministic mode everything placed on and around the block, so that pooling cannot change outcomes.
+    const PlaceableList& GetRunnerPathCollisionActiveObjects(bool& usingCanonicalCollisionObjects);
+    static bool CanPromoteRunnerPathDeterministicStableGround(const CollidableObject* hitCollidableObject);
+    bool CanUseRunnerPathPromotedStableSupportForJump(std::string& reason) const override;
+    bool TryGetRunnerPathRestrictedRampSupport(std::string& reason) const override;
+    bool TryGetRunnerPathUnstableTimedSupport(std::string& reason) const;
+    bool CanRejectRunnerPathUnstableTimedSupportLanding() const override { return true; }
+    const std::string& RunnerPathGroundProbeSource() const { return _groundProbeSource; }
+    const CollidableObject* RunnerPathPromotedStableJumpSupport() const { return _promotedStableJumpSupport.Get(); }
+    std::string FormatRunnerPathLandingGroundProbeDiagnostics() const override;
+    std::string FormatRunnerPathGroundContactDiagnostics() const;
+    std::string FormatRunnerPathTrainingTraceSnapshot() const;
+    static std::string FormatTraceVector(Vector3 vector);
+
+    // Bouncy pads
+    bool CanUseRunnerPathBouncyPadSideStepRestriction() const override { return true; }
+    bool TryGetRunnerPathDeterministicBouncyPadArcEvent(const Brisklane::LevelBlockBehaviour* levelBlockBehaviour,
+                                                        RunnerPathDeterministicVerticalArcOutcome& outcome,
+                                                        bool& blocksArcContinuation, bool includeDiagnostics) override;
+    bool TryGetRunnerPathDeterministicBouncyPadTriggerSliceCandidate(
+        const Brisklane::LevelBlockBehaviour* levelBlockBehaviour, BouncyPad*& bouncyPad, float& pathDistance) override;
+    bool CanConsiderRunnerPathBouncyPadPassiveContinuation(const BouncyPad* pad, float blockMinZ, float blockMaxZ,
+                                                           float laneMinX, float laneMaxX) const;
+
+    // Traces
+    bool ShouldLogRunnerPathBouncyPadDiagnostics() const override;
+    void OnRunnerPathBouncyPadDiagnosticEvent(std::string_view eventName, const BouncyPad* pad) override;
+    void OnDeterministicKinematicEvent(std::string_view eventName) override;
+    void OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord& record) override;
+    bool ShouldLogRunnerPathLaneChangeCollisionDiagnostics() const;
+
 private:
     /// What one sweep through the obstacles found.
     struct CollisionStep {
@@ -233,12 +280,48 @@ private:
 
     // Deterministic mode
     const PlaceableList& GetRunnerPathCollisionActiveObjects();
+    void AddRunnerPathDeterministicCollisionObjects(const PlaceableList& placeables, float minZ, float maxZ);
+    void AddRunnerPathDeterministicCollisionObject(PlaceableObject* placeable, float minZ, float maxZ);
+    static bool RunnerPathDeterministicCollisionObjectOverlapsZ(const PlaceableObject& placeable, float minZ,
+                                                                float maxZ);
+    void AddRunnerPathGroundProbeObjects(const PlaceableList& placeables, float worldZ);
+    void AddRunnerPathGroundProbeObject(PlaceableObject* placeable, float worldZ);
+    void AddRunnerPathGroundProbeCollidable(CollidableObject* collidable);
     void SuppressRunnerPathTransitionClipUp(CollisionStep& step);
-    void TryPromoteRunnerPathDeterministicStableGround(const CollidableObject* ground, bool wasOnGround);
+    void TryPromoteRunnerPathDeterministicStableGround(const CollidableObject* ground, bool isGroundHole,
+                                                       bool wasOnGround);
     void ClearRunnerPathPromotedStableJumpSupport();
     void ResetRunnerPathGroundContactDiagnostics();
+    bool TryFormatRunnerPathRestrictedRampSupport(const CollidableObject* collidable, std::string_view evidence,
+                                                  bool mayBeStale, std::string& reason) const;
+    bool TryFormatRunnerPathUnstableTimedSupport(const CollidableObject* collidable, std::string_view evidence,
+                                                 bool mayBeStale, std::string& reason) const;
+    std::string FormatSupportTail() const;
     void RegisterPendingBouncyPad(BouncyPad& pad);
     bool TryApplyPendingBouncyPad();
+    bool TryGetNearestRunnerPathBouncyPadArcEvent(const Brisklane::LevelBlockBehaviour* levelBlockBehaviour,
+                                                  RunnerPathDeterministicVerticalArcOutcome& outcome,
+                                                  BouncyPad*& nearestPad, bool& blocksArcContinuation);
+
+    std::vector<CollidableObject*> _groundProbeObjects;
+    /// As many as the three lists that it is drawn from can hold.
+    PlaceableList _deterministicCollisionObjects{600};
+    std::unordered_set<int> _deterministicCollisionObjectIds;
+    std::string _groundProbeSource = "reset";
+    Ref<CollidableObject> _groundProbeObject;
+    std::string _groundProbeObjectName = RunnerPathGroundContactNone;
+    std::string _groundProbeObjectType = RunnerPathGroundContactNone;
+    float _groundProbeX = 0, _groundProbeReferenceY = 0, _groundProbeOriginY = 0, _groundProbeDistance = 0;
+    bool _groundProbeIgnoredAboveReference = false;
+    std::string _collisionContactResult = "None";
+    bool _collisionContactOnGround = false;
+    bool _collisionContactHasCollision = false;
+    bool _collisionContactObjectMayBeStale = false;
+    float _collisionContactWorldZ = 0;
+    Ref<CollidableObject> _collisionContactObject;
+    std::string _collisionContactObjectName = RunnerPathGroundContactNone;
+    std::string _collisionContactObjectType = RunnerPathGroundContactNone;
+    Ref<CollidableObject> _promotedStableJumpSupport;
 
     MoveActions _pausedInputFilter = All;
     bool _inputPaused = false;

@@ -6,6 +6,23 @@ namespace Korvalen::Brisklane {
 
 class CollidableObject;
 
+/// How a policy-driven runner's ground contact came about: the collision found the ground, or the runner walked off an
+/// obstacle's edge onto ground at about the same height and was kept on it.
+enum class RunnerPathGroundContactKind { TrueContact, PromotedStableSupport };
+
+/// Why a bouncy pad's bounce started or not. `TooHighAbovePad`, `RisingFromJump` and `WaitingForTrigger` keep the pad
+/// pending, to be tried again.
+enum class RunnerPathBouncyPadBounceStatus {
+    Started,
+    NullPad,
+    RepeatedPad,
+    Jetpack,
+    TooHighAbovePad,
+    RisingFromJump,
+    WaitingForTrigger,
+    InvalidCanonicalLaunchPose,
+};
+
 /// The kind of jump in progress: an ordinary one, or one launched faster than a jump's own speed.
 enum class RunnerPathJumpRegime { None, Normal, Boosted };
 

@@ -45,9 +45,18 @@ struct LockedYardUiData;
 
 /// What a pre-run lobby hands to the shop, and gets back by way of home.
 struct ConsumableSelectionData : Engine::Record {
+    ConsumableSelectionData() = default;
+    ConsumableSelectionData(bool restart, bool helmetPowerupAvailable, bool overdrivePowerupAvailable)
+        : Restart(restart), HelmetPowerupAvailable(helmetPowerupAvailable),
+          OverdrivePowerupAvailable(overdrivePowerupAvailable) {}
+
     bool Restart = false;
-    bool HelmetTaken = false;
-    bool OverdriveTaken = false;
+    /// Paid for before the lobby was left.
+    bool HelmetPowerupAvailable = false;
+    bool OverdrivePowerupAvailable = false;
+    /// The dynamite that each cost, which leaving the lobby for home gives back.
+    int HelmetPaid = 0;
+    int OverdrivePaid = 0;
 };
 
 /// Base of the states that show the home scene: it sets the scene up and takes it down, and turns Go into a run.

@@ -112,8 +112,5 @@ void GameController::SaveMultiplayerRankings() {}
 float GameController::GetAverageRanking() const {
     return 0;
 }
-float GameController::GetTrackLength(RunnerMode) const {
-    return 0;
-}
 
 } // namespace Korvalen::Brisklane

@@ -8,6 +8,9 @@
 
 namespace Korvalen::Brisklane {
 
+DESCRIBE_ENUM(CollideType, None, Side, Front, SlideSide, ClipHole, ClipUp, ClipFront, ClipSideLeft, ClipSideRight,
+              ClipSideStep);
+
 namespace {
 
 /// What the box keeps between itself and whatever stops it.
@@ -297,6 +300,20 @@ std::optional<PlaceableRayHit> CollisionController::RaycastCollidableObjects(con
     RayProbe probe({origin, direction * distance}, 0);
     for (int i = cache.Entries.Count() - 1; i >= 0; --i) {
         if (cache.Entries[i].Object->Owner().IsActiveSelf()) probe.Test(cache.Entries[i]);
+    }
+    return probe.Nearest;
+}
+
+std::optional<PlaceableRayHit> CollisionController::RaycastCollidables(std::span<CollidableObject* const> collidables,
+                                                                       Vector3 origin, Vector3 direction,
+                                                                       float distance) const {
+    RayProbe probe({origin, direction * distance});
+    for (CollidableObject* object : collidables) {
+        if (!object || !object->Owner().IsActiveInHierarchy()) continue;
+        const auto boxes = CollidersByHashId.find(object->HashId);
+        if (boxes == CollidersByHashId.end()) continue;
+        for (size_t i = 0; i < boxes->second.size() && i < object->ColliderTransforms.size(); ++i)
+            probe.Test({&*boxes->second[i], object, &*object->ColliderTransforms[i]});
     }
     return probe.Nearest;
 }

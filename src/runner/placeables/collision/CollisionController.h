@@ -3,6 +3,8 @@
 #include "foundation/util/ActiveComponent.h"
 #include "runner/placeables/collision/CollisionCache.h"
 
+#include <span>
+
 namespace Korvalen::Brisklane {
 
 class TemplatePoolManager;
@@ -53,6 +55,9 @@ public:
     std::optional<PlaceableRayHit> RaycastCollidableObjects(Vector3 origin, Vector3 direction, float distance) const;
     std::optional<PlaceableRayHit> RaycastCollidableObjects(const ColliderCache& cache, Vector3 origin,
                                                             Vector3 direction, float distance) const;
+    /// Against the boxes of these collidables only.
+    std::optional<PlaceableRayHit> RaycastCollidables(std::span<CollidableObject* const> collidables, Vector3 origin,
+                                                      Vector3 direction, float distance) const;
     std::optional<PlaceableRayHit> RaycastAllHolesObstacles(const PlaceableList& placeables, Vector3 origin,
                                                             Vector3 direction, float distance) const;
     std::optional<PlaceableRayHit> RaycastAllObstacles(const PlaceableList& placeables, Vector3 origin,

@@ -1,0 +1,244 @@
+#include "services/gamewall/GameWallCell.h"
+
+#include "app/BrskLocalizationHelper.h"
+#include "backend/net/IDownloadManager.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/core/time/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "promo/crosspromo/GameWallOffers.h"
+#include "services/gamewall/BrskGameWallHelper.h"
+#include "states/promo/GameWallActionData.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+constexpr float PressSpeed = 10;
+constexpr float PressedShrink = 0.05f;
+
+template <class T>
+void Show(const Ref<T>& element, bool visible) {
+    if (element) element->Owner().SetActive(visible);
+}
+
+} // namespace
+
+DESCRIBE(GameWallCell, Engine::UiBehaviour) {
+    REQUIRED(Icon);
+    REQUIRED(DefaultIcon);
+    FIELD(Label);
+    REQUIRED(Button);
+}
+
+DESCRIBE(GameWallCellDownload, GameWallCell) {
+    FIELD(DownloadIcon);
+    FIELD(DownloadIconWithAd);
+}
+
+DESCRIBE(GameWallCellAd, GameWallCellDownload) {}
+DESCRIBE(GameWallCellApp, GameWallCellDownload) {}
+
+DESCRIBE(GameWallCellCrossPromo, GameWallCellDownload) {
+    REQUIRED(Badge);
+}
+
+DESCRIBE(GameWallCellMiniGame, GameWallCell) {
+    REQUIRED(Badge);
+    REQUIRED(LevelLock);
+    REQUIRED(CurrencyLock);
+    REQUIRED(AdLock);
+    REQUIRED(GreyIconMaterial);
+}
+
+DESCRIBE(GameWallCellReward, GameWallCell) {
+    REQUIRED(RewardActive);
+    REQUIRED(CurrencyAmount);
+    REQUIRED(RewardInactive);
+    REQUIRED(TimerText);
+}
+
+// Every kind
+
+void GameWallCell::OnPointerDown(Engine::PointerEvent&) {
+    _isPressed = true;
+}
+
+void GameWallCell::OnPointerUp(Engine::PointerEvent&) {
+    _isPressed = false;
+}
+
+void GameWallCell::OnUpdate() {
+    const float step = PressSpeed * Engine::Time::UnscaledDelta();
+    _pressParam = std::clamp(_pressParam + (_isPressed ? step : -step), 0.0f, 1.0f);
+    const float scale = 1 - PressedShrink * _pressParam;
+    Owner().GetTransform().SetLocalScale({scale, scale, 1});
+}
+
+void GameWallCell::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool, Enterprise::IDownloadManager*,
+                        Enterprise::IPreferences*, Vector2Int index, Engine::Camera* camera) {
+    Index = index;
+    CellData = std::move(offer);
+    Owner().GetTransform().SetLocalScale(Vector3(1));
+    if (Label) {
+        const std::string name = CellData->Name();
+        Label->SetContent(BrskLocalizationHelper::CheckIfArabicAndFix(name.empty() ? DefaultName : name, false));
+    }
+    Button->RegisterClick(GameAction::GameWall, std::make_shared<GameWallActionData>(CellData, Index));
+    Camera = camera;
+}
+
+void GameWallCell::Refresh(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                           Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences) {
+    Button->UnregisterClick();
+    Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, Index, Camera);
+}
+
+void GameWallCell::StartLoadingIcon(Enterprise::IDownloadManager* downloadManager) {
+    _iconLoading.Stop();
+    if (downloadManager) _iconLoading = LoadIcon(downloadManager, CellData->IconUrl());
+}
+
+Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadManager, std::string url) {
+    // The icon may still be on its way: the default one stands in, and the cache is looked at again each second.
+    while (!downloadManager->IsFileCachedOnDisk(url)) {
+        Icon->SetOverrideSprite(nullptr);
+        Icon->SetSprite(DefaultIcon);
+        co_await Engine::Seconds(1);
+    }
+    const std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url);
+    auto texture = bytes ? Engine::Texture::FromFileBytes(*bytes) : nullptr;
+    if (!texture) {
+        // A file that is no picture keeps the default icon.
+        Icon->SetSprite(DefaultIcon);
+        co_return;
+    }
+    _iconTexture = std::move(texture);
+    _iconSprite = Engine::Sprite::Create(_iconTexture);
+    Icon->SetOverrideSprite(_iconSprite.get());
+}
+
+// Apps, ads and promoted apps
+
+void GameWallCellDownload::SetUpDownloadIcon(bool isAdLabelOnGameWall, bool hideWhenInstalled) {
+    _hideWhenInstalled = hideWhenInstalled;
+    if (!DownloadIcon) return;
+    if (isAdLabelOnGameWall && DownloadIconWithAd) DownloadIcon->SetSprite(DownloadIconWithAd);
+    CheckInstalled();
+}
+
+void GameWallCellDownload::CheckInstalled() {
+    if (DownloadIcon && _hideWhenInstalled && CellData) DownloadIcon->Owner().SetActive(!CellData->IsAppInstalled());
+}
+
+void GameWallCellAd::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                          Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
+                          Vector2Int index, Engine::Camera* camera) {
+    GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
+    StartLoadingIcon(downloadManager);
+    SetUpDownloadIcon(isAdLabelOnGameWall, false);
+}
+
+void GameWallCellAd::Refresh(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                             Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences) {
+    StopLoadingIcon();
+    GameWallCell::Refresh(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences);
+}
+
+void GameWallCellApp::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                           Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
+                           Vector2Int index, Engine::Camera* camera) {
+    GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
+    StartLoadingIcon(downloadManager);
+    SetUpDownloadIcon(isAdLabelOnGameWall,
+                      dynamic_cast<const Enterprise::GameWallOfferExternalApp*>(CellData.get()) != nullptr);
+}
+
+void GameWallCellApp::Refresh(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                              Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences) {
+    StopLoadingIcon();
+    GameWallCell::Refresh(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences);
+}
+
+void GameWallCellCrossPromo::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                                  Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
+                                  Vector2Int index, Engine::Camera* camera) {
+    GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
+    StartLoadingIcon(downloadManager);
+    const auto* crossPromo = dynamic_cast<const Enterprise::GameWallCrossPromoOffer*>(CellData.get());
+    SetUpDownloadIcon(isAdLabelOnGameWall, crossPromo != nullptr);
+    Badge->SetActive(crossPromo && crossPromo->BadgeType == "notification");
+}
+
+void GameWallCellCrossPromo::Refresh(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                                     Enterprise::IDownloadManager* downloadManager,
+                                     Enterprise::IPreferences* preferences) {
+    StopLoadingIcon();
+    GameWallCell::Refresh(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences);
+}
+
+// Built-in games
+
+void GameWallCellMiniGame::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                                Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
+                                Vector2Int index, Engine::Camera* camera) {
+    GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
+    Engine::Sprite* picture = ImageHandler ? ImageHandler(CellData->Id()) : nullptr;
+    Icon->SetSprite(picture ? picture : DefaultIcon);
+    const auto* miniGame = dynamic_cast<const Enterprise::GameWallMiniGame*>(CellData.get());
+    if (!miniGame || !miniGame->RuntimeProperties) return;
+    const Enterprise::MiniGameProperties& properties = *miniGame->RuntimeProperties;
+    Badge->SetActive(properties.ShowNotification);
+    LevelLock->SetActive(properties.UnlockLevel >= 1);
+    if (properties.UnlockLevel >= 1) {
+        if (const auto text = LevelLock->GetComponentInChildren<Engine::Text>())
+            text->SetContent(std::to_string(properties.UnlockLevel));
+        Icon->SetMaterial(GreyIconMaterial);
+    }
+    AdLock->SetActive(properties.UnlockVideoAd);
+    CurrencyLock->SetActive(properties.UnlockCurrency >= 1);
+    if (properties.UnlockCurrency >= 1)
+        if (const auto text = CurrencyLock->GetComponentInChildren<Engine::Text>())
+            text->SetContent(std::to_string(properties.UnlockCurrency));
+}
+
+// The reward
+
+void GameWallCellReward::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool isAdLabelOnGameWall,
+                              Enterprise::IDownloadManager* downloadManager, Enterprise::IPreferences* preferences,
+                              Vector2Int index, Engine::Camera* camera) {
+    GameWallCell::Init(std::move(offer), isAdLabelOnGameWall, downloadManager, preferences, index, camera);
+    if (const auto* reward = dynamic_cast<const Enterprise::GameWallOfferReward*>(CellData.get()))
+        RewardAmount = reward->RewardAmount;
+    CheckAndAdjustVisibility();
+}
+
+void GameWallCellReward::ConsumeReward() {
+    if (GameWallHelper) GameWallHelper->ConsumeReward();
+    CheckAndAdjustVisibility();
+}
+
+void GameWallCellReward::CheckAndAdjustVisibility() {
+    TimeSpan timeLeft = TimeSpan::MaxValue();
+    const bool available = GameWallHelper && GameWallHelper->IsRewardAvailable(timeLeft);
+    if (available)
+        CurrencyAmount->SetContent(std::to_string(RewardAmount));
+    else
+        TimerText->SetContent(FormatTimeLeft(timeLeft));
+    RewardInactive->SetActive(!available);
+    RewardActive->SetActive(available);
+    Button->SetInteractable(available);
+}
+
+std::string GameWallCellReward::FormatTimeLeft(TimeSpan timeLeft) {
+    const TimeSpan left = std::max(timeLeft, TimeSpan::Zero());
+    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,234 @@
+#include "ui/run/race/RaceUiController.h"
+
+#include "app/tutorial/GoControllers.h"
+#include "app/tutorial/TutorialHandHelper.h"
+#include "data/modes/BotRun.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Describe.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/render/Camera.h"
+#include "meta/collection/yard/BuilderCameraController.h"
+#include "ui/home/settings/FlagImage.h"
+#include "ui/run/hud/RaceWidgets.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/widgets/CurrencyController.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+constexpr const char* StartCountDownParameter = "StartCountDown";
+constexpr const char* CanOpenSearchParameter = "CanOpenSearchForPlayers";
+/// The first state of the lobby's layer of the home animator.
+constexpr const char* LobbyRestState = "RaceIdle";
+
+} // namespace
+
+DESCRIBE(RaceUiController, StateControllerUiBehaviour) {
+    FIELD(CloseButton);
+    FIELD(TutorialGoController);
+    FIELD(HelmetBoosterController);
+    FIELD(OverdriveBoosterController);
+    FIELD(Canvas);
+    FIELD(CoundownTxt);
+    FIELD(SearchingTxt);
+    FIELD(DynamiteAmount);
+    FIELD(TitleTxt);
+    FIELD(PlayerFlag);
+    FIELD(Bot1Flag);
+    FIELD(Bot2Flag);
+    FIELD(PlayerName);
+    FIELD(Bot1Name);
+    FIELD(Bot2Name);
+    FIELD(PLayerFlagImg);
+    FIELD(Bot1FlagImg);
+    FIELD(Bot2FlagImg);
+    FIELD(ButtonStartWithHelmetForVideo);
+    FIELD(ButtonStartWithHelmetForDynamites);
+    FIELD(ButtonStartWithOverdriveForVideo);
+    FIELD(ButtonStartWithOverdriveForDynamites);
+    METHOD(UpdateCoundownLabel);
+}
+
+void RaceUiController::OnCreated() {
+    StateControllerUiBehaviour::OnCreated();
+    CloseButton->RegisterClick(GameAction::Close);
+    EnablePowerupButtons(true);
+}
+
+void RaceUiController::Init(const Ref<Engine::Animator>& animator, const Ref<Engine::Camera>& uiCamera,
+                            const Ref<BuilderCameraController>& builderCamera) {
+    _animator = animator;
+    UiCamera = uiCamera;
+    BuilderCamera = builderCamera;
+    Canvas->SetWorldCamera(uiCamera);
+    CanvasCamera = uiCamera;
+}
+
+void RaceUiController::ResetForRace(bool forVideo) {
+    Reset(forVideo);
+    SetFlagsVisibility(true);
+    SearchingTxt->Owner().SetActive(true);
+    CloseButton->Owner().SetActive(true);
+    OverdriveBoosterController->Owner().SetActive(true);
+    TitleTxt->Localize("multiplayer.race");
+    TitleTxt->GetText()->SetAlignment(Engine::Alignment::Center);
+}
+
+void RaceUiController::ResetForTimeTrial() {
+    ResetForContest(true);
+}
+
+void RaceUiController::ResetForSurvival() {
+    ResetForContest(false);
+}
+
+void RaceUiController::ResetForContest(bool showsOverdrive) {
+    Reset(false);
+    SetFlagsVisibility(false);
+    SearchingTxt->Owner().SetActive(false);
+    CloseButton->Owner().SetActive(false);
+    OverdriveBoosterController->Owner().SetActive(showsOverdrive);
+    TitleTxt->Localize("dailycontest_title");
+}
+
+void RaceUiController::Reset(bool forVideo) {
+    _animator->Play(LobbyRestState, -1, 0.f);
+    _animator->SetBool(StartCountDownParameter, false);
+    _animator->SetBool(CanOpenSearchParameter, true);
+    BuilderCamera->SetRaceScreen(true, false);
+    UpdatePowerupButtons(forVideo, false, false);
+    HelmetBoosterController->Toggle(false, forVideo);
+    OverdriveBoosterController->Toggle(false, forVideo);
+    CoundownTxt->Owner().SetActive(true);
+    CoundownTxt->SetContent("");
+    EnablePowerupButtons(true);
+    TutorialGoController->ShowTutorialGoText();
+}
+
+void RaceUiController::UpdatePowerupButtons(bool forVideo, bool helmetSelected, bool overdriveSelected) {
+    if (!helmetSelected) {
+        ButtonStartWithHelmetForDynamites->SetActive(!forVideo);
+        ButtonStartWithHelmetForVideo->SetActive(forVideo);
+    }
+    if (!overdriveSelected) {
+        ButtonStartWithOverdriveForDynamites->SetActive(!forVideo);
+        ButtonStartWithOverdriveForVideo->SetActive(forVideo);
+    }
+}
+
+void RaceUiController::SetPlayer(const std::string& name, const std::string& countryCode) {
+    PlayerName->SetContent(name);
+    PLayerFlagImg->SetCountryCode(countryCode);
+}
+
+void RaceUiController::SetBot1(const Player& player) {
+    Bot1Name->SetContent(player.Name);
+    Bot1FlagImg->SetCountryCode(player.CountryCode);
+}
+
+void RaceUiController::SetBot2(const Player& player) {
+    Bot2Name->SetContent(player.Name);
+    Bot2FlagImg->SetCountryCode(player.CountryCode);
+}
+
+void RaceUiController::SetFlagsVisibility(bool visible) {
+    FlagsVisible = visible;
+    for (const auto& flag : {PlayerFlag, Bot1Flag, Bot2Flag}) flag->SetActive(visible);
+}
+
+void RaceUiController::SetPricesForPowerups(int helmetPrice, int sprintPrice) {
+    HelmetBoosterController->SetPrice(helmetPrice);
+    OverdriveBoosterController->SetPrice(sprintPrice);
+}
+
+BoosterUiController& RaceUiController::Booster(PowerupType type) const {
+    switch (type) {
+    case PowerupType::Helmet: return *HelmetBoosterController;
+    case PowerupType::Overdrive: return *OverdriveBoosterController;
+    }
+    throw Engine::ArgumentError("powerupType");
+}
+
+void RaceUiController::PowerupSelected(PowerupType type, bool forVideo) {
+    BoosterUiController& booster = Booster(type);
+    booster.Toggle(true, forVideo);
+    booster.SetInteractable(false);
+}
+
+void RaceUiController::PowerupSelectedGeneral(PowerupType type) {
+    BoosterUiController& booster = Booster(type);
+    booster.ToggleGeneral(true);
+    booster.SetInteractable(false);
+}
+
+void RaceUiController::EnablePowerupButtons(bool enable) {
+    HelmetBoosterController->SetInteractable(enable);
+    OverdriveBoosterController->SetInteractable(enable);
+}
+
+void RaceUiController::StartCountDown() {
+    OnCountdownStart.Raise();
+    _animator->SetBool(StartCountDownParameter, true);
+    EnablePowerupButtons(false);
+}
+
+void RaceUiController::UpdateCoundownLabel(int count) {
+    CoundownTxt->SetContent(std::to_string(count));
+}
+
+void RaceUiController::StartRace() {
+    BuilderCamera->SetRaceScreen(false, false);
+    _animator->SetBool(CanOpenSearchParameter, false);
+    EnablePowerupButtons(false);
+}
+
+void RaceUiController::CloseSceene(bool instant) {
+    CoundownTxt->Owner().SetActive(false);
+    SearchingTxt->Owner().SetActive(false);
+    BuilderCamera->SetRaceScreen(false, instant);
+    _animator->SetBool(CanOpenSearchParameter, false);
+    EnablePowerupButtons(false);
+    SetFlagsVisibility(false);
+}
+
+void RaceUiController::DeInit() {
+    BuilderCamera->TryForceOnSizeSettingEnded();
+}
+
+void RaceUiController::ShowTutorialHandOnConsumableButton(PowerupType type) {
+    if (type == PowerupType::Helmet) throw Engine::NotSupportedError("The helmet has no tutorial hand");
+    if (type != PowerupType::Overdrive) throw Engine::ArgumentError("powerupType");
+    TutorialHandHelper::SetData(&OverdriveBoosterController->GetTransform(), {-120, 45}, 256, true, -1);
+    TutorialHandHelper::ShowHand();
+}
+
+void RaceUiController::SetAnimatorSpeed(float speed) {
+    _animator->Speed = speed;
+}
+
+void RaceUiController::OnUpdate() {
+    BuilderCamera->OnUpdate();
+    if (CurrencyState) DynamiteAmount->UpdateCurrency(*CurrencyState);
+    UpdateFlagPosition();
+}
+
+void RaceUiController::UpdateFlagPosition() {
+    if (!FlagsVisible) return;
+    if (PlayerHeadJoint) PlaceFlag(*PlayerFlag, *PlayerHeadJoint, PlayerFlagOffset);
+    if (Bot1HeadJoint) PlaceFlag(*Bot1Flag, *Bot1HeadJoint, Bot1FlagOffset);
+    if (Bot2HeadJoint) PlaceFlag(*Bot2Flag, *Bot2HeadJoint, Bot2FlagOffset);
+}
+
+void RaceUiController::PlaceFlag(Engine::SceneObject& flag, const Engine::Transform& head, float offset) const {
+    const Vector3 viewport = BuilderCamera->Camera->WorldToViewportPoint(head.Position());
+    Engine::Transform& transform = flag.GetTransform();
+    transform.SetPosition(UiCamera->ViewportToWorldPoint(viewport));
+    Vector3 local = transform.LocalPosition();
+    local.y += offset;
+    local.z = 0;
+    transform.SetLocalPosition(local);
+}
+
+} // namespace Korvalen::Brisklane

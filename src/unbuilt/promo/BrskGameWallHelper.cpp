@@ -1,7 +1,0 @@
-#include "promo/BrskGameWallHelper.h"
-
-namespace Korvalen::Brisklane {
-
-void BrskGameWallHelper::Init() {}
-
-} // namespace Korvalen::Brisklane

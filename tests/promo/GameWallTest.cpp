@@ -1,0 +1,171 @@
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/persistence/Preferences.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/util/timers/TimeUtils.h"
+#include "platform/native/AppPlugin.h"
+#include "promo/crosspromo/PromoOfferRepository.h"
+#include "promo/crosspromo/TrackingService.h"
+#include "services/gamewall/GameWallCell.h"
+#include "services/gamewall/GameWallPanel.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen {
+namespace {
+
+using namespace Enterprise;
+using namespace testing;
+
+class GameWallTest : public EngineTest {
+protected:
+    /// A promotion section from the JSON of its game-wall part, with every app and promoted app's icon ready.
+    static std::shared_ptr<Pc> Promotion(std::string_view gameWall) {
+        auto promo = Json::Deserialize<std::shared_ptr<Pc>>(fmt::format(R"({{"gWC": {}}})", gameWall));
+        for (const auto& offer : Json::OrEmpty(promo->GameWallConfiguration->GameWallCrossPromoOffers))
+            offer->IsIconReady = true;
+        for (const auto& app : Json::OrEmpty(promo->GameWallConfiguration->GameWallAppOffers)) app->IsIconReady = true;
+        return promo;
+    }
+
+    static std::string Ids(const std::vector<std::shared_ptr<GameWallOffer>>& offers) {
+        std::string ids;
+        for (const auto& offer : offers) ids += (ids.empty() ? "" : " ") + offer->Id();
+        return ids;
+    }
+
+    static void Install(std::string_view ids) {
+        std::string json = "[";
+        for (const auto& id : std::views::split(ids, ' '))
+            json += fmt::format(R"({}{{"id":"{}"}})", json.size() > 1 ? "," : "", std::string(id.begin(), id.end()));
+        AppPlugin::NotifyInstalledAppsChanged(json + "]");
+    }
+
+    static constexpr std::string_view FiveOffers = R"({"o": [{"id": 1, "aId": "a"}, {"id": 2, "aId": "b"},
+        {"id": 3, "aId": "c"}, {"id": 4, "aId": "d"}, {"id": 5, "aId": "e"}],
+        "l": [{"pP": ["CP"], "mPs": 1}, {"pP": ["CP"], "mPs": 4}]})";
+
+    PromoOfferRepository Repository;
+};
+
+TEST_F(GameWallTest, LaysOutTheWallFromTheUnitsPlans) {
+    struct Case {
+        std::string_view Name;
+        std::string_view GameWall; // empty: no promotion section
+        bool Hub;
+        std::string_view Expected;
+    };
+    const Case cases[] = {
+        {"no section: only the hub", "", true, "hub"},
+        {"no units: the reward and the gallery", R"({"rE": true, "vGIE": true, "o": [{"aId": "a"}]})", true,
+         "reward video_gallery hub"},
+        {"units of no room", R"({"o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 0}]})", true, ""},
+        {"the hub third", FiveOffers, true, "a b hub c d"},
+        {"the hub after the only other tile", R"({"o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 4}]})", true,
+         "a hub"},
+        {"a plan that names the hub", R"({"o": [{"aId": "a"}, {"aId": "b"}], "l": [{"pP": ["HUB", "CP"], "mPs": 3}]})",
+         true, "hub a b"},
+        {"the reward and the gallery before the first CP",
+         R"({"rE": true, "vGIE": true, "o": [{"aId": "a"}], "l": [{"pP": ["AD", "CP"], "mPs": 4}]})", false,
+         "reward video_gallery a"},
+        {"no plan with CP: no reward", R"({"rE": true, "o": [{"aId": "a"}], "l": [{"pP": ["APP"], "mPs": 4}]})", false,
+         ""},
+        {"a unit stops at the first place its plan cannot fill",
+         R"({"o": [{"aId": "a"}], "l": [{"pP": ["CP", "RANDOM"], "mPs": 3}, {"pP": ["CP"], "mPs": 3}]})", false, "a"},
+    };
+    for (const Case& test : cases) {
+        Repository.SetHubOfferActive(test.Hub);
+        Repository.SetConfiguration(test.GameWall.empty() ? nullptr : Promotion(test.GameWall));
+        EXPECT_EQ(Ids(Repository.GameWallOffers()), test.Expected) << test.Name;
+    }
+}
+
+TEST_F(GameWallTest, InstalledAppsOpenAndOthersAreAdvertisedOnceTheirIconIsReady) {
+    auto promo = Promotion(R"({"o": [{"aId": "cp-installed"}, {"aId": "cp"}, {"aId": "cp-no-icon"}],
+        "a": [{"aId": "app"}, {"aId": "app-missing"}], "l": [{"pP": ["APP", "CP"], "mPs": 9}]})");
+    (*promo->GameWallConfiguration->GameWallCrossPromoOffers)[2]->IsIconReady = false;
+    Install("cp-installed app");
+    Repository.SetConfiguration(promo);
+    EXPECT_EQ(Ids(Repository.GameWallOffers()), "app cp-installed cp");
+    // The wall shows the configuration's own offers.
+    EXPECT_EQ(Repository.GameWallOffers()[1], (*promo->GameWallConfiguration->GameWallCrossPromoOffers)[0]);
+}
+
+TEST_F(GameWallTest, RegeneratingLeavesTheStoredPlansAsTheyAre) {
+    auto promo = Promotion(R"({"rE": true, "rIH": 4, "o": [{"aId": "a"}], "l": [{"pP": ["CP"], "mPs": 2}]})");
+    Repository.SetConfiguration(promo);
+    for (int i = 0; i < 3; ++i) Repository.RegenerateGameWallOffers();
+    EXPECT_EQ(Ids(Repository.GameWallOffers()), "reward a");
+    EXPECT_EQ(*(*promo->GameWallConfiguration->GameWallLayoutUnits)[0].PriorityPlansData,
+              std::vector<std::string>{"CP"});
+}
+
+/// Holds each post until the test lets it finish.
+class HeldTracking : public TrackingService {
+public:
+    std::vector<std::string> Posted;
+    std::vector<std::string> Fetched;
+    Engine::CompletionSource<> Pending;
+
+protected:
+    Engine::Task<> SendPostAsync(std::string, Engine::Bytes body) override {
+        Posted.emplace_back(Engine::AsText(body));
+        co_await Pending.GetTask();
+    }
+    Engine::Task<> SendGetAsync(std::string url) override {
+        Fetched.push_back(std::move(url));
+        co_return;
+    }
+};
+
+TEST_F(GameWallTest, TrackingPostsEachPromotedAppOnceAVisitAndForgetsAtTheClose) {
+    auto promo = Promotion(R"({"o": [{"id": 7, "aId": "a", "s": "sig", "cU": "https://t.example/c?x=1"},
+        {"id": 8, "aId": "a"}], "rE": true, "l": [{"pP": ["CP"], "mPs": 3}]})");
+    Repository.SetConfiguration(promo);
+    const auto& offers = Repository.GameWallOffers();
+    HeldTracking tracking;
+    const auto seen = [&](int index) { return PromoOfferEventData(offers[index], PromoSurface::GameWall, 0, index); };
+    EXPECT_TRUE(tracking.TrackImpression(seen(0))); // the reward, which is not posted
+    EXPECT_TRUE(tracking.TrackImpression(seen(1)));
+    EXPECT_FALSE(tracking.TrackImpression(seen(1)));
+    EXPECT_TRUE(tracking.TrackImpression(seen(2))); // another offer of the same app
+
+    tracking.FlushImpressionsAsync("");
+    EXPECT_TRUE(tracking.Posted.empty());
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    ASSERT_EQ(tracking.Posted.size(), 1u);
+    EXPECT_EQ(tracking.Posted[0], R"([{"id":"7","lx":0,"ly":1,"s":"sig"},{"id":"8","lx":0,"ly":2,"s":null}])");
+    tracking.ClearImpressions();
+    tracking.Pending.SetResult();
+    Frames(2);
+    // The flush that ended after the clear leaves the next visit to report the offers again.
+    EXPECT_TRUE(tracking.TrackImpression(seen(1)));
+
+    tracking.TrackClick(PromoOfferEventData(offers[1], PromoSurface::GameWall, 3, 1));
+    tracking.TrackClick(PromoOfferEventData(offers[2], PromoSurface::GameWall, 3, 1));
+    EXPECT_EQ(tracking.Fetched, std::vector<std::string>{"https://t.example/c?x=1&lx=3&ly=1"});
+}
+
+TEST_F(GameWallTest, AnImpressionDuringAFlushWaitsForTheNextOne) {
+    Repository.SetConfiguration(Promotion(R"({"o": [{"id": 1, "aId": "a"}, {"id": 2, "aId": "b"}],
+        "l": [{"pP": ["CP"], "mPs": 3}]})"));
+    const auto& offers = Repository.GameWallOffers();
+    HeldTracking tracking;
+    tracking.TrackImpression(PromoOfferEventData(offers[0], PromoSurface::GameWall, 0, 0));
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    tracking.TrackImpression(PromoOfferEventData(offers[1], PromoSurface::GameWall, 0, 1));
+    tracking.Pending.SetResult();
+    Frames(2);
+    tracking.Pending = {};
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    ASSERT_EQ(tracking.Posted.size(), 2u);
+    EXPECT_EQ(tracking.Posted[1], R"([{"id":"2","lx":0,"ly":1,"s":null}])");
+}
+
+TEST_F(GameWallTest, TheRewardsTimeLeftAndTheDragThreshold) {
+    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromHours(25.5)), "01:30:00");
+    EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromSeconds(-5)), "00:00:00");
+    EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 480), 77);
+    EXPECT_EQ(Brisklane::GameWallPanelPortrait::DragThresholdPixels(10, 62), 10);
+}
+
+} // namespace
+} // namespace Korvalen

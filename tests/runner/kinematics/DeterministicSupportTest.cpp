@@ -1,0 +1,297 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "runner/GameController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/placeables/collision/KvBoxCollider.h"
+#include "runner/placeables/obstacles/Hole.h"
+#include "runner/placeables/obstacles/Subway.h"
+#include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
+#include "runner/placeables/obstacles/moving/MovingObstacle.h"
+#include "runner/placeables/obstacles/rides/Ramp.h"
+#include "runner/world/blocks/LaneMesh.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Status = RunnerPathBouncyPadBounceStatus;
+
+/// A crate 1 high and 2 long whose boxes stand, as a pool's template would, on a copy at the origin.
+constexpr const char* Crate = R"(
+Obstacle: {ObstacleSize: [1, 1, 2]}
+/Box: {position: [0, 0.5, 1], KvBoxCollider: {Size: [1, 1, 2]}}
+)";
+
+/// The player's runner on a block over z 0 to 40, in the middle lane, with the run's placeable lists.
+class PlayerSupportTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Game = Engine::SceneObject::Create("Game")->AddComponent<GameController>();
+        Collision = Engine::SceneObject::Create("Collision")->AddComponent<CollisionController>();
+        Game->CollisionController = Collision;
+        Block = Engine::SceneObject::Create("Block")->AddComponent<LevelBlockBehaviour>();
+        const auto lane = Engine::SceneObject::Create("Lane")->AddComponent<LaneMesh>();
+        lane->LaneMeshData.EndPosition = {0, 0, 40};
+        Block->LaneMeshes.Add(lane);
+        Runner = Engine::SceneObject::Create("Runner")->AddComponent<CharacterPathKinematics>();
+        Runner->GameController = Game;
+        Runner->CollisionController = Collision;
+        Runner->LevelBlockBehaviour = Block;
+        Runner->SetRunnerPathDeterministicKinematicsEnabled(true);
+    }
+
+    Ref<Obstacle> Place(Vector3 position, PlaceableList& list, const char* yaml = Crate) {
+        const auto source = Spawn(yaml)->GetComponent<Obstacle>();
+        const int hash = ++_nextHash;
+        Collision->CollidersByHashId[hash] = {source->ColliderTransforms.at(0)->Owner().GetComponent<KvBoxCollider>()};
+        const auto placed = Spawn(yaml)->GetComponent<Obstacle>();
+        placed->HashId = hash;
+        placed->GetTransform().SetPosition(position);
+        list.Add(placed);
+        return placed;
+    }
+
+    template <class T>
+    static Ref<T> Make() {
+        return Engine::SceneObject::Create("Support")->AddComponent<T>();
+    }
+
+    Ref<GameController> Game;
+    Ref<CollisionController> Collision;
+    Ref<LevelBlockBehaviour> Block;
+    Ref<CharacterPathKinematics> Runner;
+
+private:
+    int _nextHash = 900;
+};
+
+TEST_F(PlayerSupportTest, TheGroundRayCountsATopUpToANearGroundAboveTheRunnerAndOnlyInFreeModeAnyTop) {
+    const auto crate = Place({0, 0, 10}, Game->NearObstacles);
+    float groundY = -1;
+    bool hole = true;
+    CollidableObject* ground = nullptr;
+    ASSERT_TRUE(Runner->TryGetRunnerPathGroundProbe(11, 0.75f, groundY, hole, ground));
+    EXPECT_NEAR(groundY, 1, 1e-5f);
+    EXPECT_FALSE(hole);
+    EXPECT_EQ(ground, crate.Get());
+    EXPECT_EQ(Runner->RunnerPathGroundProbeSource(), "raycastHit");
+
+    // A top more than a near-ground above is what he would run into: he is over the lane's surface.
+    ASSERT_TRUE(Runner->TryGetRunnerPathGroundProbe(11, 0.7498f, groundY, hole, ground));
+    EXPECT_EQ(groundY, 0);
+    EXPECT_EQ(ground, nullptr);
+    EXPECT_EQ(Runner->RunnerPathGroundProbeSource(), "raycastHitAboveReferenceIgnored");
+    ASSERT_TRUE(Runner->TryGetRunnerPathGroundProbe(20, 0, groundY, hole, ground));
+    EXPECT_EQ(Runner->RunnerPathGroundProbeSource(), "raycastMiss");
+
+    // In free mode the ray starts 10 above him, whatever the reference.
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(false);
+    ASSERT_TRUE(Runner->TryGetRunnerPathGroundProbe(11, 0, groundY, hole, ground));
+    EXPECT_NEAR(groundY, 1, 1e-5f);
+    EXPECT_EQ(ground, crate.Get());
+}
+
+TEST_F(PlayerSupportTest, DeterministicCollisionsMeetEverythingOnTheBlockOnceWhicheverListHoldsIt) {
+    const auto near = Place({0, 0, 10}, Game->NearObstacles);
+    const auto far = Place({0, 0, 30}, Game->LowFarAwayObjects);
+    Game->PlaceablesForUpdate.Add(far);
+    Place({0, 0, 80}, Game->LowFarAwayObjects);
+
+    bool canonical = false;
+    const PlaceableList& objects = Runner->GetRunnerPathCollisionActiveObjects(canonical);
+    EXPECT_TRUE(canonical);
+    EXPECT_EQ(std::vector<Ref<PlaceableObject>>(objects.begin(), objects.end()),
+              (std::vector<Ref<PlaceableObject>>{near, far}));
+
+    // Nothing placed on the block: the near list, as in free mode.
+    Game->NearObstacles.Clear();
+    Game->LowFarAwayObjects.Clear();
+    Game->PlaceablesForUpdate.Clear();
+    EXPECT_EQ(&Runner->GetRunnerPathCollisionActiveObjects(canonical), &Game->NearObstacles);
+    EXPECT_FALSE(canonical);
+}
+
+TEST_F(PlayerSupportTest, OnlyStillFlatObstaclesAreStableGroundAndARampRestrictsTheJump) {
+    const auto moving = Engine::SceneObject::Create("Mover")->AddComponent<MovingObstacle>();
+    const auto member = Make<Obstacle>();
+    member->GetTransform().SetParent(&moving->GetTransform());
+    const struct {
+        Ref<CollidableObject> Support;
+        bool Promotes;
+        std::string ClipUpRejection;
+    } cases[] = {
+        {Make<Obstacle>(), true, ""},
+        {Make<Tunnel>(), true, "Tunnel"},
+        {Make<Ramp>(), false, "Ramp"},
+        {Make<Hole>(), false, "hole"},
+        {Make<BouncyPad>(), false, "BouncyPad"},
+        {member, false, "movingObstacle"},
+        {nullptr, false, "missingCollisionObject"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AbstractCharacterPathKinematics::FormatRunnerPathCollidableType(c.Support.Get()));
+        EXPECT_EQ(CharacterPathKinematics::CanPromoteRunnerPathDeterministicStableGround(c.Support.Get()), c.Promotes);
+        std::string rejection;
+        EXPECT_EQ(AbstractCharacterPathKinematics::CanSuppressRunnerPathDeterministicTransitionClipUpContact(
+                      c.Support.Get(), rejection),
+                  c.ClipUpRejection.empty());
+        EXPECT_EQ(rejection, c.ClipUpRejection);
+    }
+
+    std::string reason;
+    Runner->IsOnGround = true;
+    EXPECT_TRUE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason)) << reason;
+    Runner->SetRunnerPathGroundContactKind(RunnerPathGroundContactKind::PromotedStableSupport);
+    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_EQ(reason, "promotedStableSupportMissing");
+
+    // Standing on a ramp, by what the last collision touched.
+    Runner->ResetRunnerPathGroundContactKind();
+    Collision->LastCollidableObjectHit = cases[2].Support;
+    Runner->SetRunnerPathCollisionContactDiagnostics(CollideType::ClipUp, true);
+    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_TRUE(reason.starts_with("blockedSupport=ramp support restricts policy actions evidence='collisionContact'"))
+        << reason;
+    Runner->IsOnGround = false;
+    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_EQ(reason, "isOnGround=False");
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(false);
+    EXPECT_FALSE(Runner->CanStartRunnerPathDeterministicJumpFromCurrentGround(reason));
+    EXPECT_EQ(reason, "deterministicDisabled animateJump=False isOnGround=False");
+}
+
+TEST_F(PlayerSupportTest, ALaneChangeMayNotSweepAcrossAPadsTriggerWithinALaneChangesLength) {
+    Runner->LaneWidth = 1.25f;
+    Runner->CurrentLane = 1;
+    Runner->WorldSpacePosition = Runner->CurrentLanePosition = {0, 0, 15};
+    const auto pad = Make<BouncyPad>();
+    pad->GetTransform().SetPosition({-1.25f, 0, 16});
+    pad->TriggerPosition = {-1.25f, 0, 16};
+    pad->ObstacleSize = {1.1f, 0.35f, 1.1f};
+    Game->NearObstacles.Add(pad);
+
+    // A whole lane change takes one unit of the run here, and the runner's box reaches a quarter ahead.
+    std::string reason;
+    EXPECT_TRUE(Runner->TryGetRunnerPathBouncyPadSideStepBlockReason(MoveActions::Left, reason));
+    EXPECT_TRUE(reason.ends_with("triggerZ=16.000 triggerPathDistance=1.000 mode=triggerCrossing")) << reason;
+    EXPECT_FALSE(Runner->IsRunnerPathBouncyPadSideStepBlocked(MoveActions::Right)) << "the pad is on the left";
+    pad->TriggerPosition.z = 16.3f;
+    EXPECT_FALSE(Runner->IsRunnerPathBouncyPadSideStepBlocked(MoveActions::Left));
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(false);
+    pad->TriggerPosition.z = 16;
+    EXPECT_FALSE(Runner->IsRunnerPathBouncyPadSideStepBlocked(MoveActions::Left)) << "free mode";
+}
+
+/// A runner along z that jumps without an animation, on a block over z 0 to 40.
+class PadRunner : public AbstractCharacterPathKinematics {
+public:
+    std::string_view Tag() const override { return "PadRunner"; }
+    using AbstractCharacterPathKinematics::MoveToNextIndexOnLane;
+    void MoveToNextIndexOnLane(float stepDistance, Vector3, float) override { CurrentLanePosition.z += stepDistance; }
+    void Jump(float jumpSpeed, bool, bool resetJumpPosition) override {
+        AbstractCharacterPathKinematics::Jump(jumpSpeed, false, resetJumpPosition);
+    }
+    void SwipeInTheAir(MoveActions move) { RegisterAcceptedAirSwipeMove(move); }
+    void StandAt(float z) {
+        CurrentLanePosition = TargetLanePosition = {0, 0, z};
+        WorldSpacePosition = {0, WorldSpacePosition.y, z};
+    }
+};
+
+class BouncyPadTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Runner = Engine::SceneObject::Create("Runner")->AddComponent<PadRunner>();
+        Runner->Reset({0, 0, 15}, IntroType::None, JumpMode::Normal);
+        Runner->CurrentSpeed = 10;
+        Runner->LaneWidth = 1.25f;
+        Runner->SetRunnerPathDeterministicKinematicsEnabled(true);
+        Pad = NewPad(20);
+    }
+
+    static Ref<BouncyPad> NewPad(float z) {
+        const auto pad = Engine::SceneObject::Create("Pad")->AddComponent<BouncyPad>();
+        pad->GetTransform().SetPosition({0, 0.1f, z});
+        pad->TriggerPosition = {0, 0.1f, z};
+        pad->ObstacleSize = {1.1f, 0.35f, 1.1f};
+        return pad;
+    }
+
+    Ref<PadRunner> Runner;
+    Ref<BouncyPad> Pad;
+};
+
+TEST_F(BouncyPadTest, ABounceWaitsForTheTriggerAndStartsFromThePadItselfOnce) {
+    Status status{};
+    EXPECT_FALSE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status));
+    EXPECT_EQ(status, Status::WaitingForTrigger);
+    EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), Pad.Get());
+    EXPECT_EQ(Runner->TryGetPendingRunnerPathBouncyPadTriggerPathDistance(), 5);
+
+    // Reached a little off the pad's height: the launch is put on the pad, at its trigger.
+    Runner->StandAt(20);
+    Runner->WorldSpacePosition.y = 0.13f;
+    ASSERT_TRUE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(false, status));
+    EXPECT_EQ(status, Status::Started);
+    EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), nullptr);
+    EXPECT_EQ(Runner->LastRunnerPathBouncyPad(), Pad.Get());
+    EXPECT_EQ(Runner->RunnerPathActiveJumpRegime(), RunnerPathJumpRegime::Boosted);
+    EXPECT_EQ(Runner->TryGetRunnerPathDeterministicJumpArcLaunchZ(), 20);
+    EXPECT_NEAR(Runner->GetRunnerPathJumpBaseWorldY(), 0.1f, 1e-6f);
+    EXPECT_NEAR(Runner->WorldSpacePosition.y, 0.1f, 1e-6f);
+    EXPECT_EQ(Runner->JumpPosition, 0);
+
+    // Coming down on it again before landing, it is not bounced and the pad is let go.
+    Runner->JumpSpeed = -1;
+    EXPECT_FALSE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status));
+    EXPECT_EQ(status, Status::RepeatedPad);
+    EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), nullptr);
+    Runner->ResetJump();
+    EXPECT_EQ(Runner->LastRunnerPathBouncyPad(), nullptr);
+}
+
+TEST_F(BouncyPadTest, ABounceWhileRisingWaitsAndOneInALaneChangeIsGivenUp) {
+    Status status{};
+    Runner->StandAt(20);
+    Runner->Jump(Runner->InitialJumpSpeed, false, true);
+    EXPECT_FALSE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status));
+    EXPECT_EQ(status, Status::RisingFromJump);
+    EXPECT_TRUE(AbstractCharacterPathKinematics::IsRecoverableRunnerPathBouncyPadBounceStatus(status));
+    EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), Pad.Get());
+
+    Runner->ResetJump();
+    Runner->IsOnGround = true;
+    Runner->ChangingLane = true;
+    EXPECT_FALSE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status));
+    EXPECT_EQ(status, Status::InvalidCanonicalLaunchPose);
+    EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), nullptr);
+}
+
+TEST_F(BouncyPadTest, OneSidewaysMoveAJumpAndABounceAllowsANewOne) {
+    Runner->StandAt(10);
+    Runner->Jump(Runner->InitialJumpSpeed, false, true);
+    Runner->SwipeInTheAir(MoveActions::Left);
+    std::string reason;
+    EXPECT_TRUE(Runner->TryGetRunnerPathAirSwipeBlockReason(MoveActions::Right, reason));
+    EXPECT_EQ(reason, "previousAcceptedAirSwipe=Left");
+    EXPECT_FALSE(Runner->CanAcceptMoveAction(MoveActions::Right, false));
+    EXPECT_EQ(Runner->GetRunnerPathAirSwipeBucket(), RunnerPathAirSwipeBucket::AfterLeft);
+
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(false);
+    EXPECT_TRUE(Runner->CanAcceptMoveAction(MoveActions::Right, false)) << "free mode lets a swipe turn back";
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(true);
+
+    // Coming down onto a pad: the bounce is a new jump.
+    Runner->Jump(Runner->InitialJumpSpeed, false, true);
+    Runner->SwipeInTheAir(MoveActions::Left);
+    Runner->JumpSpeed = -1;
+    Runner->StandAt(20);
+    Status status{};
+    ASSERT_TRUE(Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status));
+    EXPECT_FALSE(Runner->IsRunnerPathAirSwipeBlocked(MoveActions::Right));
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
