@@ -488,8 +488,12 @@ private:
     // The obstacle arena
     void StartObstacleArenaBots();
     void TryUpdateEliminatedPlayerNumberForObstacleArena();
+    void DecrementObstacleArenaAlivePlayersCount();
+    void EndObstacleArenaStage();
+    void ClearAllObstaclesForObstacleArenaFinish();
     void ApplyRunnerPathTimedObstacleWorldPose();
     void HandlePlayerAirDropFinished(Brisklane::CharacterPathKinematics* kinematics);
+    void EquipSelectedTransportOnObstacleArenaAirDropLanding(Brisklane::CharacterPathKinematics& kinematics);
 
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
     AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;

@@ -1,36 +1,94 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
-#include "dialogs/bases/UnbuiltDialogState.h"
+#include "dialogs/bases/CommonDialogState.h"
 #include "meta/shop/purchasing/iap/IapPack.h"
+
+#include <memory>
+
+namespace Korvalen::Enterprise {
+struct PurchasePack;
+}
 
 namespace Korvalen::Brisklane {
 
-/// A tournament's prizes.
-class ObstacleArenaRewardDialogState : public UnbuiltDialogState {
+class BrskCurrencyManager;
+class BrskGameStateManager;
+class BrskVideoClipManager;
+class ObstacleArenaExitTournamentDialogController;
+class ObstacleArenaNoTicketsDialogController;
+class ObstacleArenaRewardDialogController;
+class PurchaseHelper;
+class WatchVideoManager;
+struct RewardData;
+
+/// A won stage's rewards, with the offer to double them by video. Open it with an
+/// `ObstacleArenaCurrencyRewardDialogData`; its close handler runs once, when the dialog is finally left.
+class ObstacleArenaRewardDialogState : public CommonDialogState<ObstacleArenaRewardDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    Dep<BrskVideoClipManager> VideoClipManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    std::string DialogTemplateName() const override { return "ObstacleArenaRewardDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    bool BlockOtherDialogs(BaseDialogState* other) override;
+
+private:
+    void WatchVideo();
+    bool KeepsData(const BaseDialogState* next) const;
+
+    std::shared_ptr<RewardData> _data;
 };
 
 struct ObstacleArenaNoTicketsDialogData : Engine::Record {
-    /// The dialog to go back to.
+    /// The dialog to go back to; none closes.
     BaseDialogState* ReturnState = nullptr;
     bool OpenedFromSaveMe = false;
 };
 
-/// Offers tickets to a player who has none.
-class ObstacleArenaNoTicketsDialogState : public UnbuiltDialogState {
+/// Offers tickets to a player who has too few: one for a video, the small pack, or the shop.
+class ObstacleArenaNoTicketsDialogState : public CommonDialogState<ObstacleArenaNoTicketsDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<BrskVideoClipManager> VideoClipManager;
+    Dep<Brisklane::WatchVideoManager> WatchVideoManager;
+    Dep<BrskGameStateManager> GameStateManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    std::string DialogTemplateName() const override { return "ObstacleArenaNoTicketsDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    bool BlockOtherDialogs(BaseDialogState* other) override;
 
     /// Shows what was bought, in place of the usual reward dialog.
     void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards);
+
+private:
+    std::shared_ptr<Enterprise::PurchasePack> MakeTicketPack() const;
+    void WatchVideo();
+    void Close();
+    void TellSaveMeToOpenInstantly() const;
+
+    BaseDialogState* _returnState = nullptr;
+    bool _openedFromSaveMe = false;
+    std::shared_ptr<Enterprise::PurchasePack> _ticketPurchasePack;
 };
 
-/// Asks whether to leave the tournament.
-class ObstacleArenaExitTournamentDialogState : public UnbuiltDialogState {
+/// Asks whether to leave the tournament; it opens only over the tournament's stage map.
+class ObstacleArenaExitTournamentDialogState : public CommonDialogState<ObstacleArenaExitTournamentDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    Dep<BrskGameStateManager> GameStateManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    std::string DialogTemplateName() const override { return "ObstacleArenaExitTournamentDialog"; }
+    bool CanOpen() override;
+    void OnAction(DialogAction action, const Payload& data) override;
 };
 
 } // namespace Korvalen::Brisklane

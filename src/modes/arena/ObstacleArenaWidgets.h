@@ -1,34 +1,6 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "ui/toolkit/screens/DialogController.h"
-
-namespace Korvalen::Brisklane {
-
-struct SaveMeDialogData;
-
-/// The HUD's count of the players who are still in the arena.
-class ObstacleArenaEliminatedPanelController : public Engine::Component {
-public:
-    void SetCount(int current, int total);
-};
-
-/// The arena's face of the offer to continue.
-class ObstacleArenaSaveMePanelController : public Engine::Component {
-public:
-    /// It has appeared, and has started the countdown.
-    Event<> SaveMeShown;
-
-    void Init(SaveMeDialogData& data);
-    void SetActive(bool active);
-    void SetProgress(float fraction);
-    void SetBackgroundColor();
-    void ResetBackgroundColor();
-};
-
-class ObstacleArenaPauseDialogController : public DialogController {
-public:
-    void SetPlayersCount(int alive, int initial);
-};
-
-} // namespace Korvalen::Brisklane
+#include "ui/events/arena/ObstacleArenaDialogControllers.h"
+#include "ui/events/arena/ObstacleArenaPlayersCounter.h"
+#include "ui/events/arena/ObstacleArenaSaveMePanelController.h"

@@ -224,7 +224,7 @@ void RunnerUiController::UpdateExtractionPanel() {
 
 void RunnerUiController::OnAlivePlayersInObstacleArenaChanged(int alive) {
     if (!Panels().ArenaPlayers) return;
-    ObstacleArenaEliminatedPanelController->SetCount(alive, _run->ObstacleArenaData.InitialAlivePlayersCount);
+    ObstacleArenaPlayersCounter->SetCount(alive, _run->ObstacleArenaData.InitialAlivePlayersCount);
 }
 
 void RunnerUiController::StopListeningToArena() {

@@ -114,7 +114,7 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(RunnerDifficultyUiController);
     REQUIRED(FloorIsLavaProgressBarController);
     REQUIRED(ExtractionModeRunnerPanel);
-    REQUIRED(ObstacleArenaEliminatedPanelController);
+    REQUIRED(ObstacleArenaPlayersCounter);
     FIELD(QualifiedObstacleArenaDialog);
     FIELD(QualifiedObstacleArenaTimelineDirector);
 
@@ -287,7 +287,7 @@ void RunnerUiController::ShowPanelsOfMode() {
     const RunHud panels = Panels();
     ScorePanelController->Owner().SetActive(panels.Score);
     CurrencyPanel->SetActive(panels.Score);
-    ObstacleArenaEliminatedPanelController->Owner().SetActive(panels.ArenaPlayers);
+    ObstacleArenaPlayersCounter->Owner().SetActive(panels.ArenaPlayers);
     CurrentPlaceController->Owner().SetActive(panels.Place);
     CurrentPlaceControllerMap->Owner().SetActive(panels.Place);
     TimePanel->SetActive(panels.Time);

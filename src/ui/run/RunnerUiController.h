@@ -32,7 +32,7 @@ class HealthUiController;
 class HighScoreMeshController;
 class ImageTextController;
 class MultiplierEffectController;
-class ObstacleArenaEliminatedPanelController;
+class ObstacleArenaPlayersCounter;
 class OverdriveUiController;
 class PlayerMapController;
 class PowersUiController;
@@ -139,7 +139,7 @@ public:
     Ref<Brisklane::RunnerDifficultyUiController> RunnerDifficultyUiController;
     Ref<Brisklane::FloorIsLavaProgressBarController> FloorIsLavaProgressBarController;
     Ref<Brisklane::ExtractionModeRunnerPanel> ExtractionModeRunnerPanel;
-    Ref<Brisklane::ObstacleArenaEliminatedPanelController> ObstacleArenaEliminatedPanelController;
+    Ref<Brisklane::ObstacleArenaPlayersCounter> ObstacleArenaPlayersCounter;
     /// Optional.
     Ref<Engine::SceneObject> QualifiedObstacleArenaDialog;
     Ref<Timeline::TimelineDirector> QualifiedObstacleArenaTimelineDirector;

@@ -15,11 +15,6 @@ struct SpecialPoolIds {
     int HashKeyIndex = std::numeric_limits<int>::min();
 };
 
-/// The text that the last measured tournament left, which nothing in the game reads.
-struct PoolTelemetryReport {
-    std::string Pending;
-};
-
 } // namespace
 
 DESCRIBE(TemplatePoolManager, ActiveComponent) {
@@ -83,10 +78,6 @@ void TemplatePoolManager::CreateSpecialPool(const Ref<PoolTemplateBase>& instanc
     _specialPoolKeys.insert(instance->HashId);
 }
 
-void TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry() {
-    Engine::Static<PoolTelemetryReport>().Pending.clear();
-}
-
 void TemplatePoolManager::LoadWorldTemplatePools(WorldConfig& world) {
     if (!world.ShouldLoadTemplatePoolsOnDemand()) {
         throw Engine::InvalidOperationError(
@@ -94,6 +85,7 @@ void TemplatePoolManager::LoadWorldTemplatePools(WorldConfig& world) {
     }
     for (const TemplatePool& entry : GetOrLoadOnDemandWorldConfig(world).AllPools()) {
         InitializePool(entry);
+        if (_isObstacleArenaPoolTelemetryActive) _obstacleArenaPoolOwners[entry.TemplateSource->HashId] = world.WorldName;
         int& count = _pools.at(entry.TemplateSource->HashId).Count;
         count = std::max(count, entry.Count);
     }

@@ -1,0 +1,202 @@
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+
+#include "app/BrskGameStateManager.h"
+#include "data/modes/ObstacleArenaTournament.h"
+#include "data/rewards/RewardData.h"
+#include "data/run/RunnerMode.h"
+#include "data/shop/IapPacks.h"
+#include "data/shop/ShopConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/rewards/RewardDialogState.h"
+#include "dialogs/run/SaveMeDialogState.h"
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/purchasing/PurchasePack.h"
+#include "modes/arena/ObstacleArenaBqEvents.h"
+#include "platform/native/AppPlugin.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/ads/WatchVideoManager.h"
+#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "ui/events/arena/ObstacleArenaDialogControllers.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* TicketVideo = "obstacle-arena-ticket";
+constexpr const char* DoublerVideo = "obstacle-arena-doubler";
+
+void VideoOffer(std::string_view eventId, std::string_view videoType) {
+    ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", eventId, videoType);
+}
+
+} // namespace
+
+// Rewards
+
+void ObstacleArenaRewardDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    CommonDialogState::OnEnter(previousState, data);
+    // Coming back from an alert or the video, it keeps what it showed unless it is given something new.
+    if (auto reward = data.Shared<RewardData>()) _data = std::move(reward);
+    if (!_data) {
+        ChangeState(nullptr);
+        return;
+    }
+    DialogController()->SetData(*_data);
+}
+
+bool ObstacleArenaRewardDialogState::KeepsData(const BaseDialogState* next) const {
+    return next && (next == DialogStateManager->ObstacleArenaRewardWatchVideoDialogState.Get() ||
+                    next == DialogStateManager->NoInternetConnectionDialogState.Get() ||
+                    next == DialogStateManager->NoVideoFillDialogState.Get());
+}
+
+void ObstacleArenaRewardDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
+    CommonDialogState::OnExit(nextState, data);
+    if (KeepsData(nextState)) return;
+    const auto reward = std::exchange(_data, nullptr);
+    if (reward && reward->OnCloseDelegate) std::exchange(reward->OnCloseDelegate, nullptr)();
+}
+
+bool ObstacleArenaRewardDialogState::BlockOtherDialogs(BaseDialogState* other) {
+    return !KeepsData(other);
+}
+
+void ObstacleArenaRewardDialogState::OnAction(DialogAction action, const Payload& data) {
+    const auto arena = std::dynamic_pointer_cast<ObstacleArenaCurrencyRewardDialogData>(_data);
+    switch (action) {
+    case DialogAction::BackButton: return;
+    case DialogAction::Confirm:
+        if (arena && arena->HasCosmeticReward() && arena->OnEquipCosmeticReward) arena->OnEquipCosmeticReward();
+        ChangeState(nullptr);
+        return;
+    case DialogAction::Close: ChangeState(nullptr); return;
+    case DialogAction::WatchVideo: return WatchVideo();
+    default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+void ObstacleArenaRewardDialogState::WatchVideo() {
+    const auto arena = std::dynamic_pointer_cast<ObstacleArenaCurrencyRewardDialogData>(_data);
+    if (!arena || !arena->CanDoubleReward()) return;
+    VideoOffer("object-click", DoublerVideo);
+    if (!AppPlugin::IsNetworkAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+    } else if (VideoClipManager->CanShowVideoForReward()) {
+        ChangeState(DialogStateManager->ObstacleArenaRewardWatchVideoDialogState, Payload(arena));
+    } else {
+        VideoOffer("object-no-fill", DoublerVideo);
+        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+    }
+}
+
+// No tickets
+
+std::shared_ptr<Enterprise::PurchasePack> ObstacleArenaNoTicketsDialogState::MakeTicketPack() const {
+    const BrskIapPack* pack = IapPacks::Instance().ObstacleArenaTicketsS;
+    return pack ? PurchaseHelper->CreateValidPurchasePack(pack->IapPack()) : nullptr;
+}
+
+void ObstacleArenaNoTicketsDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
+    CommonDialogState::OnEnter(previousState, data);
+    if (const auto request = data.Shared<ObstacleArenaNoTicketsDialogData>()) {
+        _returnState = request->ReturnState;
+        _openedFromSaveMe =
+            request->OpenedFromSaveMe || request->ReturnState == DialogStateManager->SaveMeDialogState.Get();
+    } else if (previousState != DialogStateManager->NoInternetConnectionDialogState.Get() &&
+               previousState != DialogStateManager->NoVideoFillDialogState.Get()) {
+        _returnState = nullptr;
+        _openedFromSaveMe = false;
+    }
+    _ticketPurchasePack = MakeTicketPack();
+    DialogController()->SetData(
+        _ticketPurchasePack,
+        CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::ObstacleArenaTicketCurrencyId),
+        !_openedFromSaveMe);
+    VideoOffer("popup-show", TicketVideo);
+}
+
+bool ObstacleArenaNoTicketsDialogState::BlockOtherDialogs(BaseDialogState* other) {
+    if (!_openedFromSaveMe) return true;
+    return other != DialogStateManager->NoInternetConnectionDialogState.Get() &&
+           other != DialogStateManager->NoVideoFillDialogState.Get();
+}
+
+void ObstacleArenaNoTicketsDialogState::OnAction(DialogAction action, const Payload& data) {
+    switch (action) {
+    case DialogAction::BackButton:
+    case DialogAction::Close: return Close();
+    case DialogAction::WatchVideo: return WatchVideo();
+    case DialogAction::Buy:
+        if (!_ticketPurchasePack) _ticketPurchasePack = MakeTicketPack();
+        if (_ticketPurchasePack) PurchaseHelper->ProcessPurchase(_ticketPurchasePack, Name());
+        return;
+    case DialogAction::OpenIAP: {
+        if (_openedFromSaveMe) return;
+        ChangeState(nullptr);
+        auto shop = std::make_shared<ShopStateData>();
+        shop->ScrollToScrollSection = ShopScrollSection::Top;
+        GameStateManager->FireAction(GameAction::Iap, Payload(shop));
+        return;
+    }
+    default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+void ObstacleArenaNoTicketsDialogState::WatchVideo() {
+    VideoOffer("popup-click", TicketVideo);
+    if (!_openedFromSaveMe) {
+        ChangeState(nullptr);
+        GameStateManager->FireAction(GameAction::WatchVideo, Payload(RunnerMode::ObstacleArena));
+        return;
+    }
+    if (!AppPlugin::IsNetworkAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+    } else if (VideoClipManager->CanShowVideoForReward() && WatchVideoManager->CanContinueRunByWatchingVideo()) {
+        DialogStateManager->SaveMeDialogState->TryContinueObstacleArenaSaveMeWithWatchVideoFromNoTickets();
+    } else {
+        VideoOffer("object-no-fill", TicketVideo);
+        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+    }
+}
+
+void ObstacleArenaNoTicketsDialogState::TellSaveMeToOpenInstantly() const {
+    if (_openedFromSaveMe)
+        DialogStateManager->SaveMeDialogState->OpenObstacleArenaFromInstantBookmarkOnNextEnter = true;
+}
+
+void ObstacleArenaNoTicketsDialogState::Close() {
+    TellSaveMeToOpenInstantly();
+    ChangeState(_returnState);
+}
+
+void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapPack* pack,
+                                                          const RewardList& boughtRewards) {
+    TellSaveMeToOpenInstantly();
+    const auto reward = std::make_shared<RewardData>(pack, boughtRewards);
+    reward->StateToSwitchToOnClose = _returnState;
+    ChangeState(DialogStateManager->RewardDialogState, Payload(reward));
+}
+
+// Exit tournament
+
+bool ObstacleArenaExitTournamentDialogState::CanOpen() {
+    return GameStateManager->CurrentState() == GameStateManager->ObstacleArenaTournamentProgressionState.Get();
+}
+
+void ObstacleArenaExitTournamentDialogState::OnAction(DialogAction action, const Payload& data) {
+    switch (action) {
+    case DialogAction::BackButton:
+    case DialogAction::Close: ChangeState(nullptr); return;
+    case DialogAction::Confirm:
+        DialogStateManager->CloseDialogOnMainStateExit();
+        GameStateManager->FireAction(GameAction::Home);
+        return;
+    default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,103 @@
+#include "events/HomeEntryButtons.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/localization/L10n.h"
+#include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/Localizer.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr float LockedBrightness = 0.5f;
+
+} // namespace
+
+DESCRIBE(ObstacleArenaHomeButtonController, HomeEntryButtonWithPopup) {
+    FIELD(IconImage);
+    FIELD(BackgroundImage);
+    FIELD(UnlocksAtTextLocalizer);
+    FIELD(UnlocksAtText);
+    FIELD(UnlocksAtIcon);
+    FIELD(ButtonLockedIcon);
+    FIELD(UnlocksAtTextLocKey);
+}
+
+DESCRIBE(ObstacleArenaYardMiddlePanelUiController, Engine::Component) {
+    REQUIRED(ChangeNameButton);
+    REQUIRED(ChangeNameButtonLabelLocalizer);
+    REQUIRED(ChangeNameButtonLabelText);
+    FIELD(ChangeNameEditIcon);
+    FIELD(ChangeNameFallbackLocKey);
+    FIELD(TicketBalanceText);
+    FIELD(TournamentEntryCostText);
+    FIELD(NoTicketsPromotionPanel);
+}
+
+DESCRIBE(ObstacleArenaYardUiController, Engine::Component) {
+    REQUIRED(MiddlePanel);
+    FIELD(TopTicketCounterPanel);
+    FIELD(TopTicketBalanceText);
+}
+
+void ObstacleArenaHomeButtonController::SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip) {
+    const float x = enoughRunsCompleted ? 1 : LockedBrightness;
+    const Engine::Color tint{x, x, x, 1};
+    if (IconImage) IconImage->SetColor(tint);
+    if (BackgroundImage) BackgroundImage->SetColor(tint);
+    if (ButtonLockedIcon) ButtonLockedIcon->SetActive(!enoughRunsCompleted);
+    const bool textsLoading =
+        L10n::IsLocalizationManagerInitialised() && !L10n::LocalizationManagerInstance().IsLanguageLoaded();
+    if (UnlocksAtTextLocalizer && !textsLoading) UnlocksAtTextLocalizer->Localize(UnlocksAtTextLocKey, requiredRuns);
+    if (!UnlocksAtText || !UnlocksAtIcon) return;
+    // Each goes to the front in turn, so the one moved last ends first.
+    Engine::SceneObject& first = flip ? *UnlocksAtIcon : *UnlocksAtText;
+    Engine::SceneObject& second = flip ? *UnlocksAtText : *UnlocksAtIcon;
+    second.GetTransform().SetAsFirstSibling();
+    first.GetTransform().SetAsFirstSibling();
+}
+
+void ObstacleArenaYardMiddlePanelUiController::Init() {
+    ChangeNameButton->RegisterClick(GameAction::ChangeName);
+}
+
+void ObstacleArenaYardMiddlePanelUiController::SetActive(bool active) {
+    Owner().SetActive(active);
+}
+
+void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::string& nickname, bool canEditNickname) {
+    ChangeNameButton->SetInteractable(canEditNickname);
+    if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
+    if (!nickname.empty()) {
+        ChangeNameButtonLabelLocalizer->SetEnabled(false);
+        ChangeNameButtonLabelText->SetContent(nickname);
+    } else if (canEditNickname) {
+        ChangeNameButtonLabelLocalizer->SetEnabled(true);
+        ChangeNameButtonLabelLocalizer->Localize(ChangeNameFallbackLocKey);
+    } else {
+        ChangeNameButtonLabelLocalizer->SetEnabled(false);
+        ChangeNameButtonLabelText->SetContent("");
+    }
+}
+
+void ObstacleArenaYardUiController::Init() {
+    MiddlePanel->Init();
+}
+
+void ObstacleArenaYardUiController::SetMiddlePanelActive(bool active) {
+    MiddlePanel->SetActive(active);
+    if (TopTicketCounterPanel) TopTicketCounterPanel->SetActive(active);
+}
+
+void ObstacleArenaYardUiController::SetNickname(const std::string& nickname, bool editable) {
+    MiddlePanel->SetNickname(nickname, editable);
+}
+
+void ObstacleArenaYardUiController::SetTicketData(int balance, int, bool) {
+    if (TopTicketBalanceText) TopTicketBalanceText->SetContent(std::to_string(balance));
+}
+
+} // namespace Korvalen::Brisklane

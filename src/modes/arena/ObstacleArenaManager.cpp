@@ -1,0 +1,301 @@
+#include "modes/arena/ObstacleArenaManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/collection/TransportData.h"
+#include "data/shop/IapPacks.h"
+#include "engine/core/Error.h"
+#include "engine/core/math/Random.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/YardManager.h"
+#include "modes/arena/ObstacleArenaBqEvents.h"
+#include "modes/arena/ObstacleArenaTicketManager.h"
+#include "platform/native/AppPlugin.h"
+#include "platform/native/Publishing.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "player/record/BrskUser.h"
+#include "runner/world/UniverseConfig.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr int MaxChineseNameNumber = 49999;
+
+} // namespace
+
+const std::set<std::string, std::less<>>& ObstacleArenaManager::ExcludedBotCharacterIds() {
+    static const std::set<std::string, std::less<>> ids{
+        "dino_orrin",      "stone_age_bodo",      "snakeoff_orrin",  "pandaa_orrin", "bunny_beauty_lumi",
+        "smart_penguin_orrin", "polar_bear_lumi", "phoenix_lumi", "storm_nell"};
+    return ids;
+}
+
+const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRewardableSkins() {
+    static const std::set<std::string, std::less<>> ids{"neon_orrin", "kpop_lumi", "skibidi_pip"};
+    return ids;
+}
+
+const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRewardableTransportations() {
+    static const std::set<std::string, std::less<>> ids{"capybara_board", "neon_bike",  "girl_board",
+                                                        "pink_neon_bike", "space_board", "neon_board"};
+    return ids;
+}
+
+const std::array<const char*, 66>& ObstacleArenaManager::RowRandomPlayerNames() {
+    static constexpr std::array<const char*, 66> names{
+        "BouncyBadger",   "TurboTurnip",    "PuddleJumper",  "ZippyZebra",     "CrumbleCookie", "SunnySprout",
+        "MightyMuffin",   "LuckyLantern",   "PepperPanda",   "RocketRaccoon",  "WobblyWalrus",  "FizzyFerret",
+        "JollyJaguar",    "CoconutComet",   "SneakySnail",   "DizzyDolphin",   "PickleParade",  "BubbleBeetle",
+        "MarbleMoose",    "HoppyHedgehog",  "NimbleNoodle",  "CheeryChipmunk", "SwiftSparrow",  "GiggleGoose",
+        "TumbleTiger",    "WaffleWizard",   "PebblePenguin", "SprinklesFox",   "MangoMeerkat",  "ThunderTortoise",
+        "BreezyBison",    "ToastyToucan",   "JumpyJellybean", "CosmicCactus",  "PlumPelican",   "SparkySquid",
+        "FluffyFalcon",   "SpeedySeal",     "BananaBandit",  "CloudCamel",     "MaplesMole",    "PogoPossum",
+        "RustyRobin",     "CandyCoyote",    "DashingDuck",   "FrostyFinch",    "GingerGecko",   "HappyHippo",
+        "InkyIguana",     "JazzyJackal",    "KiwiKoala",     "LemonLynx",      "MuddyMarmot",   "NuttyNewt",
+        "OrbitOtter",     "PopcornPuffin",  "QuirkyQuail",   "RadishRabbit",   "SaltySalmon",   "TwistyTapir",
+        "UmbrellaUrchin", "VelvetVole",     "WhizzyWombat",  "YodelYak",       "ZestyZander",   "BlazingBeaver"};
+    return names;
+}
+
+void ObstacleArenaManager::Init() {
+    AreBotsEnabledDebug = GlobalObstacleArenaConfig->AreBotsEnabled;
+    _configuration = GetDefaultConfiguration(false, -1);
+    ResetCnPlayerNameOnceIfNeeded();
+    GameStateManager->OnStateExit.Add(this, &ObstacleArenaManager::OnStateExit);
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &ObstacleArenaManager::OnGridUpdate);
+}
+
+// The tournament
+
+bool ObstacleArenaManager::Enabled() const {
+    return TutorialManager->AreInitialTutorialsDone() && _configuration && _configuration->Enabled;
+}
+
+bool ObstacleArenaManager::EnoughRunsCompleted() const {
+    return _configuration &&
+           TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() >= _configuration->RequiredNumberOfRuns;
+}
+
+bool ObstacleArenaManager::WasUnlocked() const {
+    return Preferences->GetBool(UnlockedKey);
+}
+
+void ObstacleArenaManager::SetWasUnlocked(bool unlocked) {
+    SetAndSave(UnlockedKey, unlocked);
+}
+
+bool ObstacleArenaManager::CanShowEntryButton() const {
+    return Enabled() && YardManager->IsCurrentYardUnlockedAndDownloaded() && !YardManager->IsOnObstacleArenaYard();
+}
+
+void ObstacleArenaManager::SetConfiguration(std::shared_ptr<ObstacleArenaConfiguration> configuration) {
+    _configuration = std::move(configuration);
+}
+
+int ObstacleArenaManager::CurrentStageTotalPlayers() const {
+    return GlobalObstacleArenaConfig->GetPlayersForStage(_currentStage);
+}
+
+float ObstacleArenaManager::CurrentStageEliminatedPlayerUpdateInterval() const {
+    return GlobalObstacleArenaConfig->GetEliminatedPlayerUpdateIntervalForStage(_currentStage);
+}
+
+float ObstacleArenaManager::VerticalDistanceBetweenBots() const {
+    return GlobalObstacleArenaConfig->VerticalDistanceBetweenBots;
+}
+
+std::optional<ObstacleArenaStage> ObstacleArenaManager::NextStage() const {
+    switch (_currentStage) {
+    case ObstacleArenaStage::Stage1: return ObstacleArenaStage::Stage2;
+    case ObstacleArenaStage::Stage2: return ObstacleArenaStage::Stage3;
+    case ObstacleArenaStage::Stage3: return ObstacleArenaStage::Reward;
+    case ObstacleArenaStage::Reward: return std::nullopt;
+    }
+    throw Engine::OutOfRangeError("CurrentStage: {}", static_cast<int>(_currentStage));
+}
+
+int ObstacleArenaManager::NextStageTotalPlayers() const {
+    const auto next = NextStage();
+    return next ? GlobalObstacleArenaConfig->GetPlayersForStage(*next) : 1;
+}
+
+bool ObstacleArenaManager::AreBotsEnabled() const {
+    return GlobalObstacleArenaConfig->AreBotsEnabled;
+}
+
+bool ObstacleArenaManager::TryUnlock() {
+    if (WasUnlocked() || !EnoughRunsCompleted() || !Enabled()) return false;
+    SetWasUnlocked(true);
+    TicketManager->GrantInitialTicketsIfNeeded();
+    const auto user = PersistenceManager->UserEntity();
+    ObstacleArenaBqEvents::AddBqEventObstacleArenaUnlock(user->Multiplier, user->NumberOfAllRuns);
+    return true;
+}
+
+void ObstacleArenaManager::ResetPlayerProgress() {
+    if (Preferences->GetBool(TournamentRunStartedKey)) ClearTournamentRewardSession();
+    TournamentSaveMeCount = 0;
+    _currentStage = OverrideStartingStageDebug ? StartingStageDebug : ObstacleArenaStage::Stage1;
+    _currentStatus = OverrideStartingStatusDebug ? StartingStatusDebug : ObstacleArenaStatus::Alive;
+    EnsureTournamentRewardSession();
+}
+
+bool ObstacleArenaManager::TrySetNextStage() {
+    const auto next = NextStage();
+    if (!next) return false;
+    _currentStage = *next;
+    return true;
+}
+
+void ObstacleArenaManager::MarkTournamentRunStarted() {
+    if (!Preferences->GetBool(TournamentRunStartedKey)) SetAndSave(TournamentRunStartedKey, true);
+}
+
+bool ObstacleArenaManager::CanUseFreeSaveMeContinue() const {
+    return !Preferences->GetBool(FreeSaveMeContinueUsedKey);
+}
+
+void ObstacleArenaManager::MarkFreeSaveMeContinueUsed() {
+    if (CanUseFreeSaveMeContinue()) SetAndSave(FreeSaveMeContinueUsedKey, true);
+}
+
+bool ObstacleArenaManager::CanUseTransports() const {
+    return _currentStage == ObstacleArenaStage::Stage2 || _currentStage == ObstacleArenaStage::Stage3;
+}
+
+int ObstacleArenaManager::GetCurrentStageInt() const {
+    switch (_currentStage) {
+    case ObstacleArenaStage::Stage1: return 1;
+    case ObstacleArenaStage::Stage2: return 2;
+    case ObstacleArenaStage::Stage3:
+    case ObstacleArenaStage::Reward: return 3;
+    }
+    throw Engine::OutOfRangeError("CurrentStage: {}", static_cast<int>(_currentStage));
+}
+
+int ObstacleArenaManager::GetCurrentStageIntAfterFinish() const {
+    const int stage = static_cast<int>(_currentStage);
+    if (stage < 0 || stage > 3) throw Engine::OutOfRangeError("CurrentStage: {}", stage);
+    return stage;
+}
+
+std::string ObstacleArenaManager::GetCurrentStageString() const {
+    switch (_currentStage) {
+    case ObstacleArenaStage::Stage1:
+    case ObstacleArenaStage::Stage2: return "stage1";
+    case ObstacleArenaStage::Stage3: return "stage2";
+    case ObstacleArenaStage::Reward: return "stage3";
+    }
+    throw Engine::OutOfRangeError("CurrentStage: {}", static_cast<int>(_currentStage));
+}
+
+int ObstacleArenaManager::GetTotalStageRuns() const {
+    return Preferences->GetInt(TotalStageRunsKey);
+}
+
+int ObstacleArenaManager::GetTotalTournamentsStarted() const {
+    return Preferences->GetInt(TotalTournamentsStartedKey);
+}
+
+int ObstacleArenaManager::GetTotalTournamentsCompleted() const {
+    return Preferences->GetInt(TotalTournamentsCompletedKey);
+}
+
+void ObstacleArenaManager::Increase(const char* key) {
+    Preferences->Set(key, Preferences->GetInt(key) + 1);
+    Preferences->Save();
+}
+
+void ObstacleArenaManager::SetAndSave(const std::string& key, bool value) {
+    Preferences->Set(key, value);
+    Preferences->Save();
+}
+
+TransportData* ObstacleArenaManager::GetRandomBotTransport() const {
+    const auto& predefined = GlobalObstacleArenaConfig->PredefinedBotTransports;
+    if (!predefined.empty()) return predefined.at(Engine::Random::Range(0, static_cast<int>(predefined.size())));
+    // The content check makes sure that the list holds a transport of some type, so that this ends.
+    const auto& all = Need(GlobalObstacleArenaConfig->TransportCustomizationList).List;
+    if (std::ranges::none_of(all, [](const TransportData* t) { return t && t->TransportType != TransportType::None; }))
+        throw Engine::InvalidOperationError("No bot transport: every transport of the arena's list is of type None");
+    while (true) {
+        TransportData* transport = all.at(Engine::Random::Range(0, static_cast<int>(all.size())));
+        if (transport && transport->TransportType != TransportType::None) return transport;
+    }
+}
+
+WorldConfig* ObstacleArenaManager::GetStartWorld(const UniverseConfig* universe) const {
+    if (!universe) throw Engine::ArgumentError("universeConfig");
+    const bool hasPlayed = Preferences->GetBool(HasPlayedObstacleArenaKey);
+    if (!hasPlayed && universe->ObstacleArenaEasyWorld) return universe->ObstacleArenaEasyWorld;
+    return universe->ObstacleArenaWorld;
+}
+
+std::vector<std::string> ObstacleArenaManager::GetLowFidelityBotCharacterIds() const {
+    std::vector<std::string> ids = CharacterManager->GetLowFidelityCharacterIds();
+    std::erase_if(ids, [](const std::string& id) { return ExcludedBotCharacterIds().contains(id); });
+    return ids;
+}
+
+bool ObstacleArenaManager::IsObstacleArenaCharacter(const std::string& characterId) {
+    return ObstacleArenaRewardableSkins().contains(characterId);
+}
+
+bool ObstacleArenaManager::IsObstacleArenaConsumableIapPack(const BrskIapPack* pack) {
+    if (!pack) return false;
+    const IapPacks& packs = IapPacks::Instance();
+    return pack == packs.ObstacleArenaTicketsS || pack == packs.ObstacleArenaTicketsM ||
+           pack == packs.ObstacleArenaTicketsL;
+}
+
+// The player's arena name
+
+std::string ObstacleArenaManager::PlayerName() const {
+    return Preferences->GetString(PlayerNameKey);
+}
+
+bool ObstacleArenaManager::IsCnDevice() {
+    if (Enterprise::Publishing::Group() == Enterprise::StoreGroup::ChinaAndroid) return true;
+    std::string country = Enterprise::AppPlugin::CountryCode();
+    std::ranges::transform(country, country.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (country == "CN") return true;
+    return L10n::IsLanguage("zh");
+}
+
+std::string ObstacleArenaManager::GetRandomPlayerName() {
+    // The race's rule for a Chinese name: "玩家" and a number.
+    if (IsCnDevice()) return fmt::format("玩家{}", Engine::Random::Range(1, MaxChineseNameNumber + 1));
+    const auto& names = RowRandomPlayerNames();
+    return names.at(Engine::Random::Range(0, static_cast<int>(names.size())));
+}
+
+void ObstacleArenaManager::AssignPlayerNameIfNeeded() {
+    if (PlayerName().empty()) SetPlayerName(GetRandomPlayerName());
+}
+
+void ObstacleArenaManager::SetPlayerName(const std::string& name) {
+    Preferences->Set(PlayerNameKey, name);
+    Preferences->Save();
+}
+
+void ObstacleArenaManager::SetPlayerNameFromUser(const std::string& name) {
+    if (CanEditPlayerName()) SetPlayerName(name);
+}
+
+void ObstacleArenaManager::ResetCnPlayerNameOnceIfNeeded() {
+    if (!IsCnDevice() || Preferences->GetBool(CnPlayerNameResetKey)) return;
+    if (!PlayerName().empty()) Preferences->Set(PlayerNameKey, GetRandomPlayerName());
+    Preferences->Set(CnPlayerNameResetKey, true);
+    Preferences->Save();
+}
+
+} // namespace Korvalen::Brisklane
