@@ -37,6 +37,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
+#include "states/events/FloorIsLavaStates.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
 #include "states/run/RunnerEntryData.h"
@@ -355,24 +356,11 @@ void FloorIsLavaCharacterSelectionState::SendVideoOffer(const std::string& event
 }
 
 void FloorIsLavaCharacterSelectionState::HandleWatchVideoAction() {
-    SendVideoOffer("object-click");
-    if (!AppPlugin::IsNetworkAvailable()) {
-        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
-        return;
-    }
-    if (!VideoClipManager->VideoClipAvailable()) {
-        SendVideoOffer("object-no-fill");
-        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
-        return;
-    }
     auto video = std::make_shared<WatchVideoDialogData>();
-    video->SuccessAction = GameAction::VideoReward;
-    video->FailAction = GameAction::None;
-    video->EventCustomData = Enterprise::JSONClass();
-    video->AnalyticsOfferType = "floor-is-lava";
     video->AnalyticsEntryPoint = "run";
     video->AnalyticsSeqNumOrVideo = 1;
-    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+    FloorIsLavaStates::OfferVideo(*DialogStateManager, *VideoClipManager, video,
+                                  [this](const std::string& eventId) { SendVideoOffer(eventId); });
 }
 
 void FloorIsLavaCharacterSelectionState::HandleGetAction() {
@@ -428,12 +416,7 @@ void FloorIsLavaCharacterSelectionState::OnExit(BaseGameState* nextState, const 
 
 std::string FloorIsLavaCharacterSelectionState::CanOpenMasterPopup(const std::string&, const std::string&,
                                                                    Enterprise::MasterPopupResolution& resolution) {
-    resolution = Enterprise::MasterPopupResolution::GameCriteria;
-    if (!FloorIsLavaManager->CanShowEntryButton()) return "Entry Button not shown (conditions not met)!";
-    if (!FloorIsLavaManager->EnoughRunsCompleted()) return "Not Enough Runs Completed!";
-    if (!FloorIsLavaManager->IntroEnabled()) return "Floor is lava intro is not enabled. Maybe it was already shown.";
-    resolution = Enterprise::MasterPopupResolution::CanOpen;
-    return "";
+    return FloorIsLavaStates::PopupRefusal(*FloorIsLavaManager, resolution);
 }
 
 bool FloorIsLavaCharacterSelectionState::CanOpenDeepLink(const std::string&, const std::string&) {

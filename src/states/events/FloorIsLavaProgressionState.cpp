@@ -26,6 +26,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
+#include "states/events/FloorIsLavaStates.h"
 #include "states/home/HomeState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/GachaState.h"
@@ -329,25 +330,15 @@ void FloorIsLavaProgressionState::SendVideoOffer(const std::string& eventId) {
 }
 
 void FloorIsLavaProgressionState::HandleWatchVideoAction(const std::shared_ptr<FloorIsLavaMilestoneAndReward>& data) {
-    SendVideoOffer("object-click");
-    if (!AppPlugin::IsNetworkAvailable()) {
-        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
-        return;
-    }
-    if (!VideoClipManager->VideoClipAvailable()) {
-        SendVideoOffer("object-no-fill");
-        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
-        return;
-    }
     auto video = std::make_shared<WatchVideoDialogData>();
-    video->SuccessAction = GameAction::VideoReward;
-    video->FailAction = GameAction::None;
-    video->EventCustomData = Enterprise::JSONClass();
-    video->AnalyticsOfferType = "floor-is-lava";
     video->AnalyticsEntryPoint = "reward";
     video->SuccessActionData = data;
-    ++_bqEventVideoSeqNum;
-    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+    bool offered = true;
+    FloorIsLavaStates::OfferVideo(*DialogStateManager, *VideoClipManager, video, [&](const std::string& eventId) {
+        SendVideoOffer(eventId);
+        if (eventId != "object-click") offered = false;
+    });
+    if (offered && AppPlugin::IsNetworkAvailable()) ++_bqEventVideoSeqNum;
 }
 
 void FloorIsLavaProgressionState::HandleCloseAction() {
@@ -410,13 +401,11 @@ void FloorIsLavaProgressionState::OnExit(BaseGameState* nextState, const Payload
 
 std::string FloorIsLavaProgressionState::CanOpenMasterPopup(const std::string&, const std::string&,
                                                             Enterprise::MasterPopupResolution& resolution) {
-    resolution = Enterprise::MasterPopupResolution::GameCriteria;
-    if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
-    if (!FloorIsLavaManager->CanShowEntryButton()) return "Entry Button not shown (conditions not met)!";
-    if (!FloorIsLavaManager->EnoughRunsCompleted()) return "Not Enough Runs Completed!";
-    if (!FloorIsLavaManager->IntroEnabled()) return "Floor is lava intro is not enabled. Maybe it was already shown.";
-    resolution = Enterprise::MasterPopupResolution::CanOpen;
-    return "";
+    if (DynamicStateAnimator::InAnimation()) {
+        resolution = Enterprise::MasterPopupResolution::GameCriteria;
+        return "DynamicStateAnimator.InAnimation";
+    }
+    return FloorIsLavaStates::PopupRefusal(*FloorIsLavaManager, resolution);
 }
 
 bool FloorIsLavaProgressionState::CanOpenDeepLink(const std::string&, const std::string&) {
