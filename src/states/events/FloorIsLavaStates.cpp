@@ -1,5 +1,6 @@
 #include "states/events/FloorIsLavaStates.h"
 
+#include "app/GameAction.h"
 #include "data/common/DialogEnterData.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
