@@ -7,11 +7,13 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/iap/IapPack.h"
 #include "platform/native/NativePlatformContext.h"
+#include "ui/events/lava/FloorIsLavaDialogControllers.h"
 #include "ui/events/lava/FloorIsLavaPassUiController.h"
 #include "ui/events/lava/FloorIsLavaProgressionScroller.h"
 #include "ui/events/lava/FloorIsLavaProgressionUiController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 namespace Korvalen::Brisklane {
@@ -149,6 +151,24 @@ TEST_F(FloorIsLavaScreens, APassPackThatArrivesWhileItsRowIsOutOfSightIsShownWhe
     ASSERT_TRUE(overview);
     EXPECT_EQ(overview->ActivateLavaPassButton->LavaPassPrice->Content(), "4,99 €");
     EXPECT_TRUE(overview->ActivateLavaPassButton->EnabledPanel->IsActiveSelf());
+}
+
+TEST_F(FloorIsLavaScreens, TheFinishedEventShowsCardsFirstThenOnePanelForEachCurrencyByWorth) {
+    DestroyNow(Root);
+    Root = Spawn("/Dialog: UI/Dialogs/FloorIsLavaEventFinishedDialog");
+    Frames();
+    auto& dialog = Part<FloorIsLavaEventFinishedDialogController>("Dialog");
+    const auto reward = [](const char* currency, int amount, RewardType type = RewardType::Currency) {
+        return std::make_shared<FloorIsLavaReward>(currency, amount, type);
+    };
+    // Six prizes in five currencies and a pack of cards, for four panels; the second gold is not shown.
+    dialog.SetupUi({reward("helmet", 2), reward("bar-gold", 300), reward("magnet", 4), reward("diamond", 7),
+                    reward("bar-gold", 900), reward("", 1, RewardType::LuckyCards)});
+    std::vector<std::string> amounts;
+    for (size_t i = 0; i < dialog.RewardPanels.size(); ++i)
+        if (dialog.RewardPanels[i]->IsActiveSelf()) amounts.push_back(dialog.RewardAmountTexts[i]->Content());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"1", "7", "300", "4"}));
+    EXPECT_NE(dialog.UnclaimedRewardsText->TextContent().find('6'), std::string::npos);
 }
 
 } // namespace
