@@ -106,7 +106,14 @@ protected:
     void UpdateCountdown() override;
 };
 
-class ExtractionModeEntryButtonController : public HomeEntryButton {};
+/// The extraction event's button: it opens the event's screen, and hides itself when the event's countdown ends.
+class ExtractionModeEntryButtonController : public HomeEntryButton {
+public:
+    void HideButton() { SetVisibility(false); }
+
+protected:
+    void OnCreated() override;
+};
 
 /// Floor is lava's button: its countdown, a dimmed look with the runs still needed until the player has run enough,
 /// its bubble, and the running theme's token and glow.
@@ -166,14 +173,31 @@ public:
     void SetPosition(Vector3 worldPoint);
 };
 
+/// The race yard's button of the daily contest: green and pulsing while the ready offer is open, greyed with a
+/// countdown until it opens. It starts the offer's kind of contest.
 class DailyContestButtonController : public HomeEntryButton {
 public:
+    Ref<AtlasImage> BackgroundImage;
+    Engine::Sprite* GreenButtonSprite = nullptr;
+    Ref<Engine::SceneObject> Shine;
+    Ref<Engine::SceneObject> CountdownTimer;
+    Ref<Engine::Text> CountdownTimerText;
+    Ref<Engine::Animator> TrophyIconAnimator;
+
     void SetDailyContestMode(RunnerMode mode);
-    void SetContestEnabled(bool enabled);
+    void SetEnabled(bool enabled);
     void SetCountdownTimerVisibility(bool visible);
     void SetCountdownTimer(TimeSpan timeLeft);
+    void SetCountdownTimerText(std::string_view text);
     void SetShineVisibility(bool visible);
-    void SetIconAnimatorState(bool animated);
+    void SetIconAnimatorState(bool pulsating);
+
+protected:
+    void OnCreated() override;
+
+private:
+    int _pulsateHash = 0;
+    Engine::Sprite* _backgroundSprite = nullptr;
 };
 
 class ManualNewsButtonController : public Engine::Component {

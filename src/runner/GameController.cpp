@@ -109,7 +109,7 @@ GameController::GameController()
       RunnerTutorialController(std::make_unique<Brisklane::RunnerTutorialController>()),
       BossFightTutorialController(std::make_unique<Brisklane::BossFightTutorialController>()),
       ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()),
-      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>()) {}
+      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)) {}
 
 GameController::~GameController() = default;
 

@@ -1,19 +1,48 @@
 #pragma once
 
-#include "dialogs/bases/UnbuiltDialogState.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "ui/run/pause/ExtractionDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 
-/// Asks whether to leave with the loot.
-class ExtractionModeExtractingConfirmDialogState : public UnbuiltDialogState {
+class BrskGameStateManager;
+class ExtractionModeManager;
+class GameAudioEventManager;
+class RunnerStateData;
+
+/// At an extraction point, over the paused run: leave with the loot, or run on. Back does not choose, and run and
+/// sound stay quiet while it is open.
+class ExtractionModeExtractingConfirmDialogState
+    : public CommonDialogState<ExtractionModeExtractingConfirmDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
+    Dep<GameAudioEventManager> GameAudioEventMgr;
+
+    using CommonDialogState::CommonDialogState;
+
+    std::string DialogTemplateName() const override { return "ExtractionModeExtractingConfirmDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+
+private:
+    RunnerStateData& Run() const;
+    void Continue();
+    void Claim();
+    void AddBqEvent(bool continued) const;
 };
 
-/// Explains the extraction mode.
-class ExtractionRulesDialogState : public UnbuiltDialogState {
+/// The rules of the event's mode: hybrid or hardcore.
+class ExtractionRulesDialogState : public CommonDialogState<ExtractionRulesDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
+
+    using CommonDialogState::CommonDialogState;
+
+    std::string DialogTemplateName() const override { return "ExtractionRulesDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
 };
 
 } // namespace Korvalen::Brisklane

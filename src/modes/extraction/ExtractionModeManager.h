@@ -1,27 +1,125 @@
 #pragma once
 
-#include "data/modes/ExtractionModeConfig.h"
-#include "engine/core/Ref.h"
+#include "data/modes/ExtractionModeLiveOps.h"
+#include "engine/core/Dep.h"
+#include "engine/core/math/Random.h"
+#include "events/BaseLiveOpsEventManager.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
 
 namespace Korvalen::Brisklane {
 
-class PlaceableObject;
-class TokenPickupsConfig;
-enum class ExtractionModeStage;
+namespace Config {
+struct ExtractionModeBackendConfig;
+struct ExtractionModeBackendReward;
+} // namespace Config
 
-/// Runs the extraction event, in which a run's loot is kept only by leaving in time.
-class ExtractionModeManager : public Engine::Trackable {
+class BrskCurrencyManager;
+class BrskPersistenceManager;
+class CharacterManager;
+struct CurrencyAccount;
+struct DefaultGridConfig;
+struct ExtractionPickupsConfig;
+class PlaceableObject;
+struct ExtractionModeEventConfig;
+
+/// Runs the extraction event. It picks the scheduled entry that runs now, joins it with the event's own look, and
+/// keeps the player's progress along the two reward tracks, which belong to one event: a new event (another id or
+/// start) empties both part currencies and starts the tracks afresh. The counters and progress live in preferences.
+class ExtractionModeManager : public BaseLiveOpsEventManager {
 public:
-    void Init(TokenPickupsConfig* pickups);
-    bool Enabled();
+    static constexpr const char* EventIdKey = "ExtractionMode.EventId";
+    static constexpr const char* EventStartTimeKey = "ExtractionMode.EventStartTime";
+    static constexpr const char* RewardStateKey = "ExtractionMode.RewardState";
+    static constexpr const char* AutoOpenedKey = "ExtractionMode.AutoOpened";
+    static constexpr const char* RunCountKey = "ExtractionMode.RunCount";
+    static constexpr const char* SuccessCountKey = "ExtractionMode.SuccessCount";
+
+    Dep<Brisklane::ExtractionPickupsConfig> ExtractionPickupsConfig;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Brisklane::BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Enterprise::IPreferences> Preferences;
+
+    ExtractionModeManager();
+
+    void Init(TokenPickupsConfig* pickups) override;
+    /// After three runs, with an event that runs now, whose pictures are there and whose entry was sound.
+    bool Enabled() override;
+    bool EnablePrecondition() const;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
+    void ClearConfiguration() override;
+
     /// None without an event.
-    std::shared_ptr<ExtractionModeEventConfig> Config() const;
+    std::shared_ptr<ExtractionModeLiveOpsConfig> ExtractionModeConfig() const { return _config; }
+    /// The event's end, by the local clock; the minimum date without one.
     DateTime EndTime() const;
-    int SuccessCount() const;
-    /// The template to put at a mission item spawn point, or none.
-    Ref<PlaceableObject> GetMissionSpawnPointPickup(ExtractionModeStage stage);
-    int RunCount() const;
     std::optional<std::string> LiveOpsEventId() const;
+
+    /// Whether the screen opened by itself in this event already.
+    bool IsAutoOpened();
+    void SetIsAutoOpened(bool value);
+    int RunCount();
+    void SetRunCount(int value);
+    int SuccessCount();
+    void SetSuccessCount(int value);
+
+    CurrencyAccount& GetCharacterPartAccount(ExtractionCharacterPartType type) const;
+    /// Offset 0 is what the group's parts buy next; higher offsets preview the rewards after it.
+    std::shared_ptr<ExtractionModeReward> GetNextReward(int selectedRewardsIndex, int offsetFromNextReward);
+    ExtractionModeRewardState& GetRewardState(ExtractionCharacterPartType type);
+    static std::shared_ptr<ExtractionModeReward> GetLoopingReward(const ExtractionModeRewards& rewards,
+                                                                  int rewardIndex);
+    void UpdateRewardStateOnRewardCollected(int selectedRewardsIndex, const std::shared_ptr<Reward>& reward);
+    /// For each group, whether its parts pay for its next reward.
+    std::vector<bool> GetIfCharacterPartEnoughToProgress();
+
+    /// The template to put at a mission item spawn point in this stage, or none.
+    Ref<PlaceableObject> GetMissionSpawnPointPickup(ExtractionModeStage stage);
+
+    /// For the developer menu and tests: forgets the stored progress.
+    void ClearSavedData();
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
+    void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
+
+private:
+    const Config::ExtractionModeBackendConfig* FindActivatedConfig(int64_t now);
+    bool Apply(ExtractionModeLiveOpsConfig& config);
+    void TryResetEventState();
+    std::optional<std::vector<ExtractionModeRewards>> ParseRewards(const Config::ExtractionModeBackendConfig& entry);
+    std::optional<ExtractionModeRewards>
+    ParseRewardGroup(const std::vector<Config::ExtractionModeBackendReward>& group);
+    std::shared_ptr<ExtractionModeReward> ParseCharacterReward(const Config::ExtractionModeBackendReward& entry);
+    std::shared_ptr<ExtractionModeReward> ParseReward(const Config::ExtractionModeBackendReward& entry);
+    std::shared_ptr<ExtractionModeThemeAssets> LoadThemeAssets(const ExtractionModeEventConfig& look) const;
+    void LoadSavedState();
+    void SaveData();
+    void ResetCharacterPartCurrencies();
+    void ResetCurrencyAccount(const char* accountId);
+    int ReadInt(std::optional<int>& cache, const char* key);
+    void WriteInt(std::optional<int>& cache, const char* key, int value);
+
+    std::shared_ptr<ExtractionModeLiveOpsConfig> _config;
+    std::shared_ptr<Config::ExtractionModeBackendConfig> _activeBeConfig;
+    ExtractionModeEventConfig* _localEventConfig = nullptr;
+    bool _hasValidConfig = false;
+    std::string _currentStateEventId;
+    int64_t _currentEventStartTime = 0;
+    std::map<ExtractionCharacterPartType, ExtractionModeRewardState> _rewardStates;
+    std::optional<bool> _isAutoOpened;
+    std::optional<int> _runCount;
+    std::optional<int> _successCount;
+    /// Made at its first draw, so that a game without extraction runs draws from the shared source as before.
+    std::optional<Engine::RandomSource> _random;
 };
 
 } // namespace Korvalen::Brisklane

@@ -156,8 +156,8 @@ constexpr std::string_view PlacedElsewhere[] = {
     // Put on the road by spawn points as the run goes
     "MissionItemPickup", "TokenPickup",
     // Races, survival runs, extraction and the floor-is-lava event
-    "FinishLine", "SpeedBooster", "SpinningPickup", "HealthPickup", "OverdrivePickup", "ExtractionCharacterPartPickup",
-    "ExtractionPoint",
+    "FinishLine", "SpeedBooster", "SpinningPickup", "HealthPickup", "OverdrivePickup", "SurvivalCheckpoint",
+    "TimeTrialCheckpoint", "TrashBall", "TrashGoal",
     // No world's content yet
     "AudioTrigger", "HoleFace", "PropShark", "PropShip", "PropWithPromo", "PropWithPromoAndLights", "PropWithRoad",
     "RoadProp", "RedCar", "RollingSnowball", "WaterStream"};

@@ -2,10 +2,16 @@
 
 #include "app/BrskGameStateManager.h"
 #include "app/tutorial/TutorialHandHelper.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/props/CharacterPropsController.h"
+#include "character/props/transports/SkateboardController.h"
+#include "data/collection/TransportType.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -21,6 +27,13 @@
 #include "ui/run/gameover/GameOverUiControllerBase.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// In front of the result's camera, well away from the street.
+constexpr Vector3 GameOverCharacterPosition{50, 0.85f, 0};
+
+} // namespace
 
 BaseGameOverState::BaseGameOverState(BrskGameStateManager& gameStateManager, BrskDialogStateManager& dialogStateManager,
                                      const std::type_info& screenType)
@@ -71,6 +84,35 @@ bool BaseGameOverState::AreOpeningTutorialsDone() const {
 void BaseGameOverState::FadeOut() {
     DeactivateOnExit = false;
     Screen().FadeOut();
+}
+
+void BaseGameOverState::PoseCharacterForGameOver(TransportType transport, bool isRecord) {
+    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
+    CharacterPropsController& props = *animation.CharacterPropsController;
+    props.Reset(TransportType::None);
+    animation.SetHasSelectedTransport(transport != TransportType::None);
+    animation.SetSelectedTransport(transport);
+
+    switch (transport) {
+    case TransportType::None: break;
+    case TransportType::Bicycle: props.AttachBicycle(); break;
+    case TransportType::Skate:
+        props.SkateboardController->UseAlternativeAttachTransform();
+        props.StartSkateboarding();
+        props.AttachBoard();
+        break;
+    default: throw Engine::OutOfRangeError("Unknown transport type {}", static_cast<int>(transport));
+    }
+    animation.SetAnimationGameOverRecord(isRecord);
+    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOverPrepare);
+    Character3DManager->SetSelectedCharacterPosition(Math::Zero);
+}
+
+void BaseGameOverState::ShowCharacterForGameOver() {
+    Character3DManager->SetSelectedCharacterPosition(GameOverCharacterPosition);
+    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
+    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOver);
+    animation.OnUpdate(0);
 }
 
 void BaseGameOverState::ToggleDoubleItToDynamiteIfPossible() {

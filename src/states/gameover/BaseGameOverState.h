@@ -15,6 +15,7 @@ class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
 class VaultManager;
+enum class TransportType;
 
 /// What the result screens of the endless run, the race and extraction share: the offer to double the gold, the ways
 /// home and into the next run, and saving on exit.
@@ -57,6 +58,10 @@ protected:
     /// Leaves the screen on through the next change of state, until its fade has ended.
     void FadeOut();
     void ToggleDoubleItToDynamiteIfPossible();
+    /// Readies the selected character for the result's stage, with the props of its transport; the screen's
+    /// `OnCharacterShow` then calls `ShowCharacterForGameOver`, which brings it into view.
+    void PoseCharacterForGameOver(TransportType transport, bool isRecord);
+    void ShowCharacterForGameOver();
 
     std::function<void()> OpeningWatchVideoDialog;
     bool OfferingVideoForDoubleBars = false;

@@ -49,8 +49,6 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr std::string_view ScenePath = "TemplatedScenes/GameOver";
-/// In front of the scene's camera, well away from the street.
-constexpr Vector3 CharacterPosition{50, 0.85f, 0};
 constexpr int RunsBeforeLeaderboardsHint = 4;
 constexpr int BossWinsToReport = 10;
 
@@ -266,33 +264,12 @@ void GameOverState::UpdateVaultState() {
 }
 
 void GameOverState::PlayCharacterGameOverAnimation() {
-    const TransportType transport = TransportMetaCollectionManager->SelectedTransport->TransportType;
-    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
-    CharacterPropsController& props = *animation.CharacterPropsController;
-    props.Reset(TransportType::None);
-    animation.SetHasSelectedTransport(transport != TransportType::None);
-    animation.SetSelectedTransport(transport);
-
-    switch (transport) {
-    case TransportType::None: break;
-    case TransportType::Bicycle: props.AttachBicycle(); break;
-    case TransportType::Skate:
-        props.SkateboardController->UseAlternativeAttachTransform();
-        props.StartSkateboarding();
-        props.AttachBoard();
-        break;
-    default: ThrowUnknown(transport);
-    }
-    animation.SetAnimationGameOverRecord(Run().IsHighScoreReached);
-    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOverPrepare);
-    Character3DManager->SetSelectedCharacterPosition(Math::Zero);
+    PoseCharacterForGameOver(TransportMetaCollectionManager->SelectedTransport->TransportType,
+                             Run().IsHighScoreReached);
 }
 
 void GameOverState::OnCharacterShow() {
-    Character3DManager->SetSelectedCharacterPosition(CharacterPosition);
-    MainCharacterAnimationController& animation = *CharacterManager->SelectedCharacterAnimationController();
-    animation.SetAnimationAction(MainCharacterAnimationController::Action::GameOver);
-    animation.OnUpdate(0);
+    ShowCharacterForGameOver();
 }
 
 void GameOverState::ResetTransport() {

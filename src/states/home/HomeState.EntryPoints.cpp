@@ -85,7 +85,7 @@ void HomeState::UpdateTimeTrialButtonState() {
     const auto offer = DailyContestManager->ReadyOffer();
     const bool isOpen = Need(offer).Enabled();
     button.SetDailyContestMode(offer->RunnerMode);
-    button.SetContestEnabled(isOpen);
+    button.SetEnabled(isOpen);
     button.SetCountdownTimerVisibility(!isOpen);
     if (!isOpen) button.SetCountdownTimer(offer->TimeUntilEnabled());
     button.SetShineVisibility(isOpen);

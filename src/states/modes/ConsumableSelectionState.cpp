@@ -192,6 +192,22 @@ void ConsumableSelectionState::OpenIapState() {
     ChangeState(GameStateManager->ShopState, selection);
 }
 
+void ConsumableSelectionState::ToggleConsumables(const ConsumableSelectionData& data) {
+    RaceController& lobby = *LogicController();
+    if (data.HelmetPowerupAvailable) {
+        UiController()->PowerupSelectedGeneral(PowerupType::Helmet);
+        lobby.ToggleHelmetBeforeStart(true);
+        HelmetPowerupSelected = true;
+        HelmetPaid = data.HelmetPaid;
+    }
+    if (data.OverdrivePowerupAvailable) {
+        UiController()->PowerupSelectedGeneral(PowerupType::Overdrive);
+        lobby.SelectedCharacterInstance()->CharacterData->PlayOverdriveGlowPS();
+        OverdrivePowerupSelected = true;
+        OverdrivePaid = data.OverdrivePaid;
+    }
+}
+
 void ConsumableSelectionState::CloseScreen() {
     DisablePowerUpVisualEffects();
     Event<>& sizeSet = UiController()->BuilderCamera->OnSizeSettingEnded;

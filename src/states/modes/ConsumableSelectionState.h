@@ -15,6 +15,7 @@ class BackendConfigurationManager;
 namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
+struct ConsumableSelectionData;
 class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
@@ -81,6 +82,8 @@ protected:
     bool IsRace() const { return Mode() == RunnerMode::Race; }
     void CloseScreen();
     void OpenIapState();
+    /// Shows the power-ups that were paid for before a trip to the shop as taken, without charging again.
+    void ToggleConsumables(const ConsumableSelectionData& data);
     /// The dynamite that a power-up of this visit (or of the visit before a shop trip) cost: what leaving gives back.
     int HelmetPaid = 0;
     int OverdrivePaid = 0;

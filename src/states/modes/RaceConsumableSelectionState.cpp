@@ -93,22 +93,6 @@ bool RaceConsumableSelectionState::IsTaken(PowerupType type) const {
     return type == PowerupType::Helmet ? HelmetPowerupSelected : OverdrivePowerupSelected;
 }
 
-void RaceConsumableSelectionState::ToggleConsumables(const ConsumableSelectionData& data) {
-    RaceController& lobby = *LogicController();
-    if (data.HelmetPowerupAvailable) {
-        UiController()->PowerupSelectedGeneral(PowerupType::Helmet);
-        lobby.ToggleHelmetBeforeStart(true);
-        HelmetPowerupSelected = true;
-        HelmetPaid = data.HelmetPaid;
-    }
-    if (data.OverdrivePowerupAvailable) {
-        UiController()->PowerupSelectedGeneral(PowerupType::Overdrive);
-        lobby.SelectedCharacterInstance()->CharacterData->PlayOverdriveGlowPS();
-        OverdrivePowerupSelected = true;
-        OverdrivePaid = data.OverdrivePaid;
-    }
-}
-
 void RaceConsumableSelectionState::ActionSelectHelmet(const Payload& data) {
     if (HelmetPowerupSelected) return;
     if (!_powerUpForVideo) return ConsumableSelectionState::ActionSelectHelmet(data);

@@ -24,7 +24,6 @@ public:
 private:
     void FallbackToDynamites();
     void PowerUpForVideoAvailable();
-    void ToggleConsumables(const ConsumableSelectionData& data);
     void OnDialogClose(BaseDialogState* state, const Payload& data);
     /// What the two power-ups share when a video may pay.
     void SelectForVideo(PowerupType type, const Payload& data);

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "states/modes/DailyContestConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
 
-/// The choice of power-ups before a survival run.
-class SurvivalConsumableSelectionState : public UnbuiltState {
+/// The lobby before a survival run, which has no overdrive to take.
+class SurvivalConsumableSelectionState : public DailyContestConsumableSelectionState {
 public:
-    using UnbuiltState::UnbuiltState;
+    using DailyContestConsumableSelectionState::DailyContestConsumableSelectionState;
 
-    void Init() {}
+    RunnerMode Mode() const override { return RunnerMode::Survival; }
+
+protected:
+    void ResetScreen() override;
+    std::string GetPremiumMode() const override { return "survival"; }
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "states/modes/DailyContestConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
 
-/// The choice of power-ups before a time trial.
-class TimeTrialConsumableSelectionState : public UnbuiltState {
+/// The lobby before a time trial.
+class TimeTrialConsumableSelectionState : public DailyContestConsumableSelectionState {
 public:
-    using UnbuiltState::UnbuiltState;
+    using DailyContestConsumableSelectionState::DailyContestConsumableSelectionState;
 
-    void Init() {}
+    RunnerMode Mode() const override { return RunnerMode::TimeTrial; }
+
+protected:
+    void ResetScreen() override;
+    std::string GetPremiumMode() const override { return "premium"; }
 };
 
 } // namespace Korvalen::Brisklane

@@ -31,6 +31,7 @@
 #include "ui/run/hud/RunnerDifficultyUiController.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
+#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
@@ -164,11 +165,11 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 void RunnerUiController::TryInitExtractionModePanel() {
     const bool isExtraction = Panels().ExtractionLoot;
     ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto theme = isExtraction ? Main::Instance()->ExtractionModeManager->Config() : nullptr;
-    if (!theme) return;
-    ExtractionModeRunnerPanel->SetCharacterPartSprite(
-        theme->CharacterPartType0.CharacterPartSprite.Load<Engine::Sprite>(),
-        theme->CharacterPartType1.CharacterPartSprite.Load<Engine::Sprite>());
+    const auto event = isExtraction ? Main::Instance()->ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    if (!event || !event->ThemeAssets) return;
+    const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),
+                                                      theme.CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
 void RunnerUiController::SetEliminatedPanelController() {

@@ -175,12 +175,12 @@ void ExtractionCharacterPartPickup::OnSpawn(TemplatePoolManager& pools) {
 
 void ExtractionCharacterPartPickup::TryApplyMesh() {
     const auto part = Entries.empty() ? nullptr : Entries[0].Pickup.As<PickupObjectExtractionCharacterPart>();
-    const auto theme = Game().ExtractionModeManager ? Game().ExtractionModeManager->Config() : nullptr;
-    if (!part || !theme) return;
+    const auto event = Game().ExtractionModeManager ? Game().ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    if (!part || !event || !event->ThemeAssets) return;
 
-    const bool isFirstType = part->CharacterPartType == ExtractionCharacterPartType::Type0;
-    const CharacterPartConfig& look = isFirstType ? theme->CharacterPartType0 : theme->CharacterPartType1;
-    for (const auto& renderer : CharacterPartMeshes) renderer->SetMesh(look.CharacterPartMesh.Load<Engine::Mesh>());
+    const ExtractionModeCharacterPartAsset& look = event->ThemeAssets->PartAsset(part->CharacterPartType);
+    if (!look.PlaceableMesh || !look.PlaceableMesh->Mesh) return;
+    for (const auto& renderer : CharacterPartMeshes) renderer->SetMesh(look.PlaceableMesh->Mesh.Get());
     _meshApplied = true;
 }
 

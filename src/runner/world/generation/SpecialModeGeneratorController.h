@@ -7,6 +7,7 @@
 
 namespace Korvalen::Brisklane {
 
+class GameController;
 class LevelBlockWithLane;
 class WorldConfig;
 class WorldStage;
@@ -34,11 +35,17 @@ public:
     virtual void OnPreGameExtend() {}
 };
 
-/// Holds the generators of the special modes.
+/// Holds the generators of the special modes, for one run controller.
 class SpecialModeGeneratorController {
 public:
+    explicit SpecialModeGeneratorController(GameController& game);
+    ~SpecialModeGeneratorController();
+
     /// None when the usual generation applies.
     AbstractSpecialModeWorldGenerator* TryMatch(RunnerMode mode, WorldConfig* world);
+
+private:
+    std::vector<std::unique_ptr<AbstractSpecialModeWorldGenerator>> _specialModeWorldGenerators;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,259 @@
+#include "modes/contest/DailyContestManager.h"
+
+#include "config/records/RaceRecords.h"
+#include "engine/core/Enum.h"
+#include "engine/core/math/Random.h"
+#include "meta/collection/YardManager.h"
+#include "player/TutorialManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// The manager's own copies, so that the editor's records stay as they were loaded.
+DailyContestConfiguration CopyOf(const DailyContestConfiguration* defaults) {
+    DailyContestConfiguration copy = defaults ? *defaults : DailyContestConfiguration{};
+    auto clone = [](auto& difficulty) {
+        if (difficulty) difficulty = std::make_shared<std::decay_t<decltype(*difficulty)>>(*difficulty);
+    };
+    clone(copy.EasyDifficulty);
+    clone(copy.MediumDifficulty);
+    clone(copy.HardDifficulty);
+    clone(copy.SurvivalDifficulty);
+    return copy;
+}
+
+void UpdatePriceAndRewards(DailyContestOfferData& offer, const Config::DifficultyConfiguration& settings) {
+    offer.PriceCurrencyId = "dynamite";
+    offer.PriceAmount = settings.PriceInDynamites;
+    if (settings.DailyContestOldRewards) {
+        offer.RewardsList.clear();
+        for (const auto& reward : *settings.DailyContestOldRewards)
+            offer.RewardsList.push_back(std::make_shared<Reward>(reward.CurrencyId.value_or(""), reward.Amount));
+    }
+    if (settings.DailyContestRewards) {
+        offer.RewardsList.clear();
+        for (const auto& reward : *settings.DailyContestRewards)
+            offer.RewardsList.push_back(std::make_shared<Reward>(reward.CurrencyId.value_or(""), reward.Amount));
+    }
+}
+
+void UpdateTimeTrial(std::shared_ptr<TimeTrialOfferData>& offer, DailyContestDifficulty difficulty,
+                     const std::shared_ptr<Config::DifficultyConfiguration>& settings) {
+    if (!settings) return;
+    if (!offer) offer = std::make_shared<TimeTrialOfferData>(difficulty);
+    if (settings->TimesToBeatInSeconds) offer->Times = *settings->TimesToBeatInSeconds;
+    UpdatePriceAndRewards(*offer, *settings);
+}
+
+} // namespace
+
+DailyContestConfiguration
+DailyContestConfigurationManager::ParseBackendConfiguration(const GameBackendConfiguration& backend) {
+    DailyContestConfiguration& configuration = Configuration;
+    if (!BackendConfigurationManager->Ready()) return configuration;
+
+    const auto& ext = backend.Ext;
+    if (ext && ext->GameConfig && ext->GameConfig->SurvivalHealthDepletion) {
+        const Config::SurvivalHealthDepletion& depletion = *ext->GameConfig->SurvivalHealthDepletion;
+        if (depletion.Stage1 != 0) configuration.SurvivalHealthDepletionStage1 = depletion.Stage1;
+        if (depletion.Stage2 != 0) configuration.SurvivalHealthDepletionStage2 = depletion.Stage2;
+        if (depletion.Stage3 != 0) configuration.SurvivalHealthDepletionStage3 = depletion.Stage3;
+    }
+    if (!ext) {
+        configuration.Enabled = false;
+        return configuration;
+    }
+    configuration.Enabled = ext->PremiumRace != nullptr;
+    if (!ext->PremiumRace) return configuration;
+
+    const Config::PremiumRace& race = *ext->PremiumRace;
+    configuration.OfferEnableAtHour = race.OfferEnableAtHour;
+    if (const auto& settings = race.DifficultySettings) {
+        UpdateTimeTrial(configuration.EasyDifficulty, DailyContestDifficulty::Easy, settings->Easy);
+        UpdateTimeTrial(configuration.MediumDifficulty, DailyContestDifficulty::Medium, settings->Medium);
+        UpdateTimeTrial(configuration.HardDifficulty, DailyContestDifficulty::Hard, settings->Hard);
+        if (settings->Survivor) {
+            if (!configuration.SurvivalDifficulty)
+                configuration.SurvivalDifficulty = std::make_shared<SurvivalOfferData>();
+            UpdatePriceAndRewards(*configuration.SurvivalDifficulty, *settings->Survivor);
+        }
+    }
+    return configuration;
+}
+
+bool& DailyContestDebugPanel::AlwaysSurvival() {
+    static bool alwaysSurvival = false;
+    return alwaysSurvival;
+}
+
+DailyContestManager::DailyContestManager(DailyContestConfiguration* defaults)
+    : ConfigurationManager(CopyOf(defaults)) {}
+
+void DailyContestManager::Init() {
+    DebugPanel.Init(*this);
+    ConfigurationManager.OnConfigurationChanged = [this] { OnConfigurationChanged(); };
+    if (BackendConfigurationManager) {
+        ConfigurationManager.BackendConfigurationManager = BackendConfigurationManager;
+        ConfigurationManager.Init();
+    } else {
+        OnConfigurationChanged();
+    }
+}
+
+bool DailyContestManager::CanShowDailyContestButton() const {
+    return IsDailyContestEnabled() && TutorialManager->IsMultiplayerRunTutorialDone() && _readyOffer;
+}
+
+bool DailyContestManager::CanShowDailyContestButtonOnCurrentYard() const {
+    return CanShowDailyContestButton() && YardManager->IsOnRaceYard();
+}
+
+DateTime DailyContestManager::Now() const {
+    return OverridenNowDate ? *OverridenNowDate : Engine::Clock::Now();
+}
+
+DateTime DailyContestManager::GetTodayDateWithEnableAtHour() const {
+    return Now().Date().AddHours(ConfigurationManager.Configuration.OfferEnableAtHour);
+}
+
+DateTime DailyContestManager::GetNewOfferEnabledTime(bool mustBeInPast, bool mustBeInFuture) const {
+    if (!IsDailyContestEnabled())
+        throw Engine::InvalidOperationError("Trying to get new offer activation time when time trial is disabled");
+    const DateTime now = Now();
+    DateTime enableAt = GetTodayDateWithEnableAtHour();
+    if (mustBeInPast && enableAt >= now) enableAt = enableAt.AddDays(-1);
+    if (mustBeInFuture && enableAt < now) enableAt = enableAt.AddDays(1);
+    return enableAt.ToUniversalTime();
+}
+
+RunnerMode DailyContestManager::GetModeForNewOffer(const std::shared_ptr<DailyContestOffer>& lastOffer) {
+    if (!lastOffer) return RunnerMode::Survival;
+    return lastOffer->RunnerMode == RunnerMode::TimeTrial ? RunnerMode::Survival : RunnerMode::TimeTrial;
+}
+
+std::shared_ptr<DailyContestOffer> DailyContestManager::GetNewOffer() {
+    if (!IsDailyContestEnabled())
+        throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
+    const std::shared_ptr<DailyContestOffer> last = GetLastOffer();
+    bool mustBeInPast = !last;
+    if (last && last->UsedAt) {
+        // Played before today's opening hour, which has passed since: today's offer is due already.
+        const DateTime todayUtc = GetTodayDateWithEnableAtHour().ToUniversalTime();
+        const DateTime nowUtc = Now().ToUniversalTime();
+        mustBeInPast = *last->UsedAt < todayUtc && nowUtc >= todayUtc;
+    }
+    auto offer = std::make_shared<DailyContestOffer>();
+    offer->EnableAt = GetNewOfferEnabledTime(mustBeInPast, !mustBeInPast);
+    offer->TrackIndex = last ? (last->TrackIndex + 1) % NumberOfTracks : 0;
+    offer->RunnerMode = DailyContestDebugPanel::AlwaysSurvival() ? RunnerMode::Survival : GetModeForNewOffer(last);
+    return offer;
+}
+
+void DailyContestManager::ActivateNextOffer() {
+    _currentOffer = nullptr;
+    _currentOfferData = nullptr;
+    if (!IsDailyContestEnabled()) return DeactivateReadyOffer();
+    _readyOffer = GetNewOffer();
+    SaveOffer(_readyOffer);
+    if (DailyContestDebugPanel::AlwaysSurvival()) EnableOffer(TimeSpan::Zero());
+}
+
+void DailyContestManager::DeactivateReadyOffer() {
+    _readyOffer = nullptr;
+    SaveOffer(nullptr);
+}
+
+void DailyContestManager::EnableOffer(TimeSpan span) {
+    Need(_readyOffer).EnableAt = Engine::Clock::UtcNow() + span;
+    SaveOffer(_readyOffer);
+}
+
+void DailyContestManager::UseCurrentOffer(std::shared_ptr<DailyContestOfferData> selectedOfferData) {
+    if (!IsDailyContestEnabled())
+        throw Engine::InvalidOperationError("Trying to get new offer when daily contest is disabled");
+    if (!_readyOffer) throw Engine::InvalidOperationError("Trying to use offer but offer is null");
+    _readyOffer->UsedAt = Now().ToUniversalTime();
+    _currentOffer = _readyOffer;
+    _currentOfferData = std::move(selectedOfferData);
+    SaveOffer(_readyOffer);
+}
+
+std::shared_ptr<DailyContestOffer> DailyContestManager::GetLastOffer() const {
+    const std::optional<DailyContestOfferEntity> entity = OfferRepository.GetLastOffer();
+    return entity ? MapFromEntity(*entity) : nullptr;
+}
+
+void DailyContestManager::SaveOffer(const std::shared_ptr<DailyContestOffer>& offer) {
+    OfferRepository.SetLastOffer(offer ? std::optional(MapToEntity(*offer)) : std::nullopt);
+}
+
+void DailyContestManager::OnConfigurationChanged() {
+    if (!IsDailyContestEnabled()) return DeactivateReadyOffer();
+    bool needsNew = false;
+    if (!_readyOffer) {
+        _readyOffer = GetLastOffer();
+        needsNew = !_readyOffer || _readyOffer->Used() ||
+                   _readyOffer->EnableAt.Hour() != GetNewOfferEnabledTime(false, true).Hour();
+    }
+    if (needsNew) ActivateNextOffer();
+}
+
+std::optional<std::string> DailyContestManager::GetCurrentDifficultyAnalyticsId() const {
+    if (!_currentOfferData) return std::nullopt;
+    if (std::dynamic_pointer_cast<SurvivalOfferData>(_currentOfferData))
+        throw Engine::InvalidOperationError("Trying to get difficulty from a non TimeTrial offer");
+    const DailyContestConfiguration& configuration = ConfigurationManager.Configuration;
+    // By identity: the offer holds the configured record itself.
+    if (_currentOfferData == configuration.EasyDifficulty) return "easy";
+    if (_currentOfferData == configuration.MediumDifficulty) return "medium";
+    if (_currentOfferData == configuration.HardDifficulty) return "hard";
+    throw Engine::NotSupportedError("The current offer's terms are none of the configured difficulties");
+}
+
+std::string DailyContestManager::StringFromDifficulty(DailyContestDifficulty difficulty) {
+    switch (difficulty) {
+    case DailyContestDifficulty::Easy: return "easy";
+    case DailyContestDifficulty::Medium: return "medium";
+    case DailyContestDifficulty::Hard: return "hard";
+    case DailyContestDifficulty::Survival: return "survival";
+    }
+    throw Engine::NotSupportedError("No difficulty {}", static_cast<int>(difficulty));
+}
+
+DailyContestOfferEntity DailyContestManager::MapToEntity(const DailyContestOffer& offer) {
+    DailyContestOfferEntity entity;
+    entity.Id = Engine::Random::Guid();
+    entity.TrackIndex = offer.TrackIndex;
+    entity.EnableAt = offer.EnableAt;
+    entity.UsedAt = offer.UsedAt;
+    entity.DailyContestType = MapFromRunnerMode(offer.RunnerMode);
+    return entity;
+}
+
+std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const DailyContestOfferEntity& entity) {
+    auto offer = std::make_shared<DailyContestOffer>();
+    offer->TrackIndex = entity.TrackIndex;
+    offer->EnableAt = entity.EnableAt.WithKind(DateTimeKind::Utc);
+    if (entity.UsedAt) offer->UsedAt = entity.UsedAt->WithKind(DateTimeKind::Utc);
+    offer->RunnerMode = MapToRunnerMode(entity.DailyContestType);
+    return offer;
+}
+
+RunnerMode DailyContestManager::MapToRunnerMode(DailyContestType type) {
+    switch (type) {
+    case DailyContestType::TimeTrial: return RunnerMode::TimeTrial;
+    case DailyContestType::Survival: return RunnerMode::Survival;
+    }
+    throw Engine::NotSupportedError("dailyContestType: {}", static_cast<int>(type));
+}
+
+DailyContestType DailyContestManager::MapFromRunnerMode(RunnerMode mode) {
+    switch (mode) {
+    case RunnerMode::TimeTrial: return DailyContestType::TimeTrial;
+    case RunnerMode::Survival: return DailyContestType::Survival;
+    default: throw Engine::NotSupportedError("runnerMode: {}", Engine::EnumName(mode));
+    }
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,13 @@
+#include "engine/assets/Describe.h"
+#include "events/HomeEntryButtons.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(ExtractionModeEntryButtonController, HomeEntryButton) {}
+
+void ExtractionModeEntryButtonController::OnCreated() {
+    HomeEntryButton::OnCreated();
+    SetGameAction(GameAction::OpenExtractionMode);
+}
+
+} // namespace Korvalen::Brisklane

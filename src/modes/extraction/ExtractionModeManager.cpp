@@ -1,0 +1,418 @@
+#include "modes/extraction/ExtractionModeManager.h"
+
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "config/records/ExtractionModeRecords.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/modes/ExtractionModeConfig.h"
+#include "data/run/ExtractionPickupsConfig.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/cache/CachedMesh.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "runner/placeables/pickups/PickupObjectType.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Entries = std::vector<Config::ExtractionModeBackendConfig>;
+using PartType = ExtractionCharacterPartType;
+
+std::optional<RewardType> ParseRewardType(std::string_view type, std::string_view value) {
+    const std::string upper = Engine::ToUpper(type);
+    if (upper == "CURRENCY") return RewardType::Currency;
+    if (upper != "ADDON") return std::nullopt;
+    if (value == "diamond-vault") return RewardType::DiamondVault;
+    if (value == "free-vault") return RewardType::FreeVault;
+    return RewardType::Character;
+}
+
+ExtractionGameMode MapToGameMode(std::string_view mode) {
+    if (mode == "hybrid") return ExtractionGameMode::HybridMode;
+    if (mode == "hardcore") return ExtractionGameMode::HardcoreMode;
+    return ExtractionGameMode::Invalid;
+}
+
+ExtractionModeStage MapToStage(int stageId) {
+    switch (stageId) {
+    case 1: return ExtractionModeStage::Stage1;
+    case 2: return ExtractionModeStage::Stage2;
+    case 3: return ExtractionModeStage::Stage3;
+    default: return ExtractionModeStage::Invalid;
+    }
+}
+
+std::optional<PartType> PartTypeOf(int definition) {
+    if (definition == 0) return PartType::Type0;
+    if (definition == 1) return PartType::Type1;
+    return std::nullopt;
+}
+
+std::shared_ptr<CachedSprite> TryGetSprite(const AssetReference& reference) {
+    return reference.IsValid() ? std::make_shared<CachedSprite>(reference.ResourcePath) : nullptr;
+}
+
+std::shared_ptr<Enterprise::CachedMesh> TryGetMesh(const AssetReference& reference) {
+    return reference.IsValid() ? std::make_shared<Enterprise::CachedMesh>(reference.ResourcePath) : nullptr;
+}
+
+ExtractionModeCharacterPartAsset LoadCharacterPartAsset(const CharacterPartConfig& part) {
+    return {.SpriteAsset = TryGetSprite(part.CharacterPartSprite), .PlaceableMesh = TryGetMesh(part.CharacterPartMesh)};
+}
+
+} // namespace
+
+ExtractionModeManager::ExtractionModeManager() {
+    Tag = "ExtractionModeManager";
+}
+
+void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
+    Tag = "ExtractionModeManager";
+    try {
+        LoadSavedState();
+    } catch (const std::exception&) {
+        // A repeated or unknown part type: the progress is unusable, and starting afresh is all that can be done.
+        ClearSavedData();
+    }
+    BaseLiveOpsEventManager::Init(pickups);
+}
+
+bool ExtractionModeManager::EnablePrecondition() const {
+    return PersistenceManager->UserEntity()->NumberOfAllRuns > 2;
+}
+
+bool ExtractionModeManager::Enabled() {
+    return EnablePrecondition() && _config && _config->Enabled() && _hasValidConfig;
+}
+
+DateTime ExtractionModeManager::EndTime() const {
+    return _config ? _config->EndTime : DateTime::MinValue();
+}
+
+std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
+    return _config ? std::optional(_config->Id) : std::nullopt;
+}
+
+void ExtractionModeManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const auto& kv = configuration.ConfigKv;
+    if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->ExtractionModeConfig)
+        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->ExtractionModeConfig;
+    else
+        CachedLiveOpsEvents.reset();
+    BaseLiveOpsEventManager::OnGridUpdate(configuration);
+}
+
+std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
+    const Config::ExtractionModeBackendConfig* entry = FindActivatedConfig(Engine::Clock::UnixMilliseconds());
+    if (!entry) return nullptr;
+    _activeBeConfig = std::make_shared<Config::ExtractionModeBackendConfig>(*entry);
+    auto config = std::make_shared<ExtractionModeLiveOpsConfig>();
+    config->Id = entry->Id.value_or("");
+    config->StartTime = config->StartWindowTime = DateTime::FromUnixMilliseconds(entry->StartTime);
+    config->EndTime = config->EndWindowTime = DateTime::FromUnixMilliseconds(entry->EndTime);
+    return config;
+}
+
+const Config::ExtractionModeBackendConfig* ExtractionModeManager::FindActivatedConfig(int64_t now) {
+    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    if (!entries || entries->empty()) return nullptr;
+    std::vector<const Config::ExtractionModeBackendConfig*> sorted;
+    for (const auto& entry : *entries) sorted.push_back(&entry);
+    std::ranges::sort(sorted, [](const auto* a, const auto* b) { return a->StartTime < b->StartTime; });
+    if (now < sorted.front()->StartTime) return nullptr;
+    const auto running = std::ranges::find_if(sorted, [now](const auto* entry) { return entry->EndTime > now; });
+    return running == sorted.end() ? nullptr : *running;
+}
+
+void ExtractionModeManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) {
+    auto config = std::dynamic_pointer_cast<ExtractionModeLiveOpsConfig>(configuration);
+    if (!config || !_activeBeConfig) return ClearConfiguration();
+    _localEventConfig = Need(DefaultGridConfig->ExtractionModeConfig).GetEventConfig(config->Id);
+    if (!_localEventConfig) return ClearConfiguration();
+    _config = config;
+    SetConfiguration(config);
+    if (!Apply(*config)) return ClearConfiguration();
+    _hasValidConfig = true;
+    TryResetEventState();
+}
+
+bool ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
+    const Config::ExtractionModeBackendConfig& entry = *_activeBeConfig;
+    const std::string trial = entry.TrialCharacterId.value_or("");
+    if (!CharacterManager->CharacterCustomizationExists(trial)) return false;
+    config.TrialCharacterId = trial;
+
+    const auto& gamePlay = entry.GamePlay;
+    config.GameMode = MapToGameMode(gamePlay ? gamePlay->Mode.value_or("") : "");
+    if (gamePlay && gamePlay->LevelGeneration) {
+        for (const auto& stage : *gamePlay->LevelGeneration) {
+            const ExtractionModeStage id = MapToStage(stage.StageId);
+            if (id == ExtractionModeStage::Invalid || config.LevelGeneration.contains(id)) return false;
+            config.LevelGeneration[id] = {.BlocksPerTurn = stage.LevelBlocksInRound, .TurnsPerStage = stage.TotalRound};
+        }
+    }
+
+    std::optional<std::vector<ExtractionModeRewards>> rewards = ParseRewards(entry);
+    if (!rewards || rewards->empty()) return false;
+    config.Rewards = std::move(*rewards);
+    config.ThemeAssets = LoadThemeAssets(*_localEventConfig);
+    return true;
+}
+
+std::shared_ptr<ExtractionModeThemeAssets>
+ExtractionModeManager::LoadThemeAssets(const ExtractionModeEventConfig& look) const {
+    auto theme = std::make_shared<ExtractionModeThemeAssets>();
+    theme->Background = TryGetSprite(look.BackgroundSprite);
+    theme->DefaultHeader = TryGetSprite(look.DefaultHeaderSprite);
+    theme->CharacterPartType0Asset = LoadCharacterPartAsset(look.CharacterPartType0);
+    theme->CharacterPartType1Asset = LoadCharacterPartAsset(look.CharacterPartType1);
+    return theme;
+}
+
+void ExtractionModeManager::ClearConfiguration() {
+    BaseLiveOpsEventManager::ClearConfiguration();
+    if (_config && !_config->Disposed()) _config->Dispose();
+    _hasValidConfig = false;
+    _config = nullptr;
+    _activeBeConfig = nullptr;
+    _localEventConfig = nullptr;
+}
+
+std::optional<std::vector<ExtractionModeRewards>>
+ExtractionModeManager::ParseRewards(const Config::ExtractionModeBackendConfig& entry) {
+    const auto& groups = entry.Rewards;
+    const auto& definitions = entry.RewardCurrencyTypeDefinition;
+    if (!groups || groups->empty() || !definitions || definitions->size() != groups->size()) return std::nullopt;
+    std::vector<ExtractionModeRewards> parsed;
+    for (size_t index = 0; index < groups->size(); ++index) {
+        std::optional<ExtractionModeRewards> group = ParseRewardGroup((*groups)[index]);
+        // A part type other than the two would leave a track that nothing can pay for.
+        const std::optional<PartType> type = PartTypeOf((*definitions)[index]);
+        if (!group || !type) return std::nullopt;
+        group->CurrencyType = *type;
+        parsed.push_back(std::move(*group));
+    }
+    return parsed;
+}
+
+std::optional<ExtractionModeRewards>
+ExtractionModeManager::ParseRewardGroup(const std::vector<Config::ExtractionModeBackendReward>& group) {
+    if (group.size() < 2) return std::nullopt;
+    ExtractionModeRewards rewards;
+    rewards.CharacterReward = ParseCharacterReward(group.front());
+    if (!rewards.CharacterReward) return std::nullopt;
+    for (size_t index = 1; index < group.size(); ++index) {
+        auto reward = ParseReward(group[index]);
+        if (!reward) return std::nullopt;
+        rewards.LoopingRewards.push_back(std::move(reward));
+    }
+    return rewards;
+}
+
+std::shared_ptr<ExtractionModeReward>
+ExtractionModeManager::ParseCharacterReward(const Config::ExtractionModeBackendReward& entry) {
+    auto reward = ParseReward(entry);
+    if (reward && reward->Type == RewardType::Character) return reward;
+    if (reward && reward->CachedSprite) reward->CachedSprite->Dispose();
+    return nullptr;
+}
+
+std::shared_ptr<ExtractionModeReward>
+ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& entry) {
+    const std::string value = entry.Value.value_or("");
+    const std::optional<RewardType> type = ParseRewardType(entry.Type.value_or(""), value);
+    if (!type) return nullptr;
+    std::shared_ptr<ExtractionModeReward> reward;
+    switch (*type) {
+    case RewardType::Currency:
+        if (!BrskCurrencyManager::IsValidCurrency(value)) return nullptr;
+        reward = std::make_shared<ExtractionModeReward>(value, entry.Amount, RewardType::Currency);
+        break;
+    case RewardType::Character:
+        if (!CharacterManager->CharacterCustomizationExists(value)) return nullptr;
+        reward = std::make_shared<ExtractionModeReward>(value, 1, RewardType::Character);
+        reward->CachedSprite = CharacterManager->GetSpriteForCharacter(value);
+        break;
+    default: reward = std::make_shared<ExtractionModeReward>(value, 1, *type); break;
+    }
+    reward->Price = entry.Price;
+    return reward;
+}
+
+void ExtractionModeManager::TryResetEventState() {
+    const int64_t start = _config->StartTime.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    if (_currentStateEventId == _config->Id && _currentEventStartTime == start) return;
+    ResetCharacterPartCurrencies();
+    _currentStateEventId = _config->Id;
+    _currentEventStartTime = start;
+    _rewardStates.clear();
+    for (const PartType type : {PartType::Type0, PartType::Type1}) _rewardStates[type] = {.CurrencyType = type};
+    SaveData();
+    SetIsAutoOpened(false);
+    BigQueryEventBuilder::Create("extraction", "event-start", true).SetP5(_config->Id).Add();
+}
+
+void ExtractionModeManager::ResetCharacterPartCurrencies() {
+    ResetCurrencyAccount(BrskCurrencyManager::ExtractionCharacterPartType0Id);
+    ResetCurrencyAccount(BrskCurrencyManager::ExtractionCharacterPartType1Id);
+}
+
+void ExtractionModeManager::ResetCurrencyAccount(const char* accountId) {
+    const auto state = CurrencyManager->CurrencyState();
+    if (!state || !state->HasAccount(accountId)) return;
+    const int balance = state->GetBalance(accountId);
+    if (balance <= 0) return;
+    CurrencyManager->TakeCurrency(accountId, balance, "reset", "reset", _config ? _config->Id : std::string());
+}
+
+// The reward tracks
+
+CurrencyAccount& ExtractionModeManager::GetCharacterPartAccount(PartType type) const {
+    switch (type) {
+    case PartType::Type0:
+        return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType0Id);
+    case PartType::Type1:
+        return *CurrencyManager->CurrencyState()->GetAccount(BrskCurrencyManager::ExtractionCharacterPartType1Id);
+    }
+    throw Engine::NotSupportedError("No character part account of type {}", static_cast<int>(type));
+}
+
+ExtractionModeRewardState& ExtractionModeManager::GetRewardState(PartType type) {
+    return _rewardStates.try_emplace(type, ExtractionModeRewardState{.CurrencyType = type}).first->second;
+}
+
+std::shared_ptr<ExtractionModeReward> ExtractionModeManager::GetLoopingReward(const ExtractionModeRewards& rewards,
+                                                                              int rewardIndex) {
+    const int count = static_cast<int>(rewards.LoopingRewards.size());
+    if (count == 0) return nullptr;
+    return rewards.LoopingRewards.at(((rewardIndex % count) + count) % count);
+}
+
+std::shared_ptr<ExtractionModeReward> ExtractionModeManager::GetNextReward(int selectedRewardsIndex,
+                                                                           int offsetFromNextReward) {
+    const ExtractionModeRewards& group = Need(_config).Rewards.at(selectedRewardsIndex);
+    const ExtractionModeRewardState& state = GetRewardState(group.CurrencyType);
+    const bool hasCharacter =
+        state.IsCharacterRewardCollected || CharacterManager->IsCharacterUnlocked(group.CharacterReward->CurrencyId);
+    if (hasCharacter) return GetLoopingReward(group, offsetFromNextReward + state.LoopingRewardCount);
+    if (offsetFromNextReward <= 0) return group.CharacterReward;
+    return GetLoopingReward(group, offsetFromNextReward + state.LoopingRewardCount - 1);
+}
+
+void ExtractionModeManager::UpdateRewardStateOnRewardCollected(int selectedRewardsIndex,
+                                                               const std::shared_ptr<Reward>& reward) {
+    const ExtractionModeRewards& group = Need(_config).Rewards.at(selectedRewardsIndex);
+    ExtractionModeRewardState& state = GetRewardState(group.CurrencyType);
+    state.IsCharacterRewardCollected = true;
+    if (reward != group.CharacterReward) ++state.LoopingRewardCount;
+    SaveData();
+}
+
+std::vector<bool> ExtractionModeManager::GetIfCharacterPartEnoughToProgress() {
+    std::vector<bool> enough;
+    if (!_config) return enough;
+    for (int index = 0; index < static_cast<int>(_config->Rewards.size()); ++index) {
+        const auto next = GetNextReward(index, 0);
+        enough.push_back(next && GetCharacterPartAccount(_config->Rewards[index].CurrencyType).CanDebit(next->Price));
+    }
+    return enough;
+}
+
+Ref<PlaceableObject> ExtractionModeManager::GetMissionSpawnPointPickup(ExtractionModeStage stage) {
+    ExtractionPickupsStageConfig* settings = nullptr;
+    switch (stage) {
+    case ExtractionModeStage::Stage1: settings = &ExtractionPickupsConfig->Stage1Config; break;
+    case ExtractionModeStage::Stage2: settings = &ExtractionPickupsConfig->Stage2Config; break;
+    case ExtractionModeStage::Stage3: settings = &ExtractionPickupsConfig->Stage3Config; break;
+    default: return nullptr;
+    }
+    if (!_random) _random.emplace();
+    if (_random->NextDouble() > settings->MissionPointRewardSpawnRate / 100.0) return nullptr;
+    const ExtractionPickupItem* item = settings->MissionPointRewardList.GetItem();
+    if (!item || !item->ItemValue) return nullptr;
+    return item->ItemValue->GetComponent<PlaceableObject>();
+}
+
+// Preferences
+
+bool ExtractionModeManager::IsAutoOpened() {
+    if (!_isAutoOpened) _isAutoOpened = Preferences->GetBool(AutoOpenedKey, false);
+    return *_isAutoOpened;
+}
+
+void ExtractionModeManager::SetIsAutoOpened(bool value) {
+    _isAutoOpened = value;
+    Preferences->Set(AutoOpenedKey, value);
+    Preferences->Save();
+}
+
+int ExtractionModeManager::ReadInt(std::optional<int>& cache, const char* key) {
+    if (!cache) cache = Preferences->GetInt(key, 0);
+    return *cache;
+}
+
+void ExtractionModeManager::WriteInt(std::optional<int>& cache, const char* key, int value) {
+    cache = value;
+    Preferences->Set(key, value);
+    Preferences->Save();
+}
+
+int ExtractionModeManager::RunCount() {
+    return ReadInt(_runCount, RunCountKey);
+}
+
+void ExtractionModeManager::SetRunCount(int value) {
+    WriteInt(_runCount, RunCountKey, value);
+}
+
+int ExtractionModeManager::SuccessCount() {
+    return ReadInt(_successCount, SuccessCountKey);
+}
+
+void ExtractionModeManager::SetSuccessCount(int value) {
+    WriteInt(_successCount, SuccessCountKey, value);
+}
+
+void ExtractionModeManager::SaveData() {
+    Preferences->Set(EventIdKey, _currentStateEventId);
+    Preferences->Set(EventStartTimeKey, _currentEventStartTime);
+    Enterprise::JSONArray states;
+    for (const auto& [type, state] : _rewardStates) states.Add(state.ToJson());
+    Preferences->Set(RewardStateKey, states.ToString());
+    Preferences->Save();
+}
+
+void ExtractionModeManager::LoadSavedState() {
+    _currentStateEventId = Preferences->GetString(EventIdKey, "");
+    _currentEventStartTime = Preferences->GetLong(EventStartTimeKey, 0);
+    _rewardStates.clear();
+    const std::string stored = Preferences->GetString(RewardStateKey, "");
+    if (stored.empty()) return;
+    const Enterprise::JSONNode states = Enterprise::JSONNode::Parse(stored);
+    for (const Enterprise::JSONNode& node : states.Childs()) {
+        const ExtractionModeRewardState state = ExtractionModeRewardState::FromJson(node);
+        if (!_rewardStates.emplace(state.CurrencyType, state).second)
+            throw Engine::FormatError("The character part type {} is stored twice",
+                                      Engine::EnumName(state.CurrencyType));
+    }
+}
+
+void ExtractionModeManager::ClearSavedData() {
+    _currentStateEventId.clear();
+    _currentEventStartTime = 0;
+    _rewardStates.clear();
+    for (const char* key : {EventIdKey, EventStartTimeKey, RewardStateKey}) Preferences->Remove(key);
+    Preferences->Save();
+}
+
+} // namespace Korvalen::Brisklane

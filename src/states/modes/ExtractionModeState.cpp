@@ -1,0 +1,483 @@
+#include "states/modes/ExtractionModeState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/CharacterInstance.h"
+#include "character/model/CharacterRigController.h"
+#include "data/common/DialogEnterData.h"
+#include "data/popups/MasterPopups.h"
+#include "data/rewards/RewardData.h"
+#include "data/shop/ShopConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/modes/ExtractionDialogStates.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/time/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/util/ActiveComponent.h"
+#include "foundation/util/AssetReference.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/collection/CharacterSelectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "meta/collection/yard/BuilderCameraController.h"
+#include "meta/collection/yard/YardController.h"
+#include "meta/shop/VaultManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "runner/placeables/pickups/PickupObjectType.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "services/analytics/SharedEventsManager.h"
+#include "states/home/HomeState.h"
+#include "states/modes/ExtractionGameOverState.h"
+#include "states/run/RunnerEntryData.h"
+#include "states/run/RunnerState.h"
+#include "states/shop/ShopState.h"
+#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using SelectionAction = MainCharacterAnimationController::SelectionAction;
+using PartType = ExtractionCharacterPartType;
+
+constexpr Vector3 RunStartOffset{0, 0, 3};
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& sprite) {
+    return sprite ? sprite->Sprite() : nullptr;
+}
+
+} // namespace
+
+// Entry and exit
+
+void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    _instantiatedScene =
+        Engine::Instantiate(Ref<Engine::SceneObject>(&Engine::Assets::Require<Engine::SceneObject>(SceneTemplate)));
+    Engine::Scenes::SurviveLoads(*_instantiatedScene);
+    CommonGameState::OnEnter(previousState, data);
+
+    const bool isAuto = data.Shared<BrskMasterPopupStateEnterData>() != nullptr;
+    if (isAuto) ExtractionModeManager->SetIsAutoOpened(true);
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    BigQueryEventBuilder::Create("extraction", "event-enter")
+        .SetP1(isAuto ? "auto" : "manual")
+        .SetP5(ExtractionModeManager->LiveOpsEventId())
+        .Add();
+    if (previousState == GameStateManager->ExtractionGameOverState.Get()) {
+        CharacterManager->TryResetSelectedCharacter();
+        if (const auto shading = ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>())
+            shading->ApplyDefaultEnvironmentConfig();
+    }
+    Character3DManager->DeactivateCharacter(CharacterManager->SelectedCharacter);
+
+    _allowedCharacterIds.clear();
+    if (event)
+        for (const ExtractionModeRewards& group : event->Rewards)
+            _allowedCharacterIds.push_back(group.CharacterReward->CurrencyId);
+    const std::optional<int64_t> index = data.TryAs<int64_t>();
+    _selectedCharacterIndex =
+        index && *index >= 0 && *index < std::ssize(_allowedCharacterIds) ? static_cast<int>(*index) : 0;
+    LoadCharacters();
+
+    ExtractionModeController& showcase = *LogicController();
+    const auto camera = CharacterSelectionManager->BuilderCamera;
+    const float yardZ = YardManager->CurrentYardController->GetTransform().LocalPosition().z;
+    showcase.Init(camera->GetTransform().Position(), yardZ);
+    SetCharacterPositions();
+    showcase.MoveSideCharactersOffScreen(_loadedCharacters);
+    StartMoving();
+    SetCharactersAnimations(false);
+    SetCenterGear(true);
+
+    ExtractionModeUiController& screen = *UiController();
+    screen.SetThemeAssets(event ? event->ThemeAssets.get() : nullptr);
+    screen.SetHeaderTimerEndTime(ExtractionModeManager->EndTime());
+    SetTrialCharacterImage();
+    RefreshClaimCache();
+    RefreshUi();
+    screen.UpdateHeaderTimer();
+    showcase.TrySetLightActive(true);
+    ResolutionDetectionSystem::ResolutionChanged().RemoveAll(this);
+    ResolutionDetectionSystem::ResolutionChanged().Add(this, &ExtractionModeState::OnResolutionChanged);
+
+    _shouldOpenRulesDialog = !TutorialManager->IsExtractionRulesDialogTutorialDone();
+    _openRulesDialogTimer = 0;
+    _hasPendingTrialRun = false;
+}
+
+void ExtractionModeState::OnExit(BaseGameState* nextState, const Payload& data) {
+    ResolutionDetectionSystem::ResolutionChanged().RemoveAll(this);
+    if (_trialCharacterCachedSprite) std::exchange(_trialCharacterCachedSprite, nullptr)->Dispose();
+    if (const auto showcase = LogicController()) {
+        showcase->TrySetLightActive(false);
+        showcase->OnExit();
+    }
+    if (const auto screen = UiController()) screen->TrySetUiInteractable(false);
+    _currVideoBtnVisibility = false;
+    UnloadCharacters();
+    _allowedCharacterIds.clear();
+    Character3DManager->ActivateCharacter(CharacterManager->SelectedCharacter);
+    CommonGameState::OnExit(nextState, data);
+    Engine::Destroy(std::exchange(_instantiatedScene, nullptr));
+    Enterprise::ResourceManager::UnloadUnusedResources();
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->ExtractionModePopup);
+}
+
+void ExtractionModeState::ExitState() {
+    ChangeState(GameStateManager->HomeState);
+}
+
+// Actions and frames
+
+void ExtractionModeState::OnAction(GameAction action, const Payload& data) {
+    switch (action) {
+    case GameAction::None: return;
+    case GameAction::Close:
+    case GameAction::BackButton: return ExitState();
+    case GameAction::Left:
+    case GameAction::LeftArrowKey: return TryGoToPreviousCharacter();
+    case GameAction::Right:
+    case GameAction::RightArrowKey: return TryGoToNextCharacter();
+    case GameAction::WatchVideo: return HandleWatchVideoAction();
+    case GameAction::VideoReward: _hasPendingTrialRun = true; return;
+    case GameAction::PlayGame:
+    case GameAction::SpaceKey: return StartRun(std::nullopt);
+    case GameAction::Get: return TryGetReward();
+    case GameAction::ExtractionRules:
+        DialogStateManager->OpenDialog(DialogStateManager->ExtractionRulesDialogState);
+        return;
+    default: return CommonGameState::OnAction(action, data);
+    }
+}
+
+void ExtractionModeState::OnUpdate() {
+    CommonGameState::OnUpdate();
+    DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+    if (_shouldOpenRulesDialog) {
+        _openRulesDialogTimer += Engine::Time::Delta();
+        if (_openRulesDialogTimer >= RulesDialogDelay) {
+            _shouldOpenRulesDialog = false;
+            TutorialManager->SetTutorialDone(TutorialSecondaryStage::ExtractionRulesDialogTutorial);
+            DialogStateManager->OpenDialog(DialogStateManager->ExtractionRulesDialogState);
+        }
+    }
+    ExtractionModeController& showcase = *LogicController();
+    if (_isMovingCharacters) {
+        showcase.TryUpdateAllCharacterPositions(_loadedCharacters, true);
+        if (showcase.AreAllCharactersInPlace(_loadedCharacters)) {
+            _isMovingCharacters = false;
+            UiController()->TrySetUiInteractable(true);
+        }
+    }
+    showcase.TryRotateAirplaneAndHelmet(CenterCharacter());
+    showcase.SetLightPosition(CenterCharacter());
+    UiController()->UpdateHeaderTimer();
+    UiController()->UpdateCurrencyBar(*CurrencyManager->CurrencyState());
+}
+
+void ExtractionModeState::OnLateUpdate() {
+    CommonGameState::OnLateUpdate();
+    if (!std::exchange(_hasPendingTrialRun, false)) return;
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    if (event) StartRun(event->TrialCharacterId);
+}
+
+// The line-up
+
+Ref<CharacterInstance> ExtractionModeState::LoadCharacterOf(int group) {
+    if (group < 0 || group >= std::ssize(_allowedCharacterIds)) return nullptr;
+    const Ref<CharacterInstance> character = Character3DManager->LoadOrRepositionCharacter(_allowedCharacterIds[group]);
+    Character3DManager->ActivateCharacter(character);
+    return character;
+}
+
+void ExtractionModeState::LoadCharacters() {
+    UnloadCharacters();
+    const int slots = LogicController()->CharactersPositionsCount();
+    if (slots < 1) return;
+    const int first = _selectedCharacterIndex - slots / 2;
+    for (int slot = 0; slot < slots; ++slot) _loadedCharacters.push_back(LoadCharacterOf(first + slot));
+}
+
+void ExtractionModeState::UnloadCharacter(const Ref<CharacterInstance>& character) {
+    if (!character) return;
+    LogicController()->TrySetAirplaneAndHelmetVisible(character, false);
+    if (character == CharacterManager->SelectedCharacter)
+        Character3DManager->DeactivateCharacter(character);
+    else
+        Character3DManager->DestroyCharacter(character);
+}
+
+void ExtractionModeState::UnloadCharacters() {
+    for (const auto& character : std::exchange(_loadedCharacters, {})) UnloadCharacter(character);
+}
+
+void ExtractionModeState::SetCharacterPositions() {
+    for (int slot = 0; slot < std::ssize(_loadedCharacters); ++slot)
+        LogicController()->TrySetCharacterPosition(_loadedCharacters[slot], slot);
+}
+
+Ref<CharacterInstance> ExtractionModeState::CenterCharacter() const {
+    const int center = LogicController() ? LogicController()->CentralCharacterPositionIndex() : 0;
+    return center < std::ssize(_loadedCharacters) ? _loadedCharacters[center] : nullptr;
+}
+
+void ExtractionModeState::SetCharactersAnimations(bool playSelection) {
+    const Ref<CharacterInstance> center = CenterCharacter();
+    for (const auto& character : _loadedCharacters) {
+        if (!character) continue;
+        MainCharacterAnimationController& animation = *character->MainCharacterAnimationController;
+        const bool isCenter = character == center;
+        animation.SetAnimationPlaySelectionAction(isCenter && playSelection);
+        animation.SetAnimationSelectionCurrent(isCenter && !playSelection);
+        animation.SetAnimationSelectionAction(isCenter ? SelectionAction::Changed : SelectionAction::Switch);
+    }
+}
+
+void ExtractionModeState::SetCenterGear(bool visible) {
+    const Ref<CharacterInstance> center = CenterCharacter();
+    for (const auto& character : _loadedCharacters)
+        if (character) LogicController()->TrySetAirplaneAndHelmetVisible(character, visible && character == center);
+}
+
+void ExtractionModeState::StartMoving() {
+    _isMovingCharacters = true;
+    UiController()->TrySetUiInteractable(false);
+}
+
+void ExtractionModeState::TryGoToNextCharacter() {
+    const int next = std::min(static_cast<int>(_allowedCharacterIds.size()) - 1, _selectedCharacterIndex + 1);
+    if (next == _selectedCharacterIndex || next < 0) return;
+    SetCenterGear(false);
+    SetCharacterPositions();
+    _selectedCharacterIndex = next;
+    StartMoving();
+    UnloadCharacter(_loadedCharacters.front());
+    _loadedCharacters.erase(_loadedCharacters.begin());
+    const int remaining = static_cast<int>(_loadedCharacters.size());
+    _loadedCharacters.push_back(LoadCharacterOf(next + (remaining + 1) / 2));
+    LogicController()->TrySetCharacterPosition(_loadedCharacters.back(), remaining);
+    SetCharactersAnimations(true);
+    SetCenterGear(true);
+    RefreshUi();
+}
+
+void ExtractionModeState::TryGoToPreviousCharacter() {
+    const int previous = std::max(0, _selectedCharacterIndex - 1);
+    if (previous == _selectedCharacterIndex) return;
+    SetCenterGear(false);
+    SetCharacterPositions();
+    _selectedCharacterIndex = previous;
+    StartMoving();
+    UnloadCharacter(_loadedCharacters.back());
+    _loadedCharacters.pop_back();
+    const int remaining = static_cast<int>(_loadedCharacters.size());
+    _loadedCharacters.insert(_loadedCharacters.begin(), LoadCharacterOf(previous - (remaining + 1) / 2));
+    LogicController()->TrySetCharacterPosition(_loadedCharacters.front(), 0);
+    SetCharactersAnimations(true);
+    SetCenterGear(true);
+    RefreshUi();
+}
+
+// The screen
+
+void ExtractionModeState::RefreshUi() {
+    ExtractionModeUiController& screen = *UiController();
+    const int count = static_cast<int>(_allowedCharacterIds.size());
+    screen.SetButtonsActive(_selectedCharacterIndex > 0, _selectedCharacterIndex < count - 1);
+    RefreshRewardProgress();
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    const bool showVideo = event && !CharacterManager->IsCharacterUnlocked(event->TrialCharacterId);
+    screen.SetTrialAdsButtonVisible(showVideo);
+    if (showVideo && !_currVideoBtnVisibility) SendVideoOfferEvent("object-show");
+    _currVideoBtnVisibility = showVideo;
+    auto canClaim = [&](int group) {
+        return group >= 0 && group < std::ssize(_enoughToClaimRewardStateCache) &&
+               _enoughToClaimRewardStateCache[group];
+    };
+    screen.SetNotificationMarkLeftActive(canClaim(_selectedCharacterIndex - 1));
+    screen.SetNotificationMarkRightActive(canClaim(_selectedCharacterIndex + 1));
+}
+
+void ExtractionModeState::RefreshRewardProgress() {
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    if (!event || _selectedCharacterIndex >= std::ssize(event->Rewards)) return;
+    const ExtractionModeRewards& group = event->Rewards[_selectedCharacterIndex];
+    const CurrencyAccount& parts = ExtractionModeManager->GetCharacterPartAccount(group.CurrencyType);
+    Engine::Sprite* partSprite =
+        event->ThemeAssets ? SpriteOf(event->ThemeAssets->PartAsset(group.CurrencyType).SpriteAsset) : nullptr;
+    const auto next = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 0);
+    const auto after = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 1);
+
+    ExtractionModeRewardProgress& progress = *UiController()->RewardProgress;
+    progress.SetCharacterPartSprite(partSprite);
+    progress.SetRewardSprite(*next, *after);
+    progress.SetProgress(parts.Balance, next->Price);
+    const bool isCharacter = next->Type == RewardType::Character;
+    UiController()->SetRewardInfo(isCharacter ? "extraction.rewardinfo." + next->CurrencyId
+                                              : std::string("extraction.rewardinfo.rewards"),
+                                  partSprite);
+    progress.SetClaimBtnState(_selectedCharacterIndex < std::ssize(_enoughToClaimRewardStateCache) &&
+                              _enoughToClaimRewardStateCache[_selectedCharacterIndex]);
+}
+
+void ExtractionModeState::RefreshClaimCache() {
+    _enoughToClaimRewardStateCache = ExtractionModeManager->GetIfCharacterPartEnoughToProgress();
+}
+
+void ExtractionModeState::SetTrialCharacterImage() {
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    if (!event) return UiController()->SetTrialCharacterSprite(nullptr);
+    for (const ExtractionModeRewards& group : event->Rewards) {
+        if (group.CharacterReward->CurrencyId != event->TrialCharacterId) continue;
+        return UiController()->SetTrialCharacterSprite(SpriteOf(group.CharacterReward->CachedSprite));
+    }
+    _trialCharacterCachedSprite = CharacterManager::GetLocalSpriteForCharacter(event->TrialCharacterId);
+    UiController()->SetTrialCharacterSprite(SpriteOf(_trialCharacterCachedSprite));
+}
+
+void ExtractionModeState::OnResolutionChanged(const Engine::Rect&) {
+    if (const auto showcase = LogicController()) showcase->ResolutionChanged();
+}
+
+// Claiming
+
+void ExtractionModeState::TryGetReward() {
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    if (!event || _selectedCharacterIndex >= std::ssize(event->Rewards)) return;
+    const PartType type = event->Rewards[_selectedCharacterIndex].CurrencyType;
+    const auto reward = ExtractionModeManager->GetNextReward(_selectedCharacterIndex, 0);
+    CurrencyAccount& parts = ExtractionModeManager->GetCharacterPartAccount(type);
+    if (!reward || !parts.CanDebit(reward->Price)) return;
+
+    const bool isCharacter = reward->Type == RewardType::Character;
+    std::optional<std::string> item;
+    if (reward->Type == RewardType::DiamondVault) item = "diamond-vault";
+    if (reward->Type == RewardType::FreeVault) item = "free-vault";
+    if (isCharacter) item = reward->CurrencyId;
+    CurrencyManager->TakeCurrency(parts, reward->Price, isCharacter ? "special-character" : "extraction-progression",
+                                  item, event->Id);
+    ExtractionModeManager->UpdateRewardStateOnRewardCollected(_selectedCharacterIndex, reward);
+    GiveReward(reward);
+    RefreshClaimCache();
+    const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
+    if (!isVault) RefreshUi();
+}
+
+void ExtractionModeState::GiveReward(const std::shared_ptr<ExtractionModeReward>& reward) {
+    const std::string eventId = ExtractionModeManager->LiveOpsEventId().value_or("");
+    switch (reward->Type) {
+    case RewardType::Currency:
+        CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, "extraction-progression", {}, eventId);
+        DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
+        return;
+    case RewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return OpenVault();
+    case RewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return OpenVault();
+    case RewardType::Character: return GiveCharacter(*reward);
+    default: return;
+    }
+}
+
+void ExtractionModeState::GiveCharacter(const ExtractionModeReward& reward) {
+    CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+    CharacterManager->SelectCharacter(reward.CurrencyId, true);
+    // Selecting may have swapped the instances about; every slot's character is shown again in place.
+    for (const auto& character : _loadedCharacters)
+        if (character) Character3DManager->ActivateCharacter(character);
+    SetCharacterPositions();
+    SetCharactersAnimations(false);
+    SetCenterGear(true);
+    Engine::Sprite* picture = reward.CachedSprite ? reward.CachedSprite->Sprite() : reward.Sprite;
+    DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
+}
+
+void ExtractionModeState::OpenVault() {
+    const auto shop = std::make_shared<ShopStateData>();
+    shop->OpenVaultImmediately = true;
+    shop->StateAfterOpeningVault = this;
+    shop->StateDataAfterOpeningVault = Payload(_selectedCharacterIndex);
+    ChangeState(GameStateManager->ShopState, shop);
+}
+
+// Runs
+
+void ExtractionModeState::StartRun(const std::optional<std::string>& characterId) {
+    if (DialogStateManager->CurrentState()) return;
+    ExtractionModeManager->SetRunCount(ExtractionModeManager->RunCount() + 1);
+    const std::string played = characterId.value_or(CharacterManager->GetSelectedCharacterId());
+    BigQueryEventBuilder::Create("extraction", "run-started")
+        .SetP1(played)
+        .SetP3(PersistenceManager->UserEntity()->Multiplier)
+        .SetP5(ExtractionModeManager->LiveOpsEventId())
+        .Add();
+    auto entry = std::make_shared<RunnerEntryData>();
+    entry->Mode = RunnerMode::Extraction;
+    entry->StartTimeScale = 0;
+    entry->OverrideCharacterStartPosition = true;
+    entry->CharacterStartPositionOffset = RunStartOffset;
+    if (characterId) entry->OverrideSelectedCharacterId = *characterId;
+    for (const auto& character : _loadedCharacters)
+        if (character && character->GetCustomization().Id == played)
+            character->CharacterData->CharacterRigController->SetRunnerScales(true);
+    ChangeState(GameStateManager->RunnerState, entry);
+}
+
+void ExtractionModeState::SendVideoOfferEvent(std::string_view eventId) {
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    SharedEventsManager->AddVideoOfferEvent(eventId, "extraction-character", {}, {},
+                                            event ? event->TrialCharacterId : std::string());
+}
+
+void ExtractionModeState::HandleWatchVideoAction() {
+    SendVideoOfferEvent("object-click");
+    if (!Enterprise::AppPlugin::IsNetworkAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        return;
+    }
+    if (!VideoClipManager->VideoClipAvailable()) {
+        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+        return;
+    }
+    const auto event = ExtractionModeManager->ExtractionModeConfig();
+    const auto video = std::make_shared<WatchVideoDialogData>();
+    video->SuccessAction = GameAction::VideoReward;
+    video->FailAction = GameAction::None;
+    video->EventCustomData = Enterprise::JSONClass();
+    video->AnalyticsOfferType = "extraction-character";
+    video->AnalyticsEntryPoint = event ? event->TrialCharacterId : std::string();
+    video->AnalyticsSeqNumOrVideo = 1;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+}
+
+// Opening by itself
+
+std::string ExtractionModeState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                    Enterprise::MasterPopupResolution& resolution) {
+    resolution = Enterprise::MasterPopupResolution::GameCriteria;
+    if (!ExtractionModeManager->Enabled()) return "ExtractionMode is not enabled";
+    if (ExtractionModeManager->IsAutoOpened()) return "This ExtractionMode event is auto opened once already";
+    resolution = Enterprise::MasterPopupResolution::CanOpen;
+    return "";
+}
+
+bool ExtractionModeState::CanOpenDeepLink(const std::string&, const std::string&) {
+    if (DynamicStateAnimator::InAnimation()) return false;
+    return ExtractionModeManager->Enabled();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,135 @@
+#include "modes/contest/DailyContestManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "support/BackendTest.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+/// The contest under the editor's terms and a document that opens offers at noon, two hours east of UTC.
+class DailyContestManagerTest : public BackendTest {
+protected:
+    DailyContestManagerTest() {
+        Clock::SetZone(TimeSpan::FromHours(2));
+        SetLocal(5, 9, 0);
+        Grid.Stored = Document(12);
+        Launch();
+    }
+
+    static std::string Document(int hour, const std::string& more = {}) {
+        return fmt::format(R"({{"ext": {{"pR": {{"hOOS": {}}}{}}}}})", hour, more);
+    }
+    /// A local time on the fifth of May 2031 or a day after.
+    static void SetLocal(int day, int hour, int minute) {
+        Clock::Set(DateTime(2031, 5, day, hour, minute, 0, DateTimeKind::Local).ToUniversalTime());
+    }
+    static DateTime Local(int day, int hour) {
+        return DateTime(2031, 5, day, hour, 0, 0, DateTimeKind::Local).ToUniversalTime();
+    }
+
+    /// A fresh manager on the stored offer, as after a relaunch.
+    void Launch() {
+        Manager.reset();
+        Manager.emplace(Defaults.DailyContestConfig.get());
+        Manager->BackendConfigurationManager = &Configuration();
+        Manager->Init();
+    }
+    /// The player starts the ready offer and comes home.
+    void PlayAndReturn(DailyContestDifficulty difficulty = DailyContestDifficulty::Easy) {
+        DailyContestConfiguration& terms = *Manager->Configuration();
+        Manager->UseCurrentOffer(Manager->ReadyOffer()->RunnerMode == RunnerMode::Survival
+                                     ? std::shared_ptr<DailyContestOfferData>(terms.SurvivalDifficulty)
+                                     : terms.EasyDifficulty);
+        Manager->ActivateNextOffer();
+    }
+
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    std::optional<DailyContestManager> Manager;
+};
+
+TEST_F(DailyContestManagerTest, TheFirstOfferIsASurvivalRunOnTheFirstTrackOpenAtOnce) {
+    const auto offer = Manager->ReadyOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->RunnerMode, RunnerMode::Survival);
+    EXPECT_EQ(offer->TrackIndex, 0);
+    EXPECT_TRUE(offer->Enabled());
+    EXPECT_EQ(offer->EnableAt, Local(4, 12)) << "yesterday's noon";
+    EXPECT_EQ(Manager->GetLastOffer()->EnableAt, offer->EnableAt);
+}
+
+TEST_F(DailyContestManagerTest, TheNextOfferOpensAtTheNextNoonAfterThePlayAndAlternatesModeAndTrack) {
+    const struct {
+        int Hour;
+        DateTime Opens;
+    } cases[] = {{10, Local(5, 12)}, {13, Local(6, 12)}};
+    for (const auto& played : cases) {
+        UserPrefs::Clear();
+        SetLocal(5, played.Hour, 0);
+        Launch();
+        PlayAndReturn();
+        EXPECT_EQ(Manager->ReadyOffer()->EnableAt, played.Opens) << played.Hour;
+        EXPECT_FALSE(Manager->ReadyOffer()->Enabled());
+    }
+
+    std::vector<std::pair<RunnerMode, int>> offers;
+    for (int day = 0; day < 4; ++day) {
+        offers.emplace_back(Manager->ReadyOffer()->RunnerMode, Manager->ReadyOffer()->TrackIndex);
+        Clock::Advance(TimeSpan::FromDays(1));
+        PlayAndReturn();
+    }
+    EXPECT_EQ(offers, (std::vector<std::pair<RunnerMode, int>>{{RunnerMode::TimeTrial, 1},
+                                                               {RunnerMode::Survival, 2},
+                                                               {RunnerMode::TimeTrial, 0},
+                                                               {RunnerMode::Survival, 1}}));
+}
+
+TEST_F(DailyContestManagerTest, AnOfferOutlivesARestartAndANewHourReplacesAnUnplayedOneAtTheNextStart) {
+    PlayAndReturn();
+    const DateTime opens = Manager->ReadyOffer()->EnableAt;
+    Launch();
+    EXPECT_EQ(Manager->ReadyOffer()->EnableAt, opens);
+    EXPECT_EQ(Manager->ReadyOffer()->RunnerMode, RunnerMode::TimeTrial);
+
+    Deliver(Document(15));
+    EXPECT_EQ(Manager->ReadyOffer()->EnableAt, opens) << "an offer in memory stays";
+    Launch();
+    EXPECT_EQ(Manager->ReadyOffer()->EnableAt, Local(5, 15));
+    EXPECT_EQ(Manager->ReadyOffer()->TrackIndex, 2) << "the replaced offer counts as the last one";
+}
+
+TEST_F(DailyContestManagerTest, WithoutItsSectionTheContestIsOffAndItsOfferForgotten) {
+    ASSERT_NE(Manager->GetLastOffer(), nullptr);
+    Deliver(R"({"ext": {}})");
+    EXPECT_FALSE(Manager->IsDailyContestEnabled());
+    EXPECT_EQ(Manager->ReadyOffer(), nullptr);
+    EXPECT_EQ(Manager->GetLastOffer(), nullptr);
+    EXPECT_THROW(Manager->GetNewOffer(), Engine::InvalidOperationError);
+}
+
+TEST_F(DailyContestManagerTest, TheDocumentEditsTheTermsInPlaceSoThatAnOfferInPlayKeepsItsDifficulty) {
+    const auto easy = Manager->Configuration()->EasyDifficulty;
+    const float stage2 = Manager->Configuration()->SurvivalHealthDepletionStage2;
+    Manager->ActivateNextOffer();
+    Manager->UseCurrentOffer(Manager->Configuration()->MediumDifficulty);
+    EXPECT_EQ(Manager->CurrentOffer(), Manager->ReadyOffer()) << "one record";
+
+    Deliver(R"({"ext": {"gE": {"sHD": {"stage1": 4, "stage2": 0}}, "pR": {"hOOS": 12, "dSs": {"easy": {
+        "tTBs": [50, 51, 52], "pIDs": 9, "rs": [{"a": 1, "cT": "bar-gold"}], "pRs": [{"a": 7, "v": "diamond"}]}}}}})");
+    const DailyContestConfiguration& terms = *Manager->Configuration();
+    EXPECT_EQ(terms.EasyDifficulty, easy);
+    EXPECT_EQ(easy->Times, (std::vector<float>{50, 51, 52}));
+    EXPECT_EQ(easy->PriceAmount, 9);
+    ASSERT_EQ(easy->RewardsList.size(), 1);
+    EXPECT_EQ(easy->RewardsList[0]->CurrencyId, "diamond") << "the newer list wins";
+    EXPECT_EQ(terms.SurvivalHealthDepletionStage1, 4);
+    EXPECT_EQ(terms.SurvivalHealthDepletionStage2, stage2) << "0 keeps the value";
+    EXPECT_EQ(Manager->GetCurrentDifficultyAnalyticsId(), "medium");
+    EXPECT_NE(Defaults.DailyContestConfig->EasyDifficulty->PriceAmount, 9) << "the editor's terms stay";
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,222 @@
+#include "modes/extraction/ExtractionModeManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/run/ExtractionPickupsConfig.h"
+#include "foundation/cache/CachedMesh.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+#include "runner/placeables/pickups/PickupObjectType.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+using PartType = ExtractionCharacterPartType;
+
+constexpr const char* Part0 = "extraction-character-part-0";
+constexpr const char* Part1 = "extraction-character-part-1";
+
+int64_t Millis(DateTime time) {
+    return time.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+/// Two tracks: police_bodo then three looping rewards for gears, police_lumi then two for batteries.
+constexpr const char* Tracks = R"([
+    [{"t": "ADDON", "v": "police_bodo", "p": 10}, {"t": "CURRENCY", "v": "bar-gold", "amt": 500, "p": 5},
+     {"t": "addon", "v": "free-vault", "p": 6}, {"t": "ADDON", "v": "diamond-vault", "p": 8}],
+    [{"t": "ADDON", "v": "police_lumi", "p": 12}, {"t": "CURRENCY", "v": "dynamite", "amt": 5, "p": 4},
+     {"t": "CURRENCY", "v": "diamond", "amt": 2, "p": 7}]])";
+
+/// A player with enough runs, and a manager on the real look of "extraction-heist".
+class ExtractionModeManagerTest : public BackendTest {
+protected:
+    ExtractionModeManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Persistence().UserEntity()->NumberOfAllRuns = 3;
+        Launch();
+    }
+
+    /// A fresh manager on the stored preferences, as after a relaunch.
+    void Launch() {
+        Manager.reset();
+        Manager.emplace();
+        Manager->BackendConfigurationManager = &Configuration();
+        Manager->CharacterManager = &Characters;
+        Manager->CurrencyManager = &Player.Currencies;
+        Manager->PersistenceManager = &Persistence();
+        Manager->Preferences = &UserPrefs::Preferences();
+        Manager->DefaultGridConfig = &Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+        Manager->ExtractionPickupsConfig = &Pickups;
+        Manager->Init(nullptr);
+    }
+
+    static std::string Entry(const std::string& more = {}, std::string id = "extraction-heist",
+                             DateTime start = Clock::Now() - TimeSpan::FromHours(1),
+                             DateTime end = Clock::Now() + TimeSpan::FromDays(6)) {
+        return fmt::format(R"({{"eid": "{}", "sT": {}, "eT": {}, "tC": "police_orrin", "pO": [0, 1], "r": {},
+                                "gP": {{"m": "hybrid", "lG": [{{"sid": 1, "bn": 4, "rn": 2}},
+                                                              {{"sid": 3, "bn": 6, "rn": -1}}]}}{}}})",
+                           id, Millis(start), Millis(end), Tracks, more);
+    }
+    void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"eM": [)" + entries + "]}}}"); }
+
+    int Balance(const char* part) { return Player.Currencies.CurrencyState()->GetBalance(part); }
+    void Give(const char* part, int amount) { Player.Currencies.GotFreeCurrencyWithoutAnalytics(part, amount); }
+
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    ExtractionPickupsConfig Pickups;
+    std::optional<ExtractionModeManager> Manager;
+};
+
+TEST_F(ExtractionModeManagerTest, AnEntryBecomesTheEventWithItsTracksStagesAndLook) {
+    Schedule(Entry());
+    ASSERT_TRUE(Manager->Enabled());
+    const auto event = Manager->ExtractionModeConfig();
+    EXPECT_EQ(event->GameMode, ExtractionGameMode::HybridMode);
+    EXPECT_EQ(event->TrialCharacterId, "police_orrin");
+    ASSERT_EQ(event->LevelGeneration.size(), 2);
+    EXPECT_EQ(event->LevelGeneration.at(ExtractionModeStage::Stage1).BlocksPerTurn, 4);
+    EXPECT_EQ(event->LevelGeneration.at(ExtractionModeStage::Stage3).TurnsPerStage, -1);
+    ASSERT_EQ(event->Rewards.size(), 2);
+    const ExtractionModeRewards& gears = event->Rewards[0];
+    EXPECT_EQ(gears.CurrencyType, PartType::Type0);
+    EXPECT_EQ(gears.CharacterReward->CurrencyId, "police_bodo");
+    EXPECT_EQ(gears.CharacterReward->Price, 10);
+    ASSERT_EQ(gears.LoopingRewards.size(), 3);
+    EXPECT_EQ(gears.LoopingRewards[0]->Amount, 500);
+    EXPECT_EQ(gears.LoopingRewards[1]->Type, RewardType::FreeVault) << "types match in any letter case";
+    EXPECT_EQ(gears.LoopingRewards[2]->Type, RewardType::DiamondVault);
+    EXPECT_EQ(event->Rewards[1].CurrencyType, PartType::Type1);
+    EXPECT_TRUE(event->ThemeAssets->CharacterPartType1Asset.PlaceableMesh->Mesh);
+    EXPECT_EQ(Manager->EndTime(), Clock::Now() + TimeSpan::FromDays(6));
+}
+
+TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEvent) {
+    const std::string characterFirst =
+        R"(, "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])";
+    const struct {
+        const char* Why;
+        std::string Entry;
+    } broken[] = {
+        {"no look for its id", Entry({}, "extraction-elsewhere")},
+        {"an unknown trial character", Entry(R"(, "tC": "nobody")")},
+        {"a stage that does not exist", Entry(R"(, "gP": {"m": "hybrid", "lG": [{"sid": 4, "bn": 4, "rn": 2}]})")},
+        {"a stage twice", Entry(R"(, "gP": {"m": "hybrid", "lG": [{"sid": 1, "bn": 4}, {"sid": 1, "bn": 5}]})")},
+        {"fewer part types than tracks", Entry(R"(, "pO": [0])")},
+        {"a part type that is neither", Entry(R"(, "pO": [0, 2])")},
+        {"a track that starts with a currency",
+         Entry(R"(, "pO": [0], "r": [[{"t": "CURRENCY", "v": "diamond"}, {"t": "ADDON", "v": "police_bodo"}]])")},
+        {"a track of its character alone", Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}]])")},
+        {"an unknown currency",
+         Entry(R"(, "pO": [0], "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "pebbles"}]])")},
+    };
+    for (const auto& entry : broken) {
+        Schedule("");
+        Schedule(entry.Entry);
+        EXPECT_FALSE(Manager->Enabled()) << entry.Why;
+        EXPECT_EQ(Manager->ExtractionModeConfig(), nullptr) << entry.Why;
+    }
+    Schedule("");
+    Schedule(Entry(characterFirst + R"(, "pO": [1])"));
+    EXPECT_TRUE(Manager->Enabled()) << "one track will do";
+}
+
+TEST_F(ExtractionModeManagerTest, TheRunningEntryIsChosenByStartAndTheModeWaitsForItAndForThreeRuns) {
+    const DateTime now = Clock::Now();
+    Schedule(Entry({}, "extraction-heist", now + TimeSpan::FromDays(1), now + TimeSpan::FromDays(8)) + "," +
+             Entry({}, "extraction-heist", now - TimeSpan::FromDays(8), now - TimeSpan::FromDays(1)));
+    ASSERT_NE(Manager->ExtractionModeConfig(), nullptr) << "the next one is chosen already";
+    EXPECT_FALSE(Manager->Enabled());
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Manager->Enabled());
+
+    Persistence().UserEntity()->NumberOfAllRuns = 2;
+    EXPECT_FALSE(Manager->Enabled());
+}
+
+TEST_F(ExtractionModeManagerTest, TheSameEventKeepsItsPartsAcrossLaunchesAndANewStartEmptiesThem) {
+    Schedule(Entry());
+    Give(Part0, 7);
+    Give(Part1, 3);
+    Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+    const auto before = Manager->ExtractionModeConfig();
+    Schedule(Entry());
+    EXPECT_EQ(Manager->ExtractionModeConfig(), before) << "an update naming the same event keeps it";
+    Launch();
+    Schedule(Entry());
+    EXPECT_EQ(Balance(Part0), 7);
+    EXPECT_TRUE(Manager->GetRewardState(PartType::Type0).IsCharacterRewardCollected);
+    const int starts = static_cast<int>(Events("event-start").size());
+
+    Schedule(Entry({}, "extraction-heist", Clock::Now() - TimeSpan::FromMinutes(30)));
+    EXPECT_EQ(Balance(Part0), 0);
+    EXPECT_EQ(Balance(Part1), 0);
+    EXPECT_FALSE(Manager->GetRewardState(PartType::Type0).IsCharacterRewardCollected);
+    EXPECT_FALSE(Manager->IsAutoOpened());
+    EXPECT_EQ(static_cast<int>(Events("event-start").size()), starts + 1);
+}
+
+TEST_F(ExtractionModeManagerTest, EachTrackPaysItsCharacterOnceAndThenLoopsItsRewards) {
+    Schedule(Entry());
+    EXPECT_EQ(Manager->GetNextReward(0, 0)->CurrencyId, "police_bodo");
+    EXPECT_EQ(Manager->GetNextReward(0, 1)->Amount, 500) << "the preview after the character";
+    EXPECT_EQ(Manager->GetIfCharacterPartEnoughToProgress(), (std::vector{false, false}));
+    Give(Part0, 10);
+    EXPECT_EQ(Manager->GetIfCharacterPartEnoughToProgress(), (std::vector{true, false}));
+
+    Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+    EXPECT_EQ(Manager->GetNextReward(0, 0)->Amount, 500);
+    for (int claimed = 0; claimed < 4; ++claimed)
+        Manager->UpdateRewardStateOnRewardCollected(0, Manager->GetNextReward(0, 0));
+    EXPECT_EQ(Manager->GetRewardState(PartType::Type0).LoopingRewardCount, 4);
+    EXPECT_EQ(Manager->GetNextReward(0, 0)->Type, RewardType::FreeVault) << "4 of 3 looping rewards";
+
+    Characters.UnlockCharacterCustomization("police_lumi");
+    EXPECT_EQ(Manager->GetNextReward(1, 0)->CurrencyId, "dynamite") << "a character owned already is skipped";
+}
+
+TEST_F(ExtractionModeManagerTest, StoredProgressIsTypedAndCorruptProgressIsDiscardedAtStart) {
+    Schedule(Entry());
+    Manager->UpdateRewardStateOnRewardCollected(1, Manager->GetNextReward(1, 0));
+    const JSONNode stored = JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey));
+    ASSERT_EQ(stored.Count(), 2);
+    EXPECT_EQ(stored[0]["cT"].Value(), "Type0") << "Type0 first";
+    EXPECT_EQ(stored[1]["cRC"].Value(), "True");
+    EXPECT_EQ(stored[1]["lRC"].Value(), "0");
+
+    for (const char* corrupt : {R"([{"cT": "Type0"}, {"cT": "Type0"}])", R"([{"cT": "Type7"}])"}) {
+        UserPrefs::Preferences().Set(ExtractionModeManager::RewardStateKey, std::string(corrupt));
+        Launch();
+        EXPECT_FALSE(Manager->GetRewardState(PartType::Type1).IsCharacterRewardCollected) << corrupt;
+        EXPECT_EQ(JSONNode::Parse(UserPrefs::Preferences().GetString(ExtractionModeManager::RewardStateKey)).Count(), 2)
+            << "the event started afresh: " << corrupt;
+    }
+}
+
+TEST_F(ExtractionModeManagerTest, MissionPointsCarryAPickUpAtTheirStagesRate) {
+    Engine::SceneObject* gift = Engine::Assets::Load<Engine::SceneObject>("Placeables/Pickups/CharacterPart");
+    for (ExtractionPickupsStageConfig* stage : {&Pickups.Stage1Config, &Pickups.Stage2Config, &Pickups.Stage3Config})
+        stage->MissionPointRewardList.SelectionItems.push_back({});
+    Pickups.Stage2Config.MissionPointRewardList.SelectionItems[0].ItemValue = gift;
+    Pickups.Stage2Config.MissionPointRewardSpawnRate = 100;
+    Pickups.Stage3Config.MissionPointRewardList.SelectionItems[0].ItemValue = gift;
+    Pickups.Stage3Config.MissionPointRewardSpawnRate = 0;
+    int placed = 0;
+    for (int point = 0; point < 20; ++point) {
+        if (Manager->GetMissionSpawnPointPickup(ExtractionModeStage::Stage2)) ++placed;
+        EXPECT_FALSE(Manager->GetMissionSpawnPointPickup(ExtractionModeStage::Stage3));
+        EXPECT_FALSE(Manager->GetMissionSpawnPointPickup(ExtractionModeStage::StageStart));
+    }
+    EXPECT_EQ(placed, 20);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
