@@ -5,7 +5,6 @@ rm -rf save
 play <<'SCRIPT'
 until state == HomeState
 skip-tutorials
-add-runs 8
 grant dynamite 55
 # Looked at the running token event once, so that its pop-up does not greet the player on the way home.
 tap OpenTokenEvent
@@ -13,7 +12,15 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
-# On the way home the cascade offer's road greets the player, once a day.
+seconds 3
+# Then enough runs for the events that wait for them, and a look at floor is lava, which would otherwise open by
+# itself once. On the way home the cascade offer's road, where the schedule has one, greets the player, once a day.
+add-runs 8
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2
+tap Close
+until state == HomeState
 seconds 2
 if state == CascadeOfferState then tap Close
 until state == HomeState

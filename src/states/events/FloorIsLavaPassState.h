@@ -1,13 +1,46 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "app/states/BaseDynamicState.h"
+#include "ui/events/lava/FloorIsLavaPassUiController.h"
 
 namespace Korvalen::Brisklane {
 
-/// The offer of the floor-is-lava pass.
-class FloorIsLavaPassState : public UnbuiltState {
+class BrskCurrencyManager;
+class FloorIsLavaManager;
+class PurchaseHelper;
+class SharedEventsManager;
+
+/// Presents the lava pass and sells it: in the store, or for dynamite in the groups that sell it so. It goes back to
+/// where it came from; a detour to the shop for dynamite keeps that.
+class FloorIsLavaPassState : public BaseDynamicState<FloorIsLavaPassUiController> {
 public:
-    using UnbuiltState::UnbuiltState;
+    static constexpr const char* ScreenId = "FloorIsLavaPassState";
+
+    using BaseDynamicState::BaseDynamicState;
+
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override {}
+
+    /// Buys the pass for dynamite or in the store, from this screen or another that sells it.
+    static void BuyLavaPass(BaseGameState& from, Brisklane::FloorIsLavaManager& lava, Brisklane::PurchaseHelper& store,
+                            BrskCurrencyManager& currencies, const std::string& screenId, Payload shopData);
+
+protected:
+    std::string TemplateName() const override { return "FloorIsLavaPass"; }
+
+private:
+    void OnLavaPassPurchasePackChange();
+    void OnLavaPassBought();
+    void SendItemShown();
+
+    std::pair<BaseGameState*, Payload> _backStateAndData;
 };
 
 } // namespace Korvalen::Brisklane
