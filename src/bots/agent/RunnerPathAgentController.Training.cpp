@@ -259,7 +259,7 @@ bool RunnerPathAgentController::ActiveBlockUsesLoopableTimedObstacle() const {
     return asset && asset->GetRunnerPathTrainingFlags().UsesLoopableTiming;
 }
 
-bool RunnerPathAgentController::TryPrepareTrainingTimedObstacles(std::string& reason) {
+bool RunnerPathAgentController::TryPrepareTrainingTimedObstacleObjects(std::string& reason) {
     CharacterPathKinematics* kinematics = Kinematics();
     if (!IsTraining || !ActiveBlockUsesLoopableTimedObstacle() || !kinematics) return true;
     if (!_activeLevelBlockBehaviour->TryPrepareAllPlaceablesForRunnerPathTraining(kinematics->WorldSpacePosition)) {

@@ -453,7 +453,7 @@ bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(boo
         return true;
     if (IsTraining) {
         std::string reason;
-        if (!TryPrepareTrainingTimedObstacles(reason)) {
+        if (!TryPrepareTrainingTimedObstacleObjects(reason)) {
             CompleteTrainingFailure(reason, TrainingFailureKind::NonCrash);
             return false;
         }

@@ -186,7 +186,7 @@ private:
     float GetTrainingTimedObstacleEncounterAge() const;
     /// A signature met in training gets a bucket of its own.
     int RegisterTrainingTimedObstacleBucket(const RunnerPathTimedObstacleSignature& signature, int progressBucket);
-    bool TryPrepareTrainingTimedObstacles(std::string& reason);
+    bool TryPrepareTrainingTimedObstacleObjects(std::string& reason);
 
     GameController& _gameController;
     Engine::RandomSource _random{RandomSeed};
