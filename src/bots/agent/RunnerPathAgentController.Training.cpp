@@ -71,6 +71,12 @@ void RunnerPathAgentController::ClearTrainingState() {
     _runtimeEnabled = false;
     _runFinished = true;
     IsTraining = _stateAliasProbeEnabled = _stateAliasProbeAwaitingOutcome = false;
+    _stateAliasProbeTargetEdgeForced = _stateAliasProbeWarmupRouteReady = false;
+    _stateAliasProbeConfig = {};
+    _onStateAliasProbeAttemptComplete = nullptr;
+    _stateAliasProbeForcedSourceState = {};
+    _stateAliasProbeWarmupRoute = {};
+    _stateAliasProbeWarmupStepIndex = 0;
     _hasPendingTrainingFailure = false;
     _pendingTrainingFailureReason.clear();
     _pendingTrainingFailureKind = TrainingFailureKind::None;

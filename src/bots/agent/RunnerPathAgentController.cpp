@@ -17,6 +17,8 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 
+#include <fmt/format.h>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -93,7 +95,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
 
 void RunnerPathAgentController::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockBehaviour* current) {
     const bool leavesActive = previous && previous == _activeLevelBlockBehaviour && !_runFinished;
-    if (_stateAliasProbeEnabled && leavesActive) return EndStateAliasProbeAttempt();
+    if (_stateAliasProbeEnabled && leavesActive) return OnStateAliasProbeBlockEnd();
     if (IsTraining && leavesActive) return EndTrainingRunAtBlockEnd();
     StartBlock(current);
 }
@@ -155,7 +157,8 @@ void RunnerPathAgentController::PrepareRuntimePlaybackTimedObstacleContext() {
 void RunnerPathAgentController::OnBeforePlayerUpdate() {
     if (IsTraining) _hasPendingTrainingFailure = false;
     if ((!_runtimeEnabled && !IsTraining) || !_activeLevelBlockBehaviour || !_activePolicy || _runFinished) return;
-    if (_stateAliasProbeEnabled || IsTraining) return OnBeforeTrainingPlayerUpdate();
+    if (_stateAliasProbeEnabled) return OnBeforeStateAliasProbePlayerUpdate();
+    if (IsTraining) return OnBeforeTrainingPlayerUpdate();
     // A freeze that must wait is tried again next frame and at the next boundary.
     EnsureTimedObstaclePosesFrozenForActiveBlock(false);
 }
@@ -169,7 +172,7 @@ bool RunnerPathAgentController::TryGetAction(const RunnerPathState& state, int a
         return RunnerPathActionEligibility::IsActionEligible(Kinematics(), candidate, activeLaneCount);
     };
     if (IsTraining) return TryChooseTrainingAction(state, isEligible, action);
-    if (_stateAliasProbeEnabled) return TryChooseStateAliasProbeAction(state, isEligible, action);
+    if (_stateAliasProbeEnabled) return TryGetStateAliasProbeAction(state, activeLaneCount, isEligible, action);
     if (!_activePolicy) return false;
     const RunnerPathBotStrength strength = Normalized(RuntimeStrength);
     return _activePolicy->TryChooseRuntimeAction(state, activeLaneCount, strength,
@@ -275,7 +278,13 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     RunnerPathTimedObstacleSignature signature;
     if (!TryGetCurrentTimedObstacleBucket(progressBucket, timingPhase, timedBucket, signature)) {
         if (_stateAliasProbeAwaitingOutcome) {
-            EndStateAliasProbeAttempt();
+            CompleteStateAliasProbeAttempt(
+                RunnerPathStateAliasProbeOutcome::ForTerminal(RunnerPathStateAliasProbeOutcomeKind::IncompatibleStop,
+                                                              RunnerPathEdgeStatus::DeadEnd,
+                                                              "unknown timed-obstacle signature " + signature.Text()),
+                true, true,
+                fmt::format("unknown timed-obstacle signature after forced edge progressBucket={} timingPhase={}",
+                            progressBucket, timingPhase));
             return false;
         }
         // An obstacle pose that the policy never met: no decision here.
@@ -295,7 +304,9 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         // No decision is taken in free fall.
         state.TimedObstacleBucket = -1;
         if (_stateAliasProbeAwaitingOutcome) {
-            EndStateAliasProbeAttempt();
+            CompleteStateAliasProbeAttempt(
+                RunnerPathStateAliasProbeOutcome::ForNextState(state, "transient free-fall boundary after forced edge"),
+                true, true, "observed transient free-fall state");
             return false;
         }
         if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
@@ -303,7 +314,9 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
-        EndStateAliasProbeAttempt();
+        CompleteStateAliasProbeAttempt(
+            RunnerPathStateAliasProbeOutcome::ForNextState(state, "next policy boundary after forced edge"), true, true,
+            "observed next state");
         return false;
     }
     if (IsTraining && TryRejectUnstableTimedSupportState(state, false)) return false;
@@ -318,7 +331,8 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
-    if (IsTraining) UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
+    if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
+        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
     selectedMovementAction = ApplyAction(action, progressBucket);
     if (IsTraining && _hasPendingTrainingFailure) {
         CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);

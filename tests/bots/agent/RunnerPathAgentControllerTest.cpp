@@ -257,5 +257,83 @@ TEST_F(AgentTrainingTest, TriggerAndTimingPhaseAreForcedWithinTheBlocksCounts) {
     EXPECT_FLOAT_EQ(GameTime::TimeScaling(), 1);
 }
 
+/// Probes of the trained policy's edges, from the runner's place at the block's start.
+class AgentProbeTest : public AgentTest {
+protected:
+    void Probe(const RunnerPathState& source, Action action, int attempt = 1) {
+        RunnerPathTrainingConfig config;
+        config.TimingPhaseSampleCount = 1;
+        config.RunningSimulationSpeed = 1;
+        Agent->StartStateAliasProbe(
+            &Policy, config, {source, action, 3, attempt},
+            [this](const RunnerPathStateAliasProbeResult& result) { Results.push_back(result); });
+        Agent->StartBlock(Block.Get());
+    }
+
+    bool Boundary(int bucket) {
+        bool moved = false;
+        return Agent->TryEvaluateProgressBoundary(bucket, moved);
+    }
+
+    void TearDown() override {
+        AgentTest::TearDown();
+        GameTime::Reset();
+    }
+
+    std::vector<RunnerPathStateAliasProbeResult> Results;
+};
+
+TEST_F(AgentProbeTest, AnEdgeAtTheStartIsForcedAtOnceAndTheNextBoundarySettlesIt) {
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    ASSERT_EQ(Runner->MoveQueue.Count(), 1);
+    EXPECT_EQ(Runner->MoveQueue[0], MoveActions::Left);
+    EXPECT_TRUE(Results.empty());
+
+    Runner->ClearInputQueue();
+    Runner->CurrentLane = 0;
+    EXPECT_FALSE(Boundary(1));
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::NextState);
+    EXPECT_EQ(Results[0].Outcome.State, At(1, 0));
+    EXPECT_TRUE(Results[0].SourceReached && Results[0].TargetEdgeForced);
+    EXPECT_EQ(Results[0].RouteVariantCount, 1) << "an empty route, the runner being there already";
+    EXPECT_FALSE(Boundary(1)) << "settled once";
+    EXPECT_EQ(Results.size(), 1u);
+}
+
+TEST_F(AgentProbeTest, WhatEndsAnAttemptAfterTheForcedMoveIsItsOutcome) {
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::SuccessTerminal);
+    EXPECT_TRUE(Results[0].SourceReached);
+
+    Runner->ClearInputQueue();
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    Runner->IsInWobble = true;
+    Agent->OnBeforePlayerUpdate();
+    ASSERT_EQ(Results.size(), 2u);
+    EXPECT_EQ(Results[1].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::Crash);
+    EXPECT_EQ(Results[1].Outcome.TerminalStatus, Status::InvalidCrash);
+    EXPECT_EQ(Results[1].Details, "failure before policy decision: wobble/collision");
+}
+
+TEST_F(AgentProbeTest, ASourceThatNoKnownRouteReachesIsReportedUnreachable) {
+    for (const int attempt : {0, 1}) {
+        Results.clear();
+        Probe(At(1, 2), Action::Stay, attempt);
+        EXPECT_FALSE(Boundary(0));
+        ASSERT_EQ(Results.size(), 1u);
+        EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::UnreachableSource);
+        EXPECT_NE(Results[0].Details.find("routeVariant=1 "), std::string::npos) << Results[0].Details;
+        EXPECT_FALSE(Results[0].SourceReached);
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane
