@@ -1,5 +1,6 @@
 #include "runner/world/kit/TrackKit.h"
 
+#include "bots/policy/RunnerPathBlockPolicy.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "runner/placeables/ObstacleGroup.h"
@@ -117,6 +118,8 @@ void TrackKit::Build(LevelBlockWithLane& block, const Node& path, float speed) {
 
     block.Name = Prefix + path.Text().substr(path.Text().rfind('/') + 1);
     BlockBuilder(*this, block, layout, speed).Build();
+    // The route policy that training wrote for the block, for the path agent and the arena's bots.
+    block.PathPolicy = Engine::ReadOr(layout["Policy"], block.PathPolicy);
     for (const Node& next : LayoutPaths(layout["Successors"])) block.Sucessors.push_back(&Block(next, speed));
 }
 
