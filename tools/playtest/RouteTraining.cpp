@@ -5,6 +5,7 @@
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathPolicyText.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Enum.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/world/UniverseConfig.h"
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -48,6 +50,13 @@ WorldStage& NarrowArenaTo(const std::string& name, LevelBlockWithLane*& block) {
     throw Failure("No stage of the arena draws a block named {}", name);
 }
 
+/// Writes the policy where its block's layout names it; its text.
+std::string Save(const RunnerPathBlockPolicy& policy, const std::string& name) {
+    std::string text = RunnerPathPolicyText::Write(policy);
+    std::ofstream(fmt::format("content/Policies/{}.policy", name)) << text;
+    return text;
+}
+
 /// One training of one block's policy from empty, in runs of the real game.
 struct RouteTrainer {
     Session& Game;
@@ -58,13 +67,19 @@ struct RouteTrainer {
 
     RunnerPathAgentController& Agent() { return *GameController::Instance()->RunnerPathAgentController; }
 
-    /// One run from the start state that the policy asks for; false when no run is left to make.
-    bool Attempt(const GlobalRunnerPathTrainingConfig& global, int sampleCount) {
+    /// One run: first from each timing-phase sample with each trigger bucket in turn, then from the start state that
+    /// the policy asks for. False when no run is left to make.
+    bool Attempt(const GlobalRunnerPathTrainingConfig& global, int sampleCount, int triggerCount, int run) {
         RunnerPathState start;
+        start.Lane = 1;
         int phase = 0;
-        if (!Policy.TryChooseTrainingStartState(LaneCount, Policy.TimedObstacleBucketCount(),
-                                                Policy.TriggerBucketCount(), sampleCount, start, phase))
+        if (run < sampleCount * triggerCount) {
+            phase = run / triggerCount;
+            start.TriggerBucket = triggerCount < 2 ? 0 : run % triggerCount;
+        } else if (!Policy.TryChooseTrainingStartState(LaneCount, Policy.TimedObstacleBucketCount(), triggerCount,
+                                                       sampleCount, start, phase)) {
             return false;
+        }
         RunnerPathTrainingConfig config;
         config.TimeoutMultiplier = 3;
         config.ForcedStartLane = start.Lane;
@@ -119,32 +134,42 @@ const Command TrainRoute("train-route", "BLOCK [runs N] [log FILE]", [](Session&
     const auto& global = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
     const int sampleCount = block->GetRunnerPathTrainingFlags().UsesLoopableTiming ? 6 : 1;
     trainer.Policy.Name = name;
-    trainer.Policy.Initialize(name, name, "", global.CreatePolicyDimensions(LaneCount));
+    trainer.Policy.Initialize(name, name, global.TrainingSignatureOf(block->RunnerPathLayoutSignature),
+                              global.CreatePolicyDimensions(LaneCount));
 
+    const int triggerCount = block->GetRunnerPathTriggerBucketCount(&trainer.Policy);
     const auto began = std::chrono::steady_clock::now();
+    std::set<std::string> aliasingStops;
     int runs = 0;
     for (; runs < maxRuns; ++runs) {
-        trainer.Policy.RecalculateCoverage(LaneCount, trainer.Policy.TimedObstacleBucketCount(),
-                                           block->GetRunnerPathTriggerBucketCount(&trainer.Policy), sampleCount, {});
-        if (trainer.Policy.CoverageComplete || !trainer.Attempt(global, sampleCount)) break;
-        const auto& result = *trainer.Result;
-        if (result.StoppedByStateAliasing)
-            throw Failure("{} stopped on state aliasing: {}", name, result.StateAliasingReason);
+        trainer.Policy.RecalculateCoverage(LaneCount, trainer.Policy.TimedObstacleBucketCount(), triggerCount,
+                                           sampleCount, {});
+        if (trainer.Policy.CoverageComplete || !trainer.Attempt(global, sampleCount, triggerCount, runs)) break;
+        if (const auto& result = *trainer.Result; result.StoppedByStateAliasing) {
+            // The discretised state hides a difference there; met twice, training cannot get past it.
+            const auto& preset = result.StateAliasProbePreset;
+            const std::string stop = preset.SourceState.Text() + " " + Engine::EnumName(preset.Action);
+            fmt::print(stderr, "{}: state aliasing at {}: {}\n", name, stop, result.StateAliasingReason);
+            if (!aliasingStops.insert(stop).second)
+                throw Failure("{} stopped twice on state aliasing at {}", name, stop);
+        }
         if (runs % 50 == 0)
             fmt::print(stderr, "{}: run {} resolved {}/{} edges\n", name, runs,
                        trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.ReachableEdgeCount);
+        if ((runs + 1) % global.SavePolicyEveryRuns == 0) Save(trainer.Policy, name);
     }
     trainer.Agent().ClearTrainingState();
     std::string error;
-    if (!trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error)) throw Failure("{}: {}", name, error);
-    const std::string text = RunnerPathPolicyText::Write(trainer.Policy);
-    std::ofstream(fmt::format("content/Policies/{}.policy", name)) << text;
+    if (trainer.Policy.CoverageComplete && !trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error))
+        throw Failure("{}: {}", name, error);
+    const std::string text = Save(trainer.Policy, name);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print("{} runs={} seconds={:.1f} speed={} reachableStates={} reachableEdges={} resolved={} timedBuckets={} "
                "bytes={} coverage={}\n",
                name, runs, seconds, stage.PlayerSpeed, trainer.Policy.ReachableStateCount,
                trainer.Policy.ReachableEdgeCount, trainer.Policy.ResolvedReachableEdgeCount,
                trainer.Policy.TimedObstacleBucketCount(), text.size(), trainer.Policy.CoverageComplete ? "yes" : "no");
+    if (!trainer.Policy.CoverageComplete) throw Failure("{} reached no full coverage in {} runs", name, runs);
 });
 
 } // namespace

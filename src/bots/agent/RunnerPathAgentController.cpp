@@ -7,6 +7,7 @@
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathObstaclePose.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
@@ -248,13 +249,21 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
     } else if (!_runtimeEnabled) {
         return;
     }
-    // The line that would tell of a boundary passed without a decision is written once a bucket.
+    // Once a bucket: a runner who cannot decide now (queued move, lane change, duck, wobble) passes it as he is.
+    if (_lastKinematicsBlockedLogProgressBucket == progressBucket) return;
     _lastKinematicsBlockedLogProgressBucket = progressBucket;
+    WriteTrainingLine([&] {
+        return fmt::format("decision skipped progressBucket={} {}", progressBucket, FormatTrainingKinematicsContext());
+    });
 }
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
     if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
+    WriteTrainingLine([&] {
+        return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
+                           lastProgressBucket);
+    });
 }
 
 bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, bool hasPendingTrainingFailure,
@@ -288,6 +297,10 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // An obstacle pose that the policy never met: no decision here.
+        WriteTrainingLine([&] {
+            return fmt::format("unknown timed-obstacle signature progressBucket={} {}", progressBucket,
+                               signature.Text());
+        });
         return true;
     }
 
@@ -311,6 +324,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         }
         if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
         if (IsTraining && TryRejectRestrictedRampStayFreeFall(state)) return false;
+        WriteTrainingLine([&] { return "transient free-fall boundary skipped state=" + state.Text(); });
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
@@ -328,12 +342,17 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // He keeps his motion until the next boundary.
+        if (!_stateAliasProbeEnabled) WriteTrainingLine([&] { return "no action returned state=" + state.Text(); });
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
     if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
         UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
     selectedMovementAction = ApplyAction(action, progressBucket);
+    WriteTrainingLine([&] {
+        return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),
+                           selectedMovementAction ? "True" : "False");
+    });
     if (IsTraining && _hasPendingTrainingFailure) {
         CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);
         return false;
