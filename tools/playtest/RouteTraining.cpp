@@ -4,6 +4,7 @@
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathPolicyText.h"
+#include "dialogs/BrskDialogStateManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "playtest/Extensions.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -50,11 +52,9 @@ WorldStage& NarrowArenaTo(const std::string& name, LevelBlockWithLane*& block) {
     throw Failure("No stage of the arena draws a block named {}", name);
 }
 
-/// Writes the policy where its block's layout names it; its text.
-std::string Save(const RunnerPathBlockPolicy& policy, const std::string& name) {
-    std::string text = RunnerPathPolicyText::Write(policy);
-    std::ofstream(fmt::format("content/Policies/{}.policy", name)) << text;
-    return text;
+/// Writes the policy's text to the file.
+void Save(const std::string& text, const std::filesystem::path& file) {
+    std::ofstream(file) << text;
 }
 
 /// One training of one block's policy from empty, in runs of the real game.
@@ -100,8 +100,13 @@ struct RouteTrainer {
         if (!Game.RunUntil([&] { return states->ChangeState(states->RunnerState, entry); }, 10))
             throw Failure("The training run did not start.");
         // The result is given inside the run controller's frame; the run is ended the frame after.
-        if (!Game.RunUntil([&] { return Result.has_value(); }, 120))
-            throw Failure("A training run of {} never ended.", BlockName);
+        // Nobody watches a training run: a dialog that opens over it is closed as a player would.
+        const auto dialogs = BrskDialogStateManager::Instance();
+        const auto ended = [&] {
+            if (dialogs->CurrentState()) dialogs->CloseCurrentDialogIfPresent();
+            return Result.has_value();
+        };
+        if (!Game.RunUntil(ended, 120)) throw Failure("A training run of {} never ended.", BlockName);
         Game.Frame();
         if (!Game.RunUntil([&] { return states->FireAction(GameAction::Home); }, 10) ||
             !Game.RunUntil([] { return Value::Of("state") == "HomeState"; }, 30))
@@ -156,19 +161,31 @@ const Command TrainRoute("train-route", "BLOCK [runs N] [log FILE]", [](Session&
         if (runs % 50 == 0)
             fmt::print(stderr, "{}: run {} resolved {}/{} edges\n", name, runs,
                        trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.ReachableEdgeCount);
-        if ((runs + 1) % global.SavePolicyEveryRuns == 0) Save(trainer.Policy, name);
+        // Unfinished, it goes beside the log; only a policy with full coverage goes into the content.
+        if ((runs + 1) % global.SavePolicyEveryRuns == 0 && !logFile.empty())
+            Save(RunnerPathPolicyText::Write(trainer.Policy),
+                 std::filesystem::path(logFile).replace_extension(".policy"));
     }
     trainer.Agent().ClearTrainingState();
     std::string error;
     if (trainer.Policy.CoverageComplete && !trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error))
         throw Failure("{}: {}", name, error);
-    const std::string text = Save(trainer.Policy, name);
+    const std::string text = RunnerPathPolicyText::Write(trainer.Policy);
+    if (trainer.Policy.CoverageComplete) Save(text, fmt::format("content/Policies/{}.policy", name));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // Every start that training met must have a known way to the end.
+    int stranded = 0;
+    for (const auto& seed : trainer.Policy.SerializedObservedStartTimedObstacleBuckets)
+        for (int trigger = 0; trigger < triggerCount; ++trigger)
+            for (int lane = 0; lane < LaneCount; ++lane)
+                stranded += !trainer.Policy.HasKnownSuccessRoute(
+                    {0, lane, seed.TimingPhaseSample, seed.TimedObstacleBucket, trigger, 0, 0, 0}, LaneCount, {}, {});
     fmt::print("{} runs={} seconds={:.1f} speed={} reachableStates={} reachableEdges={} resolved={} timedBuckets={} "
-               "bytes={} coverage={}\n",
+               "bytes={} coverage={} startsWithoutRoute={}\n",
                name, runs, seconds, stage.PlayerSpeed, trainer.Policy.ReachableStateCount,
                trainer.Policy.ReachableEdgeCount, trainer.Policy.ResolvedReachableEdgeCount,
-               trainer.Policy.TimedObstacleBucketCount(), text.size(), trainer.Policy.CoverageComplete ? "yes" : "no");
+               trainer.Policy.TimedObstacleBucketCount(), text.size(), trainer.Policy.CoverageComplete ? "yes" : "no",
+               stranded);
     if (!trainer.Policy.CoverageComplete) throw Failure("{} reached no full coverage in {} runs", name, runs);
 });
 
