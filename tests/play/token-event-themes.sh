@@ -10,7 +10,8 @@ until dialog == none
 seconds 2'
 
 # Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
-for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8; do
+for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
+    green-game-jam:2027-05-04:12:7; do
     IFS=: read -r id day milestones last <<<"$theme"
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
@@ -51,7 +52,7 @@ until dialog == none
 until token-event.milestone == 2 within 5
 tap Close
 until state == HomeState
-grant token 4000
+grant token 6000
 tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
