@@ -1,7 +1,8 @@
 # Each themed week's screen visited twenty times in one launch, after its tutorial: memory stays where it was after the
 # first visits, since every row's scene dies with its row. Then one drawn visit, for what the scene costs in draw calls,
-# triangles and frame time.
-sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+# triangles and frame time. Neither floor is lava nor the cascade offer opens by itself on the way home.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 tutorial='until state == HomeState
 tap OpenTokenEvent
 until state == TokenEventState

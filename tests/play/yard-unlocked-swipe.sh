@@ -14,6 +14,10 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+# On the way home the cascade offer's road greets the player, once a day.
+seconds 2
+if state == CascadeOfferState then tap Close
+until state == HomeState
 SCRIPT
 
 # The welcome opens about four seconds after home is back; swipes follow each other across that moment.

@@ -13,6 +13,10 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+# On the way home the cascade offer's road greets the player, once a day.
+seconds 2
+if state == CascadeOfferState then tap Close
+until state == HomeState
 grant bar-gold 5000
 SCRIPT
 
