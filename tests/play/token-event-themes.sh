@@ -11,9 +11,11 @@ tap RewardDialogState/Dimmer
 until dialog == none
 seconds 2'
 
-for theme in earth-day:2027-02-09 festive-fun:2027-03-09; do
-    id=${theme%%:*}
-    day=${theme#*:}
+# Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
+for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
+    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7; do
+    IFS=: read -r id day milestones last <<<"$theme"
+    to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
     play --profile veteran --set "time=${day}T12:00:00Z" <<SCRIPT
@@ -52,7 +54,7 @@ until dialog == none
 until token-event.milestone == 2 within 5
 tap Close
 until state == HomeState
-grant token 4000
+grant token 6000
 tap OpenTokenEvent
 until state == TokenEventState
 seconds 2
@@ -61,13 +63,9 @@ $claim
 $claim
 expect token-event.milestone == 5
 shot $id-midway.png
-$claim
-$claim
-$claim
-$claim
-# The last milestone: the scene stands at its last stage, and the ladder goes on from the eighth rung.
-$claim
-expect token-event.milestone == 7
+# The last milestone: the scene stands at its last stage, and the ladder goes on from a later rung.
+$to_last
+expect token-event.milestone == $last
 shot $id-final.png
 $claim
 shot $id-final-again.png

@@ -34,6 +34,7 @@ DESCRIBE(Animator, Component) {
     type.Property("Controller", &Animator::Controller, &Animator::SetController);
     FIELD(Speed);
     FIELD(UseUnscaledTime);
+    FIELD(KeepStateOnDisable);
     type.Shorthand({"Controller"});
     type.Check(&CheckAnimator);
 }
@@ -175,7 +176,7 @@ void Animator::OnActivated() {
 
 void Animator::OnDeactivated() {
     Loop::On(Phase::Animation).Remove(this, &Animator::OnAnimationPhase);
-    if (!Owner().IsActiveInHierarchy()) Rebind();
+    if (!Owner().IsActiveInHierarchy() && !KeepStateOnDisable) Rebind();
 }
 
 void Animator::OnAnimationPhase() {

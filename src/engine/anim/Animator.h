@@ -46,11 +46,13 @@ public:
 
 /// Runs an `AnimatorController` on its object, once a frame between the update and the late update. Events go to the
 /// components of its object, each once and in order however long the frame; they may set parameters, play states and
-/// deactivate the object. Disabling the animator pauses it; deactivating its object resets states and parameters.
+/// deactivate the object. Disabling the animator pauses it; deactivating its object resets states and parameters,
+/// unless `KeepStateOnDisable` is set.
 class Animator : public Component {
 public:
     float Speed = 1;
     bool UseUnscaledTime = false;
+    bool KeepStateOnDisable = false;
 
     Animator();
     ~Animator() override;

@@ -89,6 +89,18 @@ TEST_F(AnimatorTest, AnEventMayRetriggerOrDeactivateItsObject) {
     Dialog->SetActive(true);
     Frames();
     EXPECT_TRUE(Machine->GetCurrentStateInfo().IsName("Hidden"));
+
+    // One that keeps its state comes back where it was, parameters and all.
+    Probe->OnMark = nullptr;
+    Machine->KeepStateOnDisable = true;
+    Machine->SetInteger("Stage", 5);
+    Machine->SetBool("Close", true);
+    Machine->Update(5);
+    Dialog->SetActive(false);
+    Dialog->SetActive(true);
+    Frames();
+    EXPECT_TRUE(Machine->GetCurrentStateInfo().IsName("Closing"));
+    EXPECT_EQ(Machine->GetInteger("Stage"), 5);
 }
 
 TEST_F(AnimatorTest, PlaysFromATimeWithoutTheEventsBeforeIt) {

@@ -225,6 +225,10 @@ void ProgressionTokenEventAdMeshController::OnActivated() {
 
 void ProgressionTokenEventAdMeshController::OnFrame() {
     OnUpdate();
+    JumpIfAllowed();
+}
+
+void ProgressionTokenEventAdMeshController::JumpIfAllowed() {
     if (ActionIsPlaying) return;
     if (UpdateTimeOut > 0) {
         UpdateTimeOut -= Engine::Time::Delta();

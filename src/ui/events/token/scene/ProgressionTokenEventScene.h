@@ -147,6 +147,8 @@ protected:
 
 private:
     void OnFrame() override;
+    /// Hops once the wait is over, unless it is acting.
+    void JumpIfAllowed();
     void PlayJump();
 };
 
