@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -10,7 +11,10 @@
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -51,6 +55,16 @@ DESCRIBE(TokenEventButtonController, HomeEntryButton) {
 }
 
 DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
+
+DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) {
+    REQUIRED(ButtonWrapper);
+    REQUIRED(ButtonRectTransform);
+    REQUIRED(PlusIcon);
+    REQUIRED(LockIcon);
+    REQUIRED(UnlocksAtText);
+    REQUIRED(MultiplierItc);
+    REQUIRED(NoTransportPanel);
+}
 
 DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {
     REQUIRED(ButtonImage);
@@ -179,6 +193,32 @@ void DiggingEventHomeButtonController::UpdateCountdown() {
 Engine::Task<> DiggingEventHomeButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
     co_await Engine::Seconds(delay);
     if (animator) animator->SetBool(WobbleProperty, true);
+}
+
+// The transport collection's button.
+
+void TransportMetaCollectionHomeButtonController::SetNoTransportPanelActive(bool active) {
+    NoTransportPanel->SetActive(active);
+}
+
+void TransportMetaCollectionHomeButtonController::SetLocked(bool locked) {
+    LockIcon->SetActive(locked);
+    PlusIcon->SetActive(!locked);
+}
+
+void TransportMetaCollectionHomeButtonController::SetRequiredMultiplier(int multiplier, bool flipIcons) {
+    MultiplierItc->SetValue(multiplier);
+    Engine::Transform& number = MultiplierItc->GetTransform();
+    Engine::Transform& text = UnlocksAtText->GetTransform();
+    const int first = std::min(number.SiblingIndex(), text.SiblingIndex());
+    (flipIcons ? number : text).SetSiblingIndex(first);
+    (flipIcons ? text : number).SetSiblingIndex(first + 1);
+}
+
+void TransportMetaCollectionHomeButtonController::SetPosition(Vector3 worldPoint) {
+    ButtonWrapper->SetPosition(worldPoint);
+    const Vector3 local = ButtonWrapper->LocalPosition();
+    ButtonWrapper->SetLocalPosition({local.x, local.y, 0});
 }
 
 } // namespace Korvalen::Brisklane

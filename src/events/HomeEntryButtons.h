@@ -19,6 +19,7 @@ class AtlasImage;
 class CachedSprite;
 class GameActionButtonPlus;
 class HomeButtonPopupController;
+class ImageTextController;
 class Localizer;
 struct FloorIsLavaThemeConfig;
 
@@ -182,15 +183,27 @@ public:
 };
 
 /// Floats over the parked transport.
+/// The transport collection's button, which floats over the bicycle or skateboard parked in the yard. A press inside
+/// its rectangle opens the collection.
 class TransportMetaCollectionHomeButtonController : public HomeEntryButtonWithPopup {
 public:
+    Ref<Engine::RectTransform> ButtonWrapper;
     Ref<Engine::RectTransform> ButtonRectTransform;
+    Ref<Engine::SceneObject> PlusIcon;
+    Ref<Engine::SceneObject> LockIcon;
+    Ref<Engine::SceneObject> UnlocksAtText;
+    Ref<ImageTextController> MultiplierItc;
+    Ref<Engine::SceneObject> NoTransportPanel;
 
-    bool CheckIfActive() const;
+    bool CheckIfActive() const { return IsVisible(); }
+    void SetActive(bool active) { SetVisibility(active); }
     void SetNoTransportPanelActive(bool active);
     void SetLocked(bool locked);
+    /// With the flip the number comes before the text.
     void SetRequiredMultiplier(int multiplier, bool flipIcons);
+    /// In the canvas's world space; the depth is dropped.
     void SetPosition(Vector3 worldPoint);
+    Ref<Engine::RectTransform> GetButton() const { return ButtonRectTransform; }
 };
 
 /// The race yard's button of the daily contest: green and pulsing while the ready offer is open, greyed with a

@@ -1,12 +1,15 @@
 #include "data/collection/TransportData.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(TransportMetaCollectionTransportState, Locked, Unlocked, Selected);
 
 DESCRIBE(TransportData, BaseData) {
     FIELD(TransportType);

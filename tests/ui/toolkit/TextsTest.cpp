@@ -90,9 +90,10 @@ TEST_F(Texts, IconsStandWhereTheirTagsWereUntilTheImagesRunOut) {
 }
 
 TEST_F(Texts, WrappedArabicKeepsItsFirstLineOnTop) {
-    Engine::Assets::AddFile("Localizations/ar/Wrapping.texts", "transport.city_bike: مرحبا بالعالم الجميل");
+    Engine::Assets::AddFile("Localizations/en/Wrapping.texts", "test.wrapping: Hello, lovely world");
+    Engine::Assets::AddFile("Localizations/ar/Wrapping.texts", "test.wrapping: مرحبا بالعالم الجميل");
     LoadLanguage("ar");
-    Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: transport.city_bike}");
+    Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: test.wrapping}");
     const std::string& shown = Part<Engine::Text>("Label").Content();
     EXPECT_EQ(shown.substr(0, shown.find('\n')), LocalizationHelper::FixArabic("مرحبا"));
 }
