@@ -37,6 +37,11 @@ TEST_F(RelativeDatesTest, DatesCountFromTheStartOfTheirPeriodOnEitherSideOfItsEd
         // Before the epoch the division still rounds down, to the cycle that started on 2026-12-07.
         {"cycle", DateTime(2027, 1, 3, 23), DateTime(2026, 12, 7)},
         {"week+7d", DateTime(2027, 1, 1), DateTime(2027, 1, 4)},
+        // A rotation is eight cycles: the eighth cycle still counts from the epoch, the ninth starts the next one.
+        {"rotation+35d", DateTime(2027, 1, 4), DateTime(2027, 2, 8)},
+        {"rotation+7d", DateTime(2027, 8, 15, 23), DateTime(2027, 1, 11)},
+        {"rotation+7d", DateTime(2027, 8, 16), DateTime(2027, 8, 23)},
+        {"rotation", DateTime(2027, 1, 3), DateTime(2026, 5, 25)},
     };
     for (const Case& item : cases) {
         const std::string json = std::string(R"({"sT": ")") + item.Value + R"("})";
@@ -48,6 +53,7 @@ TEST_F(RelativeDatesTest, DatesCountFromTheStartOfTheirPeriodOnEitherSideOfItsEd
 TEST_F(RelativeDatesTest, PeriodNumbersAndDateTextsStandInsideOtherTexts) {
     const DateTime now(2027, 3, 2, 9); // day 57: cycle 2, week 8
     EXPECT_EQ(Expanded(R"({"t": "race-{cycle}-{week}-{day}"})", now), R"({"t": "race-2-8-57"})");
+    EXPECT_EQ(Expanded(R"({"t": "theme-{rotation}"})", now), R"({"t": "theme-0"})");
     EXPECT_EQ(Expanded(R"(["from {week+2d}"])", now), R"(["from 2027-03-03T00:00:00"])");
 }
 

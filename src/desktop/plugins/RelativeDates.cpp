@@ -13,7 +13,8 @@ struct Period {
     int64_t Days;
 };
 
-constexpr Period Periods[] = {{"cycle", 28}, {"week", 7}, {"day", 1}};
+// A rotation is eight cycles: the themed events of days 7-13 take turns by cycle number.
+constexpr Period Periods[] = {{"rotation", 8 * 28}, {"cycle", 28}, {"week", 7}, {"day", 1}};
 
 DateTime PeriodsEpoch() {
     return DateTime(2027, 1, 4);
@@ -37,7 +38,7 @@ const Period* PeriodNamed(std::string_view name) {
 
 /// "cycle+14d+12h" and the like, as a calendar time; none for any other text.
 std::optional<DateTime> RelativeDate(const std::string& text, DateTime now) {
-    static const std::regex whole(R"(^(cycle|week|day)((?:[+-]\d+[dhm])*)$)");
+    static const std::regex whole(R"(^(rotation|cycle|week|day)((?:[+-]\d+[dhm])*)$)");
     static const std::regex offset(R"(([+-])(\d+)([dhm]))");
     std::smatch match;
     if (!std::regex_match(text, match, whole)) return std::nullopt;
@@ -58,7 +59,7 @@ std::optional<DateTime> RelativeDate(const std::string& text, DateTime now) {
 }
 
 std::string ExpandInside(const std::string& text, DateTime now) {
-    static const std::regex placeholder(R"(\{((?:cycle|week|day)(?:[+-]\d+[dhm])*)\})");
+    static const std::regex placeholder(R"(\{((?:rotation|cycle|week|day)(?:[+-]\d+[dhm])*)\})");
     std::string expanded;
     auto rest = text.cbegin();
     for (std::sregex_iterator found(text.begin(), text.end(), placeholder), end; found != end; ++found) {

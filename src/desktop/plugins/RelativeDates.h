@@ -8,13 +8,15 @@
 namespace Korvalen::Desktop {
 
 /// Makes a configuration document's timed events current, so that the bundled schedule never runs out. Periods (a
-/// 28-day cycle, a 7-day week, a day) count from Monday 2027-01-04 00:00 on the local calendar, which is the clock that
-/// the game compares event windows with, so a window's start is the same at every launch within its period.
+/// rotation of eight cycles, a 28-day cycle, a 7-day week, a day) count from Monday 2027-01-04 00:00 on the local
+/// calendar, which is the clock that the game compares event windows with, so a window's start is the same at every
+/// launch within its period.
 ///
 /// In a JSON text, a string that is only a relative date, such as "cycle+14d", "cycle+27d+12h", "week+2d" or
-/// "day+20h", becomes a number: that calendar time in Unix milliseconds. Inside any other string, "{cycle}", "{week}"
-/// and "{day}" become the period's number, for ids that must start afresh each period, and "{week+2d}" becomes the
-/// date as text ("yyyy-MM-ddTHH:mm:ss"). Everything else stays as it is.
+/// "day+20h" (or "rotation+35d", the themed week of the rotation's second cycle), becomes a number: that calendar time
+/// in Unix milliseconds. Inside any other string, "{cycle}", "{week}" and "{day}" become the period's number, for ids
+/// that must start afresh each period, and "{week+2d}" becomes the date as text ("yyyy-MM-ddTHH:mm:ss"). Everything
+/// else stays as it is.
 std::string ExpandRelativeDates(std::string_view json, DateTime now);
 
 } // namespace Korvalen::Desktop

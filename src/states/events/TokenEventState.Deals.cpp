@@ -55,7 +55,8 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
         return;
     case GameAction::WatchVideo: return WatchVideo("token-event-button");
     case GameAction::VideoReward:
-        if (_config && _config->IsProgressionEvent && _config->HasAdAnimation) PlayWateringAnimation = true;
+        if (_config && _config->IsProgressionEvent && _config->HasAdAnimation)
+            PlayWateringAnimation = _wateringAfterRoulette = true;
         return OpenRoulette(false, false, nullptr);
     case GameAction::Iap: ChangeState(GameStateManager->ShopState); return;
     case GameAction::PlayGame: return PlayGame();

@@ -17,6 +17,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterSelectionState.h"
+#include "states/shop/RouletteState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
@@ -52,6 +53,8 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
     _queuedDeal.reset();
     _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = false;
     ProgressionFlowEnabled = PlayWateringAnimation = WateringAnimationIsPlaying = false;
+    const bool backFromVideoWheel = previousState == GameStateManager->RouletteState.Get();
+    if (std::exchange(_wateringAfterRoulette, false) && backFromVideoWheel) PlayWateringAnimation = true;
     _blockVideoEvents = _blockAdBoxVideoEvents = ShouldAutoClaimReward = false;
     ActiveFixedVaultClaim.reset();
     ClearFixedVaultClaim();

@@ -171,6 +171,8 @@ private:
     bool _premiumRouletteEnabled = false;
     float _lastTopOffset = 0;
     bool _blockVideoEvents = false;
+    /// A video's prize wheel is a screen of its own: the scene's video animation waits for the way back from it.
+    bool _wateringAfterRoulette = false;
     bool _blockAdBoxVideoEvents = false;
     std::string _videoAnalyticsEntryPoint;
 };

@@ -7,7 +7,9 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "platform/native/Publishing.h"
+#include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
@@ -252,6 +254,170 @@ void TokenEventProgression2DRowView::ShowHandHelperOnProgressionButton(bool show
         ShowHelperHand(true);
     else
         TutorialHandHelper::HideHand();
+}
+
+DESCRIBE(TokenEventProgression3DRowView, TokenEventProgression2DRowView) {
+    REQUIRED(MainMeshSceneTemplate);
+}
+
+void TokenEventProgression3DRowView::TryInstantiateMainMesh() {
+    if (MainMeshSceneController) return;
+    const Ref<Engine::SceneObject> scene =
+        Engine::Instantiate(MainMeshSceneTemplate, Vector3(0, -20, 0), Quaternion(1, 0, 0, 0));
+    Engine::Scenes::SurviveLoads(*scene);
+    MainMeshSceneController = scene->GetComponent<ProgressionTokenEventSceneController>();
+    if (!MainMeshSceneController) throw Engine::ContentError("A 3-D row's scene needs its scene controller");
+}
+
+void TokenEventProgression3DRowView::SetData(const std::shared_ptr<BrskScrollerCellData>& data) {
+    TokenEventProgression2DRowView::SetData(data);
+    const auto* row = dynamic_cast<const TokenEventProgressionRowData*>(data.get());
+    if (!row) return;
+    TryInstantiateMainMesh();
+    ProgressionTokenEventAdMeshController& gift = Need(MainMeshSceneController->ADMeshController());
+    if (row->IsTutorial) {
+        IsTutorial = true;
+        gift.ShowAdLabel();
+        return EnableTutorial(true);
+    }
+    const int stage = row->MilestoneInitializationData.CurrentMilestoneIndex;
+    CurrentStage = stage;
+    gift.Init(stage);
+    gift.ShowAdLabel();
+    MainMeshSceneController->InitMainMesh(row->MaxMilestoneReached ? FinalStage : stage);
+
+    const bool enough = GetProgressBar().EnoughTokensToProgress();
+    if (row->PlayAdMeshActionAnimation && enough) {
+        if (Owner().IsActiveInHierarchy())
+            AdMeshActionAnimation = StartRoutine(EnableProgressButtonAfterAdMeshActionAnimationComplete(stage, enough));
+        return;
+    }
+    if (!ProgressButton || !AdButton) return;
+    SetActiveProgressButtonAndAdMesh(enough);
+    if (row->PlayAdMeshActionAnimation) {
+        AdMeshActionPending = true;
+        EnableAdMeshActionAnimation();
+    } else if (!VideoAvailable) {
+        DisableAdMesh();
+    }
+}
+
+void TokenEventProgression3DRowView::SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) {
+    TokenEventProgression2DRowView::SetActiveProgressButtonAndAdMesh(enoughTokensToProgress);
+    if (MainMeshSceneController && MainMeshSceneController->ADMeshController())
+        MainMeshSceneController->ADMeshController()->Owner().SetActive(!enoughTokensToProgress);
+}
+
+void TokenEventProgression3DRowView::DisableAdMesh() {
+    if (MainMeshSceneController && MainMeshSceneController->ADMeshController())
+        MainMeshSceneController->ADMeshController()->Owner().SetActive(false);
+    SetAdUIButtonClickable(false);
+}
+
+void TokenEventProgression3DRowView::HideObjectsForTutorial() {
+    Need(Need(MainMeshSceneController).ADMeshController()).Owner().SetActive(false);
+    TokenEventProgression2DRowView::HideObjectsForTutorial();
+}
+
+void TokenEventProgression3DRowView::ProgressStageBeforeRewardDialog(int progressionStage,
+                                                                     std::function<void()> onProgressionAnimationEnd,
+                                                                     bool maxMilestoneReached, bool finalStateActive,
+                                                                     int materialSet,
+                                                                     const std::shared_ptr<Reward>& reward) {
+    TokenEventProgression2DRowView::ProgressStageBeforeRewardDialog(progressionStage, {}, maxMilestoneReached,
+                                                                    finalStateActive, materialSet, reward);
+    ProgressionTokenEventSceneController& scene = Need(MainMeshSceneController);
+    scene.SetMainMeshRepeatableVisuals(finalStateActive, materialSet);
+    scene.PlayMainMeshProgressionAnimation(progressionStage, std::move(onProgressionAnimationEnd), maxMilestoneReached);
+}
+
+void TokenEventProgression3DRowView::TapTree() {
+    if (MainMeshSceneController) MainMeshSceneController->PlayTreeTapAnimation();
+}
+
+Engine::Task<> TokenEventProgression3DRowView::EnableProgressButtonAfterAdMeshActionAnimationComplete(int stage,
+                                                                                                      bool enough) {
+    SetProgressButtonVisibility(false);
+    SetAdUIButtonClickable(false);
+    ProgressionTokenEventAdMeshController& gift = Need(Need(MainMeshSceneController).ADMeshController());
+    gift.Owner().SetActive(true);
+    co_await Engine::Seconds(AdMeshIntroAnimationDuration);
+    gift.PlayAction(stage, [this, enough] {
+        SetActiveProgressButtonAndAdMesh(enough);
+        DisableAdMeshVideoAvailability();
+    });
+}
+
+Engine::Task<> TokenEventProgression3DRowView::PlayAdMeshActionAnimation() {
+    co_await Engine::Seconds(AdMeshIntroAnimationDuration);
+    AdMeshActionPending = false;
+    Need(Need(MainMeshSceneController).ADMeshController()).PlayAction(CurrentStage, [this] {
+        DisableAdMeshVideoAvailability();
+    });
+}
+
+void TokenEventProgression3DRowView::EnableAdMeshActionAnimation() {
+    if (!AdMeshActionPending) return;
+    AdMeshActionAnimation.Stop();
+    AdMeshActionAnimation = {};
+    // A pending action starts again from its wait whenever the row is switched on.
+    if (Owner().IsActiveInHierarchy()) AdMeshActionAnimation = StartRoutine(PlayAdMeshActionAnimation());
+}
+
+void TokenEventProgression3DRowView::DisableAdMeshVideoAvailability() {
+    if (!VideoAvailable) DisableAdMesh();
+    if (const auto done = std::exchange(OnAdMeshActionAnimationComplete, nullptr)) done();
+}
+
+Engine::Task<> TokenEventProgression3DRowView::StartProgressionTokenEventTutorialRoutine() {
+    HideObjectsForTutorial();
+    Need(MainMeshSceneController).InitMainMesh(0);
+    EnableProgressButtonWobble();
+    if (ProgressBarTutorialTint) ProgressBarTutorialTint->SetActive(true);
+    co_await Engine::Seconds(TutorialBarDelay);
+    TutorialInitializeProgressBar();
+    co_await Engine::Seconds(TutorialFillDelay);
+    co_await TutorialPlayAdMeshActionAnimation([this] { TutorialUpdateButtonsStatus(); });
+    TutorialUpdateProgressBar();
+}
+
+Engine::Task<> TokenEventProgression3DRowView::TutorialPlayAdMeshActionAnimation(
+    std::function<void()> onAdMeshActionAnimationCompleted) {
+    ProgressionTokenEventAdMeshController& gift = Need(Need(MainMeshSceneController).ADMeshController());
+    gift.Owner().SetActive(true);
+    co_await Engine::Seconds(AdMeshIntroAnimationDuration);
+    gift.PlayAction(1, std::move(onAdMeshActionAnimationCompleted));
+}
+
+void TokenEventProgression3DRowView::EnableTutorial(bool isCalledFromSetData) {
+    TutorialRoutine.Stop();
+    TutorialRoutine = {};
+    if (!isCalledFromSetData) return EnableTutorialAfterRegenerate();
+    if (Owner().IsActiveInHierarchy()) TutorialRoutine = StartRoutine(StartProgressionTokenEventTutorialRoutine());
+}
+
+void TokenEventProgression3DRowView::EnableTutorialAfterRegenerate() {
+    TutorialInitializeProgressBar();
+    if (ProgressBarTutorialTint) ProgressBarTutorialTint->SetActive(true);
+    SetActiveProgressButtonAndAdMesh(true);
+    TutorialUpdateProgressBarImmediate();
+}
+
+void TokenEventProgression3DRowView::OnActivated() {
+    TokenEventProgression2DRowView::OnActivated();
+    EnableProgressButtonWobble();
+    EnableAdMeshActionAnimation();
+    if (!VideoAvailable) DisableAdMesh();
+    if (IsTutorial) EnableTutorial(RegeneratedBySafeAreaCallback);
+}
+
+void TokenEventProgression3DRowView::OnDestroyed() {
+    TokenEventProgression2DRowView::OnDestroyed();
+    if (!MainMeshSceneController) return;
+    AdMeshActionAnimation.Stop();
+    StopProgressButtonWobble();
+    TutorialRoutine.Stop();
+    Engine::Destroy(&MainMeshSceneController->Owner());
 }
 
 DESCRIBE(TokenEventReskinnableWorldProgressionRowView, TokenEventProgression2DRowView) {

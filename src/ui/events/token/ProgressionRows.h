@@ -5,6 +5,8 @@
 
 namespace Korvalen::Brisklane {
 
+class ProgressionTokenEventSceneController;
+
 /// The tall row of a progression event: title, time, token bar, milestone strip and whatever grows with the claims,
 /// with a button to claim the next milestone and one to watch a video for tokens, never both at once. It holds no
 /// rules: the state starts each claim, through the screen and the list, and the row animates and calls back.
@@ -91,6 +93,48 @@ public:
                                         std::function<void()> onSliderAnimationComplete) override;
     void SetMaxMilestoneReached(bool maxMilestoneReached) { MaxMilestoneReached = maxMilestoneReached; }
     void ShowHandHelperOnProgressionButton(bool showHand) override;
+};
+
+/// A progression row whose picture is a live 3-D scene: a main object that grows a stage with each claim, and a gift
+/// box that stands for the video offer and acts after a watched video. The scene is made at the first binding, 20
+/// units below the world, survives scene loads, and dies only with the row.
+class TokenEventProgression3DRowView : public TokenEventProgression2DRowView {
+public:
+    /// What the scene shows once the last milestone has been reached.
+    static constexpr int FinalStage = 9;
+    static constexpr float TutorialBarDelay = 1.5f;
+    static constexpr float TutorialFillDelay = 1;
+
+    Ref<ProgressionTokenEventSceneController> MainMeshSceneController;
+    Ref<Engine::SceneObject> MainMeshSceneTemplate;
+
+    void SetData(const std::shared_ptr<BrskScrollerCellData>& data) override;
+    void DisableAdMesh() override;
+    void HideObjectsForTutorial() override;
+    void SetActiveProgressButtonAndAdMesh(bool enoughTokensToProgress) override;
+    void ProgressStageBeforeRewardDialog(int progressionStage, std::function<void()> onProgressionAnimationEnd,
+                                         bool maxMilestoneReached, bool finalStateActive, int materialSet,
+                                         const std::shared_ptr<Reward>& reward) override;
+    void TapTree() override;
+    void TryInstantiateMainMesh();
+
+protected:
+    void OnActivated() override;
+    void OnDestroyed() override;
+
+    void EnableTutorial(bool isCalledFromSetData);
+    void EnableTutorialAfterRegenerate();
+    void EnableAdMeshActionAnimation();
+    void DisableAdMeshVideoAvailability();
+    void TutorialUpdateButtonsStatus() { SetActiveProgressButtonAndAdMesh(true); }
+
+    Engine::Task<> StartProgressionTokenEventTutorialRoutine();
+    Engine::Task<> EnableProgressButtonAfterAdMeshActionAnimationComplete(int stage, bool enoughTokensToProgress);
+    Engine::Task<> PlayAdMeshActionAnimation();
+    Engine::Task<> TutorialPlayAdMeshActionAnimation(std::function<void()> onAdMeshActionAnimationCompleted);
+
+    Engine::Task<> AdMeshActionAnimation;
+    bool AdMeshActionPending = false;
 };
 
 /// A reskinnable world's row, such as the carnival's: claims are made for the player. Whenever the tokens suffice it

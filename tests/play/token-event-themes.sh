@@ -1,0 +1,82 @@
+# The themed progression events that the schedule rotates into the second week, as a veteran meets each in its week:
+# the tutorial (stage 0, the bar fills, the gift box acts, the grow button comes in), the free first prize, each claim
+# growing the scene before its reward dialog, the last stage after the last milestone and new looks after that.
+# Screenshots of the tutorial, midway and the end, at three sizes.
+sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+claim='tap ProgressStage
+until dialog == RewardDialogState within 10
+tap RewardDialogState/Dimmer
+until dialog == none
+seconds 2'
+
+for theme in earth-day:2027-02-09 festive-fun:2027-03-09; do
+    id=${theme%%:*}
+    day=${theme#*:}
+    rm -rf "save-$id"
+    play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
+    play --profile veteran --set "time=${day}T12:00:00Z" <<SCRIPT
+until state == HomeState
+expect token-event == $id
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2.7
+shot $id-tutorial.png
+seconds 4
+expect token-event.milestone == 0
+$claim
+expect token-event.milestone == 1
+expect currency.token == 0
+# Short of tokens: a video's wheel pays some, and back on the screen the gift box acts before the grow button comes.
+tap WatchVideoFromProgressArea
+until dialog == RewardWatchVideoDialogState
+tap Accept
+until state == RouletteState within 10
+seconds 2
+tap Ok
+until dialog == RewardDialogState within 12
+tap Close
+until dialog == RewardDialogState
+tap Close
+until dialog == none
+tap Close
+until state == TokenEventState within 5
+seconds 2.2
+shot $id-gift.png
+expect currency.token >= 20
+tap ProgressStage
+until dialog == RewardDialogState within 10
+tap RewardDialogState/Dimmer
+until dialog == none
+until token-event.milestone == 2 within 5
+tap Close
+until state == HomeState
+grant token 4000
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2
+$claim
+$claim
+$claim
+expect token-event.milestone == 5
+shot $id-midway.png
+$claim
+$claim
+$claim
+$claim
+# The last milestone: the scene stands at its last stage, and the ladder goes on from the eighth rung.
+$claim
+expect token-event.milestone == 7
+shot $id-final.png
+$claim
+shot $id-final-again.png
+SCRIPT
+    for size in 1080x2400 1200x1500; do
+        play --size $size <<SCRIPT
+until state == HomeState
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+shot $id-$size.png
+SCRIPT
+    done
+done
