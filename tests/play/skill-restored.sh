@@ -17,6 +17,9 @@ tap Settings
 tap Udid
 seconds 10
 tap Close
+# The extraction event's screen opens by itself on the way home, once a week; the player closes it.
+seconds 2
+if state == ExtractionModeState then tap Close
 until state == RestoreState
 seconds 2
 tap ContinueOldGame

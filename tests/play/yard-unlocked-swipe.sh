@@ -14,6 +14,10 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+# The extraction event's screen opens by itself on the way home, once a week; the player closes it.
+seconds 2
+if state == ExtractionModeState then tap Close
+until state == HomeState
 SCRIPT
 
 # The welcome opens about four seconds after home is back; swipes follow each other across that moment.

@@ -21,21 +21,26 @@ using namespace Brisklane;
 /// "extraction.parts1" are the two part balances' track states as "collected/looping" ("no/0", "yes/2"), and
 /// "extraction.runs" and "extraction.successes" the counters. In an extraction run "extraction.stage" is the
 /// player's stage (1 to 3), "extraction.progress" the way to the next point in percent, "extraction.passed" the points
-/// passed, and "extraction.loot" the parts collected as "type0+type1".
+/// passed, "extraction.loot" the parts collected as "type0+type1", and "extraction.character" the character lent for
+/// a trial run, or "own".
 Reading ReadExtraction(std::string_view key) {
-    ExtractionModeManager* extraction = Main::Instance() ? Main::Instance()->DeveloperMenuExtractionModeManager() : nullptr;
+    ExtractionModeManager* extraction =
+        Main::Instance() ? Main::Instance()->DeveloperMenuExtractionModeManager() : nullptr;
     const auto game = GameController::Instance();
-    const auto* generator = game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;
+    const auto* generator =
+        game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;
     if (key == "stage" || key == "progress") {
         if (!generator) return std::nullopt;
         if (key == "stage") return std::to_string(static_cast<int>(generator->PlayerCurrentStage()));
         return std::to_string(static_cast<int>(std::floor(generator->GetPlayerExtractingProgress() * 100)));
     }
-    if (key == "passed" || key == "loot") {
+    if (key == "passed" || key == "loot" || key == "character") {
         if (!game || !game->RunnerStateData || game->RunnerStateData->Mode != RunnerMode::Extraction)
             return std::nullopt;
         const RunnerStateData& run = *game->RunnerStateData;
         if (key == "passed") return std::to_string(run.ExtractionPointBlockCountPlayerPassed);
+        if (key == "character")
+            return run.OverrideSelectedCharacterId.empty() ? "own" : run.OverrideSelectedCharacterId;
         return std::to_string(run.ExtractionCharacterPartType0Collected) + "+" +
                std::to_string(run.ExtractionCharacterPartType1Collected);
     }
@@ -46,7 +51,8 @@ Reading ReadExtraction(std::string_view key) {
     if (key == "parts0" || key == "parts1") {
         const ExtractionModeRewardState& state = extraction->GetRewardState(
             key == "parts0" ? ExtractionCharacterPartType::Type0 : ExtractionCharacterPartType::Type1);
-        return std::string(state.IsCharacterRewardCollected ? "yes/" : "no/") + std::to_string(state.LoopingRewardCount);
+        return std::string(state.IsCharacterRewardCollected ? "yes/" : "no/") +
+               std::to_string(state.LoopingRewardCount);
     }
     return std::nullopt;
 }

@@ -242,8 +242,8 @@ seconds 2
 if state == SevenDaysSignInState then tap Close
 until state == HomeState
 seconds 2
-# The prize chest in the yard.
-tap $((width * 815 / 1000)) $((height * 656 / 1000))
+# The prize chest in the yard, low on its left, where the events' buttons do not reach in Arabic.
+tap $((width * 760 / 1000)) $((height * 682 / 1000))
 until paused == true
 seconds 4
 tap Accept
@@ -368,7 +368,7 @@ SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=cards.jsonc "$@" - <<SCRIPT
 until state == HomeState
 seconds 2
-tap $((width * 815 / 1000)) $((height * 656 / 1000))
+tap $((width * 760 / 1000)) $((height * 682 / 1000))
 until paused == true
 seconds 4
 tap Accept

@@ -61,7 +61,8 @@ TEST_F(ModeScreensTest, TheSurvivalBarPaysItsSlotsAtOneThreeAndFiveCheckpointsAn
     const struct {
         float Checkpoints;
         std::vector<bool> Passed;
-    } cases[] = {{0, {false, false, false}}, {2, {true, false, false}}, {3, {true, true, false}}, {5, {true, true, true}}};
+    } cases[] = {
+        {0, {false, false, false}}, {2, {true, false, false}}, {3, {true, true, false}}, {5, {true, true, true}}};
     for (const auto& step : cases) {
         bar->SetSliderValue(step.Checkpoints);
         std::vector<bool> passed;
