@@ -22,6 +22,14 @@ bool TextsLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
 
+/// The countdown in its short form, for the buttons that have little room.
+void ShowShortCountdown(HomeEntryButton& button) {
+    if (!button.TimerEndTime() || !TextsLoaded()) return;
+    const TimeSpan remaining = *button.TimerEndTime() - Engine::Clock::Now();
+    if (remaining < TimeSpan::FromSeconds(1)) return button.SetVisibility(false);
+    if (button.TimerText) button.TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
+}
+
 } // namespace
 
 DESCRIBE(HomeEntryButton, Engine::Component) {
@@ -43,6 +51,16 @@ DESCRIBE(TokenEventButtonController, HomeEntryButton) {
 }
 
 DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
+
+DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {
+    REQUIRED(ButtonImage);
+}
+
+DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {
+    FIELD(AnimatorToken);
+    FIELD(AnimatorTimer);
+    REQUIRED(DiggingEventIcon);
+}
 
 void HomeEntryButton::SetGameAction(GameAction action) {
     if (Button) Button->RegisterClick(action);
@@ -127,10 +145,40 @@ void SignInEntryButtonController::OnCreated() {
 }
 
 void SignInEntryButtonController::UpdateCountdown() {
-    if (!TimerEndTime() || !TextsLoaded()) return;
-    const TimeSpan remaining = *TimerEndTime() - Engine::Clock::Now();
-    if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
-    if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
+    ShowShortCountdown(*this);
+}
+
+// The cascade offer's button.
+
+void CascadeOfferHomeButtonController::SetButtonImage(Engine::Sprite* image) {
+    ButtonImage->SetSprite(image);
+}
+
+void CascadeOfferHomeButtonController::UpdateCountdown() {
+    ShowShortCountdown(*this);
+}
+
+// The digging event's button.
+
+void DiggingEventHomeButtonController::SetData(DateTime endDate) {
+    SetTimerEndTime(endDate);
+    _tokenWobble.Stop();
+    _timerWobble.Stop();
+    _tokenWobble = StartRoutine(StartWobbling(AnimatorToken, TokenWobbleDelay));
+    _timerWobble = StartRoutine(StartWobbling(AnimatorTimer, TimerWobbleDelay));
+}
+
+void DiggingEventHomeButtonController::SetIcon(Engine::Sprite* icon) {
+    DiggingEventIcon->SetSprite(icon);
+}
+
+void DiggingEventHomeButtonController::UpdateCountdown() {
+    ShowShortCountdown(*this);
+}
+
+Engine::Task<> DiggingEventHomeButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
+    co_await Engine::Seconds(delay);
+    if (animator) animator->SetBool(WobbleProperty, true);
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,7 @@
 # After two days of play, coming home offers to remove the ads, and the offer sells it.
-# It runs with no floor-is-lava event, whose pass would be offered in the ads' place, and no seven-day calendar, whose
-# pop-up would come first.
-sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+# It runs with no floor-is-lava event, whose pass would be offered in the ads' place, and no seven-day calendar or
+# cascade offer, whose pop-ups would come first.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<'SCRIPT'
 until state == HomeState

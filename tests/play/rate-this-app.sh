@@ -1,9 +1,9 @@
 # The rate-this-app dialog, which the bundled configuration turns off, opens on the way home from a game over once the
 # configuration turns it on and gives a store page: after ten runs and three active days since the install. Its answer
 # opens the page, and a player who has answered is not asked again. No floor-is-lava event offers its pass in the
-# dialog's turn, and no seven-day calendar takes it.
+# dialog's turn, and no seven-day calendar or cascade offer takes it.
 sed -e 's|"rTA": "disabled",|"rTA": "own",|' -e '0,/^{$/s||{ "rateAppUrl": "https://brisklane.example/rate",|' \
-    -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+    -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >rate.jsonc
 # A run given up at once, to its game over and on towards home.
 give_up='tap PlayGame

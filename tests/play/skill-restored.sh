@@ -17,9 +17,15 @@ tap Settings
 tap Udid
 seconds 10
 tap Close
+<<<<<<< HEAD
 # The extraction event's screen opens by itself on the way home, once a week; the player closes it.
 seconds 2
 if state == ExtractionModeState then tap Close
+=======
+# The cascade offer's road may greet the player on the way home first.
+seconds 2
+if state == CascadeOfferState then tap Close
+>>>>>>> main
 until state == RestoreState
 seconds 2
 tap ContinueOldGame

@@ -1,8 +1,9 @@
 # The token event's screen as a veteran reaches it, from home, from the game over and from a store promotion, and its
 # deals and milestones: a free deal is given without a price; in the carnival the free first milestone is claimed by
 # itself, and the later ones follow by themselves while the tokens last, through a vault that opens in the shop.
-# No floor-is-lava event offers its pass on the way home between them.
-sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+# No floor-is-lava event offers its pass on the way home between them, and no cascade offer opens by itself.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-lava.jsonc "$@" -; }
 rm -rf save
 drag_down='drag 270 850 270 150

@@ -1,8 +1,10 @@
 # The themed progression events that the schedule rotates into the second week, as a veteran meets each in its week:
 # the tutorial (stage 0, the bar fills, the gift box acts, the grow button comes in), the free first prize, each claim
 # growing the scene before its reward dialog, the last stage after the last milestone and new looks after that.
-# Screenshots of the tutorial, midway and the end, at three sizes.
-sed 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
+# Screenshots of the tutorial, midway and the end, at three sizes. Neither floor is lava nor the cascade offer opens
+# by itself on the way home.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 claim='tap ProgressStage
 until dialog == RewardDialogState within 10
 tap RewardDialogState/Dimmer

@@ -1,8 +1,9 @@
 # The token event's screen from home's button, visited twenty times in one launch: it builds its list afresh each time
 # and the memory stays where it was after the first visits. Then the carnival's from the game over, whose first prize
 # the screen claims for the player, with the bar running down to what is left and the list built again. No
-# floor-is-lava event offers its pass on the way home between them, and no seven-day calendar opens by itself.
-sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+# floor-is-lava event offers its pass on the way home between them, and neither the seven-day calendar nor the
+# cascade offer opens by itself.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-lava.jsonc
 visit='tap OpenTokenEvent
 until state == TokenEventState

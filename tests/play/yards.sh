@@ -13,9 +13,15 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
+<<<<<<< HEAD
 # The extraction event's screen opens by itself on the way home, once a week; the player closes it.
 seconds 2
 if state == ExtractionModeState then tap Close
+=======
+# On the way home the cascade offer's road greets the player, once a day.
+seconds 2
+if state == CascadeOfferState then tap Close
+>>>>>>> main
 until state == HomeState
 grant bar-gold 5000
 SCRIPT

@@ -1,6 +1,8 @@
 #include "app/Main.h"
 #include "engine/core/Enum.h"
+#include "engine/core/text/Unicode.h"
 #include "events/RunnerReskinManager.h"
+#include "events/cascade/CascadeOfferManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "playtest/Extensions.h"
@@ -63,6 +65,29 @@ Reading ReadSignIn(std::string_view key) {
 
 const Value SignIn("sign-in", &ReadSignIn);
 const Value SignInDetail("sign-in.", &ReadSignIn);
+
+/// "cascade-offer" is the running offer's id while the player may see it, "off" while it is there but closed to
+/// them (its days are over, or the store is one that never shows it), or none. "cascade-offer.claimed" is the index of
+/// the last deal claimed (-1 before the first), "cascade-offer.videos" the videos watched toward the next video deal,
+/// "cascade-offer.next" how the next deal is paid (free, video, dynamite) and "cascade-offer.end" the player's end on
+/// the local clock.
+Reading ReadCascadeOffer(std::string_view key) {
+    CascadeOfferManager* offers = Main::Instance() ? Main::Instance()->DeveloperMenuCascadeOfferManager() : nullptr;
+    const auto offer = offers ? offers->CascadeOfferConfig() : nullptr;
+    if (!offer) return std::nullopt;
+    if (key.empty()) return offers->Enabled() ? offer->Id : "off";
+    if (key == "claimed") return std::to_string(offer->LastClaimedIndex);
+    if (key == "videos") return std::to_string(offers->ActiveOfferCurrentVideosWatched);
+    if (key == "end") return offer->EndTime.ToString("s");
+    if (key == "next") {
+        const auto next = offers->GetNextDeal();
+        return next ? std::optional(Engine::ToLower(Engine::EnumName(next->Type))) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const Value CascadeOffer("cascade-offer", &ReadCascadeOffer);
+const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
 
 /// The look of the run now: Carnival, MiniWorld, SummerSports, RelicRush or None.
 const Value Reskin("reskin", [](std::string_view) -> Reading {

@@ -1,12 +1,222 @@
 #pragma once
 
+#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
+#include "bots/policy/RunnerPathKinematicBuckets.h"
+#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
+#include "bots/policy/RunnerPathState.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Random.h"
+#include "runner/kinematics/MoveActions.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace Korvalen::Brisklane {
 
-/// Lets the route agent drive the player.
-class RunnerPathAgentController {
+class AbstractCharacterPathKinematics;
+class CharacterPathKinematics;
+class GameController;
+class LevelBlockBehaviour;
+class RunnerPathBlockPolicy;
+class RunnerPathRunExplorer;
+enum class RunnerPathUnresolvedTerminalOutcome;
+
+/// What a training driver sets for the runs it has the agent make.
+struct RunnerPathTrainingConfig {
+    float TimeoutMultiplier = 0;
+    int ForcedStartLane = 0;
+    int ForcedTimingPhaseSample = 0;
+    /// Negative keeps the default, triggered.
+    int ForcedTriggerBucket = 0;
+    int TimingPhaseSampleCount = 0;
+    /// 6 when not above 0.
+    float TimingPeriodSeconds = 0;
+    float RunningSimulationSpeed = 0;
+    bool LogTraining = false;
+    bool EnableKinematicsTrace = false;
+    bool EnableCollisionTrace = false;
+    int TraceProgressBucket = 0;
+    int TraceLane = 0;
+};
+
+/// How one training run ended, as the agent tells its driver.
+struct RunnerPathTrainingResult;
+
+/// Drives the player from the route policy of the block he is on: at each progress boundary it reads his situation as
+/// a policy state, asks the policy for a move at the configured strength and queues it. A block without a policy that
+/// is ready leaves him to the player. One for each run controller, on the main thread.
+class RunnerPathAgentController : public Engine::Trackable, public IRunnerPathProgressBoundaryHandler {
 public:
-    /// In path training a crash does not end the run: the agent takes note of it and goes on.
+    static constexpr int RandomSeed = 71317;
+    static constexpr const char* Tag = "RunnerPathAgentController";
+    static constexpr float PlaybackTimingPeriodSeconds = 6;
+
+    enum class TrainingFailureKind { None, CrashLike, NonCrash };
+
+    explicit RunnerPathAgentController(GameController& gameController);
+    ~RunnerPathAgentController();
+
+    /// Set by a training driver, with the policy to train, the configuration and the callback.
+    bool IsTraining = false;
+    RunnerPathBotStrength RuntimeStrength = RunnerPathBotStrength::Smart;
+    /// Where the agent's training lines go; while it is empty no line is even built.
+    std::function<void(const std::string&)> TrainingLog;
+
+    // Playback
+    void SetRuntimeEnabled(bool enabled, RunnerPathBotStrength strength);
+    bool IsRuntimeEnabled() const { return _runtimeEnabled; }
+    bool IsRuntimePlaybackActive() const;
+    /// Before the run controller updates the placeables.
+    void PrepareRuntimePlaybackTimedObstacleContext();
+    /// Right before the player's kinematics move.
+    void OnBeforePlayerUpdate();
+    void OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockBehaviour* current);
+    void StartBlock(LevelBlockBehaviour* block);
+    RunnerPathBlockPolicy* ActivePolicy() const { return _activePolicy; }
+    LevelBlockBehaviour* ActiveBlock() const { return _activeLevelBlockBehaviour; }
+
+    static RunnerPathBlockPolicy* GetPolicy(const LevelBlockBehaviour* block);
+    /// Only a policy that is complete and holds a route to success.
+    static RunnerPathBlockPolicy* GetPreparedPolicy(const LevelBlockBehaviour* block);
+    /// Units a second.
+    static float GetBlockSpeed(const LevelBlockBehaviour* block);
+    /// Seconds.
+    static float CalculateBlockDuration(const LevelBlockBehaviour* block);
+    int GetActiveLaneCount() const;
+    bool TryGetAction(const RunnerPathState& state, int activeLaneCount, RunnerPathAction& action);
+    /// True for a move, which the stepper then carries out at once.
+    bool ApplyAction(RunnerPathAction action, int progressBucket);
+    static void QueueMoveActionForProgressBucket(AbstractCharacterPathKinematics* kinematics, MoveActions moveAction,
+                                                 int progressBucket);
+    static int GetLaneMask(int lane, int activeLaneCount);
+
+    // Training: a crash does not end a path-training run, and a frame may be held back
+    /// A training driver's switch for the next run: the policy to train, how, and who hears of the run's end. The
+    /// callback is called inside the run controller's frame and must not restart the run there.
+    void StartTraining(RunnerPathBlockPolicy* policy, const RunnerPathTrainingConfig& config,
+                       std::function<void(const RunnerPathTrainingResult&)> onTrainingRunComplete);
+    /// Drops all training and probe state; playback starts again only by `SetRuntimeEnabled`.
+    void ClearTrainingState();
     bool TryConsumeTrainingCrashEnd();
+    bool CanAdvanceTrainingThisFrame() const;
+    bool IsRunFinished() const { return _runFinished; }
+    void CompleteTrainingRun(bool reachedBlockEnd, bool markFailureAsCrash,
+                             RunnerPathUnresolvedTerminalOutcome unresolvedTerminalOutcome);
+    /// A progress bucket below 0 names none.
+    void CompleteTrainingFailure(const std::string& reason, TrainingFailureKind kind, int progressBucket = -1);
+    bool TryGetTrainingFailure(std::string& reason, TrainingFailureKind& kind) const;
+    /// The last move was a Stay and the runner stands where the block may end.
+    bool IsTerminalSuccessReady() const;
+
+    // The progress-boundary handler
+    bool IsProgressBoundarySteppingEnabled() const override;
+    LevelBlockBehaviour* ActiveLevelBlockBehaviour() const override { return _activeLevelBlockBehaviour; }
+    int ProgressBucketCount() const override;
+    int LastProcessedProgressBucket() const override { return _lastProcessedProgressBucket; }
+    void SetLastProcessedProgressBucket(int progressBucket) override { _lastProcessedProgressBucket = progressBucket; }
+    bool CanEvaluateProgressBoundary() override;
+    bool TryEvaluateProgressBoundary(int progressBucket, bool& selectedMovementAction) override;
+    void OnProgressBoundarySkipped(int progressBucket) override;
+    void OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) override;
+
+    // The state at a boundary
+    int GetCurrentProgressBucket() const;
+    int GetActiveTimingPhaseSampleCount() const;
+    int GetCurrentTimingPhaseBucket() const;
+    int GetActiveTriggerBucketCount() const;
+    int GetCurrentTriggerBucket() const;
+    /// False in playback for a signature that the policy has never met.
+    bool TryGetCurrentTimedObstacleBucket(int progressBucket, int timingPhaseBucket, int& timedObstacleBucket,
+                                          RunnerPathTimedObstacleSignature& signature);
+    RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet GetCurrentKinematicBuckets(int progressBucket) const;
+    float GetTimingPeriodSeconds() const;
+    float GetCurrentTimingAge() const;
+    float GetCurrentTimingPhase() const;
+    float GetTimingPhase(float age) const;
+    float GetTimingPhaseBucketCenterAge(int timingPhaseBucket, int sampleCount) const;
+    float GetBlockProgress() const;
+    /// Poses the block's timed obstacles for the chosen phase once; false while that must wait.
+    bool EnsureTimedObstaclePosesFrozenForActiveBlock(bool writeTrainingSummary);
+    /// The decision at one boundary. False stops the frame's stepping.
+    bool TryProcessDecisionBucket(int progressBucket, bool hasPendingTrainingFailure,
+                                  const std::string& pendingTrainingFailureReason,
+                                  TrainingFailureKind pendingTrainingFailureKind, bool& selectedMovementAction);
+
+    /// The decisions taken since the last block start, for tests and traces.
+    int DecisionCount() const { return _decisionCount; }
+
+private:
+    CharacterPathKinematics* Kinematics() const;
+    void ConfigureRuntimePlaybackTimingPhase();
+    bool IsTrainingOrProbing() const { return IsTraining || _stateAliasProbeEnabled; }
+
+    // Training
+    bool LogsTraining() const { return static_cast<bool>(TrainingLog); }
+    /// Builds the line only when it goes somewhere.
+    void WriteTrainingLine(const std::function<std::string()>& line) const;
+    std::string FormatTrainingKinematicsContext() const;
+    void StartTrainingExplorer();
+    void OnBeforeTrainingPlayerUpdate();
+    void EndTrainingRunAtBlockEnd();
+    void ConfigureTrainingTriggerBucket();
+    void ConfigureTrainingTimingPhase();
+    void TryApplyTrainingStartLane();
+    bool TryEnsureTrainingMovementReleased();
+    void ForceFixedTrainingSpeed();
+    void CaptureTrainingReleaseTimingIfNeeded();
+    bool ActiveBlockUsesLoopableTimedObstacle() const;
+    bool ShouldCompleteTrainingFailureImmediately(TrainingFailureKind kind) const;
+    bool TryCompleteTrainingFailureBeforePolicyDecision(int progressBucket, bool hasPendingFailure,
+                                                        const std::string& reason, TrainingFailureKind kind);
+    bool TryRejectUnstableTimedSupportState(const RunnerPathState& state, bool transientFreeFall);
+    bool TryRejectRestrictedRampStayFreeFall(const RunnerPathState& state);
+    void UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action, const RunnerPathState& state,
+                                 int activeLaneCount);
+    void EndTrainingTraceEdgeIfPast(int progressBucket);
+    bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
+                                 RunnerPathAction& action);
+
+    // State-alias probes, which answer "off" until they are built
+    void EndStateAliasProbeAttempt();
+    void ConfigureStateAliasProbeBlock();
+    bool TryChooseStateAliasProbeAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
+                                        RunnerPathAction& action);
+    void CompleteTrainingRunWithoutAction();
+    float GetTrainingTimedObstacleEncounterAge() const;
+    /// A signature met in training gets a bucket of its own.
+    int RegisterTrainingTimedObstacleBucket(const RunnerPathTimedObstacleSignature& signature, int progressBucket);
+    bool TryPrepareTrainingTimedObstacles(std::string& reason);
+
+    GameController& _gameController;
+    Engine::RandomSource _random{RandomSeed};
+    RunnerPathBlockPolicy* _activePolicy = nullptr;
+    RunnerPathTrainingConfig _trainingConfig;
+    std::unique_ptr<RunnerPathRunExplorer> _explorer;
+    std::function<void(const RunnerPathTrainingResult&)> _onTrainingRunComplete;
+    LevelBlockBehaviour* _activeLevelBlockBehaviour = nullptr;
+    float _blockStartTime = 0;
+    float _blockDuration = 0;
+    float _fixedTrainingSpeed = 0;
+    int _lastProcessedProgressBucket = -1;
+    bool _runtimeEnabled = false;
+    bool _runFinished = false;
+    bool _trainingStartLaneApplied = false;
+    int _trainingStartTimingPhaseSample = 0;
+    int _trainingStartTriggerBucket = 1;
+    int _lastKinematicsBlockedLogProgressBucket = -1;
+    bool _trainingProgressBoundarySteppingEnabled = false;
+    bool _hasPendingTrainingFailure = false;
+    std::string _pendingTrainingFailureReason;
+    TrainingFailureKind _pendingTrainingFailureKind = TrainingFailureKind::None;
+    bool _hasTrainingReleaseTimingSample = false;
+    float _trainingReleaseTimingAge = 0;
+    float _trainingReleaseWorldZ = 0;
+    bool _trainingMovementReleased = false;
+    bool _timedObstaclePoseFreezeDeferredLogged = false;
+    bool _stateAliasProbeEnabled = false;
+    bool _stateAliasProbeAwaitingOutcome = false;
+    int _decisionCount = 0;
 };
 
 } // namespace Korvalen::Brisklane

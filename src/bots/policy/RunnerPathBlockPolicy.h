@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/RunnerPathState.h"
 #include "engine/assets/Assets.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -58,6 +60,27 @@ struct RunnerPathRuntimeActionSelection {
 };
 
 enum class RunnerPathRuntimeTimedObstacleMatchKind { None, Exact, BlockingSuperset, BlockingOverlap };
+
+/// How training chose an action to explore.
+enum class RunnerPathTrainingActionSelection {
+    None,
+    UnknownEdge,
+    ValidRouteToUnresolved,
+    KnownSuccessTerminal,
+    ValidRouteToSuccess,
+    ObservedTransition,
+    BlockedUnresolved,
+    TransientContinuation,
+};
+
+/// One start situation of a block: a timing-phase sample and the timed-obstacle bucket met at the start with it.
+struct RunnerPathStartTimedObstacleSeed {
+    int TimingPhaseSample = 0;
+    int TimedObstacleBucket = 0;
+    bool operator==(const RunnerPathStartTimedObstacleSeed&) const = default;
+};
+
+using RunnerPathTrainingLog = std::function<void(const std::string&)>;
 
 /// The trained route policy of one level block: a graph over the block's states whose edges are the five actions, as
 /// far as training resolved them. Stored sparsely, in edge-number order; at run time it is only read, on the main
@@ -285,7 +308,196 @@ public:
                                                          RunnerPathAction selectedAction, bool includeSelectedAction);
     void LogOutdatedOABotRuntimePolicyWarningIfNeeded() const {}
 
+    // Training: setting the graph up. None of this runs in play.
+    static constexpr int MaxTimingPhaseSampleCount = 30;
+
+    void Initialize(const std::string& blockAssetGuid, const std::string& blockName,
+                    const std::string& blockTrainingSignature, const RunnerPathPolicyDimensions& dimensions);
+    /// Keeps a graph that fits, else starts an empty one of these dimensions.
+    void EnsureTable(const RunnerPathPolicyDimensions& dimensions);
+    bool HasDimensions(const RunnerPathPolicyDimensions& dimensions);
+    /// Throws the preparation's error when the stored graph cannot be used.
+    void EnsureTable();
+    void SetSerializedDimensions(const RunnerPathPolicyDimensions& dimensions);
+    /// The stored edges renumbered for larger dimensions; their next states keep their components.
+    static std::vector<RunnerPathSparseEdgeData>
+    CreateResizedTablePreservingEdges(const RunnerPathPolicyDimensions& oldDimensions,
+                                      const RunnerPathPolicyDimensions& newDimensions,
+                                      const std::vector<RunnerPathSparseEdgeData>& oldEdges);
+    /// Every resolved edge, in edge-number order.
+    std::vector<RunnerPathSparseEdgeData> CreateSerializedEdgesFromRuntimeTable() const;
+    static RunnerPathSparseEdgeData CreateSerializedEdge(int edgeIndex, const RunnerPathEdgeData& edge,
+                                                         const RunnerPathPolicyDimensions& dimensions);
+    void SetSerializedEdge(int edgeIndex, const RunnerPathEdgeData& edge);
+    int FindSerializedEdgeIndex(int edgeIndex) const;
+    void RemoveSerializedEdgeAt(int position);
+    int FindSerializedPassiveContinuationIndex(const RunnerPathState& sourceState) const;
+    int FindSerializedPassiveTerminalStateIndex(const RunnerPathState& state) const;
+    void EnsureTimedObstacleSignatureRegistry();
+    /// A new signature grows the timed-obstacle dimension by one bucket; its number is returned.
+    int GetOrRegisterTimedObstacleBucket(const RunnerPathTimedObstacleSignature& signature,
+                                         const RunnerPathTrainingLog& log);
+
+    // Training: what has been seen
+    static int LimitTimingPhaseSampleCount(int count);
+    void MarkTimingPhaseSampleObserved(int phaseSample, int phaseSampleCount);
+    bool TryGetFirstUnobservedTimingPhaseSample(int phaseSampleCount, int& phaseSample) const;
+    int GetObservedTimingPhaseSampleMask(int phaseSampleCount) const;
+    int GetObservedTimingPhaseSampleCount(int phaseSampleCount) const;
+    bool TryGetPolicyTimingDisplayInfo(int& timingPhaseBucketCount, int& observedTimingPhaseSampleCount,
+                                       int& timedObstacleBucketCount, int& timedObstacleSignatureCount) const;
+    void MarkStartTimedObstacleBucketObserved(int phaseSample, int phaseSampleCount, int timedObstacleBucket,
+                                              const RunnerPathTrainingLog& log);
+    void ClearTriggerSuccessCoverage();
+    void RegisterTrainingRun() { ++TrainingRuns; }
+    void SetLastStateAliasProbePreset(const RunnerPathStateAliasProbePreset& preset);
+    /// False, with an empty preset, when none is stored.
+    bool TryGetLastStateAliasProbePreset(RunnerPathStateAliasProbePreset& preset) const;
+    void ClearLastStateAliasProbePreset();
+    static std::string TrimStateAliasProbePresetText(const std::string& text);
+
+    // Training: choosing
+    bool TryChooseTrainingStartState(int activeLaneCount, int activeTimedObstacleBucketCount,
+                                     int activeTriggerBucketCount, int timingPhaseSampleCount,
+                                     RunnerPathState& startState, int& preferredTimingPhaseSample);
+    bool TryChooseTrainingAction(const RunnerPathState& state, int activeLaneCount,
+                                 const RunnerPathActionPredicate& isActionEligible,
+                                 const RunnerPathActionPredicate& canUseCurrentStateSuccessTerminalAction,
+                                 RunnerPathAction& action, RunnerPathTrainingActionSelection& selection,
+                                 RunnerPathAction& blockedUnresolvedAction,
+                                 RunnerPathEdgeStatus& blockedUnresolvedStatus, const RunnerPathTrainingLog& log);
+    bool TryChooseUnknownAction(const RunnerPathState& state, int activeLaneCount,
+                                const RunnerPathActionPredicate& isActionEligible, const RunnerPathTrainingLog& log,
+                                RunnerPathAction& action);
+    bool TryChooseObservedTransitionAction(const RunnerPathState& state, int activeLaneCount,
+                                           const RunnerPathActionPredicate& isActionEligible,
+                                           const RunnerPathTrainingLog& log, RunnerPathAction& action);
+    bool TryGetBlockedCurrentStateUnresolvedAction(const RunnerPathState& state, int activeLaneCount,
+                                                   const RunnerPathActionPredicate& isActionEligible,
+                                                   RunnerPathAction& action, RunnerPathEdgeStatus& status);
+    bool TryChooseValidRouteAction(const RunnerPathState& state, int activeLaneCount,
+                                   const RunnerPathActionPredicate& isActionEligible, bool requireUnresolved,
+                                   RunnerPathAction& action, RunnerPathState& nextRouteState, int& routeDistance);
+    bool TryChooseSuccessTerminalAction(const RunnerPathState& state, int activeLaneCount,
+                                        const RunnerPathActionPredicate& isActionEligible,
+                                        const RunnerPathActionPredicate& canUseCurrentStateSuccessTerminalAction,
+                                        const RunnerPathTrainingLog& log, RunnerPathAction& action);
+    bool TryChooseTransientContinuationAction(const RunnerPathState& state, int activeLaneCount,
+                                              const RunnerPathActionPredicate& isActionEligible,
+                                              const RunnerPathTrainingLog& log, RunnerPathAction& action);
+    /// Steps, or -1. The first path to reach a state settles it.
+    int GetDistanceToUnknown(const RunnerPathState& state, int activeLaneCount, std::unordered_set<int>& visitedStates,
+                             const RunnerPathActionPredicate& isActionEligible);
+    int GetDistanceToSuccess(const RunnerPathState& state, int activeLaneCount, std::unordered_set<int>& visitedStates,
+                             const RunnerPathActionPredicate& isActionEligible,
+                             const RunnerPathActionPredicate& canUseCurrentStateSuccessTerminalAction);
+    bool HasKnownSuccessRoute(const RunnerPathState& state, int activeLaneCount,
+                              const RunnerPathActionPredicate& isActionEligible,
+                              const RunnerPathActionPredicate& canUseCurrentStateSuccessTerminalAction);
+    bool IsResolvedSuccessfulContinuation(const RunnerPathState& state, int activeLaneCount,
+                                          const RunnerPathActionPredicate& isActionEligible,
+                                          const RunnerPathActionPredicate& canUseCurrentStateSuccessTerminalAction);
+    RunnerPathEdgeStatus GetEdgeStatus(const RunnerPathState& state, RunnerPathAction action);
+    static bool CanUseCurrentStateSuccessTerminalAction(RunnerPathAction action,
+                                                        const RunnerPathActionPredicate& callback);
+
+    // Training: writing what was seen. False, with the reason, for what contradicts the graph.
+    bool TryValidateTransition(const RunnerPathState& fromState, RunnerPathAction action,
+                               const RunnerPathState& nextState, std::string& aliasingReason,
+                               const RunnerPathTrainingLog& log);
+    bool TryMarkEdgeObservedTransition(const RunnerPathState& fromState, RunnerPathAction action,
+                                       const RunnerPathState& nextState, std::string& aliasingReason,
+                                       const RunnerPathTrainingLog& log);
+    bool TryMarkEdgeValidTransition(const RunnerPathState& fromState, RunnerPathAction action,
+                                    const RunnerPathState& nextState, std::string& aliasingReason,
+                                    const RunnerPathTrainingLog& log);
+    bool TryMarkEdgeValid(const RunnerPathState& fromState, RunnerPathAction action, const RunnerPathState& nextState,
+                          std::string& aliasingReason, const RunnerPathTrainingLog& log);
+    bool TrySetTransitionEdgeStatus(const RunnerPathState& fromState, RunnerPathAction action,
+                                    const RunnerPathState& nextState, RunnerPathEdgeStatus status,
+                                    std::string& aliasingReason, const RunnerPathTrainingLog& log);
+    bool TryMarkEdgeInvalidCrash(const RunnerPathState& state, RunnerPathAction action, std::string& aliasingReason,
+                                 const RunnerPathTrainingLog& log, bool allowReplacingCurrentRunValid);
+    bool TryMarkEdgeDeadEnd(const RunnerPathState& state, RunnerPathAction action, std::string& aliasingReason,
+                            const RunnerPathTrainingLog& log, bool allowReplacingCurrentRunValid);
+    bool TryMarkEdgeSuccessTerminal(const RunnerPathState& state, RunnerPathAction action, std::string& aliasingReason,
+                                    const RunnerPathTrainingLog& log);
+    bool TrySetTerminalEdgeStatus(const RunnerPathState& state, RunnerPathAction action, RunnerPathEdgeStatus status,
+                                  std::string& aliasingReason, const RunnerPathTrainingLog& log,
+                                  bool allowReplacingCurrentRunValid);
+    bool TryRecordPassiveContinuation(const RunnerPathState& fromState, const RunnerPathState& nextState,
+                                      std::string& aliasingReason, const RunnerPathTrainingLog& log);
+    bool TryMarkPassiveSuccessTerminalState(const RunnerPathState& state, std::string& aliasingReason,
+                                            const RunnerPathTrainingLog& log);
+    void SetEdge(int edgeIndex, const RunnerPathEdgeData& edge);
+    void SetSerializedPassiveContinuation(const RunnerPathState& sourceState, const RunnerPathState& nextState);
+    void SetSerializedPassiveTerminalState(const RunnerPathState& state);
+
+    // Training: coverage
+    void RecalculateCoverage(int activeLaneCount, int activeTimedObstacleBucketCount, int activeTriggerBucketCount,
+                             int timingPhaseSampleCount, const RunnerPathTrainingLog& log);
+    /// Never empty.
+    std::vector<RunnerPathStartTimedObstacleSeed> GetStartTimedObstacleSeeds(int activeTimedObstacleBucketCount,
+                                                                             int timingPhaseSampleCount) const;
+    bool HasSuccessfulStartRouteForTriggerBucket(int triggerBucket, int activeLaneCount,
+                                                 const std::vector<RunnerPathStartTimedObstacleSeed>& seeds);
+    int CalculateTriggerSuccessCoverageMask(int activeLaneCount, int activeTriggerBucketCount,
+                                            const std::vector<RunnerPathStartTimedObstacleSeed>& seeds);
+    bool HasObservedAllTimingPhaseSamples(int phaseSampleCount) const;
+    bool HasAnySuccessTerminalEdge() const;
+    static bool IsTerminalEdgeSafe(int edgeIndex, int serializedActionCount);
+    std::string FormatTriggerSuccessCoverage() const;
+    static std::string FormatMissingTriggerSuccessBuckets(int triggerBucketCount, int mask);
+    static std::string FormatTriggerBucket(int triggerBucket);
+    static std::string FormatStartTimedObstacleSeeds(const std::vector<RunnerPathStartTimedObstacleSeed>& seeds);
+    std::string FormatTerminalAliasingReason(const RunnerPathState& state, RunnerPathAction action,
+                                             RunnerPathEdgeStatus status);
+    static std::string FormatState(const RunnerPathState& state);
+
+    // State-alias probes: what the graph predicts for an edge, and known routes to its source
+    /// A candidate route to a probe's source: known steps, then the step that comes into the source.
+    struct StateAliasProbeWarmupRouteCandidate {
+        std::vector<RunnerPathStateAliasProbeWarmupStep> Steps;
+        RunnerPathState IncomingSourceState;
+        RunnerPathAction IncomingAction = RunnerPathAction::Stay;
+        bool IsPassiveIncoming = false;
+        int IncomingDepth = 0;
+    };
+    using ProbeParentSteps = std::unordered_map<int, RunnerPathStateAliasProbeWarmupStep>;
+    using ProbeDepths = std::unordered_map<int, int>;
+
+    static bool IsStateAliasProbeWarmupEdgeStatus(RunnerPathEdgeStatus status);
+    bool TryGetStateAliasProbeStoredOutcome(const RunnerPathState& state, RunnerPathAction action,
+                                            RunnerPathStateAliasProbeOutcome& outcome);
+    bool TryBuildStateAliasProbeWarmupRoute(const RunnerPathState& startState, const RunnerPathState& targetState,
+                                            int activeLaneCount, int routeVariantIndex,
+                                            RunnerPathStateAliasProbeWarmupRoute& route, std::string& routeDetails);
+    bool TryChooseStateAliasProbeRouteAction(const RunnerPathState& currentState, const RunnerPathState& targetState,
+                                             int activeLaneCount, const RunnerPathActionPredicate& isActionEligible,
+                                             RunnerPathAction& action, RunnerPathState& nextState,
+                                             int& distanceToTarget, std::string& routeDetails);
+    /// The shortest known distance over paths that visit no state twice; -1 without one.
+    int GetDistanceToState(const RunnerPathState& state, const RunnerPathState& targetState, int activeLaneCount,
+                           std::unordered_set<int> visitedStates);
+    bool TryGetClosestStateAliasProbeReachableState(const RunnerPathState& startState,
+                                                    const RunnerPathState& targetState, int activeLaneCount,
+                                                    RunnerPathState& closestState, int& closestDepth,
+                                                    int& closestScore);
+    static int GetStateAliasProbeDistanceScore(const RunnerPathState& state, const RunnerPathState& targetState);
+    static int CompareStateAliasProbeStates(const RunnerPathState& left, const RunnerPathState& right);
+    static int CompareStateAliasProbeWarmupRouteCandidates(const StateAliasProbeWarmupRouteCandidate& left,
+                                                           const StateAliasProbeWarmupRouteCandidate& right);
+    void BuildStateAliasProbeReachabilityMap(const RunnerPathState& startState, int activeLaneCount,
+                                             int blockedStateIndex, ProbeParentSteps& parentSteps, ProbeDepths& depths);
+    static std::vector<RunnerPathStateAliasProbeWarmupStep>
+    BuildStateAliasProbePathToState(int targetStateIndex, const ProbeParentSteps& parentSteps,
+                                    const RunnerPathPolicyDimensions& dimensions);
+
 private:
+    RunnerPathState StartState(int lane, const RunnerPathStartTimedObstacleSeed& seed, int triggerBucket) const;
+    void AddStateAliasProbeIncomingRouteCandidates(int targetStateIndex, int activeLaneCount, int startStateIndex,
+                                                   const ProbeParentSteps& parentSteps, const ProbeDepths& depths,
+                                                   std::vector<StateAliasProbeWarmupRouteCandidate>& candidates);
     bool TryEnsureRuntimeEdgeTable(const RunnerPathPolicyDimensions& dimensions, std::string& error);
     bool TryEnsureRuntimePassiveContinuations(const RunnerPathPolicyDimensions& dimensions, std::string& error);
     bool TryEnsureRuntimePassiveTerminalStates(const RunnerPathPolicyDimensions& dimensions, std::string& error);

@@ -56,6 +56,7 @@ public:
     Vector2 HeaderTitleTextShadowDistance;
     Color OfferExpiredTextColor;
     Color OfferExpiredTextOutlineColor;
+    Engine::Sprite* RoadStartCreative = nullptr;
     Engine::Sprite* RoadStraightCreative = nullptr;
     Engine::Sprite* RoadCornerCreative = nullptr;
     Engine::Sprite* RoadEndCreative = nullptr;

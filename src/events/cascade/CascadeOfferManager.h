@@ -1,19 +1,103 @@
 #pragma once
 
 #include "data/events/CascadeOfferConfig.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Dep.h"
+#include "events/BaseLiveOpsEventManager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
 
 namespace Korvalen::Brisklane {
 
-class TokenPickupsConfig;
+namespace Config {
+struct LiveOpsCascadeOffer;
+struct LiveOpsCascadeOfferDeal;
+struct LiveOpsCascadeOfferReward;
+} // namespace Config
 
-/// Runs the cascade offer: a chain of deals that are claimed one after another.
-class CascadeOfferManager : public Engine::Trackable {
+struct BaseCascadeOfferData;
+class CharacterManager;
+struct DefaultGridConfig;
+struct GlobalCascadeOfferConfig;
+class ItemConfigEventManager;
+class TokenPickupsConfig;
+class TutorialManager;
+class YardManager;
+
+/// Runs the cascade offer: a chain of deals that are claimed one after another, free, for videos or for dynamite.
+/// After the last deal the chain goes on from the configured cycle start, until the offer ends. The claimed position
+/// and the videos watched toward the next video deal live in the preferences and survive launches as long as the
+/// backend's entry stays the same (by its hash).
+class CascadeOfferManager : public BaseLiveOpsEventManager {
 public:
-    void Init(TokenPickupsConfig* pickups);
+    static constexpr const char* HashKey = "CascadeOfferHash";
+    static constexpr const char* StartTimeKey = "CascadeOfferStartTime";
+    static constexpr const char* LastClaimedIndexKey = "CascadeOfferLastClaimedOfferIndex";
+    static constexpr const char* VideosWatchedKey = "CascadeOfferLastVideosWatchedAmount";
+    static constexpr const char* ShouldSendStartEventKey = "CascadeOfferShouldSendStartEvent";
+    static constexpr const char* FeatureId = "cascade-offer";
+
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
+    Dep<Brisklane::GlobalCascadeOfferConfig> GlobalCascadeOfferConfig;
+
+    /// Videos watched toward the next video deal.
+    int ActiveOfferCurrentVideosWatched = 0;
+
+    void Init(TokenPickupsConfig* pickups) override;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
+    void ClearConfiguration() override;
+    /// Never in the subscription stores' builds, nor before the opening tutorials are done.
+    bool Enabled() override;
     bool CanShowEntryButton();
-    void TrySendStartEvent();
+    /// The reason why the offer may not open by itself now; empty when it may.
+    std::string CanShowPopUp();
+
+    /// None without an offer.
     std::shared_ptr<Brisklane::CascadeOfferConfig> CascadeOfferConfig() const;
+
+    /// The index of the deal after `index`: the next one, or the cycle start after the last.
+    static int GetNextDealIndex(int index, int count, int cycleStart);
+    std::shared_ptr<CascadeOfferDeal> GetNextDeal() const;
+    bool IsNextDealFree() const;
+    /// Moves the chain on by one deal and saves it.
+    void IncrementClaimedIndex();
+    /// The next deals, as many as the screen shows, the first unlocked and owned characters replaced by the fallback.
+    std::vector<std::shared_ptr<CascadeOfferDeal>> GetDealsToDisplay(const Brisklane::CascadeOfferConfig& config);
+    void SaveVideosWatched();
+    void TrySendStartEvent();
+    /// The characters that the offer's deals give, which the lucky cards must not offer too.
+    std::vector<std::string> GetCascadeOfferRewardsCharactersSkinsIds() const;
+
+    bool ShouldSendStartEvent() const { return _shouldSendStartEvent; }
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
+    void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
+
+private:
+    void StateExit(BaseGameState* nextState, const Payload& data);
+    const Config::LiveOpsCascadeOffer* GetCurrentLiveOpsCascadeOffer();
+    std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry);
+    std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
+    ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries);
+    std::optional<RewardList> ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
+    std::shared_ptr<Reward> ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry);
+    void ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& config, const BaseCascadeOfferData& data);
+    void StartCascadeOffer(Brisklane::CascadeOfferConfig& config);
+    void Report(const std::string& reason) const;
+    void SetShouldSendStartEvent(bool value);
+
+    bool _shouldSendStartEvent = false;
 };
 
 } // namespace Korvalen::Brisklane

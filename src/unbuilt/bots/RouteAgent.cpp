@@ -3,16 +3,18 @@
 
 namespace Korvalen::Brisklane {
 
-// Without the route agent, the player drives the run and nothing trains.
+// Without state-alias probes or the arena's bots, a probe never starts, and the arena's timed obstacles are not posed
+// for bots.
 
-void GameController::InitRouteAgent() {}
-void GameController::PrepareRouteAgent() {}
 void GameController::ApplyRunnerPathTimedObstacleWorldPose() {}
-bool GameController::TryMovePlayerByRouteAgent(float) {
-    return false;
-}
 
-bool RunnerPathAgentController::TryConsumeTrainingCrashEnd() {
+void RunnerPathAgentController::EndStateAliasProbeAttempt() {
+    _runFinished = true;
+    _stateAliasProbeAwaitingOutcome = false;
+}
+void RunnerPathAgentController::ConfigureStateAliasProbeBlock() {}
+bool RunnerPathAgentController::TryChooseStateAliasProbeAction(const RunnerPathState&, const RunnerPathActionPredicate&,
+                                                               RunnerPathAction&) {
     return false;
 }
 

@@ -1,4 +1,3 @@
-#include "events/HomeEntryButtons.h"
 #include "events/digging/DiggingEventManager.h"
 
 namespace Korvalen::Brisklane {
@@ -24,9 +23,5 @@ std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventManager::DiggingEvent
 Ref<PlaceableObject> DiggingEventManager::Pickup() const {
     return nullptr;
 }
-
-DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {}
-void DiggingEventHomeButtonController::SetData(DateTime) {}
-void DiggingEventHomeButtonController::SetIcon(Engine::Sprite*) {}
 
 } // namespace Korvalen::Brisklane

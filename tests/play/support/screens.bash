@@ -76,7 +76,7 @@ seconds 3
 shot 12-shop-after-vault.png
 SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
-# A veteran: home and its dialogs, the seven-day calendar, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
+# A veteran: home and its dialogs, the seven-day calendar, the cascade offer, settings, the shop, worlds, builder, characters, a run, pause, game over, save me.
 until state == HomeState
 seconds 2
 shot 20-home.png
@@ -91,6 +91,13 @@ shot 20b-sign-in-reward.png
 until dialog == none within 8
 seconds 1
 shot 20c-sign-in-collected.png
+tap Close
+until state == HomeState
+seconds 1
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 2
+shot 20d-cascade-offer.png
 tap Close
 until state == HomeState
 seconds 1
@@ -390,9 +397,9 @@ seconds 1
 shot 57-lucky-card-prize.png
 SCRIPT
         # The request for a rating, switched on with a store page to open. It waits for four days of play after the
-        # install and ten runs, and comes on the way home from a game over. The seven-day calendar, whose pop-up would
-        # take its turn, is left out.
-        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+        # install and ten runs, and comes on the way home from a game over. The seven-day calendar and the cascade offer,
+        # whose pop-ups would take its turn, are left out.
+        sed -e 's|"rTA": "disabled",.*|"rTA": "ours",|' -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
             -e 's|^  "ext": {|  "rateAppUrl": "https://brisklane.example/rate",\n&|' "$configuration" >rate.jsonc
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=rate.jsonc "$@" - <<SCRIPT
 until state == HomeState

@@ -1,0 +1,120 @@
+#include "events/cascade/CascadeOfferManager.h"
+
+#include "backend/persistence/IPreferences.h"
+#include "config/records/CascadeOfferRecords.h"
+#include "data/events/CascadeOfferData.h"
+#include "engine/core/math/Hash.h"
+#include "engine/core/text/Unicode.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// The two halves of the ticks folded together, so that a date gives the same number at every launch.
+int DateHash(DateTime date) {
+    const auto ticks = static_cast<uint64_t>(date.Ticks());
+    return static_cast<int>(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32));
+}
+
+} // namespace
+
+std::shared_ptr<CascadeOfferConfig>
+CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry) {
+    const std::string id = entry.Id.value_or("");
+    if (id.empty()) {
+        Report("no-id");
+        return nullptr;
+    }
+    auto offer = std::make_shared<Brisklane::CascadeOfferConfig>();
+    offer->Id = id;
+    if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
+    if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    if (offer->StartWindowTime >= offer->EndWindowTime) return nullptr;
+    if (entry.DurationInDays <= 0) {
+        Report("no-duration");
+        return nullptr;
+    }
+    offer->Duration = TimeSpan::FromDays(entry.DurationInDays);
+
+    if (!entry.Deals || entry.Deals->empty()) {
+        Report("no-deals");
+        Report("wrong-deals-data");
+        return nullptr;
+    }
+    auto deals = ParseCascadeOfferDeals(*entry.Deals);
+    if (!deals) {
+        Report("wrong-deals-data");
+        return nullptr;
+    }
+    offer->Deals = std::move(*deals);
+    if (entry.CycleStartDealIndex < 0 || entry.CycleStartDealIndex >= std::ssize(offer->Deals)) {
+        Report("cycle-start-deal-out-of-range");
+        return nullptr;
+    }
+    offer->CycleStartIndex = entry.CycleStartDealIndex;
+    offer->Hash =
+        Engine::Math::WrappingAdd(Engine::Math::WrappingAdd(Engine::StableHash(id), DateHash(offer->StartWindowTime)),
+                                  Engine::StableHash(Json::Serialize(entry)));
+    return offer;
+}
+
+std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
+CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries) {
+    std::vector<std::shared_ptr<CascadeOfferDeal>> deals;
+    int position = 1;
+    for (const auto& entry : entries) {
+        if (entry.DynamitesRequired < 0 || entry.VideosRequired < 0 ||
+            (entry.DynamitesRequired > 0 && entry.VideosRequired > 0))
+            return std::nullopt;
+        auto deal = std::make_shared<CascadeOfferDeal>();
+        deal->Type = entry.DynamitesRequired > 0 ? CascadeOfferRewardType::Dynamite
+                     : entry.VideosRequired > 0  ? CascadeOfferRewardType::Video
+                                                 : CascadeOfferRewardType::Free;
+        auto rewards =
+            ParseCascadeOfferRewards(entry.Rewards.value_or(std::vector<Config::LiveOpsCascadeOfferReward>{}));
+        if (!rewards) return std::nullopt;
+        deal->Rewards = std::move(*rewards);
+        deal->Locked = position > 1;
+        deal->DealPosition = position++;
+        deal->VideosRequired = entry.VideosRequired;
+        deal->DynamitesRequired = entry.DynamitesRequired;
+        deals.push_back(std::move(deal));
+    }
+    ActiveOfferCurrentVideosWatched = Preferences->GetInt(VideosWatchedKey, 0);
+    return deals;
+}
+
+std::optional<RewardList>
+CascadeOfferManager::ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries) {
+    if (std::ssize(entries) > GlobalCascadeOfferConfig->MaxRewardsPerOffer) return std::nullopt;
+    RewardList rewards;
+    for (const auto& entry : entries) {
+        auto reward = ParseCascadeOfferReward(entry);
+        if (!reward) return std::nullopt;
+        // Only amounts add up on one card: everything after the first reward is a currency.
+        if (!rewards.empty() && reward->Type != RewardType::Currency) return std::nullopt;
+        rewards.push_back(std::move(reward));
+    }
+    return rewards;
+}
+
+std::shared_ptr<Reward> CascadeOfferManager::ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry) {
+    const std::string type = Engine::ToUpper(entry.Type.value_or(""));
+    const std::string value = entry.Value.value_or("");
+    if (type == "ADDON") {
+        if (value == "free-vault") return std::make_shared<Reward>(value, 1, RewardType::FreeVault);
+        if (value == "diamond-vault") return std::make_shared<Reward>(value, 1, RewardType::DiamondVault);
+        if (value == "lucky-cards") return std::make_shared<Reward>(value, 1, RewardType::LuckyCards);
+        if (CharacterManager->CharacterCustomizationExists(value))
+            return std::make_shared<Reward>(value, 1, RewardType::Character);
+        return nullptr;
+    }
+    if (type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(value))
+        return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
+    return nullptr;
+}
+
+} // namespace Korvalen::Brisklane

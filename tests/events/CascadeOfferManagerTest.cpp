@@ -1,0 +1,234 @@
+#include "events/cascade/CascadeOfferManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/CascadeOfferData.h"
+#include "meta/collection/CharacterManager.h"
+#include "player/ItemConfigEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+int64_t Millis(DateTime calendar) {
+    return calendar.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+std::string Gold(int amount) {
+    return fmt::format(R"({{"t": "CURRENCY", "v": "bar-gold", "a": {}}})", amount);
+}
+
+std::string Deal(const std::string& rewards, int videos = 0, int dynamite = 0) {
+    return fmt::format(R"({{"vR": {}, "dR": {}, "r": [{}]}})", videos, dynamite, rewards);
+}
+
+/// Five deals of 100 to 500 gold, the second for two videos and the fourth for dynamite.
+const std::string FiveDeals = Deal(Gold(100)) + "," + Deal(Gold(200), 2) + "," + Deal(Gold(300)) + "," +
+                              Deal(Gold(400), 0, 10) + "," + Deal(Gold(500));
+
+/// The shipped offer's look and tuning (six cards), with a player past the opening tutorials.
+class CascadeOfferManagerTest : public BackendTest {
+protected:
+    CascadeOfferManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+        Launch();
+    }
+
+    /// A new launch of the game on the stored preferences.
+    void Launch() {
+        Manager.reset();
+        Manager.emplace();
+        Manager->BackendConfigurationManager = &Configuration();
+        Manager->DefaultGridConfig = &Defaults;
+        Manager->CharacterManager = &Characters;
+        Manager->Preferences = &UserPrefs::Preferences();
+        Manager->TutorialManager = &Tutorials;
+        Manager->ItemConfigEventManager = &ItemEvents;
+        Manager->GlobalCascadeOfferConfig = &Global;
+        Manager->Init(nullptr);
+    }
+
+    static std::string Entry(DateTime start, DateTime end, const std::string& deals = FiveDeals, int cycleStart = 2,
+                             int days = 7, const std::string& id = "reward-track") {
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}, "cSDI": {}, "d": [{}]}})", id, Millis(start),
+                           Millis(end), days, cycleStart, deals);
+    }
+    void Schedule(const std::string& entries) { Deliver(R"({"ckv": {"loe": {"cOs": [)" + entries + "]}}}"); }
+    void ScheduleOne(const std::string& deals = FiveDeals, int cycleStart = 2) {
+        Schedule(
+            Entry(Clock::Now() - TimeSpan::FromHours(1), Clock::Now() + TimeSpan::FromDays(20), deals, cycleStart));
+    }
+    int Claimed() { return Need(Manager->CascadeOfferConfig()).LastClaimedIndex; }
+    std::vector<std::string> Reasons() {
+        std::vector<std::string> reasons;
+        for (const JSONNode& event : Events("error"))
+            if (event["p1"].Value() == "cascade-offer") reasons.push_back(event["p2"].Value());
+        return reasons;
+    }
+    bool Reported(const std::string& reason) { return std::ranges::count(Reasons(), reason) > 0; }
+    /// The gold amounts of the cards shown, first card first.
+    std::vector<int> Shown() {
+        std::vector<int> amounts;
+        for (const auto& deal : Manager->GetDealsToDisplay(*Manager->CascadeOfferConfig()))
+            amounts.push_back(deal->Rewards.at(0)->Amount);
+        return amounts;
+    }
+
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    GlobalCascadeOfferConfig& Global =
+        Engine::Assets::Require<GlobalCascadeOfferConfig>("Data/GlobalCascadeOfferConfig");
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TutorialManager Tutorials;
+    ItemConfigEventManager ItemEvents;
+    std::optional<CascadeOfferManager> Manager;
+};
+
+TEST_F(CascadeOfferManagerTest, TheChainRunsThroughTheDealsAndThenCyclesFromTheCycleStart) {
+    ScheduleOne();
+    ASSERT_TRUE(Manager->Enabled());
+    std::vector<int> claimed{Claimed()};
+    for (int i = 0; i < 9; ++i) {
+        Manager->IncrementClaimedIndex();
+        claimed.push_back(Claimed());
+    }
+    EXPECT_EQ(claimed, (std::vector<int>{-1, 0, 1, 2, 3, 4, 2, 3, 4, 2}));
+    // After the last deal the six cards wrap round the cycle, and only the first is open.
+    Manager->CascadeOfferConfig()->LastClaimedIndex = 4;
+    EXPECT_EQ(Shown(), (std::vector<int>{300, 400, 500, 300, 400, 500}));
+    const auto deals = Manager->GetDealsToDisplay(*Manager->CascadeOfferConfig());
+    EXPECT_FALSE(deals[0]->Locked);
+    EXPECT_TRUE(deals[3]->Locked) << "a copy of the cycle's first deal stays locked further down";
+    EXPECT_EQ(deals[0]->Rewards, Manager->CascadeOfferConfig()->Deals[2]->Rewards) << "copies share the rewards";
+    EXPECT_EQ(deals[1]->Type, CascadeOfferRewardType::Dynamite);
+}
+
+TEST_F(CascadeOfferManagerTest, ABadEntryIsRefusedWithItsReasonAndClearsTheRunningOffer) {
+    const std::string character = R"({"t": "ADDON", "v": "farmer_pip", "a": 1})";
+    const struct {
+        const char* Why;
+        std::string Deals;
+        int CycleStart;
+        const char* Reason;
+    } cases[] = {
+        {"a cycle start past the last deal", FiveDeals, 5, "cycle-start-deal-out-of-range"},
+        {"a negative cycle start", FiveDeals, -1, "cycle-start-deal-out-of-range"},
+        {"videos and dynamite both", Deal(Gold(1), 1, 1), 0, "wrong-deals-data"},
+        {"a negative price", Deal(Gold(1), -1), 0, "wrong-deals-data"},
+        {"a currency before a character", Deal(Gold(1) + "," + character), 0, "wrong-deals-data"},
+        {"more rewards than a card holds", Deal(Gold(1) + "," + Gold(2) + "," + Gold(3) + "," + Gold(4)), 0,
+         "wrong-deals-data"},
+        {"an unknown currency", Deal(R"({"t": "CURRENCY", "v": "pebbles", "a": 1})"), 0, "wrong-deals-data"},
+        {"an unknown add-on", Deal(R"({"t": "ADDON", "v": "nobody", "a": 1})"), 0, "wrong-deals-data"},
+        {"no deals", "", 0, "no-deals"},
+    };
+    for (const auto& entry : cases) {
+        ScheduleOne();
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
+        Manager->IncrementClaimedIndex();
+        ScheduleOne(entry.Deals, entry.CycleStart);
+        EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr) << entry.Why;
+        EXPECT_TRUE(Reported(entry.Reason)) << entry.Why;
+        EXPECT_FALSE(UserPrefs::Preferences().HasKey(CascadeOfferManager::LastClaimedIndexKey)) << entry.Why;
+    }
+    // A character first and currencies after it is a card that pays both.
+    ScheduleOne(Deal(character + "," + Gold(5)), 0);
+    ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+    EXPECT_EQ(Manager->CascadeOfferConfig()->Deals[0]->Rewards[0]->Type, RewardType::Character);
+}
+
+TEST_F(CascadeOfferManagerTest, EntriesWithoutTimesAreSkippedAndAnUnknownIdHasNoOffer) {
+    const DateTime now = Clock::Now();
+    Schedule(R"({"t": "reward-track", "sT": 0, "eT": 5, "dID": 7, "cSDI": 0, "d": [)" + Deal(Gold(1)) + "]}," +
+             Entry(now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(2)));
+    ASSERT_NE(Manager->CascadeOfferConfig(), nullptr);
+    EXPECT_TRUE(Reported("no-start-time"));
+
+    Schedule(Entry(now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(2), FiveDeals, 2, 7, "no-such-offer"));
+    EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr);
+    EXPECT_TRUE(Reported("no-data-for-id"));
+}
+
+TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {
+    const struct {
+        const char* Zone;
+        TimeSpan Offset;
+    } zones[] = {{"east", TimeSpan::FromHours(9)}, {"west", TimeSpan::FromHours(-8)}};
+    for (const auto& zone : zones) {
+        UserPrefs::Preferences().Clear();
+        Clock::SetZone(zone.Offset);
+        // The window opened a day ago and the player first saw the offer now, so it ends for them in three days.
+        const std::string entry =
+            Entry(Clock::Now() - TimeSpan::FromDays(1), Clock::Now() + TimeSpan::FromDays(9), FiveDeals, 2, 3);
+        Launch();
+        Schedule(entry);
+        const DateTime personalEnd = Clock::Now() + TimeSpan::FromDays(3);
+        const auto seconds = [](DateTime date) { return date.Ticks() / TimeSpan::TicksPerSecond; };
+        EXPECT_EQ(seconds(Need(Manager->CascadeOfferConfig()).EndTime), seconds(personalEnd))
+            << zone.Zone << ": the player's days run on the local clock";
+        EXPECT_TRUE(Manager->ShouldSendStartEvent()) << zone.Zone;
+        Manager->TrySendStartEvent();
+        Manager->IncrementClaimedIndex();
+        Manager->IncrementClaimedIndex();
+
+        Clock::Advance(TimeSpan::FromHours(5));
+        Launch();
+        Schedule(entry);
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << zone.Zone;
+        EXPECT_EQ(Claimed(), 1) << zone.Zone;
+        EXPECT_FALSE(Manager->ShouldSendStartEvent()) << zone.Zone;
+        EXPECT_EQ(seconds(Manager->CascadeOfferConfig()->EndTime), seconds(personalEnd))
+            << zone.Zone << ": the stored start is read back on the local clock";
+        EXPECT_TRUE(Manager->Enabled()) << zone.Zone;
+        Clock::Advance(TimeSpan::FromDays(3));
+        EXPECT_FALSE(Manager->Enabled()) << zone.Zone << ": closed at the personal end, before the window's";
+    }
+}
+
+TEST_F(CascadeOfferManagerTest, AChangedEntryWaitsForTheNextLaunchAndThenStartsAfresh) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    ScheduleOne();
+    Manager->TrySendStartEvent();
+    Manager->IncrementClaimedIndex();
+    // Same id and window start: the running offer is kept as it is.
+    Schedule(Entry(start, Clock::Now() + TimeSpan::FromDays(30)));
+    EXPECT_EQ(Claimed(), 0);
+    Launch();
+    Schedule(Entry(start, Clock::Now() + TimeSpan::FromDays(30)));
+    EXPECT_EQ(Claimed(), -1) << "another hash starts the road again";
+    EXPECT_TRUE(Manager->ShouldSendStartEvent());
+}
+
+TEST_F(CascadeOfferManagerTest, AnOwnedCharacterShowsTheFallbackAndIsNeverOfferedOnTheCards) {
+    const std::string owned = R"({"t": "ADDON", "v": "orrin", "a": 1})";
+    const std::string other = R"({"t": "ADDON", "v": "farmer_pip", "a": 1})";
+    ScheduleOne(Deal(owned) + "," + Deal(other), 0);
+    const auto deals = Manager->GetDealsToDisplay(*Manager->CascadeOfferConfig());
+    EXPECT_EQ(deals[0]->Rewards[0], Global.CharacterFallbackReward);
+    EXPECT_EQ(deals[1]->Rewards[0]->CurrencyId, "farmer_pip");
+    EXPECT_EQ(Manager->CascadeOfferConfig()->Deals[0]->Rewards[0]->CurrencyId, "orrin") << "the offer keeps its own";
+    EXPECT_EQ(Manager->GetCascadeOfferRewardsCharactersSkinsIds(), (std::vector<std::string>{"orrin", "farmer_pip"}));
+}
+
+TEST_F(CascadeOfferManagerTest, TheOfferWaitsForTheOpeningTutorials) {
+    ScheduleOne();
+    ASSERT_TRUE(Manager->Enabled());
+    Tutorials.UnsetTutorialDone(TutorialSecondaryStage::VaultTutorial);
+    EXPECT_FALSE(Manager->Enabled());
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
