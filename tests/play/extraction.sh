@@ -30,10 +30,14 @@ tap Left
 seconds 2
 tap Close
 until state == HomeState
-# The screen opened by itself once for this event already (the profile has seen it), so it stays shut now.
+# The cascade offer's road may greet the player on the way home, once a day. The event's screen opened by itself once
+# this week already (the profile has seen it), so it stays shut now.
+seconds 3
+if state == CascadeOfferState then tap Close
+until state == HomeState
 seconds 3
 expect state == HomeState
-print pref.ExtractionMode.AutoOpened
+expect pref.ExtractionMode.AutoOpened == True
 tap OpenExtractionMode
 until state == ExtractionModeState
 seconds 3
@@ -63,9 +67,11 @@ until state == ExtractionModeState
 expect currency.extraction-character-part-0 > 0
 tap Close
 until state == HomeState
-# The seven-day calendar may open by itself on the way home; the event's screen does not open again.
+# The seven-day calendar or the cascade offer's road may open by itself on the way home; the event's screen does not
+# open again.
 seconds 3
 if state == SevenDaysSignInState then tap Close
+if state == CascadeOfferState then tap Close
 until state == HomeState
 seconds 3
 expect state == HomeState

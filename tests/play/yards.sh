@@ -13,15 +13,11 @@ until state == TokenEventState
 seconds 2
 tap Close
 until state == HomeState
-<<<<<<< HEAD
-# The extraction event's screen opens by itself on the way home, once a week; the player closes it.
-seconds 2
-if state == ExtractionModeState then tap Close
-=======
-# On the way home the cascade offer's road greets the player, once a day.
+# On the way home the cascade offer's road (once a day) and the extraction event's screen (once a week) may greet the
+# player, one at a time; the player closes each.
 seconds 2
 if state == CascadeOfferState then tap Close
->>>>>>> main
+if state == ExtractionModeState then tap Close
 until state == HomeState
 grant bar-gold 5000
 SCRIPT

@@ -1,3 +1,4 @@
+#include "data/run/RunnerConfiguration.h"
 #include "engine/core/Loop.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -228,6 +229,8 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
     }
     if (isBossFight) LayOutFlights(world, tour, words);
     if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
+    // Football, fireworks and litter come by the configured chances where the tour draws them; it must meet each.
+    if (game->RunnerConfiguration) game->RunnerConfiguration->SpecialSegmentWorldConfig = {1, 1, 1};
 
     game->OnLevelBlockChanged.Add(
         &tour, [](LevelBlockBehaviour* left, LevelBlockBehaviour*) { Tour().OnLevelBlockChanged(left); });

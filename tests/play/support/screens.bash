@@ -94,7 +94,8 @@ shot 20c-sign-in-collected.png
 tap Close
 until state == HomeState
 seconds 1
-tap OpenCascadeOffer
+# The cascade offer's road may have opened by itself on the way home.
+if state == HomeState then tap OpenCascadeOffer
 until state == CascadeOfferState
 seconds 2
 shot 20d-cascade-offer.png
