@@ -225,8 +225,8 @@ void Main::CreateAds() {
     Create(AdManager, *Plugins::AdPlugin());
     Create(BannerAdManager, *AdManager, *Plugins::AdPlugin(), *BackendConfigurationManager);
     Create(InterstitialAdManager, *Plugins::AdPlugin(), *Plugins::DialogsPlugin(), *AdManager);
-    Create(AutoNewsManager);
-    Create(ManualNewsManager);
+    Create(AutoNewsManager, *Plugins::NewsPlugin());
+    Create(ManualNewsManager, *Plugins::NewsPlugin());
     Create(CrossPromoManager, *Plugins::CrossPromoPlugin(), *BackendConfigurationManager, *DownloadManager);
     Create(BrskGameWallHelper, *Preferences, *BackendConfigurationManager, *CrossPromoManager);
 }
@@ -234,9 +234,9 @@ void Main::CreateAds() {
 void Main::CreateDeviceServices() {
     Create(DisplayObstructionsManager, *Plugins::DisplayObstructionsPlugin());
     Create(UserSupportManager, *Plugins::UserSupportPlugin());
-    Create(VideoGalleryManager);
+    Create(VideoGalleryManager, *Plugins::VideoGalleryPlugin());
     Create(CouponManager, *BackendConfigurationManager, *Preferences, BackendSettings::ForCoupons());
-    Create(NotificationBannerManager);
+    Create(NotificationBannerManager, *AppTiming, *BackendConfigurationManager, *Preferences, *DownloadManager);
     const auto device = Create<DeviceManager>();
     const auto appInfo = Create<PerformanceTrackerAppInfoProvider>();
     Create(PerformanceTracker, *AppTiming, *BigQueryManager, *device, *Preferences, *appInfo);

@@ -13,10 +13,6 @@ class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 
-namespace Korvalen::Enterprise {
-class ManualNewsManager;
-} // namespace Korvalen::Enterprise
-
 namespace Korvalen::Brisklane {
 
 class AtlasImage;
@@ -199,11 +195,6 @@ protected:
 private:
     int _pulsateHash = 0;
     Engine::Sprite* _backgroundSprite = nullptr;
-};
-
-class ManualNewsButtonController : public Engine::Component {
-public:
-    void Initialize(Enterprise::ManualNewsManager& news);
 };
 
 /// The arena yard's middle panel: the player's arena name on a button that changes it.

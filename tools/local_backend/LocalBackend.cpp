@@ -127,6 +127,9 @@ void LocalBackend::AddGameRoutes() {
     _server->Post("/rest/qv/v2/users/", std::bind_front(&LocalBackend::OnPlayerState, this));
     _server->Post("/rest/coupons/v2/users/", std::bind_front(&LocalBackend::OnCoupon, this));
     _server->Get("/files/(.+)", std::bind_front(&LocalBackend::OnFile, this));
+    // Where a configuration may send the game wall's impressions and clicks.
+    _server->Post("/promo/(.+)", std::bind_front(&LocalBackend::OnTracking, this));
+    _server->Get("/promo/(.+)", std::bind_front(&LocalBackend::OnTracking, this));
 }
 
 void LocalBackend::AddControlRoutes() {
@@ -145,6 +148,15 @@ void LocalBackend::AddControlRoutes() {
         AddCoupon(request.matches[1], request.body);
     });
     _server->Post("/control/coupon-answer/lost", [this](const Request&, Response&) { LoseNextCouponAnswer(); });
+    _server->Get("/control/requests", [this](const Request&, Response& response) {
+        std::string lines;
+        for (const ReceivedRequest& received : Requests()) {
+            std::string query;
+            for (const auto& [key, value] : received.Query) query += (query.empty() ? "?" : "&") + key + "=" + value;
+            lines += received.Method + " " + received.Path + query + " " + received.Body + "\n";
+        }
+        response.set_content(lines, "text/plain");
+    });
     _server->Get("/control/record/(.+)", [this](const Request& request, Response& response) {
         const auto record = StoredRecord(request.matches[1]);
         if (!record) return Refuse(response, 404, "That user has not saved");
@@ -195,6 +207,12 @@ void LocalBackend::OnFile(const Request& request, Response& response) {
     if (found == _files.end()) return Refuse(response, 404, "No such file");
     response.set_content(found->second,
                          found->first.ends_with(".json") ? "application/json" : "application/octet-stream");
+}
+
+void LocalBackend::OnTracking(const Request& request, Response& response) {
+    std::scoped_lock lock(_mutex);
+    Remember(request);
+    response.status = 200;
 }
 
 void LocalBackend::Remember(const Request& request) {

@@ -17,7 +17,8 @@ struct Response;
 
 namespace Korvalen::Tools {
 
-/// A stand-in for the game's servers, on the loopback interface: player state, coupons and static files.
+/// A stand-in for the game's servers, on the loopback interface: player state, coupons, static files and the game
+/// wall's tracking.
 /// It keeps everything in memory and serves from threads of its own until it is destroyed.
 class LocalBackend {
 public:
@@ -75,6 +76,7 @@ private:
     void AddControlRoutes();
     void OnPlayerState(const httplib::Request& request, httplib::Response& response);
     void OnCoupon(const httplib::Request& request, httplib::Response& response);
+    void OnTracking(const httplib::Request& request, httplib::Response& response);
     void OnFile(const httplib::Request& request, httplib::Response& response);
     void Remember(const httplib::Request& request);
 

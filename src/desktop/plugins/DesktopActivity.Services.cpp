@@ -3,8 +3,12 @@
 #include "desktop/Settings.h"
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
+#include "engine/assets/ContentRoots.h"
 #include "engine/core/Application.h"
 #include "engine/io/Files.h"
+#include "foundation/json/JSONNode.h"
+
+#include <filesystem>
 
 namespace Korvalen::Desktop {
 namespace {
@@ -13,10 +17,35 @@ const Setting ConsentSettings("consent-settings", "off", "Whether the settings o
                               &Setting::OnOff);
 const Setting Hub("hub", "", "A configuration file for the cross-promotion hub, which is off without one",
                   &Setting::ExistingFile);
+const Setting News("news", "off",
+                   "Whether the maker's news pages are ready: a button on the home screen, and a page that opens by "
+                   "itself",
+                   &Setting::OnOff);
 
 /// The game waits in a dialog for a screen that the desktop does not have; this lets it go on.
 void CancelNativeDialog() {
     NativeMessages::Send("_NativeDialogCancelled");
+}
+
+void SendNews(const std::string& method, const std::string& argument) {
+    NativeMessages::SendTo("PromoNewsPlugin", method, argument);
+}
+
+/// The news page is a card of the desktop's own; `manual` tells the game which kind closed.
+void ShowNewsPage(bool manual) {
+    NativeCard::Show({.Title = "DEVICE_NEWS_TITLE",
+                      .Body = "DEVICE_NEWS_BODY",
+                      .Accept = "DEVICE_CLOSE",
+                      .OnClosed = [manual](bool) { SendNews("SetNewsClosed", manual ? "true" : "false"); }});
+}
+
+/// A phone's news plugin names a picture file that it has downloaded; here the file comes with the game.
+std::string NewsButtonPicture() {
+    for (const std::filesystem::path& root : Engine::BuiltInContentRoots()) {
+        const std::filesystem::path picture = root / "Web" / "News" / "Button.svg";
+        if (std::filesystem::exists(picture)) return picture.string();
+    }
+    return "";
 }
 
 void SendHubConfig() {
@@ -65,13 +94,34 @@ void DesktopActivity::AnswerPromotions() {
     hub.Acknowledge({"requestEmbeddedPromotion", "showEmbeddedPromotion"});
     if (!Hub.Value().empty()) SendHubConfig();
 
-    // News and the video gallery are never reported ready; should the game open one anyway, it closes at once.
+    // Without the setting, news is never reported ready; should the game open it anyway, it closes at once.
     NativeMethodTable& news = AddService("getPromoNewsManager");
-    news.Answer("openManualNews", [] { NativeMessages::SendTo("PromoNewsPlugin", "SetNewsClosed", "true"); });
-    news.Answer("openAutoNews", [] { NativeMessages::SendTo("PromoNewsPlugin", "SetNewsClosed", "false"); });
-    news.Acknowledge({"initNews", "onManualNewsButtonImpression"});
-    Answer("openVideoGallery", &CancelNativeDialog);
+    news.Answer("openManualNews", [] {
+        if (News.IsOn()) return ShowNewsPage(true);
+        SendNews("SetNewsClosed", "true");
+    });
+    news.Answer("openAutoNews", [] {
+        if (News.IsOn()) return ShowNewsPage(false);
+        SendNews("SetNewsClosed", "false");
+    });
+    news.Answer("initNews", [] {
+        if (!News.IsOn()) return;
+        JSONClass button;
+        button["img"] = NewsButtonPicture();
+        SendNews("UpdateManualNewsButton", button.ToString());
+        SendNews("SetManualNewsReady", "true");
+        SendNews("SetNewsReady", "true");
+    });
+    news.Acknowledge({"onManualNewsButtonImpression"});
+    // The gallery is a card of the desktop's own, which hands the game back when it closes.
+    Answer("openVideoGallery", [] {
+        NativeCard::Show({.Title = "DEVICE_GALLERY_TITLE",
+                          .Body = "DEVICE_GALLERY_BODY",
+                          .Accept = "DEVICE_CLOSE",
+                          .OnClosed = [](bool) { CancelNativeDialog(); }});
+    });
     Acknowledge({"onEnterVideoGallery", "onExitVideoGallery"});
+    NativeMessages::Send("_SetVideoGalleryReady", "true");
 }
 
 } // namespace Korvalen::Desktop

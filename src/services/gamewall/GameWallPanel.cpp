@@ -1,6 +1,7 @@
 #include "services/gamewall/GameWallPanel.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -63,6 +64,8 @@ void GameWallPanel::Init(Engine::Camera* camera) {
 
 void GameWallPanel::CheckCellVisibility() {
     if (!ImpressionHandler) return;
+    // New cells have their places only once the canvas has been laid out.
+    Engine::Canvas::ForceUpdate();
     const int margin = static_cast<int>(static_cast<float>(ScreenWidth()) * 0.1f);
     for (const Ref<GameWallCell>& cell : _allInstantiatedCells) {
         if (!cell || !cell->Owner().IsActiveInHierarchy()) continue;

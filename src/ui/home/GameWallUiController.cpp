@@ -110,6 +110,11 @@ void GameWallUiController::OnUpdate() {
     if (_gwPanelInstance) _gwPanelInstance->OnUpdate();
 }
 
+void GameWallUiController::OnEnterAnimationFinished() {
+    DynamicStateControllerUiBehaviour::OnEnterAnimationFinished();
+    if (_gwPanelInstance) _gwPanelInstance->CheckCellVisibility();
+}
+
 void GameWallUiController::OnAppPause(bool paused) {
     if (!paused && _started) ResumeState();
 }

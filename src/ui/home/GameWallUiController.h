@@ -41,6 +41,8 @@ public:
     void ExitState();
     void ResumeState();
     void OnUpdate() override;
+    /// The tiles are in sight only once the screen has slid in.
+    void OnEnterAnimationFinished() override;
 
     Ref<GameWallPanel> Panel() const { return _gwPanelInstance; }
 

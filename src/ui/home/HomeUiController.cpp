@@ -16,6 +16,7 @@
 #include "platform/native/plugins/AdPlugins.h"
 #include "platform/native/plugins/StorePlugin.h"
 #include "player/TutorialManager.h"
+#include "promo/news/ManualNewsButtonController.h"
 #include "states/home/HomeController.h"
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/HomeSceneInput.h"

@@ -3,7 +3,6 @@
 namespace Korvalen::Brisklane {
 
 DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) {}
-DESCRIBE(ManualNewsButtonController, Engine::Component) {}
 
 bool TransportMetaCollectionHomeButtonController::CheckIfActive() const {
     return false;
@@ -12,7 +11,5 @@ void TransportMetaCollectionHomeButtonController::SetNoTransportPanelActive(bool
 void TransportMetaCollectionHomeButtonController::SetLocked(bool) {}
 void TransportMetaCollectionHomeButtonController::SetRequiredMultiplier(int, bool) {}
 void TransportMetaCollectionHomeButtonController::SetPosition(Vector3) {}
-
-void ManualNewsButtonController::Initialize(Enterprise::ManualNewsManager&) {}
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,54 @@
+#include "promo/CinemaVideoGallery.h"
+
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/net/IDownloadManager.h"
+#include "engine/core/Enum.h"
+#include "foundation/json/JsonSerializer.h"
+
+namespace Korvalen::Enterprise {
+
+DESCRIBE_ENUM(CinemaVideoPlacement, Top, Left, Right);
+
+JSON_KEYS(CinemaLocalConfiguration) {
+    keys.Add("topVc", &CinemaLocalConfiguration::TopVideoConfiguration);
+    keys.Add("leftVc", &CinemaLocalConfiguration::LeftVideoConfiguration);
+    keys.Add("rightVc", &CinemaLocalConfiguration::RightVideoConfiguration);
+    keys.Add("topIdx", &CinemaLocalConfiguration::TopIndex);
+    keys.Add("leftIdx", &CinemaLocalConfiguration::LeftIndex);
+    keys.Add("rightIdx", &CinemaLocalConfiguration::RightIndex);
+    keys.Add("topPid", &CinemaLocalConfiguration::TopPlayerId);
+    keys.Add("leftPid", &CinemaLocalConfiguration::LeftPlayerId);
+    keys.Add("rightPid", &CinemaLocalConfiguration::RightPlayerId);
+    keys.Add("vgu", &CinemaLocalConfiguration::VideoGalleryUrl);
+    keys.Add("vRT", &CinemaLocalConfiguration::VideoRewardTimeInSeconds);
+    keys.Add("lod", &CinemaLocalConfiguration::LastOpenDay);
+}
+
+JSON_KEYS(CinemaWatchedVideoData) {
+    keys.Add("topWatched", &CinemaWatchedVideoData::TopWatched);
+    keys.Add("leftWatched", &CinemaWatchedVideoData::LeftWatched);
+    keys.Add("rightWatched", &CinemaWatchedVideoData::RightWatched);
+}
+
+JSON_KEYS(FullScreenVideoCloseData) {
+    keys.Add("totalVideoPlayTime", &FullScreenVideoCloseData::TotalVideoPlayTime);
+    keys.Add("uniqueVideoSecondsPlayed", &FullScreenVideoCloseData::UniqueSeconds);
+    keys.Add("exitReason", &FullScreenVideoCloseData::ExitReason);
+}
+
+JSON_KEYS(CinemaDebugInfoData) {}
+
+DateTime CinemaLocalConfiguration::LastOpenDayTime() const {
+    return LastOpenDay ? DateTime::TryParse(*LastOpenDay).value_or(DateTime::MinValue()) : DateTime::MinValue();
+}
+
+Engine::Task<> CinemaVideoGalleryManager::DownloadFileAsync(std::string url) {
+    try {
+        co_await _downloadManager.DownloadFileWithoutRead(url);
+    } catch (const Engine::CancelledError&) {
+    } catch (const std::exception&) {
+        _downloadFileRetryUrls.push_back(url);
+    }
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,73 @@
+#include "engine/assets/Assets.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "platform/native/plugins/PromotionPlugins.h"
+#include "promo/news/ManualNewsButtonController.h"
+#include "promo/news/NewsManager.h"
+#include "ui/toolkit/ToolkitFixture.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+struct CountingNews : Enterprise::INewsPlugin {
+    int Impressions = 0;
+    void InitNews() override {}
+    void OpenManualNews() override {}
+    void OpenAutoNews() override {}
+    void OnManualNewsButtonImpression() override { ++Impressions; }
+};
+
+class NewsButtonTest : public ToolkitFixture {
+protected:
+    NewsButtonTest() {
+        Show(R"(
+/News:
+  rect: center 120
+  Image: UI/Skin/Card
+  GameActionButton: Grid
+  ManualNewsButtonController: {RawImageComponent: Picture, DefaultImage: UI/News/Art/Default, GameActionButton: .}
+  /Picture: {rect: fill, Image: }
+)");
+        Part<ManualNewsButtonController>("News").Initialize(Manager);
+    }
+
+    /// Has the native side name a file with these bytes, and waits until the button has read it.
+    void Name(const std::string& contents) {
+        const auto file = DataFolder() / fmt::format("button-{}.png", ++_files);
+        Engine::Files::WriteBytes(file, Engine::ToBytes(contents));
+        Manager.OnManualNewsButtonUpdate(fmt::format(R"({{"img": "{}"}})", file.string()));
+        ASSERT_TRUE(RunUntil([&] { return Manager.Interaction.GetButtonHandler() != nullptr; }));
+        Frames(2);
+    }
+
+    Engine::Sprite* Shown() const { return Part<Engine::Image>("News/Picture").Sprite(); }
+    Engine::Sprite* Default() const { return Engine::Assets::Load<Engine::Sprite>("UI/News/Art/Default"); }
+
+    CountingNews Plugin;
+    Enterprise::ManualNewsManager Manager{Plugin};
+
+private:
+    int _files = 0;
+};
+
+TEST_F(NewsButtonTest, APictureThatDoesNotReadShowsTheDefaultOneAndEachPictureCountsOnce) {
+    EXPECT_FALSE(Part<ManualNewsButtonController>("News").IsShown());
+    Name(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    EXPECT_TRUE(Part<ManualNewsButtonController>("News").IsShown());
+    EXPECT_NE(Shown(), Default());
+    EXPECT_EQ(Plugin.Impressions, 1);
+
+    Name("not a picture");
+    EXPECT_EQ(Shown(), Default());
+    Name("");
+    EXPECT_EQ(Shown(), Default());
+    EXPECT_EQ(Plugin.Impressions, 3);
+
+    Manager.OnManualNewsButtonUpdate(R"({"img": ""})");
+    Frames();
+    EXPECT_FALSE(Part<ManualNewsButtonController>("News").IsShown());
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,173 @@
+#include "backend/net/IDownloadManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/startup/LifecycleEventHandler.h"
+#include "platform/native/plugins/PromotionPlugins.h"
+#include "promo/CinemaVideoGallery.h"
+#include "promo/VideoGalleryManager.h"
+#include "promo/banner/INotificationBanner.h"
+#include "promo/banner/NotificationBannerManager.h"
+#include "promo/banner/PrivacyPolicyBanner.h"
+#include "promo/news/NewsManager.h"
+#include "support/BackendTest.h"
+
+#include <set>
+
+namespace Korvalen {
+namespace {
+
+using namespace Enterprise;
+using namespace testing;
+
+/// A cache whose files arrive at once.
+struct InstantDownloads : IDownloadManager {
+    std::set<std::string> Cached;
+    bool IsFileCachedOnDisk(const std::string& url) const override { return Cached.contains(url); }
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override {
+        return Cached.contains(url) ? std::optional(Engine::ToBytes("picture")) : std::nullopt;
+    }
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool, Engine::Cancellation) override {
+        Cached.insert(url);
+        co_return;
+    }
+};
+
+class PromotionsTest : public BackendTest {
+protected:
+    /// A privacy banner announced at `stamp` (Unix ms) for `seconds` on screen.
+    std::string Announcement(int64_t stamp, int seconds, bool force = false) const {
+        return fmt::format(R"({{"cD": {{"pP": {{"uB": {{"aU": "https://brisklane.example/privacy",
+            "cU": "https://cdn.example/banner.png", "dD": {}, "t": {}, "fS": {}}}}}}}}})",
+                           seconds, stamp, force);
+    }
+
+    int64_t AfterFirstStart(int hours) { return Timing().FirstStartTime().AddHours(hours).ToUnixMilliseconds(); }
+
+    NotificationBannerManager& Banners() {
+        if (!_banners) _banners.emplace(Timing(), Configuration(), UserPrefs::Preferences(), Downloads);
+        return *_banners;
+    }
+
+    InstantDownloads Downloads;
+
+private:
+    std::optional<NotificationBannerManager> _banners;
+};
+
+TEST_F(PromotionsTest, ABannerShowsOncePerAnnouncementAndTimesOutAfterItsSeconds) {
+    Deliver(Announcement(AfterFirstStart(1), 10));
+    Frames();
+    const auto banner = Banners().GetActiveItem();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->GetImageData(), Engine::ToBytes("picture"));
+    int hides = 0;
+    Engine::Trackable home;
+    Banners().OnMustHide.Add(&home, [&] { ++hides; });
+    Banners().Shown();
+    // The game's frame runs the per-frame callbacks.
+    Pass(TimeSpan::FromSeconds(10.5));
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    EXPECT_EQ(hides, 0);
+    Pass(TimeSpan::FromSeconds(1));
+    LifecycleEventHandler::TriggerOnUpdateActions();
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(Banners().GetActiveItem());
+
+    // The same announcement again is not shown again; a forced one is, after every close.
+    Deliver(Announcement(AfterFirstStart(1), 10));
+    EXPECT_FALSE(Banners().GetActiveItem());
+    Deliver(Announcement(AfterFirstStart(1), 0, true));
+    ASSERT_TRUE(Banners().GetActiveItem());
+    Banners().Closed();
+    EXPECT_TRUE(Banners().GetActiveItem());
+}
+
+TEST_F(PromotionsTest, AnAnnouncementOlderThanTheFirstStartIsNotShown) {
+    Deliver(Announcement(AfterFirstStart(-1), 10));
+    Frames();
+    EXPECT_FALSE(Banners().GetActiveItem());
+}
+
+TEST_F(PromotionsTest, AHiddenBannerKeepsItsTimeThroughPausesAndResumes) {
+    Deliver(Announcement(AfterFirstStart(1), 10));
+    Frames();
+    ASSERT_TRUE(Banners().GetActiveItem());
+    Banners().Shown();
+    Pass(TimeSpan::FromSeconds(4));
+    Banners().StopShowing();
+    LifecycleEventHandler::TriggerOnPauseActions();
+    LifecycleEventHandler::TriggerOnResumeActions();
+    Pass(TimeSpan::FromSeconds(30));
+    // Away from home, resuming the app does not start its clock again.
+    EXPECT_NEAR(Banners().DisplayedFor().TotalSeconds(), 4, 0.1);
+    ASSERT_TRUE(Banners().GetActiveItem());
+    Banners().Shown();
+    Pass(TimeSpan::FromSeconds(3));
+    EXPECT_NEAR(Banners().DisplayedFor().TotalSeconds(), 7, 0.1);
+    LifecycleEventHandler::TriggerOnPauseActions();
+    Pass(TimeSpan::FromSeconds(60));
+    EXPECT_NEAR(Banners().DisplayedFor().TotalSeconds(), 7, 0.1);
+}
+
+/// Answers nothing; the test reports what the platform would.
+struct SilentNews : INewsPlugin {
+    int Opened = 0;
+    void InitNews() override {}
+    void OpenManualNews() override { ++Opened; }
+    void OpenAutoNews() override { ++Opened; }
+    void OnManualNewsButtonImpression() override {}
+};
+
+TEST_F(PromotionsTest, EachKindOfNewsHearsOnlyItsOwnClosingAndTheButtonFollowsItsPicture) {
+    SilentNews plugin;
+    AutoNewsManager automatic(plugin);
+    ManualNewsManager manual(plugin);
+    int autoClosed = 0;
+    int manualClosed = 0;
+    Engine::Trackable listener;
+    automatic.OnNewsClosedAction.Add(&listener, [&] { ++autoClosed; });
+    manual.OnNewsClosedAction.Add(&listener, [&] { ++manualClosed; });
+    plugin.OnNewsClosed.Raise(true);
+    EXPECT_EQ(std::pair(autoClosed, manualClosed), std::pair(0, 1));
+    plugin.OnAutoNewsReady.Raise(true);
+    automatic.OpenNews();
+    EXPECT_FALSE(automatic.IsNewsReady());
+
+    const auto picture = DataFolder() / "news.png";
+    Engine::Files::WriteBytes(picture, Engine::ToBytes("png"));
+    const std::string update = fmt::format(R"({{"img": "{}"}})", picture.string());
+    manual.OnManualNewsButtonUpdate(update);
+    const auto first = manual.Interaction.CurrentButtonHandler;
+    manual.OnManualNewsButtonUpdate(update);
+    EXPECT_EQ(manual.Interaction.CurrentButtonHandler, first);
+    ASSERT_TRUE(RunUntil([&] { return manual.Interaction.GetButtonHandler() != nullptr; }));
+    EXPECT_EQ(first->ButtonImageData(), Engine::ToBytes("png"));
+
+    manual.OnManualNewsButtonUpdate("not json");
+    EXPECT_EQ(manual.Interaction.CurrentButtonHandler, first);
+    manual.OnManualNewsButtonUpdate(R"({"img": "  "})");
+    EXPECT_FALSE(manual.Interaction.CurrentButtonHandler);
+}
+
+TEST_F(PromotionsTest, TheGalleryFollowsThePlatformsReportAndTheCinemaStartsEmpty) {
+    struct Gallery : IVideoGalleryPlugin {
+        std::vector<std::pair<std::string, std::string>> Opened;
+        void OpenVideoGallery(const std::string& url, const std::string& source) override {
+            Opened.emplace_back(url, source);
+        }
+    } plugin;
+    VideoGalleryManager gallery(plugin);
+    EXPECT_FALSE(gallery.Ready());
+    plugin.OnStatusChanged.Raise(true);
+    EXPECT_TRUE(gallery.Ready());
+    gallery.OpenVideoGallery("", "vg-button");
+    EXPECT_THAT(plugin.Opened, ElementsAre(std::pair(std::string(), std::string("vg-button"))));
+
+    const auto cinema = Json::Deserialize<CinemaLocalConfiguration>("{}");
+    EXPECT_EQ(std::tuple(cinema.TopIndex, cinema.LeftIndex, cinema.RightIndex, cinema.VideoRewardTimeInSeconds),
+              std::tuple(-1, -1, -1, 30));
+    EXPECT_EQ(cinema.LastOpenDayTime(), DateTime::MinValue());
+}
+
+} // namespace
+} // namespace Korvalen
