@@ -1,9 +1,11 @@
+#include "app/Main.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/core/Loop.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/ObstacleGroup.h"
+#include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
@@ -65,6 +67,10 @@ struct BlockTour : Engine::Trackable {
     }
 
     void OnFrame() {
+        // Football, fireworks and litter come by configured chances, which each run takes afresh; where the tour
+        // draws them, it must meet each.
+        if (RunnerManager* runs = Main::Instance()->DeveloperMenuRunnerManager())
+            runs->Configuration().SpecialSegmentWorldConfig = {1, 1, 1};
         const Ref<GameController> game = GameController::Instance();
         if (!game || !game->CharacterPathKinematics) return;
         const CharacterPathKinematics& runner = *game->CharacterPathKinematics;
@@ -229,8 +235,6 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
     }
     if (isBossFight) LayOutFlights(world, tour, words);
     if (tour.Stops.empty()) throw Failure(fmt::format("No stage of {} has a block to tour", world.WorldName));
-    // Football, fireworks and litter come by the configured chances where the tour draws them; it must meet each.
-    if (game->RunnerConfiguration) game->RunnerConfiguration->SpecialSegmentWorldConfig = {1, 1, 1};
 
     game->OnLevelBlockChanged.Add(
         &tour, [](LevelBlockBehaviour* left, LevelBlockBehaviour*) { Tour().OnLevelBlockChanged(left); });
