@@ -1,8 +1,6 @@
 # Through every stage and past several shifts of the origin: the road stays ahead and the pools stop growing.
-# It runs with no token event, whose tokens would change the layout of the road that it checks, and without the litter
-# that comes by chance, whose first pair in view would come too late for the warm pools that it checks.
-sed 's|"tLOEs": \[|"tLOEsOff": [|; s|"trSSP": [0-9.]*|"trSSP": 0|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" \
-    >no-token-events.jsonc
+# It runs with no token event, whose tokens would change the layout of the road that it checks.
+sed 's|"tLOEs": \[|"tLOEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-token-events.jsonc
 "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-token-events.jsonc - <<'SCRIPT'
 until state == HomeState
 main-street

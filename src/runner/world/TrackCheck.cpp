@@ -157,7 +157,7 @@ constexpr std::string_view PlacedElsewhere[] = {
     "MissionItemPickup", "TokenPickup",
     // Races, survival runs, extraction and the floor-is-lava event
     "FinishLine", "SpeedBooster", "SpinningPickup", "HealthPickup", "OverdrivePickup", "SurvivalCheckpoint",
-    "TimeTrialCheckpoint",
+    "TimeTrialCheckpoint", "TrashBall", "TrashGoal",
     // No world's content yet
     "AudioTrigger", "HoleFace", "PropShark", "PropShip", "PropWithPromo", "PropWithPromoAndLights", "PropWithRoad",
     "RoadProp", "RedCar", "RollingSnowball", "WaterStream"};

@@ -246,8 +246,10 @@ until dialog == none
 tap Close
 until state == HomeState
 seconds 2
-# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+# Past its first minute, the seven-day calendar opens by itself on the way home, or else the cascade offer's road; the
+# player closes it.
 if state == SevenDaysSignInState then tap Close
+if state == CascadeOfferState then tap Close
 until state == HomeState
 seconds 2
 # The prize chest in the yard, low on its left, where the events' buttons do not reach in Arabic.
