@@ -30,14 +30,14 @@ tap Left
 seconds 2
 tap Close
 until state == HomeState
-# The cascade offer's road may greet the player on the way home, once a day. The event's screen opened by itself once
-# this week already (the profile has seen it), so it stays shut now.
+# The cascade offer's road may greet the player on the way home, once a day. The event's screen opens by itself only
+# after a new player's first quarter of an hour, so it stays shut now.
 seconds 3
 if state == CascadeOfferState then tap Close
 until state == HomeState
 seconds 3
 expect state == HomeState
-expect pref.ExtractionMode.AutoOpened == True
+expect pref.ExtractionMode.AutoOpened == False
 tap OpenExtractionMode
 until state == ExtractionModeState
 seconds 3
@@ -131,4 +131,12 @@ until state == HomeState within 30
 expect extraction == extraction-heist
 expect currency.extraction-character-part-0 == 0
 expect extraction.parts0 == no/0
+# The new week's event opens its screen by itself, once, on the way home.
+expect pref.ExtractionMode.AutoOpened == False
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2
+tap Close
+until state == ExtractionModeState within 10
+expect pref.ExtractionMode.AutoOpened == True
 SCRIPT

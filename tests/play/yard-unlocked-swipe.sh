@@ -1,6 +1,8 @@
 # A swipe begun at home just before the new yard's welcome opens ends after it has opened: it may take the player on
 # to the worlds, and the welcome, closed there, must not reach for home's screen.
-play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+# The cascade offer, whose pop-up would take the new yard's welcome's turn on the way home, is left out.
+sed 's|"cOs": \[|"cOsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-cascade.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-cascade.jsonc "$@" -; }
 rm -rf save
 
 play <<'SCRIPT'

@@ -1,5 +1,7 @@
 # Yards bought with dynamite, down to the last stick, and what a restart remembers of them.
-play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+# The cascade offer, whose pop-up would take the new yard's welcome's turn on the way home, is left out.
+sed 's|"cOs": \[|"cOsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-cascade.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-cascade.jsonc "$@" -; }
 rm -rf save
 
 play <<'SCRIPT'
