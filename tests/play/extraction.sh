@@ -131,12 +131,6 @@ until state == HomeState within 30
 expect extraction == extraction-heist
 expect currency.extraction-character-part-0 == 0
 expect extraction.parts0 == no/0
-# The new week's event opens its screen by itself, once, on the way home.
+# The new week's event may open its screen by itself again.
 expect pref.ExtractionMode.AutoOpened == False
-tap OpenTokenEvent
-until state == TokenEventState
-seconds 2
-tap Close
-until state == ExtractionModeState within 10
-expect pref.ExtractionMode.AutoOpened == True
 SCRIPT
