@@ -6,7 +6,8 @@ set(support_sources ${test_sources})
 list(FILTER support_sources INCLUDE REGEX "^tests/support/")
 
 find_package(GTest REQUIRED)
-brisklane_add_program(unit_tests ${test_sources} tools/local_backend/LocalBackend.cpp)
+brisklane_add_program(unit_tests ${test_sources} tools/local_backend/LocalBackend.cpp
+    tools/local_backend/LocalBackend.Races.cpp)
 target_include_directories(unit_tests PRIVATE tests tools)
 target_link_libraries(unit_tests PRIVATE GTest::gmock PkgConfig::HttpServer)
 target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)

@@ -1,5 +1,8 @@
 #include "runner/GameController.h"
 
+#include "bots/race/MultiplayerBotPathKinematics.h"
+#include "character/animation/BotAnimationController.h"
+
 #include "app/Main.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/animation/CharacterAnimationController.h"
@@ -93,6 +96,8 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(ObstacleArenaRunEndSequenceController);
     REQUIRED(ObstacleArenaController);
     FIELD(ObstacleArenaBotsHolder);
+    FIELD(MultiplayerBotAnimationControllers);
+    FIELD(MultiplayerBotPathKinematics);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);
     FIELD(EnableRunnerPathBot);

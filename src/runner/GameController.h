@@ -69,6 +69,7 @@ class WorldStreamingController;
 enum class MissionDifficulty;
 enum class ObstacleArenaStage;
 enum class RunnerPathBotStrength;
+struct BotRun;
 struct BotRuns;
 struct RunnerConfiguration;
 struct SaveMeBoostersData;
@@ -473,11 +474,22 @@ private:
     void CloseHoles(LevelBlockBehaviour& block);
     void EnableRoadMeshesOnPropsWithRoad(const LevelBlockBehaviour& block);
 
-    // Race bots
+    // Race bots (modes/race/GameController.Race.cpp)
     void BotStartRunning(Vector3 characterStartPosition);
     void InitRaceBots();
     void EndBotRuns();
     void UnloadBotRuns();
+    /// The recorded run that bot `botIndex` replays on the stage, none for a stage without runs. `previousBotIndex`
+    /// is the run that the bot before took, and becomes this one's.
+    BotRun* GetBotRun(int stageIndex, int botIndex, int& previousBotIndex);
+    float GetRunRanking(TimeSpan time, int stageIndex) const;
+    static int GetWinStreak();
+    static int GetLooseStreak();
+    static void IncreaseWinStreak();
+    static void IncreaseLooseStreak();
+
+    /// By stage; an entry stays empty until a race on that stage needs it.
+    std::vector<BotRuns*> LoadedBotRuns;
 
     // The route agent
     void InitRouteAgent();

@@ -58,8 +58,10 @@ Brisklane::BrskPersistenceManager& BackendTest::Persistence() {
 
 Tools::LocalBackend& BackendTest::Server() {
     if (!_server)
-        _server.emplace(
-            Tools::LocalBackend::Options{.PlayerStateSecret = PlayerStateSecret, .CouponSecret = CouponSecret});
+        _server.emplace(Tools::LocalBackend::Options{.PlayerStateSecret = PlayerStateSecret,
+                                                     .CouponSecret = CouponSecret,
+                                                     .RaceRunSecret = RaceRunSecret,
+                                                     .RankingsSecret = RankingsSecret});
     return *_server;
 }
 

@@ -19,6 +19,9 @@ protected:
     static constexpr const char* UserId = "user-1";
     static constexpr const char* PlayerStateSecret = "state-secret";
     static constexpr const char* CouponSecret = "coupon-secret";
+    /// What the game's settings give for the two race endpoints.
+    static constexpr const char* RaceRunSecret = "signing.race-run.test";
+    static constexpr const char* RankingsSecret = "signing.rankings.test";
     static const DateTime StartTime;
 
     struct FakeGrid : IGridPlugin {

@@ -64,6 +64,7 @@ LocalBackend::LocalBackend(Options options)
         throw std::runtime_error(fmt::format("{} is not a folder", _options.StaticFolder.string()));
     AddGameRoutes();
     AddControlRoutes();
+    AddRaceRoutes();
 
     if (_options.Port == 0)
         _options.Port = _server->bind_to_any_port(Loopback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,8 +18,8 @@ struct Response;
 
 namespace Korvalen::Tools {
 
-/// A stand-in for the game's servers, on the loopback interface: player state, coupons, static files and the game
-/// wall's tracking.
+/// A stand-in for the game's servers, on the loopback interface: player state, coupons, static files, the game wall's
+/// tracking, race uploads, rankings and weekly rewards.
 /// It keeps everything in memory and serves from threads of its own until it is destroyed.
 class LocalBackend {
 public:
@@ -26,6 +27,10 @@ public:
         int Port = 0; ///< 0 picks a free one.
         std::string PlayerStateSecret;
         std::string CouponSecret;
+        std::string RaceRunSecret;
+        std::string RankingsSecret;
+        /// The country whose players make up the local rankings; players who only saved count as from here.
+        std::string LocalCountry = "GB";
         std::filesystem::path StaticFolder; ///< Served under /static/ when set.
     };
 
@@ -37,6 +42,33 @@ public:
         std::string UserAgent;
         std::string Body;
         bool WasGzipped = false;
+    };
+
+    /// A player that the rankings list besides those who have saved.
+    struct RankedPlayer {
+        std::string Id;
+        std::string Name;
+        std::string CountryCode;
+        std::int64_t Points = 0;
+        std::int64_t WeeklyPoints = 0;
+    };
+
+    /// One recorded move of an uploaded race.
+    struct Move {
+        float Time = 0;
+        int Action = 0;
+        int StartLane = 0;
+        float Speed = 0;
+        float ZPos = 0;
+    };
+
+    /// An uploaded race, with its moves decoded.
+    struct RaceRun {
+        std::string UserId;
+        std::string Name;
+        int Track = 0;
+        std::int64_t TimeMs = 0;
+        std::vector<Move> Moves;
     };
 
     explicit LocalBackend(Options options);
@@ -58,6 +90,14 @@ public:
     /// Serves `contents` under /files/NAME and returns that address.
     std::string PutFile(const std::string& name, std::string contents);
 
+    /// Replaces the players that the rankings list besides those who have saved.
+    void SeedRankings(std::vector<RankedPlayer> players);
+    /// Hands the reward claim `claimJson` out with every rankings reply until a claim names `tournamentId`.
+    void AddWeeklyReward(std::string tournamentId, std::string claimJson);
+    std::vector<RaceRun> RaceRuns(int track) const;
+    /// The runs of a track as the game's content: a list of bot runs, slowest first.
+    std::string ExportRaceRuns(int track) const;
+
     std::optional<std::string> StoredRecord(const std::string& userId) const;
     /// The latest requests to the player-state, coupon and /files/ endpoints, oldest first.
     std::vector<ReceivedRequest> Requests() const;
@@ -74,10 +114,16 @@ private:
 
     void AddGameRoutes();
     void AddControlRoutes();
+    void AddRaceRoutes();
     void OnPlayerState(const httplib::Request& request, httplib::Response& response);
     void OnCoupon(const httplib::Request& request, httplib::Response& response);
     void OnTracking(const httplib::Request& request, httplib::Response& response);
     void OnFile(const httplib::Request& request, httplib::Response& response);
+    void OnRaceRun(const httplib::Request& request, httplib::Response& response);
+    void OnRankings(const httplib::Request& request, httplib::Response& response);
+    void OnRewardClaim(const httplib::Request& request, httplib::Response& response);
+    /// The seeded players and those who have saved.
+    std::vector<RankedPlayer> RankedPlayers() const;
     void Remember(const httplib::Request& request);
 
     Options _options;
@@ -92,6 +138,9 @@ private:
     std::string _adjustment;
     bool _losesNextCouponAnswer = false;
     std::vector<ReceivedRequest> _requests;
+    std::vector<RankedPlayer> _rankedPlayers;
+    std::map<std::string, std::string> _weeklyRewards;
+    std::vector<RaceRun> _raceRuns;
 };
 
 } // namespace Korvalen::Tools

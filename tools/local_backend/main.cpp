@@ -20,7 +20,8 @@ Stands in for the game's servers on 127.0.0.1 until it is interrupted. See docs/
   --port NUMBER     where to listen (default 8470; 0 picks a free port)
   --static FOLDER   serve this folder under /static/
 
-The signing constants come from BRISKLANE_PLAYER_STATE_SECRET and BRISKLANE_COUPON_SECRET.
+The signing constants come from BRISKLANE_PLAYER_STATE_SECRET, BRISKLANE_COUPON_SECRET, BRISKLANE_RACE_RUN_SECRET
+and BRISKLANE_RANKINGS_SECRET.
 )";
 
 std::string Environment(const char* name) {
@@ -39,6 +40,8 @@ LocalBackend::Options ParseOptions(std::span<char*> arguments) {
     LocalBackend::Options options{.Port = DefaultPort,
                                   .PlayerStateSecret = Environment("BRISKLANE_PLAYER_STATE_SECRET"),
                                   .CouponSecret = Environment("BRISKLANE_COUPON_SECRET"),
+                                  .RaceRunSecret = Environment("BRISKLANE_RACE_RUN_SECRET"),
+                                  .RankingsSecret = Environment("BRISKLANE_RANKINGS_SECRET"),
                                   .StaticFolder = {}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];

@@ -38,6 +38,7 @@ const Setting InstalledApps("installed-apps", "",
 const Setting BuildSettings[] = {
     {"signing.player-state", "", "The constant that signs player-state requests"},
     {"signing.coupon", "", "The constant that signs coupon requests"},
+    {"signing.race-run", "", "The constant that signs the upload of a recorded race"},
     {"signing.rankings", "", "The constant that signs race and ranking requests"},
     {"cdn.host", "cdn.brisklane.example", "The host that serves the portraits which the game does not ship"},
     {"cdn.product", "brisklane", "The name of the game in paths on that host"},

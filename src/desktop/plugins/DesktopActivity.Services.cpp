@@ -15,6 +15,9 @@ namespace {
 
 const Setting ConsentSettings("consent-settings", "off", "Whether the settings offer the page of consent to ads",
                               &Setting::OnOff);
+const Setting GameServices("game-services", "off",
+                           "Stands in for the phone's game service: signing in, the leaderboard and the achievements",
+                           &Setting::OnOff);
 const Setting Hub("hub", "", "A configuration file for the cross-promotion hub, which is off without one",
                   &Setting::ExistingFile);
 const Setting News("news", "off",
@@ -48,6 +51,18 @@ std::string NewsButtonPicture() {
     return "";
 }
 
+bool& IsSignedIn() {
+    static bool signedIn = false;
+    return signedIn;
+}
+
+/// A page of the game service, as a card of the device.
+void ShowServicePage(std::string title, std::string body) {
+    NativeCard::Show({.Title = std::move(title), .Body = std::move(body), .Accept = "DEVICE_OK", .OnClosed = [](bool) {
+                          CancelNativeDialog();
+                      }});
+}
+
 void SendHubConfig() {
     const auto config = Hub.Value().empty() ? std::nullopt : Engine::Files::ReadText(Hub.Value());
     NativeMessages::SendTo("HubMapPlugin", config ? "OnHubConfigLoaded" : "OnHubConfigFailed", config.value_or(""));
@@ -56,17 +71,33 @@ void SendHubConfig() {
 } // namespace
 
 void DesktopActivity::AnswerAccounts() {
+    // Without the stand-in there is no game service: nobody can sign in, and its pages close at once.
+    const bool services = GameServices.Value() == "on";
+    IsSignedIn() = false;
     NativeMethodTable& authentication = AddService("getAuthentication");
-    for (const char* question : {"isAvailable", "isSignedIn", "isSignOutSupported"})
-        authentication.AnswerWith(question, false);
-    for (const char* name : {"getPlayerId", "getPlayerDisplayName"}) authentication.AnswerWith(name, "");
-    for (const char* request : {"signIn", "signOut"})
-        authentication.Answer(request, [] { NativeMessages::Send("_OnSignOut"); });
+    for (const char* question : {"isAvailable", "isSignOutSupported"}) authentication.AnswerWith(question, services);
+    authentication.Answer("isSignedIn", [] { return IsSignedIn(); });
+    authentication.Answer("getPlayerId", [] { return std::string(IsSignedIn() ? "desktop-player" : ""); });
+    authentication.Answer("getPlayerDisplayName", [] { return std::string(IsSignedIn() ? "Player" : ""); });
+    authentication.Answer("signIn", [services] {
+        IsSignedIn() = services;
+        NativeMessages::Send(services ? "_OnSignIn" : "_OnSignOut");
+    });
+    authentication.Answer("signOut", [] {
+        IsSignedIn() = false;
+        NativeMessages::Send("_OnSignOut");
+    });
 
     NativeMethodTable& gameCenter = AddService("getGameCenter");
-    gameCenter.AnswerWith("isAvailable", false);
-    gameCenter.Answer("openLeaderboard", &CancelNativeDialog);
-    gameCenter.Answer("openAchievements", &CancelNativeDialog);
+    gameCenter.AnswerWith("isAvailable", services);
+    if (services) {
+        gameCenter.Answer("openLeaderboard", [] { ShowServicePage("DEVICE_LEADERBOARD_TITLE", "DEVICE_LEADERBOARD"); });
+        gameCenter.Answer("openAchievements",
+                          [] { ShowServicePage("DEVICE_ACHIEVEMENTS_TITLE", "DEVICE_ACHIEVEMENTS"); });
+    } else {
+        gameCenter.Answer("openLeaderboard", &CancelNativeDialog);
+        gameCenter.Answer("openAchievements", &CancelNativeDialog);
+    }
     gameCenter.Acknowledge({"submitGameScore", "unlockAchievement", "setAchievementSteps"});
 
     // Nothing about the player leaves the machine, so there is no consent to ask for; the page can be shown all the

@@ -1,31 +1,81 @@
 #pragma once
 
-#include "dialogs/bases/UnbuiltDialogState.h"
+#include "app/popups/IMasterPopupState.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "engine/core/time/DateTime.h"
+#include "ui/run/race/MultiplayerDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 
-/// Tells that races have opened.
-class MultiplayerUnlockedDialogState : public UnbuiltDialogState {
+class MultiplayerManager;
+class WeeklyRacingManager;
+
+/// Announces that races have opened, and starts the race tutorial when it is closed. A pop-up of its own.
+class MultiplayerUnlockedDialogState : public CommonDialogState<MultiplayerUnlockedDialogController>,
+                                       public IMasterPopupState {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
+                                   MasterPopupResolution& resolution) override;
+    bool CanEnqueueMasterPopup(const std::string&, const std::string&) override { return true; }
+
+private:
+    std::string DialogTemplateName() const override { return "MultiplayerUnlockedDialog"; }
 };
 
-/// Tells what it takes to open races.
-class MultiplayerUnlockInfoDialogState : public UnbuiltDialogState {
+/// Tells how many runs are still needed before races open.
+class MultiplayerUnlockInfoDialogState : public CommonDialogState<MultiplayerUnlockInfoDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+
+private:
+    std::string DialogTemplateName() const override { return "MultiplayerUnlockInfoDialog"; }
 };
 
-/// The week's standings.
-class WeeklyRacingDialogState : public UnbuiltDialogState {
+/// The week's tournament: what its tiers win, and a countdown. It closes by itself when the tournament ends, and lets
+/// no other dialog in but the reward's.
+class WeeklyRacingDialogState : public CommonDialogState<WeeklyRacingDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnUpdate() override;
+    void OnAction(DialogAction action, const Payload& data) override;
+    bool BlockOtherDialogs(BaseDialogState* other) override;
+
+private:
+    std::string DialogTemplateName() const override { return "WeeklyRacingDialog"; }
+    void Close(const std::string& closeType);
+
+    DateTime _weeklyRacingEndDate;
+    bool _closing = false;
 };
 
-/// The prize for last week's place.
-class WeeklyRacingRewardDialogState : public UnbuiltDialogState {
+/// The prize of a finished tournament. Opened with a claim it only shows it; without, it shows the pending claim and
+/// pays it.
+class WeeklyRacingRewardDialogState : public CommonDialogState<WeeklyRacingRewardDialogController> {
 public:
-    using UnbuiltDialogState::UnbuiltDialogState;
+    using CommonDialogState::CommonDialogState;
+
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnAction(DialogAction action, const Payload& data) override;
+
+private:
+    std::string DialogTemplateName() const override { return "WeeklyRacingRewardDialog"; }
 };
 
 } // namespace Korvalen::Brisklane

@@ -3,10 +3,32 @@
 #include "data/modes/BotRun.h"
 #include "data/modes/PlayerRanking.h"
 #include "engine/core/Ref.h"
+#include "foundation/json/JSONNode.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+class Executor;
+class ThreadExecutor;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
+class BrskBackendHelper;
+class BrskPersistenceManager;
+class RunnerManager;
+class SharedEventsManager;
+class TutorialManager;
+class YardManager;
 enum class MoveActions;
+enum class TutorialState;
+namespace Config {
+struct Ext;
+struct GameBackendConfiguration;
+} // namespace Config
+
 enum class MultiplayerTutorialState {
     NotAvailable,
     MultiplayerUnlocked,
@@ -17,30 +39,96 @@ enum class MultiplayerTutorialState {
     Completed
 };
 
-/// Races against recorded runs: their unlocking, tutorial, opponents and recording.
+/// The player's moves in one race, as the backend keeps them for bots to replay.
+struct MultiplayerMovesRecording {
+    std::vector<RecordedMoveData> RecordedMoves;
+    /// Run-clock seconds at the start.
+    float StartTime = 0;
+    /// The race's time at the finish line, in seconds.
+    float EndTime = 0;
+
+    void Reset(float startTime);
+    void SaveMove(MoveActions move, int startLane, float speed, float zPos, float now);
+};
+
+/// Races against recorded runs: when they unlock, the race tutorial, the two opponents' names and countries, and the
+/// recording of the player's race, which goes to the backend when the race ends. The upload runs on a worker of its
+/// own; nothing waits for it and nothing depends on its answer.
 class MultiplayerManager : public Engine::Trackable {
 public:
-    bool IsMultiplayer = false;
+    static constexpr const char* RestPath = "/rest/qv/v1/runs/{}/";
+    static constexpr const char* ExecutorName = "MultiplayerWorker";
+    static constexpr const char* PlayersPoolPath = "BotRuns/PlayersPool";
+
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<Brisklane::YardManager> YardManager;
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+
+    int NumberOfRunsSinceVaultTutorialToShowMultiplayer = 5;
+    bool IsMultiplayerEnabled = false;
+    bool IsMultiplayerParsed = false;
+    bool CanRecord = false;
+    /// A developer's switch that records every race.
+    bool CanRecordDebug = false;
+    /// Set at each race's start; the run state clears it when the player gives a race up.
     bool CanSend = true;
+    bool IsMultiplayer = false;
+    int CurrentStage = 0;
+    std::unique_ptr<MultiplayerMovesRecording> MovesRecording;
+    std::vector<Player> LoadedRandomPLayers;
+    PlayersPool* Pool = nullptr;
+    TimeSpan SendTimeout = TimeSpan::FromSeconds(120);
+
+    MultiplayerManager();
+    ~MultiplayerManager();
 
     void Init();
-    bool IsMultiplayerEnabled() const;
-    int NumberOfRunsLeftToShowMultiplayer() const;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+    void ParseRacingEnabledFlag(const Config::Ext& ext);
+    void ParseCanRecordFlag(const Config::Ext& ext);
+
+    MultiplayerButtonStatus StatusOfMultiplayerButton() const;
     MultiplayerButtonStatus StatusOfMultiplayerButtonOnCurrentYard() const;
     bool CanShowSingleplayerButtonOnCurrentYard() const;
-    Brisklane::MultiplayerTutorialState MultiplayerTutorialState() const;
-    void SetTutorialState(Brisklane::MultiplayerTutorialState newState);
+    int NumberOfRunsLeftToShowMultiplayer() const;
+
+    Brisklane::MultiplayerTutorialState MultiplayerTutorialState() const { return _tutorialState; }
+    Brisklane::MultiplayerTutorialState GetTutorialState() const;
     void RefreshTutorialState();
+    /// Never goes back: a lower state throws.
+    void SetTutorialState(Brisklane::MultiplayerTutorialState newState);
     void DoTutorialShowAnalytics();
+    void AddEventRaceTutorialStep(TutorialState tutorialState);
     void AddEventMultiplayerUnlocked();
+
     void LoadRandomBotPlayers();
+    /// None before the opponents are drawn.
     const Player* GetRandomLoadedPlayer(int index) const;
-    std::string GetRandomName() const;
-    std::string GetRandomChineseName() const;
+    Player GetRandomPlayer();
+    static std::string GetRandomName();
+    static std::string GetRandomChineseName();
+
     void StartRun(int stageIndex);
     /// Does nothing unless a race is being recorded.
     void SaveMove(MoveActions move, int startLane, float speed, float z);
     void EndRun();
+
+    void SendMoves();
+    std::string PrepareUrl() const;
+    static JSONNode PrepareBody(const std::string& nickname, int stage, const std::vector<RecordedMoveData>& moves,
+                                float endTime);
+    /// The moves as the backend reads them: the JSON tree's text of them.
+    static std::string MovesText(const std::vector<RecordedMoveData>& moves);
+
+private:
+    bool IsRecording() const { return (CanRecord || CanRecordDebug) && IsMultiplayer; }
+
+    Brisklane::MultiplayerTutorialState _tutorialState = MultiplayerTutorialState::NotAvailable;
+    std::unique_ptr<Enterprise::ThreadExecutor> _executor;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,19 +1,63 @@
 #pragma once
 
 #include "data/modes/PlayerRanking.h"
+#include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "engine/core/time/DateTime.h"
+#include "foundation/json/JSONNode.h"
+
+#include <memory>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 
-/// Fetches and keeps the local, global and weekly race rankings.
+class BrskBackendHelper;
+class BrskPersistenceManager;
+class RankingsClient;
+class WeeklyRacingManager;
+
+/// Fetches the race rankings (all-time global and local, and weekly) and keeps the last that arrived. It asks at most
+/// once a cooldown unless forced, never without a network, and hands any weekly reward in the reply to weekly racing.
 class RaceRankingsManager : public Engine::Trackable {
 public:
-    Event<const std::vector<PlayerRanking>&> OnComplete;
+    static constexpr const char* RestPath = "/rest/apps/rankings/v1/users";
 
-    /// `OnComplete` follows, at once when the kept rankings will do.
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+
+    /// The kept rankings, or none when the request failed.
+    Event<const std::vector<PlayerRanking>*> OnComplete;
+    double GlobalPercentage = 0;
+    double LocalPercentage = 0;
+    double WeeklyPercentage = 0;
+    DateTime LastRankingsRefreshDate;
+    std::int64_t LastRankingsRefreshWeeklyRacePoints = 0;
+
+    RaceRankingsManager();
+    ~RaceRankingsManager();
+
+    /// `OnComplete` follows: at once when the kept rankings will do, otherwise when the answer is in.
     void GetRankings(bool force);
     std::vector<PlayerRanking> GetRankings(PlayerRankingType type) const;
-    bool IsLoading() const;
+    bool IsLoading() const { return _isLoading; }
+    bool IsOnCooldown();
+
+    void OnGetFinish(const JSONNode& reply);
+    void OnGetError(std::exception_ptr error);
+    void OnGetCancel();
+    std::vector<PlayerRanking> GetPlayerRankings(const JSONNode& reply);
+    void GetPlayerRankingsByType(const JSONNode& entries, PlayerRankingType type);
+    std::optional<PlayerRanking> GetPlayerRanking(const JSONNode& entry, PlayerRankingType type) const;
+    /// No account is named in rankings requests.
+    std::optional<std::string> GetEncodedAccountId() const { return std::nullopt; }
+
+private:
+    void Finish(const std::vector<PlayerRanking>* rankings);
+
+    std::vector<PlayerRanking> _rankings;
+    std::unique_ptr<Brisklane::RankingsClient> _client;
+    bool _isLoading = false;
 };
 
 } // namespace Korvalen::Brisklane

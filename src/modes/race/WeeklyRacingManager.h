@@ -1,26 +1,121 @@
 #pragma once
 
 #include "data/modes/WeeklyRacingConfig.h"
+#include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
 
+#include <memory>
+
+namespace Korvalen::Enterprise {
+class BackendConfigurationManager;
+}
+
 namespace Korvalen::Brisklane {
 
-/// The weekly tournament of races and its rewards.
+class BrskDialogStateManager;
+class BrskPersistenceManager;
+class BrskBackendHelper;
+class PurchaseHelper;
+class RaceRankingsManager;
+class RankingsClient;
+class TutorialManager;
+namespace Config {
+struct GameBackendConfiguration;
+struct Tournament;
+struct RacingRewardGroup;
+struct RacingReward;
+struct LegacyRacingReward;
+struct WeeklyRacingConfigs;
+} // namespace Config
+
+enum class WeeklyRacingRewardState { Idle, FetchReward, GiveReward, ClaimRewardOnBackend };
+
+/// The weekly tournament of races. It keeps the active tournament from the configuration, and settles a finished one:
+/// the rankings tell the reward, the player is paid once, and the claim is confirmed to the backend. Where that stands
+/// survives restarts, and an interrupted step is taken again at the next visit to the race yard.
 class WeeklyRacingManager : public Engine::Trackable {
 public:
+    static constexpr const char* ActiveWeeklyRacingConfigKey = "WRActiveWeeklyRacingConfigKey";
+    static constexpr const char* RewardToClaimKey = "WRRewardToClaimKey";
+    static constexpr const char* RewardStateKey = "WRRewardStateKey";
+
+    Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
+    Dep<Brisklane::RaceRankingsManager> RaceRankingsManager;
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+
+    /// The configuration's switch.
+    bool Enabled = true;
+    /// Minutes between two fetches of the rankings.
+    int RankingsRefreshCooldown = 0;
+
+    WeeklyRacingManager();
+    ~WeeklyRacingManager();
+
     void Init();
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+
+    /// A tournament is running and the configuration allows it.
     bool IsEnabled() const;
-    Engine::TimeSpan WeeklyRacingTimeLeft() const;
     std::shared_ptr<WeeklyRacingConfig> ActiveWeeklyRacingConfig() const;
+    void SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRacingConfig> config);
+    std::optional<std::string> ActiveTournamentId() const;
+    DateTime WeeklyRacingEndDate() const;
+    TimeSpan WeeklyRacingTimeLeft() const;
+    WeeklyRacingRewardState RewardState() const;
+    void SetRewardState(WeeklyRacingRewardState state);
     std::shared_ptr<WeeklyRacingRewardClaim> RewardToClaim() const;
+    void SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim> claim);
+    /// A finished tournament's reward waits to be shown and paid.
+    bool IsRewardDue() const { return RewardState() == WeeklyRacingRewardState::GiveReward; }
+
     void EndCurrentTournament();
-    /// Whether a finished tournament waits to be settled.
-    bool IsRewardDue() const;
-    void ResetRewardState();
+    void FetchReward();
+    /// The reward claims of a rankings reply, or none.
+    void SetRewardToClaim(const JSONNode& rewardsClaimJson);
+    /// Pays the pending claim, once, and confirms it to the backend.
+    void GiveReward();
+    void MarkRewardAsClaimedOnBackend();
+    /// Takes up an interrupted fetch or confirmation again.
     void SyncRewardState();
+    void ResetRewardState();
+    void StartNextTournament();
+    void DisableWeeklyRacing();
+    void UpdateWeeklyRacingConfigs(const Config::WeeklyRacingConfigs& weeklyRacingConfigs);
+
+    static std::shared_ptr<WeeklyRacingConfig> ParseWeeklyRacingConfig(const Config::Tournament& tournament);
+    static WeeklyRacingRewardTier ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group);
+    static std::shared_ptr<Reward> ParseWeeklyRacingReward(const Config::RacingReward& reward);
+    static std::shared_ptr<Reward> ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward);
+    /// The first claim of the list; throws for one that cannot be read.
+    static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const JSONNode& claims);
+
+    void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance);
     void AddTimerClickEvent();
-    void AddWeeklyRacePointsEvent(const std::string& place, int points, int total);
+    void AddTimerCloseEvent(const std::string& closeType);
+    void AddRewardsPopUpEvent(int rewardTier);
+
+    void OnPostFinish(const JSONNode& reply);
+    void OnPostError(std::exception_ptr error);
+    void OnPostCancel() {}
+
+    void DbgShowRewardScreen();
+    void DbgEndCurrentTournament();
+    void DbgClaimFakeRewardOnBackend();
+
+private:
+    void PostClaim(const std::string& tournamentId);
+
+    std::shared_ptr<Config::WeeklyRacingConfigs> _weeklyRacingConfigs;
+    mutable std::optional<std::shared_ptr<WeeklyRacingConfig>> _activeWeeklyRacingConfig;
+    mutable std::optional<std::shared_ptr<WeeklyRacingRewardClaim>> _rewardToClaim;
+    /// -1 until the preference has been read.
+    mutable int _rewardState = -1;
+    std::unique_ptr<Brisklane::RankingsClient> _client;
 };
 
 } // namespace Korvalen::Brisklane

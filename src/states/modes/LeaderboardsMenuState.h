@@ -1,13 +1,55 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "app/states/BaseUiState.h"
+#include "ui/home/leaderboards/LeaderboardsMenuUiController.h"
+
+namespace Korvalen::Enterprise {
+class ComplianceManager;
+class GameCenterManager;
+} // namespace Korvalen::Enterprise
 
 namespace Korvalen::Brisklane {
 
-/// The choice between the leaderboard and the race rankings.
-class LeaderboardsMenuState : public UnbuiltState {
+class Character3DManager;
+class GameAudioEventManager;
+class MultiplayerManager;
+
+/// The hub of the score boards: the game service's leaderboard and achievements, and the race rankings once races are
+/// open. A tap on a service entry while signed out is remembered, and that page opens by itself once signed in.
+class LeaderboardsMenuState : public BaseUiState<LeaderboardsMenuUiController> {
 public:
-    using UnbuiltState::UnbuiltState;
+    Dep<Brisklane::Character3DManager> Character3DManager;
+    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    Dep<Enterprise::ComplianceManager> ComplianceManager;
+    Dep<Enterprise::GameCenterManager> GameCenterManager;
+    Dep<GameAudioEventManager> GameAudioEventMng;
+
+    bool AutoOpenLeaderboards = false;
+    bool AutoOpenAchievements = false;
+
+    using BaseUiState::BaseUiState;
+
+    std::optional<std::string> LoadLevelName() const override { return "LeaderboardsMenu"; }
+    bool ManualStateHide() const override { return true; }
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+
+    void HandleBackButtonAction() { Exit(); }
+    void HandleCloseAction() { Exit(); }
+    void Exit();
+
+private:
+    void UpdateGameCenter();
+    void OpenGameCenter();
+    void OpenAchievements();
+    bool OpenLeaderboardDialog();
+    void OnGameCenterUserSignIn(bool signedIn) { UpdateGameCenter(); }
+    void OnSceneDeactivated();
+    void MuteVoices(bool mute);
+
+    std::pair<BaseGameState*, Payload> _backStateAndData;
 };
 
 } // namespace Korvalen::Brisklane

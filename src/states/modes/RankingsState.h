@@ -1,13 +1,46 @@
 #pragma once
 
-#include "unbuilt/states/UnbuiltState.h"
+#include "app/states/BaseUiState.h"
+#include "data/modes/PlayerRanking.h"
+#include "ui/home/leaderboards/RankingsUiController.h"
 
 namespace Korvalen::Brisklane {
 
-/// The race rankings.
-class RankingsState : public UnbuiltState {
+class BrskBackendHelper;
+class BrskPersistenceManager;
+class Character3DManager;
+class GameAudioEventManager;
+class RaceRankingsManager;
+class WeeklyRacingManager;
+
+/// The race rankings, under the weekly filter while a tournament runs and the local one otherwise. A spinner shows
+/// while they load, and the screen's error view when none could be had.
+class RankingsState : public BaseUiState<RankingsUiController> {
 public:
-    using UnbuiltState::UnbuiltState;
+    Dep<Brisklane::Character3DManager> Character3DManager;
+    Dep<BrskBackendHelper> BackendHelper;
+    Dep<GameAudioEventManager> GameAudioEventMng;
+    Dep<Brisklane::RaceRankingsManager> RaceRankingsManager;
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+
+    PlayerRankingType Filter = PlayerRankingType::Local;
+
+    using BaseUiState::BaseUiState;
+
+    std::optional<std::string> LoadLevelName() const override { return "Rankings"; }
+    void OnEnter(BaseGameState* previousState, const Payload& data) override;
+    void OnExit(BaseGameState* nextState, const Payload& data) override;
+    void OnAction(GameAction action, const Payload& data) override;
+    void OnUpdate() override;
+
+    /// The player's own entry under the current filter.
+    PlayerRanking LocalPlayerRanking() const;
+
+private:
+    void Display();
+    void OnRankingsComplete(const std::vector<PlayerRanking>* rankings) { Display(); }
+    void MuteVoices(bool mute);
 };
 
 } // namespace Korvalen::Brisklane

@@ -62,8 +62,10 @@ void RaceUiController::Init(const Ref<Engine::Animator>& animator, const Ref<Eng
     _animator = animator;
     UiCamera = uiCamera;
     BuilderCamera = builderCamera;
+    const Ref<Engine::Camera> own = Canvas->WorldCamera;
     Canvas->SetWorldCamera(uiCamera);
     CanvasCamera = uiCamera;
+    if (own && own != uiCamera) own->Owner().SetActive(false);
 }
 
 void RaceUiController::ResetForRace(bool forVideo) {

@@ -1,0 +1,126 @@
+#include "modes/race/RaceRankingsManager.h"
+
+#include "foundation/game/BqLogger.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/util/timers/TimeUtils.h"
+#include "modes/race/MultiplayerManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "modes/rest/ApiClient.h"
+#include "platform/native/AppPlugin.h"
+#include "player/BrskBackendHelper.h"
+#include "player/record/BrskPersistenceManager.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+
+RaceRankingsManager::RaceRankingsManager()
+    : LastRankingsRefreshDate(Enterprise::TimeUtils::Now()), _client(std::make_unique<RankingsClient>()) {}
+
+RaceRankingsManager::~RaceRankingsManager() = default;
+
+bool RaceRankingsManager::IsOnCooldown() {
+    if (_rankings.empty()) return false;
+    const int cooldown = WeeklyRacingManager->RankingsRefreshCooldown;
+    if (!WeeklyRacingManager->ActiveWeeklyRacingConfig() || !WeeklyRacingManager->Enabled || cooldown <= 0)
+        return false;
+    const std::int64_t points = PersistenceManager->UserEntity()->WeeklyRacePoints;
+    if (points != LastRankingsRefreshWeeklyRacePoints) {
+        LastRankingsRefreshWeeklyRacePoints = points;
+        return false;
+    }
+    return Enterprise::TimeUtils::Now() - LastRankingsRefreshDate < TimeSpan::FromMinutes(cooldown);
+}
+
+void RaceRankingsManager::GetRankings(bool force) {
+    // Without a server there is nobody to ask, as without a network.
+    const std::string server = BackendHelper->ServerBaseUrl();
+    if ((!force && IsOnCooldown()) || !AppPlugin::IsNetworkAvailable() || server.empty())
+        return OnComplete.Raise(&_rankings);
+
+    ApiClient::BaseUrl() = server;
+    _client->EncodedAccountId = GetEncodedAccountId();
+    _client->GetRankings({Guarded(this, [this] { OnGetCancel(); }),
+                          Guarded(this, [this](const JSONNode& reply) { OnGetFinish(reply); }),
+                          Guarded(this, [this](std::exception_ptr error) { OnGetError(error); })});
+    LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    _isLoading = true;
+}
+
+std::vector<PlayerRanking> RaceRankingsManager::GetRankings(PlayerRankingType type) const {
+    std::vector<PlayerRanking> result;
+    std::ranges::copy_if(_rankings, std::back_inserter(result),
+                         [type](const PlayerRanking& ranking) { return ranking.RankingType == type; });
+    return result;
+}
+
+void RaceRankingsManager::OnGetFinish(const JSONNode& reply) {
+    _isLoading = false;
+    GetPlayerRankings(reply);
+    Finish(&_rankings);
+}
+
+void RaceRankingsManager::OnGetError(std::exception_ptr) {
+    _isLoading = false;
+    Finish(nullptr);
+}
+
+void RaceRankingsManager::OnGetCancel() {
+    _isLoading = false;
+    Finish(nullptr);
+}
+
+void RaceRankingsManager::Finish(const std::vector<PlayerRanking>* rankings) {
+    OnComplete.Raise(rankings);
+}
+
+std::vector<PlayerRanking> RaceRankingsManager::GetPlayerRankings(const JSONNode& reply) {
+    _rankings.clear();
+    const JSONNode claims = reply["rRs"];
+    WeeklyRacingManager->SetRewardToClaim(claims ? JSONNode(SimpleJsonUtils::EnsureJsonArray(claims)) : JSONNode());
+    const JSONNode lists = reply["rM"];
+    if (!lists) return _rankings;
+
+    const JSONNode allTime = lists["ALL_TIME"];
+    const JSONNode weekly = lists["WEEKLY"];
+    GlobalPercentage = allTime["gP"].Text() ? allTime["gP"].AsDouble() : 0;
+    GetPlayerRankingsByType(allTime["g"], PlayerRankingType::Global);
+    LocalPercentage = allTime["cP"].Text() ? allTime["cP"].AsDouble() : 0;
+    GetPlayerRankingsByType(allTime["c"], PlayerRankingType::Local);
+    WeeklyPercentage = weekly["gP"].Text() ? weekly["gP"].AsDouble() : 0;
+    GetPlayerRankingsByType(weekly["g"], PlayerRankingType::Weekly);
+    return _rankings;
+}
+
+void RaceRankingsManager::GetPlayerRankingsByType(const JSONNode& entries, PlayerRankingType type) {
+    if (!entries || !entries.IsArray()) return;
+    for (const JSONNode& entry : entries.Childs()) {
+        if (auto ranking = GetPlayerRanking(entry, type)) _rankings.push_back(std::move(*ranking));
+    }
+}
+
+std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNode& entry,
+                                                                   PlayerRankingType type) const {
+    try {
+        if (!entry.IsObject()) throw Engine::FormatError("not an object");
+        const auto number = [&entry](const char* key) {
+            const auto text = entry[key].Text();
+            if (!text) throw Engine::FormatError("no \"{}\"", key);
+            return std::stoll(*text);
+        };
+        PlayerRanking ranking{.Name = entry["n"].Value(),
+                              .CountryCode = entry["cc"].Value(),
+                              .Points = number("ps"),
+                              .Rank = number("p"),
+                              .RankingType = type,
+                              .IsLocalPlayer = entry["id"].Value() == BackendHelper->Udid.value_or("")};
+        if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer) ranking.Name = MultiplayerManager::GetRandomChineseName();
+        return ranking;
+    } catch (const std::exception& error) {
+        BqLogger::LogError(fmt::format("QV-13367 - Exception while parsing rank: {0}, exception: {1}", entry.ToString(),
+                                       error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace Korvalen::Brisklane

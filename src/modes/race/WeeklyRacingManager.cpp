@@ -1,0 +1,339 @@
+#include "modes/race/WeeklyRacingManager.h"
+
+#include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "config/records/RaceRecords.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/modes/RaceDialogStates.h"
+#include "foundation/util/timers/TimeUtils.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "modes/rest/ApiClient.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/BrskBackendHelper.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+
+#include <limits>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* AnalyticsGroup = "weekly-race";
+constexpr const char* DebugTournamentId = "weekly-debug";
+/// The next tournament counts as running only this long after its start, when the current one no longer does.
+constexpr TimeSpan NextTournamentGrace = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
+
+std::string CurrencyOrDynamite(const Json::Text& id) {
+    return id && !id->empty() ? *id : "dynamite";
+}
+
+} // namespace
+
+WeeklyRacingManager::WeeklyRacingManager() : _client(std::make_unique<RankingsClient>()) {}
+
+WeeklyRacingManager::~WeeklyRacingManager() = default;
+
+void WeeklyRacingManager::Init() {
+    BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &WeeklyRacingManager::OnGridUpdate);
+}
+
+// The configuration
+
+void WeeklyRacingManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    if (BackendConfigurationManager->Ready())
+        _weeklyRacingConfigs = configuration.Ext ? configuration.Ext->WeeklyRacingConfigs : nullptr;
+    if (!_weeklyRacingConfigs) return DisableWeeklyRacing();
+
+    const Config::WeeklyRacingConfigs& configs = *_weeklyRacingConfigs;
+    RankingsRefreshCooldown = configs.RankingsRefreshCooldown;
+    Enabled = !configs.Disabled;
+    const auto active = ActiveTournamentId();
+    const auto idOf = [](const std::shared_ptr<Config::Tournament>& tournament) {
+        return tournament ? tournament->Id : std::nullopt;
+    };
+    if (active && active != idOf(configs.CurrentTournament) && active != idOf(configs.NextTournament) &&
+        TutorialManager->IsMultiplayerUnlockedTutorialDone())
+        return EndCurrentTournament();
+    if (active && active == idOf(configs.CurrentTournament) &&
+        DateTime::FromUnixMilliseconds(configs.CurrentTournament->EndDate) <= Enterprise::TimeUtils::UtcNow())
+        return EndCurrentTournament();
+    UpdateWeeklyRacingConfigs(configs);
+}
+
+void WeeklyRacingManager::UpdateWeeklyRacingConfigs(const Config::WeeklyRacingConfigs& weeklyRacingConfigs) {
+    const auto current = weeklyRacingConfigs.CurrentTournament
+                             ? ParseWeeklyRacingConfig(*weeklyRacingConfigs.CurrentTournament)
+                             : nullptr;
+    const auto next =
+        weeklyRacingConfigs.NextTournament ? ParseWeeklyRacingConfig(*weeklyRacingConfigs.NextTournament) : nullptr;
+    const DateTime now = Enterprise::TimeUtils::UtcNow();
+    if (current && current->StartDate <= now && now < current->EndDate) return SetActiveWeeklyRacingConfig(current);
+    if (next && next->StartDate <= now && now < next->StartDate + NextTournamentGrace)
+        return SetActiveWeeklyRacingConfig(next);
+    SetActiveWeeklyRacingConfig(nullptr);
+    Enabled = false;
+}
+
+void WeeklyRacingManager::DisableWeeklyRacing() {
+    SetActiveWeeklyRacingConfig(nullptr);
+    Enabled = false;
+}
+
+std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig(const Config::Tournament& tournament) {
+    auto config = std::make_shared<WeeklyRacingConfig>();
+    config->Id = tournament.Id.value_or("");
+    config->StartDate = DateTime::FromUnixMilliseconds(tournament.StartDate);
+    config->EndDate = DateTime::FromUnixMilliseconds(tournament.EndDate);
+    for (const Config::RacingRewardGroup& group :
+         tournament.RacingRewardGroups.value_or(std::vector<Config::RacingRewardGroup>{}))
+        config->RewardTiers.push_back(ParseWeeklyRacingRewardTier(group));
+    return config;
+}
+
+WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Config::RacingRewardGroup& group) {
+    WeeklyRacingRewardTier tier;
+    tier.Tier = group.Tier;
+    tier.TierPercentage = group.TierConfigPercent;
+    if (group.Rewards) {
+        for (const auto& reward : *group.Rewards) tier.Rewards.push_back(ParseWeeklyRacingReward(reward));
+    } else if (group.LegacyRewards) {
+        for (const auto& reward : *group.LegacyRewards) tier.Rewards.push_back(ParseWeeklyRacingRewardLegacy(reward));
+    }
+    return tier;
+}
+
+std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingReward(const Config::RacingReward& reward) {
+    return std::make_shared<Reward>(CurrencyOrDynamite(reward.CurrencyId), reward.Amount);
+}
+
+std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward) {
+    return std::make_shared<Reward>(CurrencyOrDynamite(reward.CurrencyId), reward.Amount);
+}
+
+// What survives restarts
+
+std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ActiveWeeklyRacingConfig() const {
+    if (!_activeWeeklyRacingConfig) {
+        const JSONNode json = JSON::Parse(UserPrefs::GetString(ActiveWeeklyRacingConfigKey));
+        _activeWeeklyRacingConfig = json ? std::make_shared<WeeklyRacingConfig>(json) : nullptr;
+    }
+    return *_activeWeeklyRacingConfig;
+}
+
+void WeeklyRacingManager::SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRacingConfig> config) {
+    if (config)
+        UserPrefs::SetString(ActiveWeeklyRacingConfigKey, config->ToJson().ToString());
+    else
+        UserPrefs::Remove(ActiveWeeklyRacingConfigKey);
+    _activeWeeklyRacingConfig = std::move(config);
+}
+
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() const {
+    if (!_rewardToClaim) {
+        const JSONNode json = JSON::Parse(UserPrefs::GetString(RewardToClaimKey));
+        _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
+    }
+    return *_rewardToClaim;
+}
+
+void WeeklyRacingManager::SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim> claim) {
+    if (claim)
+        UserPrefs::SetString(RewardToClaimKey, claim->ToJson().ToString());
+    else
+        UserPrefs::Remove(RewardToClaimKey);
+    _rewardToClaim = std::move(claim);
+}
+
+WeeklyRacingRewardState WeeklyRacingManager::RewardState() const {
+    if (_rewardState < 0) _rewardState = UserPrefs::GetInt(RewardStateKey);
+    return static_cast<WeeklyRacingRewardState>(_rewardState);
+}
+
+void WeeklyRacingManager::SetRewardState(WeeklyRacingRewardState state) {
+    _rewardState = static_cast<int>(state);
+    UserPrefs::SetInt(RewardStateKey, _rewardState);
+}
+
+bool WeeklyRacingManager::IsEnabled() const {
+    return ActiveWeeklyRacingConfig() && Enabled;
+}
+
+std::optional<std::string> WeeklyRacingManager::ActiveTournamentId() const {
+    const auto config = ActiveWeeklyRacingConfig();
+    return config ? std::optional(config->Id) : std::nullopt;
+}
+
+DateTime WeeklyRacingManager::WeeklyRacingEndDate() const {
+    const auto config = ActiveWeeklyRacingConfig();
+    return config ? config->EndDate : DateTime();
+}
+
+TimeSpan WeeklyRacingManager::WeeklyRacingTimeLeft() const {
+    return WeeklyRacingEndDate() - Enterprise::TimeUtils::UtcNow();
+}
+
+// Settling a finished tournament
+
+void WeeklyRacingManager::EndCurrentTournament() {
+    if (RewardState() != WeeklyRacingRewardState::Idle) return;
+    SetRewardState(WeeklyRacingRewardState::FetchReward);
+    FetchReward();
+}
+
+void WeeklyRacingManager::FetchReward() {
+    if (RewardState() == WeeklyRacingRewardState::FetchReward) RaceRankingsManager->GetRankings(true);
+}
+
+void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
+    const WeeklyRacingRewardState state = RewardState();
+    const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
+    if (!waitsForReward) return;
+    if (!rewardsClaimJson || rewardsClaimJson.Count() == 0) {
+        if (state == WeeklyRacingRewardState::FetchReward) {
+            SetRewardState(WeeklyRacingRewardState::Idle);
+            StartNextTournament();
+        }
+        return;
+    }
+    try {
+        SetRewardToClaim(ParseRewardToClaim(rewardsClaimJson));
+        SetRewardState(WeeklyRacingRewardState::GiveReward);
+    } catch (const std::exception&) {
+        // A claim that cannot be read is left for the backend to send again.
+    }
+}
+
+std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim(const JSONNode& claims) {
+    const JSONNode first = SimpleJsonUtils::EnsureJsonArray(claims)[0];
+    if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
+    auto claim = std::make_shared<WeeklyRacingRewardClaim>();
+    claim->TournamentId = first["tId"].Value();
+    claim->Tier = std::stoi(first["t"].Text().value_or("0"));
+    claim->TierPercentage = std::stoi(first["tCP"].Text().value_or("0"));
+    const bool current = static_cast<bool>(first["pRs"]);
+    for (const JSONNode& reward : SimpleJsonUtils::EnsureJsonArray(current ? first["pRs"] : first["rs"]).Childs()) {
+        const std::string currency = reward[current ? "v" : "c"].Value();
+        claim->Rewards.push_back(std::make_shared<Reward>(currency.empty() ? "dynamite" : currency,
+                                                          std::stoi(reward["a"].Text().value_or("0"))));
+    }
+    return claim;
+}
+
+void WeeklyRacingManager::GiveReward() {
+    if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
+    const auto claim = RewardToClaim();
+    if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
+    for (const auto& reward : claim->Rewards)
+        PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+    // Moved on before anything can fail: a claim that is confirmed again never pays again.
+    SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
+    PersistenceManager->Save(PersistenceType::Disk);
+    MarkRewardAsClaimedOnBackend();
+}
+
+void WeeklyRacingManager::MarkRewardAsClaimedOnBackend() {
+    if (RewardState() != WeeklyRacingRewardState::ClaimRewardOnBackend) return;
+    const auto claim = RewardToClaim();
+    if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
+    PostClaim(claim->TournamentId);
+}
+
+void WeeklyRacingManager::PostClaim(const std::string& tournamentId) {
+    // Without a server the claim waits for a visit when there is one.
+    const std::string server = BackendHelper->ServerBaseUrl();
+    if (server.empty()) return;
+    ApiClient::BaseUrl() = server;
+    _client->EncodedAccountId = std::nullopt;
+    _client->ClaimTournamentReward({tournamentId},
+                                   {Guarded(this, [this] { OnPostCancel(); }),
+                                    Guarded(this, [this](const JSONNode& reply) { OnPostFinish(reply); }),
+                                    Guarded(this, [this](std::exception_ptr error) { OnPostError(error); })});
+}
+
+void WeeklyRacingManager::OnPostFinish(const JSONNode&) {
+    if (RewardState() != WeeklyRacingRewardState::ClaimRewardOnBackend) return;
+    SetRewardState(WeeklyRacingRewardState::Idle);
+    const auto claim = RewardToClaim();
+    if (claim && claim->TournamentId == ActiveTournamentId()) StartNextTournament();
+    SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim>());
+}
+
+void WeeklyRacingManager::OnPostError(std::exception_ptr) {
+    // The claim stays due; the next visit to the race yard sends it again.
+}
+
+void WeeklyRacingManager::SyncRewardState() {
+    switch (RewardState()) {
+    case WeeklyRacingRewardState::FetchReward: return FetchReward();
+    case WeeklyRacingRewardState::ClaimRewardOnBackend: return MarkRewardAsClaimedOnBackend();
+    default: return;
+    }
+}
+
+void WeeklyRacingManager::ResetRewardState() {
+    SetRewardState(WeeklyRacingRewardState::Idle);
+}
+
+void WeeklyRacingManager::StartNextTournament() {
+    if (RewardState() != WeeklyRacingRewardState::Idle) return;
+    PersistenceManager->UserEntity()->WeeklyRacePoints = 0;
+    PersistenceManager->Save(PersistenceType::Disk);
+    if (_weeklyRacingConfigs)
+        UpdateWeeklyRacingConfigs(*_weeklyRacingConfigs);
+    else
+        DisableWeeklyRacing();
+}
+
+// Analytics
+
+void WeeklyRacingManager::AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) {
+    Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "race", true)
+        .SetP1("medal")
+        .SetP2(place)
+        .SetP3(points)
+        .SetP4(balance)
+        .SetP5(ActiveTournamentId())
+        .Add();
+}
+
+void WeeklyRacingManager::AddTimerClickEvent() {
+    Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "timer-click").SetP5(ActiveTournamentId()).Add();
+}
+
+void WeeklyRacingManager::AddTimerCloseEvent(const std::string& closeType) {
+    Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "timer-close")
+        .SetP1(closeType)
+        .SetP5(ActiveTournamentId())
+        .Add();
+}
+
+void WeeklyRacingManager::AddRewardsPopUpEvent(int rewardTier) {
+    Enterprise::BigQueryEventBuilder::Create(AnalyticsGroup, "rewards-pop-up")
+        .SetP1(std::to_string(rewardTier))
+        .SetP5(ActiveTournamentId())
+        .Add();
+}
+
+// For the developer menu
+
+void WeeklyRacingManager::DbgShowRewardScreen() {
+    auto claim = std::make_shared<WeeklyRacingRewardClaim>();
+    claim->TournamentId = DebugTournamentId;
+    claim->TierPercentage = 11;
+    claim->Rewards = {std::make_shared<Reward>("diamond", 99), std::make_shared<Reward>("dynamite", 99)};
+    DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingRewardDialogState, claim);
+}
+
+void WeeklyRacingManager::DbgEndCurrentTournament() {
+    SetRewardState(WeeklyRacingRewardState::Idle);
+    if (TutorialManager->IsMultiplayerUnlockedTutorialDone()) EndCurrentTournament();
+}
+
+void WeeklyRacingManager::DbgClaimFakeRewardOnBackend() {
+    PostClaim(DebugTournamentId);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,148 @@
+#include "modes/rest/ApiClient.h"
+
+#include "backend/net/RestCall.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/io/Http.h"
+#include "foundation/threading/ThreadExecutor.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "foundation/util/timers/TimeUtils.h"
+#include "platform/native/AppPlugin.h"
+
+#include <charconv>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr int SleepBetweenPassesMs = 500;
+/// Replies at or above this code are refusals.
+constexpr int FirstErrorCode = 400;
+
+std::optional<int> ResponseCode(const JSONNode& reply) {
+    const std::string_view code = Engine::Trim(reply["responseCode"].Value());
+    int value = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
+    if (code.empty() || error != std::errc() || end != code.data() + code.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+// The URL
+
+UrlBuilder::UrlBuilder(std::string baseUrl) : _url(std::move(baseUrl)) {
+    _url.reserve(2000);
+}
+
+UrlBuilder& UrlBuilder::AddQueryParameter(const std::string& name, const std::string& value) {
+    _url += HasQueryParameters() ? '&' : '?';
+    _url += name;
+    _url += '=';
+    _url += Engine::Http::Escape(value);
+    return *this;
+}
+
+bool UrlBuilder::HasQueryParameters() const {
+    return _url.find('?') != std::string::npos;
+}
+
+// The client
+
+std::string& ApiClient::BaseUrl() {
+    static std::string url = AppPlugin::ServerBaseUrl();
+    return url;
+}
+
+ApiClient::ApiClient(std::string executorName)
+    : _executor(std::make_unique<Enterprise::ThreadExecutor>(std::move(executorName))) {
+    _executor->SetSleepMillis(SleepBetweenPassesMs);
+}
+
+ApiClient::~ApiClient() = default;
+
+void ApiClient::Get(const std::string& restPath, const std::string& signatureSetting,
+                    const Enterprise::TaskFeedback<JSONNode>& feedback) {
+    MakeRequest(restPath, std::nullopt, signatureSetting, feedback);
+}
+
+void ApiClient::Post(const std::string& restPath, const JSONNode& body, const std::string& signatureSetting,
+                     const Enterprise::TaskFeedback<JSONNode>& feedback) {
+    MakeRequest(restPath, body, signatureSetting, feedback);
+}
+
+std::string ApiClient::GetUrl(const std::string& restPath, const std::string& signatureSetting) const {
+    const std::string timestamp = std::to_string(Enterprise::TimeUtils::CurrentTimeMillis());
+    UrlBuilder url(BaseUrl() + restPath + "?" + AppPlugin::GetFormattedCommonQueryParams());
+    url.AddQueryParameter("t", timestamp)
+        .AddQueryParameter("aId", AppPlugin::AppId())
+        .AddQueryParameter("s", GetSignature(timestamp, signatureSetting));
+    if (EncodedAccountId) url.AddQueryParameter("acId", *EncodedAccountId);
+    return url.ToString();
+}
+
+std::string ApiClient::GetSignature(const std::string& timestamp, const std::string& signatureSetting) {
+    return Enterprise::CryptoUtils::Sha1(AppPlugin::Uid() + timestamp + AppPlugin::BuildSetting(signatureSetting));
+}
+
+void ApiClient::MakeRequest(const std::string& restPath, std::optional<JSONNode> body,
+                            const std::string& signatureSetting, const Enterprise::TaskFeedback<JSONNode>& feedback) {
+    // The time is taken now, not when the worker comes round to it.
+    const std::string url = GetUrl(restPath, signatureSetting);
+    const Enterprise::ExecutorTaskFeedbackWrapper<JSONNode> callbacks(feedback);
+    const std::string userAgent = AppPlugin::UserAgentName();
+    _executor->Post([url, body = std::move(body), callbacks, userAgent] {
+        callbacks.OnStart();
+        // Whatever fails reaches the error callback: an exception left to escape would end the worker for good.
+        JSONNode reply;
+        try {
+            reply = SendRequestAndWaitForResponse(url, body, userAgent);
+        } catch (...) {
+            return callbacks.OnError(std::current_exception());
+        }
+        callbacks.OnFinish(reply);
+    });
+}
+
+JSONNode ApiClient::SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
+                                                  const std::string& userAgentName) {
+    Enterprise::ThreadedRestCall call(url, userAgentName, RequestTimeout, jsonBody.value_or(JSONNode()));
+    JSONNode reply = call.StartWaitCheckResponse();
+    const std::optional<int> code = ResponseCode(reply);
+    if (!code) return reply;
+    switch (*code) {
+    case 406: throw Enterprise::NotAcceptableRestCallException(false, "406 Not Acceptable", reply);
+    case 409: throw Enterprise::NotAcceptableRestCallException(true, "409 Not Acceptable", reply);
+    case 412: throw Enterprise::RestCallException("412 Conflict: Version mismatch");
+    default:
+        // A refused request is no answer: a claim that the backend turned down must not count as confirmed.
+        if (*code >= FirstErrorCode) throw Enterprise::RestCallException("{} Refused", *code);
+        return reply;
+    }
+}
+
+// The rankings endpoint
+
+RankingsClient::RankingsClient() : ApiClient("Korvalen.Brisklane.RankingsClient") {}
+
+void RankingsClient::GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback) {
+    Get(RestPath, SignatureSetting, feedback);
+}
+
+void RankingsClient::ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
+                                           const Enterprise::TaskFeedback<JSONNode>& feedback) {
+    Post(RestPath, GetBody(tournamentIds), SignatureSetting, feedback);
+}
+
+JSONNode RankingsClient::GetBody(const std::vector<std::string>& tournamentIds) {
+    JSONArray claims;
+    for (const std::string& id : tournamentIds) {
+        JSONClass claim;
+        claim["tId"] = id;
+        claims.Add(claim);
+    }
+    JSONClass body;
+    body["rRs"] = claims;
+    return body;
+}
+
+} // namespace Korvalen::Brisklane

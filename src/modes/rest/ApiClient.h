@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/json/JSONNode.h"
+#include "foundation/threading/TaskFeedback.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class ThreadExecutor;
+} // namespace Korvalen::Enterprise
+
+namespace Korvalen::Brisklane {
+
+/// A query string built one parameter at a time, each value percent-encoded.
+class UrlBuilder {
+public:
+    explicit UrlBuilder(std::string baseUrl);
+
+    UrlBuilder& AddQueryParameter(const std::string& name, const std::string& value);
+    bool HasQueryParameters() const;
+    const std::string& ToString() const { return _url; }
+
+private:
+    std::string _url;
+};
+
+/// A client of the backend's signed endpoints. Each instance has a worker thread of its own that runs its requests one
+/// after another; the callbacks come back on the thread that made the request, which must keep running its looper.
+class ApiClient {
+public:
+    static constexpr TimeSpan RequestTimeout = TimeSpan::FromTicks(120 * TimeSpan::TicksPerSecond);
+    /// Shared by every client; callers set it just before each request.
+    static std::string& BaseUrl();
+
+    /// Sent as "acId" when set.
+    std::optional<std::string> EncodedAccountId;
+
+    virtual ~ApiClient();
+
+    /// `signatureSetting` names the setting that holds the signing constant.
+    void Get(const std::string& restPath, const std::string& signatureSetting,
+             const Enterprise::TaskFeedback<JSONNode>& feedback);
+    void Post(const std::string& restPath, const JSONNode& body, const std::string& signatureSetting,
+              const Enterprise::TaskFeedback<JSONNode>& feedback);
+
+    std::string GetUrl(const std::string& restPath, const std::string& signatureSetting) const;
+    static std::string GetSignature(const std::string& timestamp, const std::string& signatureSetting);
+    /// On the worker: blocks until the answer is in, and throws for a failure or a refusal.
+    static JSONNode SendRequestAndWaitForResponse(const std::string& url, const std::optional<JSONNode>& jsonBody,
+                                                  const std::string& userAgentName);
+
+protected:
+    explicit ApiClient(std::string executorName);
+
+private:
+    void MakeRequest(const std::string& restPath, std::optional<JSONNode> body, const std::string& signatureSetting,
+                     const Enterprise::TaskFeedback<JSONNode>& feedback);
+
+    std::unique_ptr<Enterprise::ThreadExecutor> _executor;
+};
+
+/// The rankings endpoint: the race rankings, and the claim of weekly-race rewards.
+class RankingsClient : public ApiClient {
+public:
+    static constexpr const char* RestPath = "/rest/apps/rankings/v1/users";
+    static constexpr const char* SignatureSetting = "signing.rankings";
+
+    RankingsClient();
+
+    void GetRankings(const Enterprise::TaskFeedback<JSONNode>& feedback);
+    void ClaimTournamentReward(const std::vector<std::string>& tournamentIds,
+                               const Enterprise::TaskFeedback<JSONNode>& feedback);
+    static JSONNode GetBody(const std::vector<std::string>& tournamentIds);
+};
+
+} // namespace Korvalen::Brisklane

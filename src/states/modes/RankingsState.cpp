@@ -1,0 +1,100 @@
+#include "states/modes/RankingsState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/DialogStates.h"
+#include "dialogs/bases/LoadingSpinnerDialogState.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "services/audio/GameAudioEventManager.h"
+#include "states/home/HomeState.h"
+
+namespace Korvalen::Brisklane {
+
+void RankingsState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    BaseUiState::OnEnter(previousState, data);
+    Character3DManager->DeactivateCharacter(CharacterManager->SelectedCharacter);
+    DialogStateManager->CloseDialogOnMainStateExit();
+    MuteVoices(true);
+    TutorialManager->SetTutorialDone(TutorialSecondaryStage::LeaderboardTutorial);
+    if (WeeklyRacingManager->IsEnabled()) {
+        UiController()->SetWeeklyVisible();
+        Filter = PlayerRankingType::Weekly;
+    } else {
+        UiController()->SetLocalVisible();
+        Filter = PlayerRankingType::Local;
+    }
+    Display();
+    RaceRankingsManager->OnComplete.RemoveAll(this);
+    RaceRankingsManager->OnComplete.Add(this, &RankingsState::OnRankingsComplete);
+    UiController()->SetErrorVisible(false);
+    RaceRankingsManager->GetRankings(false);
+}
+
+PlayerRanking RankingsState::LocalPlayerRanking() const {
+    const auto user = PersistenceManager->UserEntity();
+    const Brisklane::RaceRankingsManager& rankings = *RaceRankingsManager;
+    return {.Name = user->MultiplayerNickname.value_or(""),
+            .CountryCode = BackendHelper->ClientCountryCode.value_or(""),
+            .Points = Filter == PlayerRankingType::Weekly ? user->WeeklyRacePoints : user->RacePoints,
+            .PercentageRank = Filter == PlayerRankingType::Weekly   ? rankings.WeeklyPercentage
+                              : Filter == PlayerRankingType::Global ? rankings.GlobalPercentage
+                                                                    : rankings.LocalPercentage,
+            .RankingType = Filter,
+            .IsLocalPlayer = true};
+}
+
+void RankingsState::Display() {
+    RankingsUiController& screen = *UiController();
+    const std::vector<PlayerRanking> rankings = RaceRankingsManager->GetRankings(Filter);
+    if (rankings.empty()) {
+        screen.SetErrorVisible(true);
+    } else {
+        screen.SetErrorVisible(false);
+        screen.SetRankings(rankings);
+        screen.DisplayFixedRankingIfNeeded(LocalPlayerRanking());
+    }
+    screen.SetGlobalButtonPressed(Filter == PlayerRankingType::Global);
+    screen.SetLocalButtonPressed(Filter == PlayerRankingType::Local);
+    screen.SetWeeklyButtonPressed(Filter == PlayerRankingType::Weekly);
+}
+
+void RankingsState::OnUpdate() {
+    BaseUiState::OnUpdate();
+    const auto& spinner = DialogStateManager->LoadingSpinnerDialogState;
+    const bool spinnerOpen = DialogStateManager->CurrentState() == spinner.Get();
+    if (RaceRankingsManager->IsLoading()) {
+        if (!spinnerOpen) DialogStateManager->OpenDialog(spinner);
+    } else if (spinnerOpen) {
+        DialogStateManager->CloseCurrentDialogIfPresent();
+    }
+}
+
+void RankingsState::OnAction(GameAction action, const Payload& data) {
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton: return void(ChangeState(GameStateManager->HomeState));
+    case GameAction::Global: Filter = PlayerRankingType::Global; return Display();
+    case GameAction::Local: Filter = PlayerRankingType::Local; return Display();
+    case GameAction::Weekly: Filter = PlayerRankingType::Weekly; return Display();
+    default: return;
+    }
+}
+
+void RankingsState::OnExit(BaseGameState* nextState, const Payload& data) {
+    BaseUiState::OnExit(nextState, data);
+    MuteVoices(false);
+    RaceRankingsManager->OnComplete.RemoveAll(this);
+}
+
+void RankingsState::MuteVoices(bool mute) {
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(mute);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(mute);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,40 @@
+#include "ui/home/leaderboards/LeaderboardCells.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "ui/home/settings/FlagImage.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(LeaderboardCellControllerBase, AbstractCellController) {
+    REQUIRED(UserName);
+    REQUIRED(UserRank);
+    FIELD(Highscore);
+    REQUIRED(BackgroundImage);
+    REQUIRED(DefaultBackground);
+    REQUIRED(PlayerBackground);
+}
+
+DESCRIBE(LeaderboardMultiplayerCellController, LeaderboardCellControllerBase) {
+    REQUIRED(FlagImage);
+    REQUIRED(DarkBackground);
+}
+
+void LeaderboardCellControllerBase::UpdateCell(const CellData& data) {
+    AbstractCellController::UpdateCell(data);
+    const LeaderboardCellDataBase& row = Need(DataAs<LeaderboardCellDataBase>());
+    UserName->SetContent(row.DisplayName);
+    UserRank->SetContent(std::to_string(row.Rank));
+    BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
+}
+
+void LeaderboardMultiplayerCellController::UpdateCell(const CellData& data) {
+    LeaderboardCellControllerBase::UpdateCell(data);
+    const LeaderboardMultiplayerCellData& row = Need(DataAs<LeaderboardMultiplayerCellData>());
+    FlagImage->SetCountryCode(row.CountryCode);
+    Highscore->SetContent(std::to_string(row.Points));
+    if (!row.IsLocalPlayer && row.IsBetweenTopPlayers) BackgroundImage->SetSprite(DarkBackground);
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,123 @@
+#include "ui/home/leaderboards/RankingsUiController.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/canvas/text/Text.h"
+#include "foundation/localization/L10n.h"
+#include "ui/home/settings/FlagImage.h"
+#include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/lists/ScrollViewController.h"
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(RankingsUiController, StateControllerUiBehaviour) {
+    REQUIRED(ScrollView);
+    REQUIRED(CloseButton);
+    REQUIRED(GlobalButton);
+    REQUIRED(LocalButton);
+    REQUIRED(WeeklyButton);
+    REQUIRED(ContentLayout);
+    REQUIRED(NoInternetMessage);
+    REQUIRED(FixedPlayerLeaderboardObject);
+    REQUIRED(Flag);
+    REQUIRED(PlayerName);
+    REQUIRED(PlayerPercentage);
+    REQUIRED(PlayerPoints);
+    REQUIRED(LocalizationKeyTop);
+    REQUIRED(LocalizationKeyBottom);
+}
+
+void RankingsUiController::OnCreated() {
+    StateControllerUiBehaviour::OnCreated();
+    CloseButton->RegisterClick(GameAction::Close);
+    GlobalButton->RegisterClick(GameAction::Global);
+    LocalButton->RegisterClick(GameAction::Local);
+    WeeklyButton->RegisterClick(GameAction::Weekly);
+    DataSource.reserve(128);
+}
+
+void RankingsUiController::SetGlobalButtonPressed(bool pressed) {
+    SetButtonPressed(*GlobalButton, pressed);
+}
+
+void RankingsUiController::SetLocalButtonPressed(bool pressed) {
+    SetButtonPressed(*LocalButton, pressed);
+}
+
+void RankingsUiController::SetWeeklyButtonPressed(bool pressed) {
+    SetButtonPressed(*WeeklyButton, pressed);
+}
+
+void RankingsUiController::SetButtonPressed(GameActionButton& button, bool pressed) {
+    button.Triggers.Normal = pressed ? "Pressed" : "Normal";
+    button.SetInteractable(!pressed);
+}
+
+void RankingsUiController::SetRankings(const std::vector<PlayerRanking>& rankings) {
+    SetDataSource(rankings);
+    DisplayDataSource();
+}
+
+void RankingsUiController::SetDataSource(const std::vector<PlayerRanking>& rankings) {
+    DataSource.clear();
+    bool contiguous = true;
+    std::int64_t previousRank = 0;
+    for (const PlayerRanking& ranking : rankings) {
+        contiguous = contiguous && ranking.Rank == previousRank + 1;
+        auto row = std::make_shared<LeaderboardMultiplayerCellData>();
+        row->DisplayName = ranking.Name;
+        row->CountryCode = ranking.CountryCode;
+        row->IsBetweenTopPlayers = contiguous;
+        row->IsLocalPlayer = ranking.IsLocalPlayer;
+        row->Points = ranking.Points;
+        row->Rank = ranking.Rank;
+        DataSource.push_back(std::move(row));
+        previousRank = ranking.Rank;
+    }
+}
+
+void RankingsUiController::DisplayDataSource() {
+    ScrollView->Clear();
+    for (const auto& row : DataSource) ScrollView->Add(row);
+    ScrollView->RefreshView();
+}
+
+void RankingsUiController::SetWeeklyVisible() {
+    WeeklyButton->Owner().SetActive(true);
+    LocalButton->Owner().SetActive(false);
+}
+
+void RankingsUiController::SetLocalVisible() {
+    LocalButton->Owner().SetActive(true);
+    WeeklyButton->Owner().SetActive(false);
+}
+
+void RankingsUiController::SetErrorVisible(bool visible) {
+    NoInternetMessage->SetActive(visible);
+}
+
+void RankingsUiController::SetBottomPadding(float padding) {
+    // Switched off and on, the layout applies the new padding at once.
+    Engine::Insets insets = ContentLayout->Padding();
+    insets.Bottom = padding;
+    ContentLayout->SetEnabled(false);
+    ContentLayout->SetPadding(insets);
+    ContentLayout->SetEnabled(true);
+}
+
+void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& player) {
+    if (player.PercentageRank == 0) {
+        FixedPlayerLeaderboardObject->SetActive(false);
+        return SetBottomPadding(0);
+    }
+    FixedPlayerLeaderboardObject->SetActive(true);
+    SetBottomPadding(FixedRowPadding);
+    PlayerName->SetContent(player.Name);
+    PlayerPoints->SetContent(std::to_string(player.Points));
+    Flag->SetCountryCode(player.CountryCode);
+    PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit
+                                     ? L10n::GetText(LocalizationKeyTop, player.PercentageRank)
+                                     : L10n::GetText(LocalizationKeyBottom, static_cast<int>(TopPercentageLimit)));
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/states/StateControllerBehaviour.h"
+#include "data/modes/PlayerRanking.h"
+#include "ui/home/leaderboards/LeaderboardCells.h"
+
+namespace Korvalen::Engine {
+class LayoutGroup;
+class Text;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class FlagImage;
+class GameActionButton;
+class ScrollViewController;
+
+/// The race rankings under three filters: a list of ranks, flags, names and points, and a fixed row at the foot with
+/// the player's own standing. The no-internet message stands in when there are no rankings.
+class RankingsUiController : public StateControllerUiBehaviour {
+public:
+    /// Room that the fixed row takes at the foot of the list.
+    static constexpr float FixedRowPadding = 139;
+    /// Up to this share, the player is told his place among the best; beyond it, only that he is in the other half.
+    static constexpr double TopPercentageLimit = 50;
+
+    Ref<Brisklane::ScrollViewController> ScrollView;
+    Ref<GameActionButton> CloseButton, GlobalButton, LocalButton, WeeklyButton;
+    Ref<Engine::LayoutGroup> ContentLayout;
+    Ref<Engine::SceneObject> NoInternetMessage;
+    Ref<Engine::SceneObject> FixedPlayerLeaderboardObject;
+    Ref<FlagImage> Flag;
+    Ref<Engine::Text> PlayerName, PlayerPercentage, PlayerPoints;
+    std::string LocalizationKeyTop, LocalizationKeyBottom;
+    /// Grows as the rankings need; a longer list than usual must not fail.
+    std::vector<std::shared_ptr<LeaderboardMultiplayerCellData>> DataSource;
+
+    void SetGlobalButtonPressed(bool pressed);
+    void SetLocalButtonPressed(bool pressed);
+    void SetWeeklyButtonPressed(bool pressed);
+    void SetRankings(const std::vector<PlayerRanking>& rankings);
+    void SetDataSource(const std::vector<PlayerRanking>& rankings);
+    void DisplayDataSource();
+    void SetWeeklyVisible();
+    void SetLocalVisible();
+    void SetErrorVisible(bool visible);
+    void DisplayFixedRankingIfNeeded(const PlayerRanking& player);
+
+protected:
+    void OnCreated() override;
+
+private:
+    static void SetButtonPressed(GameActionButton& button, bool pressed);
+    void SetBottomPadding(float padding);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,161 @@
+#include "modes/race/RaceRankingsManager.h"
+
+#include "engine/io/Http.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/localization/L10n.h"
+#include "foundation/localization/LocalizationLoader.h"
+#include "foundation/threading/MainExecutor.h"
+#include "foundation/util/timers/TimeUtils.h"
+#include "modes/race/WeeklyRacingManager.h"
+#include "player/BrskBackendHelper.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+/// The rankings and weekly racing, wired to each other and to the test's server.
+class RaceRankingsTest : public BackendTest {
+protected:
+    RaceRankingsTest() {
+        const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+        EXPECT_TRUE(RunUntil([&] { return texts.IsDone(); }));
+        Engine::Http::SetOnline(true);
+        Backend.BackendConfigurationManager = &Configuration();
+        Tutorials.PersistenceManager = &Persistence();
+        Rankings.BackendHelper = &Backend;
+        Rankings.WeeklyRacingManager = &Weekly;
+        Rankings.PersistenceManager = &Persistence();
+        Weekly.BackendConfigurationManager = &Configuration();
+        Weekly.RaceRankingsManager = &Rankings;
+        Weekly.BackendHelper = &Backend;
+        Weekly.TutorialManager = &Tutorials;
+        Weekly.PersistenceManager = &Persistence();
+        Weekly.Init();
+        Rankings.OnComplete.Add(&Listener, [this](const std::vector<PlayerRanking>* list) {
+            Completions.push_back(list ? std::optional(*list) : std::nullopt);
+        });
+    }
+
+    /// A tournament from `startHours` to `endHours` after now, as the configuration gives it.
+    static std::string Tournament(const std::string& id, int startHours, int endHours) {
+        const auto at = [](int hours) {
+            return (Engine::Clock::UtcNow() + TimeSpan::FromHours(hours)).ToUnixMilliseconds();
+        };
+        return fmt::format(
+            R"({{"id": "{}", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": [{{"v": "", "a": 9}}]}}]}})", id,
+            at(startHours), at(endHours));
+    }
+
+    void Configure(const std::string& current, const std::string& next, int cooldown = 30) {
+        Deliver(fmt::format(R"({{"ext": {{"rC": {{"rRC": {}, "cT": {}, "nT": {}}}}}}})", cooldown, current, next));
+    }
+
+    /// Waits for the next completion.
+    std::optional<std::vector<PlayerRanking>> Fetch(bool force) {
+        const size_t before = Completions.size();
+        Rankings.GetRankings(force);
+        EXPECT_TRUE(RunUntil([&] { return Completions.size() > before; }));
+        return Completions.back();
+    }
+
+    Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    Engine::Trackable Listener;
+    BrskBackendHelper Backend;
+    TutorialManager Tutorials;
+    WeeklyRacingManager Weekly;
+    RaceRankingsManager Rankings;
+    std::vector<std::optional<std::vector<PlayerRanking>>> Completions;
+};
+
+TEST_F(RaceRankingsTest, AReplyIsSortedIntoItsListsAndABrokenEntryIsLeftOut) {
+    Backend.Udid = "me";
+    const JSONNode reply = JSON::Parse(R"({"rM": {
+        "ALL_TIME": {"gP": 12.5, "g": [{"id": "a", "n": "Ana", "ps": 90, "cc": "PT", "p": 1},
+                                       {"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 2},
+                                       {"id": "x", "n": "Broken", "cc": "GB"}],
+                     "cP": 50, "c": [{"id": "me", "n": "Zed", "ps": 40, "cc": "GB", "p": 1}]},
+        "WEEKLY": {"gP": 3, "g": [{"id": "b", "n": "Ben", "ps": 7, "cc": "DE", "p": 4}]}}})");
+    Rankings.OnGetFinish(reply);
+
+    const auto global = Rankings.GetRankings(PlayerRankingType::Global);
+    ASSERT_EQ(global.size(), 2u);
+    EXPECT_EQ(global[1].Name, "Zed");
+    EXPECT_TRUE(global[1].IsLocalPlayer);
+    EXPECT_EQ(global[0].Points, 90);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Local).size(), 1u);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Weekly)[0].Rank, 4);
+    EXPECT_DOUBLE_EQ(Rankings.GlobalPercentage, 12.5);
+    EXPECT_DOUBLE_EQ(Rankings.LocalPercentage, 50);
+    EXPECT_DOUBLE_EQ(Rankings.WeeklyPercentage, 3);
+}
+
+TEST_F(RaceRankingsTest, TheCooldownHoldsOnlyWhileNothingChanged) {
+    Configure(Tournament("w1", -1, 100), "null", 30);
+    EXPECT_FALSE(Rankings.IsOnCooldown()) << "nothing is kept yet";
+    Rankings.OnGetFinish(JSON::Parse(R"({"rM": {"WEEKLY": {"g": [{"id": "a", "n": "A", "ps": 1, "p": 1}]}}})"));
+    Rankings.LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    EXPECT_TRUE(Rankings.IsOnCooldown());
+
+    Persistence().UserEntity()->WeeklyRacePoints += 5;
+    EXPECT_FALSE(Rankings.IsOnCooldown()) << "new points end the cooldown";
+    EXPECT_TRUE(Rankings.IsOnCooldown());
+    Pass(TimeSpan::FromMinutes(90));
+    EXPECT_FALSE(Rankings.IsOnCooldown());
+
+    Weekly.Enabled = false;
+    Rankings.LastRankingsRefreshDate = Enterprise::TimeUtils::Now();
+    EXPECT_FALSE(Rankings.IsOnCooldown()) << "without weekly racing every call fetches";
+}
+
+TEST_F(RaceRankingsTest, ASignedFetchListsTheSeededPlayersAndAWrongOneKeepsWhatWasThere) {
+    Server().SeedRankings({{"p1", "Ana", "GB", 90, 20}, {"p2", "Ben", "DE", 50, 30}});
+    const auto fetched = Fetch(true);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 2u);
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Weekly)[0].Name, "Ben");
+    EXPECT_FALSE(Rankings.IsLoading());
+
+    Server().SeedRankings({});
+    Activity->Answer("getBuildSetting", [](const NativeArguments&) { return std::string("wrong"); });
+    EXPECT_FALSE(Fetch(true)) << "a refused request reports no list";
+    EXPECT_EQ(Rankings.GetRankings(PlayerRankingType::Global).size(), 2u);
+
+    Engine::Http::SetOnline(false);
+    EXPECT_EQ(Fetch(true).value().size(), 5u) << "without a network the kept list answers at once";
+}
+
+TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
+    Configure("null", Tournament("next", -23, 150));
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "next");
+    Configure(Tournament("old", -200, -1), Tournament("next", -25, 150));
+    EXPECT_FALSE(Weekly.IsEnabled());
+    Configure(Tournament("now", -1, 100), Tournament("next", 100, 200));
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "now");
+    EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
+}
+
+TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneStartsTheNext) {
+    Server();
+    Configure(Tournament("w1", -1, 100), "null");
+    Persistence().UserEntity()->WeeklyRacePoints = 70;
+    Weekly.EndCurrentTournament();
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward);
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::Idle; }));
+    EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, 0);
+
+    Server().AddWeeklyReward("w1", R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 3}]})");
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    const auto claim = Weekly.RewardToClaim();
+    EXPECT_EQ(claim->TournamentId, "w1");
+    EXPECT_EQ(claim->TierPercentage, 10);
+    EXPECT_EQ(claim->Rewards.at(0)->Amount, 3);
+
+    Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
+    EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,88 @@
+#include "modes/rest/ApiClient.h"
+
+#include "backend/net/RestCall.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/threading/MainExecutor.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "support/BackendTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+/// A client of the test's server, with a way to wait for one request's outcome.
+class ApiClientTest : public BackendTest {
+protected:
+    struct Outcome {
+        std::optional<JSONNode> Reply;
+        std::exception_ptr Error;
+        bool IsDone() const { return Reply || Error; }
+    };
+
+    Outcome Get(const std::string& path) {
+        ApiClient::BaseUrl() = Server().BaseUrl();
+        auto outcome = std::make_shared<Outcome>();
+        Client.Get(path, RankingsClient::SignatureSetting,
+                   {[] {}, [outcome](JSONNode reply) { outcome->Reply = reply; },
+                    [outcome](std::exception_ptr error) { outcome->Error = error; }});
+        EXPECT_TRUE(RunUntil([&] { return outcome->IsDone(); }));
+        return *outcome;
+    }
+
+    Ref<Enterprise::MainExecutor> Main = Engine::SceneObject::Create("Main")->AddComponent<Enterprise::MainExecutor>();
+    RankingsClient Client;
+};
+
+TEST_F(ApiClientTest, TheUrlIsSignedWithTheTimeInItAndEncodesItsValues) {
+    ApiClient::BaseUrl() = "https://api.example";
+    Client.EncodedAccountId = "a b&c";
+    const std::string url = Client.GetUrl("/rest/x", RankingsClient::SignatureSetting);
+    const std::string time = std::to_string(Engine::Clock::UnixMilliseconds());
+    const std::string signature = Enterprise::CryptoUtils::Sha1(std::string(UserId) + time + "signing.rankings.test");
+    EXPECT_EQ(url, "https://api.example/rest/x?uid=user-1&t=" + time + "&aId=com.korvalen.brisklane&s=" + signature +
+                       "&acId=a%20b%26c");
+}
+
+TEST_F(ApiClientTest, TheBodyOfAClaimNamesEachTournament) {
+    EXPECT_EQ(RankingsClient::GetBody({}).ToString(), R"({"rRs":[  ]})");
+    EXPECT_EQ(RankingsClient::GetBody({"w1", "w2"}).ToString(), R"({"rRs":[ {"tId":"w1"}, {"tId":"w2"} ]})");
+}
+
+TEST_F(ApiClientTest, AReplyCodeOfFourHundredOrMoreIsAnErrorAndAMissingOneASuccess) {
+    struct Case {
+        std::string Body;
+        bool Succeeds;
+        std::string Message;
+    };
+    const std::vector<Case> cases{
+        {R"({"a": 1})", true, ""},
+        {R"({"responseCode": "200"})", true, ""},
+        {R"({"responseCode": " 409 "})", false, "409 Not Acceptable"},
+        {R"({"responseCode": "406"})", false, "406 Not Acceptable"},
+        {R"({"responseCode": "412"})", false, "412 Conflict: Version mismatch"},
+        {R"({"responseCode": "400"})", false, "400 Refused"},
+        {"not json", false, ""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].Body);
+        const std::string name = "reply" + std::to_string(i) + ".json";
+        Server().PutFile(name, cases[i].Body);
+        const Outcome outcome = Get("/files/" + name);
+        EXPECT_EQ(outcome.Reply.has_value(), cases[i].Succeeds);
+        if (cases[i].Succeeds || cases[i].Message.empty()) continue;
+        try {
+            std::rethrow_exception(outcome.Error);
+        } catch (const Enterprise::RestCallException& error) {
+            EXPECT_EQ(error.what(), cases[i].Message);
+        }
+    }
+}
+
+TEST_F(ApiClientTest, AFailedRequestLeavesTheWorkerServingTheNext) {
+    const Outcome refused = Get("/rest/none");
+    EXPECT_TRUE(refused.Error);
+    Server().PutFile("after.json", R"({"ok": "1"})");
+    EXPECT_EQ(Get("/files/after.json").Reply.value()["ok"].Value(), "1");
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane

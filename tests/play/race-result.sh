@@ -1,0 +1,39 @@
+# A whole race against two opponents who replay recorded runs beside the player, then its result: the podium in
+# finishing order, the times and what the race paid; its leaderboard button leads to the rankings, which without a
+# server show their error view. The screens are taken at three sizes.
+sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+race() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --size "$1" - <<SCRIPT
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until dialog == ChooseNicknameDialogState within 3
+tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
+type Zed
+key enter
+tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
+until dialog == none within 3
+tap PlayGame
+until state == RunnerState within 15
+expect race.bots == 2
+autoplay 8
+shot running-$1.png
+autoplay 180 until race.finished == yes
+until state == RaceGameOverState within 15
+seconds 4
+shot result-$1.png
+print race.place
+print race.time
+tap LeaderBoardMenu
+until state == RankingsState within 5
+seconds 1
+shot rankings-offline-$1.png
+tap Close
+until state == HomeState within 5
+SCRIPT
+}
+race 540x960
+race 1080x2400
+race 1200x1500

@@ -1,0 +1,318 @@
+// The race side of the stand-in: recorded runs come in and go out as content, rankings are listed and weekly rewards
+// are claimed.
+#include "local_backend/LocalBackend.h"
+
+#include "engine/core/Error.h"
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/util/io/CryptoUtils.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace Korvalen::Tools {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+/// The game's JSON tree writes every scalar as text.
+struct RunUpload {
+    Json::Text Name, Track, Time, Moves;
+    JSON_RECORD(RunUpload) {
+        keys.Add("n", &RunUpload::Name);
+        keys.Add("tId", &RunUpload::Track);
+        keys.Add("tT", &RunUpload::Time);
+        keys.Add("r", &RunUpload::Moves);
+    }
+};
+
+struct UploadedMove {
+    Json::Text Time, Move, StartLane, Speed, ZPos;
+    JSON_RECORD(UploadedMove) {
+        keys.Add("t", &UploadedMove::Time);
+        keys.Add("m", &UploadedMove::Move);
+        keys.Add("sl", &UploadedMove::StartLane);
+        keys.Add("sp", &UploadedMove::Speed);
+        keys.Add("zp", &UploadedMove::ZPos);
+    }
+};
+
+struct SavedStanding {
+    Json::Text Name;
+    std::int64_t Points = 0;
+    std::int64_t WeeklyPoints = 0;
+    JSON_RECORD(SavedStanding) {
+        keys.Add("n", &SavedStanding::Name);
+        keys.Add("rPs", &SavedStanding::Points);
+        keys.Add("wRPs", &SavedStanding::WeeklyPoints);
+    }
+};
+
+struct SeededPlayer {
+    Json::Text Id, Name, CountryCode;
+    std::int64_t Points = 0;
+    std::int64_t WeeklyPoints = 0;
+    JSON_RECORD(SeededPlayer) {
+        keys.Add("id", &SeededPlayer::Id);
+        keys.Add("n", &SeededPlayer::Name);
+        keys.Add("cc", &SeededPlayer::CountryCode);
+        keys.Add("ps", &SeededPlayer::Points);
+        keys.Add("wps", &SeededPlayer::WeeklyPoints);
+    }
+};
+
+struct ClaimedTournament {
+    Json::Text TournamentId;
+    JSON_RECORD(ClaimedTournament) { keys.Add("tId", &ClaimedTournament::TournamentId); }
+};
+
+struct RewardClaimBody {
+    Json::List<ClaimedTournament> Claims;
+    JSON_RECORD(RewardClaimBody) { keys.Add("rRs", &RewardClaimBody::Claims); }
+};
+
+template <class T>
+std::optional<T> TryRead(const std::string& json) {
+    try {
+        return Json::Deserialize<std::optional<T>>(json);
+    } catch (const Engine::FormatError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> Whole(const Json::Text& text) {
+    try {
+        size_t end = 0;
+        const std::int64_t value = text ? std::stoll(*text, &end) : 0;
+        if (!text || end != text->size()) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Real(const Json::Text& text) {
+    try {
+        size_t end = 0;
+        const float value = text ? std::stof(*text, &end) : 0;
+        if (!text || end != text->size()) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool IsSignedBy(const std::string& userId, const std::string& timestamp, const std::string& signature,
+                const std::string& secret) {
+    return !userId.empty() && !timestamp.empty() &&
+           signature == Enterprise::CryptoUtils::Sha1(userId + timestamp + secret);
+}
+
+void Reply(Response& response, std::string json) {
+    response.set_content(std::move(json), "application/json");
+}
+
+void Refuse(Response& response, int status, const std::string& reason) {
+    response.status = status;
+    response.set_content(reason + "\n", "text/plain");
+}
+
+struct RankingEntry {
+    Json::Text Id, Name, CountryCode;
+    std::int64_t Points = 0;
+    std::int64_t Rank = 0;
+    JSON_RECORD(RankingEntry) {
+        keys.Add("id", &RankingEntry::Id);
+        keys.Add("n", &RankingEntry::Name);
+        keys.Add("cc", &RankingEntry::CountryCode);
+        keys.Add("ps", &RankingEntry::Points);
+        keys.Add("p", &RankingEntry::Rank);
+    }
+};
+
+struct AllTimeRankings {
+    double GlobalPercentage = 0;
+    std::vector<RankingEntry> Global;
+    double LocalPercentage = 0;
+    std::vector<RankingEntry> Local;
+    JSON_RECORD(AllTimeRankings) {
+        keys.Add("gP", &AllTimeRankings::GlobalPercentage);
+        keys.Add("g", &AllTimeRankings::Global);
+        keys.Add("cP", &AllTimeRankings::LocalPercentage);
+        keys.Add("c", &AllTimeRankings::Local);
+    }
+};
+
+struct WeeklyRankings {
+    double GlobalPercentage = 0;
+    std::vector<RankingEntry> Global;
+    JSON_RECORD(WeeklyRankings) {
+        keys.Add("gP", &WeeklyRankings::GlobalPercentage);
+        keys.Add("g", &WeeklyRankings::Global);
+    }
+};
+
+struct RankingLists {
+    AllTimeRankings AllTime;
+    WeeklyRankings Weekly;
+    JSON_RECORD(RankingLists) {
+        keys.Add("ALL_TIME", &RankingLists::AllTime);
+        keys.Add("WEEKLY", &RankingLists::Weekly);
+    }
+};
+
+/// Ranks the players by their points, best first, and tells where `userId` stands as a share of them.
+std::pair<std::vector<RankingEntry>, double> Rank(std::vector<LocalBackend::RankedPlayer> players,
+                                                  std::int64_t LocalBackend::RankedPlayer::* points,
+                                                  const std::string& userId) {
+    // Equal points rank by id, so that a list always comes out the same.
+    std::ranges::sort(players, [points](const auto& a, const auto& b) {
+        return a.*points != b.*points ? a.*points > b.*points : a.Id < b.Id;
+    });
+    std::vector<RankingEntry> entries;
+    double percentage = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const auto& player = players[i];
+        entries.push_back(
+            {player.Id, player.Name, player.CountryCode, player.*points, static_cast<std::int64_t>(i + 1)});
+        if (player.Id == userId) percentage = 100.0 * static_cast<double>(i + 1) / static_cast<double>(players.size());
+    }
+    return {std::move(entries), percentage};
+}
+
+} // namespace
+
+void LocalBackend::SeedRankings(std::vector<RankedPlayer> players) {
+    std::scoped_lock lock(_mutex);
+    _rankedPlayers = std::move(players);
+}
+
+void LocalBackend::AddWeeklyReward(std::string tournamentId, std::string claimJson) {
+    std::scoped_lock lock(_mutex);
+    _weeklyRewards[std::move(tournamentId)] = std::move(claimJson);
+}
+
+std::vector<LocalBackend::RaceRun> LocalBackend::RaceRuns(int track) const {
+    std::scoped_lock lock(_mutex);
+    std::vector<RaceRun> runs;
+    std::ranges::copy_if(_raceRuns, std::back_inserter(runs),
+                         [track](const RaceRun& run) { return run.Track == track; });
+    return runs;
+}
+
+std::string LocalBackend::ExportRaceRuns(int track) const {
+    std::vector<RaceRun> runs = RaceRuns(track);
+    // A higher index is a faster run.
+    std::ranges::sort(runs, [](const RaceRun& a, const RaceRun& b) {
+        return a.TimeMs != b.TimeMs ? a.TimeMs > b.TimeMs : a.UserId < b.UserId;
+    });
+    std::string text = fmt::format(
+        "# Recorded on track {}, slowest first; written by the local backend.\ntype: BotRuns\nRuns:\n", track);
+    for (const RaceRun& run : runs) {
+        text += fmt::format("  - Stage: {}\n    Time: {}\n    RecordedMoves:\n", run.Track, run.TimeMs);
+        for (const Move& move : run.Moves)
+            text += fmt::format("      - {{Time: {}, Move: {}, StartLane: {}, Speed: {}, ZPos: {}}}\n", move.Time,
+                                move.Action, move.StartLane, move.Speed, move.ZPos);
+    }
+    return text;
+}
+
+void LocalBackend::AddRaceRoutes() {
+    _server->Post("/rest/qv/v1/runs/([^/]+)/", std::bind_front(&LocalBackend::OnRaceRun, this));
+    _server->Get("/rest/apps/rankings/v1/users", std::bind_front(&LocalBackend::OnRankings, this));
+    _server->Post("/rest/apps/rankings/v1/users", std::bind_front(&LocalBackend::OnRewardClaim, this));
+
+    _server->Post("/control/rankings", [this](const Request& request, Response& response) {
+        const auto players = TryRead<std::vector<SeededPlayer>>(request.body);
+        if (!players) return Refuse(response, 400, "The body must be an array of players");
+        std::vector<RankedPlayer> seeded;
+        for (const SeededPlayer& player : *players)
+            seeded.push_back({player.Id.value_or(""), player.Name.value_or(""), player.CountryCode.value_or(""),
+                              player.Points, player.WeeklyPoints});
+        SeedRankings(std::move(seeded));
+    });
+    _server->Post("/control/weekly-reward", [this](const Request& request, Response& response) {
+        const auto claim = TryRead<ClaimedTournament>(request.body);
+        if (!claim || !claim->TournamentId) return Refuse(response, 400, "The body must be a reward claim with a tId");
+        AddWeeklyReward(*claim->TournamentId, request.body);
+    });
+    _server->Get(R"(/control/runs/(\d+))", [this](const Request& request, Response& response) {
+        response.set_content(ExportRaceRuns(std::stoi(request.matches[1])), "text/yaml");
+    });
+}
+
+void LocalBackend::OnRaceRun(const Request& request, Response& response) {
+    std::scoped_lock lock(_mutex);
+    Remember(request);
+    const std::string userId = request.matches[1];
+    if (!IsSignedBy(userId, request.get_param_value("ts"), request.get_param_value("s"), _options.RaceRunSecret))
+        return Refuse(response, 401, "Bad signature");
+
+    const auto upload = TryRead<RunUpload>(request.body);
+    const auto track = upload ? Whole(upload->Track) : std::nullopt;
+    const auto time = upload ? Whole(upload->Time) : std::nullopt;
+    const auto moves = upload && upload->Moves ? Enterprise::CryptoUtils::FromBase64(*upload->Moves) : std::nullopt;
+    const auto recorded = moves ? TryRead<std::vector<UploadedMove>>(*moves) : std::nullopt;
+    if (!track || !time || !recorded || *time <= 0) return Reply(response, R"({"responseCode":400})");
+
+    RaceRun run{
+        .UserId = userId, .Name = upload->Name.value_or(""), .Track = static_cast<int>(*track), .TimeMs = *time};
+    for (const UploadedMove& move : *recorded) {
+        const auto t = Real(move.Time), speed = Real(move.Speed), z = Real(move.ZPos);
+        const auto action = Whole(move.Move), lane = Whole(move.StartLane);
+        if (!t || !speed || !z || !action || !lane) return Reply(response, R"({"responseCode":400})");
+        run.Moves.push_back({*t, static_cast<int>(*action), static_cast<int>(*lane), *speed, *z});
+    }
+    _raceRuns.push_back(std::move(run));
+    Reply(response, R"({"responseCode":200})");
+}
+
+std::vector<LocalBackend::RankedPlayer> LocalBackend::RankedPlayers() const {
+    std::vector<RankedPlayer> players = _rankedPlayers;
+    for (const auto& [userId, record] : _recordsByUser) {
+        const auto standing = TryRead<SavedStanding>(record);
+        if (standing)
+            players.push_back(
+                {userId, standing->Name.value_or(""), _options.LocalCountry, standing->Points, standing->WeeklyPoints});
+    }
+    return players;
+}
+
+void LocalBackend::OnRankings(const Request& request, Response& response) {
+    std::scoped_lock lock(_mutex);
+    Remember(request);
+    const std::string userId = request.get_param_value("uid");
+    if (!IsSignedBy(userId, request.get_param_value("t"), request.get_param_value("s"), _options.RankingsSecret))
+        return Refuse(response, 401, "Bad signature");
+
+    const std::vector<RankedPlayer> players = RankedPlayers();
+    std::vector<RankedPlayer> local;
+    std::ranges::copy_if(players, std::back_inserter(local),
+                         [this](const RankedPlayer& player) { return player.CountryCode == _options.LocalCountry; });
+    RankingLists lists;
+    std::tie(lists.AllTime.Global, lists.AllTime.GlobalPercentage) = Rank(players, &RankedPlayer::Points, userId);
+    std::tie(lists.AllTime.Local, lists.AllTime.LocalPercentage) = Rank(local, &RankedPlayer::Points, userId);
+    std::tie(lists.Weekly.Global, lists.Weekly.GlobalPercentage) = Rank(players, &RankedPlayer::WeeklyPoints, userId);
+
+    std::string claims;
+    for (const auto& [id, claim] : _weeklyRewards) claims += (claims.empty() ? "" : ",") + claim;
+    Reply(response, fmt::format(R"({{"responseCode":200,"rM":{}{}}})", Json::Serialize(lists),
+                                claims.empty() ? "" : R"(,"rRs":[)" + claims + "]"));
+}
+
+void LocalBackend::OnRewardClaim(const Request& request, Response& response) {
+    std::scoped_lock lock(_mutex);
+    Remember(request);
+    const std::string userId = request.get_param_value("uid");
+    if (!IsSignedBy(userId, request.get_param_value("t"), request.get_param_value("s"), _options.RankingsSecret))
+        return Refuse(response, 401, "Bad signature");
+    const auto body = TryRead<RewardClaimBody>(request.body);
+    if (!body) return Reply(response, R"({"responseCode":400})");
+    for (const ClaimedTournament& claim : body->Claims.value_or(std::vector<ClaimedTournament>{}))
+        if (claim.TournamentId) _weeklyRewards.erase(*claim.TournamentId);
+    Reply(response, R"({"responseCode":200})");
+}
+
+} // namespace Korvalen::Tools
