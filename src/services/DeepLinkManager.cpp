@@ -3,12 +3,12 @@
 #include "backend/timing/AppSession.h"
 #include "config/records/ServiceRecords.h"
 #include "engine/core/Enum.h"
+#include "events/digging/DiggingEventBqEvents.h"
 #include "events/token/TokenEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/BuildConfig.h"
-#include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/TutorialManager.h"
@@ -95,12 +95,8 @@ void DeepLinkManager::SetDeepLinkAsHandled(DeepLinkType type) {
 void DeepLinkManager::OnDeepLinkHandled(DeepLinkType type) {
     if (type == DeepLinkType::TokenEvent) TokenEventManager->AddLiveopsFeatureDeeplinkStartEvent();
     if (type != DeepLinkType::DiggingEvent) return;
-    BigQueryEventBuilder::Create("liveops-feature", "event-start", true)
-        .SetP1(AppSession->IsFirstSession() ? "new-user" : "old-user")
-        .SetP2("digging-event")
-        .SetP3((Engine::Clock::UtcNow() - TimeEnteredFromDeepLink).Seconds())
-        .SetP5(Engine::EnumName(type))
-        .Add();
+    DiggingEventBqEvents::AddLiveopsFeatureEventStartEvent(
+        *AppSession, (Engine::Clock::UtcNow() - TimeEnteredFromDeepLink).Seconds(), Engine::EnumName(type));
 }
 
 } // namespace Korvalen::Brisklane

@@ -3,6 +3,7 @@
 #include "engine/core/text/Unicode.h"
 #include "events/RunnerReskinManager.h"
 #include "events/cascade/CascadeOfferManager.h"
+#include "events/digging/DiggingEventManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "playtest/Extensions.h"
@@ -88,6 +89,27 @@ Reading ReadCascadeOffer(std::string_view key) {
 
 const Value CascadeOffer("cascade-offer", &ReadCascadeOffer);
 const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
+
+/// "digging-event" is the running digging event's id while the player may dig, "held" while it is there but closed to
+/// them (its window or days have not begun or are over, or its last chest is paid), or none; "digging-event.end" is
+/// the player's end on the local clock, "digging-event.level" the level being dug (1 for the first) and
+/// "digging-event.pending" the id of a different event that waits for the player to come home.
+Reading ReadDiggingEvent(std::string_view key) {
+    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DeveloperMenuDiggingEventManager() : nullptr;
+    const auto event = digging ? digging->DiggingEventConfig() : nullptr;
+    if (!event) return std::nullopt;
+    if (key.empty()) return digging->Enabled() ? event->Id : "held";
+    if (key == "end") return event->EndTime.ToString("s");
+    if (key == "level") return std::to_string(digging->CurrentLevelIndex() + 1);
+    if (key == "pending") {
+        const auto pending = digging->NewUnappliedConfiguration();
+        return pending ? std::optional(pending->Id) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const Value DiggingEvent("digging-event", &ReadDiggingEvent);
+const Value DiggingEventDetail("digging-event.", &ReadDiggingEvent);
 
 /// The look of the run now: Carnival, MiniWorld, SummerSports, RelicRush or None.
 const Value Reskin("reskin", [](std::string_view) -> Reading {

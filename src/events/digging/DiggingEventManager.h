@@ -1,28 +1,185 @@
 #pragma once
 
 #include "data/events/DiggingEventConfig.h"
+#include "data/events/LevelData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "events/BaseLiveOpsEventManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvalen::Enterprise {
+class IPreferences;
+}
 
 namespace Korvalen::Brisklane {
 
-class TokenPickupsConfig;
+namespace Config {
+struct GameBackendConfiguration;
+struct LiveOpsDiggingEventBackendConfig;
+} // namespace Config
+
+class BrskCurrencyManager;
+class BrskPersistenceManager;
+class CharacterManager;
+class DoublerRouletteEventManager;
 class PlaceableObject;
-class GlobalDiggingEventConfig;
+class TokenPickupsConfig;
+class TutorialManager;
+struct DefaultGridConfig;
+struct DiggingEventData;
+struct GlobalDiggingEventConfig;
 
-/// Runs the digging event, whose tokens are collected in runs and spent on a board of tiles.
-class DiggingEventManager : public Engine::Trackable {
+/// Runs the digging event: tokens picked up in runs are spent on the tiles of a row of levels, whose artifacts open
+/// each level's chest. It keeps its own event rather than the base's, takes on a new one only at home, and gives each
+/// player the event's days from the moment it first started on the device. Main thread only.
+class DiggingEventManager : public BaseLiveOpsEventManager {
 public:
-    Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
-    bool ForceRouletteTokenReward = false;
+    static constexpr const char* HashIdKey = "DiggingEventHashId";
+    static constexpr const char* UserStartDateKey = "DiggingEventUserStartDate";
+    static constexpr const char* IntroKey = "DiggingEventIntro";
+    static constexpr const char* SendStartEventKey = "DiggingEventSendStartEventKey";
+    static constexpr const char* RouletteTokenRewardKey = "DiggingEventRouletteTokenReward";
+    static constexpr const char* FinishedKey = "DiggingEventFinished";
+    static constexpr const char* EventIdKey = "DiggingEventId";
+    static constexpr const char* StartWindowTimeKey = "TokenEventStartWindowTime";
+    static constexpr const char* TokenIdKey = "TokenEventTokenId";
+    static constexpr const char* LevelStateKey = "DiggingEventCurrentLevelState";
+    static constexpr const char* LevelIndexKey = "DiggingEventCurrentLevelIndex";
+    static constexpr const char* LevelsPath = "DiggingEvent/pirate_treasures";
 
-    void Init(TokenPickupsConfig* pickups);
-    bool Enabled();
-    bool CanShowEntryButton();
-    void TrySendStartEvent();
-    /// None without an event.
-    std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const;
-    Ref<PlaceableObject> Pickup() const;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<Enterprise::IPreferences> Preferences;
+    Dep<Brisklane::TutorialManager> TutorialManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
+    Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
+
+    void Init(TokenPickupsConfig* pickups) override;
+    void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
+    /// Started, inside its window and its personal days, its pictures loaded, and its last chest not yet paid. The
+    /// first read that finds it so sends the event's start.
+    bool Enabled() override;
+    bool CanShowEntryButton() { return Enabled(); }
+    bool CanShowTutorialHand() const;
+    /// What the home screen calls when it shows the button; `Enabled` does the sending.
+    void TrySendStartEvent() { Enabled(); }
+
+    /// Whether a digging entry of this configuration is running now, ready or not; the token event withdraws then.
+    static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration);
+
+    std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const { return _config; }
+    std::shared_ptr<Brisklane::DiggingEventConfig> NewUnappliedConfiguration() const { return _pending; }
+    Ref<PlaceableObject> Pickup() const { return _pickup; }
+    /// Disposes of the current event and forgets it.
+    void TryClearCurrentConfiguration();
+    /// Back to the first level, with no saved board.
+    void ClearProgress();
+
+    bool IsFinished();
+    void SetIsFinished(bool finished);
+    bool IntroEnabled();
+    void SetIntroEnabled(bool enabled);
+    /// Whether the next video roulette must offer tokens; the roulette clears it once it has.
+    bool ForceRouletteTokenReward();
+    void SetForceRouletteTokenReward(bool force);
+    bool SendStartEvent();
+    void SetSendStartEvent(bool send);
+
+    // The board.
+
+    const std::vector<std::shared_ptr<LevelData>>& Levels() const { return _levels; }
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    DiggingEventProgressBarData& ProgressBarData() { return _progressBar; }
+    const std::vector<Artifact>& ArtifactTemplates() const { return _artifactTemplates; }
+
+    std::shared_ptr<LevelData> GetCurrentLevelData() const;
+    /// None on the last level.
+    std::shared_ptr<LevelData> GetNextLevelData() const;
+    std::shared_ptr<ChestData> GetCurrentChestsData() const;
+    std::shared_ptr<ChestData> GetNextChestsData() const;
+    bool CanSetNextLevel() const { return _currentLevelIndex < std::ssize(_levels) - 1; }
+    bool CanSetPreviousLevel() const { return _currentLevelIndex > 0; }
+    void SetNextLevel();
+    void SetPreviousLevel();
+    /// Completes the level and ticks its cell; moves on unless it is the last.
+    void MarkLevelFinished();
+    void CompleteCurrentLevel();
+    void UpdateProgressBar();
+    void HitTile(Tile& tile) const { tile.DecreaseDurability(); }
+    /// The first uncovered artifact that is not claimed yet, or none; the caller claims it.
+    std::shared_ptr<Artifact> CheckForUnlockedArtifact() const;
+    bool IsLevelFinished() const;
+    /// The tiles from `start` outwards, nearest first, `start` left out. The steps are a column step and a row step.
+    std::vector<std::shared_ptr<Tile>> BreakTilesInDirection(const Tile& start, int columnStep, int rowStep) const;
+    /// The chest's reward, or its fallback in place of a character that the player owns already.
+    std::shared_ptr<DiggingEventRewardData> GetLevelReward(const LevelData& level) const;
+    std::vector<std::shared_ptr<Tile>> GetAllTilesWithUncollectedMiniRewards() const;
+    void SaveUserState();
+    /// Restores the saved level; a saved index that names no level is dropped with its board.
+    void SetLevelsDataFromSavePrefs();
+    /// Restores the saved tiles of the current level; a board that does not fit it is dropped.
+    void SetCurrentTilesDataFromSavePrefs();
+    std::string CurrentLevelStateToString() const;
+
+    // Analytics.
+
+    /// "object-click" and the like for the video that leads to the roulette.
+    void AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint) const;
+    /// The event's id, or "NULL" without one.
+    std::string GetDiggingEventStringAnalytics() const;
+
+protected:
+    std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() override;
+
+private:
+    using Entries = std::vector<Config::LiveOpsDiggingEventBackendConfig>;
+
+    void StateExit(BaseGameState* nextState, const Payload& data);
+    const Entries* CachedEntries() const;
+    static const Config::LiveOpsDiggingEventBackendConfig* FindCurrentDiggingEventData(const Entries& entries);
+    std::shared_ptr<Brisklane::DiggingEventConfig> TryGetNewConfiguration(const Entries* entries);
+    std::shared_ptr<Brisklane::DiggingEventConfig>
+    ParseDiggingEventConfigData(const DiggingEventData& data, std::shared_ptr<Brisklane::DiggingEventConfig> config,
+                                const Config::LiveOpsDiggingEventBackendConfig& entry);
+    void TryFindAndStartNewConfig(const Entries* entries, BaseGameState* state);
+    void TryDisposeOfPreviousConfigAndApplyNew(BaseGameState* state);
+    void StartCurrentOrUpdateConfigurationIfNecessary(BaseGameState* state);
+    void TryStartCurrentEventConfiguration();
+    void TrySetConfigCreatives(Brisklane::DiggingEventConfig& config);
+    void TryStartEvent(Brisklane::DiggingEventConfig& config);
+    void CalculateEventEndTime(Brisklane::DiggingEventConfig& config);
+    void StartEvent(Brisklane::DiggingEventConfig& config);
+    void ResetTokenCurrency(const std::string& eventId);
+    void ClearCurrentStateProgress();
+    void TryClearPreferences();
+
+    void SetupEventData(Brisklane::DiggingEventConfig& config);
+    void DeserializeLevels();
+    void SetConfigDealsCreatives(Brisklane::DiggingEventConfig& config);
+    void SetLevelTiles(const Brisklane::DiggingEventConfig& config);
+
+    bool GetFlag(const char* key, std::optional<bool>& cache);
+    void SetFlag(const char* key, std::optional<bool>& cache, bool value);
+
+    std::shared_ptr<Brisklane::DiggingEventConfig> _config;
+    std::shared_ptr<Brisklane::DiggingEventConfig> _pending;
+    Ref<PlaceableObject> _pickup;
+    std::optional<TimeSpan> _duration;
+    bool _avoidClearingEvent = false;
+    std::optional<bool> _isFinished;
+    std::optional<bool> _forceRouletteTokenReward;
+    std::optional<bool> _introEnabled;
+
+    std::vector<std::shared_ptr<LevelData>> _levels;
+    int _currentLevelIndex = 0;
+    DiggingEventProgressBarData _progressBar;
+    std::vector<Artifact> _artifactTemplates;
 };
 
 } // namespace Korvalen::Brisklane

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
 #include "events/WebImageHelper.h"
+#include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
 #include "foundation/json/JSONNode.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -131,21 +132,11 @@ std::shared_ptr<TokenEventConfig> TokenEventManager::TryGetNewConfiguration() {
     return configuration;
 }
 
-bool TokenEventManager::IsDiggingEventActiveIn(const Config::GameBackendConfiguration& configuration) const {
-    if (!configuration.ConfigKv || !configuration.ConfigKv->NewLiveOpsEvents) return false;
-    const int64_t now = Engine::Clock::Now().WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
-    for (const auto& digging : Json::OrEmpty(configuration.ConfigKv->NewLiveOpsEvents->DiggingEvent)) {
-        if (digging.StartTime > 0 && digging.EndTime > 0 && digging.StartTime <= now && now < digging.EndTime)
-            return true;
-    }
-    return false;
-}
-
 void TokenEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     _hasCachedList = configuration.Ext && configuration.Ext->TokenLiveOpsEvents;
     _cachedTokenLiveOpsEvents =
         _hasCachedList ? *configuration.Ext->TokenLiveOpsEvents : std::vector<Config::TokenLiveOpsEvent>{};
-    _isDiggingEventActive = IsDiggingEventActiveIn(configuration);
+    _isDiggingEventActive = DiggingEventManager::HasActiveDiggingEventConfiguration(configuration);
     BaseGameState* state = GameStateManager ? GameStateManager->CurrentState() : nullptr;
     if (_isDiggingEventActive) return TryClearTokenEventConfiguration(state);
     TryFindAndStartNewConfig(state);

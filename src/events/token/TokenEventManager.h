@@ -166,7 +166,6 @@ private:
     void CalculateEventEndTime();
     void CheckEventChange();
     void ResetTokenCurrency(const std::string& tokenId);
-    bool IsDiggingEventActiveIn(const Config::GameBackendConfiguration& configuration) const;
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
 

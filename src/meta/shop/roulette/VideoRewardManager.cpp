@@ -151,7 +151,10 @@ RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool 
 std::shared_ptr<VideoReward> VideoRewardManager::TakeForcedTokenReward(const VideoRewardList& table) {
     const auto reward = SmallestTokenReward(table);
     if (!reward) return nullptr;
-    if (std::exchange(DiggingEventManager->ForceRouletteTokenReward, false)) return reward;
+    if (DiggingEventManager->ForceRouletteTokenReward()) {
+        DiggingEventManager->SetForceRouletteTokenReward(false);
+        return reward;
+    }
     if (!TokenEventManager->ForceRouletteTokenReward()) return nullptr;
     TokenEventManager->SetForceRouletteTokenReward(false);
     return reward;

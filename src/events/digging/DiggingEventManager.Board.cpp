@@ -1,0 +1,183 @@
+#include "events/digging/DiggingEventManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/records/DiggingEventRecords.h"
+#include "data/events/ChestData.h"
+#include "data/events/DiggingEventData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Error.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/CharacterManager.h"
+
+#include <charconv>
+
+namespace Korvalen::Brisklane {
+
+// Building the levels.
+
+void DiggingEventManager::SetupEventData(Brisklane::DiggingEventConfig& config) {
+    DeserializeLevels();
+    SetConfigDealsCreatives(config);
+    SetLevelTiles(config);
+    _progressBar = DiggingEventProgressBarData{_levels, _currentLevelIndex, {}};
+    _progressBar.Init();
+}
+
+void DiggingEventManager::DeserializeLevels() {
+    const auto* file = Engine::Assets::Load<Engine::TextAsset>(LevelsPath);
+    if (!file) throw Engine::InvalidOperationError("The digging levels \"{}\" are missing", LevelsPath);
+    const auto levels = Json::Deserialize<Config::DiggingEventConfiguration>(file->Text);
+    _levels.clear();
+    for (const auto& level : Json::OrEmpty(levels.Levels)) {
+        _levels.push_back(std::make_shared<LevelData>(level.Width, level.Height, Json::OrEmpty(level.Data), false,
+                                                      std::ssize(_levels), GlobalDiggingEventConfig->MaxLevelCount));
+    }
+}
+
+void DiggingEventManager::SetConfigDealsCreatives(Brisklane::DiggingEventConfig& config) {
+    for (const auto& reward : config.LevelRewards) {
+        if (reward->DiggingRewardType == DiggingRewardType::LuckyCards)
+            reward->Sprite = config.GachaCardBackIcon;
+        else if (reward->DiggingRewardType == DiggingRewardType::Character)
+            reward->Sprite = CharacterManager::GetLocalCharacterSprite(reward->CurrencyId);
+    }
+}
+
+void DiggingEventManager::SetLevelTiles(const Brisklane::DiggingEventConfig& config) {
+    const TileRewards rewards{config.GoldAmount, config.GemMinAmount, config.GemMaxAmount};
+    for (const auto& level : _levels) {
+        level->SetTileObjects(_artifactTemplates, rewards);
+        std::shared_ptr<DiggingEventRewardData> fallback;
+        for (const auto& candidate : config.LevelFallbackRewards) {
+            if (candidate->LevelIndex != level->Index) continue;
+            fallback = candidate;
+            break;
+        }
+        level->SetChestData(config.LevelRewards.at(level->Index), fallback, *GlobalDiggingEventConfig);
+    }
+}
+
+// Moving between levels.
+
+std::shared_ptr<LevelData> DiggingEventManager::GetCurrentLevelData() const {
+    return _levels.at(_currentLevelIndex);
+}
+
+std::shared_ptr<LevelData> DiggingEventManager::GetNextLevelData() const {
+    return CanSetNextLevel() ? _levels.at(_currentLevelIndex + 1) : nullptr;
+}
+
+std::shared_ptr<ChestData> DiggingEventManager::GetCurrentChestsData() const {
+    return GetCurrentLevelData()->Chest;
+}
+
+std::shared_ptr<ChestData> DiggingEventManager::GetNextChestsData() const {
+    const auto next = GetNextLevelData();
+    return next ? next->Chest : nullptr;
+}
+
+void DiggingEventManager::SetNextLevel() {
+    if (!CanSetNextLevel()) return;
+    _progressBar.CurrentCellIndex = ++_currentLevelIndex;
+}
+
+void DiggingEventManager::SetPreviousLevel() {
+    if (!CanSetPreviousLevel()) return;
+    _progressBar.CurrentCellIndex = --_currentLevelIndex;
+}
+
+void DiggingEventManager::MarkLevelFinished() {
+    CompleteCurrentLevel();
+    _progressBar.CellDatas.at(_currentLevelIndex).Claim();
+    // The bar's current cell stays until the level change has been shown.
+    if (CanSetNextLevel()) ++_currentLevelIndex;
+}
+
+void DiggingEventManager::CompleteCurrentLevel() {
+    GetCurrentLevelData()->CompleteLevel();
+}
+
+void DiggingEventManager::UpdateProgressBar() {
+    _progressBar.RefreshCellData(_progressBar.CurrentCellIndex, *GetCurrentLevelData());
+}
+
+// Digging.
+
+std::shared_ptr<Artifact> DiggingEventManager::CheckForUnlockedArtifact() const {
+    return GetCurrentLevelData()->CheckIfAnyArtifactUnlocked();
+}
+
+bool DiggingEventManager::IsLevelFinished() const {
+    return std::ranges::all_of(GetCurrentLevelData()->ArtifactList, &Artifact::Claimed);
+}
+
+std::vector<std::shared_ptr<Tile>> DiggingEventManager::BreakTilesInDirection(const Tile& start, int columnStep,
+                                                                              int rowStep) const {
+    std::vector<std::shared_ptr<Tile>> line;
+    const LevelData& level = *GetCurrentLevelData();
+    if (columnStep == 0 && rowStep == 0) return line;
+    for (int row = start.X + rowStep, column = start.Y + columnStep;; row += rowStep, column += columnStep) {
+        auto tile = level.TileAt(row, column);
+        if (!tile) break;
+        line.push_back(std::move(tile));
+    }
+    return line;
+}
+
+std::shared_ptr<DiggingEventRewardData> DiggingEventManager::GetLevelReward(const LevelData& level) const {
+    const auto& reward = level.Chest->Reward;
+    const bool owned = reward->DiggingRewardType == DiggingRewardType::Character &&
+                       CharacterManager->IsCharacterUnlocked(reward->CurrencyId);
+    return owned && level.Chest->FallbackReward ? level.Chest->FallbackReward : reward;
+}
+
+std::vector<std::shared_ptr<Tile>> DiggingEventManager::GetAllTilesWithUncollectedMiniRewards() const {
+    std::vector<std::shared_ptr<Tile>> tiles;
+    for (const auto& tile : GetCurrentLevelData()->Tiles)
+        if (tile->IsGivenType(Tile::TileType::Reward) && !tile->IsRewardCollected) tiles.push_back(tile);
+    return tiles;
+}
+
+// The saved board.
+
+std::string DiggingEventManager::CurrentLevelStateToString() const {
+    return GetCurrentLevelData()->SaveState();
+}
+
+void DiggingEventManager::SaveUserState() {
+    if (_levels.empty()) return;
+    Preferences->Set(LevelIndexKey, std::to_string(_currentLevelIndex));
+    Preferences->Set(LevelStateKey, CurrentLevelStateToString());
+    Preferences->Save();
+}
+
+void DiggingEventManager::SetLevelsDataFromSavePrefs() {
+    const auto stored = Preferences->GetStringOrNull(LevelIndexKey);
+    if (!stored || _levels.empty()) return;
+    int index = -1;
+    const auto [end, error] = std::from_chars(stored->data(), stored->data() + stored->size(), index);
+    if (error != std::errc() || end != stored->data() + stored->size() || index < 0 || index >= std::ssize(_levels)) {
+        // Not a level of this event: start it afresh rather than on a board that does not exist.
+        TryClearPreferences();
+        return;
+    }
+    _currentLevelIndex = index;
+    for (const auto& level : _levels) {
+        if (level->Index >= index) break;
+        level->CompleteLevel();
+        _progressBar.RefreshCellData(level->Index, *level);
+    }
+}
+
+void DiggingEventManager::SetCurrentTilesDataFromSavePrefs() {
+    const auto stored = Preferences->GetStringOrNull(LevelStateKey);
+    if (!stored || _levels.empty()) return;
+    LevelData& level = *GetCurrentLevelData();
+    if (!level.RestoreState(*stored)) {
+        Preferences->Remove(LevelStateKey);
+        Preferences->Save();
+        return;
+    }
+    if (IsLevelFinished()) level.CompleteLevel();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,414 @@
+#include "events/digging/DiggingEventManager.h"
+
+#include "app/BrskGameStateManager.h"
+#include "backend/persistence/IPreferences.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/DiggingEventData.h"
+#include "data/run/TokenPickupsConfig.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "events/digging/DiggingEventBqEvents.h"
+#include "foundation/cache/CachedMesh.h"
+#include "foundation/json/JSONNode.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "player/record/BrskUser.h"
+#include "runner/placeables/PlaceableObject.h"
+
+#include <bit>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// The entry is taken this early, so that its pictures are ready when its window opens.
+const TimeSpan CreativesLead = TimeSpan::FromDays(2);
+
+/// The 32-bit fingerprint of a window start by which the device remembers that it has started the event.
+int WindowStartHash(DateTime start) {
+    const auto ticks = static_cast<uint64_t>(start.Ticks()) & 0x3FFF'FFFF'FFFF'FFFFull;
+    return std::bit_cast<int32_t>(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32));
+}
+
+bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
+    return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
+}
+
+/// Window times are read on the UTC calendar and compared, as they stand, with the local clock.
+bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan lead) {
+    if (entry.StartTime < 1 || entry.EndTime < 1) return false;
+    const DateTime now = Engine::Clock::Now();
+    return DateTime::FromUnixMilliseconds(entry.StartTime) - lead <= now &&
+           now < DateTime::FromUnixMilliseconds(entry.EndTime);
+}
+
+Engine::Sprite* SpriteOf(const AssetReference& reference) {
+    return reference.IsValid() ? reference.Load<Engine::Sprite>() : nullptr;
+}
+
+} // namespace
+
+void DiggingEventManager::Init(TokenPickupsConfig* pickups) {
+    Tag = "DiggingEventManager";
+    if (pickups && pickups->Test.Pickup) _pickup = pickups->Test.Pickup->GetComponent<PlaceableObject>();
+    BaseLiveOpsEventManager::Init(nullptr);
+    if (GameStateManager) GameStateManager->OnStateExit.Add(this, &DiggingEventManager::StateExit);
+}
+
+void DiggingEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
+    const auto& kv = configuration.ConfigKv;
+    if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->DiggingEvent)
+        CachedLiveOpsEvents = Entries(*kv->NewLiveOpsEvents->DiggingEvent);
+    else
+        CachedLiveOpsEvents.reset();
+    BaseLiveOpsEventManager::OnGridUpdate(configuration);
+}
+
+bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration) {
+    const auto& kv = configuration.ConfigKv;
+    if (!kv || !kv->NewLiveOpsEvents || !kv->NewLiveOpsEvents->DiggingEvent) return false;
+    return std::ranges::any_of(*kv->NewLiveOpsEvents->DiggingEvent,
+                               [](const auto& entry) { return IsRunning(entry, TimeSpan()); });
+}
+
+const DiggingEventManager::Entries* DiggingEventManager::CachedEntries() const {
+    return std::any_cast<Entries>(&CachedLiveOpsEvents);
+}
+
+std::shared_ptr<BaseLiveOpsEventConfig> DiggingEventManager::GetNewConfig() {
+    TryFindAndStartNewConfig(CachedEntries(), GameStateManager ? GameStateManager->CurrentState() : nullptr);
+    return _config;
+}
+
+// Choosing the event.
+
+const Config::LiveOpsDiggingEventBackendConfig*
+DiggingEventManager::FindCurrentDiggingEventData(const Entries& entries) {
+    const auto found = std::ranges::find_if(entries, [](const auto& entry) { return IsRunning(entry, CreativesLead); });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<DiggingEventConfig> DiggingEventManager::TryGetNewConfiguration(const Entries* entries) {
+    auto config = std::make_shared<Brisklane::DiggingEventConfig>();
+    _avoidClearingEvent = false;
+    const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
+    if (!entry || entry->Id.value_or("").empty()) return nullptr;
+    config->Id = *entry->Id;
+    const DiggingEventData* data = DefaultGridConfig->DiggingEventDataConfig
+                                       ? DefaultGridConfig->DiggingEventDataConfig->GetDiggingEventData(config->Id)
+                                       : nullptr;
+    return data ? ParseDiggingEventConfigData(*data, std::move(config), *entry) : nullptr;
+}
+
+std::shared_ptr<DiggingEventConfig>
+DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
+                                                 std::shared_ptr<Brisklane::DiggingEventConfig> config,
+                                                 const Config::LiveOpsDiggingEventBackendConfig& entry) {
+    if (entry.StartTime != 0) config->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
+    if (_config && SameEvent(*_config, *config)) {
+        _avoidClearingEvent = true;
+        return nullptr;
+    }
+    if (entry.EndTime != 0) config->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    if (entry.DurationInDays == 0) return nullptr;
+    _duration = config->Duration = TimeSpan::FromDays(entry.DurationInDays);
+
+    config->GoldAmount = data.GoldAmount;
+    config->GemMinAmount = data.GemMinAmount;
+    config->GemMaxAmount = data.GemMaxAmount;
+    config->RockCreatives.clear();
+    // Copies, so that the pictures given to them later belong to this event alone.
+    for (const auto& reward : data.RewardConfig)
+        config->LevelRewards.push_back(std::make_shared<DiggingEventRewardData>(reward));
+    for (const auto& reward : data.RewardFallbackConfig)
+        config->LevelFallbackRewards.push_back(std::make_shared<DiggingEventRewardData>(reward));
+    if (data.HeaderTextStyleData) config->HeaderTextStyleConfig = TextStyleConfig(*data.HeaderTextStyleData);
+
+    config->RouletteDoubleRewardTileColor = data.RouletteDoubleRewardTileColor;
+    config->GachaTitleTextColor = ColorPairData{data.LuckyCardsTitleColor, data.LuckyCardsTitleOutlineColor};
+
+    config->ArtifactSprites.clear();
+    config->ArtifactLockSprites.clear();
+    _artifactTemplates.clear();
+    for (const auto& kind : data.ArtifactsConfig) {
+        Artifact artifact;
+        artifact.Type = kind.Id;
+        artifact.Width = kind.Width;
+        artifact.Height = kind.Height;
+        artifact.LockColor = kind.ColorLock;
+        _artifactTemplates.push_back(std::move(artifact));
+    }
+    config->PropGlowColor = data.PropGlowColorValue;
+    return config;
+}
+
+void DiggingEventManager::TryFindAndStartNewConfig(const Entries* entries, BaseGameState* state) {
+    std::shared_ptr<Brisklane::DiggingEventConfig> fresh = TryGetNewConfiguration(entries);
+    if (fresh) {
+        if (!_config) {
+            _config = std::move(fresh);
+            return TryStartCurrentEventConfiguration();
+        }
+        if (SameEvent(*fresh, *_config)) {
+            fresh->Dispose();
+            return TryStartCurrentEventConfiguration();
+        }
+        if (_pending) _pending->Dispose();
+        _pending = std::move(fresh);
+    } else {
+        if (_avoidClearingEvent) return TryStartCurrentEventConfiguration();
+        // A failed build forgets only the event that was waiting; the current one ends by its own times.
+        if (_pending) _pending->Dispose();
+        _pending.reset();
+    }
+    TryDisposeOfPreviousConfigAndApplyNew(state);
+    TryStartCurrentEventConfiguration();
+}
+
+void DiggingEventManager::TryDisposeOfPreviousConfigAndApplyNew(BaseGameState* state) {
+    if (!IsHomeOrNone(state) || !_pending) return;
+    if (_config) _config->Dispose();
+    _config = std::exchange(_pending, nullptr);
+    TryStartCurrentEventConfiguration();
+}
+
+void DiggingEventManager::StateExit(BaseGameState* nextState, const Payload&) {
+    if (_pending) return TryDisposeOfPreviousConfigAndApplyNew(nextState);
+    StartCurrentOrUpdateConfigurationIfNecessary(nextState);
+}
+
+void DiggingEventManager::StartCurrentOrUpdateConfigurationIfNecessary(BaseGameState* state) {
+    if (!IsHomeOrNone(state)) return;
+    const Entries* entries = CachedEntries();
+    const auto* entry = entries ? FindCurrentDiggingEventData(*entries) : nullptr;
+    if (!entry) return;
+    if (_config && entry->Id.value_or("") == _config->Id &&
+        DateTime::FromUnixMilliseconds(entry->StartTime) == _config->StartWindowTime)
+        return TryStartCurrentEventConfiguration();
+    if (Enterprise::AppPlugin::IsNetworkAvailable()) TryFindAndStartNewConfig(entries, state);
+}
+
+void DiggingEventManager::TryClearCurrentConfiguration() {
+    if (_config) _config->Dispose();
+    _config.reset();
+}
+
+// Starting it.
+
+void DiggingEventManager::TryStartCurrentEventConfiguration() {
+    if (!_config || Engine::Clock::Now() < _config->StartWindowTime) return;
+    TrySetConfigCreatives(*_config);
+    TryStartEvent(*_config);
+    CalculateEventEndTime(*_config);
+    StartEvent(*_config);
+}
+
+void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& config) {
+    if (config.CreativesSet) return;
+    const DiggingEventData* data = DefaultGridConfig->DiggingEventDataConfig
+                                       ? DefaultGridConfig->DiggingEventDataConfig->GetDiggingEventData(config.Id)
+                                       : nullptr;
+    if (!data) return;
+    config.TokenCreative = SpriteOf(data->TokenCreativeSprite);
+    config.BackgroundImage = SpriteOf(data->BackgroundSprite);
+    config.AccessPointIcon = SpriteOf(data->AccessPointIconSprite);
+    config.TileCreative = SpriteOf(data->TileCreativeSprite);
+    for (const auto& rock : data->RockCreativeSprites)
+        if (auto* sprite = SpriteOf(rock)) config.RockCreatives.push_back(sprite);
+    config.GachaBackground = SpriteOf(data->GachaBackgroundSprite);
+    config.GachaCardBackIcon = SpriteOf(data->GachaCardBackIconSprite);
+    config.GachaBigIcon = SpriteOf(data->GachaBigIconSprite);
+    config.GachaCardBack = SpriteOf(data->GachaCardBackSprite);
+    config.ChestNormal = SpriteOf(data->ChestNormalSprite);
+    config.ChestNormalLid = SpriteOf(data->ChestNormalLidSprite);
+    config.ChestNormalLidOpen = SpriteOf(data->ChestNormalLidOpenSprite);
+    config.ChestSilver = SpriteOf(data->ChestSilverSprite);
+    config.ChestSilverLid = SpriteOf(data->ChestSilverLidSprite);
+    config.ChestSilverLidOpen = SpriteOf(data->ChestSilverLidOpenSprite);
+    config.ChestGold = SpriteOf(data->ChestGoldSprite);
+    config.ChestGoldLid = SpriteOf(data->ChestGoldLidSprite);
+    config.ChestGoldLidOpen = SpriteOf(data->ChestGoldLidOpenSprite);
+    for (const auto& kind : data->ArtifactsConfig) {
+        const auto found = std::ranges::find(_artifactTemplates, kind.Id, &Artifact::Type);
+        if (found == _artifactTemplates.end()) continue;
+        found->Image = config.ArtifactSprites[kind.Id] = SpriteOf(kind.ImageSprite);
+        found->LockImage = config.ArtifactLockSprites[kind.Id] = SpriteOf(kind.ImageLockSprite);
+    }
+    if (data->PlaceableMesh.IsValid())
+        config.PlaceableMesh = std::make_shared<Enterprise::CachedMesh>(data->PlaceableMesh.ResourcePath);
+    config.CreativesSet = true;
+}
+
+void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
+    const int hash = WindowStartHash(config.StartWindowTime);
+    if (hash == Preferences->GetInt(HashIdKey, -1)) return;
+    SetIntroEnabled(true);
+    // Every new event plays the digging tutorial again.
+    TutorialManager->UnsetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+    SetForceRouletteTokenReward(true);
+    SetSendStartEvent(true);
+    config.StartTime = Engine::Clock::Now();
+    Preferences->Set(UserStartDateKey, config.StartTime.ToUniversalTime().ToUnixMilliseconds());
+    Preferences->Set(HashIdKey, hash);
+    Preferences->Save();
+}
+
+void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& config) {
+    if (config.StartTime == DateTime()) {
+        // Stored as the moment it was; read back on the local clock, which the event's times are compared with, so
+        // that a launch in another zone or a restart keeps the player's days.
+        const int64_t stored = Preferences->GetLong(UserStartDateKey, 0);
+        constexpr int64_t earliest = -62'135'596'800'000;
+        constexpr int64_t latest = 253'402'300'799'999;
+        if (earliest < stored && stored < latest)
+            config.StartTime = DateTime::FromUnixMilliseconds(stored).ToLocalTime();
+        else
+            config.StartTime = Preferences->GetDateTime(UserStartDateKey);
+    }
+    config.EndTime =
+        config.Duration ? std::min(config.StartTime + *config.Duration, config.EndWindowTime) : config.EndWindowTime;
+}
+
+void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
+    const DateTime previousStart = Preferences->GetDateTime(StartWindowTimeKey, config.StartWindowTime);
+    BrskUser& user = *PersistenceManager->UserEntity();
+    if (user.LastActiveTokenId.value_or("").empty()) {
+        const auto older = Preferences->GetStringOrNull(TokenIdKey);
+        user.LastActiveTokenId = older ? *older : config.Id;
+        if (older) Preferences->Remove(TokenIdKey);
+    }
+    if (!config.IsSetup) {
+        SetupEventData(config);
+        config.IsSetup = true;
+    }
+    if (config.Id != user.LastActiveTokenId.value_or("") || config.StartWindowTime != previousStart) {
+        ResetTokenCurrency(config.Id);
+        ClearCurrentStateProgress();
+        TryClearPreferences();
+    }
+    Preferences->Set(EventIdKey, config.Id);
+    Preferences->Set(StartWindowTimeKey, config.StartWindowTime);
+    Preferences->Save();
+    user.LastActiveTokenId = config.Id;
+}
+
+void DiggingEventManager::ResetTokenCurrency(const std::string& eventId) {
+    const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
+    if (balance <= 0) return;
+    JSONClass data;
+    data["eventId"] = eventId;
+    CurrencyManager->TakeCurrency(BrskCurrencyManager::TokenCurrencyId, balance, "reset", "reset", {}, data.ToString());
+}
+
+void DiggingEventManager::ClearProgress() {
+    ClearCurrentStateProgress();
+    TryClearPreferences();
+}
+
+void DiggingEventManager::ClearCurrentStateProgress() {
+    _currentLevelIndex = 0;
+    _progressBar.CurrentCellIndex = 0;
+    SetIsFinished(false);
+}
+
+void DiggingEventManager::TryClearPreferences() {
+    bool removed = false;
+    for (const char* key : {LevelStateKey, LevelIndexKey}) {
+        if (!Preferences->HasKey(key)) continue;
+        Preferences->Remove(key);
+        removed = true;
+    }
+    if (removed) Preferences->Save();
+}
+
+// Whether it runs.
+
+bool DiggingEventManager::Enabled() {
+    if (!_config || !TutorialManager->AreInitialTutorialsDone()) return false;
+    if (!_config->WindowEnabled() || !_config->Enabled() || IsFinished()) return false;
+    if (SendStartEvent()) {
+        DiggingEventBqEvents::AddBqEventStart(_config->Id, std::ssize(_config->LevelRewards));
+        SetSendStartEvent(false);
+    }
+    return true;
+}
+
+bool DiggingEventManager::CanShowTutorialHand() const {
+    return !TutorialManager->IsDiggingEventTutorialDone();
+}
+
+// Flags in preferences: read once, written through.
+
+bool DiggingEventManager::GetFlag(const char* key, std::optional<bool>& cache) {
+    if (!cache) cache = Preferences->GetBool(key, false);
+    return *cache;
+}
+
+void DiggingEventManager::SetFlag(const char* key, std::optional<bool>& cache, bool value) {
+    cache = value;
+    Preferences->Set(key, value);
+    Preferences->Save();
+}
+
+bool DiggingEventManager::IsFinished() {
+    return GetFlag(FinishedKey, _isFinished);
+}
+
+void DiggingEventManager::SetIsFinished(bool finished) {
+    SetFlag(FinishedKey, _isFinished, finished);
+}
+
+bool DiggingEventManager::IntroEnabled() {
+    return GetFlag(IntroKey, _introEnabled);
+}
+
+void DiggingEventManager::SetIntroEnabled(bool enabled) {
+    SetFlag(IntroKey, _introEnabled, enabled);
+}
+
+bool DiggingEventManager::ForceRouletteTokenReward() {
+    return GetFlag(RouletteTokenRewardKey, _forceRouletteTokenReward);
+}
+
+void DiggingEventManager::SetForceRouletteTokenReward(bool force) {
+    SetFlag(RouletteTokenRewardKey, _forceRouletteTokenReward, force);
+}
+
+bool DiggingEventManager::SendStartEvent() {
+    return Preferences->GetBool(SendStartEventKey, false);
+}
+
+void DiggingEventManager::SetSendStartEvent(bool send) {
+    Preferences->Set(SendStartEventKey, send);
+    Preferences->Save();
+}
+
+// Analytics.
+
+void DiggingEventManager::AddWatchVideoEvent(const std::string& eventId, bool premium,
+                                             const std::string& entryPoint) const {
+    if (eventId == "object-show") RewardWatchVideoDialogState::VideoOfferSeqNum() = 1;
+    JSONClass offer;
+    offer["offerType"] = premium ? "premium" : DoublerRouletteEventManager->IsActive() ? "doubler" : "normal";
+    offer["tokenEvent"] = GetDiggingEventStringAnalytics();
+    BigQueryEventBuilder::Create("video-offers", eventId)
+        .SetP2("random-reward")
+        .SetP3(RewardWatchVideoDialogState::VideoOfferSeqNum())
+        .SetP5(entryPoint)
+        .SetCustomData(offer.ToString())
+        .Add();
+}
+
+std::string DiggingEventManager::GetDiggingEventStringAnalytics() const {
+    return _config ? _config->Id : "NULL";
+}
+
+} // namespace Korvalen::Brisklane

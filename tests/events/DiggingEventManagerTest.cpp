@@ -1,0 +1,274 @@
+#include "events/digging/DiggingEventManager.h"
+#include "backend/persistence/UserPrefs.h"
+#include "config/GameBackendConfiguration.h"
+#include "data/common/DefaultGridConfig.h"
+#include "data/events/ChestData.h"
+#include "data/events/DiggingEventData.h"
+#include "foundation/json/JsonSerializer.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/CurrencyState.h"
+#include "player/record/BrskUser.h"
+#include "support/BackendTest.h"
+#include "support/WiredPlayer.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Engine::Clock;
+
+int64_t Millis(DateTime calendar) {
+    return calendar.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+/// The shipped pirate treasures with their levels and tuning, for a player past the opening tutorials.
+class DiggingEventManagerTest : public BackendTest {
+protected:
+    DiggingEventManagerTest() {
+        Clock::Set(DateTime(2031, 5, 5, 12, 0, 0, DateTimeKind::Utc));
+        Characters.CustomizationsManager = &Player.Customizations;
+        Characters.PersistenceManager = &Persistence();
+        Tutorials.PersistenceManager = &Persistence();
+        for (const auto step : {TutorialSecondaryStage::RunTutorial, TutorialSecondaryStage::TutorialVaultPickedUp,
+                                TutorialSecondaryStage::VaultTutorial, TutorialSecondaryStage::CharacterTutorial})
+            Tutorials.SetTutorialDone(step);
+        Tutorials.SetTutorialsToDoneOnPurchase();
+        Launch();
+    }
+
+    /// A new launch of the game on the stored preferences.
+    void Launch() {
+        Manager.reset();
+        Manager.emplace();
+        Manager->BackendConfigurationManager = &Configuration();
+        Manager->DefaultGridConfig = &Defaults;
+        Manager->CharacterManager = &Characters;
+        Manager->PersistenceManager = &Persistence();
+        Manager->Preferences = &UserPrefs::Preferences();
+        Manager->TutorialManager = &Tutorials;
+        Manager->CurrencyManager = &Player.Currencies;
+        Manager->DoublerRouletteEventManager = &Doubler;
+        Manager->GlobalDiggingEventConfig = &Global;
+        Manager->Init(nullptr);
+    }
+
+    static std::string Entry(DateTime start, DateTime end, int days = 14, const std::string& id = "pirate-treasures") {
+        return fmt::format(R"({{"t": "{}", "sT": {}, "eT": {}, "dID": {}}})", id, Millis(start), Millis(end), days);
+    }
+    static std::string Document(const std::string& entries) {
+        return R"({"ckv": {"loe": {"dEC": [)" + entries + "]}}}";
+    }
+    void Schedule(const std::string& entries) { Deliver(Document(entries)); }
+    void ScheduleOne(int days = 14) {
+        Schedule(Entry(Clock::Now() - TimeSpan::FromHours(1), Clock::Now() + TimeSpan::FromDays(20), days));
+    }
+    bool Enabled() {
+        EXPECT_TRUE(RunUntil([&] { return Manager->Enabled(); })) << "the event never became enabled";
+        return Manager->Enabled();
+    }
+    int Tokens() { return Player.Currencies.CurrencyState()->GetBalance("token"); }
+    LevelData& Level() { return *Manager->GetCurrentLevelData(); }
+    /// Breaks every tile of the current level.
+    void DigOut() {
+        for (const auto& tile : Level().Tiles) tile->DestroyBlock();
+        while (const auto artifact = Manager->CheckForUnlockedArtifact()) artifact->UnlockArtifact();
+    }
+
+    DefaultGridConfig& Defaults = Engine::Assets::Require<DefaultGridConfig>("Data/DefaultGridConfig");
+    GlobalDiggingEventConfig& Global =
+        Engine::Assets::Require<GlobalDiggingEventConfig>("Data/GlobalDiggingEventConfig");
+    WiredPlayer Player{Persistence(), Timing()};
+    CharacterManager Characters;
+    TutorialManager Tutorials;
+    DoublerRouletteEventManager Doubler;
+    std::optional<DiggingEventManager> Manager;
+};
+
+TEST_F(DiggingEventManagerTest, AnEntryIsHeldTwoDaysAheadAndStartsOnceWithItsIntroAndTutorial) {
+    const DateTime opens = Clock::Now() + TimeSpan::FromHours(47);
+    const std::string schedule = Entry(opens, opens + TimeSpan::FromDays(14));
+    Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+    Schedule(schedule);
+    ASSERT_NE(Manager->DiggingEventConfig(), nullptr);
+    EXPECT_FALSE(Manager->Enabled());
+    EXPECT_FALSE(Manager->IntroEnabled());
+
+    Clock::Set(opens.WithKind(DateTimeKind::Utc));
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    EXPECT_TRUE(Manager->IntroEnabled());
+    EXPECT_TRUE(Manager->ForceRouletteTokenReward());
+    EXPECT_FALSE(Tutorials.IsDiggingEventTutorialDone()) << "a new event plays the tutorial again";
+    EXPECT_EQ(Manager->DiggingEventConfig()->EndTime, opens + TimeSpan::FromDays(14));
+    ASSERT_EQ(Events("event-start").size(), 1);
+    EXPECT_EQ(Events("event-start")[0]["p4"].Value(), "25");
+    Manager->Enabled();
+    EXPECT_EQ(Events("event-start").size(), 1) << "the start is sent once per event start";
+
+    // The token event steps aside for as long as the window is open, whether or not this event is ready yet.
+    const auto running = Json::Deserialize<Config::GameBackendConfiguration>(Document(schedule));
+    EXPECT_TRUE(DiggingEventManager::HasActiveDiggingEventConfiguration(running));
+    Clock::Set((opens + TimeSpan::FromDays(14)).WithKind(DateTimeKind::Utc));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration(running));
+    EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}));
+}
+
+TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndInAnotherZone) {
+    Clock::SetZone(TimeSpan::FromHours(9));
+    const std::string schedule = Entry(Clock::Now() - TimeSpan::FromDays(1), Clock::Now() + TimeSpan::FromDays(20), 3);
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+    Level().Tiles[0]->DecreaseDurability();
+    Manager->SaveUserState();
+    const DateTime end = Manager->DiggingEventConfig()->EndTime.ToUniversalTime();
+
+    // West of UTC the same moment shows another wall-clock time; the player's three days still end when they did.
+    Clock::SetZone(TimeSpan::FromHours(-7));
+    Launch();
+    Schedule(schedule);
+    ASSERT_TRUE(Enabled());
+    // Times are compared as they stand with the local clock, so the end must be that moment on this zone's clock.
+    EXPECT_EQ(Manager->DiggingEventConfig()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
+              end.ToLocalTime().Ticks() / TimeSpan::TicksPerSecond);
+    EXPECT_EQ(Tokens(), 40);
+    Manager->SetCurrentTilesDataFromSavePrefs();
+    EXPECT_TRUE(Level().Tiles[0]->IsBroken());
+    EXPECT_EQ(Events("event-start").size(), 1);
+}
+
+TEST_F(DiggingEventManagerTest, ANewWindowResetsTheTokensTheLevelAndTheFinish) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry(start, start + TimeSpan::FromDays(14)));
+    ASSERT_TRUE(Enabled());
+    Player.Currencies.GotFreeCurrencyWithoutAnalytics("token", 40);
+    DigOut();
+    Manager->MarkLevelFinished();
+    Manager->SaveUserState();
+    Manager->SetIsFinished(true);
+    EXPECT_FALSE(Manager->Enabled()) << "a finished event is over for the player";
+
+    Launch();
+    const DateTime next = start + TimeSpan::FromHours(1);
+    Schedule(Entry(next, next + TimeSpan::FromDays(14)));
+    ASSERT_TRUE(Enabled());
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 0);
+    EXPECT_FALSE(UserPrefs::Preferences().HasKey(DiggingEventManager::LevelIndexKey));
+    EXPECT_EQ(Persistence().UserEntity()->LastActiveTokenId.value_or(""), "pirate-treasures");
+}
+
+TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedAndTheCurrentEventStays) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = start + TimeSpan::FromDays(14);
+    for (const std::string& entry :
+         {Entry(start, end, 0), Entry(start, end, 14, "no-such-event"), Entry(start, end, 14, ""),
+          std::string(R"({"t": "pirate-treasures", "sT": 0, "eT": 1, "dID": 14})")}) {
+        Schedule(entry);
+        EXPECT_EQ(Manager->DiggingEventConfig(), nullptr) << entry;
+    }
+    Schedule(Entry(start, end));
+    ASSERT_TRUE(Enabled());
+    Schedule(Entry(start, end, 0));
+    EXPECT_NE(Manager->DiggingEventConfig(), nullptr) << "the running event ends by its own times";
+}
+
+TEST_F(DiggingEventManagerTest, LevelsComeFromTheFileWithChestsByThresholdAndTheLastByTheTuning) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    ASSERT_EQ(Manager->Levels().size(), 25);
+    const std::vector<std::pair<int, ChestTypes>> chests{{0, ChestTypes::Normal},
+                                                         {8, ChestTypes::Normal},
+                                                         {9, ChestTypes::Silver},
+                                                         {23, ChestTypes::Silver},
+                                                         {24, ChestTypes::Gold}};
+    for (const auto& [index, type] : chests) EXPECT_EQ(Manager->Levels()[index]->Chest->Type, type) << index;
+    EXPECT_TRUE(Manager->Levels()[24]->IsLastLevel);
+    EXPECT_FALSE(Manager->Levels()[23]->IsLastLevel);
+    for (const auto& level : Manager->Levels()) {
+        EXPECT_LE(level->ArtifactList.size(), 7) << level->Index;
+        for (const auto& artifact : level->ArtifactList) EXPECT_NE(artifact->Image, nullptr) << artifact->Id;
+    }
+    EXPECT_EQ(Manager->ProgressBarData().CellDatas.size(), 25);
+}
+
+TEST_F(DiggingEventManagerTest, ABombsLinesRunOutwardsToTheEdgesNearestFirst) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    const LevelData& level = Level(); // 4 x 4
+    struct Case {
+        int Row, Column, ColumnStep, RowStep;
+        std::vector<std::pair<int, int>> Expected;
+    };
+    const std::vector<Case> cases{
+        {1, 0, -1, 0, {}}, {1, 0, 1, 0, {{1, 1}, {1, 2}, {1, 3}}},
+        {3, 2, 0, 1, {}},  {3, 2, 0, -1, {{2, 2}, {1, 2}, {0, 2}}},
+        {1, 1, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> line;
+        for (const auto& tile : Manager->BreakTilesInDirection(*level.TileAt(c.Row, c.Column), c.ColumnStep, c.RowStep))
+            line.emplace_back(tile->X, tile->Y);
+        EXPECT_EQ(line, c.Expected) << c.Row << "," << c.Column << " step " << c.ColumnStep << "," << c.RowStep;
+    }
+}
+
+TEST_F(DiggingEventManagerTest, TheSavedBoardResumesMidEventAndOneThatDoesNotFitIsDropped) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    for (int i = 0; i < 2; ++i) {
+        DigOut();
+        Manager->MarkLevelFinished();
+    }
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 2);
+    Level().Tiles[0]->DestroyBlock();
+    Level().Tiles[1]->IsRewardCollected = true;
+    Manager->SaveUserState();
+
+    Launch();
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    Manager->SetLevelsDataFromSavePrefs();
+    Manager->SetCurrentTilesDataFromSavePrefs();
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 2);
+    EXPECT_TRUE(Manager->Levels()[0]->IsCompleted && Manager->Levels()[1]->Chest->IsClaimed);
+    EXPECT_TRUE(Manager->ProgressBarData().CellDatas[1].IsClaimed);
+    EXPECT_TRUE(Level().Tiles[0]->IsBroken());
+    EXPECT_TRUE(Level().Tiles[1]->IsRewardCollected);
+
+    // A board saved by another set of levels, or an index past the last level, starts the level afresh.
+    for (const auto& [index, state] : std::vector<std::pair<std::string, std::string>>{
+             {"2", "10;0"}, {"2", "abc"}, {"25", "1;1"}, {"-1", "1;1"}, {"two", "1;1"}}) {
+        UserPrefs::Preferences().Set(DiggingEventManager::LevelIndexKey, index);
+        UserPrefs::Preferences().Set(DiggingEventManager::LevelStateKey, state);
+        Launch();
+        ScheduleOne();
+        ASSERT_TRUE(Enabled());
+        Manager->SetLevelsDataFromSavePrefs();
+        Manager->SetCurrentTilesDataFromSavePrefs();
+        EXPECT_LE(Manager->CurrentLevelIndex(), 24) << index;
+        EXPECT_FALSE(Level().Tiles[0]->IsBroken()) << index << " " << state;
+    }
+}
+
+TEST_F(DiggingEventManagerTest, AnOwnedCharacterPaysTheFallbackAndTheLastLevelStaysPut) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    const LevelData& tenth = *Manager->Levels()[9];
+    EXPECT_EQ(Manager->GetLevelReward(tenth)->CurrencyId, "relic_nell");
+    Characters.UnlockCharacterCustomization("relic_nell");
+    EXPECT_EQ(Manager->GetLevelReward(tenth)->CurrencyId, "dynamite");
+    EXPECT_EQ(Manager->GetLevelReward(tenth)->Amount, 200);
+
+    while (Manager->CanSetNextLevel()) Manager->SetNextLevel();
+    DigOut();
+    Manager->MarkLevelFinished();
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 24);
+    EXPECT_TRUE(Level().IsCompleted);
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
