@@ -1,7 +1,9 @@
 # A Close or Back that a hasty player gives while a screen still slides in closes it once it has arrived: the token
 # event's own Close, from home and from a store promotion at launch, the common frame's Close and the back key.
+# The cascade offer, whose pop-up would greet the player on the way home, is left out.
 close=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/Top/Close
-play() { "$BRISKLANE_BIN/playtest" "$@" -; }
+sed 's|"cOs": \[|"cOsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-cascade.jsonc
+play() { "$BRISKLANE_BIN/playtest" --set configuration=no-cascade.jsonc "$@" -; }
 
 play --profile veteran <<SCRIPT
 until state == HomeState

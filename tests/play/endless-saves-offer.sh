@@ -1,7 +1,9 @@
 # The large offer of endless saves, which the first save-me dialog of a session shows where the offer is due, waits
 # for an answer once its time is up: the close button comes and the run goes on waiting. Every later save-me dialog of
 # the session counts down by itself, and a new session brings the large offer back. Here the offer is due every run.
-sed 's|"rIA": 25, "sI": 20|"rIA": 9, "sI": 1|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
+# The cascade offer, whose pop-up would greet the player on the way home between the runs, is left out.
+sed -e 's|"rIA": 25, "sI": 20|"rIA": 9, "sI": 1|' -e 's|"cOs": \[|"cOsOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
 "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=offer.jsonc - <<'SCRIPT'
 until state == HomeState
 tap PlayGame

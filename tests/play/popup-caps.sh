@@ -1,7 +1,9 @@
 # A pop-up that opens by itself on the way home keeps to its cooldown after the install and to its daily cap, also
 # across a restart: the mission dialog, which waits 15 minutes after the install and opens once a day.
-# The seven-day calendar and the arena, whose introduction's pop-up also comes before the mission dialog's, are left out.
-sed -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"oABC": {"e": true|"oABC": {"e": false|' \
+# The seven-day calendar, the arena and the extraction event, whose pop-ups come before the mission dialog's, and the
+# cascade offer, whose pop-up would take the mission dialog's turns while it waits, are left out.
+sed -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"oABC": {"e": true|"oABC": {"e": false|' -e 's|"cOs": \[|"cOsOff": [|' \
+    -e 's|"eM": \[|"eMOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-sign-in.jsonc
 play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-sign-in.jsonc "$@" -; }
 home_from_a_run='tap PlayGame

@@ -35,6 +35,9 @@ tap Settings
 tap Udid
 seconds 10
 tap Close
+# The cascade offer's road may greet the player on the way home first.
+seconds 2
+if state == CascadeOfferState then tap Close
 until state == RestoreState
 seconds 2
 shot restore.png

@@ -1,10 +1,10 @@
 # The seven-day calendar over a week of play, east and west of UTC: each calendar day on which the game is opened
 # unlocks one more gift, free and video gifts pay, a relaunch on the same local day unlocks nothing (however the UTC
 # date has moved), the calendar opens by itself at most once a day, and a character the player owns pays 200 dynamite.
-# Day 7's character is one that every player owns, and the token events, floor is lava and the cascade offer, whose
-# pop-ups would take the calendar's turns, are left out.
+# Day 7's character is one that every player owns, and the token events, floor is lava, the cascade offer and the
+# extraction event, whose pop-ups would take the calendar's turns, are left out.
 sed -e 's|"v": "farmer_pip"|"v": "orrin"|' -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' \
-    -e 's|"cOs": \[|"cOsOff": [|' \
+    -e 's|"cOs": \[|"cOsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >calendar.jsonc
 rm -rf save-east save-west save-alone
 play() {

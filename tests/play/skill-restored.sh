@@ -17,9 +17,11 @@ tap Settings
 tap Udid
 seconds 10
 tap Close
-# The cascade offer's road may greet the player on the way home first.
+# On the way home the cascade offer's road (once a day) and the extraction event's screen (once a week) may greet the
+# player, one at a time; the player closes each.
 seconds 2
 if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
 until state == RestoreState
 seconds 2
 tap ContinueOldGame

@@ -51,6 +51,10 @@ until dialog == none within 10
 seconds 2
 tap Close
 until state == HomeState
+# The extraction event's screen opens by itself on the way home, once a week; the player closes it.
+seconds 2
+if state == ExtractionModeState then tap Close
+until state == HomeState
 grant token 3000
 tap OpenTokenEvent
 until state == TokenEventState

@@ -54,6 +54,10 @@ until dialog == none
 until token-event.milestone == 2 within 5
 tap Close
 until state == HomeState
+# The extraction event's screen opens by itself on the way home, once a week; the player closes it.
+seconds 2
+if state == ExtractionModeState then tap Close
+until state == HomeState
 grant token 6000
 tap OpenTokenEvent
 until state == TokenEventState

@@ -1,6 +1,8 @@
 # A swipe begun at home just before the new yard's welcome opens ends after it has opened: it may take the player on
 # to the worlds, and the welcome, closed there, must not reach for home's screen.
-play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+# The cascade offer, whose pop-up would take the new yard's welcome's turn on the way home, is left out.
+sed 's|"cOs": \[|"cOsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-cascade.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-cascade.jsonc "$@" -; }
 rm -rf save
 
 play <<'SCRIPT'
@@ -22,8 +24,11 @@ until state == FloorIsLavaProgressionState within 10
 seconds 2
 tap Close
 until state == HomeState
+# On the way home the cascade offer's road (once a day) and the extraction event's screen (once a week) may greet the
+# player, one at a time; the player closes each.
 seconds 2
 if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
 until state == HomeState
 SCRIPT
 

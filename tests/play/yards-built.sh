@@ -77,14 +77,16 @@ prefixes=(Orrin1 Lumi1 Bodo1 Pip1 Ferro1 Orrin2 Nell1 Bodo2 Pip2)
         echo "tap Buttons/GiveUp"
         echo "until state == GameOverState"
         echo "tap Close"
-        echo "until state == HomeState within 20"
+        echo "until state != GameOverState within 20"
         echo "seconds 2"
         echo "if dialog == MissionDialogState then tap Confirm"
         echo "until dialog == none within 20"
-        # Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+        # Past its first minute, the seven-day calendar opens by itself on the way home, and past the first quarter
+        # hour the extraction event's screen; the player closes them.
         echo "if state == SevenDaysSignInState then tap Close"
         # So does the arena's introduction, once, a quarter of an hour after the installation.
         echo "if state == ObstacleArenaIntroState then tap Close"
+        echo "if state == ExtractionModeState then tap Close"
         echo "until state == HomeState"
         echo "seconds 2"
         echo "tap Left"

@@ -1,5 +1,7 @@
 # Yards bought with dynamite, down to the last stick, and what a restart remembers of them.
-play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+# The cascade offer, whose pop-up would take the new yard's welcome's turn on the way home, is left out.
+sed 's|"cOs": \[|"cOsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-cascade.jsonc
+play() { "$BRISKLANE_BIN/playtest" --data save --set configuration=no-cascade.jsonc "$@" -; }
 rm -rf save
 
 play <<'SCRIPT'
@@ -21,8 +23,11 @@ until state == FloorIsLavaProgressionState within 10
 seconds 2
 tap Close
 until state == HomeState
+# On the way home the cascade offer's road (once a day) and the extraction event's screen (once a week) may greet the
+# player, one at a time; the player closes each.
 seconds 2
 if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
 until state == HomeState
 grant bar-gold 5000
 SCRIPT

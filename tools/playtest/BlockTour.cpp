@@ -1,8 +1,11 @@
+#include "app/Main.h"
+#include "data/run/RunnerConfiguration.h"
 #include "engine/core/Loop.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/ObstacleGroup.h"
+#include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
@@ -64,6 +67,10 @@ struct BlockTour : Engine::Trackable {
     }
 
     void OnFrame() {
+        // Football, fireworks and litter come by configured chances, which each run takes afresh; where the tour
+        // draws them, it must meet each.
+        if (RunnerManager* runs = Main::Instance()->DeveloperMenuRunnerManager())
+            runs->Configuration().SpecialSegmentWorldConfig = {1, 1, 1};
         const Ref<GameController> game = GameController::Instance();
         if (!game || !game->CharacterPathKinematics) return;
         const CharacterPathKinematics& runner = *game->CharacterPathKinematics;

@@ -22,8 +22,8 @@ RunnerStateData& ExtractionModeExtractingConfirmDialogState::Run() const {
 
 void ExtractionModeExtractingConfirmDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     CommonDialogState::OnEnter(previousState, data);
-    GameAudioEventMgr->SetGameMuteMusic(true);
-    GameAudioEventMgr->SetGameMuteSfxGame(true);
+    GameAudioEventMng->SetGameMuteMusic(true);
+    GameAudioEventMng->SetGameMuteSfxGame(true);
     ExtractionModeExtractingConfirmDialogController& dialog = *DialogController();
     const auto event = ExtractionModeManager->ExtractionModeConfig();
     if (event && event->ThemeAssets)
@@ -39,8 +39,8 @@ void ExtractionModeExtractingConfirmDialogState::OnEnter(BaseDialogState* previo
 
 void ExtractionModeExtractingConfirmDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
     CommonDialogState::OnExit(nextState, data);
-    GameAudioEventMgr->SetGameMuteMusic(false);
-    GameAudioEventMgr->SetGameMuteSfxGame(false);
+    GameAudioEventMng->SetGameMuteMusic(false);
+    GameAudioEventMng->SetGameMuteSfxGame(false);
 }
 
 void ExtractionModeExtractingConfirmDialogState::OnAction(DialogAction action, const Payload& data) {

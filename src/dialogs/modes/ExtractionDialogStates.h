@@ -17,7 +17,7 @@ class ExtractionModeExtractingConfirmDialogState
 public:
     Dep<BrskGameStateManager> GameStateManager;
     Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
-    Dep<GameAudioEventManager> GameAudioEventMgr;
+    Dep<GameAudioEventManager> GameAudioEventMng;
 
     using CommonDialogState::CommonDialogState;
 

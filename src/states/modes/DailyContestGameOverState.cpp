@@ -37,20 +37,20 @@ Enterprise::JSONNode DailyContestGameOverState::DifficultyData() const {
 
 void DailyContestGameOverState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
-    AudioEventManager->SetMusicState(MusicState::StopAll);
-    AudioEventManager->SetGameMuteSfxGameOneshotVoice(true);
-    AudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(true);
+    GameAudioEventMng->SetMusicState(MusicState::StopAll);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(true);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(true);
     SetData();
     UiController()->TryToPlayLostSound(Data(), previousState == GameStateManager->RunnerState.Get());
     VideoStateData = std::make_shared<DailyContestVideoStateData>("", "restart", GameAction::None, GameAction::None);
-    if (!Data().Completed) AudioEventManager->SetCrowdState(CrowdState::Silent);
+    if (!Data().Completed) GameAudioEventMng->SetCrowdState(CrowdState::Silent);
 }
 
 void DailyContestGameOverState::OnExit(BaseGameState* nextState, const Payload& data) {
     BaseUiState::OnExit(nextState, data);
-    if (nextState != GameStateManager->ShopState.Get()) AudioEventManager->SetCrowdState(CrowdState::Quiet);
-    AudioEventManager->SetGameMuteSfxGameOneshotVoice(false);
-    AudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(false);
+    if (nextState != GameStateManager->ShopState.Get()) GameAudioEventMng->SetCrowdState(CrowdState::Quiet);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(false);
+    GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(false);
 }
 
 void DailyContestGameOverState::OnAction(GameAction action, const Payload& data) {

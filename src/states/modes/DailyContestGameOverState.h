@@ -24,7 +24,7 @@ public:
     static constexpr int RetryPrice = 5;
 
     Dep<Brisklane::DailyContestManager> DailyContestManager;
-    Dep<GameAudioEventManager> AudioEventManager;
+    Dep<GameAudioEventManager> GameAudioEventMng;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::RunnerManager> RunnerManager;
     Dep<BrskVideoClipManager> VideoClipManager;

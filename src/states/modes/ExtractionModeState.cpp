@@ -15,6 +15,7 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JSONNode.h"
@@ -25,6 +26,7 @@
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
+#include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/VaultManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
@@ -38,11 +40,13 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/HomeUiController.h"
 #include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
@@ -82,6 +86,7 @@ void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& d
         if (const auto shading = ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>())
             shading->ApplyDefaultEnvironmentConfig();
     }
+    ShowHomeScene();
     Character3DManager->DeactivateCharacter(CharacterManager->SelectedCharacter);
 
     _allowedCharacterIds.clear();
@@ -95,8 +100,10 @@ void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& d
 
     ExtractionModeController& showcase = *LogicController();
     const auto camera = CharacterSelectionManager->BuilderCamera;
+    // The yard's camera frames the line-up as it frames the character carousel.
+    camera->SetCharacterSelection(true, true);
     const float yardZ = YardManager->CurrentYardController->GetTransform().LocalPosition().z;
-    showcase.Init(camera->GetTransform().Position(), yardZ);
+    showcase.Init(camera->Camera->GetTransform().Position(), yardZ);
     SetCharacterPositions();
     showcase.MoveSideCharactersOffScreen(_loadedCharacters);
     StartMoving();
@@ -121,6 +128,7 @@ void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& d
 
 void ExtractionModeState::OnExit(BaseGameState* nextState, const Payload& data) {
     ResolutionDetectionSystem::ResolutionChanged().RemoveAll(this);
+    CharacterSelectionManager->BuilderCamera->SetCharacterSelection(false, true);
     if (_trialCharacterCachedSprite) std::exchange(_trialCharacterCachedSprite, nullptr)->Dispose();
     if (const auto showcase = LogicController()) {
         showcase->TrySetLightActive(false);
@@ -136,6 +144,15 @@ void ExtractionModeState::OnExit(BaseGameState* nextState, const Payload& data) 
     Enterprise::ResourceManager::UnloadUnusedResources();
     const auto popups = BrskMasterPopupManager::Instance();
     popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->ExtractionModePopup);
+}
+
+void ExtractionModeState::ShowHomeScene() {
+    // The line-up stands in the yard, which home leaves to whoever comes after it.
+    HomeController& home = *CharacterSelectionManager->HomeController;
+    home.Owner().SetActive(true);
+    home.SetTransportActive(false);
+    home.UiController->SetHomeCanvasActive(false);
+    if (home.DeliveryPackageController) home.DeliveryPackageController->Hide();
 }
 
 void ExtractionModeState::ExitState() {
@@ -184,6 +201,7 @@ void ExtractionModeState::OnUpdate() {
             UiController()->TrySetUiInteractable(true);
         }
     }
+    CharacterSelectionManager->BuilderCamera->OnUpdate();
     showcase.TryRotateAirplaneAndHelmet(CenterCharacter());
     showcase.SetLightPosition(CenterCharacter());
     UiController()->UpdateHeaderTimer();

@@ -76,6 +76,7 @@ protected:
 
 private:
     void ExitState();
+    void ShowHomeScene();
     void LoadCharacters();
     void UnloadCharacter(const Ref<CharacterInstance>& character);
     void UnloadCharacters();

@@ -94,7 +94,8 @@ shot 20c-sign-in-collected.png
 tap Close
 until state == HomeState
 seconds 1
-tap OpenCascadeOffer
+# The cascade offer's road may have opened by itself on the way home.
+if state == HomeState then tap OpenCascadeOffer
 until state == CascadeOfferState
 seconds 2
 shot 20d-cascade-offer.png
@@ -246,12 +247,14 @@ until dialog == none
 tap Close
 until state == HomeState
 seconds 2
-# Past its first minute, the seven-day calendar opens by itself on the way home; the player closes it.
+# Past its first minute, the seven-day calendar opens by itself on the way home, or else the cascade offer's road; the
+# player closes it.
 if state == SevenDaysSignInState then tap Close
+if state == CascadeOfferState then tap Close
 until state == HomeState
 seconds 2
-# The prize chest in the yard.
-tap $((width * 815 / 1000)) $((height * 656 / 1000))
+# The prize chest in the yard, low on its left, where the events' buttons do not reach in Arabic.
+tap $((width * 760 / 1000)) $((height * 682 / 1000))
 until paused == true
 seconds 4
 tap Accept
@@ -376,7 +379,7 @@ SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --set configuration=cards.jsonc "$@" - <<SCRIPT
 until state == HomeState
 seconds 2
-tap $((width * 815 / 1000)) $((height * 656 / 1000))
+tap $((width * 760 / 1000)) $((height * 682 / 1000))
 until paused == true
 seconds 4
 tap Accept

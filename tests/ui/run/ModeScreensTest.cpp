@@ -1,0 +1,105 @@
+#include "data/modes/DailyContest.h"
+#include "data/run/RunnerStateData.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
+#include "runner/GameController.h"
+#include "runner/placeables/obstacles/ContestCheckpoints.h"
+#include "support/EngineTest.h"
+#include "ui/run/contest/DailyContestScreens.h"
+#include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/widgets/KvProgressBar.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+/// Screens and placeables of the extraction event and the daily contest, on their content.
+class ModeScreensTest : public EngineTest {
+protected:
+    template <class T>
+    T& Part(std::string_view path) {
+        return Need(Need(Root->GetTransform().Find(path)).Owner().template GetComponent<T>());
+    }
+
+    Ref<Engine::SceneObject> Root;
+};
+
+TEST_F(ModeScreensTest, TheLootPanelShowsWhatTheRunHoldsAndNothingWhenItHoldsNone) {
+    Root = Spawn("from: UI/Kit/Screen\n/Canvas/Content/Dialog: UI/Dialogs/ExtractionModeExtractingConfirmDialog");
+    auto& portal = Part<ExtractionModeRewardDisplayPortalController>("Canvas/Content/Dialog/Panel/Loot");
+    portal.SetActive(true);
+    portal.SetAmount(0, 0, 0, 0);
+    EXPECT_FALSE(portal.Owner().IsActiveSelf()) << "nothing to show, though it should be shown";
+
+    portal.SetAmount(120, 3, 0, 0);
+    EXPECT_TRUE(portal.Owner().IsActiveSelf());
+    EXPECT_TRUE(portal.GoldBrickRewardObj->IsActiveSelf());
+    EXPECT_FALSE(portal.CharacterPartType1RewardObj->IsActiveSelf());
+    EXPECT_EQ(portal.CharacterPartType0AmountText->Content(), "3");
+
+    portal.SetActive(false);
+    EXPECT_FALSE(portal.Owner().IsActiveSelf());
+    portal.SetAmount(1, 1, 1, 1);
+    EXPECT_FALSE(portal.Owner().IsActiveSelf()) << "values alone do not show a panel that should be hidden";
+    portal.SetActive(true);
+    EXPECT_TRUE(portal.Owner().IsActiveSelf());
+}
+
+RewardList Rewards(int count) {
+    RewardList rewards;
+    for (int index = 0; index < count; ++index) rewards.push_back(std::make_shared<Reward>("diamond", index + 2));
+    return rewards;
+}
+
+TEST_F(ModeScreensTest, TheSurvivalBarPaysItsSlotsAtOneThreeAndFiveCheckpointsAndMustMatchTheRewards) {
+    Root = Spawn("from: UI/Kit/Screen\n/Canvas/Content/Bar: UI/Run/ContestParts/SurvivalBar");
+    SurvivalRewardBarController* bar = &Part<SurvivalRewardBarController>("Canvas/Content/Bar");
+    EXPECT_THROW(bar->SetRewards(Rewards(2)), Engine::ArgumentError);
+    bar->SetRewards(Rewards(3));
+    EXPECT_EQ(bar->Rewards[1].TextAmount->Content(), "3x");
+    const struct {
+        float Checkpoints;
+        std::vector<bool> Passed;
+    } cases[] = {
+        {0, {false, false, false}}, {2, {true, false, false}}, {3, {true, true, false}}, {5, {true, true, true}}};
+    for (const auto& step : cases) {
+        bar->SetSliderValue(step.Checkpoints);
+        std::vector<bool> passed;
+        for (const auto& slot : bar->Rewards) passed.push_back(slot.Checkmark->IsActiveSelf());
+        EXPECT_EQ(passed, step.Passed) << step.Checkpoints;
+    }
+    bar->SetSliderValue(2);
+    EXPECT_FLOAT_EQ(bar->ProgressBar->NormalizedValue(), 0.4f);
+}
+
+/// A survival checkpoint that tells what it would show.
+struct ShownCheckpoint : SurvivalCheckpoint {
+    using SurvivalCheckpoint::GetCheckpointReward;
+};
+
+TEST_F(ModeScreensTest, SurvivalCheckpointsShowTheOfferedRewardsOnceEach) {
+    RunnerStateData run;
+    const auto game = Engine::SceneObject::Create("Game")->AddComponent<GameController>();
+    game->RunnerStateData = &run;
+    const auto checkpoint = Engine::SceneObject::Create("Checkpoint")->AddComponent<ShownCheckpoint>();
+    EXPECT_THROW(checkpoint->GetCheckpointReward(), Engine::InvalidOperationError) << "no survival offer";
+
+    auto offer = std::make_shared<SurvivalOfferData>();
+    offer->RewardsList = {std::make_shared<Reward>("bar-gold", 500), std::make_shared<Reward>("diamond", 3),
+                          std::make_shared<Reward>("dynamite", 10)};
+    run.RaceData.CurrentOfferData = offer;
+    std::vector<int> shown;
+    for (int passed = 0; passed < 5; ++passed) {
+        run.RaceData.NumberOfSurvivalCheckpointPassed = passed;
+        const auto reward = checkpoint->GetCheckpointReward();
+        shown.push_back(reward ? reward->Value : 0);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{500, 0, 3, 0, 10}));
+    offer->ObtainedRewards.push_back(offer->RewardsList[1]);
+    run.RaceData.NumberOfSurvivalCheckpointPassed = 2;
+    EXPECT_FALSE(checkpoint->GetCheckpointReward()) << "a reward obtained already is not offered again";
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
