@@ -1,5 +1,6 @@
 # Two tournaments won in a row, each prize put on at once from the reward dialog: the first is a character, which
-# home then shows in the character screen, the second a ride. The first prize is not offered again.
+# home then shows in the character screen, the second a ride, which the rides' collection then shows. The first prize
+# is not offered again.
 reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
 # A tournament from the arena's yard to its last reward dialog, the stages run invulnerable.
 tournament='tap ObstacleArena
@@ -44,10 +45,7 @@ shot transport-prize.png
 tap Confirm
 seconds 2
 if dialog == ObstacleArenaRewardDialogState then tap Close
-# The rides' collection has no screen yet, so the ride, now the player's, waits at home.
-until state != ObstacleArenaTournamentProgressionState within 20
-seconds 2
-if state == SevenDaysSignInState then tap Close
-until state == HomeState within 10
+# Then the rides' collection opens, and the ride is the player's.
+until state == TransportMetaCollectionState within 20
 expect owned-ride.neon_board == yes
 SCRIPT

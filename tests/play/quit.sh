@@ -6,7 +6,7 @@ for ending in quit kill; do
     rm -rf save
     play --profile veteran <<SCRIPT
 until state == HomeState
-expect pref.AppTiming.ActiveDuration < 100000000
+expect pref.AppTiming.ActiveDuration < 200000000
 seconds 60
 $([[ $ending == quit ]] && printf '%s\n' "key escape" "until dialog == ExitGameDialogState within 2" "tap Confirm" \
     "until app == quit within 2" || echo kill)

@@ -1,16 +1,14 @@
 #include "bots/agent/PathTrainingRun.h"
 
 #include "app/BrskGameStateManager.h"
-#include "runner/session/RunnerManager.h"
-#include "runner/world/UniverseConfig.h"
+#include "runner/EndlessRun.h"
 #include "states/gameover/GameOverState.h"
 #include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
 WorldConfig* PathTrainingRun::StartWorld(const RunnerManager& runs) const {
-    // Route policies are trained on the arena's blocks, each at its arena stage's speed.
-    return runs.UniverseConfig->ObstacleArenaWorld;
+    return EndlessRun::YardWorld(runs);
 }
 
 BaseGameState* PathTrainingRun::NextState(const RunnerState& state, const RunnerStateData&) const {

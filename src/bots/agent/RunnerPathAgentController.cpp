@@ -7,7 +7,6 @@
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathObstaclePose.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
@@ -17,8 +16,6 @@
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
-
-#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -96,7 +93,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
 
 void RunnerPathAgentController::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockBehaviour* current) {
     const bool leavesActive = previous && previous == _activeLevelBlockBehaviour && !_runFinished;
-    if (_stateAliasProbeEnabled && leavesActive) return OnStateAliasProbeBlockEnd();
+    if (_stateAliasProbeEnabled && leavesActive) return EndStateAliasProbeAttempt();
     if (IsTraining && leavesActive) return EndTrainingRunAtBlockEnd();
     StartBlock(current);
 }
@@ -158,8 +155,7 @@ void RunnerPathAgentController::PrepareRuntimePlaybackTimedObstacleContext() {
 void RunnerPathAgentController::OnBeforePlayerUpdate() {
     if (IsTraining) _hasPendingTrainingFailure = false;
     if ((!_runtimeEnabled && !IsTraining) || !_activeLevelBlockBehaviour || !_activePolicy || _runFinished) return;
-    if (_stateAliasProbeEnabled) return OnBeforeStateAliasProbePlayerUpdate();
-    if (IsTraining) return OnBeforeTrainingPlayerUpdate();
+    if (_stateAliasProbeEnabled || IsTraining) return OnBeforeTrainingPlayerUpdate();
     // A freeze that must wait is tried again next frame and at the next boundary.
     EnsureTimedObstaclePosesFrozenForActiveBlock(false);
 }
@@ -173,7 +169,7 @@ bool RunnerPathAgentController::TryGetAction(const RunnerPathState& state, int a
         return RunnerPathActionEligibility::IsActionEligible(Kinematics(), candidate, activeLaneCount);
     };
     if (IsTraining) return TryChooseTrainingAction(state, isEligible, action);
-    if (_stateAliasProbeEnabled) return TryGetStateAliasProbeAction(state, activeLaneCount, isEligible, action);
+    if (_stateAliasProbeEnabled) return TryChooseStateAliasProbeAction(state, isEligible, action);
     if (!_activePolicy) return false;
     const RunnerPathBotStrength strength = Normalized(RuntimeStrength);
     return _activePolicy->TryChooseRuntimeAction(state, activeLaneCount, strength,
@@ -249,21 +245,13 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
     } else if (!_runtimeEnabled) {
         return;
     }
-    // Once a bucket: a runner who cannot decide now (queued move, lane change, duck, wobble) passes it as he is.
-    if (_lastKinematicsBlockedLogProgressBucket == progressBucket) return;
+    // The line that would tell of a boundary passed without a decision is written once a bucket.
     _lastKinematicsBlockedLogProgressBucket = progressBucket;
-    WriteTrainingLine([&] {
-        return fmt::format("decision skipped progressBucket={} {}", progressBucket, FormatTrainingKinematicsContext());
-    });
 }
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
     if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
-    WriteTrainingLine([&] {
-        return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
-                           lastProgressBucket);
-    });
 }
 
 bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, bool hasPendingTrainingFailure,
@@ -287,20 +275,10 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     RunnerPathTimedObstacleSignature signature;
     if (!TryGetCurrentTimedObstacleBucket(progressBucket, timingPhase, timedBucket, signature)) {
         if (_stateAliasProbeAwaitingOutcome) {
-            CompleteStateAliasProbeAttempt(
-                RunnerPathStateAliasProbeOutcome::ForTerminal(RunnerPathStateAliasProbeOutcomeKind::IncompatibleStop,
-                                                              RunnerPathEdgeStatus::DeadEnd,
-                                                              "unknown timed-obstacle signature " + signature.Text()),
-                true, true,
-                fmt::format("unknown timed-obstacle signature after forced edge progressBucket={} timingPhase={}",
-                            progressBucket, timingPhase));
+            EndStateAliasProbeAttempt();
             return false;
         }
         // An obstacle pose that the policy never met: no decision here.
-        WriteTrainingLine([&] {
-            return fmt::format("unknown timed-obstacle signature progressBucket={} {}", progressBucket,
-                               signature.Text());
-        });
         return true;
     }
 
@@ -317,20 +295,15 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         // No decision is taken in free fall.
         state.TimedObstacleBucket = -1;
         if (_stateAliasProbeAwaitingOutcome) {
-            CompleteStateAliasProbeAttempt(
-                RunnerPathStateAliasProbeOutcome::ForNextState(state, "transient free-fall boundary after forced edge"),
-                true, true, "observed transient free-fall state");
+            EndStateAliasProbeAttempt();
             return false;
         }
         if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
         if (IsTraining && TryRejectRestrictedRampStayFreeFall(state)) return false;
-        WriteTrainingLine([&] { return "transient free-fall boundary skipped state=" + state.Text(); });
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
-        CompleteStateAliasProbeAttempt(
-            RunnerPathStateAliasProbeOutcome::ForNextState(state, "next policy boundary after forced edge"), true, true,
-            "observed next state");
+        EndStateAliasProbeAttempt();
         return false;
     }
     if (IsTraining && TryRejectUnstableTimedSupportState(state, false)) return false;
@@ -342,17 +315,11 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // He keeps his motion until the next boundary.
-        if (!_stateAliasProbeEnabled) WriteTrainingLine([&] { return "no action returned state=" + state.Text(); });
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
-    if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
-        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
+    if (IsTraining) UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
     selectedMovementAction = ApplyAction(action, progressBucket);
-    WriteTrainingLine([&] {
-        return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),
-                           selectedMovementAction ? "True" : "False");
-    });
     if (IsTraining && _hasPendingTrainingFailure) {
         CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);
         return false;
@@ -486,7 +453,7 @@ bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(boo
         return true;
     if (IsTraining) {
         std::string reason;
-        if (!TryPrepareTrainingTimedObstacleObjects(reason)) {
+        if (!TryPrepareTrainingTimedObstacles(reason)) {
             CompleteTrainingFailure(reason, TrainingFailureKind::NonCrash);
             return false;
         }

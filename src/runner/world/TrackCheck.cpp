@@ -1,7 +1,5 @@
 #include "runner/world/TrackCheck.h"
 
-#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
-#include "bots/policy/RunnerPathBlockPolicy.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Subway.h"
@@ -62,12 +60,6 @@ void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
     if (static_cast<float>(block.Placeables2.size()) > length * MaxPlaceablesPerUnit)
         throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(),
                            length);
-    // A policy trained on another layout, speed or state space would steer into what is there now.
-    const auto& training = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
-    if (block.PathPolicy && !block.RunnerPathLayoutSignature.empty() &&
-        block.PathPolicy->LevelBlockTrainingSignature != training.TrainingSignatureOf(block.RunnerPathLayoutSignature))
-        throw ContentError("The route policy of {} is stale; retrain it with tools/scripts/train-routes.sh {}",
-                           block.Name, block.Name);
 }
 
 /// A triggered obstacle has arrived when the runner does: its trigger stands at least its glide's time at the stage's

@@ -1,12 +1,7 @@
 #include "runner/world/TrackCheck.h"
 
-#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
-#include "bots/policy/RunnerPathBlockPolicy.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
-#include "runner/world/WorldStage.h"
-#include "runner/world/blocks/LevelBlockEntry.h"
-#include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/pools/TemplatePoolsConfig.h"
 #include "support/EngineTest.h"
 
@@ -75,24 +70,6 @@ TEST_F(TrackCheckTest, RefusesATriggerTooCloseForItsObstacleToArriveInTime) {
     EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("InTime", "-14", 14)); }), "");
     EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("Late", "-14", 20)); }),
               "Arena_Hurried at speed 20: a trigger stands 14 before its obstacle, and needs 18");
-}
-
-TEST_F(TrackCheckTest, CallsARoutePolicyStaleOnceALetterOfItsBlockChanges) {
-    auto& policy = Engine::Assets::Create<RunnerPathBlockPolicy>("Tests/Trained");
-    const auto blockOf = [](const std::string& name, const std::string& lanes) -> WorldConfig& {
-        AddContent("Tests/Routes" + name, "type: Table\nRoute:\n  PathPolicy: Tests/Trained\n  Lanes: |\n" + lanes);
-        return World("Routed" + name, "[[12, [Tests/Routes" + name + "/Route], 5]]");
-    };
-    WorldConfig& trained = blockOf("A", "    ..j.\n    ....\n    ....\n");
-    const auto& block =
-        *dynamic_cast<LevelBlockWithLane*>(trained.Stages[0].LevelBlock->LevelBlockItems.SelectionItems[0].ItemValue);
-    ASSERT_EQ(block.PathPolicy, &policy);
-    policy.LevelBlockTrainingSignature =
-        Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining")
-            .TrainingSignatureOf(block.RunnerPathLayoutSignature);
-    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(trained); }), "");
-    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(blockOf("B", "    ..c.\n    ....\n    ....\n")); }),
-              "The route policy of Orrin1_Route is stale; retrain it with tools/scripts/train-routes.sh Orrin1_Route");
 }
 
 // The way up is 60 long, its camera out of the subway 40 into it, and each plain block 40 long: with the road drawn 100

@@ -2,12 +2,9 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
-#include "foundation/util/io/CryptoUtils.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/kit/BlockBuilder.h"
-
-#include <set>
 
 namespace Korvalen::Brisklane {
 
@@ -56,29 +53,6 @@ Ref<PlaceableObject> LoadTemplate(const Node& source, const std::string& name, c
     if (!placeable) source.Fail(fmt::format("{} is no placeable", name));
     placeable->Identify(source.IsScalar() ? source.Text() : prefix + name);
     return placeable;
-}
-
-/// A node's content as text, for a digest.
-void AppendNode(std::string& text, const Node& node) {
-    if (!node) return;
-    if (node.IsScalar()) {
-        text += node.Text();
-        return;
-    }
-    if (node.IsList()) {
-        for (const Node& item : node.Items()) {
-            text += '[';
-            AppendNode(text, item);
-            text += ']';
-        }
-        return;
-    }
-    for (const auto& [key, value] : node.Entries()) {
-        text += key;
-        text += '{';
-        AppendNode(text, value);
-        text += '}';
-    }
 }
 
 template <class Proxy>
@@ -143,15 +117,6 @@ void TrackKit::Build(LevelBlockWithLane& block, const Node& path, float speed) {
 
     block.Name = Prefix + path.Text().substr(path.Text().rfind('/') + 1);
     BlockBuilder(*this, block, layout, speed).Build();
-    // What route training depends on: the layout, the pieces of its letters and the speed.
-    std::string trained = fmt::format("{} speed={} ", Prefix, speed);
-    for (const char* key : {"Lanes", "Marks", "Lead", "Margin", "Scenery"}) AppendNode(trained += key, layout[key]);
-    std::set<char> letters;
-    for (const char* key : {"Lanes", "Marks"})
-        if (layout[key]) letters.insert(layout[key].Text().begin(), layout[key].Text().end());
-    for (const char letter : letters)
-        if (const std::string key(1, letter); Legend.Has(key)) AppendNode(trained += key, Legend[key]);
-    block.RunnerPathLayoutSignature = Enterprise::CryptoUtils::ComputeSha256(trained);
     for (const Node& next : LayoutPaths(layout["Successors"])) block.Sucessors.push_back(&Block(next, speed));
 }
 
