@@ -85,7 +85,7 @@ void GameController::TryUpdateEliminatedPlayerNumberForObstacleArena() {
         bot->TryMarkForScheduledElimination(GameTime::Time(), CharacterPathKinematics->WorldSpacePosition.z);
     } else if (arena.TryGetFallbackBotForScheduledElimination(bot) && bot) {
         bot->TryForceCrashForScheduledElimination("gameControllerSelectionFallback",
-                                               CharacterPathKinematics->WorldSpacePosition.z);
+                                                  CharacterPathKinematics->WorldSpacePosition.z);
     }
 }
 
@@ -146,8 +146,8 @@ void GameController::BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage) {
 }
 
 void GameController::ReportObstacleArenaStagePoolTelemetry(bool completedSuccessfully, const std::string& worldName) {
-    TemplatePoolManager->ReportObstacleArenaStagePoolTelemetry(completedSuccessfully ? "completed" : "crashed-or-exited",
-                                                               worldName);
+    TemplatePoolManager->ReportObstacleArenaStagePoolTelemetry(
+        completedSuccessfully ? "completed" : "crashed-or-exited", worldName);
 }
 
 void GameController::ReportObstacleArenaTournamentPoolTelemetry(const std::string& outcome) {

@@ -138,9 +138,8 @@ void ObstacleArenaBqEvents::AddSaveMeEvent(int saveMeSequenceNumber, int tournam
 }
 
 void ObstacleArenaBqEvents::AddObstacleArenaRunFinishedEvent(const RunnerStateData& run,
-                                                             const std::string& selectedCharacterId,
-                                                             int totalStageRuns, int currentStageSequenceNumber,
-                                                             int saveMeCountThisRun) {
+                                                             const std::string& selectedCharacterId, int totalStageRuns,
+                                                             int currentStageSequenceNumber, int saveMeCountThisRun) {
     JSONClass data;
     data.Add("crashedObstacleId", JSONNode(run.CrashedObstacleId));
     data.Add("saveMeUsed", JSONNode(std::to_string(saveMeCountThisRun)));

@@ -27,8 +27,8 @@ ObstacleArenaRewardConfiguration FromBackend(const Config::ObstacleArenaRewardBa
             .Weight = entry.Weight};
 }
 
-std::vector<ObstacleArenaRewardConfiguration> FromBackend(
-    const Json::List<Config::ObstacleArenaRewardBackendConfig>& entries) {
+std::vector<ObstacleArenaRewardConfiguration>
+FromBackend(const Json::List<Config::ObstacleArenaRewardBackendConfig>& entries) {
     std::vector<ObstacleArenaRewardConfiguration> rewards;
     for (const auto& entry : entries.value()) rewards.push_back(FromBackend(entry));
     return rewards;
@@ -52,8 +52,7 @@ std::string StageName(ObstacleArenaStage stage) {
 } // namespace
 
 void ObstacleArenaManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
-    _cachedBackendConfiguration =
-        configuration.ConfigKv ? configuration.ConfigKv->ObstacleArenaBackendConfig : nullptr;
+    _cachedBackendConfiguration = configuration.ConfigKv ? configuration.ConfigKv->ObstacleArenaBackendConfig : nullptr;
     TryParseAndApplyConfiguration(GameStateManager->CurrentState());
 }
 
@@ -86,11 +85,10 @@ std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::ParseBackendCo
                               .GivenRewardsAmount = entry.GivenRewardsAmount,
                               .Rewards = FromBackend(entry.Rewards)});
         }
-        const auto finals = section->FinalRewards ? FromBackend(section->FinalRewards)
-                                                  : GlobalObstacleArenaConfig->FinalRewards;
-        const auto fallback = section->FinalRewardFallbackReward
-                                  ? FromBackend(*section->FinalRewardFallbackReward)
-                                  : GlobalObstacleArenaConfig->FinalRewardFallbackReward;
+        const auto finals =
+            section->FinalRewards ? FromBackend(section->FinalRewards) : GlobalObstacleArenaConfig->FinalRewards;
+        const auto fallback = section->FinalRewardFallbackReward ? FromBackend(*section->FinalRewardFallbackReward)
+                                                                 : GlobalObstacleArenaConfig->FinalRewardFallbackReward;
         return ParseConfiguration(true, hash, stages, finals, fallback, section->RequiredNumberOfRuns);
     } catch (const std::exception&) {
         // An unusable section leaves the arena off, on its defaults.
@@ -99,7 +97,7 @@ std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::ParseBackendCo
 }
 
 std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::GetDefaultConfiguration(bool enabled,
-                                                                                         int hash) const {
+                                                                                          int hash) const {
     const Brisklane::GlobalObstacleArenaConfig& global = *GlobalObstacleArenaConfig;
     if (global.DefaultStageRewards.empty())
         throw Engine::ContentError("No default stage rewards configured for the Obstacle Arena!");
@@ -128,8 +126,7 @@ std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::ParseConfigura
         const std::string name = StageName(stage.Stage);
         if (stage.Stage == ObstacleArenaStage::Reward)
             throw Engine::ContentError("Obstacle Arena reward stage configuration is obsolete");
-        if (!seen.insert(stage.Stage).second)
-            throw Engine::ContentError("Stage {} is configured more than once", name);
+        if (!seen.insert(stage.Stage).second) throw Engine::ContentError("Stage {} is configured more than once", name);
         if (stage.GivenRewardsAmount < 1) {
             throw Engine::ContentError("Stage {} has does not give any rewards. Given rewards amount: {}", name,
                                        stage.GivenRewardsAmount);
@@ -160,8 +157,8 @@ ObstacleArenaStage ObstacleArenaManager::ParseBackendStage(int stage) {
     }
 }
 
-std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseReward(
-    const std::optional<ObstacleArenaRewardConfiguration>& entry) const {
+std::shared_ptr<ObstacleArenaReward>
+ObstacleArenaManager::ParseReward(const std::optional<ObstacleArenaRewardConfiguration>& entry) const {
     if (!entry) return nullptr;
     if (entry->Type.empty()) throw Engine::ContentError("Reward type is empty");
     const std::string type = Engine::ToLower(entry->Type);
@@ -188,8 +185,7 @@ std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseCurrencyReward(c
     return std::make_shared<ObstacleArenaReward>(currencyId, amount, RewardType::Currency, weight);
 }
 
-std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseAddOnReward(const std::string& rewardId,
-                                                                            float weight) {
+std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseAddOnReward(const std::string& rewardId, float weight) {
     if (rewardId == "free-vault")
         return std::make_shared<ObstacleArenaReward>("vault", 1, RewardType::FreeVault, weight);
     if (rewardId == "diamond-vault")
@@ -200,21 +196,21 @@ std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseAddOnReward(cons
 }
 
 std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseCharacterReward(const std::string& id,
-                                                                               float weight) const {
+                                                                                float weight) const {
     if (!CharacterManager->CharacterCustomizationExists(id))
         throw Engine::ContentError("Unknown character customization: {}", id);
     return std::make_shared<ObstacleArenaReward>(id, 1, RewardType::Character, weight);
 }
 
 std::shared_ptr<ObstacleArenaReward> ObstacleArenaManager::ParseTransportReward(const std::string& id,
-                                                                               float weight) const {
+                                                                                float weight) const {
     if (!TransportMetaCollectionManager->CheckTransportExists(id))
         throw Engine::ContentError("Unknown transport customization: {}", id);
     return std::make_shared<ObstacleArenaReward>(id, 1, RewardType::Transport, weight);
 }
 
-std::vector<std::shared_ptr<ObstacleArenaReward>> ObstacleArenaManager::ParseRewards(
-    const std::vector<ObstacleArenaRewardConfiguration>& entries) const {
+std::vector<std::shared_ptr<ObstacleArenaReward>>
+ObstacleArenaManager::ParseRewards(const std::vector<ObstacleArenaRewardConfiguration>& entries) const {
     std::vector<std::shared_ptr<ObstacleArenaReward>> rewards;
     for (const ObstacleArenaRewardConfiguration& entry : entries) {
         auto reward = ParseReward(entry);

@@ -105,14 +105,15 @@ bool ObstacleArenaManager::IsTournamentRewardSessionValid(const ObstacleArenaTou
     });
 }
 
-ObstacleArenaStageRewardSelection* ObstacleArenaManager::GetStageRewardSelection(
-    ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage) {
+ObstacleArenaStageRewardSelection*
+ObstacleArenaManager::GetStageRewardSelection(ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage) {
     const auto found = std::ranges::find(session.StageRewards, stage, &ObstacleArenaStageRewardSelection::Stage);
     return found == session.StageRewards.end() ? nullptr : &*found;
 }
 
-const ObstacleArenaStageRewardSelection* ObstacleArenaManager::GetStageRewardSelection(
-    const ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage) {
+const ObstacleArenaStageRewardSelection*
+ObstacleArenaManager::GetStageRewardSelection(const ObstacleArenaTournamentRewardSession& session,
+                                              ObstacleArenaStage stage) {
     return GetStageRewardSelection(const_cast<ObstacleArenaTournamentRewardSession&>(session), stage);
 }
 
@@ -137,7 +138,8 @@ RewardList ObstacleArenaManager::GetRewardsForStage(ObstacleArenaStage stage) {
     std::vector<std::shared_ptr<ObstacleArenaReward>> candidates;
     std::set<std::string> keys;
     for (const auto& reward : stageRewards.Rewards)
-        if (keys.insert(GetRewardKey(*reward)).second) candidates.push_back(std::make_shared<ObstacleArenaReward>(*reward));
+        if (keys.insert(GetRewardKey(*reward)).second)
+            candidates.push_back(std::make_shared<ObstacleArenaReward>(*reward));
 
     RewardList result;
     while (std::ssize(result) < stageRewards.GivenRewardsAmount && !candidates.empty()) {
@@ -149,7 +151,8 @@ RewardList ObstacleArenaManager::GetRewardsForStage(ObstacleArenaStage stage) {
     return result;
 }
 
-int ObstacleArenaManager::SelectWeightedRewardIndex(const std::vector<std::shared_ptr<ObstacleArenaReward>>& candidates) {
+int ObstacleArenaManager::SelectWeightedRewardIndex(
+    const std::vector<std::shared_ptr<ObstacleArenaReward>>& candidates) {
     float total = 0;
     for (const auto& candidate : candidates) total += candidate->Weight;
     const float roll = Enterprise::StaticRandom::NextFloat() * total;
@@ -178,7 +181,8 @@ bool ObstacleArenaManager::IsFinalRewardAvailable(const Reward& reward) const {
 std::shared_ptr<Reward> ObstacleArenaManager::SelectFinalReward() const {
     const ObstacleArenaConfiguration& configuration = *_configuration;
     for (const auto& reward : configuration.FinalRewards)
-        if (IsFinalRewardAvailable(*reward)) return std::make_shared<Reward>(reward->CurrencyId, reward->Amount, reward->Type);
+        if (IsFinalRewardAvailable(*reward))
+            return std::make_shared<Reward>(reward->CurrencyId, reward->Amount, reward->Type);
     const Reward& fallback = *configuration.FinalRewardFallbackReward;
     return std::make_shared<Reward>(fallback.CurrencyId, fallback.Amount, fallback.Type);
 }
@@ -205,7 +209,8 @@ bool ObstacleArenaManager::SortSelectedRewardsForCollection(ObstacleArenaTournam
 bool ObstacleArenaManager::SortSelectedRewardsForCollection(std::vector<ObstacleArenaSelectedReward>& rewards) {
     bool moved = false;
     for (size_t i = 1; i < rewards.size(); ++i) {
-        for (size_t j = i; j > 0 && GetCollectionOrder(rewards[j - 1].Type) > GetCollectionOrder(rewards[j].Type); --j) {
+        for (size_t j = i; j > 0 && GetCollectionOrder(rewards[j - 1].Type) > GetCollectionOrder(rewards[j].Type);
+             --j) {
             std::swap(rewards[j - 1], rewards[j]);
             moved = true;
         }
@@ -225,8 +230,8 @@ RewardList ObstacleArenaManager::GetSelectedRewardsForStage(ObstacleArenaStage s
     return rewards;
 }
 
-ObstacleArenaManager::IndexedRewards ObstacleArenaManager::GetUncollectedSelectedRewardsForStage(
-    ObstacleArenaStage stage) const {
+ObstacleArenaManager::IndexedRewards
+ObstacleArenaManager::GetUncollectedSelectedRewardsForStage(ObstacleArenaStage stage) const {
     IndexedRewards rewards;
     const auto session = GetTournamentRewardSession();
     const auto* selection = session ? GetStageRewardSelection(*session, stage) : nullptr;
@@ -243,7 +248,8 @@ bool ObstacleArenaManager::MarkSelectedRewardCollected(ObstacleArenaStage stage,
     selection->Rewards[rewardIndex].Collected = true;
     selection->Collected = AreAllRewardsCollected(selection->Rewards);
     SaveTournamentRewardSession(*session);
-    if (stage == ObstacleArenaStage::Stage3 && selection->Collected) UserPrefs::SetBool(HasPlayedObstacleArenaKey, true);
+    if (stage == ObstacleArenaStage::Stage3 && selection->Collected)
+        UserPrefs::SetBool(HasPlayedObstacleArenaKey, true);
     return true;
 }
 
@@ -308,10 +314,9 @@ std::shared_ptr<Reward> ObstacleArenaManager::GrantReward(const std::string&, co
     case RewardType::Transport: TransportMetaCollectionManager->UnlockTransport(reward.CurrencyId); break;
     default: return nullptr;
     }
-    ObstacleArenaBqEvents::AddObstacleArenaRewardReceivedEvent(stage == ObstacleArenaStage::Reward ? "tournament"
-                                                                                                   : "stage",
-                                                               reward.CurrencyId, reward.Amount, balance,
-                                                               mainRewardId, GetCurrentStageString());
+    ObstacleArenaBqEvents::AddObstacleArenaRewardReceivedEvent(
+        stage == ObstacleArenaStage::Reward ? "tournament" : "stage", reward.CurrencyId, reward.Amount, balance,
+        mainRewardId, GetCurrentStageString());
     return std::make_shared<Reward>(reward.CurrencyId, reward.Amount, reward.Type);
 }
 

@@ -33,9 +33,9 @@ constexpr int MaxChineseNameNumber = 49999;
 } // namespace
 
 const std::set<std::string, std::less<>>& ObstacleArenaManager::ExcludedBotCharacterIds() {
-    static const std::set<std::string, std::less<>> ids{
-        "dino_orrin",      "stone_age_bodo",      "snakeoff_orrin",  "pandaa_orrin", "bunny_beauty_lumi",
-        "smart_penguin_orrin", "polar_bear_lumi", "phoenix_lumi", "storm_nell"};
+    static const std::set<std::string, std::less<>> ids{"dino_orrin",      "stone_age_bodo",    "snakeoff_orrin",
+                                                        "pandaa_orrin",    "bunny_beauty_lumi", "smart_penguin_orrin",
+                                                        "polar_bear_lumi", "phoenix_lumi",      "storm_nell"};
     return ids;
 }
 
@@ -45,24 +45,24 @@ const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRew
 }
 
 const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRewardableTransportations() {
-    static const std::set<std::string, std::less<>> ids{"capybara_board", "neon_bike",  "girl_board",
+    static const std::set<std::string, std::less<>> ids{"capybara_board", "neon_bike",   "girl_board",
                                                         "pink_neon_bike", "space_board", "neon_board"};
     return ids;
 }
 
 const std::array<const char*, 66>& ObstacleArenaManager::RowRandomPlayerNames() {
     static constexpr std::array<const char*, 66> names{
-        "BouncyBadger",   "TurboTurnip",    "PuddleJumper",  "ZippyZebra",     "CrumbleCookie", "SunnySprout",
-        "MightyMuffin",   "LuckyLantern",   "PepperPanda",   "RocketRaccoon",  "WobblyWalrus",  "FizzyFerret",
-        "JollyJaguar",    "CoconutComet",   "SneakySnail",   "DizzyDolphin",   "PickleParade",  "BubbleBeetle",
-        "MarbleMoose",    "HoppyHedgehog",  "NimbleNoodle",  "CheeryChipmunk", "SwiftSparrow",  "GiggleGoose",
-        "TumbleTiger",    "WaffleWizard",   "PebblePenguin", "SprinklesFox",   "MangoMeerkat",  "ThunderTortoise",
-        "BreezyBison",    "ToastyToucan",   "JumpyJellybean", "CosmicCactus",  "PlumPelican",   "SparkySquid",
-        "FluffyFalcon",   "SpeedySeal",     "BananaBandit",  "CloudCamel",     "MaplesMole",    "PogoPossum",
-        "RustyRobin",     "CandyCoyote",    "DashingDuck",   "FrostyFinch",    "GingerGecko",   "HappyHippo",
-        "InkyIguana",     "JazzyJackal",    "KiwiKoala",     "LemonLynx",      "MuddyMarmot",   "NuttyNewt",
-        "OrbitOtter",     "PopcornPuffin",  "QuirkyQuail",   "RadishRabbit",   "SaltySalmon",   "TwistyTapir",
-        "UmbrellaUrchin", "VelvetVole",     "WhizzyWombat",  "YodelYak",       "ZestyZander",   "BlazingBeaver"};
+        "BouncyBadger",   "TurboTurnip",   "PuddleJumper",   "ZippyZebra",     "CrumbleCookie", "SunnySprout",
+        "MightyMuffin",   "LuckyLantern",  "PepperPanda",    "RocketRaccoon",  "WobblyWalrus",  "FizzyFerret",
+        "JollyJaguar",    "CoconutComet",  "SneakySnail",    "DizzyDolphin",   "PickleParade",  "BubbleBeetle",
+        "MarbleMoose",    "HoppyHedgehog", "NimbleNoodle",   "CheeryChipmunk", "SwiftSparrow",  "GiggleGoose",
+        "TumbleTiger",    "WaffleWizard",  "PebblePenguin",  "SprinklesFox",   "MangoMeerkat",  "ThunderTortoise",
+        "BreezyBison",    "ToastyToucan",  "JumpyJellybean", "CosmicCactus",   "PlumPelican",   "SparkySquid",
+        "FluffyFalcon",   "SpeedySeal",    "BananaBandit",   "CloudCamel",     "MaplesMole",    "PogoPossum",
+        "RustyRobin",     "CandyCoyote",   "DashingDuck",    "FrostyFinch",    "GingerGecko",   "HappyHippo",
+        "InkyIguana",     "JazzyJackal",   "KiwiKoala",      "LemonLynx",      "MuddyMarmot",   "NuttyNewt",
+        "OrbitOtter",     "PopcornPuffin", "QuirkyQuail",    "RadishRabbit",   "SaltySalmon",   "TwistyTapir",
+        "UmbrellaUrchin", "VelvetVole",    "WhizzyWombat",   "YodelYak",       "ZestyZander",   "BlazingBeaver"};
     return names;
 }
 

@@ -169,16 +169,17 @@ public:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
     void OnStateExit(BaseGameState* nextState, const Engine::Payload& data);
     void TryParseAndApplyConfiguration(const BaseGameState* state);
-    std::shared_ptr<ObstacleArenaConfiguration> ParseBackendConfiguration(
-        const std::shared_ptr<Config::ObstacleArenaBackendConfig>& section) const;
+    std::shared_ptr<ObstacleArenaConfiguration>
+    ParseBackendConfiguration(const std::shared_ptr<Config::ObstacleArenaBackendConfig>& section) const;
     std::shared_ptr<ObstacleArenaConfiguration> GetDefaultConfiguration(bool enabled, int hash) const;
-    std::shared_ptr<ObstacleArenaConfiguration> ParseConfiguration(
-        bool enabled, int hash, const std::vector<ObstacleArenaStageRewardsConfiguration>& stages,
-        const std::vector<ObstacleArenaRewardConfiguration>& finals,
-        const std::optional<ObstacleArenaRewardConfiguration>& fallback, int requiredRuns) const;
+    std::shared_ptr<ObstacleArenaConfiguration>
+    ParseConfiguration(bool enabled, int hash, const std::vector<ObstacleArenaStageRewardsConfiguration>& stages,
+                       const std::vector<ObstacleArenaRewardConfiguration>& finals,
+                       const std::optional<ObstacleArenaRewardConfiguration>& fallback, int requiredRuns) const;
     /// The configuration's checks, for the content check of the defaults.
     static ObstacleArenaStage ParseBackendStage(int stage);
-    std::shared_ptr<ObstacleArenaReward> ParseReward(const std::optional<ObstacleArenaRewardConfiguration>& entry) const;
+    std::shared_ptr<ObstacleArenaReward>
+    ParseReward(const std::optional<ObstacleArenaRewardConfiguration>& entry) const;
 
     // Rewards
 
@@ -219,15 +220,15 @@ private:
     static std::shared_ptr<ObstacleArenaReward> ParseAddOnReward(const std::string& rewardId, float weight);
     std::shared_ptr<ObstacleArenaReward> ParseCharacterReward(const std::string& id, float weight) const;
     std::shared_ptr<ObstacleArenaReward> ParseTransportReward(const std::string& id, float weight) const;
-    std::vector<std::shared_ptr<ObstacleArenaReward>> ParseRewards(
-        const std::vector<ObstacleArenaRewardConfiguration>& entries) const;
+    std::vector<std::shared_ptr<ObstacleArenaReward>>
+    ParseRewards(const std::vector<ObstacleArenaRewardConfiguration>& entries) const;
     RewardList ParseFinalRewards(const std::vector<ObstacleArenaRewardConfiguration>& entries) const;
 
     static bool IsTournamentRewardSessionValid(const ObstacleArenaTournamentRewardSession& session);
     static ObstacleArenaStageRewardSelection* GetStageRewardSelection(ObstacleArenaTournamentRewardSession& session,
                                                                       ObstacleArenaStage stage);
-    static const ObstacleArenaStageRewardSelection* GetStageRewardSelection(
-        const ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage);
+    static const ObstacleArenaStageRewardSelection*
+    GetStageRewardSelection(const ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage);
     void AddStageRewardSelection(ObstacleArenaTournamentRewardSession& session, ObstacleArenaStage stage);
     bool EnsureFinalRewardSelected(ObstacleArenaTournamentRewardSession& session) const;
     std::shared_ptr<Reward> SelectFinalReward() const;

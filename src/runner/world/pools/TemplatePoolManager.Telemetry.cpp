@@ -71,18 +71,17 @@ void TemplatePoolManager::BeginObstacleArenaPoolTelemetry(const std::string& sta
     for (auto& [key, pool] : _pools) pool.ResetTelemetryCounters();
 }
 
-void TemplatePoolManager::ReportObstacleArenaStagePoolTelemetry(const std::string& outcome,
-                                                                const std::string& world) {
+void TemplatePoolManager::ReportObstacleArenaStagePoolTelemetry(const std::string& outcome, const std::string& world) {
     if (!_isObstacleArenaPoolTelemetryActive || !_obstacleArenaStageTelemetryOpen) return;
     auto records = CollectStageTelemetryRecords();
     MergeIntoTournamentTelemetry(records);
     SortTelemetryRecords(records);
     const PoolMemorySnapshot now = PoolMemorySnapshot::Now();
-    _obstacleArenaTournamentPeakCheckpointMemory = PoolMemorySnapshot::Max(_obstacleArenaTournamentPeakCheckpointMemory, now);
-    _obstacleArenaStageTelemetryReports.push_back({_obstacleArenaTelemetryAttempt, _currentObstacleArenaTelemetryStage,
-                                                   outcome, world, std::move(records), now,
-                                                   _obstacleArenaStageStartMemory,
-                                                   _obstacleArenaTournamentPeakCheckpointMemory});
+    _obstacleArenaTournamentPeakCheckpointMemory =
+        PoolMemorySnapshot::Max(_obstacleArenaTournamentPeakCheckpointMemory, now);
+    _obstacleArenaStageTelemetryReports.push_back(
+        {_obstacleArenaTelemetryAttempt, _currentObstacleArenaTelemetryStage, outcome, world, std::move(records), now,
+         _obstacleArenaStageStartMemory, _obstacleArenaTournamentPeakCheckpointMemory});
     _obstacleArenaStageTelemetryOpen = false;
 }
 
@@ -145,9 +144,8 @@ void TemplatePoolManager::SortTelemetryRecords(std::vector<ObstacleArenaPoolTele
 
 void TemplatePoolManager::ReportObstacleArenaTournamentPoolTelemetry(const std::string& outcome) {
     if (!_isObstacleArenaPoolTelemetryActive) return;
-    ObstacleArenaStageTelemetryReport tournament{.Attempt = _obstacleArenaTelemetryAttempt,
-                                                 .Stage = _currentObstacleArenaTelemetryStage,
-                                                 .Outcome = outcome};
+    ObstacleArenaStageTelemetryReport tournament{
+        .Attempt = _obstacleArenaTelemetryAttempt, .Stage = _currentObstacleArenaTelemetryStage, .Outcome = outcome};
     for (const auto& [key, record] : _obstacleArenaTournamentPoolTelemetry) tournament.Records.push_back(record);
     SortTelemetryRecords(tournament.Records);
     tournament.Memory = PoolMemorySnapshot::Now();
@@ -161,7 +159,8 @@ void TemplatePoolManager::ReportObstacleArenaTournamentPoolTelemetry(const std::
     batch.reserve(16384 + 8192 * (_obstacleArenaStageTelemetryReports.size() + 1));
     batch += fmt::format("OA_POOL_TELEMETRY_BATCH_BEGIN session={} reports={}\n", session,
                          _obstacleArenaStageTelemetryReports.size() + 1);
-    for (const auto& stage : _obstacleArenaStageTelemetryReports) batch += BuildTelemetryReport("stage", stage, false) + "\n";
+    for (const auto& stage : _obstacleArenaStageTelemetryReports)
+        batch += BuildTelemetryReport("stage", stage, false) + "\n";
     batch += BuildTelemetryReport("tournament", tournament, true) + "\n";
     batch += "OA_POOL_TELEMETRY_BATCH_END session=" + session;
 
@@ -187,9 +186,10 @@ std::string TemplatePoolManager::BuildTelemetryReport(const std::string& type,
     line(fmt::format("schema={} report={} session={} attempt={} stage={} outcome={} world={}", SchemaVersion,
                      clean(type), clean(_obstacleArenaPoolTelemetrySessionId), report.Attempt, clean(report.Stage),
                      clean(report.Outcome), clean(report.World)));
-    line(fmt::format("app={} platform={} device={} systemMemoryMB={} quality={}", clean(Enterprise::AppPlugin::AppVersion()),
-                     clean(Enterprise::SystemInfo::OperatingSystem()), clean(Enterprise::SystemInfo::DeviceModel()),
-                     Enterprise::SystemInfo::SystemMemorySize(), clean("default")));
+    line(fmt::format("app={} platform={} device={} systemMemoryMB={} quality={}",
+                     clean(Enterprise::AppPlugin::AppVersion()), clean(Enterprise::SystemInfo::OperatingSystem()),
+                     clean(Enterprise::SystemInfo::DeviceModel()), Enterprise::SystemInfo::SystemMemorySize(),
+                     clean("default")));
     line(fmt::format("memoryMB allocated={} reserved={} unusedReserved={} managedUsed={} managedHeap={} "
                      "deltaAllocated={} peakCheckpointAllocated={}",
                      Megabytes(memory.Allocated), Megabytes(memory.Reserved), Megabytes(memory.UnusedReserved),

@@ -17,7 +17,8 @@ DESCRIBE(ObstacleArenaPlayersCounter, Engine::Component) {
 void ObstacleArenaPlayersCounter::SetCount(int current, int total) {
     const bool swapped = L10n::IsArabicLanguage();
     try {
-        CountText->SetContent(fmt::format(fmt::runtime(CountFormat), swapped ? total : current, swapped ? current : total));
+        CountText->SetContent(
+            fmt::format(fmt::runtime(CountFormat), swapped ? total : current, swapped ? current : total));
     } catch (const fmt::format_error& error) {
         Engine::Log::Error(fmt::format("The players' count format \"{}\" is broken: {}", CountFormat, error.what()));
     }
