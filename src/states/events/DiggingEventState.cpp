@@ -248,7 +248,8 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     const auto tile = level ? level->TileAt(row, column) : nullptr;
     DiggingEventUiController& screen = *UiController();
     const auto view = screen.GetTileController(row, column);
-    if (!tile || !view || tile->IsBroken()) return;
+    // A level whose chest has been paid takes no more digs, though its last tiles are still being cleared away.
+    if (!tile || !view || tile->IsBroken() || level->IsCompleted) return;
     if (!bombed && !HasEnoughCurrency()) return screen.PlayTokenCounterWiggleAnimation();
 
     ++NumberOfDigsInThisLevel;
@@ -353,7 +354,8 @@ void DiggingEventState::TryGivingMiniReward(Tile& tile) {
     if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward) return;
     GiveCurrency(tile.Reward->CurrencyId, tile.Reward->Amount);
     tile.IsRewardCollected = true;
-    DiggingEventManager->SaveUserState();
+    // A finished level is saved only with its chest paid, so that a relaunch never finds it done and unpaid.
+    if (!DiggingEventManager->IsLevelFinished()) DiggingEventManager->SaveUserState();
 }
 
 void DiggingEventState::GiveAllRemainingMiniRewardsForCurrentLevel() {

@@ -308,7 +308,9 @@ void DiggingEventProgressBarController::UpdateCells(int currentLevelIndex, Chara
 void DiggingEventProgressBarController::Fill(int current, CharacterManager& characters, bool animateBar) {
     const auto window = GetListOfCurrentDiggingEventCellData(static_cast<int>(Cells().size()), current);
     for (size_t i = 0; i < CellControllers.size() && i < window.size(); ++i) {
-        const auto& data = Cells().at(window[i]);
+        // A short event has no big reward at the window's end.
+        if (window[i] >= std::ssize(Cells())) continue;
+        const auto& data = Cells()[window[i]];
         InitCellDataController(*CellControllers[i], data, data.LevelIndex == current, characters);
     }
     if (const auto* extra = GetExtraDiggingEventCellData(current))
