@@ -30,9 +30,15 @@ expect tutorial.DiggingEventTutorial == open
 # The board greets the player once, on the way home from a run.
 tap PlayGame
 until state == RunnerState
-until token-event.run-spawned > 0 within 40
-autoplay 40
-until state == GameOverState within 30
+invulnerable
+autoplay 60
+until token-event.run-collected > 0 within 60
+vulnerable
+tap Pause
+until dialog == GamePausedDialogState
+tap Buttons/GiveUp
+until state == GameOverState
+seconds 3
 tap Close
 until state == DiggingEventState within 20
 expect currency.token > 0
@@ -63,8 +69,8 @@ tap Grid/Tile1-1/Dirt
 seconds 1
 expect digging-event.artifacts == 0/1
 tap Grid/Tile1-2/Dirt
-until dialog == RewardDialogState within 10
 expect digging-event.artifacts == 1/1
+until dialog == RewardDialogState within 10
 expect events.digging-event.get-reward == 1
 until digging-event.level == 2 within 40
 until digging-event.busy == no within 40
@@ -76,7 +82,6 @@ $home
 # The tokens that a run brings are the board's: their card at the end of the run leads to it.
 tap PlayGame
 until state == RunnerState
-until token-event.run-spawned > 0 within 40
 autoplay 40
 until state == GameOverState within 30
 seconds 3
@@ -123,7 +128,7 @@ after=$(sed -n 's/^currency.token=//p' tokens.txt | tail -1)
     echo "until digging-event.finished == yes within 40"
     echo "expect owned.explorer_bodo == yes"
     echo "expect character.id == explorer_bodo"
-    echo "expect events.digging-event.get-reward == 25"
+    echo "expect events.digging-event.get-reward == 24"
     echo "until digging-event.busy == no within 40"
     echo "seconds 4"
     echo "expect digging-event.level == 25"

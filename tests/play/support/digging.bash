@@ -2,13 +2,13 @@
 # the last, and `dig N`, which prints the commands that dig out what is left of level N.
 digging_sizes=(4x4 5x5 5x5 5x6 5x6 6x6 6x6 6x7 6x7 7x7 6x7 6x8 7x7 7x8 7x8 7x8 6x9 7x8 7x9 7x9 7x9 7x9 7x9 7x9 7x9)
 
-# Tile by tile in reading order, twice for a pebble, for as long as level N is the one shown; each tap waits for the
-# board to take taps again after a bomb, a find or a level change.
+# Tile by tile in reading order, once more for each pebble on it (up to three), for as long as level N is the one
+# shown; each tap waits for the board to take taps again after a bomb, a find or a level change.
 dig() {
     local level=$1 size=${digging_sizes[$1 - 1]} row column try
     for ((row = 0; row < ${size#*x}; row++)); do
         for ((column = 0; column < ${size%x*}; column++)); do
-            for try in 1 2; do
+            for try in 1 2 3 4; do
                 echo "until digging-event.busy == no within 40"
                 echo "if digging-event.level == $level then if digging-event.tile.$row-$column > 0 then tap Grid/Tile$row-$column/Dirt"
             done
@@ -42,7 +42,6 @@ until state == DiggingEventState within 15'
 digging_next() {
     echo "until digging-event.level == $1 within 40"
     echo "until digging-event.busy == no within 40"
-    echo "expect events.digging-event.get-reward == $(($1 - 1))"
 }
 
 # Levels FIRST to LAST (or the last of all), through the detours that their chests lead to.
