@@ -143,7 +143,7 @@ void TileController::SetImage(const Tile& tile) {
             break;
         case Tile::TileType::Reward: {
             const CurrencyType kind = tile.Reward ? tile.Reward->CurrencyType() : CurrencyType::None;
-            MiniRewardImage->SetSpriteName(kind == CurrencyType::GoldBar   ? GoldImageKey
+            SetTileImage(*MiniRewardImage, kind == CurrencyType::GoldBar   ? GoldImageKey
                                            : kind == CurrencyType::Diamond ? DiamondImageKey
                                                                            : "");
             Image->SetSprite(_tileSprite);
@@ -171,7 +171,7 @@ void TileController::SetActiveSpriteCrack(bool active) {
 
 void TileController::SetCracksSprite() {
     SetActiveSpriteCrack(true);
-    ImageCrack->SetSpriteName(CrackImageNames[Engine::Random::Range(0, 4)]);
+    SetTileImage(*ImageCrack, CrackImageNames[Engine::Random::Range(0, 4)]);
     Engine::Transform& crack = ImageCrack->GetTransform();
     const Quaternion turn = Engine::Math::AngleAxis(90.0f * Engine::Random::Range(0, 4), Vector3(0, 0, 1));
     crack.SetLocalRotation(crack.LocalRotation() * turn);
@@ -181,7 +181,11 @@ void TileController::UpdateShadow(TileShadowType type) {
     _shadowType = type;
     if (type == TileShadowType::Empty) return Enable(ImageShadow, false);
     Enable(ImageShadow, true);
-    ImageShadow->SetSpriteName(ShadowImageNames[static_cast<int>(type)]);
+    SetTileImage(*ImageShadow, ShadowImageNames[static_cast<int>(type)]);
+}
+
+void TileController::SetTileImage(AtlasImage& image, std::string_view spriteName) {
+    image.SetSpriteName(spriteName);
 }
 
 TimelineDirector& TileController::BreakDirector() const {

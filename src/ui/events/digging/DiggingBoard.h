@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,7 @@ public:
     void SetActiveButtonAndSprite(bool active);
     void SetActiveSpriteCrack(bool active);
     void SetCracksSprite();
+    void SetTileImage(AtlasImage& image, std::string_view spriteName);
     void UpdateShadow(TileShadowType type);
 
     void PlayTileBreak();

@@ -86,12 +86,14 @@ void ChestController::SpawnLocks() {
     for (const auto& lock : _lockObjects)
         if (lock) Engine::Destroy(&lock->Owner());
     _lockObjects.clear();
+    _lockToLockController.clear();
     for (size_t i = 0; i < _locksData.size(); ++i) {
         const auto view = Engine::Instantiate(LockTemplate, _lockToLockPositions.at(i));
         view->Owner().SetActive(true);
         view->SetLockId(_locksData[i].Id);
         view->Init();
         _lockObjects.push_back(view);
+        _lockToLockController.emplace(_locksData[i].Id, view);
     }
 }
 
@@ -109,9 +111,8 @@ void ChestController::SetLockImagesFromArtifacts(const std::vector<std::shared_p
 }
 
 Ref<LockController> ChestController::GetArtifactLockController(const Artifact& artifact) const {
-    for (const auto& lock : _lockObjects)
-        if (lock && lock->LockId() == artifact.Id) return lock;
-    return nullptr;
+    const auto found = _lockToLockController.find(artifact.Id);
+    return found == _lockToLockController.end() ? nullptr : found->second;
 }
 
 void ChestController::PlayChestClaimingTimelineDelay(float delay) {

@@ -4,7 +4,9 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Korvalen::Engine {
@@ -84,6 +86,8 @@ private:
     std::vector<LockData> _locksData;
     std::vector<Ref<Engine::Transform>> _lockToLockPositions;
     std::vector<Ref<LockController>> _lockObjects;
+    /// By artifact id: the first lock of that id.
+    std::map<std::string, Ref<LockController>, std::less<>> _lockToLockController;
     Engine::Task<> _claiming;
 };
 

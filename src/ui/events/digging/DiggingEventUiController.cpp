@@ -255,6 +255,10 @@ void DiggingEventUiController::SetLevelCounter(int levelIndex) {
 void DiggingEventUiController::SetTokenCounter(const std::string& value, bool hasEnoughCurrency) {
     TokenCounter->SetContent(value);
     TokenCounterNextLevel->SetContent(value);
+    SetTokenCounterBackground(hasEnoughCurrency);
+}
+
+void DiggingEventUiController::SetTokenCounterBackground(bool hasEnoughCurrency) {
     const char* sprite = hasEnoughCurrency ? NormalCounterBackground : RedCounterBackground;
     CounterBackground->SetSpriteName(sprite);
     CounterNextLevelBackground->SetSpriteName(sprite);
@@ -295,14 +299,14 @@ void DiggingEventUiController::HideTutorialHand() {
 
 void DiggingEventUiController::EnableExitDiggingWindowTutorial() {
     _exitHint.Stop();
-    _exitHint = StartRoutine(ExitHintLater());
+    _exitHint = StartRoutine(EnableExitDiggingWindowTutorialRoutine());
 }
 
 void DiggingEventUiController::StopExitDiggingWindowTutorial() {
     _exitHint.Stop();
 }
 
-Engine::Task<> DiggingEventUiController::ExitHintLater() {
+Engine::Task<> DiggingEventUiController::EnableExitDiggingWindowTutorialRoutine() {
     co_await Engine::Seconds(3);
     TutorialHandHelper::SetData(&CloseButton->GetTransform(), Vector2(-90, -120), 0, true, -1);
     TutorialHandHelper::ShowHand();

@@ -136,6 +136,7 @@ public:
     void SetTimerEndDate(DateTime end);
     void SetLevelCounter(int levelIndex);
     void SetTokenCounter(const std::string& value, bool hasEnoughCurrency);
+    void SetTokenCounterBackground(bool hasEnoughCurrency);
     void PlayTokenCounterWiggleAnimation();
     void SetTutorialElements(bool active);
     void ShowTutorialHand(TileController& tile);
@@ -194,7 +195,7 @@ private:
     void DisableObjectsAfterEventIsDone();
     void EnableWellDoneTextOnCurrentLevel();
     Engine::Task<> HideReminderLater();
-    Engine::Task<> ExitHintLater();
+    Engine::Task<> EnableExitDiggingWindowTutorialRoutine();
     Engine::Task<> LevelTransitionRoutine();
     Engine::Task<> LastLevelTransitionRoutine();
     Engine::Task<> FinishSlide();
