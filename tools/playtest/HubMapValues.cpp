@@ -126,8 +126,5 @@ void RunPinch(Session& session, Arguments& arguments) {
 const Command TapBuilding("tap-building", "APP", &RunTapBuilding);
 const Command Pinch("pinch", "X Y FACTOR", &RunPinch);
 
-/// On the map, dragging is a way on, as the monkey can always pan.
-const WayOn HubPans([] { return Town() && Town()->IsInputOpen(); });
-
 } // namespace
 } // namespace Korvalen::Playtest

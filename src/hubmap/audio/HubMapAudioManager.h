@@ -88,8 +88,8 @@ private:
 /// The hub's sound facade, made on each visit. The static calls do nothing while no visit runs.
 class HubMapAudioManager {
 public:
-    HubMapAudioManager(const Ref<Engine::Transform>& controllerTransform, const Ref<Engine::SceneObject>& listenerObject,
-                       std::vector<std::string> banksToLoad);
+    HubMapAudioManager(const Ref<Engine::Transform>& controllerTransform,
+                       const Ref<Engine::SceneObject>& listenerObject, std::vector<std::string> banksToLoad);
 
     static void Play2DEvent(HubMapAudioEventData* event);
     static void Play3DEvent(HubMapAudioEventData* event, const Ref<Engine::Transform>& emitter);

@@ -136,7 +136,8 @@ void HubMapPropBase::DisableChildProps() {
 
 void HubMapAnimatedProp::Init() {
     const int type = static_cast<int>(PropType);
-    if (type < 0 || type > 24) throw Engine::ContentError("{} is not implemented in the ASM!", Engine::EnumName(PropType));
+    if (type < 0 || type > 24)
+        throw Engine::ContentError("{} is not implemented in the ASM!", Engine::EnumName(PropType));
     if (AsmPlayer) AsmPlayer->SetIntParameter(PropTypeParameter, type);
 }
 
@@ -157,7 +158,8 @@ void HubMapAnimatedProp::PlayAudio(const Engine::Payload& data) {
 }
 
 void HubMapAnimatedProp::Play3DAudio(const Engine::Payload& data) {
-    if (auto* sound = data.Pointer<HubMapAudioEventData>()) HubMapAudioManager::Play3DEvent(sound, &Owner().GetTransform());
+    if (auto* sound = data.Pointer<HubMapAudioEventData>())
+        HubMapAudioManager::Play3DEvent(sound, &Owner().GetTransform());
 }
 
 void BaseHubMapEntryPoint::DeInit() {

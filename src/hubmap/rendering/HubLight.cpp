@@ -169,7 +169,8 @@ Engine::Matrix4 HubDirectionalLightShadowSettings::ComputeTexelAlignedMatrix(con
 }
 
 Engine::Matrix4 HubDirectionalLightShadowSettings::ShadowLightMatrix() const {
-    return ComputeTexelAlignedMatrix(ProjectionMatrix() * ViewMatrix(), static_cast<float>(Dynamic.ShadowMapResolutionX),
+    return ComputeTexelAlignedMatrix(ProjectionMatrix() * ViewMatrix(),
+                                     static_cast<float>(Dynamic.ShadowMapResolutionX),
                                      static_cast<float>(Dynamic.ShadowMapResolutionY));
 }
 
@@ -210,7 +211,8 @@ void HubLight::Refresh() {
 void HubLight::UpdatePosition() {
     if (!Anchor.Target) return;
     Owner().GetTransform().SetPositionAndRotation(Anchor.Target->TransformPoint(Anchor.PositionOffset),
-                                                  Anchor.Target->Rotation() * Engine::Math::Euler(Anchor.RotationOffset));
+                                                  Anchor.Target->Rotation() *
+                                                      Engine::Math::Euler(Anchor.RotationOffset));
 }
 
 void HubLight::UpdateLighting() {
@@ -227,8 +229,7 @@ void HubLight::UpdateLighting() {
     if (back.x * back.x + back.z * back.z > 0.000001f) back = NormalizedOrZero({back.x, 0, back.z});
     const Engine::Vector3 side = Engine::Math::AngleAxis(-90, {0, 1, 0}) * back;
     const Engine::Vector3 offset = -ShadowSettings.Right.Normal * ShadowSettings.ExtraCullOffset;
-    ShadowSettings.CameraPosition =
-        camera.Position() + offset + (offset - 2 * glm::dot(side, offset) * side);
+    ShadowSettings.CameraPosition = camera.Position() + offset + (offset - 2 * glm::dot(side, offset) * side);
     for (Engine::Plane* plane : {&ShadowSettings.Left, &ShadowSettings.Right}) {
         plane->Normal = NormalizedOrZero(plane->Normal);
         plane->Distance = -glm::dot(plane->Normal, ShadowSettings.CameraPosition);
@@ -293,7 +294,7 @@ void HubShadowController::LayShadows() {
             const auto component = caster.Renderer->Owner().GetComponent<HubShadowCasterComponent>();
             if (!component || !component->Blob) continue;
             const Engine::Vector3 foot = caster.Renderer->Owner().GetTransform().Position();
-            const float reach = component->Height * 0.5f;
+            const float reach = component->Height * 0.3f;
             component->Blob->SetPosition({foot.x + lean.x * reach, 0.03f, foot.z + lean.y * reach});
         }
     }

@@ -53,7 +53,8 @@ float HubMapAspectRatioToCameraSize::GetInterpolatedCameraSize(float aspectRatio
     if (Params.size() < 2)
         throw Engine::NotSupportedError("_params of HubMapAspectRatioToCameraSize should have at least 2 elements!");
     SortSerializedList();
-    const auto above = std::ranges::find_if(Params, [&](const auto& entry) { return entry.AspectRatioValue() > aspectRatio; });
+    const auto above =
+        std::ranges::find_if(Params, [&](const auto& entry) { return entry.AspectRatioValue() > aspectRatio; });
     if (above == Params.end()) return InterpolateBetween(Params[Params.size() - 2], Params.back(), aspectRatio);
     if (above == Params.begin()) return InterpolateBetween(Params[0], Params[1], aspectRatio);
     return InterpolateBetween(*(above - 1), *above, aspectRatio);
@@ -114,7 +115,8 @@ void HubMapCameraController::PlayIntroAnimation(Engine::Vector3 endPosition) {
     const Engine::Vector3 end = TouchHandler->ClampCameraToIntroBounds(current + 100.0f * direction, Size());
     SetPosition(start);
     _introTimer = HubMapTimer();
-    _introTimer.SubscribeUpdate([this, start, end](float t) { SetPosition(start + (end - start) * PanCurve.Evaluate(t)); });
+    _introTimer.SubscribeUpdate(
+        [this, start, end](float t) { SetPosition(start + (end - start) * PanCurve.Evaluate(t)); });
     _introTimer.SubscribeComplete([this] { OnPanComplete(); });
     _introTimer.Start(PanDuration, PanDelay, false, -1);
 }

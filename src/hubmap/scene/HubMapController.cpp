@@ -94,8 +94,10 @@ void HubMapController::InitializeScene(HubMapEntryPoint entryPoint) {
             continue;
         }
         data.BillboardTextureUrl = Json::OrEmpty(entry->Url);
-        data.IsAppInstalledCached = type == _currentApp || AppPlugin::InstalledApps().contains(Json::OrEmpty(entry->AppId));
-        const Ref<Engine::Transform> plot = &EntryPointLocators[static_cast<size_t>(entry->PlotId - 1)]->Owner().GetTransform();
+        data.IsAppInstalledCached =
+            type == _currentApp || AppPlugin::InstalledApps().contains(Json::OrEmpty(entry->AppId));
+        const Ref<Engine::Transform> plot =
+            &EntryPointLocators[static_cast<size_t>(entry->PlotId - 1)]->Owner().GetTransform();
         const Ref<BaseHubMapEntryPoint> building = Engine::Instantiate(data.EntryPointRef, plot);
         building->Init(data.IsAppInstalledCached, &data);
         _spawnedEntryPoints[type] = building;
@@ -199,8 +201,9 @@ void HubMapController::HandleEntryPointTapped(BaseHubMapEntryPoint* tapped) {
         BaseHubEntryPointData* data = building->Data();
         if (!data->IsAppInstalledCached) return HubMapActionsManager::FireAction(HubMapAction::Download, data);
         const std::string title = HubMapManager::GetAppTitle(type);
-        HubMapAnalyticsHelper::AddHubBuildingClickEvent(
-            title, Ui->IsPlayButtonShown(type) ? BuildingClickResolutionEnum::Wobble : BuildingClickResolutionEnum::PlayButton);
+        HubMapAnalyticsHelper::AddHubBuildingClickEvent(title, Ui->IsPlayButtonShown(type)
+                                                                   ? BuildingClickResolutionEnum::Wobble
+                                                                   : BuildingClickResolutionEnum::PlayButton);
         Ui->EnablePlayButton(type);
         CameraController->MoveToPosition(GetCameraEndPosition(type));
         building->PlayIdleAction();
@@ -217,7 +220,8 @@ void HubMapController::HandleAction(HubMapAction action, BaseHubEntryPointData* 
     case HubMapAction::Play: {
         if (!data) return;
         const HubEntryPointType type = data->EntryPointType;
-        HubMapAnalyticsHelper::AddHubBuildingClickEvent(HubMapManager::GetAppTitle(type), BuildingClickResolutionEnum::OpenGame);
+        HubMapAnalyticsHelper::AddHubBuildingClickEvent(HubMapManager::GetAppTitle(type),
+                                                        BuildingClickResolutionEnum::OpenGame);
         if (type == _currentApp) {
             if (_onStateExitCallback) _onStateExitCallback();
         } else {
@@ -273,7 +277,8 @@ void HubMapController::OpenEmbeddedPromotion(const std::shared_ptr<EmbeddedPromo
 }
 
 void HubMapController::HandleAppInstalled(HubEntryPointType type, bool fromInitialization) {
-    if (const auto building = _spawnedEntryPoints.find(type); building != _spawnedEntryPoints.end() && building->second) {
+    if (const auto building = _spawnedEntryPoints.find(type);
+        building != _spawnedEntryPoints.end() && building->second) {
         Ui->UpgradeBuilding(type);
         if (fromInitialization) {
             building->second->UpgradeInstantly();

@@ -73,7 +73,8 @@ std::pair<HubInsets, HubInsets> HubMapSafeArea::GetPadding() const {
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
     for (const DisplayObstruction& obstruction : _displayObstructionsManager->Info().Obstructions) {
-        const Engine::Vector2 centre(obstruction.X + obstruction.Width / 2.0f, obstruction.Y + obstruction.Height / 2.0f);
+        const Engine::Vector2 centre(obstruction.X + obstruction.Width / 2.0f,
+                                     obstruction.Y + obstruction.Height / 2.0f);
         const float left = glm::distance(centre, {0, height / 2});
         const float bottom = glm::distance(centre, {width / 2, height});
         const float right = glm::distance(centre, {width, height / 2});
@@ -130,8 +131,8 @@ void HubMapSafeArea::BannerHeightChanged(int height) {
 void HubMapEmbeddedPromotion::Init(HubMapSafeArea* safeArea, DisplayObstructionsManager* obstructions) {
     _hubMapSafeArea = safeArea;
     _displayObstructionsManager = obstructions;
-    RectTransform().SetAnchoredPosition({AnchoredXForState(PromotionVisibilityState::Hidden),
-                                         RectTransform().AnchoredPosition().y});
+    RectTransform().SetAnchoredPosition(
+        {AnchoredXForState(PromotionVisibilityState::Hidden), RectTransform().AnchoredPosition().y});
     Button->RegisterClick(HubMapAction::EmbeddedPromotionClick);
     CloseButton->RegisterClick(HubMapAction::EmbeddedPromotionClose);
     CloseButton->PointerEntered.Add(this, [this] { Button->CancelCurrentInteraction(); });
@@ -232,8 +233,9 @@ void HubMapEmbeddedPromotion::AnimateToState(PromotionVisibilityState state) {
     const Engine::Vector2 start = RectTransform().AnchoredPosition();
     const Engine::Vector2 end(AnchoredXForState(state), start.y);
     _animationTimer.ClearEvents();
-    _animationTimer.SubscribeUpdate(
-        [this, start, end](float t) { RectTransform().SetAnchoredPosition(start + (end - start) * AnimationCurve.Evaluate(t)); });
+    _animationTimer.SubscribeUpdate([this, start, end](float t) {
+        RectTransform().SetAnchoredPosition(start + (end - start) * AnimationCurve.Evaluate(t));
+    });
     _animationTimer.SubscribeComplete([this] { OnSlideEnded(); });
     _animationTimer.Start(AnimationDuration);
 }
@@ -259,7 +261,8 @@ void HubMapEmbeddedPromotion::MinimizePromotion(bool closeButtonClicked) {
     SetCloseButtonActive(false);
     AnimateToState(PromotionVisibilityState::HalfShown);
     HubMapAnalyticsHelper::AddHubEmbeddedPromotionCloseEvent(
-        Kind(), ActionUrl(), closeButtonClicked ? PromotionCloseType::ManualMinimizeX : PromotionCloseType::ManualMinimizePan);
+        Kind(), ActionUrl(),
+        closeButtonClicked ? PromotionCloseType::ManualMinimizeX : PromotionCloseType::ManualMinimizePan);
 }
 
 void HubMapEmbeddedPromotion::OnPanStarted() {

@@ -125,8 +125,9 @@ void HubMapBuildingUiView::PlayAppearAnimation(float target) {
     Owner().SetActive(true);
     Owner().GetTransform().SetLocalScale(Engine::Vector3(0));
     _animationTimer = HubMapTimer();
-    _animationTimer.SubscribeUpdate(
-        [this, target](float t) { Owner().GetTransform().SetLocalScale(Engine::Vector3(target * ScaleCurve.Evaluate(t))); });
+    _animationTimer.SubscribeUpdate([this, target](float t) {
+        Owner().GetTransform().SetLocalScale(Engine::Vector3(target * ScaleCurve.Evaluate(t)));
+    });
     _animationTimer.Start(Duration);
 }
 
@@ -150,8 +151,9 @@ void HubMapBuildingUiView::SetPlayButtonState(ButtonState state) {
     } else {
         const Engine::Vector3 start = PlayButtonParent->LocalScale();
         const Engine::Vector3 target(state == ButtonState::Enabled ? 1.0f : 0.0f);
-        _buttonAnimationTimer.SubscribeUpdate(
-            [this, start, target](float t) { PlayButtonParent->SetLocalScale(start + (target - start) * ScaleCurve.Evaluate(t)); });
+        _buttonAnimationTimer.SubscribeUpdate([this, start, target](float t) {
+            PlayButtonParent->SetLocalScale(start + (target - start) * ScaleCurve.Evaluate(t));
+        });
         _buttonAnimationTimer.Start(Duration);
     }
     _playButtonState = state;
@@ -236,7 +238,8 @@ void HubMapUi::EnablePlayButton(HubEntryPointType type) {
 }
 
 HubMapBuildingUiView* HubMapUi::FirstView(HubEntryPointType type) const {
-    const auto found = std::ranges::find_if(_buildingUiViews, [&](const auto& view) { return view->EntryPointType() == type; });
+    const auto found =
+        std::ranges::find_if(_buildingUiViews, [&](const auto& view) { return view->EntryPointType() == type; });
     return found == _buildingUiViews.end() ? nullptr : found->Get();
 }
 

@@ -38,7 +38,8 @@ public:
     /// By default transparent obstructions count only at the top and the bottom.
     HubInsets TransparentFactors{0, 1, 0, 1};
 
-    void Init(BannerAdManager* bannerAdManager, DisplayObstructionsManager* obstructions, HubMapOrientation orientation);
+    void Init(BannerAdManager* bannerAdManager, DisplayObstructionsManager* obstructions,
+              HubMapOrientation orientation);
     void OnUpdate(float deltaTime);
     void UpdateSafeArea();
     /// Opaque and transparent insets, in display pixels.
