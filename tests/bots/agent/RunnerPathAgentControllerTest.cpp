@@ -215,6 +215,30 @@ TEST_F(AgentTrainingTest, ACrashBeforeAnyDecisionWaitsForTheBoundaryAndWritesNot
     EXPECT_EQ(Fresh.TrainingRuns, 0);
 }
 
+// A run can end before its block has begun, and so before there is an explorer: it ends unresolved and learns nothing.
+TEST_F(AgentTrainingTest, ARunThatEndsWithoutAnExplorerIsUnresolvedAndWritesNothing) {
+    for (const bool reachedBlockEnd : {false, true}) {
+        SCOPED_TRACE(reachedBlockEnd ? "at the block's end" : "by a crash");
+        Results.clear();
+        Agent->StartTraining(&Fresh, Config,
+                             [this](const RunnerPathTrainingResult& result) { Results.push_back(result); });
+        if (reachedBlockEnd)
+            Agent->CompleteTrainingRun(true, true, RunnerPathUnresolvedTerminalOutcome::None);
+        else
+            EXPECT_TRUE(Agent->TryConsumeTrainingCrashEnd());
+        ASSERT_EQ(Results.size(), 1u) << "the callback is told";
+        EXPECT_FALSE(Results[0].CompletedBlock);
+        EXPECT_FALSE(Results[0].ResolvedTerminalEdge);
+        EXPECT_EQ(Results[0].ReachedBlockEnd, reachedBlockEnd);
+        EXPECT_EQ(Results[0].UnresolvedTerminalOutcome,
+                  reachedBlockEnd ? RunnerPathUnresolvedTerminalOutcome::None
+                                  : RunnerPathUnresolvedTerminalOutcome::CrashBeforeDecision);
+        EXPECT_TRUE(Fresh.SerializedEdges.empty());
+        EXPECT_EQ(Fresh.TrainingRuns, 0);
+        EXPECT_FALSE(Fresh.CoverageComplete);
+    }
+}
+
 TEST_F(AgentTrainingTest, ATimeoutEndsTheRunAtOnceEvenBeforeADecision) {
     StartRun();
     for (float waited = 0; waited < RunnerPathAgentController::CalculateBlockDuration(Block.Get()) * 3 + 1;
