@@ -113,6 +113,8 @@ Engine::Vector4 HubMapSafeArea::GetSafeArea() const {
 }
 
 void HubMapSafeArea::ApplySafeArea(Engine::Vector4 area) {
+    if (!dynamic_cast<Engine::RectTransform*>(&Owner().GetTransform()))
+        throw Engine::InvalidOperationError("Safe area component needs rect transform");
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
     RectTransform().SetAnchors({area.x / width, area.y / height},

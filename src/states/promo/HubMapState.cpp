@@ -71,10 +71,12 @@ void HubMapState::OnExit(BaseGameState* nextState, const Payload& data) {
     BaseUiState::OnExit(nextState, data);
     GameWallState* wall = GameStateManager->GameWallState.Get();
     if (nextState != wall) return UnLoadTemplatedScene();
-    // The town stays under the wall until the wall has slid in over it.
+    // The town stays under the wall until the wall has slid in over it, but its buttons no longer take touches.
+    SetRaycasterEnabled(false);
     wall->OnGameWallFullyOpened.Add(this, [this] {
         GameStateManager->GameWallState->OnGameWallFullyOpened.RemoveAll(this);
-        UnLoadTemplatedScene();
+        // Back in the hub before the wall had opened, the town is in use again.
+        if (CurrentState() != this) UnLoadTemplatedScene();
     });
 }
 
