@@ -1,12 +1,8 @@
 #include "bots/agent/RunnerPathAgentController.h"
-#include "runner/GameController.h"
 
 namespace Korvalen::Brisklane {
 
-// Without state-alias probes or the arena's bots, a probe never starts, and the arena's timed obstacles are not posed
-// for bots.
-
-void GameController::ApplyRunnerPathTimedObstacleWorldPose() {}
+// Without state-alias probes, a probe never starts.
 
 void RunnerPathAgentController::EndStateAliasProbeAttempt() {
     _runFinished = true;
