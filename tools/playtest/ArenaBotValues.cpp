@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
+#include "character/animation/BotAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "engine/core/Enum.h"
@@ -76,7 +77,8 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
 /// The stage's field: "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
 /// "arena.bots-running" (neither out nor on their way out), "arena.bots-marked", "arena.bots-crashed",
 /// "arena.bots-with-transport", "arena.bots-characters" (loaded bot characters), the sums "arena.bots-jumps",
-/// "-ducks", "-lane-changes", "-decisions", "-on-obstacles", and "arena.botN.KEY" for each rival (N from 0).
+/// "-ducks", "-lane-changes", "-decisions", "-on-obstacles", "-unmarked-crashes", "arena.bots-on-rope" (playing the
+/// outro on their ladders), "arena.bots-with-policy", and "arena.botN.KEY" for each rival (N from 0).
 const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
     const auto main = Main::Instance();
     const Ref<GameController> game = GameController::Instance();
@@ -105,6 +107,14 @@ const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
         return std::to_string(Sum(bots, [](const auto& bot) { return bot.MoveCounts().LaneChanges; }));
     if (key == "bots-decisions")
         return std::to_string(Sum(bots, [](const auto& bot) { return bot.MoveCounts().Decisions; }));
+    if (key == "bots-unmarked-crashes")
+        return std::to_string(Sum(bots, [](const auto& bot) { return bot.MoveCounts().UnmarkedCrashes; }));
+    if (key == "bots-on-rope")
+        return std::to_string(Sum(bots, [](const auto& bot) {
+            return bot.CharacterAnimationController && bot.CharacterAnimationController->IsRopeOutroActive ? 1 : 0;
+        }));
+    if (key == "bots-with-policy")
+        return std::to_string(Sum(bots, [](const auto& bot) { return bot.CurrentPolicy() ? 1 : 0; }));
     if (key == "bots-on-obstacles")
         return std::to_string(Sum(bots, [](const auto& bot) { return bot.MoveCounts().SlicesOnObstacles; }));
     if (!key.starts_with("bot")) return std::nullopt;

@@ -101,6 +101,7 @@ CrashMode ObstacleArenaBotPathKinematics::GetCrashMode(const CollidableObject* c
 
 void ObstacleArenaBotPathKinematics::Crash(CrashMode crashMode, bool didFallDown, std::string_view fallArcResetReason) {
     ClearRunnerPathDeterministicFallArc(fallArcResetReason);
+    if (_scheduledEliminationState == ScheduledEliminationState::NotMarked) ++_moveCounts.UnmarkedCrashes;
     GameOver = true;
     FallenDown = didFallDown;
     CurrentCrashMode = crashMode;

@@ -265,7 +265,8 @@ void ObstacleArenaBotPathKinematics::OnUpdate(float deltaTime, const Ref<CameraF
         AirDropFinished.Raise(this);
     }
     SetShadowPosition();
-    CharacterAnimationController->OnUpdate(cameraFollowPlayer);
+    if (CharacterAnimationController->MainCharacterAnimationController)
+        CharacterAnimationController->OnUpdate(cameraFollowPlayer);
 }
 
 void ObstacleArenaBotPathKinematics::TryMoveNoCrashFast(float sliceDeltaTime) {

@@ -55,6 +55,8 @@ struct ObstacleArenaBotMoveCounts {
     int LaneChanges = 0;
     /// Slices that ended on top of an obstacle.
     int SlicesOnObstacles = 0;
+    /// Crashes of a bot that the arena had not marked.
+    int UnmarkedCrashes = 0;
 };
 
 /// What a bot stood on before it was put back on a support it had just lost, to undo that.
