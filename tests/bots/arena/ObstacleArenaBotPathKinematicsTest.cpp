@@ -173,10 +173,11 @@ TEST_F(ArenaBotTest, TheCrashModeFollowsWhatWasHitAndHow) {
         bool Side, Fell;
         CrashMode Mode;
     };
-    for (const Case& c : {Case{lava.Get(), true, true, CrashMode::FallLava}, Case{low.Get(), false, true, CrashMode::Fall},
-                          Case{hole.Get(), true, false, CrashMode::Fall}, Case{tall.Get(), true, false, CrashMode::Side},
-                          Case{tall.Get(), false, false, CrashMode::Normal},
-                          Case{low.Get(), false, false, CrashMode::Small}, Case{nullptr, false, false, CrashMode::Small}})
+    for (const Case& c :
+         {Case{lava.Get(), true, true, CrashMode::FallLava}, Case{low.Get(), false, true, CrashMode::Fall},
+          Case{hole.Get(), true, false, CrashMode::Fall}, Case{tall.Get(), true, false, CrashMode::Side},
+          Case{tall.Get(), false, false, CrashMode::Normal}, Case{low.Get(), false, false, CrashMode::Small},
+          Case{nullptr, false, false, CrashMode::Small}})
         EXPECT_EQ(Bot->GetCrashMode(c.Hit, c.Side, c.Fell), c.Mode);
 }
 
@@ -187,9 +188,9 @@ TEST_F(ArenaBotTest, TheSeedLosesItsSignBitAndTheStrengthIsNormalised) {
     EXPECT_EQ(Bot->RuntimeStrength(), RunnerPathBotStrength::Smart);
 
     // Without a configuration each strength takes its default chance of a worse move.
-    for (const auto [strength, chance] : {std::pair{RunnerPathBotStrength::Smart, 0.0f},
-                                          std::pair{RunnerPathBotStrength::Normal, 0.15f},
-                                          std::pair{RunnerPathBotStrength::Dummy, 0.85f}}) {
+    for (const auto [strength, chance] :
+         {std::pair{RunnerPathBotStrength::Smart, 0.0f}, std::pair{RunnerPathBotStrength::Normal, 0.15f},
+          std::pair{RunnerPathBotStrength::Dummy, 0.85f}}) {
         Bot->ConfigureRuntimePolicySelection(strength, 1, 0);
         EXPECT_FLOAT_EQ(Bot->GetOptionalActionChance(), chance);
     }
@@ -198,11 +199,10 @@ TEST_F(ArenaBotTest, TheSeedLosesItsSignBitAndTheStrengthIsNormalised) {
 
 TEST_F(ArenaBotTest, ProbeKeysRoundHalvesToEvenAndGiveTheSmallestIntWhereTheyDoNotFit) {
     constexpr int Smallest = std::numeric_limits<int>::min();
-    for (const auto [value, key] :
-         {std::pair{0.0625f, 62}, std::pair{0.1875f, 188}, std::pair{-0.0625f, -62}, std::pair{3.5f, 3500},
-          std::pair{3e6f, Smallest}, std::pair{-3e6f, Smallest},
-          std::pair{std::numeric_limits<float>::quiet_NaN(), Smallest},
-          std::pair{std::numeric_limits<float>::infinity(), Smallest}})
+    for (const auto [value, key] : {std::pair{0.0625f, 62}, std::pair{0.1875f, 188}, std::pair{-0.0625f, -62},
+                                    std::pair{3.5f, 3500}, std::pair{3e6f, Smallest}, std::pair{-3e6f, Smallest},
+                                    std::pair{std::numeric_limits<float>::quiet_NaN(), Smallest},
+                                    std::pair{std::numeric_limits<float>::infinity(), Smallest}})
         EXPECT_EQ(ObstacleArenaBotPathKinematics::QuantizeRunnerPathGroundProbeValue(value), key) << value;
 }
 

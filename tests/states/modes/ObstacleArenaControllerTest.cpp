@@ -64,8 +64,8 @@ TEST_F(ObstacleArenaControllerTest, EachBotsSeedWrapsRoundIn32Bits) {
         const uint32_t mixed = (static_cast<uint32_t>(runSeed) * 397u ^ static_cast<uint32_t>(botIndex)) * 397u;
         return static_cast<int32_t>(mixed ^ 73244475u);
     };
-    for (const auto [seed, bot] : {std::pair{1, 0}, std::pair{2147483646, 14}, std::pair{123456789, 3},
-                                   std::pair{-5, 2}, std::pair{5409091, 7}})
+    for (const auto [seed, bot] :
+         {std::pair{1, 0}, std::pair{2147483646, 14}, std::pair{123456789, 3}, std::pair{-5, 2}, std::pair{5409091, 7}})
         EXPECT_EQ(ObstacleArenaController::CreateBotRandomSeed(seed, bot), expected(seed, bot)) << seed;
     EXPECT_EQ(ObstacleArenaController::CreateBotRandomSeed(1, 0), (397 * 397) ^ 73244475);
 }
