@@ -270,22 +270,7 @@ void ObstacleArenaBotPathKinematics::UpdateMoveCollision(float sliceDeltaTime) {
 
     TryTriggerBouncyPadBounce(ground, _nearCollidableObjects);
 
-    if (AnimateJump) {
-        ClearRunnerPathDeterministicFallArc("jump");
-        const auto jumpY = TryGetRunnerPathDeterministicJumpWorldY();
-        WorldSpacePosition.y = jumpY ? *jumpY : _jumpBaseY + JumpVector.y;
-        GravityAcceleration = 0;
-        if (!groundIsHole && (CanRunnerPathLandOnGround(WorldSpacePosition.y, JumpSpeed, groundY) ||
-                              CanUseRampLaneChangeSupport(ground, groundY))) {
-            Land(groundY);
-            ResetJump();
-        }
-    } else if (!groundIsHole && groundY >= WorldSpacePosition.y) {
-        Land(groundY);
-    } else {
-        ApplyRunnerPathFreeFallGravity(sliceDeltaTime);
-        if (!groundIsHole && groundY >= WorldSpacePosition.y) Land(groundY);
-    }
+    UpdateSliceHeight(sliceDeltaTime, ground, groundIsHole, groundY, true);
 
     ApplyObstacleArenaGroundProbeState(previousSupport, ground, groundIsHole, hasHit, positionBefore, groundPosition,
                                        groundNormal, groundY);

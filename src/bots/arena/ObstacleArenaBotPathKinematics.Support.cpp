@@ -132,14 +132,21 @@ bool ObstacleArenaBotPathKinematics::TryRaycastNoCrashSupport(Vector3 origin, fl
         return false;
     CheckCandidateCapacity(_noCrashSupportCollidableObjects, NoCrashSupportCollidableCapacity);
     if (_noCrashSupportCollidableObjects.empty()) return false;
+    return TryRaycastSupport(_noCrashSupportCollidableObjects, origin, distance, groundPosition, groundNormal,
+                             groundCollidable);
+}
+
+bool ObstacleArenaBotPathKinematics::TryRaycastSupport(const std::vector<CollidableObject*>& candidates, Vector3 origin,
+                                                       float distance, Vector3& groundPosition, Vector3& groundNormal,
+                                                       CollidableObject*& groundCollidable) {
     const CollisionController& collision = *GameController->CollisionController;
     ++_groundProbeRayCount;
-    auto hit = collision.RaycastCollidables(_noCrashSupportCollidableObjects, origin, -Math::Up, distance);
+    auto hit = collision.RaycastCollidables(candidates, origin, -Math::Up, distance);
     if (!hit) return false;
     if (!CanUseObstacleArenaGroundSupport(hit->Object)) {
         // Something that carries no one is in the way: look again past it, at what can.
         _groundSupportCollidableObjects.clear();
-        for (CollidableObject* candidate : _noCrashSupportCollidableObjects)
+        for (CollidableObject* candidate : candidates)
             if (CanUseObstacleArenaGroundSupport(candidate)) _groundSupportCollidableObjects.push_back(candidate);
         if (_groundSupportCollidableObjects.empty()) return false;
         ++_groundProbeRayCount;
@@ -159,21 +166,7 @@ bool ObstacleArenaBotPathKinematics::TryRaycastGroundSupport(Vector3 origin, flo
     groundNormal = Math::Up;
     groundCollidable = nullptr;
     if (!GameController || !GameController->CollisionController || _nearCollidableObjects.empty()) return false;
-    const CollisionController& collision = *GameController->CollisionController;
-    auto hit = collision.RaycastCollidables(_nearCollidableObjects, origin, -Math::Up, distance);
-    if (!hit) return false;
-    if (!CanUseObstacleArenaGroundSupport(hit->Object)) {
-        _groundSupportCollidableObjects.clear();
-        for (CollidableObject* candidate : _nearCollidableObjects)
-            if (CanUseObstacleArenaGroundSupport(candidate)) _groundSupportCollidableObjects.push_back(candidate);
-        if (_groundSupportCollidableObjects.empty()) return false;
-        hit = collision.RaycastCollidables(_groundSupportCollidableObjects, origin, -Math::Up, distance);
-        if (!hit) return false;
-    }
-    groundPosition = hit->Position;
-    groundNormal = hit->Normal;
-    groundCollidable = hit->Object;
-    return true;
+    return TryRaycastSupport(_nearCollidableObjects, origin, distance, groundPosition, groundNormal, groundCollidable);
 }
 
 // A normal slice
@@ -234,13 +227,25 @@ void ObstacleArenaBotPathKinematics::UpdateNoCrashSupport(float sliceDeltaTime) 
     };
     TryTriggerBouncyPadBounce(ground, _noCrashSupportCollidableObjects);
 
+    UpdateSliceHeight(sliceDeltaTime, ground, groundIsHole, groundY, false);
+    ApplyObstacleArenaGroundProbeState(previousSupport, ground, groundIsHole, hasHit, positionBefore, groundPosition,
+                                       groundNormal, groundY);
+    if (CanUseObstacleArenaStableObstacleSupport(_currentGroundSupportObject.Get())) ++_moveCounts.SlicesOnObstacles;
+}
+
+void ObstacleArenaBotPathKinematics::UpdateSliceHeight(float sliceDeltaTime, const CollidableObject* ground,
+                                                       bool groundIsHole, float groundY, bool landsOnlyNearGround) {
     if (AnimateJump) {
         ClearRunnerPathDeterministicFallArc("jump");
         const auto jumpY = TryGetRunnerPathDeterministicJumpWorldY();
         WorldSpacePosition.y = jumpY ? *jumpY : _jumpBaseY + JumpVector.y;
         GravityAcceleration = 0;
-        if (!groundIsHole && (CanUseRunnerPathJumpLandingSupport(WorldSpacePosition.y, JumpSpeed, groundY) ||
-                              CanUseRampLaneChangeSupport(ground, groundY))) {
+        // A bot that runs into things lands only on ground it reaches; one that follows its policy also on a top it
+        // has sunk below.
+        const bool reached = landsOnlyNearGround
+                                 ? CanRunnerPathLandOnGround(WorldSpacePosition.y, JumpSpeed, groundY)
+                                 : CanUseRunnerPathJumpLandingSupport(WorldSpacePosition.y, JumpSpeed, groundY);
+        if (!groundIsHole && (reached || CanUseRampLaneChangeSupport(ground, groundY))) {
             Land(groundY);
             ResetJump();
         }
@@ -250,9 +255,6 @@ void ObstacleArenaBotPathKinematics::UpdateNoCrashSupport(float sliceDeltaTime) 
         ApplyRunnerPathFreeFallGravity(sliceDeltaTime);
         if (!groundIsHole && groundY >= WorldSpacePosition.y) Land(groundY);
     }
-    ApplyObstacleArenaGroundProbeState(previousSupport, ground, groundIsHole, hasHit, positionBefore, groundPosition,
-                                       groundNormal, groundY);
-    if (CanUseObstacleArenaStableObstacleSupport(_currentGroundSupportObject.Get())) ++_moveCounts.SlicesOnObstacles;
 }
 
 void ObstacleArenaBotPathKinematics::ApplyObstacleArenaGroundProbeState(

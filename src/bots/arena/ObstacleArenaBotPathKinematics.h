@@ -344,6 +344,10 @@ private:
     void PlaySideHitAnimation(bool movingRight) const;
 
     void Land(float groundY);
+    bool TryRaycastSupport(const std::vector<CollidableObject*>& candidates, Vector3 origin, float distance,
+                           Vector3& groundPosition, Vector3& groundNormal, CollidableObject*& groundCollidable);
+    void UpdateSliceHeight(float sliceDeltaTime, const CollidableObject* ground, bool groundIsHole, float groundY,
+                           bool landsOnlyNearGround);
     void ApplyObstacleArenaGroundProbeState(CollidableObject* previousSupport, CollidableObject* groundCollidable,
                                             bool groundIsHole, bool hasGroundHit, Vector3 positionBeforeSupport,
                                             Vector3 groundPosition, Vector3 groundNormal, float groundY);
