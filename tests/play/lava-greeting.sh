@@ -33,9 +33,6 @@ tap Close
 until state == HomeState
 expect events.limited-time-event.event-enter == 0
 clock +2m
-tap Settings
-until state == SettingsState
-tap Close
 until state == FloorIsLavaProgressionState within 10
 expect events.limited-time-event.event-enter == 1
 expect pref.FloorIsLavaManager.Intro == False
@@ -45,7 +42,8 @@ tap Close
 until state == HomeState
 SCRIPT
 
-# A day later the bubble says it again, but the event does not open by itself a second time.
+# A day later the bubble says it again, but the event does not open by itself a second time, whatever else greets
+# the player meanwhile.
 play <<'SCRIPT'
 until state == HomeState
 expect shown.Buttons/Right/Lava/Bubble/Panel/New != yes
@@ -54,18 +52,16 @@ frames 5
 expect shown.Buttons/Right/Lava/Bubble/Panel/New == yes
 seconds 4
 clock +2m
-tap Settings
-until state == SettingsState
-tap Close
-until state != SettingsState
 seconds 3
+expect state != FloorIsLavaProgressionState
 if state != HomeState then tap Close
 until state == HomeState
 clock +2m
-tap Settings
-until state == SettingsState
-tap Close
-until state != SettingsState
+seconds 3
+expect state != FloorIsLavaProgressionState
+if state != HomeState then tap Close
+until state == HomeState
+clock +2m
 seconds 3
 expect state != FloorIsLavaProgressionState
 if state != HomeState then tap Close

@@ -2,6 +2,13 @@
 # spent, another costs diamonds, and the pass is sold for dynamite instead of through the store.
 play() { "$BRISKLANE_BIN/playtest" --data save --set store-group=subscriptiona "$@" -; }
 rm -rf save
+balances='print currency.bar-gold
+print currency.diamond
+print currency.dynamite
+print currency.magnet
+print currency.helmet
+print currency.plane
+print currency.doubler'
 back='until run.crashed == yes within 120
 until dialog == SaveMeDialogState within 20
 seconds 1
@@ -50,14 +57,22 @@ tap Last/Second
 until state == FloorIsLavaPassState within 10
 seconds 2
 shot pass-for-dynamite.png
-print currency.dynamite
+$balances
 tap Buy
 until lava-event.pass == yes within 5
-print currency.dynamite
+$balances
 until dialog == FloorIsLavaPassUnlockedDialogState within 5
 until dialog == none within 5
 until state == FloorIsLavaProgressionState within 10
 SCRIPT
 ) | tee prints.txt
-mapfile -t dynamite < <(sed -n 's/^currency.dynamite=//p' prints.txt)
-((dynamite[0] - dynamite[1] == 150))
+# The pass costs its dynamite and nothing else changes hands: the rungs that it unlocks wait on the ladder.
+mapfile -t before < <(grep '^currency\.' prints.txt | head -n 7)
+mapfile -t after < <(grep '^currency\.' prints.txt | tail -n 7)
+for i in "${!before[@]}"; do
+    if [[ ${before[i]} == currency.dynamite=* ]]; then
+        ((${before[i]#*=} - ${after[i]#*=} == 150))
+    else
+        [[ ${before[i]} == "${after[i]}" ]]
+    fi
+done

@@ -27,6 +27,9 @@ $run
 # The fifth rung's free prize: a round of lucky cards, which comes back to the ladder.
 expect lava-event.unlocked == 4
 expect events.limited-time-event.milestone-reached == 5
+# Prizes that wait on the ladder are counted up for the end of the event, not paid: the second rung's free vault has
+# given nothing before it is opened.
+expect events.gc.vault == 0
 tap Free
 until state == GachaState within 10
 seconds 5
