@@ -10,8 +10,16 @@ hub_map_screens() {
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
-        printf 'P6\n8 4\n255\n' >offer.ppm
-        head -c 96 /dev/zero | tr '\0' '\220' >>offer.ppm
+        # A sunny offer picture: sky above a hill, with a sun.
+        python3 -c 'import sys
+w, h = 96, 64
+rows = []
+for y in range(h):
+    for x in range(w):
+        if (x - 72) ** 2 + (y - 16) ** 2 < 100: rows.append((255, 214, 60))
+        elif y > 44 - 8 * (1 - ((x - 40) / 48) ** 2): rows.append((90, 200, 90))
+        else: rows.append((120 + y, 200, 255))
+sys.stdout.buffer.write(b"P6\n%d %d\n255\n" % (w, h) + bytes(c for p in rows for c in p))' >offer.ppm
         mkdir -p www && cwebp -quiet -lossless offer.ppm -o www/offer.webp
         python3 -u -m http.server --bind 127.0.0.1 --directory www 0 >server.log 2>&1 &
         local server_pid=$! port
