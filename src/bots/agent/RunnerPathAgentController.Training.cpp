@@ -443,6 +443,69 @@ std::string RunnerPathAgentController::FormatTrainingTraceTimingAtCharacter() co
     return FormatTrainingTraceTimingAtWorldZ(kinematics ? kinematics->WorldSpacePosition.z : 0);
 }
 
+std::string RunnerPathAgentController::FormatKinematicBuckets(
+    const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets) const {
+    const int landingCount = _activePolicy ? _activePolicy->LandingBucketCount() : 7;
+    const int verticalCount = _activePolicy ? _activePolicy->VerticalBucketCount() : 57;
+    const int airSwipeCount = _activePolicy ? _activePolicy->AirSwipeBucketCount() : 3;
+    return fmt::format("landing={}/{}({}) vertical={}/{}({}) airSwipe={}/{}({})", buckets.LandingBucket, landingCount,
+                       RunnerPathKinematicBuckets::FormatLanding(buckets.LandingBucket), buckets.VerticalBucket,
+                       verticalCount, RunnerPathKinematicBuckets::FormatVertical(buckets.VerticalBucket),
+                       buckets.AirSwipeBucket, airSwipeCount,
+                       RunnerPathKinematicBuckets::FormatAirSwipe(buckets.AirSwipeBucket));
+}
+
+std::string RunnerPathAgentController::FormatKinematicLandingContext(int progressBucket) const {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!kinematics || !kinematics->AnimateJump) return {};
+    const int count = ProgressBucketCount();
+    const std::string diagnostics = RunnerPathKinematicBuckets::FormatLandingBucketDiagnostics(
+        kinematics, _activeLevelBlockBehaviour, progressBucket, count);
+    int landingDelta = 0;
+    float landingDistance = 0;
+    if (!RunnerPathKinematicBuckets::TryGetLandingBucketDelta(kinematics, _activeLevelBlockBehaviour, progressBucket,
+                                                              count, landingDelta, landingDistance))
+        return " landingDelta=unknown " + diagnostics;
+    const float z = kinematics->WorldSpacePosition.z;
+    float nextBoundary = 0;
+    float secondBoundary = 0;
+    RunnerPathKinematicBuckets::TryGetDistanceToBoundaryDelta(z, _activeLevelBlockBehaviour, progressBucket, count, 1,
+                                                              nextBoundary);
+    RunnerPathKinematicBuckets::TryGetDistanceToBoundaryDelta(z, _activeLevelBlockBehaviour, progressBucket, count, 2,
+                                                              secondBoundary);
+    return fmt::format(" landingDelta={} landingDistance={:.3f} nextBoundaryDistance={:.3f} "
+                       "progressBucketDistance={:.3f} {}",
+                       landingDelta, landingDistance, nextBoundary, secondBoundary - nextBoundary, diagnostics);
+}
+
+std::string RunnerPathAgentController::FormatKinematicJumpPhaseContext() const {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!kinematics || (kinematics->IsNearGround && !kinematics->AnimateJump)) return {};
+    return " " + kinematics->FormatRunnerPathJumpPhaseDiagnostics();
+}
+
+void RunnerPathAgentController::LogPolicyBoundaryJumpPhaseTrace(
+    const RunnerPathState& state, const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+    const RunnerPathTimedObstacleSignature& signature, int activeLaneCount) {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!IsTraining || !kinematics || !RunnerPathTrainingTraceContext::AnyTraceEnabled() ||
+        (kinematics->IsNearGround && !kinematics->AnimateJump))
+        return;
+    const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
+    const std::string block = asset                                    ? asset->Name
+                              : !_activePolicy->LevelBlockName.empty() ? _activePolicy->LevelBlockName
+                                                                       : std::string("<none>");
+    Engine::Log::Info(fmt::format(
+        "policy boundary jump phase block='{}' progressBucket={} timingPhase={}/{} timedObstacle={}/{} signature={} "
+        "trigger={}/{} {} lane={}/{} positionZ={:.3f} runningSpeed={:.3f}{} {} {} snapshot={}",
+        block, state.ProgressBucket, state.TimingPhaseBucket, _activePolicy->TimingPhaseBucketCount(),
+        state.TimedObstacleBucket, _activePolicy->TimedObstacleBucketCount(), signature.Text(), state.TriggerBucket,
+        _activePolicy->TriggerBucketCount(), FormatKinematicBuckets(buckets), state.Lane, activeLaneCount,
+        kinematics->WorldSpacePosition.z, kinematics->RunningSpeed, FormatKinematicLandingContext(state.ProgressBucket),
+        FormatTrainingTraceTimingAtCharacter(), kinematics->FormatRunnerPathJumpPhaseDiagnostics(),
+        FormatTrainingTraceSnapshot()));
+}
+
 void RunnerPathAgentController::UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action,
                                                         const RunnerPathState& state, int activeLaneCount,
                                                         const RunnerPathTimedObstacleSignature& signature) {

@@ -315,6 +315,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
                           kinematic.LandingBucket,
                           kinematic.VerticalBucket,
                           kinematic.AirSwipeBucket};
+    LogPolicyBoundaryJumpPhaseTrace(state, kinematic, signature, activeLanes);
     if (RunnerPathKinematicBuckets::IsFreeFallVerticalBucket(kinematic.VerticalBucket)) {
         // No decision is taken in free fall.
         state.TimedObstacleBucket = -1;

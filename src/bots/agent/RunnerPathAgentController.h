@@ -204,6 +204,13 @@ private:
     std::string FormatTrainingTraceClock() const;
     std::string FormatTrainingTraceTimingAtWorldZ(float worldZ) const;
     std::string FormatTrainingTraceTimingAtCharacter() const;
+    std::string FormatKinematicBuckets(const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets) const;
+    std::string FormatKinematicLandingContext(int progressBucket) const;
+    std::string FormatKinematicJumpPhaseContext() const;
+    /// While training with a trace on and the runner in the air, where he stands in his jump at the boundary.
+    void LogPolicyBoundaryJumpPhaseTrace(const RunnerPathState& state,
+                                         const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+                                         const RunnerPathTimedObstacleSignature& signature, int activeLaneCount);
     void EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason);
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);

@@ -283,6 +283,38 @@ TEST_F(AgentTrainingTest, TriggerAndTimingPhaseAreForcedWithinTheBlocksCounts) {
     EXPECT_FLOAT_EQ(GameTime::TimeScaling(), 1);
 }
 
+TEST_F(AgentTrainingTest, ATracedRunLogsItsReleaseItsAirborneBoundariesAndItsEnd) {
+    std::vector<std::string> lines;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Info) lines.push_back(entry.Message);
+    });
+    const std::vector<std::string> kinds = {
+        "kinematics trace release block='Block' releaseAge=",
+        "kinematics trace edge begin traceEdge block='' progressBucket=0 lane=1 action=Stay ",
+        "policy boundary jump phase block='' progressBucket=1 ",
+        "kinematics trace terminal reachedBlockEnd=True markFailureAsCrash=True activeEdge=",
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "trace on" : "trace off");
+        lines.clear();
+        Results.clear();
+        Runner->IsOnGround = Runner->IsNearGround = true;
+        Config.EnableKinematicsTrace = on;
+        StartRun();
+        ASSERT_TRUE(Boundary(0));
+        Runner->IsOnGround = Runner->IsNearGround = false;
+        Boundary(1);
+        Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+        ASSERT_EQ(Results.size(), 1u);
+        for (const auto& kind : kinds)
+            EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(kind); }),
+                      on ? 1 : 0)
+                << kind;
+        RunnerPathTrainingTraceContext::Clear();
+    }
+    Engine::Log::RemoveListener(listener);
+}
+
 /// Probes of the trained policy's edges, from the runner's place at the block's start.
 class AgentProbeTest : public AgentTest {
 protected:
