@@ -61,6 +61,8 @@ public:
     /// In display order.
     const Entries& Transports() const { return _config ? _config->TransportsConfigurations : _defaultTransports; }
     void SetConfig(std::optional<TransportMetaCollectionConfig> newConfig);
+    /// None while the built-in collection is in force.
+    const std::optional<TransportMetaCollectionConfig>& Config() const { return _config; }
     /// None for a section that names an unknown transport or currency.
     std::optional<TransportMetaCollectionConfig> TryParseBackendConfiguration(const BackendSection& section) const;
 
