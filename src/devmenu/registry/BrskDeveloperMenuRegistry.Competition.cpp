@@ -1,7 +1,7 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "data/modes/DailyContest.h"
 #include "data/modes/PlayerRanking.h"
 #include "data/run/RunnerMode.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "engine/core/Enum.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -23,7 +23,9 @@ constexpr const char* Contest = "Daily Contest";
 Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
     return Item::Action(
         std::move(id), title,
-        [title, step] { Registry::DebugInvokeOnWeeklyRacing(title, [step](WeeklyRacingManager& weekly) { (weekly.*step)(); }); },
+        [title, step] {
+            Registry::DebugInvokeOnWeeklyRacing(title, [step](WeeklyRacingManager& weekly) { (weekly.*step)(); });
+        },
         Weekly);
 }
 

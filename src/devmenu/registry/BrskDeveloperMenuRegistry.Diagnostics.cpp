@@ -1,7 +1,7 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/BuildStoreFeatures.h"
 #include "app/Main.h"
 #include "app/debug/MiscDebugSettings.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "engine/core/math/Math.h"
 #include "runner/input/RunnerInputController.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
@@ -22,7 +22,9 @@ constexpr const char* Input = "Input";
 Item::Pointer OnMain(std::string id, std::string title, std::string label, void (Main::*step)()) {
     return Item::Action(
         std::move(id), std::move(title),
-        [label = std::move(label), step] { Registry::DebugInvokeOnMain(label, [step](Main& main) { (main.*step)(); }); },
+        [label = std::move(label), step] {
+            Registry::DebugInvokeOnMain(label, [step](Main& main) { (main.*step)(); });
+        },
         MainSection);
 }
 
@@ -33,20 +35,20 @@ Item::Pointer OnMisc(std::string id, const std::string& title, void (MiscDebugSe
         Misc);
 }
 
-Item::Pointer MiscSwitch(std::string id, std::string title, bool DebugSwitches::*field) {
+Item::Pointer MiscSwitch(std::string id, std::string title, bool DebugSwitches::* field) {
     return Item::Toggle(
         std::move(id), std::move(title), [field] { return MiscDebugSettings::Switches().*field; },
         [field](bool value) { MiscDebugSettings::Switches().*field = value; }, Misc);
 }
 
-Item::Pointer MiscValue(std::string id, std::string title, float DebugSwitches::*field, float min, float max,
+Item::Pointer MiscValue(std::string id, std::string title, float DebugSwitches::* field, float min, float max,
                         int32_t decimals) {
     return Item::FloatSlider(
         std::move(id), std::move(title), [field] { return MiscDebugSettings::Switches().*field; },
         [field](float value) { MiscDebugSettings::Switches().*field = value; }, min, max, decimals, Misc);
 }
 
-Item::Pointer InputValue(std::string id, std::string title, float SwipeRecognizer::*field, float max) {
+Item::Pointer InputValue(std::string id, std::string title, float SwipeRecognizer::* field, float max) {
     return Item::FloatSlider(
         std::move(id), std::move(title),
         [field] {
@@ -69,7 +71,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
     using Misc = MiscDebugSettings;
     BrskDeveloperMenuItems items{
         Item::Label("diagnostics-session-id", "Session ID", &GetCurrentSessionIdLabel, MainSection),
-        OnMain("diagnostics-force-refresh-state", "Force Refresh State", "Force Refresh State", &Main::ForceRefreshState),
+        OnMain("diagnostics-force-refresh-state", "Force Refresh State", "Force Refresh State",
+               &Main::ForceRefreshState),
         OnMain("diagnostics-toggle-fps", "Toggle FPS", "Toggle FPS", &Main::ToggleFPS),
         OnMain("diagnostics-toggle-build-panel", "Toggle Build Panel", "Toggle Build Panel", &Main::ToggleBuildPanel),
         Item::Label(
@@ -124,8 +127,9 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
         Item::Action(
             "diagnostics-environment-toggle-camera", "Toggle Camera",
             [] {
-                DebugInvokeOnEnvironment("Toggle Camera",
-                                         [](EnvironmentShaderController&) { EnvironmentShaderController::ToggleCameraRenderType(); });
+                DebugInvokeOnEnvironment("Toggle Camera", [](EnvironmentShaderController&) {
+                    EnvironmentShaderController::ToggleCameraRenderType();
+                });
             },
             "Environment", &CanAccessEnvironment),
         InputValue("diagnostics-input-min-distance", "Min Distance", &SwipeRecognizer::MinDistance, 2),
@@ -140,8 +144,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
                     input->Swipes.MaxAccumulations = Engine::Math::ToInt(value);
             },
             0, 20, 2, Input, &CanAccessRunnerInput),
-        InputValue("diagnostics-input-max-stationary-distance", "Max Stationary Distance", &SwipeRecognizer::MaxStatDist,
-                   0.6f),
+        InputValue("diagnostics-input-max-stationary-distance", "Max Stationary Distance",
+                   &SwipeRecognizer::MaxStatDist, 0.6f),
         InputValue("diagnostics-input-min-drag-distance-vertical", "Min Drag Distance Vertical",
                    &SwipeRecognizer::MinDragDistVertical, 3),
         InputValue("diagnostics-input-min-drag-distance-horizontal", "Min Drag Distance Horizontal",

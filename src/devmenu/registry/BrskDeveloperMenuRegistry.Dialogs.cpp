@@ -1,3 +1,4 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "app/debug/MiscDebugSettings.h"
@@ -5,7 +6,6 @@
 #include "backend/url/UrlManager.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
@@ -34,7 +34,7 @@ using Item = BrskDeveloperMenuItemDefinition;
 using Dialogs = BrskDialogStateManager;
 
 template <class State>
-Registry::DialogSelector Select(Dep<State> DialogStates::*member) {
+Registry::DialogSelector Select(Dep<State> DialogStates::* member) {
     return [member](Dialogs& dialogs) -> BaseDialogState* { return (dialogs.*member).Get(); };
 }
 

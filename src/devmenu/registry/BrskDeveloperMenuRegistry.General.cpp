@@ -1,7 +1,7 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/BuildStoreFeatures.h"
 #include "app/StartUpController.h"
 #include "app/debug/MiscDebugSettings.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "promo/ads/VideoAdManager.h"
 
@@ -66,8 +66,7 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildGeneralTechItems() {
         Item::Action("general-tech-session-plus-plus", "Session++", &DebugForceNewSession),
         Item::Label("general-tech-session-id", "Session ID", &GetCurrentSessionIdLabel),
         Item::Action("general-tech-sync-user", "Sync User State To BE", &DebugSyncUserState),
-        Item::Action("general-tech-remove-current-user-from-icloud", "Clear iCloud",
-                     &DebugRemoveCurrentUserFromICloud),
+        Item::Action("general-tech-remove-current-user-from-icloud", "Clear iCloud", &DebugRemoveCurrentUserFromICloud),
         Item::Action("general-tech-request-new-grid", "Request New Grid", &DebugRequestNewGrid),
     };
     items[3]->WithSpacingAfter();

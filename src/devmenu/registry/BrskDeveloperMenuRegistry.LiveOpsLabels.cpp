@@ -1,3 +1,4 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/Main.h"
 #include "app/popups/BrskMasterPopupManager.h"
 #include "data/collection/TransportData.h"
@@ -7,7 +8,6 @@
 #include "data/events/SevenDaysSignInConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RouletteProgression.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -189,7 +189,8 @@ std::string BrskDeveloperMenuRegistry::GetFloorIsLavaStatusLabel() {
     const FloorIsLavaManager* manager = Held(&Main::DeveloperMenuFloorIsLavaManager);
     const auto last = manager->LastUnlockedMilestone();
     const std::string lastText = last ? std::to_string(last->RequiredTokens) : "-";
-    const std::string nextText = last && last->NextMilestone ? std::to_string(last->NextMilestone->RequiredTokens) : "-";
+    const std::string nextText =
+        last && last->NextMilestone ? std::to_string(last->NextMilestone->RequiredTokens) : "-";
     return fmt::format("Hash: {} | Tokens: {} | Last: {} | Next: {}", config->Hash, manager->GetCurrentTokensAmount(),
                        lastText, nextText);
 }

@@ -9,7 +9,7 @@ using Registry = BrskDeveloperMenuRegistry;
 using Item = BrskDeveloperMenuItemDefinition;
 using Missions = MissionManager;
 
-Item::Pointer MissionText(std::string id, std::string title, std::string Missions::*text) {
+Item::Pointer MissionText(std::string id, std::string title, std::string Missions::* text) {
     return Item::Label(
         std::move(id), std::move(title),
         [text] {
@@ -25,9 +25,8 @@ std::function<void()> OnMissions(const std::string& label, std::function<void(Mi
 
 Item::Pointer MissionAction(std::string id, const std::string& title, void (Missions::*step)(),
                             const Registry::ReasonProvider& reason) {
-    return Registry::CreateMissionActionItem(std::move(id), title,
-                                             OnMissions(title, [step](MissionManager& missions) { (missions.*step)(); }),
-                                             reason);
+    return Registry::CreateMissionActionItem(
+        std::move(id), title, OnMissions(title, [step](MissionManager& missions) { (missions.*step)(); }), reason);
 }
 
 const BrskDeveloperMenuChapterBuilder Chapter(BrskDeveloperMenuChapterId::Missions, &Registry::BuildMissionsItems);
@@ -86,7 +85,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildMissionsItems() {
         MissionText("missions-selected-config", "Mission Config", &Missions::DbgSelectedMissionLabel),
         Item::Action("missions-previous", "Previous",
                      OnMissions("Previous", [](MissionManager& missions) { missions.PreviousMission(); })),
-        Item::Action("missions-next", "Next", OnMissions("Next", [](MissionManager& missions) { missions.NextMission(); })),
+        Item::Action("missions-next", "Next",
+                     OnMissions("Next", [](MissionManager& missions) { missions.NextMission(); })),
         MissionAction("missions-set-easy", "Set Easy Mission", &Missions::SetEasyMission, selection),
         MissionAction("missions-set-hard", "Set Hard Mission", &Missions::HardEasyMission, selection),
         MissionAction("missions-set-mystery", "Set Mystery Mission", &Missions::SetMysteryMission, selection),

@@ -95,8 +95,7 @@ Item::Pointer CurrencyItem(const CurrencyRow& row, std::string label) {
 }
 
 Item::Pointer UserItem(std::string id, const std::string& title, void (*step)(BrskUser&)) {
-    return Item::Action(
-        std::move(id), title, [title, step] { Registry::DebugInvokeOnUser(title, step); }, "User Data");
+    return Item::Action(std::move(id), title, [title, step] { Registry::DebugInvokeOnUser(title, step); }, "User Data");
 }
 
 Item::Pointer YardItem(std::string id, const std::string& title, void (YardManager::*step)()) {
@@ -156,13 +155,14 @@ void BrskDeveloperMenuRegistry::AddProgressionUserDataItems(BrskDeveloperMenuIte
     items.push_back(UserItem("progression-user-multi-plus-10", "Multi +10", [](BrskUser& user) {
         // No upper bound, but no wrap-around to a negative multiplier either.
         user.Multiplier = user.Multiplier > std::numeric_limits<int>::max() - 10 ? std::numeric_limits<int>::max()
-                                                                                : user.Multiplier + 10;
+                                                                                 : user.Multiplier + 10;
     }));
 }
 
 void BrskDeveloperMenuRegistry::AddProgressionYardItems(BrskDeveloperMenuItems& items) {
     items.push_back(Item::Action("progression-yards-unlock-all", "Unlock All", &DebugUnlockAllCustomizations, "Yards"));
-    items.push_back(YardItem("progression-yards-unlock-build-all", "Unlock & Build All", &YardManager::UnlockAndBuildAll));
+    items.push_back(
+        YardItem("progression-yards-unlock-build-all", "Unlock & Build All", &YardManager::UnlockAndBuildAll));
     items.push_back(YardItem("progression-yards-build-current-yard", "Build Current Yard", &YardManager::BuildYard));
     items.push_back(YardItem("progression-yards-unlock-selected-character", "Unlock Selected Character",
                              &YardManager::UnlockCenterCharacter));
@@ -171,11 +171,18 @@ void BrskDeveloperMenuRegistry::AddProgressionYardItems(BrskDeveloperMenuItems& 
 
 void BrskDeveloperMenuRegistry::AddProgressionAchievementItems(BrskDeveloperMenuItems& items) {
     using A = AchievementManager::Achievements;
-    for (const A achievement :
-         {A::Lucky,       A::Ace,        A::Master,    A::Champ,      A::Player,    A::Achiever,
-          A::HighAchiever, A::OrrinsHome, A::BodosHome, A::LumisHome,  A::PipsHome,  A::Builder,
-          A::ProBuilder,  A::Engineer,   A::ProEngineer, A::Runner,   A::ProRunner, A::Shopper,
-          A::Crusher,     A::ProCrusher, A::FerrosHome, A::FrostyOrrinsHome, A::NellsHome, A::PipsFarm}) {
+    for (const A achievement : {A::Lucky,        A::Ace,
+                                A::Master,       A::Champ,
+                                A::Player,       A::Achiever,
+                                A::HighAchiever, A::OrrinsHome,
+                                A::BodosHome,    A::LumisHome,
+                                A::PipsHome,     A::Builder,
+                                A::ProBuilder,   A::Engineer,
+                                A::ProEngineer,  A::Runner,
+                                A::ProRunner,    A::Shopper,
+                                A::Crusher,      A::ProCrusher,
+                                A::FerrosHome,   A::FrostyOrrinsHome,
+                                A::NellsHome,    A::PipsFarm}) {
         const std::string name = Engine::EnumName(achievement);
         items.push_back(Item::Action(
             "progression-achievement-" + HyphenatedLowerCase(name), name,

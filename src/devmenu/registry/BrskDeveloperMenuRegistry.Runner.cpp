@@ -1,11 +1,13 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/Main.h"
 #include "devmenu/DebugHelper.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "engine/core/math/Math.h"
-#include "fmt/format.h"
+
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -24,7 +26,7 @@ CharacterPathKinematics* LiveKinematics() {
 /// A switch of the run that the page reads and writes directly.
 template <class Switches>
 Item::Pointer Switch(std::string id, std::string title, std::string section, Switches& (*switches)(),
-                     bool Switches::*field) {
+                     bool Switches::* field) {
     return Item::Toggle(
         std::move(id), std::move(title), [=] { return switches().*field; },
         [=](bool value) { switches().*field = value; }, std::move(section));
@@ -93,7 +95,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildRunnerItems() {
             },
             0, 60, 1, "Core", &CanControlRunnerSpeed),
         Item::Action("runner-speed-minus", "Speed --", &DebugDecreaseRunnerSpeed, "Core"),
-        Item::Action("runner-speed-default", "Speed = 12", [] { DebugSetRunnerSpeed(12); }, "Core"),
+        Item::Action(
+            "runner-speed-default", "Speed = 12", [] { DebugSetRunnerSpeed(12); }, "Core"),
         Item::Action("runner-speed-plus", "Speed ++", &DebugIncreaseRunnerSpeed, "Core"),
         Item::Action(
             "runner-show-powers", "Show Powers",
@@ -111,7 +114,9 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildRunnerItems() {
             1, 4000, 1, "Game", [] { return GetGameController() != nullptr; }),
         Item::Action(
             "runner-empty-level", "Don't Spawn Placeables",
-            [] { DebugInvokeOnGameController("Don't Spawn Placeables", [](GameController& game) { game.EmptyLevel(); }); },
+            [] {
+                DebugInvokeOnGameController("Don't Spawn Placeables", [](GameController& game) { game.EmptyLevel(); });
+            },
             "Game"),
         Switch("runner-coon-chase", "Raccoon Chase", "Side Worlds", &Game::Switches,
                &Game::DeveloperSwitches::CoonChaseDebug),

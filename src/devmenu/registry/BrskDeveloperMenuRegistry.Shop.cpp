@@ -1,9 +1,9 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/SaveMeRecords.h"
 #include "data/events/FloorIsLavaConfig.h"
-#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
@@ -113,7 +113,8 @@ void BrskDeveloperMenuRegistry::ChangeLootHaterState() {
 }
 
 void BrskDeveloperMenuRegistry::ForceOpenIapState() {
-    Invoke<BrskGameStateManager>(StateMachine(), "Open IAP", [](BrskGameStateManager& states) { states.ForceOpenIap(); });
+    Invoke<BrskGameStateManager>(StateMachine(), "Open IAP",
+                                 [](BrskGameStateManager& states) { states.ForceOpenIap(); });
 }
 
 void BrskDeveloperMenuRegistry::ClearFreeVaultTime() {
@@ -235,8 +236,8 @@ std::string BrskDeveloperMenuRegistry::GetSaveMeStagesLabel() {
     return SaveMeValue([](const SaveMeConfig& config) {
         const auto& options = config.Options;
         const bool videos = std::ranges::any_of(options, &SaveMeOption::ShowWatchVideo);
-        const bool iaps =
-            std::ranges::any_of(options, [](const SaveMeOption& option) { return option.IapId && !option.IapId->empty(); });
+        const bool iaps = std::ranges::any_of(
+            options, [](const SaveMeOption& option) { return option.IapId && !option.IapId->empty(); });
         int minPrice = 0;
         int maxPrice = 0;
         if (!options.empty()) {

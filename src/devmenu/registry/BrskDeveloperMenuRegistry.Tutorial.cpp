@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "app/Main.h"
 #include "player/TutorialManager.h"
 
 namespace Korvalen::Brisklane {
@@ -15,7 +15,9 @@ constexpr const char* Actions = "Actions";
 Item::Pointer Skip(std::string id, const std::string& title, void (TutorialManager::*skip)()) {
     return Item::Action(
         std::move(id), title,
-        [title, skip] { Registry::DebugInvokeOnTutorial(title, [skip](TutorialManager& tutorial) { (tutorial.*skip)(); }); },
+        [title, skip] {
+            Registry::DebugInvokeOnTutorial(title, [skip](TutorialManager& tutorial) { (tutorial.*skip)(); });
+        },
         Actions);
 }
 
