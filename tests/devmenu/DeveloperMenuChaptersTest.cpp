@@ -1,7 +1,11 @@
+#include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "devmenu/debug/controllers/CascadeOfferDebugController.h"
+#include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
 #include "engine/core/time/DateTime.h"
+#include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "support/BackendTest.h"
 
 #include <set>
@@ -41,8 +45,7 @@ TEST_F(DeveloperMenuChaptersTest, EveryChapterBuildsAndReadsWithoutAGameAndItsKe
     std::set<std::string> everyId;
     for (const auto& chapter : Registry::GetChapters(BrskDeveloperMenuContext::Runner)) {
         const BrskDeveloperMenuItems items = chapter.BuildItems();
-        // The LiveOps chapter's items come with the feature debug controllers.
-        if (chapter.Id != ChapterId::LiveOps) EXPECT_FALSE(items.empty()) << chapter.Title << " has no items";
+        EXPECT_FALSE(items.empty()) << chapter.Title << " has no items";
         std::set<std::string> keys;
         for (const auto& item : items) {
             ASSERT_TRUE(item);
@@ -51,7 +54,7 @@ TEST_F(DeveloperMenuChaptersTest, EveryChapterBuildsAndReadsWithoutAGameAndItsKe
             EXPECT_TRUE(everyId.insert(item->Id).second) << "id used twice: " << item->Id;
         }
     }
-    EXPECT_GT(everyId.size(), 270u);
+    EXPECT_GT(everyId.size(), 380u);
 }
 
 TEST_F(DeveloperMenuChaptersTest, WithoutAGameItemsShowTheirFallbacksAndRecordOnlyWhatNeedsNoTarget) {
@@ -168,6 +171,92 @@ TEST_F(DeveloperMenuChaptersTest, WithoutAGameNoLiveOpsSectionIsActive) {
     EXPECT_EQ(Registry::GetTokenEventStatusLabel(), "Inactive");
     EXPECT_EQ(Registry::GetDoublerRouletteStatusLabel(), "Unavailable");
     EXPECT_EQ(Registry::GetRouletteProgressionTimeLeftLabel(), "Inactive");
+}
+
+TEST_F(DeveloperMenuChaptersTest, WithoutControllersTheLiveOpsItemsShowTheirFallbacksAndDoNothing) {
+    const BrskDeveloperMenuItems items = ItemsOf(ChapterId::LiveOps);
+    EXPECT_EQ(items.size(), 111u);
+    const auto sections = Registry::GetGroupedSections(ChapterId::LiveOps, items);
+    EXPECT_EQ(sections.size(), 11u);
+    EXPECT_EQ(sections.front(), "Token Event");
+    EXPECT_EQ(std::ranges::find(sections, "Pending"), sections.end());
+    for (const std::string& section : sections) {
+        const auto last =
+            std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item->Section == section; });
+        EXPECT_EQ((*last)->Title, "Status") << section << " ends with its status";
+    }
+
+    struct Number {
+        const char* Id;
+        int Shown;
+    };
+    for (const Number& row : std::initializer_list<Number>{{"liveops-token-duration", 1},
+                                                           {"liveops-cascade-end-in", 1},
+                                                           {"liveops-extraction-stage-2-blocks", 24},
+                                                           {"liveops-extraction-stage-3-blocks", 36},
+                                                           {"liveops-seven-days-duration", 1}}) {
+        const auto* item = Find(items, row.Id);
+        EXPECT_EQ(item->GetIntValue(), row.Shown) << row.Id;
+        item->SetIntValue(row.Shown + 1);
+        EXPECT_EQ(item->GetIntValue(), row.Shown) << row.Id << " keeps nothing without a controller";
+    }
+    EXPECT_EQ(Find(items, "liveops-floor-start-difficulty")->GetChoiceValue(), 2);
+    EXPECT_EQ(Find(items, "liveops-token-choice")->GetChoiceValue(), 0);
+    EXPECT_EQ(Find(items, "liveops-extraction-status")->GetLabelValue(), "Unavailable");
+    EXPECT_EQ(Find(items, "liveops-obstacle-status")->GetLabelValue(), "Unavailable");
+    EXPECT_EQ(Find(items, "liveops-floor-status")->GetLabelValue(), "Inactive");
+    for (const char* id : {"liveops-token-activate", "liveops-floor-plus-1000", "liveops-digging-next-level",
+                           "liveops-roulette-activate", "liveops-transport-set-mock", "liveops-premium-end-now"})
+        Find(items, id)->ExecuteAction();
+    EXPECT_TRUE(BrskDeveloperMenuState::RecentActions().empty());
+    Find(items, "liveops-token-delete-cache")->ExecuteAction();
+    EXPECT_EQ(BrskDeveloperMenuState::RecentActions(), std::vector<std::string>{"Delete Token Event Cached Data"});
+
+    const auto* unlockAll = Find(items, "liveops-transport-unlock-all");
+    EXPECT_TRUE(unlockAll->IsBlocked) << "a button that does nothing must not pass for one that worked";
+    EXPECT_FALSE(unlockAll->ExecuteAction);
+}
+
+TEST_F(DeveloperMenuChaptersTest, LiveOpsPickersListTheirChoicesByKeyInWords) {
+    const BrskDeveloperMenuItems items = Registry::BuildLiveOpsChoiceItems();
+    ASSERT_EQ(items.size(), 11u);
+    const auto labels = [&](const char* id) {
+        std::vector<std::string> shown;
+        for (const auto& option : Find(items, id)->ChoiceOptions) shown.push_back(option.Label);
+        return shown;
+    };
+    EXPECT_EQ(labels("liveops-roulette-config"),
+              (std::vector<std::string>{"Character", "Characternofallback", "Freevault", "Diamondvault", "Luckycards",
+                                        "Min", "Max"}));
+    EXPECT_EQ(labels("liveops-cascade-deals"),
+              (std::vector<std::string>{"Preset A", "Preset B", "Preset C", "Preset D", "Preset Xmas"}));
+    EXPECT_EQ(labels("liveops-cascade-choice"), (std::vector<std::string>{"Reward Track", "Xmas Reward Track"}));
+    EXPECT_EQ(labels("liveops-token-force-end"),
+              (std::vector<std::string>{"1 sec", "10 sec", "10 min", "1 hour", "12 hours"}));
+    const auto& tokens = Find(items, "liveops-token-choice")->ChoiceOptions;
+    ASSERT_EQ(tokens.size(), 36u);
+    for (size_t index = 0; index < tokens.size(); ++index) EXPECT_EQ(tokens[index].Value, int(index));
+}
+
+TEST_F(DeveloperMenuChaptersTest, AStoredLootHaterChoiceOverridesTheBackendAndEachChangeFlipsIt) {
+    VaultInfoDialogManager vaults;
+    UserPrefs::Preferences().Set("userIsLootHater", true);
+    EXPECT_TRUE(vaults.UserIsLootHater()) << "the stored choice is read, no backend needed";
+    vaults.ChangeLootHaterState();
+    EXPECT_FALSE(vaults.UserIsLootHater());
+    vaults.ChangeLootHaterState();
+    EXPECT_TRUE(vaults.UserIsLootHater());
+}
+
+TEST_F(DeveloperMenuChaptersTest, ADoubleUpWindowEndsAtMidnightRatherThanBeforeItsStart) {
+    const auto at = [](int hours, int minutes, int seconds) {
+        return TimeSpan::FromSeconds(hours * 3600 + minutes * 60 + seconds);
+    };
+    EXPECT_EQ(TokenEventDebugController::DoubleUpWindow(at(12, 0, 0)), std::pair(at(12, 0, 0), at(12, 30, 0)));
+    const auto late = TokenEventDebugController::DoubleUpWindow(at(23, 45, 10));
+    EXPECT_EQ(late.second, TimeSpan::FromDays(1));
+    EXPECT_LT(late.first, late.second);
+    EXPECT_EQ(CascadeOfferDebugController::TryParseTime("3"), TimeSpan::FromDays(3)) << "a bare number is days";
 }
 
 } // namespace Korvalen::Brisklane

@@ -8,6 +8,8 @@
 #include "data/events/SevenDaysSignInConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RouletteProgression.h"
+#include "devmenu/debug/controllers/ExtractionModeDebugController.h"
+#include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -181,6 +183,26 @@ std::string BrskDeveloperMenuRegistry::GetDiggingEventStatusLabel() {
 std::string BrskDeveloperMenuRegistry::GetDiggingEventTimeLeftLabel() {
     const DiggingEventConfig* config = ActiveDiggingEvent();
     return config ? FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
+std::string BrskDeveloperMenuRegistry::GetExtractionModeStatusLabel() {
+    ExtractionModeDebugController* controller = GetExtractionModeDebugController();
+    if (!controller) return "Unavailable";
+    controller->InitDebug();
+    return controller->EventLabel + " | " + controller->GameModeLabel + " | " + controller->StatusLabel;
+}
+
+std::string BrskDeveloperMenuRegistry::GetObstacleArenaStatusLabel() {
+    ObstacleArenaDebugController* controller = GetObstacleArenaDebugController();
+    if (!controller) return "Unavailable";
+    controller->InitDebug();
+    std::string joined;
+    for (const std::string* label :
+         {&controller->EnabledLabel, &controller->HashLabel, &controller->StartWorldOverrideLabel,
+          &controller->StartingStageLabel, &controller->StartingStatusLabel, &controller->BotsEnabledLabel,
+          &controller->CurrentStageLabel, &controller->NextStageLabel, &controller->CurrentStatusLabel})
+        joined += (joined.empty() ? "" : " | ") + *label;
+    return joined;
 }
 
 std::string BrskDeveloperMenuRegistry::GetFloorIsLavaStatusLabel() {

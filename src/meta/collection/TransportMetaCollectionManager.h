@@ -89,11 +89,12 @@ public:
     int GetWatchedVideosForTransport(const std::string& transportId) const;
     /// Forgets the watched videos.
     void ResetPreferences();
+    /// Takes up the document's collection for the current state; the developer menu hands it mocks.
+    void OnGridUpdate(const Brisklane::Config::GameBackendConfiguration& configuration);
 
 private:
     void SetNoTransportData();
     void SetDefaultTransportsConfiguration();
-    void OnGridUpdate(const Brisklane::Config::GameBackendConfiguration& configuration);
     void StateExit(BaseGameState* nextState, const Payload&) { TrySetConfig(nextState); }
     void TrySetConfig(const BaseGameState* gameState);
     void SetTransportsState();
