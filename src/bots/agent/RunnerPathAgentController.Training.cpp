@@ -11,6 +11,7 @@
 #include "runner/GameTime.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/moving/PressurePlate.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 
@@ -138,6 +139,17 @@ void RunnerPathAgentController::ConfigureTrainingTriggerBucket() {
         return fmt::format("trigger bucket {}/{}; trigger variants {}; triggered obstacles {}",
                            _trainingStartTriggerBucket, policyCount, activeCount, triggered ? "enabled" : "suppressed");
     });
+}
+
+void RunnerPathAgentController::SetOffFirstPlateTargetOfATriggeredStart() {
+    // A start in the triggered bucket on a block of plates begins as if the runner had stepped on the first plate.
+    if (!IsTrainingOrProbing() || _trainingStartTriggerBucket != 1 || _plateTargetSetOff || !_activeLevelBlockBehaviour)
+        return;
+    if (TriggerTargetObstacle* target = _activeLevelBlockBehaviour->FirstRunnerPathPlateTarget()) {
+        if (!target->IsSetOff()) target->OnTrigger();
+        _plateTargetSetOff = true;
+        WriteTrainingLine([] { return std::string("first plate target set off for the triggered start"); });
+    }
 }
 
 void RunnerPathAgentController::ConfigureTrainingTimingPhase() {

@@ -169,6 +169,7 @@ private:
     void OnBeforeTrainingPlayerUpdate();
     void EndTrainingRunAtBlockEnd();
     void ConfigureTrainingTriggerBucket();
+    void SetOffFirstPlateTargetOfATriggeredStart();
     void ConfigureTrainingTimingPhase();
     void TryApplyTrainingStartLane();
     bool TryEnsureTrainingMovementReleased();
@@ -219,6 +220,8 @@ private:
     bool _trainingStartLaneApplied = false;
     int _trainingStartTimingPhaseSample = 0;
     int _trainingStartTriggerBucket = 1;
+    /// A run that starts triggered on a block of plates has had its first plate's obstacle set off.
+    bool _plateTargetSetOff = false;
     int _lastKinematicsBlockedLogProgressBucket = -1;
     bool _trainingProgressBoundarySteppingEnabled = false;
     bool _hasPendingTrainingFailure = false;
