@@ -246,7 +246,7 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
         if (TryCompleteTrainingFailureBeforePolicyDecision(progressBucket, _hasPendingTrainingFailure,
                                                            _pendingTrainingFailureReason, _pendingTrainingFailureKind))
             return;
-        EndTrainingTraceEdgeIfPast(progressBucket);
+        EndTrainingTraceEdgeIfPast(progressBucket, "boundary skipped");
     } else if (!_runtimeEnabled) {
         return;
     }
@@ -260,7 +260,7 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
-    if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
+    if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket, "boundaries skipped");
     WriteTrainingLine([&] {
         return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
                            lastProgressBucket);
@@ -349,7 +349,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     }
     ++_decisionCount;
     if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
-        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
+        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes, signature);
     selectedMovementAction = ApplyAction(action, progressBucket);
     WriteTrainingLine([&] {
         return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),

@@ -37,8 +37,9 @@ struct RunnerPathTrainingConfig {
     bool LogTraining = false;
     bool EnableKinematicsTrace = false;
     bool EnableCollisionTrace = false;
-    int TraceProgressBucket = 0;
-    int TraceLane = 0;
+    /// -1 traces every bucket, and every lane.
+    int TraceProgressBucket = -1;
+    int TraceLane = -1;
 };
 
 /// How one training run ended, as the agent tells its driver.
@@ -182,8 +183,19 @@ private:
     bool TryRejectUnstableTimedSupportState(const RunnerPathState& state, bool transientFreeFall);
     bool TryRejectRestrictedRampStayFreeFall(const RunnerPathState& state);
     void UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action, const RunnerPathState& state,
-                                 int activeLaneCount);
-    void EndTrainingTraceEdgeIfPast(int progressBucket);
+                                 int activeLaneCount, const RunnerPathTimedObstacleSignature& signature);
+    /// Copies the driver's trace switches into the process's trace context; all off unless the driver asks.
+    void ApplyTrainingTraceSwitches();
+    /// Trace lines go to the engine's log, and are built only while a trace is switched on.
+    void LogTrainingTraceIfEnabled(const std::function<std::string()>& line) const;
+    bool ShouldLogActiveKinematicsTrace() const;
+    void LogLaneChangePolicyDecisionTrace(RunnerPathAction action, const RunnerPathState& state,
+                                          const RunnerPathTimedObstacleSignature& signature, int activeLaneCount);
+    std::string FormatTrainingTraceSnapshot() const;
+    std::string FormatTrainingTraceClock() const;
+    std::string FormatTrainingTraceTimingAtWorldZ(float worldZ) const;
+    std::string FormatTrainingTraceTimingAtCharacter() const;
+    void EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason);
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);
 
