@@ -34,6 +34,13 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
+/// A difference with its sign always shown, except for one that rounds to zero.
+std::string Signed(float value, int decimals) {
+    std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
+    if (text.find_first_not_of("0.") == std::string::npos) return text;
+    return (value < 0 ? "-" : "+") + text;
+}
+
 } // namespace
 
 RunnerPathAgentController::~RunnerPathAgentController() = default;
@@ -425,10 +432,10 @@ std::string RunnerPathAgentController::FormatTrainingTraceTimingAtWorldZ(float w
     const float expectedAge =
         _trainingReleaseTimingAge + std::max(worldZ - _trainingReleaseWorldZ, 0.0f) / _fixedTrainingSpeed;
     const float error = GetCurrentTimingAge() - expectedAge;
-    return fmt::format("{} expectedAgeFromDistance={:.6f} expectedPhaseFromDistance={:.6f} distanceAgeError={}{:.6f} "
+    return fmt::format("{} expectedAgeFromDistance={:.6f} expectedPhaseFromDistance={:.6f} distanceAgeError={} "
                        "rawPhase={:.6f}",
-                       FormatTrainingTraceClock(), expectedAge, GetTimingPhase(expectedAge), error < 0 ? "-" : "+",
-                       std::abs(error), GetCurrentTimingPhase());
+                       FormatTrainingTraceClock(), expectedAge, GetTimingPhase(expectedAge), Signed(error, 6),
+                       GetCurrentTimingPhase());
 }
 
 std::string RunnerPathAgentController::FormatTrainingTraceTimingAtCharacter() const {
@@ -448,6 +455,7 @@ void RunnerPathAgentController::UpdateTrainingTraceEdge(int progressBucket, int 
     const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
     RunnerPathTrainingTraceContext::BeginEdge(asset ? asset->Name : _activePolicy->LevelBlockName, progressBucket, lane,
                                               action);
+    _trainingTraceMoveSliceIndex = 0;
     WriteTrainingLine([&] {
         return fmt::format("kinematics trace edge begin state={} action={} activeLaneCount={} {}", state.Text(),
                            Engine::EnumName(action), activeLaneCount, FormatTrainingKinematicsContext());
@@ -491,6 +499,58 @@ void RunnerPathAgentController::LogLaneChangePolicyDecisionTrace(RunnerPathActio
         TrueFalse(current & duck), TrueFalse(target & duck), TrueFalse(swept & duck), TrueFalse(policyValid),
         TrueFalse(runtimeEligible), TrueFalse(swept & (blocking | duck)), FormatTrainingTraceTimingAtCharacter(),
         FormatTrainingTraceSnapshot()));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryStepLimitReached(int maxSteps, float remainingDeltaTime) {
+    WriteTrainingLine([&] {
+        return fmt::format("progress boundary step limit reached maxSteps={} remainingDeltaTime={:.6f}; stopping "
+                           "boundary stepping for this update {}",
+                           maxSteps, remainingDeltaTime, FormatTrainingKinematicsContext());
+    });
+}
+
+void RunnerPathAgentController::OnProgressBoundaryMoveSliceStart(int targetProgressBucket, int stepIndex,
+                                                                 float sliceDeltaTime, float remainingDeltaTime,
+                                                                 float speed, float boundaryWorldZ,
+                                                                 float worldZBefore) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    ++_trainingTraceMoveSliceIndex;
+    _trainingTraceMoveSliceStartSnapshot = FormatTrainingTraceSnapshot();
+    Engine::Log::Info(fmt::format(
+        "kinematics trace slice start {} targetProgressBucket={} stepIndex={} traceSlice={} sliceDeltaTime={:.6f} "
+        "remainingDeltaTime={:.6f} speed={:.3f} boundaryZ={:.3f} worldZBefore={:.3f} {} snapshotBefore={}",
+        RunnerPathTrainingTraceContext::FormatActiveEdge(), targetProgressBucket, stepIndex,
+        _trainingTraceMoveSliceIndex, sliceDeltaTime, remainingDeltaTime, speed, boundaryWorldZ, worldZBefore,
+        FormatTrainingTraceTimingAtWorldZ(worldZBefore), _trainingTraceMoveSliceStartSnapshot));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryMoveSliceEnd(int targetProgressBucket, int stepIndex,
+                                                               float sliceDeltaTime, float remainingDeltaTime,
+                                                               float speed, float boundaryWorldZ, float worldZBefore,
+                                                               float worldZAfter) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    const float expected = sliceDeltaTime * speed;
+    const float actual = worldZAfter - worldZBefore;
+    const float error = actual - expected;
+    Engine::Log::Info(fmt::format(
+        "kinematics trace slice end {} targetProgressBucket={} stepIndex={} traceSlice={} sliceDeltaTime={:.6f} "
+        "remainingDeltaTime={:.6f} speed={:.3f} boundaryZ={:.3f} worldZBefore={:.3f} worldZAfter={:.3f} "
+        "expectedDeltaZ={:.3f} actualDeltaZ={:.3f} deltaZError={} {} snapshotBefore={} snapshotAfter={}",
+        RunnerPathTrainingTraceContext::FormatActiveEdge(), targetProgressBucket, stepIndex,
+        _trainingTraceMoveSliceIndex, sliceDeltaTime, remainingDeltaTime, speed, boundaryWorldZ, worldZBefore,
+        worldZAfter, expected, actual, Signed(error, 3), FormatTrainingTraceTimingAtWorldZ(worldZAfter),
+        _trainingTraceMoveSliceStartSnapshot, FormatTrainingTraceSnapshot()));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryActionExecution(int progressBucket, bool selectedMovementAction,
+                                                                  bool beforeExecution) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    Engine::Log::Info(fmt::format("kinematics trace action {} {} progressBucket={} selectedMovementAction={} {} "
+                                  "snapshot={}",
+                                  beforeExecution ? "beforeExecute" : "afterExecute",
+                                  RunnerPathTrainingTraceContext::FormatActiveEdge(), progressBucket,
+                                  TrueFalse(selectedMovementAction), FormatTrainingTraceTimingAtCharacter(),
+                                  FormatTrainingTraceSnapshot()));
 }
 
 void RunnerPathAgentController::EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason) {

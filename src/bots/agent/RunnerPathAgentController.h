@@ -129,6 +129,15 @@ public:
     bool TryEvaluateProgressBoundary(int progressBucket, bool& selectedMovementAction) override;
     void OnProgressBoundarySkipped(int progressBucket) override;
     void OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) override;
+    void OnProgressBoundaryStepLimitReached(int maxSteps, float remainingDeltaTime) override;
+    void OnProgressBoundaryMoveSliceStart(int targetProgressBucket, int stepIndex, float sliceDeltaTime,
+                                          float remainingDeltaTime, float speed, float boundaryWorldZ,
+                                          float worldZBefore) override;
+    void OnProgressBoundaryMoveSliceEnd(int targetProgressBucket, int stepIndex, float sliceDeltaTime,
+                                        float remainingDeltaTime, float speed, float boundaryWorldZ, float worldZBefore,
+                                        float worldZAfter) override;
+    void OnProgressBoundaryActionExecution(int progressBucket, bool selectedMovementAction,
+                                           bool beforeExecution) override;
 
     // The state at a boundary
     int GetCurrentProgressBucket() const;
@@ -242,6 +251,9 @@ private:
     bool _hasTrainingReleaseTimingSample = false;
     float _trainingReleaseTimingAge = 0;
     float _trainingReleaseWorldZ = 0;
+    /// The movement slices of the traced edge, and the runner as the current one began.
+    int _trainingTraceMoveSliceIndex = 0;
+    std::string _trainingTraceMoveSliceStartSnapshot;
     bool _trainingMovementReleased = false;
     bool _timedObstaclePoseFreezeDeferredLogged = false;
     bool _stateAliasProbeEnabled = false;

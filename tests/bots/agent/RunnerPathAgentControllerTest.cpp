@@ -352,7 +352,8 @@ TEST_F(AgentProbeTest, WhatEndsAnAttemptAfterTheForcedMoveIsItsOutcome) {
     EXPECT_EQ(Results[1].Details, "failure before policy decision: wobble/collision");
 }
 
-// The agent's trace lines and the kinematics' event lines go to the engine's log, and only while a trace is on.
+// The agent's trace lines and the kinematics' event lines go to the engine's log, and only while a trace is on; those
+// of the agent end on a snapshot of the runner.
 TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
     for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
     std::vector<std::string> lines;
@@ -363,6 +364,12 @@ TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
         "kinematics trace edge begin traceEdge block='' progressBucket=0 lane=1 action=Left ",
         "lane-change policy decision traceEdge block='' progressBucket=0 lane=1 action=Left state=",
         "duckStart traceEdge block='' progressBucket=0 lane=1 action=Left",
+        "kinematics trace action beforeExecute traceEdge block='' progressBucket=0 lane=1 action=Left "
+        "progressBucket=0 ",
+        "kinematics trace slice start traceEdge block='' progressBucket=0 lane=1 action=Left targetProgressBucket=1 "
+        "stepIndex=0 traceSlice=1 ",
+        "kinematics trace slice end traceEdge block='' progressBucket=0 lane=1 action=Left targetProgressBucket=1 "
+        "stepIndex=0 traceSlice=1 ",
         "state alias probe trace terminal traceEdge block='' progressBucket=0 lane=1 action=Left outcome=(",
     };
     for (const bool on : {true, false}) {
@@ -378,6 +385,9 @@ TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
         EXPECT_EQ(RunnerPathTrainingTraceContext::TryGetActiveLaneChangeSignatureDiagnostics(decision), on);
         if (on) EXPECT_NE(decision.find("currentLane=1/3 targetLane=0/3 "), std::string::npos) << decision;
         Runner->OnDeterministicKinematicEvent("duckStart");
+        Agent->OnProgressBoundaryActionExecution(0, true, true);
+        Agent->OnProgressBoundaryMoveSliceStart(1, 0, 0.1f, 0.2f, 10, 20, 0);
+        Agent->OnProgressBoundaryMoveSliceEnd(1, 0, 0.1f, 0.1f, 10, 20, 0, 0.9f);
         Runner->ClearInputQueue();
         Runner->CurrentLane = 0;
         EXPECT_FALSE(Boundary(1));
@@ -385,7 +395,7 @@ TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
         for (const auto& kind : kinds) {
             const auto found = std::ranges::count_if(lines, [&](const std::string& line) {
                 return line.starts_with(kind) &&
-                       (kind.starts_with("duckStart") || line.find(" snapshot=frame=") != std::string::npos);
+                       (kind.starts_with("duckStart") || line.find("=frame=") != std::string::npos);
             });
             EXPECT_EQ(found, on ? 1 : 0) << kind;
         }
@@ -396,6 +406,11 @@ TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
             EXPECT_NE(decisionLine->find(" currentMask=0x2 targetMask=0x1 sweptMask=0x3 "), std::string::npos)
                 << *decisionLine;
             EXPECT_NE(decisionLine->find(" actionPolicyValid=True "), std::string::npos) << *decisionLine;
+            const auto sliceEnd = std::ranges::find_if(
+                lines, [](const std::string& line) { return line.starts_with("kinematics trace slice end"); });
+            ASSERT_NE(sliceEnd, lines.end());
+            EXPECT_NE(sliceEnd->find(" expectedDeltaZ=1.000 actualDeltaZ=0.900 deltaZError=-0.100 "), std::string::npos)
+                << *sliceEnd;
         }
     }
     Engine::Log::RemoveListener(listener);
