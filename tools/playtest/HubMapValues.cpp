@@ -1,8 +1,10 @@
 #include "app/BrskGameStateManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Enum.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapEntryPoints.h"
 #include "hubmap/core/HubMapManager.h"
 #include "hubmap/scene/HubMapCameraController.h"
@@ -12,6 +14,8 @@
 #include "states/promo/HubMapState.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 // The hub map as the player meets it, and the two-finger and 3-D gestures that it takes.
 namespace Korvalen::Playtest {
@@ -43,10 +47,19 @@ BaseHubMapEntryPoint* Building(HubMapController& town, std::string_view name) {
 /// "hub.camera" is the camera's ground x and z, "hub.size" its size and "hub.zoom" how far it is zoomed out from 0 to
 /// 1; "hub.input" is "open" once the introduction has ended; "hub.buildings" lists the apps placed, by slot name.
 /// "hub.built.APP" reads "built" or "unbuilt", "hub.play.APP" the Play button's state, "hub.banner" the promotion's
-/// state and "hub.banner.close" whether its close button shows.
+/// state and "hub.banner.close" whether its close button shows. "hub.sound.NAME" counts the hub's sounds of that name
+/// (such as Ambience) that play now.
 Reading ReadHub(std::string_view key) {
     HubMapController* town = Town();
     if (key == "available") return HubMapManager::IsHubAvailable() ? "yes" : "no";
+    if (key.starts_with("sound.")) {
+        const auto* backend = dynamic_cast<const HubMapEngineAudioBackend*>(HubMapAudioManager::Backend());
+        if (!backend) return "0";
+        const auto playing = std::ranges::count_if(backend->ActiveEvents(), [&](const auto& sound) {
+            return sound && sound->EventName() == key.substr(6) && sound->Source().IsPlaying();
+        });
+        return std::to_string(playing);
+    }
     if (!town || !town->CameraController) return std::nullopt;
     const Engine::Camera& camera = *town->WorldCamera;
     if (key == "camera") {

@@ -69,7 +69,7 @@ public:
     void OnUpdate() override;
 
     size_t PoolSize() const { return _eventsPool.size(); }
-    size_t ActiveCount() const { return _activeEvents.size(); }
+    const std::vector<Ref<HubMapEngineAudioEvent>>& ActiveEvents() const { return _activeEvents; }
 
 private:
     Ref<HubMapEngineAudioEvent> TakeFromPool();
