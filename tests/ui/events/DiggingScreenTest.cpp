@@ -149,15 +149,18 @@ TEST_F(DiggingScreen, TheCellsShowClaimedCurrentAndLockedLevelsAndTheBigRewardsL
     EXPECT_THROW(strip.Init(cells, 11, Characters), Engine::NotSupportedError);
 }
 
-TEST_F(DiggingScreen, TilesFitTheTallerSideOfTheBoardRoundingHalvesToEvenUpTo140) {
+TEST_F(DiggingScreen, TilesFitTheTallerSideOfTheBoardRoundingHalvesToEvenUpTo140AndNeverRunPastTheSides) {
+    constexpr float Wide = 5000;
     struct Case {
-        float middle;
+        float middle, across;
         int width, height, tile;
     };
-    const Case cases[] = {{1000, 7, 9, 111}, {900, 7, 8, 112}, {908, 7, 8, 114}, {1554, 7, 7, 140}};
+    const Case cases[] = {{1000, Wide, 7, 9, 111}, {900, Wide, 7, 8, 112}, {908, Wide, 7, 8, 114},
+                          {1554, Wide, 7, 7, 140}, {1000, 770, 7, 9, 110}, {1400, 700, 7, 9, 100}};
     for (const Case& check : cases)
-        EXPECT_EQ(DiggingEventUiController::CalculateTileSize(check.middle, check.width, check.height), check.tile)
-            << check.middle;
+        EXPECT_EQ(DiggingEventUiController::CalculateTileSize(check.middle, check.width, check.height, check.across),
+                  check.tile)
+            << check.middle << " " << check.across;
 }
 
 TEST_F(DiggingScreen, HolesAreShadedByTheWholeTilesAboveAndBesideThem) {

@@ -28,6 +28,7 @@
 #include "ui/toolkit/text/TimerTextHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvalen::Brisklane {
 
@@ -125,9 +126,11 @@ void DiggingEventUiController::OnFrame() {
 
 // Building.
 
-int DiggingEventUiController::CalculateTileSize(float middleHeight, int width, int height) {
+int DiggingEventUiController::CalculateTileSize(float middleHeight, int width, int height, float middleWidth) {
     const int size = Engine::Math::RoundToInt(middleHeight / std::max({width, height, 1}));
-    return std::min(size, MaxTileSize);
+    // On the tallest screens the height alone would make a wide board run past the screen's sides.
+    const int across = static_cast<int>(std::floor(middleWidth / std::max(width, 1)));
+    return std::min({size, across, MaxTileSize});
 }
 
 float DiggingEventUiController::MiddleSpace() const {
@@ -136,8 +139,8 @@ float DiggingEventUiController::MiddleSpace() const {
 
 void DiggingEventUiController::CalculateAndSetMiddleBoardSize(LevelController& level, Engine::RectTransform& frame,
                                                               float middle, std::shared_ptr<LevelData> data) {
-    const int tile = CalculateTileSize(middle, data->Width, data->Height);
     const float padding = static_cast<float>(level.BorderPadding);
+    const int tile = CalculateTileSize(middle, data->Width, data->Height, PnlMiddle->Width() - SideMargin - padding);
     frame.SetSize(Vector2(padding + tile * data->Width, padding + tile * data->Height));
     level.Init(std::move(data), *_config, tile);
 }

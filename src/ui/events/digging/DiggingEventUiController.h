@@ -5,6 +5,7 @@
 #include "engine/core/time/DateTime.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,8 @@ public:
     static constexpr float WatchAdBannerSize = 200;
     static constexpr float BorderPadding = 165;
     static constexpr int MaxTileSize = 140;
+    /// Room kept free at the board's two sides, together.
+    static constexpr float SideMargin = 40;
     static constexpr int LowSortingOrder = 4;
     static constexpr int NormalSortingOrder = 7;
     static constexpr float LevelTransitionOnStateEnterDelay = 2.5f;
@@ -163,7 +166,8 @@ public:
     void ClaimCurrentProgressBarCell();
 
     /// The tile size for a middle area of `middleHeight` units and a board of `width` by `height` tiles.
-    static int CalculateTileSize(float middleHeight, int width, int height);
+    static int CalculateTileSize(float middleHeight, int width, int height,
+                                 float middleWidth = std::numeric_limits<float>::infinity());
     const Ref<LevelController>& CurrentLevelController() const { return _currentLevelController; }
     const Ref<ChestController>& CurrentChestController() const { return _currentChestController; }
 
