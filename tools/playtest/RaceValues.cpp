@@ -25,7 +25,8 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, std::string_view key) 
 
 /// The current or last race: "race.finished" (yes or no), "race.time" (seconds to the finish line), "race.track"
 /// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run)
-/// and "race.botN.KEY" for each opponent.
+/// and "race.botN.KEY" for each opponent. A survival run's "race.health" is the runner's water, "race.checkpoints" the
+/// checkpoints passed (the finish counting as one) and "race.obtained" the offer's rewards paid so far.
 const Value Race("race.", [](std::string_view key) -> Reading {
     if (!Main::Instance() || !Main::Instance()->RunnerManager->RunnerStateData) return std::nullopt;
     const RaceData& race = Main::Instance()->RunnerManager->RunnerStateData->RaceData;
@@ -34,6 +35,12 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     if (key == "track") return std::to_string(race.TrackIndex);
     if (key == "length") return fmt::format("{:.1f}", race.TrackLength);
     if (key == "place") return std::to_string(race.CurrentPlayer ? race.CurrentPlayer->Place : 0);
+    if (key == "health") return fmt::format("{:.1f}", race.CurrentHealth);
+    if (key == "checkpoints") return std::to_string(race.NumberOfSurvivalCheckpointPassed);
+    if (key == "obtained") {
+        const auto* survival = dynamic_cast<const SurvivalOfferData*>(race.CurrentOfferData.get());
+        return survival ? std::optional(std::to_string(survival->ObtainedRewards.size())) : std::nullopt;
+    }
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;
     const auto& bots = game->MultiplayerBotPathKinematics;
