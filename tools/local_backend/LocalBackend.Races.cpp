@@ -216,9 +216,12 @@ std::string LocalBackend::ExportRaceRuns(int track) const {
         const auto isSame = [&](const RaceRun& other) { return other.TimeMs == run.TimeMs; };
         if (std::any_of(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(index), isSame)) continue;
         text += fmt::format("  - Stage: {}\n    Time: {}\n    RecordedMoves:\n", run.Track, run.TimeMs);
-        for (const Move& move : run.Moves)
+        for (const Move& move : run.Moves) {
+            // What the racer did after the finish line, in the outro, a bot never replays.
+            if (static_cast<double>(move.Time) * 1000 > static_cast<double>(run.TimeMs)) break;
             text += fmt::format("      - {{Time: {}, Move: {}, StartLane: {}, Speed: {}, ZPos: {}}}\n", move.Time,
                                 move.Action, move.StartLane, move.Speed, move.ZPos);
+        }
     }
     return text;
 }

@@ -32,10 +32,11 @@ ThroughWatch& Through() {
     return watch;
 }
 
-bool IsSolid(const CollidableObject& object) {
+/// What a bot may not pass: solid, not a way up, and not a bar that it slides under.
+bool Blocks(const CollidableObject& object, bool isSliding) {
     const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
     return obstacle && obstacle->CollisionConfig() != ObstacleCollisionConfig::Trigger &&
-           !dynamic_cast<const Ramp*>(obstacle);
+           !dynamic_cast<const Ramp*>(obstacle) && !(isSliding && obstacle->IsDuckable());
 }
 
 /// Sweeps each running bot's body, at its feet and at its chest unless it slides, from where it was a frame ago.
@@ -59,19 +60,20 @@ const FrameWatch BotsThroughObstacles([] {
             const Vector3 up(0, height, 0);
             const auto hit = game->CollisionController->RaycastAllObstacles(
                 game->NearObstacles, *before + up, glm::normalize(now - *before), glm::distance(*before, now));
-            if (!hit || !hit->Object || !IsSolid(*hit->Object)) continue;
+            if (!hit || !hit->Object || !Blocks(*hit->Object, bots[i]->IsDucking)) continue;
             if (watch.Hit[i].insert(hit->Object).second) watch.LastName[i] = hit->Object->Name();
         }
     }
 });
 
-/// One of the race's opponents: "distance" (run from its start), "lane", "replayed" (records played so far),
+/// One of the race's opponents: "distance" (run from its start), "lane", "height", "replayed" (records played so far),
 /// "records", "through" (how many obstacles it has run through in this race) and "through-last" (the last one's name).
 Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::string_view key) {
     if (key == "through" && index < Through().Hit.size()) return std::to_string(Through().Hit[index].size());
     if (key == "through-last" && index < Through().Hit.size()) return Through().LastName[index];
     if (key == "distance") return fmt::format("{:.1f}", bot.RelativeZPosition());
     if (key == "lane") return std::to_string(bot.CurrentLane);
+    if (key == "height") return fmt::format("{:.2f}", bot.WorldSpacePosition.y);
     if (key == "replayed") return std::to_string(bot.LastMoveIndex);
     if (key == "records") return std::to_string(bot.RecievedMoves.size());
     return std::nullopt;

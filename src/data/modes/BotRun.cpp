@@ -66,7 +66,7 @@ void BotRuns::Check() const {
             throw Engine::ContentError("The recorded runs must come slowest first");
         float previous = 0;
         for (const RecordedMoveData& move : run.RecordedMoves) {
-            if (move.Time < previous || move.Time * 1000 > static_cast<float>(run.Time) + 1000)
+            if (move.Time < previous || move.Time * 1000 > static_cast<float>(run.Time + 1))
                 throw Engine::ContentError("A recorded move is out of order or after the finish");
             if (move.StartLane < 0 || move.StartLane >= Lanes)
                 throw Engine::ContentError("A recorded move is off the road");
