@@ -14,7 +14,9 @@ target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gm
 set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
     "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
 
-set(test_environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+# The tests already run side by side on every core, so the software renderer draws on few threads in each.
+set(test_environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=3
+    BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 if(BRISKLANE_SANITIZE)
     find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
     list(APPEND test_environment ASAN_SYMBOLIZER_PATH=${SYMBOLIZER} UBSAN_OPTIONS=print_stacktrace=1

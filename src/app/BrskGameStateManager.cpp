@@ -18,7 +18,7 @@
 #include "foundation/util/Assert.h"
 #include "foundation/util/AssetReference.h"
 #include "foundation/util/BuildConfig.h"
-#include "hubmap/HubMapManager.h"
+#include "hubmap/core/HubMapManager.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/AndroidPluginManager.h"
 #include "platform/native/AntiAddictionManager.h"

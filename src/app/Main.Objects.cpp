@@ -53,7 +53,7 @@
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/threading/MainExecutor.h"
-#include "hubmap/HubMapManager.h"
+#include "hubmap/core/HubMapManager.h"
 #include "meta/collection/AssetBundleManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -166,6 +166,7 @@
 #include "services/gamecenter/GameCenterActivitiesManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
+#include "ui/hubmap/BrskHubMapHost.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/input/MainTouchController.h"
 
@@ -332,7 +333,8 @@ void Main::CreateFeatures() {
     Create(RunnerPersonalizationManager);
     Create(RemoveAdsManager, *Preferences);
     Create(HiddenCharacterManager);
-    Create<HubMapManager>();
+    const auto hubHost = Create<BrskHubMapHost>(*RemoveAdsManager, *DialogStateManager);
+    Create<HubMapManager>(*BackendConfigurationManager, *AppSession, *Preferences, *AppTiming, *hubHost);
     Create<AnimationStateMachine::AnimationStateMachineManager>();
     Create(RentManager);
     Create(MainKeyboardController);

@@ -4,7 +4,7 @@
 
 namespace Korvalen::Brisklane {
 
-/// A run in which the route agent trains on the yard's world, unwatched: no tutorials, no HUD, no robber, no pause
+/// A run in which the route agent trains on the arena's world, unwatched: no tutorials, no HUD, no robber, no pause
 /// and no continue. A crash goes to the agent instead of the game over.
 class PathTrainingRun : public RunMode {
 public:

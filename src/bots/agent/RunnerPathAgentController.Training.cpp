@@ -71,6 +71,12 @@ void RunnerPathAgentController::ClearTrainingState() {
     _runtimeEnabled = false;
     _runFinished = true;
     IsTraining = _stateAliasProbeEnabled = _stateAliasProbeAwaitingOutcome = false;
+    _stateAliasProbeTargetEdgeForced = _stateAliasProbeWarmupRouteReady = false;
+    _stateAliasProbeConfig = {};
+    _onStateAliasProbeAttemptComplete = nullptr;
+    _stateAliasProbeForcedSourceState = {};
+    _stateAliasProbeWarmupRoute = {};
+    _stateAliasProbeWarmupStepIndex = 0;
     _hasPendingTrainingFailure = false;
     _pendingTrainingFailureReason.clear();
     _pendingTrainingFailureKind = TrainingFailureKind::None;
@@ -259,7 +265,7 @@ bool RunnerPathAgentController::ActiveBlockUsesLoopableTimedObstacle() const {
     return asset && asset->GetRunnerPathTrainingFlags().UsesLoopableTiming;
 }
 
-bool RunnerPathAgentController::TryPrepareTrainingTimedObstacles(std::string& reason) {
+bool RunnerPathAgentController::TryPrepareTrainingTimedObstacleObjects(std::string& reason) {
     CharacterPathKinematics* kinematics = Kinematics();
     if (!IsTraining || !ActiveBlockUsesLoopableTimedObstacle() || !kinematics) return true;
     if (!_activeLevelBlockBehaviour->TryPrepareAllPlaceablesForRunnerPathTraining(kinematics->WorldSpacePosition)) {

@@ -7,6 +7,7 @@
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathObstaclePose.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
@@ -16,6 +17,8 @@
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -93,7 +96,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
 
 void RunnerPathAgentController::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockBehaviour* current) {
     const bool leavesActive = previous && previous == _activeLevelBlockBehaviour && !_runFinished;
-    if (_stateAliasProbeEnabled && leavesActive) return EndStateAliasProbeAttempt();
+    if (_stateAliasProbeEnabled && leavesActive) return OnStateAliasProbeBlockEnd();
     if (IsTraining && leavesActive) return EndTrainingRunAtBlockEnd();
     StartBlock(current);
 }
@@ -155,7 +158,8 @@ void RunnerPathAgentController::PrepareRuntimePlaybackTimedObstacleContext() {
 void RunnerPathAgentController::OnBeforePlayerUpdate() {
     if (IsTraining) _hasPendingTrainingFailure = false;
     if ((!_runtimeEnabled && !IsTraining) || !_activeLevelBlockBehaviour || !_activePolicy || _runFinished) return;
-    if (_stateAliasProbeEnabled || IsTraining) return OnBeforeTrainingPlayerUpdate();
+    if (_stateAliasProbeEnabled) return OnBeforeStateAliasProbePlayerUpdate();
+    if (IsTraining) return OnBeforeTrainingPlayerUpdate();
     // A freeze that must wait is tried again next frame and at the next boundary.
     EnsureTimedObstaclePosesFrozenForActiveBlock(false);
 }
@@ -169,7 +173,7 @@ bool RunnerPathAgentController::TryGetAction(const RunnerPathState& state, int a
         return RunnerPathActionEligibility::IsActionEligible(Kinematics(), candidate, activeLaneCount);
     };
     if (IsTraining) return TryChooseTrainingAction(state, isEligible, action);
-    if (_stateAliasProbeEnabled) return TryChooseStateAliasProbeAction(state, isEligible, action);
+    if (_stateAliasProbeEnabled) return TryGetStateAliasProbeAction(state, activeLaneCount, isEligible, action);
     if (!_activePolicy) return false;
     const RunnerPathBotStrength strength = Normalized(RuntimeStrength);
     return _activePolicy->TryChooseRuntimeAction(state, activeLaneCount, strength,
@@ -245,13 +249,21 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
     } else if (!_runtimeEnabled) {
         return;
     }
-    // The line that would tell of a boundary passed without a decision is written once a bucket.
+    // Once a bucket: a runner who cannot decide now (queued move, lane change, duck, wobble) passes it as he is.
+    if (_lastKinematicsBlockedLogProgressBucket == progressBucket) return;
     _lastKinematicsBlockedLogProgressBucket = progressBucket;
+    WriteTrainingLine([&] {
+        return fmt::format("decision skipped progressBucket={} {}", progressBucket, FormatTrainingKinematicsContext());
+    });
 }
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
     if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
+    WriteTrainingLine([&] {
+        return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
+                           lastProgressBucket);
+    });
 }
 
 bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, bool hasPendingTrainingFailure,
@@ -275,10 +287,20 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     RunnerPathTimedObstacleSignature signature;
     if (!TryGetCurrentTimedObstacleBucket(progressBucket, timingPhase, timedBucket, signature)) {
         if (_stateAliasProbeAwaitingOutcome) {
-            EndStateAliasProbeAttempt();
+            CompleteStateAliasProbeAttempt(
+                RunnerPathStateAliasProbeOutcome::ForTerminal(RunnerPathStateAliasProbeOutcomeKind::IncompatibleStop,
+                                                              RunnerPathEdgeStatus::DeadEnd,
+                                                              "unknown timed-obstacle signature " + signature.Text()),
+                true, true,
+                fmt::format("unknown timed-obstacle signature after forced edge progressBucket={} timingPhase={}",
+                            progressBucket, timingPhase));
             return false;
         }
         // An obstacle pose that the policy never met: no decision here.
+        WriteTrainingLine([&] {
+            return fmt::format("unknown timed-obstacle signature progressBucket={} {}", progressBucket,
+                               signature.Text());
+        });
         return true;
     }
 
@@ -295,15 +317,20 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         // No decision is taken in free fall.
         state.TimedObstacleBucket = -1;
         if (_stateAliasProbeAwaitingOutcome) {
-            EndStateAliasProbeAttempt();
+            CompleteStateAliasProbeAttempt(
+                RunnerPathStateAliasProbeOutcome::ForNextState(state, "transient free-fall boundary after forced edge"),
+                true, true, "observed transient free-fall state");
             return false;
         }
         if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
         if (IsTraining && TryRejectRestrictedRampStayFreeFall(state)) return false;
+        WriteTrainingLine([&] { return "transient free-fall boundary skipped state=" + state.Text(); });
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
-        EndStateAliasProbeAttempt();
+        CompleteStateAliasProbeAttempt(
+            RunnerPathStateAliasProbeOutcome::ForNextState(state, "next policy boundary after forced edge"), true, true,
+            "observed next state");
         return false;
     }
     if (IsTraining && TryRejectUnstableTimedSupportState(state, false)) return false;
@@ -315,11 +342,17 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // He keeps his motion until the next boundary.
+        if (!_stateAliasProbeEnabled) WriteTrainingLine([&] { return "no action returned state=" + state.Text(); });
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
-    if (IsTraining) UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
+    if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
+        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
     selectedMovementAction = ApplyAction(action, progressBucket);
+    WriteTrainingLine([&] {
+        return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),
+                           selectedMovementAction ? "True" : "False");
+    });
     if (IsTraining && _hasPendingTrainingFailure) {
         CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);
         return false;
@@ -453,7 +486,7 @@ bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(boo
         return true;
     if (IsTraining) {
         std::string reason;
-        if (!TryPrepareTrainingTimedObstacles(reason)) {
+        if (!TryPrepareTrainingTimedObstacleObjects(reason)) {
             CompleteTrainingFailure(reason, TrainingFailureKind::NonCrash);
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathKinematicBuckets.h"
 #include "bots/policy/RunnerPathProgressBoundaryStepper.h"
@@ -109,6 +110,14 @@ public:
     /// The last move was a Stay and the runner stands where the block may end.
     bool IsTerminalSuccessReady() const;
 
+    // State-alias probes: one attempt a block at trying one edge live
+    /// A probe driver's switch for the next attempt: playback on, training off, the phase and trigger of `config`.
+    void StartStateAliasProbe(RunnerPathBlockPolicy* policy, const RunnerPathTrainingConfig& config,
+                              const RunnerPathStateAliasProbeConfig& probe,
+                              std::function<void(const RunnerPathStateAliasProbeResult&)> onAttemptComplete);
+    void ClearStateAliasProbeState() { ClearTrainingState(); }
+    bool IsStateAliasProbeEnabled() const { return _stateAliasProbeEnabled; }
+
     // The progress-boundary handler
     bool IsProgressBoundarySteppingEnabled() const override;
     LevelBlockBehaviour* ActiveLevelBlockBehaviour() const override { return _activeLevelBlockBehaviour; }
@@ -177,16 +186,22 @@ private:
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);
 
-    // State-alias probes, which answer "off" until they are built
-    void EndStateAliasProbeAttempt();
+    // State-alias probes
     void ConfigureStateAliasProbeBlock();
-    bool TryChooseStateAliasProbeAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
-                                        RunnerPathAction& action);
+    void OnBeforeStateAliasProbePlayerUpdate();
+    void OnStateAliasProbeBlockEnd();
+    bool TryGetStateAliasProbeAction(const RunnerPathState& state, int activeLaneCount,
+                                     const RunnerPathActionPredicate& isEligible, RunnerPathAction& action);
+    void ConsumeCompletedStateAliasProbeWarmupSteps(const RunnerPathState& state);
+    void CompleteStateAliasProbeAttempt(const RunnerPathStateAliasProbeOutcome& outcome, bool sourceReached,
+                                        bool targetEdgeForced, const std::string& details);
+    /// Settles an attempt that failed on the way: a dead end, as nothing was tried.
+    bool FailStateAliasProbe(RunnerPathStateAliasProbeOutcomeKind kind, std::string reason, const std::string& details);
     void CompleteTrainingRunWithoutAction();
     float GetTrainingTimedObstacleEncounterAge() const;
     /// A signature met in training gets a bucket of its own.
     int RegisterTrainingTimedObstacleBucket(const RunnerPathTimedObstacleSignature& signature, int progressBucket);
-    bool TryPrepareTrainingTimedObstacles(std::string& reason);
+    bool TryPrepareTrainingTimedObstacleObjects(std::string& reason);
 
     GameController& _gameController;
     Engine::RandomSource _random{RandomSeed};
@@ -216,6 +231,13 @@ private:
     bool _timedObstaclePoseFreezeDeferredLogged = false;
     bool _stateAliasProbeEnabled = false;
     bool _stateAliasProbeAwaitingOutcome = false;
+    bool _stateAliasProbeTargetEdgeForced = false;
+    RunnerPathStateAliasProbeConfig _stateAliasProbeConfig;
+    std::function<void(const RunnerPathStateAliasProbeResult&)> _onStateAliasProbeAttemptComplete;
+    RunnerPathState _stateAliasProbeForcedSourceState;
+    bool _stateAliasProbeWarmupRouteReady = false;
+    RunnerPathStateAliasProbeWarmupRoute _stateAliasProbeWarmupRoute;
+    int _stateAliasProbeWarmupStepIndex = 0;
     int _decisionCount = 0;
 };
 

@@ -120,7 +120,7 @@ bool RunnerPathRunExplorer::TryMarkPhysicalIncompatibilityBlameEdgeInvalid(const
                                                                            const std::string& conflict,
                                                                            std::string& aliasingReason) {
     if (IsInTransientContinuation())
-        return TryMarkLatestNonTransientBlameEdge(BlameMark::InvalidCrash, blockedState, conflict, aliasingReason);
+        return TryMarkLatestNonTransientBlameEdgeInvalid(blockedState, conflict, aliasingReason);
     RunnerPathDecisionStep step;
     int index = -1;
     if (!TryFindPhysicalIncompatibilityBlameStep(step, index)) {
@@ -141,7 +141,7 @@ bool RunnerPathRunExplorer::TryMarkCurrentRunBlameEdgeDeadEnd(const RunnerPathSt
                                                               const std::string& conflict,
                                                               std::string& aliasingReason) {
     if (IsInTransientContinuation())
-        return TryMarkLatestNonTransientBlameEdge(BlameMark::DeadEnd, blockedState, conflict, aliasingReason);
+        return TryMarkLatestNonTransientBlameEdgeDeadEnd(blockedState, conflict, aliasingReason);
     RunnerPathDecisionStep step;
     int index = -1;
     if (!TryFindPhysicalIncompatibilityBlameStep(step, index)) {
@@ -155,6 +155,18 @@ bool RunnerPathRunExplorer::TryMarkCurrentRunBlameEdgeDeadEnd(const RunnerPathSt
         return false;
     }
     return TryMarkBlameStep(BlameMark::DeadEnd, blockedState, conflict, step, index, "dead-end blame", aliasingReason);
+}
+
+bool RunnerPathRunExplorer::TryMarkLatestNonTransientBlameEdgeInvalid(const RunnerPathState& blockedState,
+                                                                      const std::string& conflict,
+                                                                      std::string& aliasingReason) {
+    return TryMarkLatestNonTransientBlameEdge(BlameMark::InvalidCrash, blockedState, conflict, aliasingReason);
+}
+
+bool RunnerPathRunExplorer::TryMarkLatestNonTransientBlameEdgeDeadEnd(const RunnerPathState& blockedState,
+                                                                      const std::string& conflict,
+                                                                      std::string& aliasingReason) {
+    return TryMarkLatestNonTransientBlameEdge(BlameMark::DeadEnd, blockedState, conflict, aliasingReason);
 }
 
 bool RunnerPathRunExplorer::TryMarkLatestNonTransientBlameEdge(BlameMark mark, const RunnerPathState& blockedState,

@@ -144,6 +144,10 @@ private:
                                                         const std::string& conflict, std::string& aliasingReason);
     bool TryMarkCurrentRunBlameEdgeDeadEnd(const RunnerPathState& blockedState, const std::string& conflict,
                                            std::string& aliasingReason);
+    bool TryMarkLatestNonTransientBlameEdgeInvalid(const RunnerPathState& blockedState, const std::string& conflict,
+                                                   std::string& aliasingReason);
+    bool TryMarkLatestNonTransientBlameEdgeDeadEnd(const RunnerPathState& blockedState, const std::string& conflict,
+                                                   std::string& aliasingReason);
     bool TryMarkLatestNonTransientBlameEdge(BlameMark mark, const RunnerPathState& blockedState,
                                             const std::string& conflict, std::string& aliasingReason);
     bool TryMarkBlameStep(BlameMark mark, const RunnerPathState& blockedState, const std::string& conflict,

@@ -4,6 +4,9 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
+#include "foundation/util/io/CryptoUtils.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -83,6 +86,13 @@ RunnerPathPolicyDimensions GlobalRunnerPathTrainingConfig::CreatePolicyDimension
         laneCount, ProgressBucketCount, TimingPhaseSampleCount, 1, TriggerBucketCount(),
         RunnerPathKinematicBuckets::LandingBucketCount, RunnerPathKinematicBuckets::VerticalBucketCount,
         RunnerPathKinematicBuckets::AirSwipeBucketCount, static_cast<int>(RunnerPathActions.size()));
+}
+
+std::string GlobalRunnerPathTrainingConfig::TrainingSignatureOf(const std::string& layoutSignature) const {
+    // Only what shapes the policy: the block, the state space and the movement, not the bots' chances.
+    return Enterprise::CryptoUtils::ComputeSha256(fmt::format("{} revision={} progress={} phases={} period={}",
+                                                              layoutSignature, KinematicsRevision, ProgressBucketCount,
+                                                              TimingPhaseSampleCount, TimingPeriodSeconds));
 }
 
 void GlobalRunnerPathTrainingConfig::Normalize() {

@@ -3,6 +3,8 @@
 #include "bots/policy/RunnerPathState.h"
 #include "engine/assets/Assets.h"
 
+#include <string>
+
 namespace Korvalen::Brisklane {
 
 /// How strong a policy-driven runner plays: the chance that it takes a worse action than the best.
@@ -24,6 +26,8 @@ float GetOptionalActionChance(RunnerPathBotStrength strength, float smartOptiona
 class GlobalRunnerPathTrainingConfig : public Engine::Asset {
 public:
     static constexpr float MinimumSimulationSpeed = 0.0001f;
+    /// Bumped with every change to how a policy-driven runner moves: it makes every trained policy stale.
+    static constexpr int KinematicsRevision = 1;
 
     float DefaultTrainingSimulationSpeed = 2;
     float TimingWaitSimulationSpeed = 10;
@@ -53,6 +57,8 @@ public:
     RunnerPathPolicyDimensions CreatePolicyDimensions(int laneCount) const;
     /// Brings every value into its range, as the asset's editing does.
     void Normalize();
+    /// What a policy trained on a block of this layout signature, under these settings, is to be stamped with.
+    std::string TrainingSignatureOf(const std::string& layoutSignature) const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -18,8 +18,15 @@ const Setting ConsentSettings("consent-settings", "off", "Whether the settings o
 const Setting GameServices("game-services", "off",
                            "Stands in for the phone's game service: signing in, the leaderboard and the achievements",
                            &Setting::OnOff);
-const Setting Hub("hub", "", "A configuration file for the cross-promotion hub, which is off without one",
-                  &Setting::ExistingFile);
+const Setting Hub("hub", "",
+                  "A configuration file for the cross-promotion hub, or bundled for the one that comes with the game; "
+                  "the hub is off without one",
+                  [](std::string_view value) {
+                      return value == "bundled" ? std::string() : Setting::ExistingFile(value);
+                  });
+const Setting HubPromotion("hub-promotion", "",
+                           "A file with the banner offer that the cross-promotion hub shows; none without one",
+                           &Setting::ExistingFile);
 const Setting News("news", "off",
                    "Whether the maker's news pages are ready: a button on the home screen, and a page that opens by "
                    "itself",
@@ -63,9 +70,35 @@ void ShowServicePage(std::string title, std::string body) {
                       }});
 }
 
+std::optional<std::string> ContentFile(const std::filesystem::path& name) {
+    for (const std::filesystem::path& root : Engine::BuiltInContentRoots())
+        if (auto text = Engine::Files::ReadText(root / name)) return text;
+    return std::nullopt;
+}
+
 void SendHubConfig() {
-    const auto config = Hub.Value().empty() ? std::nullopt : Engine::Files::ReadText(Hub.Value());
+    const std::string file = Hub.Value();
+    const auto config = file.empty()        ? std::nullopt
+                        : file == "bundled" ? ContentFile("Desktop/Hub.json")
+                                            : Engine::Files::ReadText(file);
     NativeMessages::SendTo("HubMapPlugin", config ? "OnHubConfigLoaded" : "OnHubConfigFailed", config.value_or(""));
+}
+
+std::optional<std::string> HubPromotionText() {
+    return HubPromotion.Value().empty() ? std::nullopt : Engine::Files::ReadText(HubPromotion.Value());
+}
+
+/// The banner offer's own page, as the phone's plugin would open it.
+void ShowHubPromotion() {
+    const auto text = HubPromotionText();
+    if (!text) return;
+    try {
+        const auto offer = JSONNode::Parse(*text);
+        const std::string page = offer["embeddedAdConfig"]["actionUrl"].Value();
+        if (!page.empty()) Engine::Application::OpenUrl(page);
+    } catch (const Engine::Error&) {
+        // A file that does not read opens nothing.
+    }
 }
 
 } // namespace
@@ -122,7 +155,11 @@ void DesktopActivity::AnswerPromotions() {
     hub.Answer("requestHubConfig", &SendHubConfig);
     hub.Answer("openPromotedAppStore", [](Arguments call) { Engine::Application::OpenUrl(TextAt(call, 0)); });
     AnswerIconAds(hub);
-    hub.Acknowledge({"requestEmbeddedPromotion", "showEmbeddedPromotion"});
+    hub.Answer("requestEmbeddedPromotion", [] {
+        if (const auto text = HubPromotionText())
+            NativeMessages::SendTo("HubMapPlugin", "OnEmbeddedPromotionLoaded", *text);
+    });
+    hub.Answer("showEmbeddedPromotion", &ShowHubPromotion);
     if (!Hub.Value().empty()) SendHubConfig();
 
     // Without the setting, news is never reported ready; should the game open it anyway, it closes at once.

@@ -1,5 +1,7 @@
 #include "runner/world/TrackCheck.h"
 
+#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
+#include "bots/policy/RunnerPathBlockPolicy.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Subway.h"
@@ -60,6 +62,16 @@ void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
     if (static_cast<float>(block.Placeables2.size()) > length * MaxPlaceablesPerUnit)
         throw ContentError("{} is too crowded: {} placeables in {} units", block.Name, block.Placeables2.size(),
                            length);
+}
+
+/// A policy trained on another layout, speed or state space would steer into what is there now.
+void CheckRoutePolicy(const WorldStage& stage, const LevelBlockWithLane& block) {
+    const auto& training = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
+    if (block.PathPolicy && !block.RunnerPathLayoutSignature.empty() &&
+        block.PathPolicy->LevelBlockTrainingSignature != training.TrainingSignatureOf(block.RunnerPathLayoutSignature))
+        throw ContentError("The route policy of {} at speed {} is stale; retrain it with tools/scripts/train-routes.sh "
+                           "{}_{}",
+                           block.Name, stage.PlayerSpeed, block.Name, Math::RoundToInt(stage.PlayerSpeed));
 }
 
 /// A triggered obstacle has arrived when the runner does: its trigger stands at least its glide's time at the stage's
@@ -205,7 +217,10 @@ void TrackCheck::World(WorldConfig& world) {
     for (const LevelBlockWithLane* block : BlocksOf(world)) CheckBlock(world, *block);
     for (const WorldStage* stage : world.AllStages()) {
         if (!stage->LevelBlock) continue;
-        for (const LevelBlockWithLane* block : stage->LevelBlock->AllBlocks()) CheckTriggerLeads(*stage, *block);
+        for (const LevelBlockWithLane* block : stage->LevelBlock->AllBlocks()) {
+            CheckTriggerLeads(*stage, *block);
+            CheckRoutePolicy(*stage, *block);
+        }
     }
 }
 

@@ -16,7 +16,7 @@
 #include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "foundation/util/Assert.h"
-#include "hubmap/HubMapManager.h"
+#include "hubmap/core/HubMapManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionBqEvents.h"
 #include "meta/collection/TransportMetaCollectionManager.h"

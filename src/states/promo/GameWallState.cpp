@@ -7,7 +7,7 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
 #include "engine/core/Enum.h"
-#include "hubmap/HubMapManager.h"
+#include "hubmap/core/HubMapManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "promo/crosspromo/CrossPromoManager.h"

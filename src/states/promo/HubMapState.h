@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioMixer.h"
 #include "unbuilt/states/UnbuiltState.h"
+
+#include <optional>
 
 namespace Korvalen::Brisklane {
 
@@ -11,6 +14,8 @@ public:
 
     /// Makes the map's objects, ahead of entering the state.
     void LoadTemplatedScene() {}
+    /// Where the map's sounds play; none while its screen is not loaded.
+    std::optional<Engine::AudioMixerGroup> HubMapSfxOutput() const { return std::nullopt; }
 };
 
 } // namespace Korvalen::Brisklane

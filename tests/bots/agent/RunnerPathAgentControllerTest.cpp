@@ -1,9 +1,11 @@
 #include "bots/agent/RunnerPathAgentController.h"
 
+#include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
+#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
@@ -144,6 +146,217 @@ TEST_F(AgentTest, AJumpTakesTheBoundaryAsItsLaunchBucketOnlyWhenItIsAccepted) {
     EXPECT_THROW(Agent->ApplyAction(static_cast<Action>(9), 1), Engine::OutOfRangeError);
     EXPECT_EQ(RunnerPathAgentController::GetLaneMask(2, 3), 0b100);
     EXPECT_EQ(RunnerPathAgentController::GetLaneMask(3, 3), 0);
+}
+
+/// A fresh policy of the block's three lanes, trained by the agent with the results kept.
+class AgentTrainingTest : public AgentTest {
+protected:
+    void SetUp() override {
+        AgentTest::SetUp();
+        for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+        Fresh.Name = "Fresh";
+        Fresh.Initialize("guid", "Block", "signature", RunnerPathPolicyDimensions::Create(3, 2, 4, 1, 2, 7, 57, 3, 5));
+        Config.TimeoutMultiplier = 3;
+        Config.ForcedStartLane = 1;
+        Config.TimingPhaseSampleCount = 1;
+        Config.RunningSimulationSpeed = 1;
+    }
+
+    void TearDown() override {
+        AgentTest::TearDown();
+        GameTime::Reset();
+    }
+
+    void StartRun() {
+        Agent->StartTraining(&Fresh, Config,
+                             [this](const RunnerPathTrainingResult& result) { Results.push_back(result); });
+        Agent->StartBlock(Block.Get());
+        Agent->OnBeforePlayerUpdate();
+    }
+
+    /// Evaluates a boundary as the stepper would.
+    bool Boundary(int bucket) {
+        bool moved = false;
+        Agent->SetLastProcessedProgressBucket(bucket);
+        return Agent->TryEvaluateProgressBoundary(bucket, moved);
+    }
+
+    RunnerPathBlockPolicy Fresh;
+    RunnerPathTrainingConfig Config;
+    std::vector<RunnerPathTrainingResult> Results;
+};
+
+TEST_F(AgentTrainingTest, ACrashAfterADecisionEndsTheRunAtOnceAndOnlyOnce) {
+    StartRun();
+    ASSERT_TRUE(Agent->CanAdvanceTrainingThisFrame());
+    ASSERT_TRUE(Agent->IsProgressBoundarySteppingEnabled());
+    ASSERT_TRUE(Boundary(0));
+
+    Runner->IsInWobble = true;
+    Agent->OnBeforePlayerUpdate();
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Results[0].ResolvedTerminalEdge);
+    EXPECT_FALSE(Results[0].CompletedBlock);
+    EXPECT_EQ(Fresh.GetEdgeStatus(At(0, 1), Action::Stay), Status::InvalidCrash);
+    EXPECT_FALSE(Agent->CanAdvanceTrainingThisFrame());
+
+    Agent->CompleteTrainingRun(true, false, RunnerPathUnresolvedTerminalOutcome::None);
+    EXPECT_EQ(Results.size(), 1u) << "a run ends once";
+}
+
+TEST_F(AgentTrainingTest, ACrashBeforeAnyDecisionWaitsForTheBoundaryAndWritesNothing) {
+    Runner->IsInWobble = true;
+    StartRun();
+    EXPECT_TRUE(Results.empty()) << "held until the next boundary";
+    EXPECT_FALSE(Boundary(0));
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].UnresolvedTerminalOutcome, RunnerPathUnresolvedTerminalOutcome::CrashBeforeDecision);
+    EXPECT_TRUE(Fresh.SerializedEdges.empty());
+    EXPECT_EQ(Fresh.TrainingRuns, 0);
+}
+
+// A run can end before its block has begun, and so before there is an explorer: it ends unresolved and learns nothing.
+TEST_F(AgentTrainingTest, ARunThatEndsWithoutAnExplorerIsUnresolvedAndWritesNothing) {
+    for (const bool reachedBlockEnd : {false, true}) {
+        SCOPED_TRACE(reachedBlockEnd ? "at the block's end" : "by a crash");
+        Results.clear();
+        Agent->StartTraining(&Fresh, Config,
+                             [this](const RunnerPathTrainingResult& result) { Results.push_back(result); });
+        if (reachedBlockEnd)
+            Agent->CompleteTrainingRun(true, true, RunnerPathUnresolvedTerminalOutcome::None);
+        else
+            EXPECT_TRUE(Agent->TryConsumeTrainingCrashEnd());
+        ASSERT_EQ(Results.size(), 1u) << "the callback is told";
+        EXPECT_FALSE(Results[0].CompletedBlock);
+        EXPECT_FALSE(Results[0].ResolvedTerminalEdge);
+        EXPECT_EQ(Results[0].ReachedBlockEnd, reachedBlockEnd);
+        EXPECT_EQ(Results[0].UnresolvedTerminalOutcome,
+                  reachedBlockEnd ? RunnerPathUnresolvedTerminalOutcome::None
+                                  : RunnerPathUnresolvedTerminalOutcome::CrashBeforeDecision);
+        EXPECT_TRUE(Fresh.SerializedEdges.empty());
+        EXPECT_EQ(Fresh.TrainingRuns, 0);
+        EXPECT_FALSE(Fresh.CoverageComplete);
+    }
+}
+
+TEST_F(AgentTrainingTest, ATimeoutEndsTheRunAtOnceEvenBeforeADecision) {
+    StartRun();
+    for (float waited = 0; waited < RunnerPathAgentController::CalculateBlockDuration(Block.Get()) * 3 + 1;
+         waited += 0.1f)
+        GameTime::Advance(0.1f);
+    Agent->OnBeforePlayerUpdate();
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].UnresolvedTerminalOutcome, RunnerPathUnresolvedTerminalOutcome::None);
+    EXPECT_FALSE(Results[0].ResolvedTerminalEdge);
+}
+
+TEST_F(AgentTrainingTest, TheBlockEndCountsAsSuccessOnlyAfterAGroundedStay) {
+    StartRun();
+    ASSERT_TRUE(Boundary(0));
+    ASSERT_TRUE(Boundary(1));
+    Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Results[0].CompletedBlock);
+    EXPECT_EQ(Fresh.GetEdgeStatus(At(0, 1), Action::Stay), Status::Valid);
+    EXPECT_EQ(Fresh.GetEdgeStatus(At(1, 1), Action::Stay), Status::SuccessTerminal);
+
+    // The next run tries the next unknown move at the start, a jump, and meets the end after it.
+    StartRun();
+    ASSERT_TRUE(Boundary(0));
+    ASSERT_EQ(Runner->MoveQueue.Count(), 1);
+    EXPECT_EQ(Runner->MoveQueue[0], MoveActions::Jump);
+    Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+    ASSERT_EQ(Results.size(), 2u);
+    EXPECT_FALSE(Results[1].TerminalSuccessReady);
+}
+
+TEST_F(AgentTrainingTest, TriggerAndTimingPhaseAreForcedWithinTheBlocksCounts) {
+    Config.ForcedTimingPhaseSample = 9;
+    Config.TimingPhaseSampleCount = 4;
+    StartRun();
+    EXPECT_EQ(Agent->GetCurrentTimingPhaseBucket(), 3);
+    EXPECT_EQ(Agent->GetCurrentTriggerBucket(), 0) << "a block without triggers meets them triggered";
+    EXPECT_EQ(RunnerPathTrainingTimingContext::TryGetForcedTriggerObstaclePose(), true);
+    EXPECT_FLOAT_EQ(Agent->GetTimingPeriodSeconds(), 6);
+    EXPECT_FLOAT_EQ(GameTime::TimeScaling(), 1);
+}
+
+/// Probes of the trained policy's edges, from the runner's place at the block's start.
+class AgentProbeTest : public AgentTest {
+protected:
+    void Probe(const RunnerPathState& source, Action action, int attempt = 1) {
+        RunnerPathTrainingConfig config;
+        config.TimingPhaseSampleCount = 1;
+        config.RunningSimulationSpeed = 1;
+        Agent->StartStateAliasProbe(
+            &Policy, config, {source, action, 3, attempt},
+            [this](const RunnerPathStateAliasProbeResult& result) { Results.push_back(result); });
+        Agent->StartBlock(Block.Get());
+    }
+
+    bool Boundary(int bucket) {
+        bool moved = false;
+        return Agent->TryEvaluateProgressBoundary(bucket, moved);
+    }
+
+    void TearDown() override {
+        AgentTest::TearDown();
+        GameTime::Reset();
+    }
+
+    std::vector<RunnerPathStateAliasProbeResult> Results;
+};
+
+TEST_F(AgentProbeTest, AnEdgeAtTheStartIsForcedAtOnceAndTheNextBoundarySettlesIt) {
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    ASSERT_EQ(Runner->MoveQueue.Count(), 1);
+    EXPECT_EQ(Runner->MoveQueue[0], MoveActions::Left);
+    EXPECT_TRUE(Results.empty());
+
+    Runner->ClearInputQueue();
+    Runner->CurrentLane = 0;
+    EXPECT_FALSE(Boundary(1));
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::NextState);
+    EXPECT_EQ(Results[0].Outcome.State, At(1, 0));
+    EXPECT_TRUE(Results[0].SourceReached && Results[0].TargetEdgeForced);
+    EXPECT_EQ(Results[0].RouteVariantCount, 1) << "an empty route, the runner being there already";
+    EXPECT_FALSE(Boundary(1)) << "settled once";
+    EXPECT_EQ(Results.size(), 1u);
+}
+
+TEST_F(AgentProbeTest, WhatEndsAnAttemptAfterTheForcedMoveIsItsOutcome) {
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::SuccessTerminal);
+    EXPECT_TRUE(Results[0].SourceReached);
+
+    Runner->ClearInputQueue();
+    Probe(At(0, 1), Action::Left);
+    ASSERT_TRUE(Boundary(0));
+    Runner->IsInWobble = true;
+    Agent->OnBeforePlayerUpdate();
+    ASSERT_EQ(Results.size(), 2u);
+    EXPECT_EQ(Results[1].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::Crash);
+    EXPECT_EQ(Results[1].Outcome.TerminalStatus, Status::InvalidCrash);
+    EXPECT_EQ(Results[1].Details, "failure before policy decision: wobble/collision");
+}
+
+TEST_F(AgentProbeTest, ASourceThatNoKnownRouteReachesIsReportedUnreachable) {
+    for (const int attempt : {0, 1}) {
+        Results.clear();
+        Probe(At(1, 2), Action::Stay, attempt);
+        EXPECT_FALSE(Boundary(0));
+        ASSERT_EQ(Results.size(), 1u);
+        EXPECT_EQ(Results[0].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::UnreachableSource);
+        EXPECT_NE(Results[0].Details.find("routeVariant=1 "), std::string::npos) << Results[0].Details;
+        EXPECT_FALSE(Results[0].SourceReached);
+    }
 }
 
 } // namespace

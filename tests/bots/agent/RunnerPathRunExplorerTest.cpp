@@ -1,4 +1,5 @@
 #include "bots/agent/RunnerPathRunExplorer.h"
+#include "bots/policy/RunnerPathPolicyText.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,86 @@ TEST_F(ExplorerTest, AnUnstableSupportIsBlamedOnTheIncomingEdgeOnlyIfItWasOpen) 
     EXPECT_TRUE(second.RejectReachedStateAsPhysicallyIncompatible(At(1, 1), "moving car"));
     EXPECT_EQ(Policy.GetEdgeStatus(At(0, 1), Action::Stay), Status::InvalidCrash);
     EXPECT_FALSE(second.StoppedByStateAliasing());
+}
+
+/// A block of four boundaries drawn as lanes: "x" crashes a runner who arrives there, "j" one who arrives without
+/// jumping over it. Moves take effect by the next boundary, and the block ends after the last one.
+struct SyntheticBlock {
+    std::array<std::string, 3> Lanes{"..j.", "..x.", ".x.."};
+
+    enum class Result { Next, Crash, End };
+
+    Result Step(const RunnerPathState& state, Action action, RunnerPathState& next) const {
+        next = state;
+        next.ProgressBucket = state.ProgressBucket + 1;
+        next.Lane = state.Lane + (action == Action::Left ? -1 : action == Action::Right ? 1 : 0);
+        if (action == Action::Slide) return Result::Crash;
+        if (next.ProgressBucket == 4) return Result::End;
+        const char cell = Lanes[next.Lane][next.ProgressBucket];
+        return cell == 'x' || (cell == 'j' && action != Action::Jump) ? Result::Crash : Result::Next;
+    }
+};
+
+/// Trains a fresh policy on the synthetic block until its coverage is complete; the runs it took.
+int TrainToCoverage(RunnerPathBlockPolicy& policy, int maxRuns) {
+    const SyntheticBlock block;
+    policy.Name = "Synthetic";
+    policy.Initialize("guid", "Synthetic", "signature", RunnerPathPolicyDimensions::Create(3, 4, 1, 1, 1, 7, 57, 3, 5));
+    for (int run = 0; run < maxRuns; ++run) {
+        policy.RecalculateCoverage(3, 1, 1, 1, {});
+        if (policy.CoverageComplete) return run;
+        RunnerPathState state;
+        int phase = 0;
+        if (!policy.TryChooseTrainingStartState(3, 1, 1, 1, state, phase)) return -1;
+        // What the agent records of each run's start.
+        policy.MarkTimingPhaseSampleObserved(phase, 1);
+        policy.MarkStartTimedObstacleBucketObserved(phase, 1, 0, {});
+        RunnerPathRunExplorer explorer(policy, {}, {}, {});
+        for (;;) {
+            Action action{};
+            if (!explorer.TryChooseAction(state, 3, {}, {}, {}, {}, {}, action)) {
+                explorer.CompleteRun(false, false, state.ProgressBucket / 4.0f, false, Outcome::None);
+                break;
+            }
+            RunnerPathState next;
+            const auto result = block.Step(state, action, next);
+            if (result == SyntheticBlock::Result::Next) {
+                state = next;
+                continue;
+            }
+            const bool end = result == SyntheticBlock::Result::End;
+            explorer.CompleteRun(end, end && action == Action::Stay, next.ProgressBucket / 4.0f, true, Outcome::None);
+            break;
+        }
+        if (explorer.StoppedByStateAliasing()) return -1;
+    }
+    return -1;
+}
+
+TEST(RunnerPathTrainingCoverage, ATinyBlockTrainsToCoverageTheSameWayTwice) {
+    RunnerPathBlockPolicy first, second;
+    const int runs = TrainToCoverage(first, 500);
+    ASSERT_GT(runs, 0) << "coverage within 500 runs, with no aliasing";
+    EXPECT_EQ(TrainToCoverage(second, 500), runs);
+    EXPECT_EQ(RunnerPathPolicyText::Write(first), RunnerPathPolicyText::Write(second));
+
+    // From every start lane the known route leads through: the middle lane must leave before its wall, and the left
+    // lane must jump its bar.
+    std::string error;
+    ASSERT_TRUE(first.TryPrepareForRuntimeUse(error)) << error;
+    const SyntheticBlock block;
+    for (int lane = 0; lane < 3; ++lane) {
+        RunnerPathState state = At(0, lane);
+        for (int boundary = 0; boundary < 4; ++boundary) {
+            Action action{};
+            ASSERT_TRUE(first.TryChooseRuntimeAction(state, 3, RunnerPathBotStrength::Smart, 0, nullptr, {}, action))
+                << state.Text();
+            RunnerPathState next;
+            const auto result = block.Step(state, action, next);
+            ASSERT_NE(result, SyntheticBlock::Result::Crash) << state.Text() << " " << static_cast<int>(action);
+            state = next;
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "runner/world/TrackCheck.h"
 
+#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
+#include "bots/policy/RunnerPathBlockPolicy.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStage.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/pools/TemplatePoolsConfig.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +75,32 @@ TEST_F(TrackCheckTest, RefusesATriggerTooCloseForItsObstacleToArriveInTime) {
     EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("InTime", "-14", 14)); }), "");
     EXPECT_EQ(ErrorOf([&] { TrackCheck::World(*world("Late", "-14", 20)); }),
               "Arena_Hurried at speed 20: a trigger stands 14 before its obstacle, and needs 18");
+}
+
+TEST_F(TrackCheckTest, FollowsTheRoutePolicyOfEachSpeedAndCallsItStaleOnceALetterOfItsBlockChanges) {
+    auto& policy = Engine::Assets::Create<RunnerPathBlockPolicy>("Tests/Policies/Orrin1_Route_12");
+    const auto worldOf = [](const std::string& name, const std::string& lanes, int speed) -> WorldConfig& {
+        AddContent("Tests/Routes" + name, "type: Table\nRoute: |\n" + lanes);
+        return World(fmt::format("Routed{}{}", name, speed),
+                     fmt::format("[[{}, [Tests/Routes{}/Route], 5]]", speed, name),
+                     "Kit: {from: Worlds/Kit, Prefix: Orrin1_, RoutePolicies: Tests/Policies}");
+    };
+    const auto blockOf = [](WorldConfig& world) -> const LevelBlockWithLane& {
+        return *dynamic_cast<LevelBlockWithLane*>(
+            world.Stages[0].LevelBlock->LevelBlockItems.SelectionItems[0].ItemValue);
+    };
+    WorldConfig& trained = worldOf("A", "  ..j.\n  ....\n  ....\n", 12);
+    const LevelBlockWithLane& block = blockOf(trained);
+    ASSERT_EQ(block.PathPolicy, &policy);
+    EXPECT_EQ(blockOf(worldOf("A", "  ..j.\n  ....\n  ....\n", 13)).PathPolicy, nullptr);
+
+    policy.LevelBlockTrainingSignature =
+        Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining")
+            .TrainingSignatureOf(block.RunnerPathLayoutSignature);
+    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(trained); }), "");
+    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(worldOf("B", "  ..c.\n  ....\n  ....\n", 12)); }),
+              "The route policy of Orrin1_Route at speed 12 is stale; retrain it with tools/scripts/train-routes.sh "
+              "Orrin1_Route_12");
 }
 
 // The way up is 60 long, its camera out of the subway 40 into it, and each plain block 40 long: with the road drawn 100

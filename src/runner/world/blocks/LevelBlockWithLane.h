@@ -25,6 +25,9 @@ public:
     /// If there are any, one of these comes next.
     std::vector<LevelBlockWithLane*> Sucessors;
     RunnerPathBlockPolicy* PathPolicy = nullptr;
+    /// A digest of what route training depends on in a block that a kit built: its layout, the pieces of its letters,
+    /// their templates and its speed. Empty for any other block.
+    std::string RunnerPathLayoutSignature;
 
     /// Where the world streaming stood when this block was last chosen as a transition.
     int TransitionLevelBlockIndex = 0;

@@ -1,10 +1,15 @@
 #include "runner/world/kit/TrackKit.h"
 
+#include "bots/policy/RunnerPathBlockPolicy.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "foundation/util/io/CryptoUtils.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/kit/BlockBuilder.h"
+
+#include <set>
 
 namespace Korvalen::Brisklane {
 
@@ -55,6 +60,53 @@ Ref<PlaceableObject> LoadTemplate(const Node& source, const std::string& name, c
     return placeable;
 }
 
+/// A node's content as text, for a digest.
+void AppendNode(std::string& text, const Node& node) {
+    if (!node) return;
+    if (node.IsScalar()) {
+        text += node.Text();
+        return;
+    }
+    if (node.IsList()) {
+        for (const Node& item : node.Items()) {
+            text += '[';
+            AppendNode(text, item);
+            text += ']';
+        }
+        return;
+    }
+    for (const auto& [key, value] : node.Entries()) {
+        text += key;
+        text += '{';
+        AppendNode(text, value);
+        text += '}';
+    }
+}
+
+/// The source of the templates that a legend entry names, for a digest: what the kit says of each, and the library
+/// entry that it comes from.
+void AppendTemplates(std::string& text, const Node& templates, const Node& node) {
+    if (!node) return;
+    if (!node.IsScalar()) {
+        if (node.IsList())
+            for (const Node& item : node.Items()) AppendTemplates(text, templates, item);
+        else
+            for (const auto& [key, value] : node.Entries()) AppendTemplates(text, templates, value);
+        return;
+    }
+    if (!templates.Has(node.Text())) return;
+    const Node source = templates[node.Text()];
+    AppendNode(text, source);
+    const std::string path = source.IsScalar() ? source.Text() : source["from"] ? source["from"].Text() : "";
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return;
+    try {
+        AppendNode(text, Engine::Assets::LoadNode(path.substr(0, slash))[path.substr(slash + 1)]);
+    } catch (const Engine::ContentError&) {
+        // A library that takes parameters is only read with them: the kit's entry above gives those.
+    }
+}
+
 template <class Proxy>
 Proxy& ProxyAs(const TrackKit::Piece::Variant& variant, const Node& place) {
     auto* proxy = dynamic_cast<Proxy*>(variant.Proxy.get());
@@ -69,6 +121,7 @@ DESCRIBE(TrackKit, Engine::Asset) {
     REQUIRED(Templates);
     REQUIRED(Legend);
     FIELD(Scenery);
+    FIELD(RoutePolicies);
     FIELD(SceneryLength);
     FIELD(LaneWidth);
     FIELD(ColumnLength);
@@ -78,6 +131,10 @@ DESCRIBE(TrackKit, Engine::Asset) {
     FIELD(Margin);
     FIELD(JumpSeconds);
     FIELD(JumpHeight);
+}
+
+std::string TrackKit::RoutePolicyPath(const std::string& block, float speed) const {
+    return fmt::format("{}/{}_{}", RoutePolicies, block, Math::RoundToInt(speed));
 }
 
 LevelBlockEntry& TrackKit::MakeEntry(const Node& blocks, float speed) {
@@ -117,6 +174,21 @@ void TrackKit::Build(LevelBlockWithLane& block, const Node& path, float speed) {
 
     block.Name = Prefix + path.Text().substr(path.Text().rfind('/') + 1);
     BlockBuilder(*this, block, layout, speed).Build();
+    // What route training depends on: the layout, the pieces of its letters, their templates and the speed.
+    std::string trained = fmt::format("{} speed={} ", Prefix, speed);
+    for (const char* key : {"Lanes", "Marks", "Lead", "Margin", "Scenery"}) AppendNode(trained += key, layout[key]);
+    std::set<char> letters;
+    for (const char* key : {"Lanes", "Marks"})
+        if (layout[key]) letters.insert(layout[key].Text().begin(), layout[key].Text().end());
+    for (const char letter : letters) {
+        if (const std::string key(1, letter); Legend.Has(key)) {
+            AppendNode(trained += key, Legend[key]);
+            AppendTemplates(trained, Templates, Legend[key]);
+        }
+    }
+    block.RunnerPathLayoutSignature = Enterprise::CryptoUtils::ComputeSha256(trained);
+    if (!RoutePolicies.empty())
+        block.PathPolicy = Engine::Assets::Load<RunnerPathBlockPolicy>(RoutePolicyPath(block.Name, speed));
     for (const Node& next : LayoutPaths(layout["Successors"])) block.Sucessors.push_back(&Block(next, speed));
 }
 

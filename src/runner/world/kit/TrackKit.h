@@ -42,6 +42,9 @@ public:
     Engine::Node Legend;
     /// Pieces that are repeated all along a block.
     Engine::Node Scenery;
+    /// The folder of the trained route policies of this kit's blocks, if it has any: a block built for a stage of speed
+    /// S follows `FOLDER/NAME_S` when that is there.
+    std::string RoutePolicies;
     float SceneryLength = 20;
     float LaneWidth = 1.25f;
 
@@ -56,6 +59,9 @@ public:
     /// The runner's jump, for gold to follow.
     float JumpSeconds = 1;
     float JumpHeight = 2;
+
+    /// Where the route policy of the block named so, built for a stage of that speed, lies.
+    std::string RoutePolicyPath(const std::string& block, float speed) const;
 
     /// `blocks` lists layouts, or has such a list for each group of an entry.
     LevelBlockEntry& MakeEntry(const Engine::Node& blocks, float speed);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/json/JsonRecord.h"
+#include "hubmap/core/HubMapTypes.h"
+
+#include <memory>
+
+namespace Korvalen::Engine {
+class Texture;
+}
+
+namespace Korvalen::Enterprise {
+
+/// One promoted app of the hub document: its plot, picture, store link and trackers. An entry without an app id is
+/// ignored by every lookup.
+struct HubEntryPointConfig {
+    /// The billboard's picture; only a ".webp" address is fetched.
+    Json::Text Url;
+    /// The store link that Download opens.
+    Json::Text ActionUrl;
+    Json::List<std::string> ImpTrackers;
+    Json::List<std::string> ClickTrackers;
+    /// Counted from 1.
+    int32_t PlotId = 0;
+    /// May be where the camera's opening zoom ends.
+    bool ZoomIn = false;
+    Json::Text AppId;
+    Json::Text AppTitle;
+    JSON_RECORD(HubEntryPointConfig);
+};
+
+/// The hub document that the native hub plugin delivers.
+struct HubMapConfiguration {
+    bool ShowAdLabel = false;
+    /// Present, even empty, is one of the conditions of the hub's availability.
+    Json::List<std::shared_ptr<HubEntryPointConfig>> HubConfig;
+    JSON_RECORD(HubMapConfiguration);
+};
+
+struct EmbeddedAdConfiguration {
+    /// "IAP", "OPEN_STORE" or "AD"; handed back to the plugin on a click.
+    Json::Text ActionType;
+    Json::Text ActionUrl;
+    Json::List<std::string> ImpTrackers;
+    Json::List<std::string> ClickTrackers;
+    /// The banner's ".webp" picture.
+    Json::Text Url;
+    JSON_RECORD(EmbeddedAdConfiguration);
+};
+
+/// The one banner offer of a hub visit.
+struct EmbeddedPromotionConfiguration {
+    /// Seconds until the close button shows: 0 at once, below 0 never.
+    int32_t ShowCloseButtonAfter = 0;
+    std::shared_ptr<EmbeddedAdConfiguration> AdConfig;
+    /// The decoded picture, set while the hub is open; never read from or written to JSON.
+    std::shared_ptr<Engine::Texture> DownloadedTexture;
+    JSON_RECORD(EmbeddedPromotionConfiguration);
+
+    /// Requires `AdConfig`.
+    EmbeddedPromotionType GetPromoType() const;
+    /// A known kind with its picture.
+    bool IsValid() const;
+};
+
+} // namespace Korvalen::Enterprise

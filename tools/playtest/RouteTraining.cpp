@@ -1,0 +1,200 @@
+#include "app/BrskGameStateManager.h"
+#include "bots/agent/RunnerPathAgentController.h"
+#include "bots/agent/RunnerPathRunExplorer.h"
+#include "bots/policy/GlobalRunnerPathTrainingConfig.h"
+#include "bots/policy/RunnerPathBlockPolicy.h"
+#include "bots/policy/RunnerPathPolicyText.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Enum.h"
+#include "playtest/Extensions.h"
+#include "runner/GameController.h"
+#include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
+#include "runner/world/WorldStage.h"
+#include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
+#include "states/run/RunnerEntryData.h"
+#include "states/run/RunnerState.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+constexpr int MaxRuns = 20000;
+constexpr int LaneCount = 3;
+
+/// The arena's stage of that speed that draws the block, narrowed to it and made the arena's only stage, so that a
+/// training run opens on it. A block of the easy arena is trained on its own world, which stands in for the arena's in
+/// this process.
+void NarrowArenaTo(const std::string& name, int speed, LevelBlockWithLane*& block) {
+    UniverseConfig& universe = *GameController::Instance()->UniverseConfig;
+    for (WorldConfig* world : {universe.ObstacleArenaWorld, universe.ObstacleArenaEasyWorld}) {
+        for (WorldStage& stage : world->Stages) {
+            if (!stage.LevelBlock || Math::RoundToInt(stage.PlayerSpeed) != speed) continue;
+            auto& items = stage.LevelBlock->LevelBlockItems.SelectionItems;
+            for (const auto& item : items) {
+                auto* candidate = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
+                if (!candidate || candidate->Name != name) continue;
+                block = candidate;
+                const LevelBlockItem kept = item;
+                items = {kept};
+                stage.LevelBlock->LevelBlockItems.Reset();
+                const WorldStage only = stage;
+                world->Stages = {only};
+                universe.ObstacleArenaWorld = world;
+                return;
+            }
+        }
+    }
+    throw Failure("No stage of the arenas at speed {} draws a block named {}", speed, name);
+}
+
+/// Writes the policy's text to the file.
+void Save(const std::string& text, const std::filesystem::path& file) {
+    std::ofstream(file) << text;
+}
+
+/// One training of one block's policy from empty, in runs of the real game.
+struct RouteTrainer {
+    Session& Game;
+    std::string BlockName;
+    std::ofstream Log;
+    RunnerPathBlockPolicy Policy;
+    std::optional<RunnerPathTrainingResult> Result;
+
+    RunnerPathAgentController& Agent() { return *GameController::Instance()->RunnerPathAgentController; }
+
+    /// One run: first from each timing-phase sample with each trigger bucket in turn, then from the start state that
+    /// the policy asks for. False when no run is left to make.
+    bool Attempt(const GlobalRunnerPathTrainingConfig& global, int sampleCount, int triggerCount, int run) {
+        RunnerPathState start;
+        start.Lane = 1;
+        int phase = 0;
+        if (run < sampleCount * triggerCount) {
+            phase = run / triggerCount;
+            start.TriggerBucket = triggerCount < 2 ? 0 : run % triggerCount;
+        } else if (!Policy.TryChooseTrainingStartState(LaneCount, Policy.TimedObstacleBucketCount(), triggerCount,
+                                                       sampleCount, start, phase)) {
+            return false;
+        }
+        RunnerPathTrainingConfig config;
+        config.TimeoutMultiplier = 3;
+        config.ForcedStartLane = start.Lane;
+        config.ForcedTimingPhaseSample = phase;
+        config.ForcedTriggerBucket = start.TriggerBucket;
+        config.TimingPhaseSampleCount = sampleCount;
+        config.TimingPeriodSeconds = global.TimingPeriodSeconds;
+        config.RunningSimulationSpeed = 1;
+        config.LogTraining = Log.is_open();
+        Result.reset();
+        Agent().TrainingLog = Log.is_open() ? [this](const std::string& line) { Log << line << '\n'; }
+                                            : std::function<void(const std::string&)>{};
+        Agent().StartTraining(&Policy, config, [this](const RunnerPathTrainingResult& result) { Result = result; });
+
+        const auto states = BrskGameStateManager::Instance();
+        const auto entry = std::make_shared<RunnerEntryData>();
+        entry->Mode = RunnerMode::PathTraining;
+        if (!Game.RunUntil([&] { return states->ChangeState(states->RunnerState, entry); }, 10))
+            throw Failure("The training run did not start.");
+        // The result is given inside the run controller's frame; the run is ended the frame after.
+        // Nobody watches a training run: a dialog that opens over it is closed as a player would.
+        const auto dialogs = BrskDialogStateManager::Instance();
+        const auto ended = [&] {
+            if (dialogs->CurrentState()) dialogs->CloseCurrentDialogIfPresent();
+            return Result.has_value();
+        };
+        if (!Game.RunUntil(ended, 120)) throw Failure("A training run of {} never ended.", BlockName);
+        Game.Frame();
+        if (!Game.RunUntil([&] { return states->FireAction(GameAction::Home); }, 10) ||
+            !Game.RunUntil([] { return Value::Of("state") == "HomeState"; }, 30))
+            throw Failure("The training run did not go home.");
+        return true;
+    }
+};
+
+/// `train-route BLOCK SPEED [runs N] [log FILE]`: trains the policy of the arena block named BLOCK on its stage of
+/// speed SPEED from empty, run after run of the game, until every edge that its starts can reach is known, and writes
+/// it to `content/Policies/BLOCK_SPEED.policy`. Prints what it found.
+const Command TrainRoute("train-route", "BLOCK SPEED [runs N] [log FILE]", [](Session& session, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const int speed = static_cast<int>(arguments.Number());
+    const std::string policyName = fmt::format("{}_{}", name, speed);
+    int maxRuns = MaxRuns;
+    std::string logFile;
+    while (!arguments.IsEmpty()) {
+        const std::string keyword = arguments.Word();
+        if (keyword == "runs")
+            maxRuns = static_cast<int>(arguments.Number());
+        else if (keyword == "log")
+            logFile = arguments.Word();
+        else
+            throw Failure("train-route takes runs N and log FILE, not {}", keyword);
+    }
+
+    RouteTrainer trainer{session, name, {}, {}, {}};
+    if (!logFile.empty()) trainer.Log.open(logFile);
+    LevelBlockWithLane* block = nullptr;
+    NarrowArenaTo(name, speed, block);
+    const auto& global = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
+    const int sampleCount = block->GetRunnerPathTrainingFlags().UsesLoopableTiming ? 6 : 1;
+    trainer.Policy.Name = policyName;
+    trainer.Policy.Initialize(policyName, name, global.TrainingSignatureOf(block->RunnerPathLayoutSignature),
+                              global.CreatePolicyDimensions(LaneCount));
+
+    const int triggerCount = block->GetRunnerPathTriggerBucketCount(&trainer.Policy);
+    const auto began = std::chrono::steady_clock::now();
+    std::set<std::string> aliasingStops;
+    int runs = 0;
+    for (; runs < maxRuns; ++runs) {
+        trainer.Policy.RecalculateCoverage(LaneCount, trainer.Policy.TimedObstacleBucketCount(), triggerCount,
+                                           sampleCount, {});
+        if (trainer.Policy.CoverageComplete || !trainer.Attempt(global, sampleCount, triggerCount, runs)) break;
+        if (const auto& result = *trainer.Result; result.StoppedByStateAliasing) {
+            // The discretised state hides a difference there; met twice, training cannot get past it.
+            const auto& preset = result.StateAliasProbePreset;
+            const std::string stop = preset.SourceState.Text() + " " + Engine::EnumName(preset.Action);
+            fmt::print(stderr, "{}: state aliasing at {}: {}\n", name, stop, result.StateAliasingReason);
+            if (!aliasingStops.insert(stop).second)
+                throw Failure("{} stopped twice on state aliasing at {}", name, stop);
+        }
+        if (runs % 50 == 0)
+            fmt::print(stderr, "{}: run {} resolved {}/{} edges\n", name, runs,
+                       trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.ReachableEdgeCount);
+        // Unfinished, it goes beside the log; only a policy with full coverage goes into the content.
+        if ((runs + 1) % global.SavePolicyEveryRuns == 0 && !logFile.empty())
+            Save(RunnerPathPolicyText::Write(trainer.Policy),
+                 std::filesystem::path(logFile).replace_extension(".policy"));
+    }
+    trainer.Agent().ClearTrainingState();
+    std::string error;
+    if (trainer.Policy.CoverageComplete && !trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error))
+        throw Failure("{}: {}", name, error);
+    const std::string text = RunnerPathPolicyText::Write(trainer.Policy);
+    if (trainer.Policy.CoverageComplete) Save(text, fmt::format("content/Policies/{}.policy", policyName));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // Every start that training met must have a known way to the end.
+    int stranded = 0;
+    for (const auto& seed : trainer.Policy.SerializedObservedStartTimedObstacleBuckets)
+        for (int trigger = 0; trigger < triggerCount; ++trigger)
+            for (int lane = 0; lane < LaneCount; ++lane)
+                stranded += !trainer.Policy.HasKnownSuccessRoute(
+                    {0, lane, seed.TimingPhaseSample, seed.TimedObstacleBucket, trigger, 0, 0, 0}, LaneCount, {}, {});
+    fmt::print("{} speed={} runs={} seconds={:.1f} reachableStates={} reachableEdges={} resolved={} timedBuckets={} "
+               "bytes={} coverage={} startsWithoutRoute={}\n",
+               name, speed, runs, seconds, trainer.Policy.ReachableStateCount, trainer.Policy.ReachableEdgeCount,
+               trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.TimedObstacleBucketCount(), text.size(),
+               trainer.Policy.CoverageComplete ? "yes" : "no", stranded);
+    if (!trainer.Policy.CoverageComplete) throw Failure("{} reached no full coverage in {} runs", name, runs);
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
