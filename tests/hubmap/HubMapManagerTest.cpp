@@ -4,7 +4,11 @@
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
 #include "desktop/Settings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
+#include "hubmap/audio/HubMapAudioEventData.h"
+#include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapAnalyticsHelper.h"
 #include "hubmap/core/HubMapDownloadManager.h"
 #include "platform/native/AppPlugin.h"
@@ -21,8 +25,9 @@ namespace {
 
 using namespace Enterprise;
 
-class TestHost : public IHubMapHost {
+class TestHost : public IHubMapHost, public IHubMapEngineAudioHost {
 public:
+    std::optional<Engine::AudioMixerGroup> HubMapSfxOutput() override { return std::nullopt; }
     std::string Localize(const std::string& key) override { return key; }
     bool IsRemoveAdsAvailable() override { return true; }
     void OpenRemoveAdsPopup() override {}
@@ -288,6 +293,34 @@ TEST_F(HubMapManagerTest, TrackersGoOutInOrderWhateverTheAnswers) {
     EXPECT_EQ(HubMapAnalyticsHelper::AppStatusToString({{"A", true}, {R"(B "2")", false}}),
               R"({"installStatus":[{"appName":"A","isInstalled":true},{"appName":"B \"2\"","isInstalled":false}]})");
     EXPECT_EQ(HubMapAnalyticsHelper::AppStatusToString({}), R"({"installStatus":[]})");
+}
+
+TEST_F(HubMapManagerTest, AHubSoundReplacesItsNamesakeAndThePoolGrowsWithTheCrowd) {
+    Create();
+    auto* clip = &Engine::Assets::Require<Engine::AudioClip>("Audio/Hub/Click");
+    const auto town = Engine::SceneObject::Create("Town");
+    HubMapAudioManager audio(&town->GetTransform(), town, {});
+    const auto& backend = dynamic_cast<HubMapEngineAudioBackend&>(*HubMapAudioManager::Backend());
+    std::vector<HubMapAudioEventData> sounds(12);
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        sounds[i].Name = fmt::format("Sound{}", i);
+        sounds[i].Clips = {{clip}};
+    }
+    HubMapAudioManager::Play2DEvent(&sounds[0]);
+    HubMapAudioManager::Play2DEvent(&sounds[0]);
+    EXPECT_EQ(backend.ActiveEvents().size(), 1u) << "one voice a name";
+    for (auto& sound : sounds) HubMapAudioManager::Play2DEvent(&sound);
+    EXPECT_EQ(backend.ActiveEvents().size(), 12u);
+    EXPECT_EQ(backend.PoolSize(), 0u);
+    RunUntil([&] {
+        audio.OnUpdate();
+        return backend.ActiveEvents().empty();
+    });
+    EXPECT_EQ(backend.PoolSize(), 12u) << "two more were made, and all were kept";
+
+    HubMapAudioManager::HandleStateExit();
+    EXPECT_EQ(HubMapAudioManager::Backend(), nullptr);
+    HubMapAudioManager::Play2DEvent(&sounds[1]); // nothing, and no harm, after the hub is left
 }
 
 } // namespace

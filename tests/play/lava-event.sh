@@ -110,6 +110,7 @@ expect events.video-offers.object-show >= 1
 # A video gives one more run, started as soon as it has played.
 tap WatchVideo
 until dialog == RewardWatchVideoDialogState within 5
+expect events.video-offers.object-click == 2
 tap AdCard/Panel/Buttons/Accept
 until state == RunnerState within 40
 expect lava-event.attempts == 0
@@ -144,10 +145,13 @@ tap Last/Second
 until state == FloorIsLavaPassState within 10
 seconds 2
 shot pass.png
+expect events.shop-item.item-show == 1
 tap Buy
 seconds 1
 tap Accept
 until lava-event.pass == yes within 10
+# The pass lifts the balance to its next rungs, and says so.
+expect events.gc.run == 1
 until dialog == FloorIsLavaPassUnlockedDialogState within 5
 seconds 1
 shot pass-unlocked.png

@@ -123,7 +123,8 @@ bool FloorIsLavaManager::AccumulateRewardAmount(Totals& totals, std::vector<std:
         VaultManager->LastVaultOpenType =
             reward.Type == RewardType::DiamondVault ? VaultOpenType::Diamond : VaultOpenType::Free;
         VaultManager->LastVaultOpenSubtype = static_cast<VaultOpenType>(3);
-        const std::vector<VaultItem> items = VaultManager->GetReceivedItems();
+        // Only drawn here: the totals are what gets paid, so a credited draw would pay a vault at every look.
+        const std::vector<VaultItem> items = VaultManager->GetReceivedItems(true);
         VaultManager->LastVaultOpenType = VaultManager->LastVaultOpenSubtype = VaultOpenType::None;
         for (const VaultItem& item : items)
             totals[BrskCurrencyManager::GetCurrencyId(item.CurrencyType)] += item.Amount;

@@ -212,7 +212,7 @@ void HubMapDownloadManager::DeleteAssetCachedData(const std::string& assetUid) {
 std::string HubMapDownloadManager::GetStoredDownloadsKey(const std::string& url) const {
     for (const auto& [uid, stored] : _storedDownloads)
         if (stored == url) return uid;
-    throw Engine::InvalidOperationError("No stored downloads key found for '{}'", url);
+    throw Engine::InvalidOperationError("No stored downloads ket found for '{}'", url);
 }
 
 void HubMapDownloadManager::EnsureEmbeddedPromotionCacheCapacity(const std::string& url) {

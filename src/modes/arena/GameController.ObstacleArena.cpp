@@ -1,6 +1,8 @@
 #include "runner/GameController.h"
 
+#include "bots/agent/RunnerPathAgentController.h"
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
+#include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
@@ -14,18 +16,37 @@
 #include "runner/sequences/FinishSequences.h"
 #include "runner/sequences/OutroController.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
+namespace {
+
+constexpr int RunnerPathTimedObstacleWorldPoseMaxBlocks = 5;
+
+void ApplyRunnerPathTimedObstacleWorldPoseForBlock(GameController& game, LevelBlockBehaviour* block) {
+    if (game.RunnerPathAgentController && game.RunnerPathAgentController->IsTraining) return;
+    if (!RunnerPathTimedObstacleSignatureSampler::HasDeterministicObstacles(&game, block)) return;
+    const CharacterPathKinematics& player = *game.CharacterPathKinematics;
+    const auto context = RunnerPathObstacleSampleContext::Create(
+        block->GetRunnerPathTimingAge(GameTime::Time()), player.WorldSpacePosition.z, player.CurrentSpeed, block,
+        RunnerPathObstaclePoseMode::ObstacleArenaWorldFrame, true);
+    RunnerPathTimedObstacleSignatureSampler::ApplyDeterministicPoses(&game, context);
+}
+
+} // namespace
+
 // The arena's stage: the players come down together, one of them is out every interval, and the stage ends once only
 // as many are left as go through to the next one.
 
 void GameController::PrepareObstacleArena() {
     ObstacleArenaController->ClearBots();
-    if (ObstacleArenaBotsEnabled) ObstacleArenaController->LoadBots();
+    if (!ObstacleArenaBotsEnabled) return;
+    ObstacleArenaController->LoadBots();
+    RunnerStateData->ObstacleArenaData.BotCharacters = ObstacleArenaController->Bots();
 }
 
 void GameController::StartObstacleArenaBots() {
@@ -139,6 +160,18 @@ void GameController::OnObstacleArenaRunEndAnimationExit() {
 
 void GameController::OnObstacleArenaBotOutroAnimationEnd() {
     ObstacleArenaController->ClearBots();
+}
+
+void GameController::ApplyRunnerPathTimedObstacleWorldPose() {
+    if (RunnerPathAgentController && RunnerPathAgentController->IsTraining) return;
+    if (!ActiveLevelBlockBehaviour || !CharacterPathKinematics) return;
+    if (Mode() != RunnerMode::ObstacleArena || !ObstacleArenaBotsEnabled) return;
+    // The bots plan with the timed obstacles where the clock puts them; the world must show them there too.
+    LevelBlockBehaviour* block = ActiveLevelBlockBehaviour.Get();
+    for (int i = 0; block && i < RunnerPathTimedObstacleWorldPoseMaxBlocks; ++i) {
+        ApplyRunnerPathTimedObstacleWorldPoseForBlock(*this, block);
+        block = block->Next().Get();
+    }
 }
 
 void GameController::BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage) {

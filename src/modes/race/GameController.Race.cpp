@@ -14,6 +14,8 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
 
+#include "states/modes/ObstacleArenaController.h"
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -62,6 +64,8 @@ void GameController::BotStartRunning(Vector3 characterStartPosition) {
 }
 
 void GameController::UpdateBots(float deltaTime) {
+    if (Mode() == RunnerMode::ObstacleArena && ObstacleArenaBotsEnabled)
+        return ObstacleArenaController->TryUpdateBots(deltaTime, Mode(), TestMode, nullptr);
     if (!RunMode().HasRaceBots()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;

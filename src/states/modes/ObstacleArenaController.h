@@ -6,6 +6,7 @@
 #include "engine/core/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@ class Transform;
 
 namespace Korvalen::Brisklane {
 
-class CharacterAnimationController;
 class CharacterInstance;
 class CharacterManager;
 class CharacterPropsController;
@@ -25,9 +25,11 @@ class GameController;
 class GamePhysicsController;
 class IntroController;
 class LevelBlockBehaviour;
+class MainCharacterAnimationController;
 class ObstacleArenaBotPathKinematics;
 class ObstacleArenaCollisionStack;
 class ObstacleArenaManager;
+class TransportData;
 enum class RunnerPathBotStrength;
 
 /// Owns the rivals of an obstacle-arena run: spawns them, lines them up ahead of the player, drops them from the
@@ -53,6 +55,9 @@ public:
     /// Raised when any bot crashes.
     Event<> BotCrashed;
 
+    ObstacleArenaController();
+    ~ObstacleArenaController() override;
+
     void Init(Brisklane::CharacterManager& characterManager, Brisklane::Character3DManager& character3DManager,
               Brisklane::ObstacleArenaManager& obstacleArenaManager, int numberOfBots, int numberOfLanes,
               float laneWidth);
@@ -71,6 +76,13 @@ public:
     bool TryGetNextBotForScheduledElimination(Brisklane::ObstacleArenaBotPathKinematics*& bot);
     bool TryGetFallbackBotForScheduledElimination(Brisklane::ObstacleArenaBotPathKinematics*& bot);
     const std::vector<Ref<Brisklane::ObstacleArenaBotPathKinematics>>& BotPathKinematics() const;
+    const std::vector<Ref<Brisklane::CharacterInstance>>& Bots() const { return BotInstances; }
+    /// Bot 0 takes the last lane, bot 1 the one before, wrapping round.
+    int GetBotLane(int botIndex) const;
+    /// The strengths of the configured ratios by largest remainders, shuffled.
+    std::vector<Brisklane::RunnerPathBotStrength> CreateBotStrengthAssignments(int botCount) const;
+    /// Wraps round in 32 bits.
+    static int CreateBotRandomSeed(int runSeed, int botIndex);
 
 private:
     struct BotStrengthRemainder {
@@ -78,19 +90,17 @@ private:
         float Value = 0;
     };
 
-    int GetBotLane(int botIndex) const;
     static int GetBotRow(int botIndex) { return botIndex; }
     static std::string GetRandomBotCharacterId(const std::vector<std::string>& ids);
     void TryAttachBotPropsController(Brisklane::CharacterInstance& character, int botIndex);
-    std::vector<Brisklane::RunnerPathBotStrength> CreateBotStrengthAssignments(int botCount) const;
     std::vector<float> GetBotStrengthRatios() const;
     static void ShuffleBotStrengthAssignments(std::vector<Brisklane::RunnerPathBotStrength>& assignments);
     static int CompareBotStrengthRemainders(const BotStrengthRemainder& a, const BotStrengthRemainder& b);
-    static int CreateBotRandomSeed(int runSeed, int botIndex);
     void PrepareRandomBotIndices(int botCount);
     Brisklane::ObstacleArenaBotPathKinematics* GetBotAtRandomizedIndex(int index) const;
     void RefreshLaneConfiguration(Brisklane::LevelBlockBehaviour* block);
-    void EquipBotTransport(Brisklane::CharacterAnimationController& animation, TransportType transport);
+    static void EquipBotTransport(Brisklane::MainCharacterAnimationController& animation,
+                                  const TransportData& transport);
     void HandleBotCrashed();
     void HandleBotAirDropFinished(Brisklane::ObstacleArenaBotPathKinematics* bot);
     void UnsubscribeFromBotEvents();
@@ -100,6 +110,11 @@ private:
     int CountPendingScheduledEliminations() const;
 
     std::vector<Ref<Brisklane::CharacterInstance>> BotInstances;
+    /// Shared by every bot of the run.
+    std::unique_ptr<ObstacleArenaCollisionStack> _collisionStack;
+    /// While the bots are walked, clearing them waits.
+    int _walkingBots = 0;
+    bool _clearRequested = false;
     std::vector<Ref<Brisklane::CharacterPropsController>> InstantiatedBotPropsControllers;
     /// In bot order: bot i drives `BotInstances`[i].
     std::vector<Ref<Brisklane::ObstacleArenaBotPathKinematics>> ObstacleArenaBotPathKinematics;

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/layout/ColumnsLayoutGroup.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/text/Text.h"
 
@@ -106,6 +107,38 @@ TEST_F(CanvasLayout, GroupsArrangeTheirChildren) {
         EXPECT_EQ(OnScreen("G/A"), each.First) << each.Group << each.FirstExtras;
         EXPECT_EQ(OnScreen("G/B"), each.Second) << each.Group << each.FirstExtras;
     }
+}
+
+TEST_F(CanvasLayout, ColumnsWrapWhenTheNextChildWouldPassTheBottom) {
+    // B is drawn at half its size, and that is what it takes of its column.
+    Show(R"(
+/G:
+  rect: top-right 400x500
+  ColumnsLayoutGroup: {Spacing: [10, 20], Align: TopRight}
+  /A: {rect: 100x200}
+  /B: {rect: 200x100 scale .5}
+  /Off: {active: false, rect: 100x100}
+  /C: {rect: 60x300})");
+    EXPECT_EQ(OnScreen("G/A"), (Rect{900, 800, 100, 200}));
+    EXPECT_EQ(OnScreen("G/B"), (Rect{900, 730, 100, 50}));
+    EXPECT_EQ(OnScreen("G/C"), (Rect{830, 700, 60, 300}));
+    EXPECT_EQ(Part<ColumnsLayoutGroup>("G").ColumnCount(), 2);
+    EXPECT_EQ(Layout::PreferredSize(Part("G"), Horizontal), 100 + 10 + 60);
+
+    Part("G").SetSize(Vertical, 600);
+    Canvas::ForceUpdate();
+    EXPECT_EQ(OnScreen("G/C"), (Rect{920, 410, 60, 300}));
+    EXPECT_EQ(Part<ColumnsLayoutGroup>("G").ColumnCount(), 1);
+
+    // A child too tall for any column still gets one of its own, and a column on the left grows rightwards.
+    Part<ColumnsLayoutGroup>("G").SetChildAlignment(Alignment::TopLeft);
+    Part("G/Off").Owner().SetActive(true);
+    Part("G/Off").SetSizeDelta({100, 900});
+    Canvas::ForceUpdate();
+    EXPECT_EQ(Part<ColumnsLayoutGroup>("G").ColumnCount(), 3);
+    EXPECT_EQ(OnScreen("G/A"), (Rect{600, 800, 100, 200}));
+    EXPECT_EQ(OnScreen("G/Off"), (Rect{710, 100, 100, 900}));
+    EXPECT_EQ(OnScreen("G/C"), (Rect{820, 700, 60, 300}));
 }
 
 TEST_F(CanvasLayout, FittersFollowTheirContent) {

@@ -53,6 +53,7 @@ TEST_F(MirroredLayout, GroupsRowsAndTextStartOnTheRight) {
         {"HorizontalLayoutGroup: 20", {560, 475, 100, 50}, {340, 450, 200, 100}},
         {"VerticalLayoutGroup: [10, BottomRight]", {0, 110, 100, 50}, {0, 0, 200, 100}},
         {"GridLayoutGroup: {CellSize: 100, Rows: 1, Align: Left}", {900, 450, 100, 100}, {800, 450, 100, 100}},
+        {"ColumnsLayoutGroup: {Spacing: [10, 0], Align: TopLeft}", {850, 950, 100, 50}, {800, 850, 200, 100}},
     };
     for (const auto& [group, first, second] : cases) {
         Show("/G: {" + group + ", /A: {rect: 100x50}, /B: {rect: 200x100}}");

@@ -1,0 +1,3 @@
+# Floor is lava's screens and dialogs at the narrowest, a tall and the widest shape that the canvas holds.
+source "$(dirname "$0")/support/lava-screens.bash"
+lava_screens_at 540x960 1080x2400 1200x1500
