@@ -104,6 +104,7 @@ void Main::SendPerformanceData() {
 
 void Main::UpdateCurrentSessionInDebugInfo(int64_t ticks) {
     CurrentSessionInfo = fmt::format("Session ID: {}", AppSession->SessionId());
+    GetOrCreateExtractionModeDebugController();
 }
 
 } // namespace Korvalen::Brisklane

@@ -98,6 +98,7 @@ void Main::StartApp() {
     TellOfDamagedSave();
     OnAppStart();
     if constexpr (BuildConfig::IsDevel) {
+        CreateDebugControllers();
         if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
     }
 }

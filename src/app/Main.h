@@ -62,8 +62,7 @@ public:
     /// Makes the player a new one.
     void CleanUserData();
 
-    // What the developer menu reaches the game through. The debug controllers of the timed events and modes are
-    // always none.
+    // What the developer menu reaches the game through.
     std::string CurrentSessionInfo;
     Brisklane::BrskCurrencyManager* DeveloperMenuCurrencyManager() const { return CurrencyManager.Get(); }
     Brisklane::YardManager* DeveloperMenuYardManager() const { return YardManager.Get(); }
@@ -115,17 +114,18 @@ public:
     Brisklane::GameAudioEventManager* DeveloperMenuGameAudioEventManager() const;
     /// None outside a run.
     Brisklane::RunnerInputController* DeveloperMenuRunnerInputController() const;
-    TokenEventDebugController* DeveloperMenuTokenEventDebugController() const { return nullptr; }
-    CascadeOfferDebugController* DeveloperMenuCascadeOfferDebugController() const { return nullptr; }
-    DiggingEventDebugController* DeveloperMenuDiggingEventDebugController() const { return nullptr; }
-    ExtractionModeDebugController* DeveloperMenuExtractionModeDebugController() const { return nullptr; }
-    RouletteProgressionDebugController* DeveloperMenuRouletteProgressionDebugController() const { return nullptr; }
-    SevenDaysSignInDebugController* DeveloperMenuSevenDaysSignInDebugController() const { return nullptr; }
-    FloorIsLavaDebugController* DeveloperMenuFloorIsLavaDebugController() const { return nullptr; }
-    TransportMetaCollectionDebugController* DeveloperMenuTransportMetaCollectionDebugController() const {
-        return nullptr;
-    }
-    ObstacleArenaDebugController* DeveloperMenuObstacleArenaDebugController() const { return nullptr; }
+    /// The feature debug controllers, made in development builds only: a release build answers none.
+    TokenEventDebugController* DeveloperMenuTokenEventDebugController() const;
+    CascadeOfferDebugController* DeveloperMenuCascadeOfferDebugController() const;
+    DiggingEventDebugController* DeveloperMenuDiggingEventDebugController() const;
+    ExtractionModeDebugController* DeveloperMenuExtractionModeDebugController() const;
+    RouletteProgressionDebugController* DeveloperMenuRouletteProgressionDebugController() const;
+    SevenDaysSignInDebugController* DeveloperMenuSevenDaysSignInDebugController() const;
+    FloorIsLavaDebugController* DeveloperMenuFloorIsLavaDebugController() const;
+    TransportMetaCollectionDebugController* DeveloperMenuTransportMetaCollectionDebugController() const;
+    ObstacleArenaDebugController* DeveloperMenuObstacleArenaDebugController() const;
+    /// None without an extraction-mode manager.
+    ExtractionModeDebugController* GetOrCreateExtractionModeDebugController();
     /// Both save the player here and at the backend.
     void DeveloperMenuTriggerSettingsBuildNumberSend();
     void SyncUserToBackend();
@@ -157,6 +157,11 @@ private:
     Dep<Manager> Create(Arguments&&... arguments);
     template <class Manager, class... Arguments>
     void Create(Dep<Manager>& member, Arguments&&... arguments);
+
+    struct DebugControllerSet;
+    /// Once the managers are initialised, in development builds.
+    void CreateDebugControllers();
+    std::shared_ptr<DebugControllerSet> _debugControllers;
 
     Engine::Task<> PrepareCaches();
     Engine::Task<> InstantiateObjects();

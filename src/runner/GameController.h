@@ -95,6 +95,7 @@ class GameController : public StateControllerBehaviour, public RunManagers {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
+        bool CanLog = BuildConfig::IsDevel;
         bool CoonChaseDebug = false;
         bool BossFightDebug = false;
         bool TestShortCoonChase = false;
@@ -103,7 +104,6 @@ public:
         std::string CurrentFtueABTestGroup = "FTUE: Grid";
     };
 
-    static constexpr bool CanLog = BuildConfig::IsDevel;
     static constexpr bool TestMode = false;
 
     // The parts of the runner scene

@@ -78,7 +78,7 @@ TEST_F(DeveloperMenuScreenTest, AnOpenPageButtonOpensItsPageAndThePreviousPageRe
     EXPECT_EQ(menu.Menu().ActivePage()->Name, "General Tech");
     EXPECT_EQ(menu.Menu().ActivePage()->Parent(), initializer.RootPage());
     Frames(2);
-    EXPECT_TRUE(find("status"));
+    EXPECT_TRUE(find("general-tech-session-id")) << "the chapter's own items";
     menu.UiComponent->OnPreviousPageButtonPressed();
     EXPECT_EQ(menu.Menu().ActivePage(), initializer.RootPage());
     menu.UiComponent->OnSettingsButtonPressed();

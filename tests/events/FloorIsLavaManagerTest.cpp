@@ -2,6 +2,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/RunnerStateData.h"
+#include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
@@ -321,6 +322,55 @@ TEST_F(FloorIsLavaManagerTest, TheRunEventsCountTheEventsRunsAndNameTheirKind) {
     ASSERT_EQ(pressed.size(), 2);
     EXPECT_EQ(pressed[0]["p4"].Value(), "-1");
     EXPECT_EQ(pressed[1]["p4"].Value(), "90");
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using FloorIsLavaDebugTest = FloorIsLavaManagerTest;
+
+TEST_F(FloorIsLavaDebugTest, TheMenuStartsAPassAndUnlocksItsMilestonesByGrantingTheDifference) {
+    FloorIsLavaDebugController debug(Player.Currencies, Lava());
+    debug.ActivateLavaEscape1();
+    ASSERT_TRUE(Lava().Enabled());
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->FloorIsLavaMilestones.size(), 36u);
+    EXPECT_EQ(Lava().FloorIsLavaConfig()->Theme, FloorIsLavaTheme::Lava);
+    EXPECT_EQ(debug.ConfigurationHashLabel, fmt::format("Configuration Hash: {}", Lava().FloorIsLavaConfig()->Hash));
+
+    debug.AlmostUnlockNextMilestone();
+    EXPECT_EQ(Tokens(), 49);
+    EXPECT_FALSE(Lava().LastUnlockedMilestone());
+    debug.UnlockNextMilestone();
+    EXPECT_EQ(Tokens(), 50);
+    debug.UnlockNextMilestone();
+    EXPECT_EQ(Tokens(), 550);
+    debug.UnlockAllMilestones();
+    EXPECT_EQ(Tokens(), 37250);
+    EXPECT_EQ(Lava().LastUnlockedMilestone(), Lava().EndMilestone());
+    debug.UnlockFiveMilestones();
+    EXPECT_EQ(Tokens(), 37250) << "nothing is left to unlock";
+}
+
+TEST_F(FloorIsLavaDebugTest, UnlockingAMilestoneThatTheBalanceAlreadyReachesKeepsTheBalance) {
+    FloorIsLavaDebugController debug(Player.Currencies, Lava());
+    debug.ActivateRelicRush();
+    ASSERT_TRUE(Lava().Enabled());
+    // Tokens that came in without the milestones being brought up to date: the difference to the next is 0.
+    SetTokens(50);
+    debug.UnlockNextMilestone();
+    EXPECT_EQ(Tokens(), 50) << "a grant of 0 would have emptied the account";
+    ASSERT_TRUE(Lava().LastUnlockedMilestone());
+    EXPECT_EQ(Lava().LastUnlockedMilestone()->RequiredTokens, 50);
+
+    SetTokens(700);
+    debug.UnlockNextMilestone();
+    EXPECT_EQ(Tokens(), 700) << "nor does a negative difference take tokens away";
+    debug.Deactivate();
+    EXPECT_FALSE(Lava().Enabled());
+    EXPECT_EQ(debug.ConfigurationHashLabel, "<color=#808080>Configuration Hash: -</color>");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/world/UniverseConfig.h"
@@ -70,6 +71,9 @@ struct RouteTrainer {
     std::ofstream Log;
     RunnerPathBlockPolicy Policy;
     std::optional<RunnerPathTrainingResult> Result;
+    /// Switched on beside those of the training configuration.
+    bool KinematicsTrace = false;
+    bool CollisionTrace = false;
 
     RunnerPathAgentController& Agent() { return *GameController::Instance()->RunnerPathAgentController; }
 
@@ -95,6 +99,10 @@ struct RouteTrainer {
         config.TimingPeriodSeconds = global.TimingPeriodSeconds;
         config.RunningSimulationSpeed = 1;
         config.LogTraining = Log.is_open();
+        config.EnableKinematicsTrace = global.EnableKinematicsTrace || KinematicsTrace;
+        config.EnableCollisionTrace = global.EnableCollisionTrace || CollisionTrace;
+        config.TraceProgressBucket = global.TraceProgressBucket;
+        config.TraceLane = global.TraceLane;
         Result.reset();
         Agent().TrainingLog = Log.is_open() ? [this](const std::string& line) { Log << line << '\n'; }
                                             : std::function<void(const std::string&)>{};
@@ -121,80 +129,108 @@ struct RouteTrainer {
     }
 };
 
-/// `train-route BLOCK SPEED [runs N] [log FILE]`: trains the policy of the arena block named BLOCK on its stage of
-/// speed SPEED from empty, run after run of the game, until every edge that its starts can reach is known, and writes
-/// it to `content/Policies/BLOCK_SPEED.policy`. Prints what it found.
-const Command TrainRoute("train-route", "BLOCK SPEED [runs N] [log FILE]", [](Session& session, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    const int speed = static_cast<int>(arguments.Number());
-    const std::string policyName = fmt::format("{}_{}", name, speed);
-    int maxRuns = MaxRuns;
-    std::string logFile;
-    while (!arguments.IsEmpty()) {
-        const std::string keyword = arguments.Word();
-        if (keyword == "runs")
-            maxRuns = static_cast<int>(arguments.Number());
-        else if (keyword == "log")
-            logFile = arguments.Word();
-        else
-            throw Failure("train-route takes runs N and log FILE, not {}", keyword);
-    }
-
-    RouteTrainer trainer{session, name, {}, {}, {}};
-    if (!logFile.empty()) trainer.Log.open(logFile);
-    LevelBlockWithLane* block = nullptr;
-    NarrowArenaTo(name, speed, block);
-    const auto& global = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
-    const int sampleCount = block->GetRunnerPathTrainingFlags().UsesLoopableTiming ? 6 : 1;
-    trainer.Policy.Name = policyName;
-    trainer.Policy.Initialize(policyName, name, global.TrainingSignatureOf(block->RunnerPathLayoutSignature),
-                              global.CreatePolicyDimensions(LaneCount));
-
-    const int triggerCount = block->GetRunnerPathTriggerBucketCount(&trainer.Policy);
-    const auto began = std::chrono::steady_clock::now();
-    std::set<std::string> aliasingStops;
-    int runs = 0;
-    for (; runs < maxRuns; ++runs) {
-        trainer.Policy.RecalculateCoverage(LaneCount, trainer.Policy.TimedObstacleBucketCount(), triggerCount,
-                                           sampleCount, {});
-        if (trainer.Policy.CoverageComplete || !trainer.Attempt(global, sampleCount, triggerCount, runs)) break;
-        if (const auto& result = *trainer.Result; result.StoppedByStateAliasing) {
-            // The discretised state hides a difference there; met twice, training cannot get past it.
-            const auto& preset = result.StateAliasProbePreset;
-            const std::string stop = preset.SourceState.Text() + " " + Engine::EnumName(preset.Action);
-            fmt::print(stderr, "{}: state aliasing at {}: {}\n", name, stop, result.StateAliasingReason);
-            if (!aliasingStops.insert(stop).second)
-                throw Failure("{} stopped twice on state aliasing at {}", name, stop);
+/// `train-route BLOCK SPEED [runs N] [log FILE] [trace kinematics|collision]`: trains the policy of the arena block
+/// named BLOCK on its stage of speed SPEED from empty, run after run of the game, until every edge that its starts can
+/// reach is known, and writes it to `content/Policies/BLOCK_SPEED.policy`. Prints what it found. A trace, switched on
+/// here or in the training configuration, writes its lines to the engine's log, and from there into the log FILE.
+const Command TrainRoute(
+    "train-route", "BLOCK SPEED [runs N] [log FILE] [trace kinematics|collision]",
+    [](Session& session, Arguments& arguments) {
+        const std::string name = arguments.Word();
+        const int speed = static_cast<int>(arguments.Number());
+        const std::string policyName = fmt::format("{}_{}", name, speed);
+        int maxRuns = MaxRuns;
+        std::string logFile;
+        bool kinematicsTrace = false;
+        bool collisionTrace = false;
+        while (!arguments.IsEmpty()) {
+            const std::string keyword = arguments.Word();
+            if (keyword == "runs")
+                maxRuns = static_cast<int>(arguments.Number());
+            else if (keyword == "log")
+                logFile = arguments.Word();
+            else if (keyword == "trace") {
+                const std::string kind = arguments.Word();
+                if (kind == "kinematics")
+                    kinematicsTrace = true;
+                else if (kind == "collision")
+                    collisionTrace = true;
+                else
+                    throw Failure("train-route traces kinematics or collision, not {}", kind);
+            } else
+                throw Failure("train-route takes runs N, log FILE and trace KIND, not {}", keyword);
         }
-        if (runs % 50 == 0)
-            fmt::print(stderr, "{}: run {} resolved {}/{} edges\n", name, runs,
-                       trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.ReachableEdgeCount);
-        // Unfinished, it goes beside the log; only a policy with full coverage goes into the content.
-        if ((runs + 1) % global.SavePolicyEveryRuns == 0 && !logFile.empty())
-            Save(RunnerPathPolicyText::Write(trainer.Policy),
-                 std::filesystem::path(logFile).replace_extension(".policy"));
-    }
-    trainer.Agent().ClearTrainingState();
-    std::string error;
-    if (trainer.Policy.CoverageComplete && !trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error))
-        throw Failure("{}: {}", name, error);
-    const std::string text = RunnerPathPolicyText::Write(trainer.Policy);
-    if (trainer.Policy.CoverageComplete) Save(text, fmt::format("content/Policies/{}.policy", policyName));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    // Every start that training met must have a known way to the end.
-    int stranded = 0;
-    for (const auto& seed : trainer.Policy.SerializedObservedStartTimedObstacleBuckets)
-        for (int trigger = 0; trigger < triggerCount; ++trigger)
-            for (int lane = 0; lane < LaneCount; ++lane)
-                stranded += !trainer.Policy.HasKnownSuccessRoute(
-                    {0, lane, seed.TimingPhaseSample, seed.TimedObstacleBucket, trigger, 0, 0, 0}, LaneCount, {}, {});
-    fmt::print("{} speed={} runs={} seconds={:.1f} reachableStates={} reachableEdges={} resolved={} timedBuckets={} "
-               "bytes={} coverage={} startsWithoutRoute={}\n",
-               name, speed, runs, seconds, trainer.Policy.ReachableStateCount, trainer.Policy.ReachableEdgeCount,
-               trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.TimedObstacleBucketCount(), text.size(),
-               trainer.Policy.CoverageComplete ? "yes" : "no", stranded);
-    if (!trainer.Policy.CoverageComplete) throw Failure("{} reached no full coverage in {} runs", name, runs);
-});
+
+        RouteTrainer trainer{session, name, {}, {}, {}};
+        trainer.KinematicsTrace = kinematicsTrace;
+        trainer.CollisionTrace = collisionTrace;
+        if (!logFile.empty()) trainer.Log.open(logFile);
+        // The trace lines go to the engine's log; while a log file is kept they are copied into it.
+        struct TraceListener {
+            int Id = -1;
+            ~TraceListener() {
+                if (Id >= 0) Engine::Log::RemoveListener(Id);
+            }
+        } traceListener;
+        if (trainer.Log.is_open())
+            traceListener.Id = Engine::Log::AddListener([&trainer](const Engine::LogEntry& entry) {
+                if (entry.Level == Engine::LogLevel::Info) trainer.Log << entry.Message << '\n';
+            });
+        LevelBlockWithLane* block = nullptr;
+        NarrowArenaTo(name, speed, block);
+        const auto& global = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
+        const int sampleCount = block->GetRunnerPathTrainingFlags().UsesLoopableTiming ? 6 : 1;
+        trainer.Policy.Name = policyName;
+        trainer.Policy.Initialize(policyName, name, global.TrainingSignatureOf(block->RunnerPathLayoutSignature),
+                                  global.CreatePolicyDimensions(LaneCount));
+
+        const int triggerCount = block->GetRunnerPathTriggerBucketCount(&trainer.Policy);
+        const auto began = std::chrono::steady_clock::now();
+        std::set<std::string> aliasingStops;
+        int runs = 0;
+        for (; runs < maxRuns; ++runs) {
+            trainer.Policy.RecalculateCoverage(LaneCount, trainer.Policy.TimedObstacleBucketCount(), triggerCount,
+                                               sampleCount, {});
+            if (trainer.Policy.CoverageComplete || !trainer.Attempt(global, sampleCount, triggerCount, runs)) break;
+            if (const auto& result = *trainer.Result; result.StoppedByStateAliasing) {
+                // The discretised state hides a difference there; met twice, training cannot get past it.
+                const auto& preset = result.StateAliasProbePreset;
+                const std::string stop = preset.SourceState.Text() + " " + Engine::EnumName(preset.Action);
+                fmt::print(stderr, "{}: state aliasing at {}: {}\n", name, stop, result.StateAliasingReason);
+                if (!aliasingStops.insert(stop).second)
+                    throw Failure("{} stopped twice on state aliasing at {}", name, stop);
+            }
+            if (runs % 50 == 0)
+                fmt::print(stderr, "{}: run {} resolved {}/{} edges\n", name, runs,
+                           trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.ReachableEdgeCount);
+            // Unfinished, it goes beside the log; only a policy with full coverage goes into the content.
+            if ((runs + 1) % global.SavePolicyEveryRuns == 0 && !logFile.empty())
+                Save(RunnerPathPolicyText::Write(trainer.Policy),
+                     std::filesystem::path(logFile).replace_extension(".policy"));
+        }
+        trainer.Agent().ClearTrainingState();
+        std::string error;
+        if (trainer.Policy.CoverageComplete && !trainer.Policy.TryRebuildOABotRuntimeTable(LaneCount, error))
+            throw Failure("{}: {}", name, error);
+        const std::string text = RunnerPathPolicyText::Write(trainer.Policy);
+        if (trainer.Policy.CoverageComplete) Save(text, fmt::format("content/Policies/{}.policy", policyName));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        // Every start that training met must have a known way to the end.
+        int stranded = 0;
+        for (const auto& seed : trainer.Policy.SerializedObservedStartTimedObstacleBuckets)
+            for (int trigger = 0; trigger < triggerCount; ++trigger)
+                for (int lane = 0; lane < LaneCount; ++lane)
+                    stranded += !trainer.Policy.HasKnownSuccessRoute(
+                        {0, lane, seed.TimingPhaseSample, seed.TimedObstacleBucket, trigger, 0, 0, 0}, LaneCount, {},
+                        {});
+        fmt::print(
+            "{} speed={} runs={} seconds={:.1f} reachableStates={} reachableEdges={} resolved={} timedBuckets={} "
+            "bytes={} coverage={} startsWithoutRoute={}\n",
+            name, speed, runs, seconds, trainer.Policy.ReachableStateCount, trainer.Policy.ReachableEdgeCount,
+            trainer.Policy.ResolvedReachableEdgeCount, trainer.Policy.TimedObstacleBucketCount(), text.size(),
+            trainer.Policy.CoverageComplete ? "yes" : "no", stranded);
+        if (!trainer.Policy.CoverageComplete) throw Failure("{} reached no full coverage in {} runs", name, runs);
+    });
 
 } // namespace
 } // namespace Korvalen::Playtest

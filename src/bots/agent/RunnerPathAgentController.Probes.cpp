@@ -30,6 +30,7 @@ void RunnerPathAgentController::StartStateAliasProbe(
     _stateAliasProbeEnabled = _runtimeEnabled = true;
     _activePolicy = policy;
     _trainingConfig = config;
+    ApplyTrainingTraceSwitches();
     _stateAliasProbeConfig = probe;
     _onStateAliasProbeAttemptComplete = std::move(onAttemptComplete);
     _runFinished = false;
@@ -163,6 +164,11 @@ void RunnerPathAgentController::CompleteStateAliasProbeAttempt(const RunnerPathS
     _runFinished = true;
     _stateAliasProbeAwaitingOutcome = false;
     WriteTrainingLine([&] { return "state alias probe trace terminal " + outcome.Format(); });
+    LogTrainingTraceIfEnabled([&] {
+        return "state alias probe trace terminal " + RunnerPathTrainingTraceContext::FormatActiveEdge() + " outcome=(" +
+               outcome.Format() + ") details='" + details + "' " + FormatTrainingTraceTimingAtCharacter() +
+               " snapshot=" + FormatTrainingTraceSnapshot();
+    });
     RunnerPathTrainingTraceContext::EndEdge();
 
     RunnerPathStateAliasProbeResult result;

@@ -7,10 +7,13 @@
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/obstacles/moving/PressurePlate.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 
@@ -29,6 +32,13 @@ constexpr float DefaultTimingPeriodSeconds = 6;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
+}
+
+/// A difference with its sign always shown, except for one that rounds to zero.
+std::string Signed(float value, int decimals) {
+    std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
+    if (text.find_first_not_of("0.") == std::string::npos) return text;
+    return (value < 0 ? "-" : "+") + text;
 }
 
 } // namespace
@@ -58,6 +68,7 @@ void RunnerPathAgentController::StartTraining(RunnerPathBlockPolicy* policy, con
     _runtimeEnabled = false;
     _activePolicy = policy;
     _trainingConfig = config;
+    ApplyTrainingTraceSwitches();
     _onTrainingRunComplete = std::move(onComplete);
     _explorer.reset();
     _runFinished = false;
@@ -138,6 +149,17 @@ void RunnerPathAgentController::ConfigureTrainingTriggerBucket() {
         return fmt::format("trigger bucket {}/{}; trigger variants {}; triggered obstacles {}",
                            _trainingStartTriggerBucket, policyCount, activeCount, triggered ? "enabled" : "suppressed");
     });
+}
+
+void RunnerPathAgentController::SetOffFirstPlateTargetOfATriggeredStart() {
+    // A start in the triggered bucket on a block of plates begins as if the runner had stepped on the first plate.
+    if (!IsTrainingOrProbing() || _trainingStartTriggerBucket != 1 || _plateTargetSetOff || !_activeLevelBlockBehaviour)
+        return;
+    if (TriggerTargetObstacle* target = _activeLevelBlockBehaviour->FirstRunnerPathPlateTarget()) {
+        if (!target->IsSetOff()) target->OnTrigger();
+        _plateTargetSetOff = true;
+        WriteTrainingLine([] { return std::string("first plate target set off for the triggered start"); });
+    }
 }
 
 void RunnerPathAgentController::ConfigureTrainingTimingPhase() {
@@ -247,6 +269,11 @@ void RunnerPathAgentController::CaptureTrainingReleaseTimingIfNeeded() {
     _trainingReleaseTimingAge = GetTrainingTimedObstacleEncounterAge();
     const CharacterPathKinematics* kinematics = Kinematics();
     _trainingReleaseWorldZ = kinematics ? kinematics->WorldSpacePosition.z : 0;
+    LogTrainingTraceIfEnabled([&] {
+        return fmt::format("kinematics trace release block='{}' releaseAge={:.6f} releaseWorldZ={:.3f} {} snapshot={}",
+                           _activePolicy->LevelBlockName, _trainingReleaseTimingAge, _trainingReleaseWorldZ,
+                           FormatTrainingTraceClock(), FormatTrainingTraceSnapshot());
+    });
     _activePolicy->MarkTimingPhaseSampleObserved(_trainingStartTimingPhaseSample, GetActiveTimingPhaseSampleCount());
 }
 
@@ -366,27 +393,239 @@ bool RunnerPathAgentController::TryRejectRestrictedRampStayFreeFall(const Runner
 
 // Traced edges
 
+void RunnerPathAgentController::ApplyTrainingTraceSwitches() {
+    auto& trace = RunnerPathTrainingTraceContext::Current();
+    trace.KinematicsTraceEnabled = _trainingConfig.EnableKinematicsTrace;
+    trace.CollisionTraceEnabled = _trainingConfig.EnableCollisionTrace;
+    trace.TrainingTraceActive = trace.KinematicsTraceEnabled || trace.CollisionTraceEnabled;
+    trace.TraceProgressBucket = _trainingConfig.TraceProgressBucket;
+    trace.TraceLane = _trainingConfig.TraceLane;
+    RunnerPathTrainingTraceContext::EndEdge();
+}
+
+void RunnerPathAgentController::LogTrainingTraceIfEnabled(const std::function<std::string()>& line) const {
+    if (RunnerPathTrainingTraceContext::AnyTraceEnabled()) Engine::Log::Info(line());
+}
+
+bool RunnerPathAgentController::ShouldLogActiveKinematicsTrace() const {
+    const auto& trace = RunnerPathTrainingTraceContext::Current();
+    return IsTrainingOrProbing() && trace.KinematicsTraceEnabled && trace.EdgeTraceActive;
+}
+
+std::string RunnerPathAgentController::FormatTrainingTraceSnapshot() const {
+    const CharacterPathKinematics* kinematics = Kinematics();
+    return kinematics ? kinematics->FormatRunnerPathTrainingTraceSnapshot() : "<no character kinematics>";
+}
+
+std::string RunnerPathAgentController::FormatTrainingTraceClock() const {
+    return fmt::format("frame={} engineDeltaTime={:.6f} gameTime={:.6f} gameDeltaTime={:.6f} unscaledDeltaTime={:.6f} "
+                       "timeScale={:.3f} blockAge={:.6f} phase={:.6f}",
+                       Engine::Time::Frame(), Engine::Time::Delta(), GameTime::Time(), GameTime::DeltaTime(),
+                       GameTime::NonScaledDeltaTime(), GameTime::TimeScaling(), GetCurrentTimingAge(),
+                       GetCurrentTimingPhase());
+}
+
+std::string RunnerPathAgentController::FormatTrainingTraceTimingAtWorldZ(float worldZ) const {
+    if (!_hasTrainingReleaseTimingSample || _fixedTrainingSpeed <= MinimumSpeed)
+        return FormatTrainingTraceClock() +
+               " expectedAgeFromDistance=<none> expectedPhaseFromDistance=<none> distanceAgeError=<none>";
+    const float expectedAge =
+        _trainingReleaseTimingAge + std::max(worldZ - _trainingReleaseWorldZ, 0.0f) / _fixedTrainingSpeed;
+    const float error = GetCurrentTimingAge() - expectedAge;
+    return fmt::format("{} expectedAgeFromDistance={:.6f} expectedPhaseFromDistance={:.6f} distanceAgeError={} "
+                       "rawPhase={:.6f}",
+                       FormatTrainingTraceClock(), expectedAge, GetTimingPhase(expectedAge), Signed(error, 6),
+                       GetCurrentTimingPhase());
+}
+
+std::string RunnerPathAgentController::FormatTrainingTraceTimingAtCharacter() const {
+    const CharacterPathKinematics* kinematics = Kinematics();
+    return FormatTrainingTraceTimingAtWorldZ(kinematics ? kinematics->WorldSpacePosition.z : 0);
+}
+
+std::string RunnerPathAgentController::FormatKinematicBuckets(
+    const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets) const {
+    const int landingCount = _activePolicy ? _activePolicy->LandingBucketCount() : 7;
+    const int verticalCount = _activePolicy ? _activePolicy->VerticalBucketCount() : 57;
+    const int airSwipeCount = _activePolicy ? _activePolicy->AirSwipeBucketCount() : 3;
+    return fmt::format("landing={}/{}({}) vertical={}/{}({}) airSwipe={}/{}({})", buckets.LandingBucket, landingCount,
+                       RunnerPathKinematicBuckets::FormatLanding(buckets.LandingBucket), buckets.VerticalBucket,
+                       verticalCount, RunnerPathKinematicBuckets::FormatVertical(buckets.VerticalBucket),
+                       buckets.AirSwipeBucket, airSwipeCount,
+                       RunnerPathKinematicBuckets::FormatAirSwipe(buckets.AirSwipeBucket));
+}
+
+std::string RunnerPathAgentController::FormatKinematicLandingContext(int progressBucket) const {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!kinematics || !kinematics->AnimateJump) return {};
+    const int count = ProgressBucketCount();
+    const std::string diagnostics = RunnerPathKinematicBuckets::FormatLandingBucketDiagnostics(
+        kinematics, _activeLevelBlockBehaviour, progressBucket, count);
+    int landingDelta = 0;
+    float landingDistance = 0;
+    if (!RunnerPathKinematicBuckets::TryGetLandingBucketDelta(kinematics, _activeLevelBlockBehaviour, progressBucket,
+                                                              count, landingDelta, landingDistance))
+        return " landingDelta=unknown " + diagnostics;
+    const float z = kinematics->WorldSpacePosition.z;
+    float nextBoundary = 0;
+    float secondBoundary = 0;
+    RunnerPathKinematicBuckets::TryGetDistanceToBoundaryDelta(z, _activeLevelBlockBehaviour, progressBucket, count, 1,
+                                                              nextBoundary);
+    RunnerPathKinematicBuckets::TryGetDistanceToBoundaryDelta(z, _activeLevelBlockBehaviour, progressBucket, count, 2,
+                                                              secondBoundary);
+    return fmt::format(" landingDelta={} landingDistance={:.3f} nextBoundaryDistance={:.3f} "
+                       "progressBucketDistance={:.3f} {}",
+                       landingDelta, landingDistance, nextBoundary, secondBoundary - nextBoundary, diagnostics);
+}
+
+std::string RunnerPathAgentController::FormatKinematicJumpPhaseContext() const {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!kinematics || (kinematics->IsNearGround && !kinematics->AnimateJump)) return {};
+    return " " + kinematics->FormatRunnerPathJumpPhaseDiagnostics();
+}
+
+void RunnerPathAgentController::LogPolicyBoundaryJumpPhaseTrace(
+    const RunnerPathState& state, const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+    const RunnerPathTimedObstacleSignature& signature, int activeLaneCount) {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!IsTraining || !kinematics || !RunnerPathTrainingTraceContext::AnyTraceEnabled() ||
+        (kinematics->IsNearGround && !kinematics->AnimateJump))
+        return;
+    const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
+    const std::string block = asset                                    ? asset->Name
+                              : !_activePolicy->LevelBlockName.empty() ? _activePolicy->LevelBlockName
+                                                                       : std::string("<none>");
+    Engine::Log::Info(fmt::format(
+        "policy boundary jump phase block='{}' progressBucket={} timingPhase={}/{} timedObstacle={}/{} signature={} "
+        "trigger={}/{} {} lane={}/{} positionZ={:.3f} runningSpeed={:.3f}{} {} {} snapshot={}",
+        block, state.ProgressBucket, state.TimingPhaseBucket, _activePolicy->TimingPhaseBucketCount(),
+        state.TimedObstacleBucket, _activePolicy->TimedObstacleBucketCount(), signature.Text(), state.TriggerBucket,
+        _activePolicy->TriggerBucketCount(), FormatKinematicBuckets(buckets), state.Lane, activeLaneCount,
+        kinematics->WorldSpacePosition.z, kinematics->RunningSpeed, FormatKinematicLandingContext(state.ProgressBucket),
+        FormatTrainingTraceTimingAtCharacter(), kinematics->FormatRunnerPathJumpPhaseDiagnostics(),
+        FormatTrainingTraceSnapshot()));
+}
+
 void RunnerPathAgentController::UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action,
-                                                        const RunnerPathState& state, int activeLaneCount) {
+                                                        const RunnerPathState& state, int activeLaneCount,
+                                                        const RunnerPathTimedObstacleSignature& signature) {
     if (!RunnerPathTrainingTraceContext::ShouldTraceEdge(progressBucket, lane)) {
-        EndTrainingTraceEdgeIfPast(progressBucket);
+        EndTrainingTraceEdgeIfPast(progressBucket, "next boundary reached");
         return;
     }
+    EndTrainingTraceEdgeIfPast(progressBucket, "next traced boundary reached");
     RunnerPathTrainingTraceContext::EndEdge();
     const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
     RunnerPathTrainingTraceContext::BeginEdge(asset ? asset->Name : _activePolicy->LevelBlockName, progressBucket, lane,
                                               action);
+    _trainingTraceMoveSliceIndex = 0;
     WriteTrainingLine([&] {
         return fmt::format("kinematics trace edge begin state={} action={} activeLaneCount={} {}", state.Text(),
                            Engine::EnumName(action), activeLaneCount, FormatTrainingKinematicsContext());
     });
+    LogTrainingTraceIfEnabled([&] {
+        return "kinematics trace edge begin " + RunnerPathTrainingTraceContext::FormatActiveEdge() + " " +
+               FormatTrainingTraceTimingAtCharacter() + " snapshot=" + FormatTrainingTraceSnapshot();
+    });
+    LogLaneChangePolicyDecisionTrace(action, state, signature, activeLaneCount);
 }
 
-void RunnerPathAgentController::EndTrainingTraceEdgeIfPast(int progressBucket) {
+void RunnerPathAgentController::LogLaneChangePolicyDecisionTrace(RunnerPathAction action, const RunnerPathState& state,
+                                                                 const RunnerPathTimedObstacleSignature& signature,
+                                                                 int activeLaneCount) {
+    if ((action != RunnerPathAction::Left && action != RunnerPathAction::Right) || !IsTrainingOrProbing() ||
+        !RunnerPathTrainingTraceContext::AnyTraceEnabled())
+        return;
+    const bool policyValid = RunnerPathBlockPolicy::IsActionValid(action, state, activeLaneCount);
+    const bool runtimeEligible = RunnerPathActionEligibility::IsActionEligible(Kinematics(), action, activeLaneCount);
+    // Recorded first, so that the collision traces of the move can quote it.
+    RunnerPathTrainingTraceContext::SetActiveLaneChangeDecisionTrace(state, action, activeLaneCount, signature,
+                                                                     policyValid, runtimeEligible);
+    const int currentLane = state.Lane;
+    const int targetLane = action == RunnerPathAction::Left ? currentLane - 1 : currentLane + 1;
+    const int current = RunnerPathTrainingTraceContext::GetLaneMask(currentLane, activeLaneCount);
+    const int target = RunnerPathTrainingTraceContext::GetLaneMask(targetLane, activeLaneCount);
+    const int swept = current | target;
+    const int blocking = signature.BlockingLaneMask;
+    const int duck = signature.DuckRequiredLaneMask;
+    const auto count = [](int value) { return std::max(value, 1); };
+    Engine::Log::Info(fmt::format(
+        "lane-change policy decision {} state={} currentLane={}/{} targetLane={}/{} currentMask=0x{:X} "
+        "targetMask=0x{:X} sweptMask=0x{:X} timedObstacle={}/{} timingPhase={}/{} trigger={}/{} signature={} "
+        "currentBlocked={} targetBlocked={} sweptBlocked={} currentDuckRequired={} targetDuckRequired={} "
+        "sweptDuckRequired={} actionPolicyValid={} actionRuntimeEligible={} laneChangeSuspicious={} {} snapshot={}",
+        RunnerPathTrainingTraceContext::FormatActiveEdge(), state.Text(), currentLane, activeLaneCount, targetLane,
+        activeLaneCount, static_cast<unsigned>(current), static_cast<unsigned>(target), static_cast<unsigned>(swept),
+        state.TimedObstacleBucket, count(_activePolicy->TimedObstacleBucketCount()), state.TimingPhaseBucket,
+        count(_activePolicy->TimingPhaseBucketCount()), state.TriggerBucket, count(_activePolicy->TriggerBucketCount()),
+        signature.Text(), TrueFalse(current & blocking), TrueFalse(target & blocking), TrueFalse(swept & blocking),
+        TrueFalse(current & duck), TrueFalse(target & duck), TrueFalse(swept & duck), TrueFalse(policyValid),
+        TrueFalse(runtimeEligible), TrueFalse(swept & (blocking | duck)), FormatTrainingTraceTimingAtCharacter(),
+        FormatTrainingTraceSnapshot()));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryStepLimitReached(int maxSteps, float remainingDeltaTime) {
+    WriteTrainingLine([&] {
+        return fmt::format("progress boundary step limit reached maxSteps={} remainingDeltaTime={:.6f}; stopping "
+                           "boundary stepping for this update {}",
+                           maxSteps, remainingDeltaTime, FormatTrainingKinematicsContext());
+    });
+}
+
+void RunnerPathAgentController::OnProgressBoundaryMoveSliceStart(int targetProgressBucket, int stepIndex,
+                                                                 float sliceDeltaTime, float remainingDeltaTime,
+                                                                 float speed, float boundaryWorldZ,
+                                                                 float worldZBefore) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    ++_trainingTraceMoveSliceIndex;
+    _trainingTraceMoveSliceStartSnapshot = FormatTrainingTraceSnapshot();
+    Engine::Log::Info(fmt::format(
+        "kinematics trace slice start {} targetProgressBucket={} stepIndex={} traceSlice={} sliceDeltaTime={:.6f} "
+        "remainingDeltaTime={:.6f} speed={:.3f} boundaryZ={:.3f} worldZBefore={:.3f} {} snapshotBefore={}",
+        RunnerPathTrainingTraceContext::FormatActiveEdge(), targetProgressBucket, stepIndex,
+        _trainingTraceMoveSliceIndex, sliceDeltaTime, remainingDeltaTime, speed, boundaryWorldZ, worldZBefore,
+        FormatTrainingTraceTimingAtWorldZ(worldZBefore), _trainingTraceMoveSliceStartSnapshot));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryMoveSliceEnd(int targetProgressBucket, int stepIndex,
+                                                               float sliceDeltaTime, float remainingDeltaTime,
+                                                               float speed, float boundaryWorldZ, float worldZBefore,
+                                                               float worldZAfter) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    const float expected = sliceDeltaTime * speed;
+    const float actual = worldZAfter - worldZBefore;
+    const float error = actual - expected;
+    Engine::Log::Info(fmt::format(
+        "kinematics trace slice end {} targetProgressBucket={} stepIndex={} traceSlice={} sliceDeltaTime={:.6f} "
+        "remainingDeltaTime={:.6f} speed={:.3f} boundaryZ={:.3f} worldZBefore={:.3f} worldZAfter={:.3f} "
+        "expectedDeltaZ={:.3f} actualDeltaZ={:.3f} deltaZError={} {} snapshotBefore={} snapshotAfter={}",
+        RunnerPathTrainingTraceContext::FormatActiveEdge(), targetProgressBucket, stepIndex,
+        _trainingTraceMoveSliceIndex, sliceDeltaTime, remainingDeltaTime, speed, boundaryWorldZ, worldZBefore,
+        worldZAfter, expected, actual, Signed(error, 3), FormatTrainingTraceTimingAtWorldZ(worldZAfter),
+        _trainingTraceMoveSliceStartSnapshot, FormatTrainingTraceSnapshot()));
+}
+
+void RunnerPathAgentController::OnProgressBoundaryActionExecution(int progressBucket, bool selectedMovementAction,
+                                                                  bool beforeExecution) {
+    if (!ShouldLogActiveKinematicsTrace()) return;
+    Engine::Log::Info(fmt::format("kinematics trace action {} {} progressBucket={} selectedMovementAction={} {} "
+                                  "snapshot={}",
+                                  beforeExecution ? "beforeExecute" : "afterExecute",
+                                  RunnerPathTrainingTraceContext::FormatActiveEdge(), progressBucket,
+                                  TrueFalse(selectedMovementAction), FormatTrainingTraceTimingAtCharacter(),
+                                  FormatTrainingTraceSnapshot()));
+}
+
+void RunnerPathAgentController::EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason) {
     const auto& trace = RunnerPathTrainingTraceContext::Current();
     if (!trace.EdgeTraceActive || trace.ActiveProgressBucket >= progressBucket) return;
     WriteTrainingLine(
         [&] { return "kinematics trace edge end " + RunnerPathTrainingTraceContext::FormatActiveEdge(); });
+    LogTrainingTraceIfEnabled([&] {
+        return fmt::format("kinematics trace edge end reason='{}' {} currentProgressBucket={} {} snapshot={}", reason,
+                           RunnerPathTrainingTraceContext::FormatActiveEdge(), GetCurrentProgressBucket(),
+                           FormatTrainingTraceTimingAtCharacter(), FormatTrainingTraceSnapshot());
+    });
     RunnerPathTrainingTraceContext::EndEdge();
 }
 
@@ -432,6 +671,14 @@ void RunnerPathAgentController::CompleteTrainingRun(bool reachedBlockEnd, bool m
                                                     RunnerPathUnresolvedTerminalOutcome unresolvedTerminalOutcome) {
     if (_runFinished) return;
     _runFinished = true;
+    LogTrainingTraceIfEnabled([&] {
+        return fmt::format("kinematics trace terminal reachedBlockEnd={} markFailureAsCrash={} activeEdge={} {} {} "
+                           "snapshot={}",
+                           TrueFalse(reachedBlockEnd), TrueFalse(markFailureAsCrash),
+                           TrueFalse(RunnerPathTrainingTraceContext::Current().EdgeTraceActive),
+                           RunnerPathTrainingTraceContext::FormatActiveEdge(), FormatTrainingTraceTimingAtCharacter(),
+                           FormatTrainingTraceSnapshot());
+    });
     RunnerPathTrainingTraceContext::EndEdge();
     const float progress = GetBlockProgress();
     const bool ready = reachedBlockEnd && IsTerminalSuccessReady();

@@ -78,6 +78,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
     _hasTrainingReleaseTimingSample = _trainingMovementReleased = _timedObstaclePoseFreezeDeferredLogged = false;
     _trainingStartTimingPhaseSample = 0;
     _trainingStartTriggerBucket = 1;
+    _plateTargetSetOff = false;
     _pendingTrainingFailureReason.clear();
     _pendingTrainingFailureKind = TrainingFailureKind::None;
     _trainingReleaseTimingAge = _trainingReleaseWorldZ = 0;
@@ -245,7 +246,7 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
         if (TryCompleteTrainingFailureBeforePolicyDecision(progressBucket, _hasPendingTrainingFailure,
                                                            _pendingTrainingFailureReason, _pendingTrainingFailureKind))
             return;
-        EndTrainingTraceEdgeIfPast(progressBucket);
+        EndTrainingTraceEdgeIfPast(progressBucket, "boundary skipped");
     } else if (!_runtimeEnabled) {
         return;
     }
@@ -259,7 +260,7 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
-    if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket);
+    if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket, "boundaries skipped");
     WriteTrainingLine([&] {
         return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
                            lastProgressBucket);
@@ -276,6 +277,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
                                                        pendingTrainingFailureReason, pendingTrainingFailureKind))
         return false;
     if (!EnsureTimedObstaclePosesFrozenForActiveBlock(IsTraining)) return false;
+    SetOffFirstPlateTargetOfATriggeredStart();
 
     CharacterPathKinematics* kinematics = Kinematics();
     const int lane = kinematics ? kinematics->CurrentLane : 0;
@@ -313,6 +315,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
                           kinematic.LandingBucket,
                           kinematic.VerticalBucket,
                           kinematic.AirSwipeBucket};
+    LogPolicyBoundaryJumpPhaseTrace(state, kinematic, signature, activeLanes);
     if (RunnerPathKinematicBuckets::IsFreeFallVerticalBucket(kinematic.VerticalBucket)) {
         // No decision is taken in free fall.
         state.TimedObstacleBucket = -1;
@@ -347,7 +350,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     }
     ++_decisionCount;
     if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
-        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes);
+        UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes, signature);
     selectedMovementAction = ApplyAction(action, progressBucket);
     WriteTrainingLine([&] {
         return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),
@@ -437,6 +440,12 @@ int RunnerPathAgentController::GetActiveTriggerBucketCount() const {
 
 int RunnerPathAgentController::GetCurrentTriggerBucket() const {
     const int policyCount = _activePolicy ? std::max(_activePolicy->TriggerBucketCount(), 1) : 1;
+    // Whether a plate's obstacle is set off depends on where the runner went: it is read from the block, in training as
+    // in play.
+    if (const CharacterPathKinematics* kinematics = Kinematics(); kinematics && _activeLevelBlockBehaviour)
+        if (const auto plate =
+                _activeLevelBlockBehaviour->GetRunnerPathPlateTriggerBucket(kinematics->WorldSpacePosition.z))
+            return std::clamp(*plate, 0, GetActiveTriggerBucketCount() - 1);
     if (IsTrainingOrProbing()) return std::clamp(_trainingStartTriggerBucket, 0, policyCount - 1);
     // Playback always meets triggered obstacles triggered.
     return GetActiveTriggerBucketCount() < 2 ? 0 : std::min(policyCount - 1, 1);

@@ -37,8 +37,9 @@ struct RunnerPathTrainingConfig {
     bool LogTraining = false;
     bool EnableKinematicsTrace = false;
     bool EnableCollisionTrace = false;
-    int TraceProgressBucket = 0;
-    int TraceLane = 0;
+    /// -1 traces every bucket, and every lane.
+    int TraceProgressBucket = -1;
+    int TraceLane = -1;
 };
 
 /// How one training run ended, as the agent tells its driver.
@@ -128,6 +129,15 @@ public:
     bool TryEvaluateProgressBoundary(int progressBucket, bool& selectedMovementAction) override;
     void OnProgressBoundarySkipped(int progressBucket) override;
     void OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) override;
+    void OnProgressBoundaryStepLimitReached(int maxSteps, float remainingDeltaTime) override;
+    void OnProgressBoundaryMoveSliceStart(int targetProgressBucket, int stepIndex, float sliceDeltaTime,
+                                          float remainingDeltaTime, float speed, float boundaryWorldZ,
+                                          float worldZBefore) override;
+    void OnProgressBoundaryMoveSliceEnd(int targetProgressBucket, int stepIndex, float sliceDeltaTime,
+                                        float remainingDeltaTime, float speed, float boundaryWorldZ, float worldZBefore,
+                                        float worldZAfter) override;
+    void OnProgressBoundaryActionExecution(int progressBucket, bool selectedMovementAction,
+                                           bool beforeExecution) override;
 
     // The state at a boundary
     int GetCurrentProgressBucket() const;
@@ -169,6 +179,7 @@ private:
     void OnBeforeTrainingPlayerUpdate();
     void EndTrainingRunAtBlockEnd();
     void ConfigureTrainingTriggerBucket();
+    void SetOffFirstPlateTargetOfATriggeredStart();
     void ConfigureTrainingTimingPhase();
     void TryApplyTrainingStartLane();
     bool TryEnsureTrainingMovementReleased();
@@ -181,8 +192,26 @@ private:
     bool TryRejectUnstableTimedSupportState(const RunnerPathState& state, bool transientFreeFall);
     bool TryRejectRestrictedRampStayFreeFall(const RunnerPathState& state);
     void UpdateTrainingTraceEdge(int progressBucket, int lane, RunnerPathAction action, const RunnerPathState& state,
-                                 int activeLaneCount);
-    void EndTrainingTraceEdgeIfPast(int progressBucket);
+                                 int activeLaneCount, const RunnerPathTimedObstacleSignature& signature);
+    /// Copies the driver's trace switches into the process's trace context; all off unless the driver asks.
+    void ApplyTrainingTraceSwitches();
+    /// Trace lines go to the engine's log, and are built only while a trace is switched on.
+    void LogTrainingTraceIfEnabled(const std::function<std::string()>& line) const;
+    bool ShouldLogActiveKinematicsTrace() const;
+    void LogLaneChangePolicyDecisionTrace(RunnerPathAction action, const RunnerPathState& state,
+                                          const RunnerPathTimedObstacleSignature& signature, int activeLaneCount);
+    std::string FormatTrainingTraceSnapshot() const;
+    std::string FormatTrainingTraceClock() const;
+    std::string FormatTrainingTraceTimingAtWorldZ(float worldZ) const;
+    std::string FormatTrainingTraceTimingAtCharacter() const;
+    std::string FormatKinematicBuckets(const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets) const;
+    std::string FormatKinematicLandingContext(int progressBucket) const;
+    std::string FormatKinematicJumpPhaseContext() const;
+    /// While training with a trace on and the runner in the air, where he stands in his jump at the boundary.
+    void LogPolicyBoundaryJumpPhaseTrace(const RunnerPathState& state,
+                                         const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+                                         const RunnerPathTimedObstacleSignature& signature, int activeLaneCount);
+    void EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason);
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);
 
@@ -219,6 +248,8 @@ private:
     bool _trainingStartLaneApplied = false;
     int _trainingStartTimingPhaseSample = 0;
     int _trainingStartTriggerBucket = 1;
+    /// A run that starts triggered on a block of plates has had its first plate's obstacle set off.
+    bool _plateTargetSetOff = false;
     int _lastKinematicsBlockedLogProgressBucket = -1;
     bool _trainingProgressBoundarySteppingEnabled = false;
     bool _hasPendingTrainingFailure = false;
@@ -227,6 +258,9 @@ private:
     bool _hasTrainingReleaseTimingSample = false;
     float _trainingReleaseTimingAge = 0;
     float _trainingReleaseWorldZ = 0;
+    /// The movement slices of the traced edge, and the runner as the current one began.
+    int _trainingTraceMoveSliceIndex = 0;
+    std::string _trainingTraceMoveSliceStartSnapshot;
     bool _trainingMovementReleased = false;
     bool _timedObstaclePoseFreezeDeferredLogged = false;
     bool _stateAliasProbeEnabled = false;

@@ -158,19 +158,31 @@ bool ObstacleArenaBotPathKinematics::TryStartWobbleOrCrash(CollidableObject* col
 void ObstacleArenaBotPathKinematics::StartOrExtendWobbleAnimation(bool isSideHit) {
     if (!IsInWobble) {
         IsInWobble = true;
-        CharacterAnimationController->OnWobbleStart(isSideHit);
+        PlayWobbleStartAnimation(isSideHit);
     }
     WobbleTime = 0;
 }
 
 void ObstacleArenaBotPathKinematics::OnDeterministicWobbleEnd() {
-    if (IsInWobble) CharacterAnimationController->OnWobbleEnd();
+    if (IsInWobble) PlayWobbleEndAnimation();
     AbstractCharacterPathKinematics::ResetWobble();
 }
 
 void ObstacleArenaBotPathKinematics::ResetWobble() {
-    if (IsInWobble && CharacterAnimationController) CharacterAnimationController->ForceStopWobble();
+    if (IsInWobble) ForceStopWobbleAnimation();
     AbstractCharacterPathKinematics::ResetWobble();
+}
+
+void ObstacleArenaBotPathKinematics::PlayWobbleStartAnimation(bool isSideHit) const {
+    CharacterAnimationController->OnWobbleStart(isSideHit);
+}
+
+void ObstacleArenaBotPathKinematics::PlayWobbleEndAnimation() const {
+    CharacterAnimationController->OnWobbleEnd();
+}
+
+void ObstacleArenaBotPathKinematics::ForceStopWobbleAnimation() const {
+    if (CharacterAnimationController) CharacterAnimationController->ForceStopWobble();
 }
 
 void ObstacleArenaBotPathKinematics::PlaySideHitAnimation(bool movingRight) const {

@@ -210,12 +210,18 @@ bool ObstacleArenaBotPathKinematics::IsLevelBlockAtWorldZ(const LevelBlockBehavi
            worldZ <= std::max(startZ, endZ) + BlockEdgeTolerance;
 }
 
-void ObstacleArenaBotPathKinematics::TryChangeCurrentLevelBlock() {
+LevelBlockBehaviour* ObstacleArenaBotPathKinematics::TryFindLevelBlockAtWorldZ(float worldZ) const {
     LevelBlockBehaviour* block = _currentLevelBlockBehaviour.Get();
     for (int searched = 0; block && searched < MaxBlocksToSearch; ++searched) {
-        if (IsLevelBlockAtWorldZ(block, WorldSpacePosition.z)) return TrySetCurrentLevelBlock(block);
+        if (IsLevelBlockAtWorldZ(block, worldZ)) return block;
         block = block->Next().Get();
     }
+    return nullptr;
+}
+
+void ObstacleArenaBotPathKinematics::TryChangeCurrentLevelBlock() {
+    if (LevelBlockBehaviour* block = TryFindLevelBlockAtWorldZ(WorldSpacePosition.z))
+        return TrySetCurrentLevelBlock(block);
     // The track ahead is gone: the bot has run off into nothing.
     HandleCrash(nullptr, false, true);
 }

@@ -315,6 +315,8 @@ private:
     void TrySetCurrentPolicy();
     void TryChangeCurrentLevelBlock();
     static bool IsLevelBlockAtWorldZ(const LevelBlockBehaviour* block, float worldZ);
+    /// From the current block on, following the track.
+    LevelBlockBehaviour* TryFindLevelBlockAtWorldZ(float worldZ) const;
     void UpdateCurrentSpeed(float deltaTime);
     void TryMoveNoCrashFast(float sliceDeltaTime);
     void TryMoveCrashForward(float sliceDeltaTime);
@@ -341,6 +343,9 @@ private:
     void HandleCrashMovement();
     void PlayCrashAnimation() const;
     void StartOrExtendWobbleAnimation(bool isSideHit);
+    void PlayWobbleStartAnimation(bool isSideHit) const;
+    void PlayWobbleEndAnimation() const;
+    void ForceStopWobbleAnimation() const;
     void PlaySideHitAnimation(bool movingRight) const;
 
     void Land(float groundY);

@@ -4,6 +4,8 @@
 
 namespace Korvalen::Brisklane {
 
+DESCRIBE_ENUM(MultiplayerButtonStatus, Hidden, Disabled, Enabled);
+
 DESCRIBE_ENUM(PlayerRankingType, Local, Global, Weekly);
 
 } // namespace Korvalen::Brisklane

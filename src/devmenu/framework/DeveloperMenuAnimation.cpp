@@ -49,22 +49,40 @@ DESCRIBE(ToggleAnimationComponent, Component) {
     FIELD(AnimationDuration);
 }
 
+namespace {
+
+/// The knob takes the mark's place in their shared parent: by its anchors, not by where it stands now, since a row
+/// that was just made has not been laid out yet.
+void PlaceAt(Image& knob, const RectTransform& mark) {
+    RectTransform* rect = RectTransform::Of(knob.GetTransform());
+    if (!rect) return;
+    rect->SetAnchors(mark.AnchorMin(), mark.AnchorMax());
+    rect->SetPivot(mark.Pivot());
+    rect->SetSizeDelta(mark.SizeDelta());
+    rect->SetAnchoredPosition(mark.AnchoredPosition());
+}
+
+} // namespace
+
 void ToggleAnimationComponent::SetState(bool isOn, bool animate) {
     const Ref<RectTransform>& mark = isOn ? OnPosition : OffPosition;
     const Color endColor = isOn ? OnColor : OffColor;
     if (!animate) {
         if (BackgroundImage) BackgroundImage->SetColor(endColor);
-        if (Knob && mark) Knob->GetTransform().SetPosition(mark->GetTransform().Position());
+        if (Knob && mark) PlaceAt(*Knob, *mark);
         return;
     }
     _animationTimer = 0;
     _isAnimating = true;
-    const Vector3 start = Knob ? Knob->GetTransform().Position() : Vector3(0);
-    const Vector3 end = mark ? mark->GetTransform().Position() : start;
+    const Vector3 start = Knob ? Knob->GetTransform().LocalPosition() : Vector3(0);
+    const Vector3 end = mark ? mark->LocalPosition() : start;
     const Color startColor = BackgroundImage ? BackgroundImage->Color() : endColor;
-    _step = [this, start, end, startColor, endColor](float t) {
+    _step = [this, start, end, startColor, endColor, isOn](float t) {
         const float a = std::clamp(Eased(AnimationCurve, t), 0.0f, 1.0f);
-        if (Knob) Knob->GetTransform().SetPosition(start + (end - start) * a);
+        if (Knob) Knob->GetTransform().SetLocalPosition(start + (end - start) * a);
+        if (Knob && t >= 1) {
+            if (const Ref<RectTransform>& mark = isOn ? OnPosition : OffPosition) PlaceAt(*Knob, *mark);
+        }
         if (BackgroundImage) {
             BackgroundImage->SetColor(
                 {startColor.r + (endColor.r - startColor.r) * a, startColor.g + (endColor.g - startColor.g) * a,

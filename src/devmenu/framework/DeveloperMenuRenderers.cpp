@@ -216,6 +216,12 @@ DESCRIBE(DeveloperMenuLabelUiComponent, Component) {
     FIELD(Background);
 }
 
+namespace {
+/// The left insets of a label's name and value, as the template lays them out.
+constexpr float NameInset = 28;
+constexpr float ValueInset = 300;
+} // namespace
+
 void DeveloperMenuLabelUiComponent::Show(const std::shared_ptr<DeveloperMenuLabel>& element) {
     const auto& colors = Colors();
     Write(Label, element->Label);
@@ -223,6 +229,12 @@ void DeveloperMenuLabelUiComponent::Show(const std::shared_ptr<DeveloperMenuLabe
     Write(Value, element->Value());
     Paint(Value, colors.LabelDescriptionColor());
     Paint(Background, colors.BackgroundColor());
+    // A label without a name reads across the whole row, from the left like any line of text.
+    if (!Value) return;
+    const bool wholeRow = element->Label.empty();
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(Value->Owner()))
+        rect->SetOffsetMin({wholeRow ? NameInset : ValueInset, rect->OffsetMin().y});
+    Value->SetAlignment(wholeRow ? Engine::Alignment::Left : Engine::Alignment::Right);
 }
 
 DESCRIBE(DeveloperMenuHeaderUiComponent, Component) {

@@ -2,7 +2,13 @@
 
 #include "devmenu/shell/BrskDeveloperMenuItemDefinition.h"
 
+#include "engine/core/Payload.h"
+
 #include <map>
+
+namespace Korvalen::Engine {
+class DateTime;
+}
 
 namespace Korvalen::Enterprise {
 class ManualNewsManager;
@@ -21,8 +27,11 @@ class RouletteProgressionDebugController;
 class SevenDaysSignInDebugController;
 class TokenEventDebugController;
 class TransportMetaCollectionDebugController;
+class BaseDialogState;
+class BaseGameState;
 class BrskCurrencyManager;
 class BrskDialogStateManager;
+class IMasterPopupState;
 class BrskMasterPopupManager;
 class DailyContestManager;
 class DoublerRouletteEventManager;
@@ -44,6 +53,8 @@ class VideoRewardManager;
 class WeeklyRacingManager;
 class YardManager;
 struct BrskUser;
+enum class CurrencyType;
+enum class RunnerMode;
 
 /// Where a chapter's items come from. A chapter's file declares one at namespace scope:
 ///
@@ -217,6 +228,145 @@ struct BrskDeveloperMenuRegistry {
     static void DebugSkipAllTutorials();
     static void DebugSkipRunTutorial();
     static void DebugSkipBuildTutorial();
+
+    // The chapters' builders: each makes new items on every call.
+    static BrskDeveloperMenuItems BuildRunnerItems();
+    static BrskDeveloperMenuItems BuildGeneralGameItems();
+    static BrskDeveloperMenuItems BuildGeneralTechItems();
+    static BrskDeveloperMenuItems BuildAdsItems();
+    static BrskDeveloperMenuItems BuildLiveOpsItems();
+    static BrskDeveloperMenuItems BuildLiveOpsChoiceItems();
+    static BrskDeveloperMenuItems BuildTutorialItems();
+    static BrskDeveloperMenuItems BuildDialogsItems();
+    static BrskDeveloperMenuItems BuildProgressionItems();
+    static BrskDeveloperMenuItems BuildMissionsItems();
+    static BrskDeveloperMenuItems BuildShopOffersItems();
+    static BrskDeveloperMenuItems BuildCompetitionItems();
+    static BrskDeveloperMenuItems BuildDiagnosticsItems();
+
+    // The run's speed: nothing happens, and nothing is recorded, outside a run.
+    static void DebugIncreaseRunnerSpeed();
+    static void DebugDecreaseRunnerSpeed();
+    static void DebugSetRunnerSpeed(float speed);
+
+    // Dialogs. A missing manager or state opens nothing and records nothing.
+    using DialogSelector = std::function<BaseDialogState*(BrskDialogStateManager&)>;
+    using ReasonProvider = std::function<std::string()>;
+    static void OpenDialog(const std::string& actionLabel, const DialogSelector& selector, const Payload& data = {});
+    static void OpenOfferDialog(const std::string& actionLabel, const DialogSelector& selector);
+    /// A blocked action while the provider gives a reason, otherwise a plain one.
+    static BrskDeveloperMenuItemDefinition::Pointer CreateDialogActionItem(std::string id, std::string title,
+                                                                           std::function<void()> action,
+                                                                           const ReasonProvider& blockedReason = {},
+                                                                           std::string section = {});
+    static BrskDeveloperMenuItemDefinition::Pointer CreateOfferPopupItem(std::string id, std::string title,
+                                                                         std::function<void()> action,
+                                                                         const ReasonProvider& blockedReason = {},
+                                                                         std::string section = {});
+    static std::string GetMasterPopupBlockedReason(IMasterPopupState* popupState);
+    static std::string GetRateThisAppBlockedReason();
+    static std::string GetManualNewsBlockedReason();
+    static std::string GetAutoNewsBlockedReason();
+    static void OpenNoInternetConnectionDialog();
+    static void OpenFreeVaultNoInternetConnectionDialog();
+    static void OpenChooseNicknameDialog();
+    static void OpenRateThisAppDialog();
+    static void OpenToastDialog();
+    static void OpenRewardProbabilitiesDialog();
+    static void OpenManualNewsDialog();
+    static void OpenAutoNewsDialog();
+    static void OpenYardUnlockedDialog();
+    static void OpenCouponCodeDialog();
+    static void OpenMetalVaultInfoDialog();
+    static void OpenDiamondVaultInfoDialog();
+    static void OpenMultiplayerUnlockInfoDialog();
+    static void OpenPowerInfoDialog(CurrencyType type);
+
+    // Shop and offers.
+    static void ChangeLootHaterState();
+    static void ForceOpenIapState();
+    static void ClearFreeVaultTime();
+    static void TryCrackActiveVault();
+    static void OpenLavaPassOfferDialog();
+    static void OpenRemoveAdsOfferDialog();
+    static void OpenInfiniteSaveMeOfferDialog();
+    static void OpenPurchaseCharacterOfferState();
+    static std::string GetLootHaterStateLabel();
+    static std::string GetLavaPassOfferBlockedReason();
+    static std::string GetPurchaseCharacterOfferBlockedReason();
+
+    // Save-me test groups: A drops every mock, B to D apply one.
+    static void ActivateSaveMeGroupA();
+    static void ActivateSaveMeGroupB();
+    static void ActivateSaveMeGroupC();
+    static void ActivateSaveMeGroupD();
+    static void ApplySaveMeMockConfiguration(const std::string& actionLabel, bool disableMultipleBoosters,
+                                             bool disableSingleBooster);
+    static std::string GetSaveMeNextMultipleBoostersTimeLabel();
+    static std::string GetSaveMeHasConfigLabel();
+    static std::string GetSaveMeConfigHashLabel();
+    static std::string GetSaveMeContinueRunLocalizedTextLabel();
+    static std::string GetSaveMeTimerDurationLabel();
+    static std::string GetSaveMeDisableDynamitesLabel();
+    static std::string GetSaveMeCrashesBeforeTutorialLabel();
+    static std::string GetSaveMeStagesLabel();
+    static std::string GetSaveMeBoostersEnabledLabel();
+    static std::string GetSaveMeMultipleBoostersDisabledLabel();
+    static std::string GetSaveMeSingleBoosterDisabledLabel();
+    static std::string GetSaveMeIsFreeTextDisabledLabel();
+    static std::string GetSaveMeMultipleBoostersLabel();
+    static std::string GetSaveMeFallbackMultipleBoostersLabel();
+    static std::string GetSaveMeSingleBoosterFrequenciesLabel();
+
+    // Competition.
+    static std::string GetDailyContestReadyOfferLabel();
+    static std::string GetDailyContestCurrentOfferLabel();
+    static void EnableDailyContestOffer();
+    static void EnableDailyContestSurvivalOffer();
+    static void EnableDailyContestTimeTrialOffer();
+    static void EnableDailyContestOfferWithMode(DailyContestManager& manager, RunnerMode mode);
+
+    // Progression.
+    static void AddProgressionCurrencyItems(BrskDeveloperMenuItems& items);
+    static void AddProgressionUserDataItems(BrskDeveloperMenuItems& items);
+    static void AddProgressionYardItems(BrskDeveloperMenuItems& items);
+    static void AddProgressionAchievementItems(BrskDeveloperMenuItems& items);
+
+    // Missions.
+    static void EnsureMissionDebugInitialized();
+    static BrskDeveloperMenuItemDefinition::Pointer CreateMissionActionItem(std::string id, std::string title,
+                                                                            std::function<void()> action,
+                                                                            const ReasonProvider& blockedReason = {},
+                                                                            std::string section = {});
+    static std::string GetMissionBaseBlockedReason();
+    static std::string GetMissionSelectionBlockedReason();
+    static bool CanSelectSpecificMission();
+
+    // LiveOps read-outs.
+    /// "Expired", "1d 02h 03m" from a day on, "23h 59m 59s" below.
+    static std::string FormatTimeLeft(Engine::DateTime endTime);
+    static std::string GetTokenEventStatusLabel();
+    static std::string GetTokenEventTimeLeftLabel();
+    static std::string GetDoublerRouletteStatusLabel();
+    static std::string GetDoublerRouletteTimeLeftLabel();
+    static std::string GetPremiumRouletteStatusLabel();
+    static std::string GetPremiumRouletteTimeLeftLabel();
+    static std::string GetCascadeOfferStatusLabel();
+    static std::string GetCascadeOfferTimeLeftLabel();
+    static std::string GetDiggingEventStatusLabel();
+    static std::string GetDiggingEventTimeLeftLabel();
+    static std::string GetExtractionModeStatusLabel();
+    static std::string GetFloorIsLavaStatusLabel();
+    static std::string GetFloorIsLavaTimeLeftLabel();
+    static std::string GetObstacleArenaStatusLabel();
+    static std::string GetSevenDaysSignInStatusLabel();
+    static std::string GetSevenDaysSignInTimeLeftLabel();
+    static std::string GetRouletteProgressionStatusLabel();
+    static std::string GetRouletteProgressionTimeLeftLabel();
+    static std::string GetTransportMetaCollectionStatusLabel();
+    static std::string GetMasterPopupOpenedLabel();
+    static std::string GetMasterPopupGlobalCooldownLabel();
+    static std::string GetMasterPopupRemainingCooldownLabel();
 
 private:
     static BrskDeveloperMenuItems BuildMostUsedItems();

@@ -96,6 +96,8 @@ public:
     /// The template of the token that runs contain.
     Ref<PlaceableObject> Pickup() const;
     static std::string CachePath();
+    /// Takes the whole token balance away, reported with the event's id.
+    void ResetTokenCurrency(const std::string& tokenId);
 
     // Progression: the ladder of milestones, kept across launches.
     int CurrentMilestoneIndex();
@@ -165,7 +167,6 @@ private:
     void CheckEventStart();
     void CalculateEventEndTime();
     void CheckEventChange();
-    void ResetTokenCurrency(const std::string& tokenId);
     bool GetFlag(const char* key, std::optional<bool>& cache);
     void SetFlag(const char* key, std::optional<bool>& cache, bool value);
 

@@ -61,6 +61,8 @@ public:
     /// In display order.
     const Entries& Transports() const { return _config ? _config->TransportsConfigurations : _defaultTransports; }
     void SetConfig(std::optional<TransportMetaCollectionConfig> newConfig);
+    /// None while the built-in collection is in force.
+    const std::optional<TransportMetaCollectionConfig>& Config() const { return _config; }
     /// None for a section that names an unknown transport or currency.
     std::optional<TransportMetaCollectionConfig> TryParseBackendConfiguration(const BackendSection& section) const;
 
@@ -87,11 +89,12 @@ public:
     int GetWatchedVideosForTransport(const std::string& transportId) const;
     /// Forgets the watched videos.
     void ResetPreferences();
+    /// Takes up the document's collection for the current state; the developer menu hands it mocks.
+    void OnGridUpdate(const Brisklane::Config::GameBackendConfiguration& configuration);
 
 private:
     void SetNoTransportData();
     void SetDefaultTransportsConfiguration();
-    void OnGridUpdate(const Brisklane::Config::GameBackendConfiguration& configuration);
     void StateExit(BaseGameState* nextState, const Payload&) { TrySetConfig(nextState); }
     void TrySetConfig(const BaseGameState* gameState);
     void SetTransportsState();

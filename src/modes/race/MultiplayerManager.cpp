@@ -1,4 +1,5 @@
 #include "modes/race/MultiplayerManager.h"
+#include "engine/core/Enum.h"
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/net/RestCall.h"
@@ -25,6 +26,9 @@
 #include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
+
+DESCRIBE_ENUM(MultiplayerTutorialState, NotAvailable, MultiplayerUnlocked, MultiplayerYardButton, RaceButton,
+              OverdriveSelectButton, OverdriveButton, Completed);
 namespace {
 
 constexpr int SleepBetweenPassesMs = 500;

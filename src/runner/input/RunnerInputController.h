@@ -13,11 +13,14 @@ class RunnerInputController : public TouchController {
 public:
     Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics;
     SwipeRecognizer Swipes;
+    /// Set from the developer menu.
+    bool EnableDebug = false;
 
     bool HandleTouch(const TouchWrapper& touch) override;
     /// With the special settings there are only swipes up and down.
     void SetSwipeSwipeSettings(bool special) { Swipes.VerticalOnly = special; }
     void Reset();
+    void ToggleInputDebug() { EnableDebug = !EnableDebug; }
 
 protected:
     void OnActivated() override;

@@ -3,6 +3,7 @@
 #include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
@@ -79,10 +80,10 @@ void CharacterPathKinematics::OnRunnerPathBouncyPadDiagnosticEvent(std::string_v
     OnDeterministicKinematicEvent(eventName);
 }
 
-void CharacterPathKinematics::OnDeterministicKinematicEvent(std::string_view) {
+void CharacterPathKinematics::OnDeterministicKinematicEvent(std::string_view eventName) {
     const auto& trace = RunnerPathTrainingTraceContext::Current();
-    // No trace is written anywhere yet: the edge is formatted as a trace line would quote it, and dropped.
-    if (trace.KinematicsTraceEnabled && trace.EdgeTraceActive) (void)RunnerPathTrainingTraceContext::FormatActiveEdge();
+    if (!trace.KinematicsTraceEnabled || !trace.EdgeTraceActive) return;
+    Engine::Log::Info(fmt::format("{} {}", eventName, RunnerPathTrainingTraceContext::FormatActiveEdge()));
 }
 
 void CharacterPathKinematics::OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord&) {

@@ -64,6 +64,10 @@ void ObstacleArenaController::Init(Brisklane::CharacterManager& characterManager
     NumberOfBots = numberOfBots;
     NumberOfLanes = numberOfLanes;
     LaneWidth = laneWidth;
+    InitBotCollisionStacks();
+}
+
+void ObstacleArenaController::InitBotCollisionStacks() {
     for (const auto& bot : ObstacleArenaBotPathKinematics)
         if (bot) bot->InitCollisionStack(_collisionStack.get());
 }
@@ -186,10 +190,10 @@ void ObstacleArenaController::PrewarmRunnerPathPolicy(Brisklane::LevelBlockBehav
 void ObstacleArenaController::SetBotsInitialPathMesh(Brisklane::LevelBlockBehaviour* activeBlock) {
     RefreshLaneConfiguration(activeBlock);
     _collisionStack->Clear();
+    InitBotCollisionStacks();
     for (size_t i = 0; i < ObstacleArenaBotPathKinematics.size(); ++i) {
         const auto& bot = ObstacleArenaBotPathKinematics[i];
         if (!bot) continue;
-        bot->InitCollisionStack(_collisionStack.get());
         const int lane = std::clamp(GetBotLane(static_cast<int>(i)), 0, NumberOfLanes - 1);
         bot->InitLevelBlock(activeBlock, LaneWidth, lane);
     }

@@ -99,6 +99,7 @@ private:
     void PrepareRandomBotIndices(int botCount);
     Brisklane::ObstacleArenaBotPathKinematics* GetBotAtRandomizedIndex(int index) const;
     void RefreshLaneConfiguration(Brisklane::LevelBlockBehaviour* block);
+    void InitBotCollisionStacks();
     static void EquipBotTransport(Brisklane::MainCharacterAnimationController& animation,
                                   const TransportData& transport);
     void HandleBotCrashed();

@@ -2,7 +2,9 @@
 
 #include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
+#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
@@ -230,9 +232,9 @@ TEST_F(AgentTrainingTest, ARunThatEndsWithoutAnExplorerIsUnresolvedAndWritesNoth
         EXPECT_FALSE(Results[0].CompletedBlock);
         EXPECT_FALSE(Results[0].ResolvedTerminalEdge);
         EXPECT_EQ(Results[0].ReachedBlockEnd, reachedBlockEnd);
-        EXPECT_EQ(Results[0].UnresolvedTerminalOutcome,
-                  reachedBlockEnd ? RunnerPathUnresolvedTerminalOutcome::None
-                                  : RunnerPathUnresolvedTerminalOutcome::CrashBeforeDecision);
+        EXPECT_EQ(Results[0].UnresolvedTerminalOutcome, reachedBlockEnd
+                                                            ? RunnerPathUnresolvedTerminalOutcome::None
+                                                            : RunnerPathUnresolvedTerminalOutcome::CrashBeforeDecision);
         EXPECT_TRUE(Fresh.SerializedEdges.empty());
         EXPECT_EQ(Fresh.TrainingRuns, 0);
         EXPECT_FALSE(Fresh.CoverageComplete);
@@ -281,6 +283,38 @@ TEST_F(AgentTrainingTest, TriggerAndTimingPhaseAreForcedWithinTheBlocksCounts) {
     EXPECT_FLOAT_EQ(GameTime::TimeScaling(), 1);
 }
 
+TEST_F(AgentTrainingTest, ATracedRunLogsItsReleaseItsAirborneBoundariesAndItsEnd) {
+    std::vector<std::string> lines;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Info) lines.push_back(entry.Message);
+    });
+    const std::vector<std::string> kinds = {
+        "kinematics trace release block='Block' releaseAge=",
+        "kinematics trace edge begin traceEdge block='' progressBucket=0 lane=1 action=Stay ",
+        "policy boundary jump phase block='' progressBucket=1 ",
+        "kinematics trace terminal reachedBlockEnd=True markFailureAsCrash=True activeEdge=",
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "trace on" : "trace off");
+        lines.clear();
+        Results.clear();
+        Runner->IsOnGround = Runner->IsNearGround = true;
+        Config.EnableKinematicsTrace = on;
+        StartRun();
+        ASSERT_TRUE(Boundary(0));
+        Runner->IsOnGround = Runner->IsNearGround = false;
+        Boundary(1);
+        Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+        ASSERT_EQ(Results.size(), 1u);
+        for (const auto& kind : kinds)
+            EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(kind); }),
+                      on ? 1 : 0)
+                << kind;
+        RunnerPathTrainingTraceContext::Clear();
+    }
+    Engine::Log::RemoveListener(listener);
+}
+
 /// Probes of the trained policy's edges, from the runner's place at the block's start.
 class AgentProbeTest : public AgentTest {
 protected:
@@ -288,6 +322,7 @@ protected:
         RunnerPathTrainingConfig config;
         config.TimingPhaseSampleCount = 1;
         config.RunningSimulationSpeed = 1;
+        config.EnableKinematicsTrace = KinematicsTrace;
         Agent->StartStateAliasProbe(
             &Policy, config, {source, action, 3, attempt},
             [this](const RunnerPathStateAliasProbeResult& result) { Results.push_back(result); });
@@ -301,10 +336,12 @@ protected:
 
     void TearDown() override {
         AgentTest::TearDown();
+        RunnerPathTrainingTraceContext::Clear();
         GameTime::Reset();
     }
 
     std::vector<RunnerPathStateAliasProbeResult> Results;
+    bool KinematicsTrace = false;
 };
 
 TEST_F(AgentProbeTest, AnEdgeAtTheStartIsForcedAtOnceAndTheNextBoundarySettlesIt) {
@@ -345,6 +382,70 @@ TEST_F(AgentProbeTest, WhatEndsAnAttemptAfterTheForcedMoveIsItsOutcome) {
     EXPECT_EQ(Results[1].Outcome.Kind, RunnerPathStateAliasProbeOutcomeKind::Crash);
     EXPECT_EQ(Results[1].Outcome.TerminalStatus, Status::InvalidCrash);
     EXPECT_EQ(Results[1].Details, "failure before policy decision: wobble/collision");
+}
+
+// The agent's trace lines and the kinematics' event lines go to the engine's log, and only while a trace is on; those
+// of the agent end on a snapshot of the runner.
+TEST_F(AgentProbeTest, TraceLinesAreLoggedOnlyWhileTheKinematicsTraceIsOn) {
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    std::vector<std::string> lines;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Info) lines.push_back(entry.Message);
+    });
+    const std::vector<std::string> kinds = {
+        "kinematics trace edge begin traceEdge block='' progressBucket=0 lane=1 action=Left ",
+        "lane-change policy decision traceEdge block='' progressBucket=0 lane=1 action=Left state=",
+        "duckStart traceEdge block='' progressBucket=0 lane=1 action=Left",
+        "kinematics trace action beforeExecute traceEdge block='' progressBucket=0 lane=1 action=Left "
+        "progressBucket=0 ",
+        "kinematics trace slice start traceEdge block='' progressBucket=0 lane=1 action=Left targetProgressBucket=1 "
+        "stepIndex=0 traceSlice=1 ",
+        "kinematics trace slice end traceEdge block='' progressBucket=0 lane=1 action=Left targetProgressBucket=1 "
+        "stepIndex=0 traceSlice=1 ",
+        "state alias probe trace terminal traceEdge block='' progressBucket=0 lane=1 action=Left outcome=(",
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "trace on" : "trace off");
+        lines.clear();
+        Results.clear();
+        Runner->ClearInputQueue();
+        Runner->CurrentLane = 1;
+        KinematicsTrace = on;
+        Probe(At(0, 1), Action::Left);
+        ASSERT_TRUE(Boundary(0));
+        std::string decision;
+        EXPECT_EQ(RunnerPathTrainingTraceContext::TryGetActiveLaneChangeSignatureDiagnostics(decision), on);
+        if (on) EXPECT_NE(decision.find("currentLane=1/3 targetLane=0/3 "), std::string::npos) << decision;
+        Runner->OnDeterministicKinematicEvent("duckStart");
+        Agent->OnProgressBoundaryActionExecution(0, true, true);
+        Agent->OnProgressBoundaryMoveSliceStart(1, 0, 0.1f, 0.2f, 10, 20, 0);
+        Agent->OnProgressBoundaryMoveSliceEnd(1, 0, 0.1f, 0.1f, 10, 20, 0, 0.9f);
+        Runner->ClearInputQueue();
+        Runner->CurrentLane = 0;
+        EXPECT_FALSE(Boundary(1));
+        ASSERT_EQ(Results.size(), 1u);
+        for (const auto& kind : kinds) {
+            const auto found = std::ranges::count_if(lines, [&](const std::string& line) {
+                return line.starts_with(kind) &&
+                       (kind.starts_with("duckStart") || line.find("=frame=") != std::string::npos);
+            });
+            EXPECT_EQ(found, on ? 1 : 0) << kind;
+        }
+        if (on) {
+            const auto decisionLine = std::ranges::find_if(
+                lines, [](const std::string& line) { return line.starts_with("lane-change policy decision"); });
+            ASSERT_NE(decisionLine, lines.end());
+            EXPECT_NE(decisionLine->find(" currentMask=0x2 targetMask=0x1 sweptMask=0x3 "), std::string::npos)
+                << *decisionLine;
+            EXPECT_NE(decisionLine->find(" actionPolicyValid=True "), std::string::npos) << *decisionLine;
+            const auto sliceEnd = std::ranges::find_if(
+                lines, [](const std::string& line) { return line.starts_with("kinematics trace slice end"); });
+            ASSERT_NE(sliceEnd, lines.end());
+            EXPECT_NE(sliceEnd->find(" expectedDeltaZ=1.000 actualDeltaZ=0.900 deltaZError=-0.100 "), std::string::npos)
+                << *sliceEnd;
+        }
+    }
+    Engine::Log::RemoveListener(listener);
 }
 
 TEST_F(AgentProbeTest, ASourceThatNoKnownRouteReachesIsReportedUnreachable) {

@@ -1,6 +1,7 @@
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/moving/PressurePlate.h"
@@ -172,12 +173,66 @@ TEST_F(PressurePlateRocketTest, ALaunchedRocketPaysOnceUntilItIsPlacedAgain) {
     EXPECT_EQ(Launches, 2);
 }
 
+/// A digger already driving at 6 from z 40, on a run controller whose runner runs at 12.
+class MovingTargetTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Game = Engine::SceneObject::Create("Game")->AddComponent<GameController>();
+        Runner = Engine::SceneObject::Create("Runner")->AddComponent<CharacterPathKinematics>();
+        Game->CharacterPathKinematics = Runner;
+        Runner->RunningSpeed = 12;
+        Target = Engine::SceneObject::Create("Target")->AddComponent<TargetMovingObstacle>();
+        Target->MoveSpeed = 6;
+        Target->GetTransform().SetPosition({0, 0, 40});
+        Target->State = TargetObstacleState::ObstacleVisible;
+    }
+
+    /// Where it stands once the runner has come 6 from z 0, in steps of the given seconds; a negative step is a frame
+    /// in which time passes while he stands.
+    float After(const std::vector<float>& steps) {
+        float z = 0;
+        for (const float step : steps) {
+            Target->OnPhysicsUpdate({0, 0, z}, Runner->RunningSpeed, std::abs(step));
+            if (step > 0) z += step * Runner->RunningSpeed;
+        }
+        Target->OnPhysicsUpdate({0, 0, z}, Runner->RunningSpeed, 0);
+        return Target->Position().z;
+    }
+
+    Ref<GameController> Game;
+    Ref<CharacterPathKinematics> Runner;
+    Ref<TargetMovingObstacle> Target;
+};
+
+TEST_F(MovingTargetTest, WhileTheRunnerRunsDeterministicallyItMeetsHimWhereverTheFramesAreCut) {
+    Runner->SetRunnerPathDeterministicKinematicsEnabled(true);
+    std::vector<float> frames(30, 1.0f / 60);
+    EXPECT_NEAR(After(frames), 37, 1e-3f);
+
+    // The same half second of running cut at other places, with a frame held at a boundary in the middle.
+    Target->GetTransform().SetPosition({0, 0, 40});
+    std::vector<float> cut;
+    for (int frame = 0; frame < 30; ++frame) {
+        cut.insert(cut.end(), {0.2f / 60, 0.5f / 60, 0.3f / 60});
+        if (frame == 12) cut.push_back(-1.0f / 60);
+    }
+    EXPECT_NEAR(After(cut), 37, 1e-3f);
+}
+
+TEST_F(MovingTargetTest, OtherwiseItDrivesByTheClock) {
+    std::vector<float> frames(30, 1.0f / 60);
+    frames.push_back(-1.0f / 60);
+    EXPECT_NEAR(After(frames), 37 - 0.1f, 1e-3f);
+}
+
 TEST(TimedProxies, TurningAndAnimatedObstaclesLoopAndTriggeredOnesTrigger) {
     EXPECT_TRUE(RotatingObstacleProxyReference().IsRunnerPathLoopableTimingProxy());
     EXPECT_TRUE(AnimateableObstacleProxyReference().IsRunnerPathLoopableTimingProxy());
     EXPECT_FALSE(BouncyPadProxyReference().IsRunnerPathLoopableTimingProxy());
     EXPECT_TRUE(TimedTriggeredObstacleProxyReference().IsRunnerPathTriggerProxy());
     EXPECT_TRUE(TriggeredMoveObstacleProxyReference().IsRunnerPathTriggerProxy());
+    // A plate's door or rocket is set off by where the runner went.
+    EXPECT_TRUE(TriggerTargetObstacleProxyReference().IsRunnerPathTriggerProxy());
     EXPECT_FALSE(ObstacleProxyReference().IsRunnerPathTriggerProxy());
 }
 

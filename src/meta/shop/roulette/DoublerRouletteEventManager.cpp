@@ -18,10 +18,26 @@ bool DoublerRouletteEventManager::IsActive() {
     return IsBetweenEventTime() && !PremiumRouletteEventManager->IsEnabled();
 }
 
-void DoublerRouletteEventManager::DbgForceEvent() {
-    StartTime = Engine::Clock::Now();
-    EndTime = StartTime.AddDays(2);
-    EventEnabled = true;
+void DoublerRouletteEventManager::ForceEnableDoublerRoulette() {
+    Config::DoublerRouletteEvent event;
+    event.StartingTime = Engine::Clock::UnixMilliseconds();
+    event.EndingTime = Engine::Clock::UtcNow().AddDays(2).ToUnixMilliseconds();
+    GameBackendConfiguration configuration;
+    configuration.Ext = std::make_shared<Config::Ext>();
+    configuration.Ext->DoublerRouletteEvents = std::vector{event};
+    ParseEventData(configuration);
+}
+
+void DoublerRouletteEventManager::EndEvent() {
+    if (IsActive()) DbgEndIn(TimeSpan());
+}
+
+void DoublerRouletteEventManager::EndEventIn10() {
+    if (IsActive()) DbgEndIn(TimeSpan::FromSeconds(10));
+}
+
+void DoublerRouletteEventManager::AddEventTime() {
+    if (IsActive()) EndTime = EndTime.AddMinutes(1);
 }
 
 void DoublerRouletteEventManager::ParseEventData(const GameBackendConfiguration& configuration) {

@@ -21,9 +21,13 @@ public:
     void Init();
     bool IsActive() override;
 
-    // For the developer menu.
-    void DbgForceEvent();
-    void DbgExtendByOneMinute() { EndTime = EndTime.AddMinutes(1); }
+    // For the developer menu: the last three change nothing while the event is not active.
+    /// An event from now to two days later, as if the backend had sent it.
+    void ForceEnableDoublerRoulette();
+    void EndEvent();
+    void EndEventIn10();
+    /// One minute more.
+    void AddEventTime();
 
 private:
     void ParseEventData(const Config::GameBackendConfiguration& configuration);

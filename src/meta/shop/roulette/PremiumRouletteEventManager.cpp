@@ -40,7 +40,7 @@ bool PremiumRouletteEventManager::IsActive() {
 }
 
 bool PremiumRouletteEventManager::FreeSpin() const {
-    return UserPrefs::GetBool(FreeSpinKey);
+    return DbgForceFreeSpin || UserPrefs::GetBool(FreeSpinKey);
 }
 
 void PremiumRouletteEventManager::SetFreeSpin(bool available) {
@@ -100,9 +100,30 @@ void PremiumRouletteEventManager::AddIntroDialogShowEvent() {
     BigQueryEventBuilder::Create("premium-roulette", "show").Add();
 }
 
-void PremiumRouletteEventManager::DbgShowCharacterReward() {
-    if (_eventCharacters.empty()) return;
-    Engine::Sprite* picture = _eventCharacters.front()->CharacterCreative->Sprite();
+void PremiumRouletteEventManager::ForceEnableTestEvent() {
+    Config::PremiumRouletteEvent event;
+    event.StartingTime = Engine::Clock::Now().WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    event.EndingTime = Engine::Clock::Now().AddDays(1).WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
+    event.FreeSpin = false;
+    std::vector<Config::RouletteCharacter> characters;
+    for (const auto& [id, probability] : std::initializer_list<std::pair<const char*, int>>{
+             {"police_lumi", 400}, {"police_bodo", 350}, {"gymnast_lumi", 250}}) {
+        Config::RouletteCharacter character;
+        character.Id = id;
+        character.Probability = probability;
+        character.IconUrl = std::string("https://content.brisklane.example/Roulette/") + id + ".svg";
+        characters.push_back(std::move(character));
+    }
+    event.Characters = std::move(characters);
+    GameBackendConfiguration configuration;
+    configuration.Ext = std::make_shared<Config::Ext>();
+    configuration.Ext->PremiumRouletteEvents = std::vector{event};
+    ParseEventData(configuration);
+}
+
+void PremiumRouletteEventManager::OpenCharacterRewardDialog() {
+    Engine::Sprite* picture =
+        _eventCharacters.empty() ? nullptr : _eventCharacters.front()->CharacterCreative->Sprite();
     DialogStateManager->AutoOpenRewardDialog(std::make_shared<CharacterRewardData>(picture));
 }
 

@@ -57,8 +57,14 @@ public:
     static void AddCharacterUnlockedEvent(const std::string& characterId);
     static void AddIntroDialogShowEvent();
 
-    /// For the developer menu.
-    void DbgShowCharacterReward();
+    // For the developer menu.
+    bool DbgForceFreeSpin = false;
+    /// A test event from now to a day later, with three characters, as if the backend had sent it.
+    void ForceEnableTestEvent();
+    /// The reward dialog with the first event character's picture.
+    void OpenCharacterRewardDialog();
+    void EndEvent() { DbgEndIn(TimeSpan()); }
+    void EndEventIn10() { DbgEndIn(TimeSpan::FromSeconds(10)); }
 
 private:
     using ConfiguredCharacters = std::vector<Config::RouletteCharacter>;

@@ -21,7 +21,7 @@ TimeSpan RouletteEventManager::EventTimeLeft() const {
 }
 
 bool RouletteEventManager::IntroEnabled() const {
-    return UserPrefs::GetBool(_keys.Intro);
+    return DbgForceTutorial || UserPrefs::GetBool(_keys.Intro);
 }
 
 void RouletteEventManager::SetIntroEnabled(bool enabled) {
@@ -34,7 +34,7 @@ bool RouletteEventManager::ShowIntro() {
 }
 
 void RouletteEventManager::DbgEndIn(TimeSpan span) {
-    if (IsBetweenEventTime()) EndTime = Clock::Now() + span;
+    EndTime = Clock::Now() + span;
 }
 
 bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTime) {

@@ -36,7 +36,10 @@ public:
     void SetIntroEnabled(bool enabled);
     bool ShowIntro();
 
-    /// For the developer menu.
+    // For the developer menu.
+    /// Counts the intro as still to be shown.
+    bool DbgForceTutorial = false;
+    /// Moves the end to that long from now.
     void DbgEndIn(TimeSpan span);
 
 protected:

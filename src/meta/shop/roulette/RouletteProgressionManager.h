@@ -60,8 +60,10 @@ public:
     RewardPtr GetReward(const std::string& rewardType, const std::string& rewardValue) const;
     RewardPtr GetDefaultFallbackReward() const;
 
-private:
+    /// Takes up the document's bar for the current state; the developer menu hands it mocks.
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
+
+private:
     void SetConfig(const BaseGameState* gameState);
     void OnImprovementConfigChanged();
     std::shared_ptr<RouletteProgressionConfiguration> GetNewConfig() const;

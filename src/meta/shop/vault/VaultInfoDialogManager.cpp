@@ -1,5 +1,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 
+#include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/Reward.h"
@@ -81,8 +82,20 @@ void VaultInfoDialogManager::Init() {
     UserPrefs::SetDateTime(LastTimeItemsUpdatedKey, LastTimeItemsUpdated);
 }
 
+namespace {
+constexpr const char* LootHaterKey = "userIsLootHater";
+}
+
 bool VaultInfoDialogManager::UserIsLootHater() const {
+    Enterprise::IPreferences& preferences = UserPrefs::Preferences();
+    if (preferences.HasKey(LootHaterKey)) return preferences.GetBool(LootHaterKey);
     return BackendHelper->GetUserIsLootHaterFromGrid();
+}
+
+void VaultInfoDialogManager::ChangeLootHaterState() {
+    Enterprise::IPreferences& preferences = UserPrefs::Preferences();
+    preferences.Set(LootHaterKey, !UserIsLootHater());
+    preferences.Save();
 }
 
 TimeSpan VaultInfoDialogManager::VaultItemsResetTimeSpan() const {

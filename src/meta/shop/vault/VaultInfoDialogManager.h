@@ -30,8 +30,11 @@ public:
     DateTime LastTimeItemsUpdated;
 
     void Init();
-    /// Such a player sees a vault's contents before buying it.
+    /// Such a player sees a vault's contents before buying it. A value stored by `ChangeLootHaterState` overrides the
+    /// backend's.
     bool UserIsLootHater() const;
+    /// Stores the opposite of the current value.
+    void ChangeLootHaterState();
     /// Zero when the previews never go stale.
     TimeSpan VaultItemsResetTimeSpan() const;
     void UpdateVaultItemsIfNeeded();

@@ -9,6 +9,7 @@
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/Prop.h"
+#include "runner/placeables/obstacles/moving/PressurePlate.h"
 #include "runner/placeables/pickups/Pickup.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
@@ -241,6 +242,52 @@ void LevelBlockBehaviour::StopSpawningObstacles(float startZ, float endZ) {
 bool LevelBlockBehaviour::TryPrepareAllPlaceablesForRunnerPathTraining(Vector3 runnerPosition) {
     if (_isPlaceablesSpawningBlocked) return false;
     return !LevelBlock || SpawnPlaceables(std::numeric_limits<float>::max(), runnerPosition, {}, {});
+}
+
+namespace {
+
+bool HoldsPlateTargets(const LevelBlockWithLane* block) {
+    return block && std::ranges::any_of(block->Placeables2, [](const auto& proxy) {
+               return dynamic_cast<const TriggerTargetObstacleProxyReference*>(proxy.get()) != nullptr;
+           });
+}
+
+} // namespace
+
+template <class Visit>
+void LevelBlockBehaviour::ForEachPlacedPlateTarget(const Visit& visit) const {
+    for (const PlaceableList* list : {&_game->PlaceablesForUpdate, &_game->LowFarAwayObjects, &_game->NearObstacles}) {
+        for (const Ref<PlaceableObject>& placeable : *list) {
+            auto* target = dynamic_cast<TriggerTargetObstacle*>(placeable.Get());
+            if (!target || !target->Owner().IsActiveInHierarchy()) continue;
+            if (const float z = target->Position().z; z >= StartZ() && z <= EndZ()) visit(*target, z);
+        }
+    }
+}
+
+std::optional<int> LevelBlockBehaviour::GetRunnerPathPlateTriggerBucket(float runnerZ) const {
+    if (!HoldsPlateTargets(LevelBlock)) return std::nullopt;
+    const TriggerTargetObstacle* next = nullptr;
+    const TriggerTargetObstacle* last = nullptr;
+    ForEachPlacedPlateTarget([&](const TriggerTargetObstacle& target, float z) {
+        if (z + target.ObstacleSize.z >= runnerZ) {
+            if (!next || z < next->Position().z) next = &target;
+        } else if (!last || z > last->Position().z) {
+            last = &target;
+        }
+    });
+    // One not yet placed has not been set off either.
+    const TriggerTargetObstacle* target = next ? next : last;
+    return target && target->IsSetOff() ? 1 : 0;
+}
+
+TriggerTargetObstacle* LevelBlockBehaviour::FirstRunnerPathPlateTarget() const {
+    if (!HoldsPlateTargets(LevelBlock)) return nullptr;
+    TriggerTargetObstacle* first = nullptr;
+    ForEachPlacedPlateTarget([&](TriggerTargetObstacle& target, float z) {
+        if (!first || z < first->Position().z) first = &target;
+    });
+    return first;
 }
 
 float LevelBlockBehaviour::GetRunnerPathTimingAge(float gameTime) const {

@@ -10,6 +10,8 @@ class Material;
 
 namespace Korvalen::Brisklane {
 
+class TriggerTargetObstacle;
+
 class GameController;
 class PlaceableObject;
 class PlaceableObjectProxyReference;
@@ -75,6 +77,11 @@ public:
     bool IsObstacleProxy(const PlaceableObjectProxyReference& proxy) const;
     static bool IsObstaclePlaceable(const PlaceableObject* placeable);
 
+    /// For a block whose obstacles its plates set off: whether the next of them that still reaches past `runnerZ`
+    /// (past them all, the last) has been set off, as the route agent's trigger bucket, 0 or 1. None for another block.
+    std::optional<int> GetRunnerPathPlateTriggerBucket(float runnerZ) const;
+    /// The first obstacle of the block that a plate sets off, once it is placed; none before or without one.
+    TriggerTargetObstacle* FirstRunnerPathPlateTarget() const;
     float GetRunnerPathTimingAge(float gameTime) const;
     float GetRunnerPathTimingPhase(float gameTime, float period) const;
     int GetRunnerPathTimingPhaseSample(float gameTime, int sampleCount, float period) const;
@@ -91,6 +98,8 @@ protected:
     int _numOfPlacedObstacles = 0;
 
 private:
+    template <class Visit>
+    void ForEachPlacedPlateTarget(const Visit& visit) const;
     void SpawnLaneMeshes();
     void MoveAndRebuildLaneMeshes(const LevelBlockBehaviour* previous, Vector3 positionOffset);
     void RebuildLaneMeshes(bool ignoreHoles);

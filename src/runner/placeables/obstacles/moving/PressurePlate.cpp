@@ -32,6 +32,8 @@ DESCRIBE(PressurePlate, TriggerObstacle) {
     FIELD(AnimationEndPosition);
 }
 
+DESCRIBE(TriggerTargetObstacleProxyReference, ObstacleProxyReference) {}
+
 DESCRIBE(TriggerTargetObstacle, Obstacle) {}
 
 DESCRIBE(PressurePlateDoor, TriggerTargetObstacle) {

@@ -59,12 +59,21 @@ protected:
     void OnUpdateAnimation(float deltaTime) override;
 };
 
+/// For the path agent, a target is set off by a trigger, the plate before it.
+class TriggerTargetObstacleProxyReference : public ObstacleProxyReference {
+public:
+    bool IsRunnerPathTriggerProxy() const override { return true; }
+};
+
 /// What a plate sets off. It stands in the runner's way like any obstacle.
 class TriggerTargetObstacle : public Obstacle {
 public:
     Ref<TriggerObstacle> TriggerObstacleRef;
 
+    const std::type_info& CorrespondingType() const override { return typeid(TriggerTargetObstacleProxyReference); }
     void SetTrigger(TriggerObstacle* plate) { TriggerObstacleRef = plate; }
+    /// Its plate has been stepped on, or it was posed as set off.
+    virtual bool IsSetOff() const { return false; }
 
     void OnSpawn(TemplatePoolManager& pools) override;
     void OnDeSpawn(TemplatePoolManager& pools) override;
@@ -89,6 +98,7 @@ public:
     bool Animate = false;
     float AnimationTime = 0;
 
+    bool IsSetOff() const override { return Animate; }
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
     void OnTrigger() override;
     void OnReset() override;
@@ -111,6 +121,7 @@ public:
     Event<> Launched;
 
     bool IsLaunched() const { return _triggered; }
+    bool IsSetOff() const override { return _triggered; }
 
     void OnSpawn(TemplatePoolManager& pools) override;
     void OnDeSpawn(TemplatePoolManager& pools) override;

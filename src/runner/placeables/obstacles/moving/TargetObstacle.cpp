@@ -228,6 +228,7 @@ void TargetMovingObstacle::OnPlaced(PlaceableLocation location) {
 
 void TargetMovingObstacle::OnShowObstacleAnimationFinished() {
     TargetObstacle::OnShowObstacleAnimationFinished();
+    _lastRunnerZ = Runner().WorldSpacePosition.z;
     if (!MoveObstacleAnimationName.empty() && ObstacleAnimation) ObstacleAnimation->Play(MoveObstacleAnimationName);
     OnMoveObstacleAudio.PlayOnPosition(&GetTransform());
 }
@@ -238,9 +239,13 @@ void TargetMovingObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& ru
     Step(MoveObstacleAnimationName, deltaTime);
 }
 
-void TargetMovingObstacle::OnPhysicsUpdate(Vector3, float, float deltaTime) {
+void TargetMovingObstacle::OnPhysicsUpdate(Vector3 playerPosition, float playerSpeed, float deltaTime) {
+    float seconds = deltaTime;
+    if (Runner().IsRunnerPathDeterministicKinematicsEnabled() && playerSpeed > 0)
+        seconds = std::max(0.0f, playerPosition.z - _lastRunnerZ) / playerSpeed;
+    _lastRunnerZ = playerPosition.z;
     if (State == TargetObstacleState::ObstacleVisible)
-        GetTransform().SetPosition(Position() - Vector3(0, 0, MoveSpeed * deltaTime));
+        GetTransform().SetPosition(Position() - Vector3(0, 0, MoveSpeed * seconds));
 }
 
 Ref<Engine::SceneObject> TargetMovingObstacle::ApplySkin(const ReskinConfig& config) {

@@ -95,7 +95,8 @@ private:
     bool _triggeredShowObstacleVfx = false;
 };
 
-/// A target obstacle that, once shown, drives at the runner at a steady speed.
+/// A target obstacle that, once shown, drives at the runner at a steady speed. While he runs deterministically it keeps
+/// time by his travel, so that it meets him at the same place however the frames are cut.
 class TargetMovingObstacle : public TargetObstacle {
 public:
     Audio::AudioEventObject OnMoveObstacleAudio;
@@ -118,6 +119,8 @@ protected:
 
 private:
     std::vector<Ref<Engine::ParticleSystem>> _skinParticleSystems;
+    /// Where the runner stood when it last moved, or when it set off.
+    float _lastRunnerZ = 0;
 };
 
 } // namespace Korvalen::Brisklane

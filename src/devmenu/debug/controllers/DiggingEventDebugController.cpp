@@ -1,0 +1,130 @@
+#include "devmenu/debug/controllers/DiggingEventDebugController.h"
+
+#include "app/BrskGameStateManager.h"
+#include "config/records/DiggingEventRecords.h"
+#include "data/events/DiggingEventConfig.h"
+#include "devmenu/debug/controllers/CascadeOfferDebugController.h"
+#include "devmenu/debug/controllers/DebugControllerSupport.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "states/events/DiggingEventState.h"
+#include "states/home/BaseHomeState.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Brisklane {
+
+using namespace DebugControllers;
+
+const std::map<DiggingEventType, std::string>& DiggingEventTypeRepo::Types() {
+    static const std::map<DiggingEventType, std::string> types{
+        {DiggingEventType::pirate_treasures, "pirate-treasures"}};
+    return types;
+}
+
+DiggingEventDebugController::DiggingEventDebugController(Brisklane::TokenEventManager& tokenEventManager,
+                                                         Brisklane::DiggingEventManager& diggingEventManager,
+                                                         Brisklane::BrskGameStateManager& gameStateManager,
+                                                         std::vector<double> endInSeconds)
+    : TokenEventManager(tokenEventManager), DiggingEventManager(diggingEventManager),
+      GameStateManager(gameStateManager), _endInLabelValuePairs(std::move(endInSeconds)) {}
+
+void DiggingEventDebugController::SetDiggingEventSlider(int value) {
+    SelectedDiggingEventType = static_cast<DiggingEventType>(value);
+    UpdateDiggingEventDebugLabels();
+}
+
+void DiggingEventDebugController::SetDurationValueSlider(int value) {
+    DurationValue = value;
+    UpdateDiggingEventDebugLabels();
+}
+
+void DiggingEventDebugController::SetForceEndDiggingEventInSlider(int value) {
+    ForceEndTimeIndex = value;
+    UpdateDiggingEventDebugLabels();
+}
+
+void DiggingEventDebugController::Activate() {
+    UpdateSelectedDiggingEvent();
+    UpdateDiggingEventDebugLabels();
+}
+
+void DiggingEventDebugController::UpdateSelectedDiggingEvent() {
+    Config::LiveOpsDiggingEventBackendConfig event;
+    event.Id = DiggingEventTypeRepo::Types().at(SelectedDiggingEventType);
+    event.StartTime = NowMilliseconds();
+    event.EndTime = DaysFromNowMilliseconds(1);
+    event.DurationInDays = DurationValue;
+    Config::GameBackendConfiguration document = DocumentWithLiveOps();
+    Items(document.ConfigKv->NewLiveOpsEvents->DiggingEvent).push_back(event);
+    TokenEventManager.OnGridUpdate(document);
+    DiggingEventManager.OnGridUpdate(document);
+    UpdateValues();
+}
+
+void DiggingEventDebugController::TryUpdateDuration() {
+    if (!DiggingEventManager.Enabled()) return;
+    DiggingEventManager.DiggingEventConfig()->Duration =
+        CascadeOfferDebugController::TryParseTime(std::to_string(DurationValue));
+    UpdateDiggingEventDebugLabels();
+}
+
+void DiggingEventDebugController::TryUpdateEndTime() {
+    if (!DiggingEventManager.Enabled()) return;
+    const double seconds = _endInLabelValuePairs.at(ForceEndTimeIndex);
+    DiggingEventManager.DiggingEventConfig()->EndTime = Engine::Clock::Now().AddSeconds(seconds);
+    UpdateDiggingEventDebugLabels();
+}
+
+bool DiggingEventDebugController::OnDiggingScreen() const {
+    const BaseGameState* current = GameStateManager.CurrentState();
+    return current && current == GameStateManager.DiggingEventState.Get();
+}
+
+void DiggingEventDebugController::PreviousLevel() {
+    if (!OnDiggingScreen() || !DiggingEventManager.CanSetPreviousLevel()) return;
+    DiggingEventManager.SetPreviousLevel();
+    DiggingEventManager.SaveUserState();
+    RefreshUi();
+    UpdateValues();
+}
+
+void DiggingEventDebugController::NextLevel() {
+    if (!OnDiggingScreen() || !DiggingEventManager.CanSetNextLevel()) return;
+    DiggingEventManager.SetNextLevel();
+    DiggingEventManager.SaveUserState();
+    RefreshUi();
+    UpdateValues();
+}
+
+void DiggingEventDebugController::ClearDiggingPrefs() {
+    DiggingEventManager.ClearProgress();
+}
+
+void DiggingEventDebugController::ClearBoard() {
+    // The board lives on the digging event's own screen; until that screen opens there is no board to break.
+    (void)OnDiggingScreen();
+}
+
+void DiggingEventDebugController::UpdateDiggingEventDebugLabels() {
+    DiggingEventLabel = "Digging event Id: " + DiggingEventTypeRepo::Types().at(SelectedDiggingEventType);
+    if (!DiggingEventManager.Enabled()) {
+        DurationLabel = Grey("Duration: -");
+        EndTimeLabel = Grey("End Time: -");
+        return;
+    }
+    const auto config = DiggingEventManager.DiggingEventConfig();
+    DurationLabel = "Duration: " + (config->Duration ? config->Duration->ToString() : "");
+    // The end in force, not the end that the selected row would give.
+    EndTimeLabel = "End Time: " + TimeOfDay(config->EndTime.ToLocalTime());
+}
+
+void DiggingEventDebugController::UpdateValues() {
+    CurrentLevel = fmt::format("Lvl:{}", DiggingEventManager.CurrentLevelIndex() + 1);
+}
+
+void DiggingEventDebugController::RefreshUi() {
+    if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState())) home->ShowHideDiggingEventPanel();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,65 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "app/Main.h"
+#include "player/TutorialManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Registry = BrskDeveloperMenuRegistry;
+using Item = BrskDeveloperMenuItemDefinition;
+
+constexpr const char* Actions = "Actions";
+
+/// A skip that the tutorial manager makes, recorded under its title.
+Item::Pointer Skip(std::string id, const std::string& title, void (TutorialManager::*skip)()) {
+    return Item::Action(
+        std::move(id), title,
+        [title, skip] {
+            Registry::DebugInvokeOnTutorial(title, [skip](TutorialManager& tutorial) { (tutorial.*skip)(); });
+        },
+        Actions);
+}
+
+const BrskDeveloperMenuChapterBuilder Chapter(BrskDeveloperMenuChapterId::Tutorial, &Registry::BuildTutorialItems);
+
+} // namespace
+
+BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildTutorialItems() {
+    using T = TutorialManager;
+    BrskDeveloperMenuItems items{
+        Item::Label(
+            "tutorial-initial-done", "Initial Tutorials Done",
+            [] {
+                const TutorialManager* tutorial = GetTutorialManager();
+                return tutorial && tutorial->AreInitialTutorialsDone() ? "Yes" : "No";
+            },
+            "Status"),
+        Item::Action("tutorial-skip-all", "Skip All", &DebugSkipAllTutorials, Actions),
+        Item::Action("tutorial-skip-run", "Skip Run Tutorial", &DebugSkipRunTutorial, Actions),
+        Item::Action("tutorial-add-one-run", "Run +1", &DebugAddOneRun, Actions),
+        Item::Label("tutorial-run-count", "Run Count", &GetRunCountLabel, Actions),
+        Item::Action("tutorial-skip-build", "Skip Build Tutorial", &DebugSkipBuildTutorial, Actions),
+        Skip("tutorial-skip-vault", "Skip Vault Tutorial", &T::SkipVaultTutorial),
+        Skip("tutorial-skip-premium-vault", "Skip Premium Vault Tutorial", &T::SkipPremiumVaultTutorial),
+        Skip("tutorial-skip-character", "Skip Character Tutorial", &T::SkipCharacterSelectionTutorial),
+        Skip("tutorial-skip-yard", "Skip Yard Tutorial", &T::SkipYardTutorial),
+        Skip("tutorial-skip-leaderboard", "Skip Leaderboard Tutorial", &T::SkipLeaderboardTutorial),
+        Skip("tutorial-skip-headstart", "Skip Headstart Tutorial", &T::SkipHeadStartTutorial),
+        Skip("tutorial-skip-raccoon", "Skip Raccoon Chase Tutorial", &T::SkipRaccoonChaseTutorial),
+        Skip("tutorial-skip-missions", "Skip Missions Tutorial", &T::SkipMissionTutorial),
+        Skip("tutorial-skip-multiplayer", "Skip Multiplayer Tutorial", &T::SkipMultiplayerTutorial),
+        Skip("tutorial-skip-ftue-missions", "Skip FTUE Missions", &T::SkipFTUEMissionTutorial),
+        Skip("tutorial-skip-mission-auto-open", "Skip Mission Auto Open", &T::SkipMissionAutoOpen),
+        Item::Action(
+            "tutorial-reset-all", "Reset Tutorial",
+            [] {
+                if (!GetTutorialManager()) return;
+                DebugInvokeOnMain("Reset Tutorial", [](Main& main) { main.ResetTutorial(); });
+            },
+            Actions),
+    };
+    return BuildChapterItems(items);
+}
+
+} // namespace Korvalen::Brisklane
