@@ -22,6 +22,7 @@ print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 
                   for i in range(20)]))')
 post rankings "$players"
 
+# The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
 rankings() {
     "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc "$@" -
 }
@@ -32,7 +33,7 @@ tap OpenMultiplayerYard
 seconds 3
 tap LeaderBoardMenu
 until state == RankingsState within 5
-until rankings.loading == no within 300'
+until rankings.loading == no within 3000'
 
 shots() {
     # A weekly tournament runs, so the weekly ranks come first, in place of the local ones.

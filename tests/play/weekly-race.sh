@@ -11,6 +11,7 @@ post() {
     python3 -c 'import sys, urllib.request as r
 r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
 }
+# The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
 play() {
     "$BRISKLANE_BIN/playtest" --set configuration=races.jsonc --set "server=$server" --set signing.rankings=weekly-key \
         "$@" -
@@ -44,7 +45,7 @@ clock +9359m
 expect dialog == WeeklyRacingDialogState
 until dialog == none within 65
 expect events.weekly-race.timer-close == 1
-until weekly.tournament == next-0 within 300
+until weekly.tournament == next-0 within 3000
 expect weekly.state == 0
 SCRIPT
 
@@ -56,7 +57,7 @@ for size in 540x960 1080x2400 1200x1500; do
     play --profile veteran --size $size <<SCRIPT
 $yard
 clock +156h
-until dialog == WeeklyRacingRewardDialogState within 300
+until dialog == WeeklyRacingRewardDialogState within 3000
 seconds 2
 shot reward-$size.png
 SCRIPT
@@ -67,7 +68,7 @@ play --profile veteran --data save <<SCRIPT
 $yard
 expect currency.dynamite == 1000
 clock +156h
-until dialog == WeeklyRacingRewardDialogState within 300
+until dialog == WeeklyRacingRewardDialogState within 3000
 network off
 expect currency.dynamite == 1050
 # Paid, and waiting to confirm the claim.
@@ -86,7 +87,7 @@ before=$(claims)
 # The next visit to the race yard sends the claim again and pays nothing more.
 play --data save <<SCRIPT
 $yard
-until weekly.state == 0 within 300
+until weekly.state == 0 within 3000
 seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
@@ -97,7 +98,7 @@ play --data save <<SCRIPT
 $yard
 tap LeaderBoardMenu
 until state == RankingsState within 5
-until rankings.loading == no within 300
+until rankings.loading == no within 3000
 tap Close
 until state == HomeState within 5
 seconds 3
