@@ -116,6 +116,19 @@ TEST_F(DiggingEventManagerTest, AnEntryIsHeldTwoDaysAheadAndStartsOnceWithItsInt
     EXPECT_FALSE(DiggingEventManager::HasActiveDiggingEventConfiguration({}));
 }
 
+TEST_F(DiggingEventManagerTest, AnEventThatStartsBeforeTheTutorialsAreRestoredStillPlaysItsTutorial) {
+    // At launch the events start before the tutorials are read back from the player's record.
+    Tutorials.SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+    TutorialManager launching;
+    launching.PersistenceManager = &Persistence();
+    Manager->TutorialManager = &launching;
+    ScheduleOne();
+    ASSERT_NE(Manager->DiggingEventConfig(), nullptr);
+    launching.Init();
+    EXPECT_TRUE(launching.IsRunTutorialDone());
+    EXPECT_FALSE(launching.IsDiggingEventTutorialDone());
+}
+
 TEST_F(DiggingEventManagerTest, ARelaunchKeepsTheTokensTheBoardAndThePlayersEndInAnotherZone) {
     Clock::SetZone(TimeSpan::FromHours(9));
     const std::string schedule = Entry(Clock::Now() - TimeSpan::FromDays(1), Clock::Now() + TimeSpan::FromDays(20), 3);

@@ -19,7 +19,8 @@ refused "must name a file that exists" --set configuration=folder
 refused "names no scene" --set scene=Nowhere
 
 # The first launch plays on while the second tries the same folder; the one that is killed lets go of it.
-rm -rf save
+# A run that was stopped half way may have left its pipe behind.
+rm -rf save lines
 mkfifo lines
 "$BRISKLANE_BIN/playtest" --data save - <lines >first.log 2>&1 &
 exec 3>lines

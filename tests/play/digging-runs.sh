@@ -1,7 +1,8 @@
 # The digging event's schedule as a veteran meets it on the cycle's day 14: the event runs in place of a token event,
 # the run's tokens are its own and count towards it, and relaunches east and west of UTC keep the tokens and the
-# player's three days. Its screen is not there yet, so the calendar, the offers and floor is lava stay out of the way.
-sed -e 's|"loe": {|"loe": {"dEC": [{"t": "pirate-treasures", "sT": "cycle+14d", "eT": "cycle+28d", "dID": 3}],|' \
+# player's three days. The digging board opens by itself on the way home from the first run, once. The calendar, the
+# offers and floor is lava stay out of the way.
+sed -e 's|"dEC": \[{"t": "pirate-treasures", "sT": "cycle+14d", "eT": "cycle+28d", "dID": 14}\]|"dEC": [{"t": "pirate-treasures", "sT": "cycle+14d", "eT": "cycle+28d", "dID": 3}]|' \
     -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >digging.jsonc
 for zone in east:Asia/Tokyo west:America/Los_Angeles; do
@@ -21,9 +22,12 @@ until token-event.run-spawned > 0 within 40
 autoplay 40
 until state == GameOverState within 30
 tap Close
-until state == HomeState
+until state == DiggingEventState within 20
 expect currency.token > 0
 print currency.token
+seconds 2
+tap Close
+until state == HomeState
 SCRIPT
     end=$(sed -n 's/^digging-event.end=//p' times.txt)
     now=$(sed -n 's/^clock=//p' times.txt)

@@ -1,7 +1,7 @@
 # The token events of the bundled schedule, as a veteran meets them on the real clock: the ordinary event and its
 # tokens in runs in the first week of the cycle, its balance kept over a relaunch; in the second week the carnival,
-# which starts again from no tokens, and whose dressed street has props that pay them; and the next cycle's event,
-# which is known two days early but waits for its window.
+# which starts again from no tokens, and whose dressed street has props that pay them; and the cycle's last two weeks,
+# which the digging event has to itself until the next cycle's token event.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 rm -rf save
 give_up() { printf 'tap Pause\nuntil dialog == GamePausedDialogState\ntap Buttons/GiveUp\nuntil state == GameOverState\nseconds 3\n'; }
@@ -47,8 +47,13 @@ $(give_up)
 expect currency.token == 8
 SCRIPT
 
-# Two days before the next cycle its first event is already known, so that its pictures can load, but it does not run.
+# In the cycle's last two weeks the digging event runs and no token event does; the next cycle's starts with it.
 play --set time=2027-01-30T12:00:00Z <<SCRIPT
 until state == HomeState
-expect token-event == held
+expect digging-event == pirate-treasures
+expect token-event == none
+SCRIPT
+play --set time=2027-02-01T12:00:00Z <<SCRIPT
+until state == HomeState
+expect token-event == neon-rush
 SCRIPT

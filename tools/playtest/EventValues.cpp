@@ -1,4 +1,6 @@
+#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
+#include "data/events/LevelData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Unicode.h"
 #include "events/RunnerReskinManager.h"
@@ -8,6 +10,10 @@
 #include "events/token/TokenEventManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
+#include "states/events/DiggingEventState.h"
+
+#include <algorithm>
+#include <cstdio>
 
 // The timed events as the player meets them: which token event runs, until when, and how the run is dressed.
 namespace Korvalen::Playtest {
@@ -93,7 +99,11 @@ const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
 /// "digging-event" is the running digging event's id while the player may dig, "held" while it is there but closed to
 /// them (its window or days have not begun or are over, or its last chest is paid), or none; "digging-event.end" is
 /// the player's end on the local clock, "digging-event.level" the level being dug (1 for the first) and
-/// "digging-event.pending" the id of a different event that waits for the player to come home.
+/// "digging-event.pending" the id of a different event that waits for the player to come home. Of the level being dug,
+/// "digging-event.tile.R-C" is the digs that the tile in row R and column C still takes, "digging-event.broken" how
+/// many of its tiles are broken and "digging-event.artifacts" its artifacts found, a slash and how many it holds;
+/// "digging-event.finished" is yes once the last chest has been paid, and "digging-event.busy" yes while the board
+/// ignores taps (a bomb, a found artifact or a level change is being shown).
 Reading ReadDiggingEvent(std::string_view key) {
     DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DeveloperMenuDiggingEventManager() : nullptr;
     const auto event = digging ? digging->DiggingEventConfig() : nullptr;
@@ -101,6 +111,24 @@ Reading ReadDiggingEvent(std::string_view key) {
     if (key.empty()) return digging->Enabled() ? event->Id : "held";
     if (key == "end") return event->EndTime.ToString("s");
     if (key == "level") return std::to_string(digging->CurrentLevelIndex() + 1);
+    if (key == "finished") return digging->IsFinished() ? "yes" : "no";
+    if (key == "busy") {
+        const auto states = BrskGameStateManager::Instance();
+        const auto* board = states ? dynamic_cast<const DiggingEventState*>(states->CurrentState()) : nullptr;
+        return board && !board->CanInteract() ? "yes" : "no";
+    }
+    const auto level = digging->GetCurrentLevelData();
+    if (key == "broken" && level)
+        return std::to_string(std::ranges::count_if(level->Tiles, [](const auto& tile) { return tile->IsBroken(); }));
+    if (key == "artifacts" && level)
+        return fmt::format("{}/{}", std::ranges::count_if(level->ArtifactList, &Artifact::Claimed),
+                           level->ArtifactList.size());
+    if (key.starts_with("tile.") && level) {
+        int row = 0, column = 0;
+        if (std::sscanf(std::string(key.substr(5)).c_str(), "%d-%d", &row, &column) != 2) return std::nullopt;
+        const auto tile = level->TileAt(row, column);
+        return tile ? std::optional(std::to_string(std::max(tile->Durability, 0))) : std::nullopt;
+    }
     if (key == "pending") {
         const auto pending = digging->NewUnappliedConfiguration();
         return pending ? std::optional(pending->Id) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "engine/io/Files.h"
+#include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -21,6 +22,10 @@ using Brisklane::Main;
 const Command Grant("grant", "CURRENCY AMOUNT", [](Session&, Arguments& arguments) {
     const std::string currency = arguments.Word();
     Main::Instance()->CurrencyManager->GotFreeCurrencyWithoutAnalytics(currency, Math::ToInt(arguments.Number()));
+});
+
+const Command Own("own", "CHARACTER", [](Session&, Arguments& arguments) {
+    Main::Instance()->CharacterManager->UnlockCharacterCustomization(arguments.Word());
 });
 
 const Command SkipTutorials("skip-tutorials", "",

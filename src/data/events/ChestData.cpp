@@ -21,11 +21,17 @@ ChestData::ChestData(const std::vector<std::shared_ptr<Artifact>>& artifacts,
                      std::shared_ptr<DiggingEventRewardData> fallbackReward, bool isClaimed, int levelIndex,
                      const GlobalDiggingEventConfig& config)
     : Reward(std::move(reward)), FallbackReward(std::move(fallbackReward)), IsClaimed(isClaimed),
-      LevelIndex(levelIndex), Type(TypeForLevel(levelIndex, config)) {
+      LevelIndex(levelIndex) {
+    InitChainsAndChests(artifacts, config);
+}
+
+void ChestData::InitChainsAndChests(const std::vector<std::shared_ptr<Artifact>>& artifacts,
+                                    const GlobalDiggingEventConfig& config) {
     for (const auto& artifact : artifacts) {
         ChainData& chain = std::ssize(LeftChain.Locks) < LeftChain.Capacity ? LeftChain : RightChain;
         chain.Locks.push_back({artifact->Id, artifact, artifact->LockColor});
     }
+    Type = TypeForLevel(LevelIndex, config);
 }
 
 std::vector<LockData> ChestData::GetLocks() const {

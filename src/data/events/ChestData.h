@@ -39,10 +39,14 @@ struct ChestData {
     std::shared_ptr<DiggingEventRewardData> FallbackReward;
     bool IsClaimed;
     int LevelIndex;
-    ChestTypes Type;
+    ChestTypes Type = ChestTypes::Normal;
 
     /// In the order of the level's artifacts.
     std::vector<LockData> GetLocks() const;
+
+private:
+    void InitChainsAndChests(const std::vector<std::shared_ptr<Artifact>>& artifacts,
+                             const GlobalDiggingEventConfig& config);
 };
 
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,7 @@
 #include "events/digging/DiggingEventBqEvents.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/collections/BitUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -253,6 +254,11 @@ void DiggingEventManager::TryStartEvent(Brisklane::DiggingEventConfig& config) {
     SetIntroEnabled(true);
     // Every new event plays the digging tutorial again.
     TutorialManager->UnsetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+    // At launch the events start before the tutorials are restored from the player's record, which would bring the
+    // step back: it is cleared there too.
+    BrskUser& user = *PersistenceManager->UserEntity();
+    user.TutorialState = Enterprise::BitUtils::UnsetBit(user.TutorialState,
+                                                        static_cast<int>(TutorialManager::Stage::DiggingEventTutorial));
     SetForceRouletteTokenReward(true);
     SetSendStartEvent(true);
     config.StartTime = Engine::Clock::Now();

@@ -35,6 +35,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
+#include "states/events/DiggingEventState.h"
 #include "states/events/TokenEventState.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/yard/YardUpgradeState.h"
@@ -120,7 +121,13 @@ void GameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Build: OpenBuilder(); break;
     case GameAction::Vault: OpenShop(); break;
     case GameAction::LeaderBoardMenu: OpenLeaderboards(); break;
-    case GameAction::OpenTokenEvent: ChangeState(GameStateManager->TokenEventState); break;
+    case GameAction::OpenTokenEvent:
+        // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
+        if (DiggingEventManager->Enabled())
+            ChangeState(GameStateManager->DiggingEventState);
+        else
+            ChangeState(GameStateManager->TokenEventState);
+        break;
     case GameAction::SpaceKey:
         if (CanUseKeyboardControlsToRestartRace()) CloseGameOverAndRestartRun();
         break;

@@ -1,0 +1,556 @@
+#include "states/events/DiggingEventState.h"
+
+#include "app/BrskGameStateManager.h"
+#include "app/popups/BrskMasterPopupManager.h"
+#include "character/animation/CharacterAnimationEvents.h"
+#include "character/model/CharacterInstance.h"
+#include "data/common/DialogEnterData.h"
+#include "data/events/ChestData.h"
+#include "data/events/DiggingEventConfig.h"
+#include "data/events/DiggingEventData.h"
+#include "data/events/LevelData.h"
+#include "data/events/Tile.h"
+#include "data/popups/MasterPopups.h"
+#include "data/rewards/GachaConfig.h"
+#include "data/rewards/RewardData.h"
+#include "data/shop/ShopConfiguration.h"
+#include "dialogs/BrskDialogStateManager.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/rewards/RewardDialogState.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/time/Time.h"
+#include "events/digging/DiggingEventBqEvents.h"
+#include "events/digging/DiggingEventManager.h"
+#include "foundation/json/JSONNode.h"
+#include "foundation/util/collections/Pair.h"
+#include "meta/collection/Character3DManager.h"
+#include "meta/collection/CharacterManager.h"
+#include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/VaultManager.h"
+#include "meta/shop/roulette/DoublerRouletteEventManager.h"
+#include "meta/shop/roulette/PremiumRouletteEventManager.h"
+#include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
+#include "services/ads/BrskVideoClipManager.h"
+#include "states/home/HomeState.h"
+#include "states/shop/GachaState.h"
+#include "states/shop/RouletteState.h"
+#include "states/shop/ShopState.h"
+#include "ui/events/digging/DiggingBoard.h"
+#include "ui/toolkit/screens/DynamicStateAnimator.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using TilePosition = Enterprise::Pair<int, int>;
+
+void SetCharacterSounds(Character3DManager& characters, bool enabled) {
+    const auto character = characters.GetSelectedCharacter();
+    if (character && character->CharacterAnimationEvents) character->CharacterAnimationEvents->AudioEnabled = enabled;
+}
+
+} // namespace
+
+void DiggingEventState::SubscribeOnce(Event<>& event, void (DiggingEventState::*handler)()) {
+    event.Remove(this, handler);
+    event.Add(this, handler);
+}
+
+// Entering and leaving.
+
+void DiggingEventState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    BaseDynamicState::OnEnter(previousState, data);
+    _backStateAndData = {GameStateManager->HomeState.Get(), Payload()};
+    SetCharacterSounds(*Character3DManager, false);
+    GameStateManager->HomeState->DisableGrayOutParameter();
+    if (const auto config = DiggingEventManager->DiggingEventConfig()) _config = config;
+
+    DiggingEventManager->SetLevelsDataFromSavePrefs();
+    DiggingEventManager->SetCurrentTilesDataFromSavePrefs();
+    DiggingEventManager->SetIntroEnabled(false);
+
+    const bool detour = previousState && (previousState == GameStateManager->GachaState.Get() ||
+                                          previousState == GameStateManager->ShopState.Get());
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    // The chest was paid before the detour and the level moved on; step back so that its end can be shown.
+    if (detour && level && !(level->IsLastLevel && level->IsCompleted)) {
+        DiggingEventManager->SetPreviousLevel();
+        if (const auto chest = DiggingEventManager->GetCurrentChestsData()) chest->IsClaimed = false;
+    }
+    TryCompleteTutorial();
+    TryStartTutorial();
+    InitLevel();
+
+    if (detour) {
+        _canInteract = false;
+        DiggingEventUiController& screen = *UiController();
+        if (DiggingEventManager->GetCurrentLevelData()->IsLastLevel) {
+            screen.PlayLastLevelTransitionRoutine();
+            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteLastLevel);
+        } else {
+            screen.PlayLevelTransitionRoutine();
+            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteCurrentLevel);
+        }
+        _shouldMoveLevelAhead = true;
+    }
+    TryHideReminder();
+    DiggingEventBqEvents::AddBqEventScreenOpen(!data.Shared<BrskMasterPopupStateEnterData>());
+    DialogStateManager->OnStateExit.Add(this, &DiggingEventState::OnDialogStateExit);
+}
+
+void DiggingEventState::OnExit(BaseGameState* nextState, const Payload& data) {
+    BaseDynamicState::OnExit(nextState, data);
+    DialogStateManager->OnStateExit.RemoveAll(this);
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->DiggingEventPopup);
+}
+
+void DiggingEventState::Exit() {
+    if (const auto screen = UiController()) {
+        screen->StopExitDiggingWindowTutorial();
+        screen->HideTutorialHand();
+        screen->OnLevelChangeTimelineComplete.Remove(this, &DiggingEventState::CompleteCurrentLevel);
+        screen->OnChestClaimTimelineComplete.Remove(this, &DiggingEventState::GiveChestReward);
+    }
+    TryCompleteTutorial();
+    DiggingEventManager->SaveUserState();
+    SetCharacterSounds(*Character3DManager, true);
+    ChangeState(_backStateAndData.first, _backStateAndData.second);
+}
+
+void DiggingEventState::OnAction(GameAction action, const Payload& data) {
+    if (!_canInteract) return;
+    switch (action) {
+    case GameAction::Close:
+    case GameAction::BackButton: return Exit();
+    case GameAction::WatchVideo: return ActionWatchVideo();
+    case GameAction::VideoReward: return OpenRoulette();
+    case GameAction::Break:
+        if (const auto position = data.Shared<TilePosition>()) BreakTile(position->First, position->Second, false, 0);
+        return;
+    default: return BaseDynamicState::OnAction(action, data);
+    }
+}
+
+void DiggingEventState::OnUpdate() {
+    BaseDynamicState::OnUpdate();
+    TryShowTutorial();
+    TryShowReminder();
+}
+
+std::string DiggingEventState::CanOpenMasterPopup(const std::string&, const std::string&,
+                                                  Enterprise::MasterPopupResolution& resolution) {
+    resolution = Enterprise::MasterPopupResolution::GameCriteria;
+    if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
+    if (!TutorialManager->CanShowDiggingIntro()) return "CanShowDiggingIntro = false";
+    if (!DiggingEventManager->Enabled()) return "Digging Event is not enabled!";
+    if (!DiggingEventManager->IntroEnabled())
+        return "Digging event's intro is not enabled. Probably It was already shown?";
+    resolution = Enterprise::MasterPopupResolution::CanOpen;
+    return "";
+}
+
+bool DiggingEventState::CanOpenDeepLink(const std::string&, const std::string&) {
+    return !DynamicStateAnimator::InAnimation() && TutorialManager->CanShowDiggingIntro() &&
+           DiggingEventManager->Enabled();
+}
+
+// The level on the screen.
+
+void DiggingEventState::SetScreenLevels() {
+    DiggingEventUiController& screen = *UiController();
+    screen.CurrentLevelData = DiggingEventManager->GetCurrentLevelData();
+    screen.NextLevelData = DiggingEventManager->GetNextLevelData();
+    screen.CurrentChestData = DiggingEventManager->GetCurrentChestsData();
+    screen.NextChestData = DiggingEventManager->GetNextChestsData();
+    _currentTakenCurrencyId = BrskCurrencyManager::TokenCurrencyId;
+    _tokenAmount = GetTokenAmount();
+    DiggingEventManager->ProgressBarData().CurrentCellIndex = DiggingEventManager->CurrentLevelIndex();
+}
+
+void DiggingEventState::InitLevel() {
+    SetScreenLevels();
+    UiController()->Init(_tokenAmount, _config, DiggingEventManager->ProgressBarData(), *CharacterManager,
+                         HasEnoughCurrency());
+    _canInteract = true;
+    InitUIElements();
+}
+
+void DiggingEventState::InitUIElements() {
+    DiggingEventUiController& screen = *UiController();
+    screen.SetBackground();
+    screen.SetTitleHeader();
+    if (_config) screen.SetTimerEndDate(_config->EndTime);
+    screen.SetLevelCounter(DiggingEventManager->CurrentLevelIndex());
+}
+
+void DiggingEventState::RefreshUi() {
+    _tokenAmount = GetTokenAmount();
+    UiController()->ClearLevel();
+    InitLevel();
+}
+
+void DiggingEventState::ClearBoard() {
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    while (std::ranges::any_of(level->Tiles, [](const auto& tile) { return !tile->IsBroken(); }))
+        for (const auto& tile : level->Tiles)
+            if (!tile->IsBroken()) BreakTile(tile->X, tile->Y, true, 0);
+}
+
+// Tokens and the tutorial.
+
+bool DiggingEventState::IsTutorialDone() const {
+    return TutorialManager->IsDiggingEventTutorialDone();
+}
+
+int DiggingEventState::GetTokenAmount() {
+    if (!IsTutorialDone()) return _tutorialFreeCurrencyAmount;
+    if (_currentTakenCurrencyId.empty()) _currentTakenCurrencyId = BrskCurrencyManager::TokenCurrencyId;
+    return CurrencyManager->CurrencyState()->GetBalance(_currentTakenCurrencyId);
+}
+
+bool DiggingEventState::HasEnoughCurrency() {
+    const int price = DiggingEventManager->GlobalDiggingEventConfig->DiggingPrice;
+    if (IsTutorialDone()) return PurchaseHelper->HasEnoughCurrencyToSpend(BrskCurrencyManager::TokenCurrencyId, price);
+    return _tutorialFreeCurrencyAmount - price >= 0;
+}
+
+void DiggingEventState::TryStartTutorial() {
+    if (IsTutorialDone()) return;
+    _tutorialFreeCurrencyAmount = TutorialFreeCurrencyAmount;
+    UiController()->SetTutorialElements(true);
+}
+
+void DiggingEventState::TryCompleteTutorial() {
+    if (IsTutorialDone() || DiggingEventManager->CurrentLevelIndex() == 0) return;
+    TutorialManager->SetTutorialDone(TutorialManager::Stage::DiggingEventTutorial);
+    if (const auto screen = UiController()) {
+        screen->SetTokenCounter(std::to_string(GetTokenAmount()), HasEnoughCurrency());
+        screen->HideTutorialHand();
+        screen->SetTutorialElements(false);
+    }
+    _isShowingReminder = false;
+}
+
+void DiggingEventState::ShowTokens() {
+    _tokenAmount = GetTokenAmount();
+    UiController()->SetTokenCounter(std::to_string(_tokenAmount), HasEnoughCurrency());
+}
+
+// Digging.
+
+void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay) {
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    const auto tile = level ? level->TileAt(row, column) : nullptr;
+    DiggingEventUiController& screen = *UiController();
+    const auto view = screen.GetTileController(row, column);
+    // A level whose chest has been paid takes no more digs, though its last tiles are still being cleared away.
+    if (!tile || !view || tile->IsBroken() || level->IsCompleted) return;
+    if (!bombed && !HasEnoughCurrency()) return screen.PlayTokenCounterWiggleAnimation();
+
+    ++NumberOfDigsInThisLevel;
+    const int price = DiggingEventManager->GlobalDiggingEventConfig->DiggingPrice;
+    if (!bombed) {
+        if (IsTutorialDone())
+            PurchaseHelper->TakeTokenToDig(price);
+        else
+            _tutorialFreeCurrencyAmount -= price;
+    }
+    DiggingEventBqEvents::AddBqEventDig(level->IndexForAnalytics(), tile->HasRock(), row, column);
+
+    if (!tile->IsBomb()) {
+        if (bombed)
+            view->TryExplode(delay);
+        else
+            view->PlayTileBreak();
+    } else {
+        _canInteract = false;
+        _latestBombTileDestroyed = tile;
+        view->TryExplodeBomb();
+        view->OnBombExploded.Add(&screen, &DiggingEventUiController::PlayClaimArtifactTransitionAnimation);
+        view->OnBombExploded.Add(this, [this, tile] { TryExplodeBomb(tile); });
+    }
+
+    DiggingEventManager->HitTile(*tile);
+    view->UpdateTileData(tile);
+    screen.RecalculateCurrentLevelShadows();
+
+    bool artifactClaimed = false;
+    if (const auto artifact = DiggingEventManager->CheckForUnlockedArtifact()) {
+        artifact->UnlockArtifact();
+        artifactClaimed = true;
+        _canInteract = false;
+        screen.latestUnlockedArtifact = artifact;
+        view->OnTileDestroy.Add(&screen, &DiggingEventUiController::PlayClaimArtifactTransitionAnimation);
+        SubscribeOnce(screen.OnArtifactClaimTimelineComplete, &DiggingEventState::EnableInteractIfLevelIsFinished);
+        DiggingEventBqEvents::AddBqEventGetArtifact(level->IndexForAnalytics(), NumberOfDigsInThisLevel);
+    }
+
+    if (DiggingEventManager->IsLevelFinished()) {
+        _canInteract = false;
+        if (level->IsLastLevel) {
+            SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::CompleteLastLevel);
+            screen.OnChestClaimTimelineComplete.Remove(this, &DiggingEventState::GiveChestReward);
+            screen.OnChestClaimTimelineComplete.Add(this, &DiggingEventState::GiveChestReward);
+            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::EnableInteract);
+            screen.PlayLastLevelTransitionAnimation(this, artifactClaimed);
+        } else {
+            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteCurrentLevel);
+            SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::GiveChestReward);
+            screen.PlayNextLevelTransitionAnimation(this, artifactClaimed);
+        }
+    } else {
+        DiggingEventManager->SaveUserState();
+    }
+    TryGivingMiniReward(*tile);
+    ShowTokens();
+    TryHideReminder();
+}
+
+void DiggingEventState::TryExplodeBomb(std::shared_ptr<Tile> bomb) {
+    const bool horizontal = bomb->IsGivenType(Tile::TileType::BombHorizontal);
+    std::vector<std::vector<std::shared_ptr<Tile>>> lines;
+    if (horizontal)
+        lines = {DiggingEventManager->BreakTilesInDirection(*bomb, -1, 0),
+                 DiggingEventManager->BreakTilesInDirection(*bomb, 1, 0)};
+    else
+        lines = {DiggingEventManager->BreakTilesInDirection(*bomb, 0, -1),
+                 DiggingEventManager->BreakTilesInDirection(*bomb, 0, 1)};
+    auto braided = BraidArrays(lines);
+    if (const auto last = FindLastTileWithDurability(braided)) {
+        if (const auto view = UiController()->GetTileController(last->X, last->Y))
+            view->OnTileDestroy.Add(this, [this] { EnableInteract(); });
+    } else {
+        _canInteract = true;
+    }
+    BreakTiles(braided);
+}
+
+std::shared_ptr<Tile> DiggingEventState::FindLastTileWithDurability(std::vector<std::shared_ptr<Tile>>& tiles) const {
+    std::ranges::reverse(tiles);
+    const auto found = std::ranges::find_if(tiles, [](const auto& tile) { return tile->Durability >= 1; });
+    return found == tiles.end() ? nullptr : *found;
+}
+
+void DiggingEventState::BreakTiles(const std::vector<std::shared_ptr<Tile>>& tiles) {
+    for (int i = 0; i < std::ssize(tiles); ++i) BreakTile(tiles[i]->X, tiles[i]->Y, true, BombTileDelay(i, BombDelay));
+}
+
+void DiggingEventState::EnableInteract() {
+    _canInteract = true;
+}
+
+void DiggingEventState::EnableInteractIfLevelIsFinished() {
+    if (!DiggingEventManager->IsLevelFinished()) _canInteract = true;
+}
+
+// Rewards.
+
+void DiggingEventState::TryGivingMiniReward(Tile& tile) {
+    if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward) return;
+    GiveCurrency(tile.Reward->CurrencyId, tile.Reward->Amount);
+    tile.IsRewardCollected = true;
+    // A finished level is saved only with its chest paid, so that a relaunch never finds it done and unpaid.
+    if (!DiggingEventManager->IsLevelFinished()) DiggingEventManager->SaveUserState();
+}
+
+void DiggingEventState::GiveAllRemainingMiniRewardsForCurrentLevel() {
+    for (const auto& tile : DiggingEventManager->GetAllTilesWithUncollectedMiniRewards()) {
+        if (tile->Reward) GiveCurrency(tile->Reward->CurrencyId, tile->Reward->Amount);
+        tile->IsRewardCollected = true;
+    }
+}
+
+void DiggingEventState::GiveCurrency(const std::string& currencyId, int amount) {
+    CurrencyManager->GotFreeCurrency(currencyId, amount, TrackingEventId);
+}
+
+void DiggingEventState::GiveChestReward() {
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    if (!level) return;
+    const auto reward = DiggingEventManager->GetLevelReward(*level);
+    GiveReward(*reward);
+    DiggingEventBqEvents::AddBqEventGetChestReward(
+        level->IndexForAnalytics(), reward->CurrencyId, reward->Amount, NumberOfDigsInThisLevel,
+        CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId));
+    OpenRewardDialogState(*reward);
+    GiveAllRemainingMiniRewardsForCurrentLevel();
+    DiggingEventManager->MarkLevelFinished();
+    // The event ends for the player once the last chest has been paid, not when its last artifact was found.
+    if (level->IsLastLevel) DiggingEventManager->SetIsFinished(true);
+    DiggingEventManager->SaveUserState();
+    NumberOfDigsInThisLevel = 0;
+}
+
+void DiggingEventState::GiveReward(const DiggingEventRewardData& reward) {
+    switch (reward.DiggingRewardType) {
+    case DiggingRewardType::Currency:
+        GiveCurrency(reward.CurrencyId, reward.Amount);
+        DiggingEventManager->SaveUserState();
+        return;
+    case DiggingRewardType::DiamondVault: VaultManager->AdjustPremiumVaultCount(1); return TryToOpenVault();
+    case DiggingRewardType::Character:
+        CharacterManager->UnlockCharacterCustomization(reward.CurrencyId);
+        CharacterManager->SelectCharacter(reward.CurrencyId, true);
+        return;
+    case DiggingRewardType::LuckyCards: return OpenLuckyCards(reward);
+    case DiggingRewardType::FreeVault: VaultManager->AddFreeVault(VaultOpenType::Free); return TryToOpenVault();
+    case DiggingRewardType::Roulette:
+    case DiggingRewardType::PremiumRoulette: return;
+    }
+}
+
+void DiggingEventState::TryToOpenVault() {
+    DiggingEventManager->SaveUserState();
+    auto shop = std::make_shared<ShopStateData>();
+    shop->OpenVaultImmediately = true;
+    shop->StateAfterOpeningVault = this;
+    ChangeState(GameStateManager->ShopState, shop);
+}
+
+void DiggingEventState::OpenLuckyCards(const DiggingEventRewardData& reward) {
+    auto config = std::make_shared<GachaConfig>();
+    if (_config) {
+        config->Background = _config->GachaBackground;
+        config->TitleTextColor = _config->GachaTitleTextColor;
+        config->CardBackIcon = _config->GachaCardBackIcon;
+        config->CardBack = _config->GachaCardBack;
+    }
+    config->OnCardsReveal = [this](const Payload&) { DiggingEventManager->SaveUserState(); };
+    config->OnCardRevealData = Payload(std::make_shared<DiggingEventRewardData>(reward));
+    config->StateAfterCardsReveal = this;
+    auto data = std::make_shared<GachaStateData>();
+    data->Config = std::move(config);
+    ChangeState(GameStateManager->GachaState, data);
+}
+
+void DiggingEventState::OpenRewardDialogState(const DiggingEventRewardData& reward) {
+    std::shared_ptr<RewardData> dialog;
+    if (reward.DiggingRewardType == DiggingRewardType::Character)
+        dialog = std::make_shared<CharacterRewardData>(reward.Sprite);
+    else if (reward.DiggingRewardType == DiggingRewardType::Currency)
+        dialog = std::make_shared<RewardData>(std::make_shared<Reward>(reward.CurrencyId, reward.Amount));
+    if (!dialog) return;
+    DialogStateManager->AutoOpenRewardDialog(Payload(dialog));
+    DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
+}
+
+void DiggingEventState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
+    const BaseDialogState* leaving = DialogStateManager->CurrentState();
+    if (nextDialog || !dynamic_cast<const RewardDialogState*>(leaving)) return;
+    DiggingEventUiController& screen = *UiController();
+    screen.PlayProgressBarCheckMarkLockAnimation();
+    screen.PlayProgressBarBreakNextLockAnimation();
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    if (level && level->IsLastLevel && level->IsCompleted) screen.PlayConffetiVFX();
+}
+
+// Moving on.
+
+void DiggingEventState::CompleteCurrentLevel() {
+    if (std::exchange(_shouldMoveLevelAhead, false)) {
+        DiggingEventManager->CompleteCurrentLevel();
+        DiggingEventManager->SetNextLevel();
+    }
+    DiggingEventUiController& screen = *UiController();
+    screen.SetLevelCounter(DiggingEventManager->CurrentLevelIndex());
+    SetNextMaxInactivityTime();
+    DiggingEventManager->SaveUserState();
+    screen.ClearLevel();
+    TryCompleteTutorial();
+    SetScreenLevels();
+    screen.InitAfterLevelChange(_tokenAmount, _config, HasEnoughCurrency());
+    _canInteract = true;
+    screen.OnLevelChangeTimelineComplete.Remove(this, &DiggingEventState::CompleteCurrentLevel);
+    screen.PlayTransitionProgressBarAnimation();
+}
+
+void DiggingEventState::CompleteLastLevel() {
+    TryCompleteTutorial();
+    GiveAllRemainingMiniRewardsForCurrentLevel();
+    DiggingEventManager->UpdateProgressBar();
+    UiController()->TrySetFinalLevelUI();
+    _canInteract = true;
+    DiggingEventManager->SaveUserState();
+}
+
+// The video and its roulette.
+
+void DiggingEventState::ActionWatchVideo() {
+    DiggingEventManager->SaveUserState();
+    _videoAnalyticsEntryPoint = "token-event-button";
+    const bool premium = PremiumRouletteEventManager->IsActive();
+    DiggingEventManager->AddWatchVideoEvent("object-click", premium, _videoAnalyticsEntryPoint);
+    if (!VideoClipManager->IsEnvironmentReady()) {
+        if (VideoClipManager->VideoClipAvailable())
+            DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        else
+            DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
+        return;
+    }
+    auto offer = std::make_shared<WatchVideoDialogData>();
+    offer->CloseOnMainStateExit = true;
+    offer->SuccessAction = GameAction::VideoReward;
+    offer->FailAction = GameAction::None;
+    JSONClass custom;
+    custom["offerType"] = DoublerRouletteEventManager->IsActive() ? "doubler" : premium ? "premium" : "normal";
+    custom["tokenEvent"] = DiggingEventManager->GetDiggingEventStringAnalytics();
+    offer->EventCustomData = custom;
+    offer->AnalyticsEntryPoint = _videoAnalyticsEntryPoint;
+    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, offer);
+}
+
+void DiggingEventState::OpenRoulette() {
+    auto roulette = std::make_shared<RouletteStateData>();
+    roulette->CloseOnReward = false;
+    roulette->PremiumOnDemand = false;
+    roulette->AnalyticsEntryPoint = _videoAnalyticsEntryPoint;
+    ChangeState(GameStateManager->RouletteState, roulette);
+}
+
+// Hint hands.
+
+void DiggingEventState::SetNextMaxInactivityTime() {
+    const auto& global = *DiggingEventManager->GlobalDiggingEventConfig;
+    _nextMaxInactivityTime = IsTutorialDone()
+                                 ? Engine::Time::Now() + global.MaxScreenInactivitySeconds + global.HandDurationTime
+                                 : Engine::Time::Now() + global.MaxTutorialScreenInactivitySeconds;
+}
+
+void DiggingEventState::TryShowTutorial() {
+    if (IsTutorialDone() || _isShowingReminder) return;
+    DiggingEventUiController& screen = *UiController();
+    const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());
+    if (Engine::Time::Now() <= _nextMaxInactivityTime || !target) return;
+    screen.ShowTutorialHand(*target);
+    SetNextMaxInactivityTime();
+    _isShowingReminder = true;
+}
+
+void DiggingEventState::TryShowReminder() {
+    if (!IsTutorialDone() || !HasEnoughCurrency() || _isShowingReminder) return;
+    if (Engine::Time::Now() <= _nextMaxInactivityTime) return;
+    DiggingEventUiController& screen = *UiController();
+    const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());
+    if (!target) return;
+    screen.ShowReminderHand(*target);
+    SetNextMaxInactivityTime();
+    _isShowingReminder = true;
+    SubscribeOnce(screen.OnHideHandReminder, &DiggingEventState::DisableIsShowingReminder);
+}
+
+void DiggingEventState::DisableIsShowingReminder() {
+    _isShowingReminder = false;
+}
+
+void DiggingEventState::TryHideReminder() {
+    UiController()->HideTutorialHand();
+    _isShowingReminder = false;
+    SetNextMaxInactivityTime();
+}
+
+} // namespace Korvalen::Brisklane
