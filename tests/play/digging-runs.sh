@@ -16,9 +16,13 @@ expect digging-event.level == 1
 expect currency.token == 0
 print clock
 print digging-event.end
+main-street
 tap PlayGame
 until state == RunnerState
-until token-event.run-spawned > 0 within 40
+# Whatever the street holds, the runner lasts until a token is on the road.
+invulnerable
+until token-event.run-spawned > 0 within 90
+invulnerable off
 autoplay 40
 until state == GameOverState within 30
 tap Close

@@ -18,9 +18,14 @@ until dialog == none within 3
 tap PlayGame
 until state == RunnerState within 15
 expect race.bots == 2
+expect race.bot0.records > 0
+expect race.bot1.records > 0
 autoplay 8
 shot running-$1.png
 autoplay 180 until race.finished == yes
+# They dodged as the racers they replay did, and knocked aside what those bumped into.
+expect race.bot0.through == 0
+expect race.bot1.through == 0
 until state == RaceGameOverState within 15
 seconds 4
 shot result-$1.png

@@ -210,11 +210,18 @@ std::string LocalBackend::ExportRaceRuns(int track) const {
     });
     std::string text = fmt::format(
         "# Recorded on track {}, slowest first; written by the local backend.\ntype: BotRuns\nRuns:\n", track);
-    for (const RaceRun& run : runs) {
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const RaceRun& run = runs[index];
+        // Two runs to the same millisecond are one opponent to race against, not two.
+        const auto isSame = [&](const RaceRun& other) { return other.TimeMs == run.TimeMs; };
+        if (std::any_of(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(index), isSame)) continue;
         text += fmt::format("  - Stage: {}\n    Time: {}\n    RecordedMoves:\n", run.Track, run.TimeMs);
-        for (const Move& move : run.Moves)
+        for (const Move& move : run.Moves) {
+            // What the racer did after the finish line, in the outro, a bot never replays.
+            if (static_cast<double>(move.Time) * 1000 > static_cast<double>(run.TimeMs)) break;
             text += fmt::format("      - {{Time: {}, Move: {}, StartLane: {}, Speed: {}, ZPos: {}}}\n", move.Time,
                                 move.Action, move.StartLane, move.Speed, move.ZPos);
+        }
     }
     return text;
 }

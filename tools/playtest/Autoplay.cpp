@@ -14,9 +14,12 @@
 #include "runner/placeables/obstacles/rides/HalfPipe.h"
 #include "runner/placeables/obstacles/rides/JumpRamp.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
+#include "runner/placeables/obstacles/rides/SpeedBooster.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "states/run/RunnerState.h"
+
+#include <random>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -43,6 +46,9 @@ struct LaneView {
     float Hurdle = Math::Infinity;
     float Gate = Math::Infinity;
     float RampStart = Math::Infinity;
+    /// The nearest pad that speeds the runner up.
+    float Pad = Math::Infinity;
+    const SpeedBooster* NearestPad = nullptr;
     /// Where each hurdle begins and ends, and where each thing at all that stops the runner begins and whether he
     /// slides under it: to tell whether he can come down between them.
     std::map<float, float> Hurdles;
@@ -192,6 +198,15 @@ std::array<LaneView, Lanes> Look(GameController& game) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
     for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
+        if (const auto pad = obstacle.As<SpeedBooster>()) {
+            const float distance = pad->GetTransform().Position().z - runner.WorldSpacePosition.z;
+            const int lane = Math::RoundToInt(pad->GetTransform().Position().x / runner.LaneWidth) + Lanes / 2;
+            if (pad->SpeedChangeOnHit > 0 && distance > 0 && lane >= 0 && lane < Lanes && distance < lanes[lane].Pad) {
+                lanes[lane].Pad = distance;
+                lanes[lane].NearestPad = pad.Get();
+            }
+            continue;
+        }
         const bool isTrigger = obstacle->CollisionConfig() == ObstacleCollisionConfig::Trigger;
         if ((isTrigger && !obstacle.As<Hole>() && !IsLauncher(*obstacle)) || IsOverhead(*obstacle)) continue;
         const Vector3 position = MeetingPosition(*obstacle);
@@ -274,7 +289,60 @@ struct Launch {
     bool IsAirborne = false;
 };
 
-std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>& launch) {
+/// A racer of some skill: he goes out of his way for that share of the speed pads in reach, each tried for or let go
+/// once, and the less skilled he is, the more often his mind wanders for a moment and he dodges nothing. Now and then
+/// he changes lanes on a clear road for no reason at all, as people do.
+struct PadHunting {
+    /// Lapses a second for a racer of no skill at all.
+    static constexpr float LapseRate = 1.0f;
+    static constexpr float LapseSeconds = 0.6f;
+    /// Aimless lane changes a second, at any skill.
+    static constexpr float WanderRate = 0.4f;
+
+    float Skill = 0;
+    std::mt19937 Random;
+    std::map<const SpeedBooster*, bool> Decided;
+    float LapseLeft = 0;
+
+    /// Once a frame: whether his mind is elsewhere now.
+    bool IsLapsing() {
+        LapseLeft = std::max(LapseLeft - 1.0f / Session::FramesPerSecond, 0.0f);
+        const float chance = (1 - Skill) * LapseRate / Session::FramesPerSecond;
+        if (LapseLeft <= 0 && std::uniform_real_distribution<float>(0, 1)(Random) < chance) LapseLeft = LapseSeconds;
+        return LapseLeft > 0;
+    }
+
+    /// Once a frame: which way he would wander now, if the road allows.
+    std::optional<Direction> Wander() {
+        std::uniform_real_distribution<float> roll(0, 1);
+        if (roll(Random) >= WanderRate / Session::FramesPerSecond) return std::nullopt;
+        return roll(Random) < 0.5f ? Direction::Left : Direction::Right;
+    }
+
+    bool Wants(const SpeedBooster& pad) {
+        const auto [decision, isNew] = Decided.try_emplace(&pad, false);
+        if (isNew) decision->second = std::uniform_real_distribution<float>(0, 1)(Random) < Skill;
+        return decision->second;
+    }
+};
+
+/// Over to a pad in the next lane, when the road there stays clear until well past it.
+std::optional<Direction> SeekPad(const std::array<LaneView, Lanes>& lanes, int current, float speed,
+                                 PadHunting& hunting) {
+    if (lanes[current].Pad < speed * DodgeTime) return std::nullopt;
+    for (const int lane : {current - 1, current + 1}) {
+        if (lane < 0 || lane >= Lanes || !lanes[lane].NearestPad) continue;
+        const LaneView& view = lanes[lane];
+        if (view.Pad < speed * SlideTime || view.Pad > speed * 2 * DodgeTime) continue;
+        const float past = view.Pad + speed * DodgeTime;
+        if (std::min({view.Clear(), view.Hurdle, view.Gate}) < past) continue;
+        if (hunting.Wants(*view.NearestPad)) return lane < current ? Direction::Left : Direction::Right;
+    }
+    return std::nullopt;
+}
+
+std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>& launch,
+                                     std::optional<PadHunting>& hunting) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     // A tutorial allows only the move that it is waiting for.
     switch (runner.CurrentInputFilter) {
@@ -286,6 +354,7 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     }
     if (!runner.CanMove || runner.LaneWidth <= 0) return std::nullopt;
     if (runner.IsInJetPack()) return SeekBomb(runner, nullptr);
+    if (hunting && hunting->IsLapsing()) return std::nullopt;
 
     const auto lanes = Look(game);
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
@@ -308,17 +377,37 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     }
     if (ahead.Gate > 0 && ahead.Gate < speed * SlideTime && !runner.IsDucking) return Direction::Down;
     if (ahead.Hurdle > 0 && ahead.Hurdle < speed * JumpTime && runner.IsOnGround) return Direction::Up;
-    return std::nullopt;
+    if (!hunting || runner.ChangingLane || !runner.IsOnGround || ahead.Clear() < speed * 2 * DodgeTime ||
+        std::min(ahead.Hurdle, ahead.Gate) < speed * DodgeTime)
+        return std::nullopt;
+    if (const auto pad = SeekPad(lanes, current, speed, *hunting)) return pad;
+    const auto wander = hunting->Wander();
+    const int next = current + (wander == Direction::Left ? -1 : 1);
+    if (!wander || next < 0 || next >= Lanes) return std::nullopt;
+    const LaneView& there = lanes[next];
+    if (std::min({there.Clear(), there.Hurdle, there.Gate}) < speed * 2 * DodgeTime) return std::nullopt;
+    return wander;
 }
 
-/// Plays as a player would: it only looks at the track and swipes. With a condition, it stops once that holds, and
-/// fails when the run or the time ends first.
-const Command Autoplay("autoplay", "S [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
+/// Plays as a player would: it only looks at the track and swipes. With a skill (0 to 1), it goes for that share of
+/// the speed pads that it could reach, drawn from the seed. With a condition, it stops once that holds, and fails when
+/// the run or the time ends first.
+const Command Autoplay("autoplay", "S [skill K] [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
     const double end = session.Elapsed() + arguments.Number();
     std::optional<Condition> condition;
-    if (!arguments.IsEmpty()) {
-        if (const std::string word = arguments.Word(); word != "until") throw Failure("\"{}\" is not \"until\".", word);
-        condition.emplace(arguments);
+    std::optional<PadHunting> hunting;
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "skill" && !hunting) {
+            hunting.emplace(PadHunting{.Skill = static_cast<float>(arguments.Number()),
+                                       .Random = std::mt19937(static_cast<std::uint32_t>(session.Seed())),
+                                       .Decided = {}});
+        } else if (word == "until") {
+            condition.emplace(arguments);
+            break;
+        } else {
+            throw Failure("\"{}\" is neither \"skill\" nor \"until\".", word);
+        }
     }
     const auto states = BrskGameStateManager::Instance();
     std::optional<Launch> launch;
@@ -326,7 +415,7 @@ const Command Autoplay("autoplay", "S [until KEY OP VALUE]", [](Session& session
         if (condition && condition->Holds()) return;
         GameController& game = *states->RunnerState->LogicController();
         if (game.CharacterPathKinematics->GameOver) break;
-        if (const auto swipe = ChooseSwipe(game, launch))
+        if (const auto swipe = ChooseSwipe(game, launch, hunting))
             session.Swipe(*swipe);
         else
             session.Frame();

@@ -115,6 +115,13 @@ struct HandledError : Registered<HandledError> {
     bool (*Matches)(const Engine::LogEntry&);
 };
 
+/// Looks at the game after every frame that it steps, for a key that must hold throughout, such as a count of faults.
+struct FrameWatch : Registered<FrameWatch> {
+    explicit FrameWatch(void (*afterFrame)()) : Registered(this), AfterFrame(afterFrame) {}
+
+    void (*AfterFrame)();
+};
+
 /// Lines to print when a playtest fails, such as the last breadcrumbs.
 struct FailureNote : Registered<FailureNote> {
     using Writer = std::vector<std::string> (*)();

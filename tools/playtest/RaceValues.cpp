@@ -1,23 +1,79 @@
+#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
+#include "runner/GameTime.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/session/RunnerManager.h"
+#include "states/modes/RankingsState.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
 
-/// One of the race's opponents: "distance" (run from its start), "lane", "replayed" (records played so far) and
-/// "records".
-Reading BotValue(const MultiplayerBotPathKinematics& bot, std::string_view key) {
+/// What each opponent has run through in this race: a bot dodges by replaying a racer's moves, and never collides.
+struct ThroughWatch {
+    float RaceStart = -1;
+    std::array<std::optional<Vector3>, 2> Last;
+    std::array<std::set<const CollidableObject*>, 2> Hit;
+    std::array<std::string, 2> LastName;
+};
+
+ThroughWatch& Through() {
+    static ThroughWatch watch;
+    return watch;
+}
+
+/// What a bot may not pass: solid, not a way up, and not a bar that it slides under.
+bool Blocks(const CollidableObject& object, bool isSliding) {
+    const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
+    return obstacle && obstacle->CollisionConfig() != ObstacleCollisionConfig::Trigger &&
+           !dynamic_cast<const Ramp*>(obstacle) && !(isSliding && obstacle->IsDuckable());
+}
+
+/// Sweeps each running bot's body, at its feet and at its chest unless it slides, from where it was a frame ago.
+const FrameWatch BotsThroughObstacles([] {
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->RunnerStateData || !game->CollisionController) return;
+    ThroughWatch& watch = Through();
+    const float start = game->RunnerStateData->RaceData.GameTimeAtStart;
+    if (start != watch.RaceStart) watch = {.RaceStart = start};
+    const auto& bots = game->MultiplayerBotPathKinematics;
+    for (size_t i = 0; i < std::min(bots.size(), watch.Last.size()); ++i) {
+        if (!bots[i] || !bots[i]->IsEnabled() || !bots[i]->CanMove) {
+            watch.Last[i].reset();
+            continue;
+        }
+        const Vector3 now = bots[i]->WorldSpacePosition;
+        const std::optional<Vector3> before = std::exchange(watch.Last[i], now);
+        if (!before || glm::distance(*before, now) < 1e-4f || glm::distance(*before, now) > 5) continue;
+        for (const float height : {0.35f, 1.1f}) {
+            if (height > 1 && bots[i]->IsDucking) continue;
+            const Vector3 up(0, height, 0);
+            const auto hit = game->CollisionController->RaycastAllObstacles(
+                game->NearObstacles, *before + up, glm::normalize(now - *before), glm::distance(*before, now));
+            if (!hit || !hit->Object || !Blocks(*hit->Object, bots[i]->IsDucking)) continue;
+            if (watch.Hit[i].insert(hit->Object).second) watch.LastName[i] = hit->Object->Name();
+        }
+    }
+});
+
+/// One of the race's opponents: "distance" (run from its start), "lane", "height", "replayed" (records played so far),
+/// "records", "through" (how many obstacles it has run through in this race) and "through-last" (the last one's name).
+Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::string_view key) {
+    if (key == "through" && index < Through().Hit.size()) return std::to_string(Through().Hit[index].size());
+    if (key == "through-last" && index < Through().Hit.size()) return Through().LastName[index];
     if (key == "distance") return fmt::format("{:.1f}", bot.RelativeZPosition());
     if (key == "lane") return std::to_string(bot.CurrentLane);
+    if (key == "height") return fmt::format("{:.2f}", bot.WorldSpacePosition.y);
     if (key == "replayed") return std::to_string(bot.LastMoveIndex);
     if (key == "records") return std::to_string(bot.RecievedMoves.size());
     return std::nullopt;
@@ -25,7 +81,8 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, std::string_view key) 
 
 /// The current or last race: "race.finished" (yes or no), "race.time" (seconds to the finish line), "race.track"
 /// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run)
-/// and "race.botN.KEY" for each opponent.
+/// and "race.botN.KEY" for each opponent. A survival run's "race.health" is the runner's water, "race.checkpoints" the
+/// checkpoints passed (the finish counting as one) and "race.obtained" the offer's rewards paid so far.
 const Value Race("race.", [](std::string_view key) -> Reading {
     if (!Main::Instance() || !Main::Instance()->RunnerManager->RunnerStateData) return std::nullopt;
     const RaceData& race = Main::Instance()->RunnerManager->RunnerStateData->RaceData;
@@ -34,6 +91,12 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     if (key == "track") return std::to_string(race.TrackIndex);
     if (key == "length") return fmt::format("{:.1f}", race.TrackLength);
     if (key == "place") return std::to_string(race.CurrentPlayer ? race.CurrentPlayer->Place : 0);
+    if (key == "health") return fmt::format("{:.1f}", race.CurrentHealth);
+    if (key == "checkpoints") return std::to_string(race.NumberOfSurvivalCheckpointPassed);
+    if (key == "obtained") {
+        const auto* survival = dynamic_cast<const SurvivalOfferData*>(race.CurrentOfferData.get());
+        return survival ? std::optional(std::to_string(survival->ObtainedRewards.size())) : std::nullopt;
+    }
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;
     const auto& bots = game->MultiplayerBotPathKinematics;
@@ -42,12 +105,33 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     if (!key.starts_with("bot") || key.size() < 5 || key[4] != '.') return std::nullopt;
     const size_t index = static_cast<size_t>(key[3] - '0');
     if (index >= bots.size() || !bots[index]) return std::nullopt;
-    return BotValue(*bots[index], key.substr(5));
+    return BotValue(*bots[index], index, key.substr(5));
 });
 
-/// "rankings.loading" (yes or no), "rankings.Local", "rankings.Global" and "rankings.Weekly" (how many are kept).
+/// What the rankings screen shows: "filter" (Local, Global or Weekly), "error" (yes while its error view stands in for
+/// the list) and "rows" (the ranks listed).
+Reading RankingsScreen(std::string_view key) {
+    const auto states = BrskGameStateManager::Instance();
+    if (!states || states->CurrentState() != states->RankingsState.Get()) return std::nullopt;
+    const RankingsState& state = *states->RankingsState;
+    const Ref<RankingsUiController> screen = state.UiController();
+    if (key == "filter")
+        return std::string(state.Filter == PlayerRankingType::Weekly  ? "Weekly"
+                           : state.Filter == PlayerRankingType::Local ? "Local"
+                                                                      : "Global");
+    if (!screen) return std::nullopt;
+    if (key == "error")
+        return std::string(screen->NoInternetMessage && screen->NoInternetMessage->IsActiveInHierarchy() ? "yes"
+                                                                                                         : "no");
+    if (key == "rows") return std::to_string(screen->DataSource.size());
+    return std::nullopt;
+}
+
+/// "rankings.loading" (yes or no), "rankings.Local", "rankings.Global" and "rankings.Weekly" (how many are kept), and
+/// on the rankings screen "rankings.filter", "rankings.error" and "rankings.rows".
 const Value Rankings("rankings.", [](std::string_view key) -> Reading {
     if (!Main::Instance()) return std::nullopt;
+    if (key == "filter" || key == "error" || key == "rows") return RankingsScreen(key);
     const RaceRankingsManager& rankings = *Main::Instance()->RaceRankingsManager;
     if (key == "loading") return std::string(rankings.IsLoading() ? "yes" : "no");
     for (const auto [name, type] :

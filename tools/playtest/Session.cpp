@@ -138,6 +138,7 @@ void Session::StepGame() {
 
     const int64_t frames = _frameCount - std::exchange(_frameCountAtLastStep, _frameCount);
     _statistics.MeasureFrame([&] { Loop::Step(static_cast<double>(frames) / FramesPerSecond); });
+    for (const FrameWatch* watch : FrameWatch::All()) watch->AfterFrame();
 }
 
 void Session::Frames(int count) {

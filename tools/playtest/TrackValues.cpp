@@ -57,9 +57,10 @@ const Value Track("track.", [](std::string_view key) -> Reading {
 const Command MarkPools("mark-pools", "",
                         [](Session&, Arguments&) { PooledAtMark() = PooledInstances(*GameController::Instance()); });
 
-/// Lets the runner through everything, for tests of long runs.
-const Command Invulnerable("invulnerable", "", [](Session&, Arguments&) {
-    GameController::Instance()->CharacterPathKinematics->GodMode = true;
+/// Lets the runner through everything, for tests of long runs; "invulnerable off" makes him mortal again.
+const Command Invulnerable("invulnerable", "[off]", [](Session&, Arguments& arguments) {
+    const bool off = !arguments.IsEmpty() && arguments.Word() == "off";
+    GameController::Instance()->CharacterPathKinematics->GodMode = !off;
 });
 
 /// A cheat for tests that need one layout whatever the track: it takes the obstacles off the road around the runner,

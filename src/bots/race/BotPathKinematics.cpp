@@ -2,6 +2,7 @@
 
 #include "character/animation/BotAnimationController.h"
 #include "character/model/Character3DReference.h"
+#include "character/model/CharacterInstance.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
@@ -48,6 +49,18 @@ void BotPathKinematics::SetInitialPathMesh(int numberOfLanes, float speed, float
 void BotPathKinematics::StartRun(const Ref<CharacterInstance>& character, Vector3 position, IntroType introType,
                                  const BotRun*) {
     AbstractCharacterPathKinematics::StartRun(character, position, introType);
+    // The character's slide and slip clips say when the bot is low or slipping, as they do for the player.
+    if (character && character->CharacterAnimationEvents) {
+        CharacterAnimationEvents& events = *character->CharacterAnimationEvents;
+        const auto listen = [this](auto& event, auto handler) {
+            event.RemoveAll(this);
+            event.Add(this, handler);
+        };
+        listen(events.OnDuckStart, &BotPathKinematics::OnDuckStart);
+        listen(events.OnDuckEnd, &BotPathKinematics::OnDuckEnd);
+        listen(events.OnSlipStart, &BotPathKinematics::OnSlipStart);
+        listen(events.OnSlipEnd, &BotPathKinematics::OnSlipEnd);
+    }
     _placesGraphics = true;
     Reset(position, introType, JumpMode::Normal);
 }
@@ -150,6 +163,11 @@ void BotPathKinematics::UpdateMoveCollision(float deltaTime) {
         GravityAcceleration = 0;
         IsOnGround = true;
         base = ground;
+    }
+    // A jump's arc that meets a roof, or the top of a ramp, ends on it: the bot would otherwise sink into the vehicle.
+    if (AnimateJump && ground > height) {
+        ResetJump();
+        WorldSpacePosition.y = ground;
     }
     if (AnimateJump) {
         GravityAcceleration = 0;

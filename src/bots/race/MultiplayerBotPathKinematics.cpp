@@ -5,14 +5,29 @@
 #include "character/model/CharacterRimLightController.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Camera.h"
+#include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/camera/CameraFollowPlayer.h"
+#include "runner/placeables/collision/CollisionController.h"
+#include "runner/placeables/obstacles/rides/Ramp.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
 using Action = BotAnimationController::Action;
+
+/// How far behind and ahead of the bot's middle a bump looks for what it ran into, and at which heights.
+constexpr float BumpReachBehind = 1;
+constexpr float BumpReach = 3;
+constexpr float BumpRayHeights[] = {0.3f, 1.1f};
+
+/// What a racer bumps into: solid, and not a way up that he runs on.
+bool IsBumpable(const CollidableObject& object) {
+    const auto* obstacle = dynamic_cast<const Obstacle*>(&object);
+    return obstacle && obstacle->CollisionConfig() != ObstacleCollisionConfig::Trigger &&
+           !dynamic_cast<const Ramp*>(obstacle);
+}
 
 } // namespace
 
@@ -58,6 +73,7 @@ void MultiplayerBotPathKinematics::GetNextMove() {
     switch (const auto move = static_cast<MoveActions>(record.Move)) {
     case MoveActions::SpeedChange: break;
     case MoveActions::Crash:
+        BumpObstacleAhead();
         StartOrExtendWobbleAnimation(false);
         if (ActiveCharacterData) ActiveCharacterData->StopOverdrivePS();
         break;
@@ -120,6 +136,19 @@ void MultiplayerBotPathKinematics::DuckOrSlamDown() {
 void MultiplayerBotPathKinematics::StartOrExtendWobbleAnimation(bool shakeCamera) {
     if (!std::exchange(IsInWobble, true)) CharacterAnimationController->OnWobbleStart(shakeCamera);
     WobbleTime = 0;
+}
+
+void MultiplayerBotPathKinematics::BumpObstacleAhead() {
+    const Brisklane::CollisionController& cast = *GameController->CollisionController;
+    for (const float height : BumpRayHeights) {
+        const Vector3 origin(WorldSpacePosition.x, WorldSpacePosition.y + height,
+                             WorldSpacePosition.z - BumpReachBehind);
+        const auto hit =
+            cast.RaycastAllObstacles(GameController->NearObstacles, origin, Math::Forward, BumpReachBehind + BumpReach);
+        if (!hit || !hit->Object || !IsBumpable(*hit->Object)) continue;
+        GameController->ClearObstacle(hit->Object);
+        return;
+    }
 }
 
 void MultiplayerBotPathKinematics::UpdateAlpha() {

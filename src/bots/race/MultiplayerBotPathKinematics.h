@@ -41,6 +41,9 @@ public:
     void JumpRight(bool forced) { JumpSideways(false, forced); }
     void DuckOrSlamDown();
     void StartOrExtendWobbleAnimation(bool shakeCamera);
+    /// A recorded bump: what the racer ran into is knocked off the road, as it was for him, so that the bot does not
+    /// run through it.
+    void BumpObstacleAhead();
 
 private:
     void JumpSideways(bool left, bool forced);

@@ -39,9 +39,18 @@ struct BotRun : Engine::Asset {
     std::vector<RecordedMoveData> RecordedMoves;
 };
 
-/// The recorded runs of one race stage.
+/// The recorded runs of one race stage, slowest first. The bots draw from them by the player's standing, so that a
+/// track ships enough of them, spread widely enough, for every player to meet his match.
 struct BotRuns : Engine::Asset {
+    static constexpr int MinimumRuns = 12;
+    static constexpr std::int64_t MinimumSpreadMs = 10000;
+    static constexpr int Lanes = 3;
+
     std::vector<BotRun*> Runs;
+
+    /// Throws a content error for too few runs, runs out of order or of two tracks, and moves out of order or off the
+    /// road.
+    void Check() const;
 };
 
 /// The icon that stands for the players of each country; the two lists run in parallel.

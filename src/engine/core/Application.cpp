@@ -52,6 +52,9 @@ void Application::Start(std::string_view firstScene) {
 }
 
 void Application::Stop() {
+    // However the end was asked for (a closed window, a signal), the program is quitting now: a worker that waits for
+    // the main thread to answer it must give up rather than hold up the shutdown that joins it.
+    Quit(0);
     SetFocus(false);
     SetPaused(true);
     RunLoggingErrors([] { Quitting().Raise(); });

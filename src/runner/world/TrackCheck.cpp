@@ -20,6 +20,7 @@
 
 #include "engine/assets/TypeInfo.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -167,9 +168,8 @@ float ShortestBlock(const WorldConfig& world, const WorldStage& stage) {
 constexpr std::string_view PlacedElsewhere[] = {
     // Put on the road by spawn points as the run goes
     "MissionItemPickup", "TokenPickup",
-    // Races, survival runs, extraction and the floor-is-lava event
-    "FinishLine", "SpeedBooster", "SpinningPickup", "HealthPickup", "OverdrivePickup", "SurvivalCheckpoint",
-    "TimeTrialCheckpoint", "TrashBall", "TrashGoal",
+    // Races, extraction and the floor-is-lava event
+    "SpeedBooster", "SpinningPickup", "OverdrivePickup", "TrashBall", "TrashGoal",
     // No world's content yet
     "AudioTrigger", "HoleFace", "PropShark", "PropShip", "PropWithPromo", "PropWithPromoAndLights", "PropWithRoad",
     "RoadProp", "RedCar", "RollingSnowball", "WaterStream"};
@@ -246,6 +246,22 @@ void TrackCheck::WayUp(const WorldConfig& world, bool isLeftAfterEachStage) {
     }
 }
 
+void TrackCheck::OneLengthPerStage(const WorldConfig& world) {
+    for (const WorldStage& stage : world.Stages) {
+        if (!stage.LevelBlock) continue;
+        const std::vector<LevelBlockWithLane*> blocks = stage.LevelBlock->AllBlocks();
+        if (blocks.empty()) continue;
+        const float length = LengthOf(world, *blocks.front());
+        for (const LevelBlockWithLane* block : blocks) {
+            if (const float other = LengthOf(world, *block); std::abs(other - length) > 0.01f)
+                throw ContentError("{} at speed {}: {} is {} long and {} is {}, but a track's blocks must be of one "
+                                   "length",
+                                   world.WorldName, stage.PlayerSpeed, blocks.front()->Name, length, block->Name,
+                                   other);
+        }
+    }
+}
+
 void TrackCheck::Universe(UniverseConfig& universe) {
     WorldConfig& main = *universe.MainWorld;
     if (!main.VanStage.LevelBlock || !main.TutorialStages.LevelBlock || !main.JetPackStage())
@@ -273,6 +289,11 @@ void TrackCheck::Universe(UniverseConfig& universe) {
     for (const WorldConfig* world : universe.SideWorlds) {
         if (!Need(world).VanStage.LevelBlock)
             throw ContentError("{} starts runs but has no van stage", world->WorldName);
+    }
+    // Their track's length, its splits and the progress shown are a block's length times a number of blocks.
+    for (const WorldConfig* world :
+         {universe.RaceWorld, universe.TimeTrialWorld, universe.SurvivalWorld, universe.ExtractionModeWorld}) {
+        if (world) OneLengthPerStage(*world);
     }
     CheckEveryPlaceablePlaced(universe);
 }

@@ -102,7 +102,8 @@ private:
     bool _introSequenceLoaded = false;
     bool _loadTransitionBlock = false;
     bool _wasCheckpointSpawnedForCurrentFloorIsLavaStage = false;
-    int _previousRaceTrackIndex = 0;
+    /// None before the first race of a launch, which may then be on any track.
+    int _previousRaceTrackIndex = -1;
     int _mainWorldRestoreStageIndex = 0;
     int _mainWorldRestoreLevelBlockIndex = 0;
     int _currentSideWorldStageIndex = 0;

@@ -149,7 +149,8 @@ void RaceGameOverState::OnVisibleEnter(BaseGameState* previousState, const Paylo
         screen.SetPlayerPanelPositions(-100, -20, -20, -30);
     } else {
         screen.SetMiddlePanelScale(1);
-        screen.SetPlayerPanelPositions(-130, -90, -90, -90);
+        // The podium's steps stand at one height on every screen, so the card below them does too.
+        screen.SetPlayerPanelPositions(-130, -130, -130, -130);
     }
 }
 

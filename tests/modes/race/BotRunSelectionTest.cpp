@@ -1,5 +1,7 @@
 #include "modes/race/BotRunSelection.h"
 
+#include "engine/core/Error.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,6 +65,39 @@ TEST(BotRunSelectionTest, ARankingPlacesTheTimeAmongTheRunsAndTheHistoryKeepsSix
     EXPECT_EQ(history.front(), "0.1");
     EXPECT_FLOAT_EQ(AverageRanking(history), 0.35f);
     EXPECT_FLOAT_EQ(AverageRanking(std::nullopt), 0);
+}
+
+TEST(BotRunSelectionTest, TheContentCheckRefusesTracksThatBotsCouldNotDrawFrom) {
+    struct Case {
+        const char* What;
+        void (*Spoil)(Track&);
+        bool IsRefused;
+    } cases[] = {
+        {"twelve runs, slowest first, 11 s apart", [](Track&) {}, false},
+        {"too few", [](Track& track) { track.Pointers.pop_back(); }, true},
+        {"out of order", [](Track& track) { std::swap(track.Pointers[3], track.Pointers[4]); }, true},
+        {"too close together",
+         [](Track& track) {
+             for (size_t index = 0; index < track.Runs.size(); ++index)
+                 track.Runs[index]->Time = 80'000 - static_cast<std::int64_t>(index) * 500;
+         },
+         true},
+        {"of two tracks", [](Track& track) { track.Runs[5]->Stage = 2; }, true},
+        {"a move off the road", [](Track& track) { track.Runs[2]->RecordedMoves[1].StartLane = 3; }, true},
+        {"moves out of order", [](Track& track) { track.Runs[2]->RecordedMoves[0].Time = 30; }, true},
+        {"a move after the finish", [](Track& track) { track.Runs[2]->RecordedMoves[1].Time = 90; }, true},
+    };
+    for (const Case& test : cases) {
+        Track track(12);
+        for (const auto& run : track.Runs) run->RecordedMoves = {{.Time = 2, .Move = 1}, {.Time = 20, .Move = 4}};
+        test.Spoil(track);
+        BotRuns runs;
+        runs.Runs = track.Pointers;
+        if (test.IsRefused)
+            EXPECT_THROW(runs.Check(), Engine::ContentError) << test.What;
+        else
+            EXPECT_NO_THROW(runs.Check()) << test.What;
+    }
 }
 
 } // namespace

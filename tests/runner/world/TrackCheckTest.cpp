@@ -131,6 +131,22 @@ TEST_F(TrackCheckTest, RefusesAVisitSoShortThatItsWayBackComesIntoViewOnTheWayUp
     }
 }
 
+// A track's length is its blocks' count times one block's length: Plain is 40 long and Easy 20.
+TEST_F(TrackCheckTest, RefusesATrackOfBlocksOfDifferentLengths) {
+    EXPECT_EQ(ErrorOf([&] {
+                  TrackCheck::OneLengthPerStage(World(
+                      "Mixed", "[[12, {Order: Sequential, Normal: [Tests/Layouts/Plain, Tests/Layouts/Easy]}, 2]]"));
+              }),
+              "Mixed at speed 12: Orrin1_Plain is 40 long and Orrin1_Easy is 20, but a track's blocks must be of one "
+              "length");
+    // Each stage is a track of its own.
+    EXPECT_EQ(ErrorOf([&] {
+                  TrackCheck::OneLengthPerStage(
+                      World("Tracks", "[[12, [Tests/Layouts/Plain], 2], [12, [Tests/Layouts/Easy], 2]]"));
+              }),
+              "");
+}
+
 TEST_F(TrackCheckTest, FindsAPlaceableWithoutAPool) {
     UniverseConfig universe;
     universe.MainWorld = &World("Unpooled", "[[12, [Tests/Layouts/Plain], 5]]");

@@ -1,0 +1,96 @@
+# The race rankings against the local backend, from the race yard's leaderboard button: each filter lists what the
+# server ranks (the local one only the players of the player's country); a wrong signing constant, no network and no
+# server show the error view instead. The screens with rankings are taken at three sizes.
+sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+# The same without a tournament this week.
+sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' races.jsonc >no-tournament.jsonc
+rm -f server.log
+BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+
+# Twenty players, six of them of the backend's own country.
+players=$(python3 -c 'import json
+countries = ["GB", "DE", "FR", "JP", "GB", "BR", "US", "GB", "IT", "SE"] * 2
+names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea",
+         "Bongani", "Ines", "Omar.Z", "Priya", "Hana", "Wen", "Zofia", "Oskar", "Dara", "Tui"]
+print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 - 120 * i, "wps": 40 * ((i * 7) % 20)}
+                  for i in range(20)]))')
+post rankings "$players"
+
+# The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
+rankings() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc "$@" -
+}
+signed=(--set "server=$server" --set signing.rankings=rankings-key)
+open='until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000'
+
+shots() {
+    # A weekly tournament runs, so the weekly ranks come first, in place of the local ones.
+    rankings --size "$1" "${signed[@]}" <<SCRIPT
+$open
+expect rankings.error == no
+expect rankings.filter == Weekly
+expect rankings.rows == 20
+seconds 1
+shot weekly-$1.png
+tap Global
+expect rankings.filter == Global
+expect rankings.rows == 20
+seconds 1
+shot global-$1.png
+tap Close
+until state == HomeState within 5
+SCRIPT
+    rankings --size "$1" "${signed[@]}" --set configuration=no-tournament.jsonc <<SCRIPT
+$open
+expect rankings.filter == Local
+expect rankings.rows == 6
+seconds 1
+shot local-$1.png
+tap Global
+expect rankings.rows == 20
+tap Local
+expect rankings.rows == 6
+SCRIPT
+}
+shots 540x960
+shots 1080x2400
+shots 1200x1500
+
+refused() {
+    local name=$1
+    shift
+    rankings "$@" <<SCRIPT
+$open
+expect rankings.error == yes
+seconds 1
+shot error-$name.png
+expect rankings.rows == 0
+tap Global
+expect rankings.error == yes
+tap Close
+until state == HomeState within 5
+SCRIPT
+}
+# The server refuses a request signed with another constant.
+refused wrong-key --set "server=$server" --set signing.rankings=not-the-key
+# No server at all, the default.
+refused no-server --set signing.rankings=rankings-key
+# No network: the rankings are not asked for.
+rankings "${signed[@]}" <<SCRIPT
+until state == HomeState
+network off
+$(echo "$open" | tail -n +2)
+expect rankings.error == yes
+SCRIPT

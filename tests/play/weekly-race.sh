@@ -1,0 +1,107 @@
+# The weekly race against the local backend. Its dialog counts down to the tournament's end and closes by itself then.
+# Once a tournament has ended, the rankings name its reward: it is paid once and the claim confirmed. A claim that could
+# not be confirmed, for want of a network, is sent again at the next visit to the race yard; the backend offers the
+# reward until then, and it is not paid twice. The dialogs are taken at three sizes.
+sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+rm -rf save server.log
+BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+# The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
+play() {
+    "$BRISKLANE_BIN/playtest" --set configuration=races.jsonc --set "server=$server" --set signing.rankings=weekly-key \
+        "$@" -
+}
+yard='until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3'
+
+# The playtest clock starts at noon on the Monday of the first week, which ends six and a half days (9,360 minutes) later.
+for size in 540x960 1080x2400 1200x1500; do
+    play --profile veteran --size $size <<SCRIPT
+$yard
+expect weekly.tournament == week-0
+tap WeeklyRacing
+until dialog == WeeklyRacingDialogState within 3
+seconds 2
+shot weekly-$size.png
+tap Close
+until dialog == none within 3
+expect events.weekly-race.timer-close == 1
+SCRIPT
+done
+
+# Left open, the dialog closes when the week ends, and then the tournament is settled: with nothing won, the next starts.
+play --profile veteran <<SCRIPT
+$yard
+tap WeeklyRacing
+until dialog == WeeklyRacingDialogState within 3
+clock +9359m
+expect dialog == WeeklyRacingDialogState
+until dialog == none within 65
+expect events.weekly-race.timer-close == 1
+until weekly.tournament == next-0 within 3000
+expect weekly.state == 0
+SCRIPT
+
+# A reward for the first week, which the backend offers until a claim names the week: the next visit after the week's
+# end pays it. Each of these launches claims it.
+reward='{"tId": "week-0", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
+for size in 540x960 1080x2400 1200x1500; do
+    post weekly-reward "$reward"
+    play --profile veteran --size $size <<SCRIPT
+$yard
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+seconds 2
+shot reward-$size.png
+SCRIPT
+done
+# This time the network goes the moment the reward is paid, before the claim can be sent.
+post weekly-reward "$reward"
+play --profile veteran --data save <<SCRIPT
+$yard
+expect currency.dynamite == 1000
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+network off
+expect currency.dynamite == 1050
+# Paid, and waiting to confirm the claim.
+seconds 5
+expect weekly.state == 3
+tap Confirm
+until dialog == none within 3
+kill
+SCRIPT
+claims() {
+    python3 -c 'import sys, urllib.request as r
+print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode().count("POST /rest/apps/rankings/v1/users"))' \
+        "$server/control/requests"
+}
+before=$(claims)
+# The next visit to the race yard sends the claim again and pays nothing more.
+play --data save <<SCRIPT
+$yard
+until weekly.state == 0 within 3000
+seconds 3
+expect currency.dynamite == 1050
+expect dialog == none
+SCRIPT
+(($(claims) == before + 1))
+# Confirmed: the backend offers the reward no more, and later visits pay nothing either.
+play --data save <<SCRIPT
+$yard
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+seconds 3
+expect currency.dynamite == 1050
+expect dialog == none
+SCRIPT
