@@ -102,8 +102,7 @@ void DiggingEventDebugController::ClearDiggingPrefs() {
 }
 
 void DiggingEventDebugController::ClearBoard() {
-    // The board lives on the digging event's own screen; until that screen opens there is no board to break.
-    (void)OnDiggingScreen();
+    if (OnDiggingScreen()) GameStateManager.DiggingEventState->ClearBoard();
 }
 
 void DiggingEventDebugController::UpdateDiggingEventDebugLabels() {
@@ -124,7 +123,10 @@ void DiggingEventDebugController::UpdateValues() {
 }
 
 void DiggingEventDebugController::RefreshUi() {
-    if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState())) home->ShowHideDiggingEventPanel();
+    if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState()))
+        home->ShowHideDiggingEventPanel();
+    else if (OnDiggingScreen())
+        GameStateManager.DiggingEventState->RefreshUi();
 }
 
 } // namespace Korvalen::Brisklane
