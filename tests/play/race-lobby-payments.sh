@@ -1,22 +1,11 @@
 # What the race lobby charges and gives back. A helmet paid for by a video costs nothing, and leaving gives back only
 # the dynamite of an overdrive bought beside it. A trip to the shop for an overdrive that costs more than the player has
 # keeps the helmet bought with configured prices, the lobby shows it again without charging, and leaving gives it back.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+source "$(dirname "$0")/support/races.bash"
 sed 's|"uGRs": false,|"uGRs": false, "rCPs": [{"co": "helmet", "a": 7}, {"co": "sprint", "a": 2000}],|' races.jsonc >prices.jsonc
 lobby() {
+    echo "$to_race"
     cat <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
-type Zed
-key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
-until dialog == none within 3
-tap PlayGame
 until state == RaceConsumableSelectionState within 5
 SCRIPT
 }

@@ -1,21 +1,10 @@
 # The race lobby over the race yard: a name is asked for first; the boosters are offered for a video, and without a
 # network for dynamite once the player has been told, which holds the search for opponents; leaving the lobby gives back
 # the dynamite paid in it. The lobby's screen is taken at three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+source "$(dirname "$0")/support/races.bash"
 lobby() {
     "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --size "$1" - <<SCRIPT
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
-type Zed
-key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
-until dialog == none within 3
-tap PlayGame
+$to_race
 until state == RaceConsumableSelectionState within 5
 shot lobby-searching-$1.png
 expect currency.dynamite == 1000
@@ -40,19 +29,8 @@ lobby 1200x1500
 
 # A whole race: the opponents are found, the countdown ends in the run on a track of ten blocks, and the finish line
 # ends it.
-"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc - <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
-type Zed
-key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
-until dialog == none within 3
-tap PlayGame
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc - <<SCRIPT
+$to_race
 until state == RaceConsumableSelectionState within 5
 seconds 6.5
 shot lobby-found.png

@@ -1,21 +1,10 @@
 # A whole race against two opponents who replay recorded runs beside the player, then its result: the podium in
 # finishing order, the times and what the race paid; its leaderboard button leads to the rankings, which without a
 # server show their error view. The screens are taken at three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+source "$(dirname "$0")/support/races.bash"
 race() {
     "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --size "$1" - <<SCRIPT
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
-type Zed
-key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
-until dialog == none within 3
-tap PlayGame
+$to_race
 until state == RunnerState within 15
 expect race.bots == 2
 expect race.bot0.records > 0

@@ -137,7 +137,7 @@ void HubMapPropBase::DisableChildProps() {
 void HubMapAnimatedProp::Init() {
     const int type = static_cast<int>(PropType);
     if (type < 0 || type > 24)
-        throw Engine::ContentError("{} is not implemented in the ASM!", Engine::EnumName(PropType));
+        throw Engine::ContentError("{} is not a prop type that the prop animations know", Engine::EnumName(PropType));
     if (AsmPlayer) AsmPlayer->SetIntParameter(PropTypeParameter, type);
 }
 

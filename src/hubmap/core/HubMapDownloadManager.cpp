@@ -90,8 +90,8 @@ std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(con
 }
 
 Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool, Engine::Cancellation) {
-    throw Engine::NotSupportedError(
-        "DownloadFileWithoutRead for HubMapDownloadManager was not implemented as it is not required!");
+    // The hub keeps a picture only for the asset that asked for it, so every fetch goes through DownloadFile.
+    throw Engine::NotSupportedError("HubMapDownloadManager fetches pictures for an asset: call DownloadFile");
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadFile(std::string uid, std::string url,

@@ -173,7 +173,7 @@ float HubMapEmbeddedPromotion::AnchoredXForState(PromotionVisibilityState state)
         return -std::max(0.0f, reserved - std::min(reserved, inset));
     }
     }
-    throw Engine::NotSupportedError("{} is not implemented in GetAnchoredXForState", Engine::EnumName(state));
+    throw Engine::OutOfRangeError("The promotion banner has no place for the state {}", Engine::EnumName(state));
 }
 
 void HubMapEmbeddedPromotion::OnIntroAnimationComplete() {

@@ -125,7 +125,7 @@ void ExtractionModeRunnerPanel::SetNextExtractionReward(ExtractionPointRewardTyp
         return ProgressBarController->SetReward(data ? data->HelmetSpriteName : std::string("Shield_UI_TEX"));
     }
     }
-    throw Engine::NotSupportedError("Reward type not implemented: {}", Engine::EnumName(reward));
+    throw Engine::OutOfRangeError("The extraction bar has no picture for the reward {}", Engine::EnumName(reward));
 }
 
 // The loot in dialogs

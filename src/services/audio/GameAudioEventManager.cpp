@@ -137,8 +137,7 @@ void GameAudioEventManager::OnRunInterrupted() {
 // World music
 
 void GameAudioEventManager::SetWorldMusic(WorldConfig* world) {
-    if (!Need(world).Music)
-        throw Engine::NotSupportedError("Music is not implemented for the world: {}", world->WorldName);
+    if (!Need(world).Music) throw Engine::ContentError("The world {} has no music", world->WorldName);
     SetWorldMusic(world->GetMusicData(RunnerReskinManager::GetCurrentActiveReskin()));
 }
 
