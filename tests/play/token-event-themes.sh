@@ -13,7 +13,7 @@ seconds 2'
 
 # Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
 for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
-    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7; do
+    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7 summer-sports:2027-06-29:10:7; do
     IFS=: read -r id day milestones last <<<"$theme"
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
