@@ -1,12 +1,18 @@
 # The game killed at random moments of random play, in every mode and event, starts again from what it had saved:
 # nothing lost, nothing twice. Each launch takes one way from home (a run, a race, the daily contest, extraction, an
-# arena tournament, floor is lava, the token event, digging, the cascade offer, the sign-in, the hub, the shop), follows
+# arena tournament, floor is lava, the token event, digging, the cascade offer, the sign-in, the game wall and
+# its hub, the shop), follows
 # it for a random part of its steps and a random number of frames, plays at random for a while, and is killed.
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
-# The long form: KILLS=500 ./test play/kills
+# The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
 source "$(dirname "$0")/support/races.bash"
-play() { "$BRISKLANE_BIN/playtest" --data save --set store=fail --set configuration=races.jsonc "$@" -; }
+source "$(dirname "$0")/support/ways.bash"
+# The store group that shows the game wall, and the hub that it leads to.
+play() {
+    "$BRISKLANE_BIN/playtest" --data save --set store=fail --set configuration=races.jsonc --set store-group=googleplay \
+        --set hub=bundled "$@" -
+}
 currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket)
 # The tutorial steps, the best score, the multiplier and what has been built, as saved.
 records=(tS hS m cS)
@@ -26,38 +32,10 @@ normalised() { sed -En 's/^(wallet|currency)\./balance./p; /^record\./p' <<<"$1"
 claimed() { printf 'print %s\n' "${claims[@]}"; }
 claims_of() { grep -E "^($(IFS='|' && echo "${claims[*]}" | sed 's/\./\\./g'))=" <<<"$1"; }
 
-# Taps NAME only when it is there to be tapped.
-t() { echo "if button.$1 == yes then tap $1"; }
-# The ways from home, one step a line; a launch follows the first few steps of one of them.
-way() {
-    case $1 in
-        run) printf '%s\n' "$(t PlayGame)" "seconds 2" "autoplay 20" "seconds 3" "$(t Content/Close)" ;;
-        race) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t PlayGame)" "seconds 2" "$(t Done)" "seconds 1" \
-            "$(t PlayGame)" "seconds 3" "autoplay 25" "seconds 4" "$(t Continue)" "$(t Collect)" ;;
-        contest) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t DailyContest)" "seconds 2" "$(t Buy)" "seconds 2" \
-            "$(t PlayGame)" "seconds 3" "autoplay 20" "seconds 3" "$(t Collect)" ;;
-        extraction) printf '%s\n' "$(t OpenExtractionMode)" "seconds 2" "$(t PlayGame)" "seconds 3" "autoplay 20" \
-            "seconds 2" "$(t Continue)" "seconds 1" "$(t Claim)" ;;
-        arena) printf '%s\n' "$(t ObstacleArena)" "seconds 3" "$(t PlayGame)" "seconds 8" "invulnerable" "autoplay 25" \
-            "seconds 3" "$(t Accept)" "$(t Close)" "seconds 3" "autoplay 20" ;;
-        lava) printf '%s\n' "$(t OpenLavaProgression)" "seconds 2" "$(t Start)" "seconds 1" "$(t PlayGame)" "seconds 3" \
-            "autoplay 20" "seconds 3" "$(t Content/Close)" "seconds 3" "$(t Ladder/Content/StartCell/Panel/First)" \
-            "$(t Ok)" "$(t Free)" "seconds 2" "$(t Confirm)" ;;
-        token) printf '%s\n' "$(t OpenTokenEvent)" "seconds 2" "$(t Claim)" "seconds 1" "$(t Collect)" "$(t Close)" \
-            "seconds 1" "$(t PlayGame)" "seconds 3" "autoplay 20" ;;
-        digging) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
-            "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
-            "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
-        cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" "$(t Confirm)" "seconds 2" \
-            "$(t Confirm)" "$(t WatchVideo)" "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
-        sign-in) printf '%s\n' "$(t SignIn)" "seconds 2" "$(t Claim)" "$(t Collect)" "seconds 1" "$(t WatchVideo)" \
-            "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" "$(t Close)" ;;
-        hub) printf '%s\n' "$(t VideoGallery)" "seconds 3" "$(t Close)" "seconds 1" "$(t Iap)" "seconds 2" "$(t Close)" ;;
-    esac | tr -s '\n' | grep -v '^$'
-}
-ways=(run race contest extraction arena lava token digging cascade sign-in hub)
 
-rm -rf save
+# The same KILL_SEED plays the same launches; each launch's script stays as launch-N.play.
+RANDOM=${KILL_SEED:-1}
+rm -rf save launch-*.play
 play --profile veteran <<<'until state == HomeState'
 # What one launch printed, line by line: at home, the wallet, the records and the claims; at the kill, the saved
 # balances, the records, the claims and the wallet.
@@ -72,10 +50,11 @@ for kill in $(seq "${KILLS:-${#ways[@]}}"); do
     mapfile -t steps < <(way "$way")
     cut=$((1 + RANDOM % ${#steps[@]}))
     # Each launch moves the clock on by about a day.
-    script=$'until state == HomeState\n'"$(holdings wallet)"$'\n'"$(claimed)"$'\n'"clock +$((20 + RANDOM % 10))h"
+    script="$arrive"$'\n'"$(holdings wallet)"$'\n'"$(claimed)"$'\n'"clock +$((20 + RANDOM % 10))h"$'\n'"$greeted"
     script+=$'\n'"$(printf '%s\n' "${steps[@]:0:cut}")"$'\n'"frames $((RANDOM % 90))"
     script+=$'\n'"monkey $((RANDOM % 8)).$((RANDOM % 100))"$'\n'"$(holdings currency)"$'\n'"$(claimed)"
     script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint state\nprint dialog\nkill'
+    echo "$script" >"launch-$kill.play"
     output=$(play --seed "$kill" <<<"$script" 2>&1) || true
     mapfile -t lines < <(grep -E "^(wallet|currency|record|$(IFS='|' && echo "${claims[*]}" | sed 's/\./\\./g'))[.=]" <<<"$output")
     if ((${#lines[@]} != 2 * (C + R + K) + C)); then

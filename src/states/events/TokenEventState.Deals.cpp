@@ -58,8 +58,13 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
         if (_config && _config->IsProgressionEvent && _config->HasAdAnimation)
             PlayWateringAnimation = _wateringAfterRoulette = true;
         return OpenRoulette(false, false, nullptr);
-    case GameAction::Iap: ChangeState(GameStateManager->ShopState); return;
-    case GameAction::PlayGame: return PlayGame();
+    // A rung's reward dialog calls back into this screen when it closes, so the screen stays until it has.
+    case GameAction::Iap:
+        if (!ProgressionFlowEnabled) ChangeState(GameStateManager->ShopState);
+        return;
+    case GameAction::PlayGame:
+        if (!ProgressionFlowEnabled) PlayGame();
+        return;
     case GameAction::Vault: return;
     case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
     case GameAction::Info: return OpenInfo(data);

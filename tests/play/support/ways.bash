@@ -1,0 +1,49 @@
+# The ways from home into each mode and event, for the tests that break the game at random: `way NAME` prints the
+# steps of one, a line each, every tap made only when its button is there, so that any first few of them can be played
+# from wherever the game stands.
+# Home after a launch: the hub, when the game has one, opens by itself at each launch but the first.
+arrive='seconds 4
+if state == HubMapState then tap CloseButton
+until state == HomeState'
+# What greets a player at home a moment later is closed as they would close it.
+greeted='seconds 3
+if dialog == MissionDialogState then tap Confirm
+if state == SevenDaysSignInState then tap Close
+if state == TokenEventState then tap Close
+if state == CascadeOfferState then tap Close
+if state == ExtractionModeState then tap Close
+if state == FloorIsLavaProgressionState then tap Close
+if state == DiggingEventState then tap Close
+seconds 1'
+# Taps NAME only when it is there to be tapped.
+t() { echo "if button.$1 == yes then tap $1"; }
+way() {
+    case $1 in
+        run) printf '%s\n' "$(t PlayGame)" "seconds 2" "autoplay 20" "seconds 3" "$(t Content/Close)" ;;
+        race) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t PlayGame)" "seconds 2" "$(t Done)" "seconds 1" \
+            "$(t PlayGame)" "seconds 3" "autoplay 25" "seconds 4" "$(t Continue)" "$(t Collect)" ;;
+        contest) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t DailyContest)" "seconds 2" "$(t Buy)" "seconds 2" \
+            "$(t PlayGame)" "seconds 3" "autoplay 20" "seconds 3" "$(t Collect)" ;;
+        extraction) printf '%s\n' "$(t OpenExtractionMode)" "seconds 2" "$(t PlayGame)" "seconds 3" "autoplay 20" \
+            "seconds 2" "$(t Continue)" "seconds 1" "$(t Claim)" ;;
+        arena) printf '%s\n' "$(t ObstacleArena)" "seconds 3" "$(t PlayGame)" "seconds 8" "invulnerable" "autoplay 25" \
+            "seconds 3" "$(t Accept)" "$(t Close)" "seconds 3" "autoplay 20" ;;
+        lava) printf '%s\n' "$(t OpenLavaProgression)" "seconds 2" "$(t Start)" "seconds 1" "$(t PlayGame)" "seconds 3" \
+            "autoplay 20" "seconds 3" "$(t Content/Close)" "seconds 3" "$(t Ladder/Content/StartCell/Panel/First)" \
+            "$(t Ok)" "$(t Free)" "seconds 2" "$(t Confirm)" ;;
+        token) printf '%s\n' "$(t OpenTokenEvent)" "seconds 2" "$(t Claim)" "seconds 1" "$(t Collect)" "$(t Close)" \
+            "seconds 1" "$(t PlayGame)" "seconds 3" "autoplay 20" ;;
+        digging) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
+            "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
+            "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
+        cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" "$(t Confirm)" "seconds 2" \
+            "$(t Confirm)" "$(t WatchVideo)" "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
+        sign-in) printf '%s\n' "$(t SignIn)" "seconds 2" "$(t Claim)" "$(t Collect)" "seconds 1" "$(t WatchVideo)" \
+            "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" "$(t Close)" ;;
+        wall) printf '%s\n' "$(t GameWall)" "seconds 2" "$(t Content/reward)" "seconds 2" "$(t Content/hub)" \
+            "seconds 6" "$(t Play)" "seconds 2" "$(t Close)" ;;
+        shop) printf '%s\n' "$(t Iap)" "seconds 2" "$(t Right)" "seconds 1" "$(t Buy)" "seconds 1" "$(t Accept)" \
+            "seconds 2" "$(t Close)" ;;
+    esac | tr -s '\n' | grep -v '^$'
+}
+ways=(run race contest extraction arena lava token digging cascade sign-in wall shop)
