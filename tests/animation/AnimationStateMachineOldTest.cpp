@@ -153,6 +153,25 @@ TEST_F(AnimationStateMachineOldTest, UnusedClipsAreSweptUnlessAlwaysLoaded) {
     EXPECT_TRUE(AnimationManager::FindAnimationClipInfo("Clips/Fall"));
 }
 
+TEST_F(AnimationStateMachineOldTest, AnAlwaysLoadedClipStaysWhenAnotherMachineLoadedItFirst) {
+    Load("States: {Fall: {Clip: Fall, Priority: AlwaysLoaded}}");
+    // Another figure's machine, for which the clip may go once it has not played for a while.
+    AnimationManager::LoadFromResources("Clips/Fall", 0);
+    AnimationClipInfoMap preloaded;
+    AnimationStateMachineHelper::PreloadAllGameStateAnimations(*Machine, preloaded);
+
+    Figure->SetActive(false);
+    for (int frame = 1; frame <= 17 * 60; ++frame) {
+        Frames();
+        AnimationManager::Update();
+    }
+    EXPECT_TRUE(AnimationManager::FindAnimationClipInfo("Clips/Fall"));
+    EXPECT_TRUE(preloaded.at("Clips/Fall")->IsLoaded());
+    Figure->SetActive(true);
+    EXPECT_NO_THROW(Machine->CustomUpdate(0.1f));
+    EXPECT_EQ(State(), "Fall");
+}
+
 TEST_F(AnimationStateMachineOldTest, ClipsLoadFromBundles) {
     Engine::Assets::AddFile("Streaming/Yard.bundle", "Build: {type: AnimationClip, Length: 2}");
     const auto bundle = AssetManager::LoadAsyncBundle("Yard", "", {}, 0);

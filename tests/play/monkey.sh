@@ -1,15 +1,30 @@
-# Random input never meets an error or a dead end. Each seed plays a game from a fresh install and one from
-# `veteran`, JOBS games at once, in the next of the store groups that the desktop offers (or of STORE_GROUPS); every
-# game is played, and those that failed are listed at the end with the close of their logs (the whole logs stay as
-# monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
-#   SEEDS=50 GAME_SECONDS=600 JOBS=4 ./test play/monkey
-# and five seeds under the sanitizers: SEEDS=5 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
+# Random input never meets an error, a dead end or a negative balance. Each seed plays a game from a fresh install and
+# one from `veteran`, JOBS games at once, in the next of the store groups that the desktop offers (or of STORE_GROUPS)
+# and the next of five languages (or of LANGUAGES), with the bundled schedule (races on, and the hub) from a day of
+# its 28-day cycle of its own. Every two game minutes a game goes some way into one of the modes and events, by those
+# of a player's taps that are there to be made, and then plays at random.
+# Every game is played, and those that failed are listed at the end with the close of their logs (the whole logs
+# stay as monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
+#   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test play/monkey
+# and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
+source "$(dirname "$0")/support/races.bash"
+source "$(dirname "$0")/support/ways.bash"
 seconds=${GAME_SECONDS:-90}
-script="until state == HomeState
-monkey $seconds
-expect currency.bar-gold >= 0
-expect currency.dynamite >= 0
-expect currency.diamond >= 0"
+read -ra languages <<<"${LANGUAGES:-en ar ja ru de}"
+currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket)
+# script SEED
+script() {
+    local left=$seconds stretch way
+    echo "$arrive"
+    echo "$greeted"
+    for ((stretch = 0; left > 0; stretch++)); do
+        way=${ways[($1 + stretch) % ${#ways[@]}]}
+        way "$way" | head -n $((1 + (($1 * 7 + stretch * 3) % 12)))
+        echo "monkey $((left < 120 ? left : 120))"
+        left=$((left - 120))
+    done
+    printf 'expect currency.%s >= 0\n' "${currencies[@]}"
+}
 # A game that stops moving is stopped: on a busy machine the sanitized build plays a game minute in about 25 s,
 # the dev build in about 6 s.
 limit=$((seconds * 4 + 300))
@@ -20,9 +35,12 @@ read -ra groups <<<"${STORE_GROUPS:-$("$BRISKLANE_BIN/playtest" --help |
 
 # game SEED PROFILE GROUP
 game() {
-    local log=monkey-$1-$2-$3.log options=(--seed "$1" --set store-group="$3") status=0
+    local log=monkey-$1-$2-$3.log status=0
+    local options=(--seed "$1" --set store-group="$3" --set configuration=races.jsonc --set hub=bundled
+        --language "${languages[($1 - 1) % ${#languages[@]}]}"
+        --set time="$(date -u -d "2027-01-04 12:00 UTC + $((($1 * 5) % 28)) days" +%FT%TZ)")
     [[ $2 == fresh ]] || options+=(--profile "$2")
-    timeout "$limit" "$BRISKLANE_BIN/playtest" "${options[@]}" - <<<"$script" >"$log" 2>&1 || status=$?
+    timeout "$limit" "$BRISKLANE_BIN/playtest" "${options[@]}" - <<<"$(script "$1")" >"$log" 2>&1 || status=$?
     if ((status == 0)); then
         rm "$log"
     elif ((status == 124)); then

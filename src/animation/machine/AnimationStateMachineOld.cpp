@@ -122,9 +122,13 @@ void AnimationStateMachineHelper::PreloadAllGameStateAnimations(AnimationStateMa
             if (state.Priority != MachineState::PriorityEnum::AlwaysLoaded) continue;
             state.ForEachClipInfo([&clipInfosByName](const ClipInfo& clip) {
                 const std::string& path = clip.AnimationClipReference.ResourcePath;
-                if (!clip.AllowManualUnloading && !path.empty() && !clipInfosByName.contains(path))
-                    clipInfosByName.emplace(path,
-                                            AnimationManager::LoadFromResources(path, AnimationClipInfo::NeverUnload));
+                if (clip.AllowManualUnloading || path.empty() || clipInfosByName.contains(path)) return;
+                std::shared_ptr<AnimationClipInfo> info =
+                    AnimationManager::LoadFromResources(path, AnimationClipInfo::NeverUnload);
+                // Another machine may have loaded the clip first, with a score that runs out; the sweep would then
+                // unload it under this machine, which plays it without loading it again.
+                info->InitialPlayScore = info->PlayScore = AnimationClipInfo::NeverUnload;
+                clipInfosByName.emplace(path, std::move(info));
             });
         }
     }
