@@ -51,19 +51,20 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     switch (action) {
     case GameAction::Close:
     case GameAction::BackButton:
-        if (CanExit()) Exit();
+        if (CanExit() && !DialogStateManager->CurrentState()) Exit();
         return;
     case GameAction::WatchVideo: return WatchVideo("token-event-button");
     case GameAction::VideoReward:
         if (_config && _config->IsProgressionEvent && _config->HasAdAnimation)
             PlayWateringAnimation = _wateringAfterRoulette = true;
         return OpenRoulette(false, false, nullptr);
-    // A rung's reward dialog calls back into this screen when it closes, so the screen stays until it has.
+    // The screen stays while a dialog is open over it, which a press may reach as the dialog pops in: a rung's
+    // reward dialog calls back into the screen when it closes, and any other would be left open on the next screen.
     case GameAction::Iap:
-        if (!ProgressionFlowEnabled) ChangeState(GameStateManager->ShopState);
+        if (!ProgressionFlowEnabled && !DialogStateManager->CurrentState()) ChangeState(GameStateManager->ShopState);
         return;
     case GameAction::PlayGame:
-        if (!ProgressionFlowEnabled) PlayGame();
+        if (!ProgressionFlowEnabled && !DialogStateManager->CurrentState()) PlayGame();
         return;
     case GameAction::Vault: return;
     case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);
