@@ -1,7 +1,11 @@
-# Tournament after tournament in one launch, with fifteen rivals in each first stage, the game keeps nothing of them:
+# Twelve tournaments in one launch, with fifteen rivals in each first stage, the game keeps nothing of them:
 # their characters, rides, movement, rewards and runs go with each one. What does grow is the asset store, as the
 # lobby and the stages show looks and the prizes screens that were not loaded before, and each is kept until the game
-# ends; a tournament that loads nothing new must leave the heap as it found it.
+# ends; a tournament that loads nothing new must leave the heap as it found it. The live events stay off, so that
+# their pop-ups and screens do not come between the tournaments.
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
+    -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"eM": \[|"eMOff": [|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-events.jsonc
 tournament='grant obstacle-arena-ticket 1
 tap PlayGame
 until state == RunnerState within 45
@@ -35,10 +39,10 @@ if dialog != none then tap Close
 until state == HomeState within 10
 expect arena.bots == 0
 stats"
-tournaments=10
+tournaments=12
 script=$'until state == HomeState within 20\nseconds 2\ntap ObstacleArena\nseconds 3\n'"$(
     for _ in $(seq "$tournaments"); do printf '%s\n%s\n' "$tournament" "$home"; done)"
-stats=$("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script")
+stats=$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-events.jsonc - <<<"$script")
 heap=($(sed -En 's/.*"heap_mb":([0-9.]+).*/\1/p' <<<"$stats"))
 assets=($(sed -En 's/.*"assets":([0-9]+).*/\1/p' <<<"$stats"))
 rss=($(sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p' <<<"$stats"))
