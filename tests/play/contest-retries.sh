@@ -1,8 +1,8 @@
 # The daily contest for a player short of dynamite, with a thirst quick enough to end a survival run in seconds:
 # buying with too little opens the shop and costs nothing; once bought, a failed run is retried for a video twice,
-# then for dynamite, which, with too little, opens the shop again. A time trial that is too slow fails, is retried for
-# a video and then for dynamite, which is taken; a new opening hour in the configuration replaces an offer that has
-# not been played.
+# then for dynamite, which, with too little, opens the shop again. A time trial that is too slow fails and is retried
+# the same way: for a video twice, then for dynamite, which is taken, and with too little, the shop. A new opening
+# hour in the configuration replaces an offer that has not been played.
 rm -rf save poor
 sed -e 's|"rME": false, // races|"rME": true, // races|' \
     -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
@@ -110,6 +110,41 @@ until state == TimeTrialGameOverState within 15
 seconds 3
 shot time-trial-failed.png
 expect race.time > 20
+# The time trial's retries: two for a video, then one for dynamite, which is taken; then, with too little dynamite,
+# the retry leads to the shop, and the shop back to the result.
+tap PlayGame
+until dialog == DailyContestWatchVideoDialogState within 5
+tap AdCard/Panel/Buttons/Accept
+until state == RunnerState within 30
+expect race.track == 1
+invulnerable
+autoplay 120 until race.finished == yes
+until state == TimeTrialGameOverState within 15
+seconds 3
+tap PlayGame
+until dialog == DailyContestWatchVideoDialogState within 5
+tap AdCard/Panel/Buttons/Accept
+until state == RunnerState within 30
+expect currency.dynamite == 983
+invulnerable
+autoplay 120 until race.finished == yes
+until state == TimeTrialGameOverState within 15
+seconds 3
+shot time-trial-for-dynamite.png
+tap PlayGame
+until state == RunnerState within 30
+expect currency.dynamite == 978
+invulnerable
+autoplay 120 until race.finished == yes
+until state == TimeTrialGameOverState within 15
+seconds 3
+spend dynamite 975
+tap PlayGame
+until state == ShopState within 5
+expect currency.dynamite == 3
+tap Close
+until state == TimeTrialGameOverState within 5
+seconds 2
 tap Close
 until state == HomeState within 10
 seconds 2
