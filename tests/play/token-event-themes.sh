@@ -11,10 +11,12 @@ tap RewardDialogState/Dimmer
 until dialog == none
 seconds 2'
 
-# Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
-for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
-    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7; do
-    IFS=: read -r id day milestones last <<<"$theme"
+# Each theme's id, a day of its week, its count of milestones, the rung that the ladder goes on from at the end and
+# who stands in its scene besides what grows there: the snake-off's guest is on the stage from the first visit.
+for theme in earth-day:2027-02-09:10:7:none festive-fun:2027-03-09:10:7:none dino-world:2027-04-06:11:8:none \
+    green-game-jam:2027-05-04:12:7:none ggj-restore-the-planet:2027-06-01:10:7:none \
+    snake-off:2027-07-27:10:7:qendrix_orrin; do
+    IFS=: read -r id day milestones last cast <<<"$theme"
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
@@ -25,6 +27,7 @@ tap OpenTokenEvent
 until state == TokenEventState
 seconds 2.7
 shot $id-tutorial.png
+expect token-event.cast == $cast
 seconds 4
 expect token-event.milestone == 0
 $claim
@@ -73,6 +76,7 @@ expect token-event.milestone == $last
 shot $id-final.png
 $claim
 shot $id-final-again.png
+expect token-event.cast == $cast
 SCRIPT
     for size in 1080x2400 1200x1500; do
         play --size $size <<SCRIPT
