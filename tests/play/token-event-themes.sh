@@ -70,6 +70,14 @@ $claim
 $claim
 expect token-event.milestone == 5
 shot $id-midway.png
+SCRIPT
+    rm -rf "save-$id-midway" && cp -r "save-$id" "save-$id-midway"
+    play <<SCRIPT
+until state == HomeState
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 2
+expect token-event.milestone == 5
 # The last milestone: the scene stands at its last stage, and the ladder goes on from a later rung.
 $to_last
 expect token-event.milestone == $last
@@ -77,14 +85,29 @@ shot $id-final.png
 $claim
 shot $id-final-again.png
 expect token-event.cast == $cast
-SCRIPT
-    for size in 1080x2400 1200x1500; do
-        play --size $size <<SCRIPT
+# The row takes away only what it made: the player's own runner is still at home.
+tap Close
 until state == HomeState
+seconds 2
+if state == ExtractionModeState then tap Close
+until state == HomeState
+expect character.in-yard != none
+SCRIPT
+    # The same three moments on a tall phone and on a tablet: the tutorial afresh, then copies of the saves above.
+    look='until state == HomeState
 tap OpenTokenEvent
 until state == TokenEventState
-seconds 3
-shot $id-$size.png
-SCRIPT
+seconds 3'
+    for size in 1080x2400 1200x1500; do
+        rm -rf "save-$id-look"
+        play() { "$BRISKLANE_BIN/playtest" --data "save-$id-look" --set configuration=no-lava.jsonc --size $size "$@" -; }
+        play --profile veteran --set "time=${day}T12:00:00Z" <<<"$look
+shot $id-$size-tutorial.png"
+        rm -rf "save-$id-look" && cp -r "save-$id-midway" "save-$id-look"
+        play <<<"$look
+shot $id-$size-midway.png"
+        rm -rf "save-$id-look" && cp -r "save-$id" "save-$id-look"
+        play <<<"$look
+shot $id-$size-final.png"
     done
 done
