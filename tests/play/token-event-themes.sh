@@ -11,12 +11,14 @@ tap RewardDialogState/Dimmer
 until dialog == none
 seconds 2'
 
-# Each theme's id, a day of its week, its count of milestones, the rung that the ladder goes on from at the end and
-# who stands in its scene besides what grows there: the snake-off's guest is on the stage from the first visit.
-for theme in earth-day:2027-02-09:10:7:none festive-fun:2027-03-09:10:7:none dino-world:2027-04-06:11:8:none \
-    green-game-jam:2027-05-04:12:7:none ggj-restore-the-planet:2027-06-01:10:7:none \
-    snake-off:2027-07-27:10:7:qendrix_orrin; do
-    IFS=: read -r id day milestones last cast <<<"$theme"
+# Each theme's id, a day of its week, its count of milestones, the rung that the ladder goes on from at the end, and
+# who stands in its scene besides what grows there in the tutorial, midway and at the end: the rain forest's toad joins
+# at stage 3, the macaw at 5 and the jaguar at 7; the snake-off's guest is on the stage from the first visit.
+for theme in earth-day:2027-02-09:10:7:none:none:none festive-fun:2027-03-09:10:7:none:none:none \
+    dino-world:2027-04-06:11:8:none:none:none green-game-jam:2027-05-04:12:7:none:macaw+toad:jaguar+macaw+toad \
+    ggj-restore-the-planet:2027-06-01:10:7:none:none:none \
+    snake-off:2027-07-27:10:7:qendrix_orrin:qendrix_orrin:qendrix_orrin; do
+    IFS=: read -r id day milestones last cast midway_cast final_cast <<<"$theme"
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
@@ -70,6 +72,7 @@ $claim
 $claim
 expect token-event.milestone == 5
 shot $id-midway.png
+expect token-event.cast == $midway_cast
 SCRIPT
     rm -rf "save-$id-midway" && cp -r "save-$id" "save-$id-midway"
     play <<SCRIPT
@@ -84,7 +87,7 @@ expect token-event.milestone == $last
 shot $id-final.png
 $claim
 shot $id-final-again.png
-expect token-event.cast == $cast
+expect token-event.cast == $final_cast
 # The row takes away only what it made: the player's own runner is still at home.
 tap Close
 until state == HomeState

@@ -1,8 +1,10 @@
 #include "character/model/CharacterInstance.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Extensions.h"
 #include "ui/events/token/reskins/CharacterShowRows.h"
+#include "ui/events/token/scene/GreenGameJamScene.h"
 #include "ui/events/token/scene/ProgressionTokenEventScene.h"
 
 #include <algorithm>
@@ -26,10 +28,24 @@ void AddIfInScene(std::vector<std::string>& ids, const Ref<CharacterInstance>& c
     if (glm::length(offset) <= SceneReach) ids.push_back(character->GetCustomization().Id);
 }
 
-/// "token-event.cast" lists, sorted and joined by "+", the characters that stand in a row's scene: the snake-off's
-/// guest, the sports field's players. None while no row shows any.
+bool Shown(const Ref<Engine::Animator>& animal) {
+    return animal && animal->Owner().IsActiveInHierarchy() && glm::length(animal->GetTransform().WorldScale()) > 0;
+}
+
+void AddAnimals(std::vector<std::string>& ids) {
+    for (const auto& forest : Engine::Scenes::FindAll<GreenGameJamMainMeshController>()) {
+        if (Shown(forest->ToadAsm)) ids.emplace_back("toad");
+        if (Shown(forest->RedMacawAsm)) ids.emplace_back("macaw");
+        if (Shown(forest->JaguarAsm)) ids.emplace_back("jaguar");
+    }
+}
+
+/// "token-event.cast" lists, sorted and joined by "+", who stands in a row's scene besides what grows there: the
+/// snake-off's guest, the sports field's players, the rain forest's toad, macaw and jaguar. None while no row shows
+/// any.
 const Value TokenEventCast("token-event.cast", [](std::string_view) -> Reading {
     std::vector<std::string> ids;
+    AddAnimals(ids);
     for (const auto& row : Engine::Scenes::FindAll<SnakeOffProgressionRowView>())
         AddIfInScene(ids, row->ShownCharacter(), *row);
     for (const auto& row : Engine::Scenes::FindAll<SummerSportsProgressionRowView>()) {
