@@ -11,14 +11,32 @@ tap RewardDialogState/Dimmer
 until dialog == none
 seconds 2'
 
-# Each theme's id, a day of its week, its count of milestones, the rung that the ladder goes on from at the end, and
-# who stands in its scene besides what grows there in the tutorial, midway and at the end: the rain forest's toad joins
-# at stage 3, the macaw at 5 and the jaguar at 7; the snake-off's guest is on the stage from the first visit.
-for theme in earth-day:2027-02-09:10:7:none:none:none festive-fun:2027-03-09:10:7:none:none:none \
-    dino-world:2027-04-06:11:8:none:none:none green-game-jam:2027-05-04:12:7:none:macaw+toad:jaguar+macaw+toad \
-    ggj-restore-the-planet:2027-06-01:10:7:none:none:none \
-    snake-off:2027-07-27:10:7:qendrix_orrin:qendrix_orrin:qendrix_orrin; do
-    IFS=: read -r id day milestones last cast midway_cast final_cast <<<"$theme"
+# Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
+for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
+    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7 summer-sports:2027-06-29:10:7 \
+    snake-off:2027-07-27:10:7; do
+    IFS=: read -r id day milestones last <<<"$theme"
+    # Who joins a scene, in the tutorial, midway and at the end. The sports field has the player's own runner on it
+    # beside two of the gang (who are never the player's), and the tenth prize is a runner in football kit, whom the
+    # player's runner turns into. The rain forest's toad joins at stage 3, the macaw at 5 and the jaguar at 7. The
+    # snake-off's guest is on the stage from the first visit, and stays the only one there once the player has won
+    # the guest's outfit with the tenth prize and plays in it.
+    cast='expect token-event.cast == none' midway='' prize='expect token-event.cast == none'
+    if [[ $id == summer-sports ]]; then
+        cast='until token-event.cast has orrin within 1
+expect token-event.cast-count == 3'
+        prize='until token-event.cast has football_orrin within 1
+expect token-event.cast-count == 3'
+    elif [[ $id == green-game-jam ]]; then
+        cast='expect token-event.animals == none'
+        midway='until token-event.animals == toad+macaw within 2'
+        prize='expect token-event.animals == toad+macaw+jaguar'
+    elif [[ $id == snake-off ]]; then
+        cast='expect token-event.cast == qendrix_orrin'
+        midway=$cast
+        prize="$cast
+expect character.id == qendrix_orrin"
+    fi
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
@@ -28,8 +46,8 @@ expect token-event == $id
 tap OpenTokenEvent
 until state == TokenEventState
 seconds 2.7
+$cast
 shot $id-tutorial.png
-expect token-event.cast == $cast
 seconds 4
 expect token-event.milestone == 0
 $claim
@@ -71,8 +89,8 @@ $claim
 $claim
 $claim
 expect token-event.milestone == 5
+$midway
 shot $id-midway.png
-expect token-event.cast == $midway_cast
 SCRIPT
     rm -rf "save-$id-midway" && cp -r "save-$id" "save-$id-midway"
     play <<SCRIPT
@@ -84,17 +102,18 @@ expect token-event.milestone == 5
 # The last milestone: the scene stands at its last stage, and the ladder goes on from a later rung.
 $to_last
 expect token-event.milestone == $last
+$prize
 shot $id-final.png
 $claim
 shot $id-final-again.png
-expect token-event.cast == $final_cast
-# The row takes away only what it made: the player's own runner is still at home.
+# The row takes away only what it made, and gives home back the player's own runner as it was.
 tap Close
 until state == HomeState
 seconds 2
 if state == ExtractionModeState then tap Close
 until state == HomeState
 expect character.in-yard != none
+expect token-event.cast == none
 SCRIPT
     # The same three moments on a tall phone and on a tablet: the tutorial afresh, then copies of the saves above.
     look='until state == HomeState
