@@ -14,11 +14,13 @@ using namespace Korvalen;
 BRISKLANE_FUZZ(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
     // Either side of a cycle's start.
-    for (const DateTime now : {DateTime::FromUnixMilliseconds(1798416000000), DateTime::FromUnixMilliseconds(1800835199000)}) {
+    for (const DateTime now :
+         {DateTime::FromUnixMilliseconds(1798416000000), DateTime::FromUnixMilliseconds(1800835199000)}) {
         std::string expanded;
         Fuzz::Refusing([&] { expanded = Desktop::ExpandRelativeDates(text, now); });
         if (expanded.empty()) continue;
-        Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Brisklane::Config::GameBackendConfiguration>>(expanded); });
+        Fuzz::Refusing(
+            [&] { Json::Deserialize<std::shared_ptr<Brisklane::Config::GameBackendConfiguration>>(expanded); });
         Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(expanded); });
     }
     Fuzz::Refusing([&] {

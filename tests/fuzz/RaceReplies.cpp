@@ -28,7 +28,8 @@ BRISKLANE_FUZZ(data, size) {
             const Brisklane::WeeklyRacingRewardClaim read(claim);
             // A kept claim reads back as the same claim.
             const Brisklane::WeeklyRacingRewardClaim again(read.ToJson());
-            if (again.TournamentId != read.TournamentId || again.Rewards.size() != read.Rewards.size()) __builtin_trap();
+            if (again.TournamentId != read.TournamentId || again.Rewards.size() != read.Rewards.size())
+                __builtin_trap();
         });
     }
     return 0;

@@ -154,9 +154,8 @@ const Command Commands[] = {
 const FailureNote ButtonsOnFailure("buttons", &DescribeButtons);
 
 /// "button.NAME" reads "yes" while a button of that action or path takes taps, for a script that taps it only then.
-const Value ButtonShown("button.", [](std::string_view name) -> Reading {
-    return FindButton(std::string(name)) ? "yes" : "no";
-});
+const Value ButtonShown("button.",
+                        [](std::string_view name) -> Reading { return FindButton(std::string(name)) ? "yes" : "no"; });
 
 } // namespace
 } // namespace Korvalen::Playtest
