@@ -6,12 +6,12 @@
 # quarter, and the result. A time too slow to beat fails; the retries cost a video, then dynamite, then, with too
 # little, lead to the shop. A new opening hour in the configuration replaces an offer that has not been played.
 rm -rf save
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
-sed 's|"tTBs": \[70, 66, 62\]|"tTBs": [20, 20, 20]|' races.jsonc >slow.jsonc
-sed 's|"hOOS": 9|"hOOS": 15|' races.jsonc >later.jsonc
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+sed 's|"tTBs": \[70, 66, 62\]|"tTBs": [20, 20, 20]|' "$bundled" >slow.jsonc
+sed 's|"hOOS": 9|"hOOS": 15|' "$bundled" >later.jsonc
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 
-play --profile veteran --set configuration=races.jsonc --render <<'SCRIPT'
+play --profile veteran --render <<'SCRIPT'
 until state == HomeState
 seconds 2
 tap OpenMultiplayerYard
@@ -85,7 +85,7 @@ shot button-countdown.png
 SCRIPT
 
 # The relaunch keeps the offer; at nine the next morning it opens.
-play --set configuration=races.jsonc --render <<'SCRIPT'
+play --render <<'SCRIPT'
 until state == HomeState
 seconds 2
 if state != HomeState then tap Close

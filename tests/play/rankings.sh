@@ -1,9 +1,9 @@
 # The race rankings against the local backend, from the race yard's leaderboard button: each filter lists what the
 # server ranks (the local one only the players of the player's country); a wrong signing constant, no network and no
 # server show the error view instead. The screens with rankings are taken at three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 # The same without a tournament this week.
-sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' races.jsonc >no-tournament.jsonc
+sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-tournament.jsonc
 rm -f server.log
 BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -24,7 +24,7 @@ post rankings "$players"
 
 # The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
 rankings() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc "$@" -
+    "$BRISKLANE_BIN/playtest" --profile veteran "$@" -
 }
 signed=(--set "server=$server" --set signing.rankings=rankings-key)
 open='until state == HomeState
