@@ -59,8 +59,10 @@ seconds 1.2
 shot 06-board-clearing.png
 until digging-event.busy == no within 40
 shot 07-next-level.png
+# One token pays for the column's bomb and leaves none.
+grant token 1
 tap Grid/Tile4-0/Dirt
-seconds 0.35
+seconds 0.22
 shot 08-bomb.png
 until digging-event.busy == no within 10
 seconds 1

@@ -13,8 +13,17 @@ seconds 2'
 
 # Each theme's id, a day of its week, its count of milestones and the rung that the ladder goes on from at the end.
 for theme in earth-day:2027-02-09:10:7 festive-fun:2027-03-09:10:7 dino-world:2027-04-06:11:8 \
-    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7; do
+    green-game-jam:2027-05-04:12:7 ggj-restore-the-planet:2027-06-01:10:7 summer-sports:2027-06-29:10:7; do
     IFS=: read -r id day milestones last <<<"$theme"
+    # The sports field has the player's own runner on it beside two of the gang (who are never the player's), and
+    # the tenth prize is a runner in football kit, whom the player's runner turns into.
+    cast='' prize=''
+    if [[ $id == summer-sports ]]; then
+        cast='until token-event.cast has orrin within 1
+expect token-event.cast-count == 3'
+        prize='until token-event.cast has football_orrin within 1
+expect token-event.cast-count == 3'
+    fi
     to_last=$(for _ in $(seq 6 "$milestones"); do echo "$claim"; done)
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc "$@" -; }
@@ -24,6 +33,7 @@ expect token-event == $id
 tap OpenTokenEvent
 until state == TokenEventState
 seconds 2.7
+$cast
 shot $id-tutorial.png
 seconds 4
 expect token-event.milestone == 0
@@ -70,6 +80,7 @@ shot $id-midway.png
 # The last milestone: the scene stands at its last stage, and the ladder goes on from a later rung.
 $to_last
 expect token-event.milestone == $last
+$prize
 shot $id-final.png
 $claim
 shot $id-final-again.png

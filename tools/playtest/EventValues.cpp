@@ -1,13 +1,17 @@
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
+#include "character/model/CharacterInstance.h"
 #include "data/events/LevelData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
 #include "events/RunnerReskinManager.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "meta/collection/Character3DManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "states/events/DiggingEventState.h"
@@ -28,8 +32,23 @@ TokenEventManager* TokenEvents() {
 /// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
 /// its end on the local clock, "token-event.milestone" the rung being climbed and "token-event.pending" the id of a
 /// different event that waits for the player to come home. "token-event.run-spawned" and "token-event.run-collected"
-/// count the tokens that the run has offered and the runner has taken.
+/// count the tokens that the run has offered and the runner has taken. "token-event.cast" names the characters that a
+/// row has put into its scene, for its camera alone to draw, in the order they were loaded ("none" for none), and
+/// "token-event.cast-count" how many they are.
 Reading ReadTokenEvent(std::string_view key) {
+    if (key == "cast" || key == "cast-count") {
+        if (!Main::Instance()) return std::nullopt;
+        const int showcase = Engine::Layers::Find("Showcase");
+        std::string cast;
+        int count = 0;
+        for (const auto& character : Main::Instance()->Character3DManager->LoadedCharacters()) {
+            if (character->CharacterData->Owner().Layer != showcase) continue;
+            cast += (cast.empty() ? "" : " ") + character->GetCustomization().Id;
+            ++count;
+        }
+        if (key == "cast-count") return std::to_string(count);
+        return cast.empty() ? "none" : cast;
+    }
     const auto game = GameController::Instance();
     if (key == "run-spawned" || key == "run-collected") {
         if (!game || !game->RunnerStateData) return std::nullopt;

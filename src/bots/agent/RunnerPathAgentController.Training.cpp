@@ -1,6 +1,7 @@
 #include "bots/agent/RunnerPathAgentController.h"
 
 #include "bots/agent/RunnerPathRunExplorer.h"
+#include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathActionEligibility.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float MinimumSpeed = 0.01f;
 constexpr float DefaultTimingPeriodSeconds = 6;
+constexpr float StableBucketTolerance = 0.001f;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -41,6 +43,13 @@ std::string Signed(float value, int decimals) {
     return (value < 0 ? "-" : "+") + text;
 }
 
+/// At most one decimal, and none for a whole number: 1, 1.5.
+std::string OneDecimal(float value) {
+    std::string text = fmt::format("{:.1f}", value);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text == "-0" ? "0" : text;
+}
+
 } // namespace
 
 RunnerPathAgentController::~RunnerPathAgentController() = default;
@@ -50,14 +59,7 @@ void RunnerPathAgentController::WriteTrainingLine(const std::function<std::strin
 }
 
 std::string RunnerPathAgentController::FormatTrainingKinematicsContext() const {
-    const CharacterPathKinematics* kinematics = Kinematics();
-    if (!kinematics) return "kinematics=<none>";
-    return fmt::format("lane={} world=({:.3f},{:.3f},{:.3f}) speed={:.3f} isOnGround={} isDucking={} isInWobble={} "
-                       "gameOver={} moveQueue={}",
-                       kinematics->CurrentLane, kinematics->WorldSpacePosition.x, kinematics->WorldSpacePosition.y,
-                       kinematics->WorldSpacePosition.z, kinematics->CurrentSpeed, TrueFalse(kinematics->IsOnGround),
-                       TrueFalse(kinematics->IsDucking), TrueFalse(kinematics->IsInWobble),
-                       TrueFalse(kinematics->GameOver), kinematics->MoveQueue.Count());
+    return FormatKinematicsDecisionContext(GetActiveLaneCount());
 }
 
 // Switching training on and off
@@ -119,9 +121,12 @@ void RunnerPathAgentController::StartTrainingExplorer() {
                    _activePolicy->LevelBlockName + "'";
         });
     WriteTrainingLine([&] {
-        return fmt::format("block started block='{}' duration={:.3f}s speed={:.3f} runs={}",
-                           _activePolicy->LevelBlockName, _blockDuration, _fixedTrainingSpeed,
-                           _activePolicy->TrainingRuns);
+        return fmt::format(
+            "block started '{}', duration {:.3f}s, speed {:.3f}, lanes {}, timed obstacle signatures {}, "
+            "timing phase samples {}, trigger variants {}",
+            asset ? asset->Name : "<none>", _blockDuration, _fixedTrainingSpeed, GetActiveLaneCount(),
+            _activePolicy->TimedObstacleBucketCount(), GetActiveTimingPhaseSampleCount(),
+            GetActiveTriggerBucketCount());
     });
     ConfigureTrainingTriggerBucket();
     ConfigureTrainingTimingPhase();
@@ -174,8 +179,12 @@ void RunnerPathAgentController::ConfigureTrainingTimingPhase() {
     _lastProcessedProgressBucket = _lastKinematicsBlockedLogProgressBucket = -1;
     GameTime::SetTimeScaling(_trainingConfig.RunningSimulationSpeed);
     WriteTrainingLine([&] {
-        return fmt::format("selected timing phase sample {}/{} period={:.3f}s encounterAge={:.3f}",
-                           _trainingStartTimingPhaseSample, count, period, GetTrainingTimedObstacleEncounterAge());
+        return fmt::format("selected timing phase sample {}/{}; frozen encounter age {:.3f}s; timing period {:.3f}s; "
+                           "waiting for deterministic readiness; trigger bucket {}/{}; simulation speed {}x",
+                           _trainingStartTimingPhaseSample, count,
+                           RunnerPathTrainingTimingContext::TryGetTimedObstacleEncounterAge().value_or(0), period,
+                           GetCurrentTriggerBucket(), std::max(_activePolicy->TriggerBucketCount(), 1),
+                           OneDecimal(_trainingConfig.RunningSimulationSpeed));
     });
 }
 
@@ -250,15 +259,29 @@ bool RunnerPathAgentController::TryEnsureTrainingMovementReleased() {
     if (!EnsureTimedObstaclePosesFrozenForActiveBlock(true)) return false;
     float startZ = 0, endZ = 0;
     if (!RunnerPathProgressBucket::TryGetRange(_activeLevelBlockBehaviour, startZ, endZ)) {
-        if (!_hasTrainingReleaseTimingSample)
-            WriteTrainingLine([] { return std::string("training movement release deferred: block range unknown"); });
+        if (!_trainingProgressBucketRangeDeferredLogged) {
+            _trainingProgressBucketRangeDeferredLogged = true;
+            WriteTrainingLine([&] {
+                return fmt::format("training movement release deferred reason=progressBucketRangeNotReady "
+                                   "phase={}/{} encounterAge={:.3f}s triggerBucket={}/{}",
+                                   GetCurrentTimingPhaseBucket(), GetActiveTimingPhaseSampleCount(),
+                                   RunnerPathTrainingTimingContext::TryGetTimedObstacleEncounterAge().value_or(0),
+                                   GetCurrentTriggerBucket(), std::max(_activePolicy->TriggerBucketCount(), 1));
+            });
+        }
         return false;
     }
     _trainingMovementReleased = true;
     CaptureTrainingReleaseTimingIfNeeded();
     WriteTrainingLine([&] {
-        return fmt::format("training movement released worldZ={:.3f} blockZ={:.3f}..{:.3f}", _trainingReleaseWorldZ,
-                           startZ, endZ);
+        return fmt::format(
+            "training movement released phase={}/{} encounterAge={:.3f}s worldZ={:.3f} "
+            "triggerBucket={}/{} simulation speed {}x deferredTimedObstacleFreeze={} "
+            "deferredProgressBucketRange={}",
+            _trainingStartTimingPhaseSample, GetActiveTimingPhaseSampleCount(), _trainingReleaseTimingAge,
+            _trainingReleaseWorldZ, GetCurrentTriggerBucket(), std::max(_activePolicy->TriggerBucketCount(), 1),
+            OneDecimal(_trainingConfig.RunningSimulationSpeed), TrueFalse(_timedObstaclePoseFreezeDeferredLogged),
+            TrueFalse(_trainingProgressBucketRangeDeferredLogged));
     });
     return true;
 }
@@ -360,10 +383,11 @@ bool RunnerPathAgentController::TryChooseTrainingAction(const RunnerPathState& s
                                       selfInvalidation, sourceRestriction, action);
 }
 
-void RunnerPathAgentController::CompleteTrainingRunWithoutAction() {
+void RunnerPathAgentController::CompleteTrainingRunWithoutAction(const RunnerPathState& state) {
     if (!_explorer || !_explorer->StoppedByStateAliasing())
         WriteTrainingLine([&] {
-            return "no action returned; completing run without crash mark " + FormatTrainingKinematicsContext();
+            return "no action returned state=" + state.Text() + "; completing run without crash mark " +
+                   FormatTrainingKinematicsContext();
         });
     CompleteTrainingRun(false, false, RunnerPathUnresolvedTerminalOutcome::None);
 }
@@ -482,6 +506,186 @@ std::string RunnerPathAgentController::FormatKinematicJumpPhaseContext() const {
     CharacterPathKinematics* kinematics = Kinematics();
     if (!kinematics || (kinematics->IsNearGround && !kinematics->AnimateJump)) return {};
     return " " + kinematics->FormatRunnerPathJumpPhaseDiagnostics();
+}
+
+std::string RunnerPathAgentController::FormatKinematicsDecisionContext(int activeLaneCount) const {
+    const CharacterPathKinematics* kinematics = Kinematics();
+    if (!kinematics) return "kinematics=<none>";
+    const int progressBucket = _activePolicy ? GetCurrentProgressBucket() : 0;
+    return fmt::format(
+        "lane={}/{} {}{} canQueue={} moveQueue={} isDucking={} isInMoveAnimation={} isNearGround={} "
+        "animateJump={} changingLane={} canDuck={} positionZ={:.3f} progress={:.3f} "
+        "runningSpeed={:.3f}{}{}",
+        kinematics->CurrentLane, activeLaneCount, FormatKinematicBuckets(GetCurrentKinematicBuckets(progressBucket)),
+        FormatKinematicLandingContext(progressBucket), TrueFalse(kinematics->CanQueueMoveAction()),
+        kinematics->MoveQueue.Count(), TrueFalse(kinematics->IsDucking), TrueFalse(kinematics->IsInMoveAnimation()),
+        TrueFalse(kinematics->IsNearGround), TrueFalse(kinematics->AnimateJump), TrueFalse(kinematics->ChangingLane),
+        TrueFalse(kinematics->CanDuck()), kinematics->WorldSpacePosition.z, GetBlockProgress(),
+        kinematics->RunningSpeed, FormatGroundContactDecisionContext(), FormatKinematicJumpPhaseContext());
+}
+
+std::string RunnerPathAgentController::FormatGroundContactDecisionContext() const {
+    const CharacterPathKinematics* kinematics = Kinematics();
+    return kinematics ? " " + kinematics->FormatRunnerPathGroundContactDiagnostics() : std::string{};
+}
+
+bool RunnerPathAgentController::TryGetExpectedTrainingBoundaryTiming(int progressBucket, float& travelTime,
+                                                                     float& expectedAge, float& expectedPhase) const {
+    travelTime = expectedAge = expectedPhase = 0;
+    float startZ = 0;
+    if (!IsTraining || !_hasTrainingReleaseTimingSample || _fixedTrainingSpeed <= MinimumSpeed || !_activePolicy ||
+        !RunnerPathProgressBucket::TryGetBucketStartWorldZ(_activeLevelBlockBehaviour, progressBucket,
+                                                           ProgressBucketCount(), startZ))
+        return false;
+    // Training freezes the block's timed obstacles at the encounter age, so every boundary should meet that age.
+    expectedAge = GetTrainingTimedObstacleEncounterAge();
+    travelTime = std::max(startZ - _trainingReleaseWorldZ, 0.0f) / _fixedTrainingSpeed;
+    expectedPhase = GetTimingPhase(expectedAge);
+    return true;
+}
+
+std::string RunnerPathAgentController::FormatTrainingDecisionTimingContext(int progressBucket) const {
+    const float age = GetCurrentTimingAge();
+    const float phase = GetCurrentTimingPhase();
+    float travel = 0, expectedAge = 0, expectedPhase = 0;
+    if (!TryGetExpectedTrainingBoundaryTiming(progressBucket, travel, expectedAge, expectedPhase))
+        return fmt::format("boundaryAge={:.3f}s rawAge={:.3f}s ageError=0.000s boundaryPhase={:.3f}s rawPhase={:.3f}s",
+                           age, age, phase, phase);
+    return fmt::format("boundaryAge={:.3f}s rawAge={:.3f}s ageError={}s boundaryPhase={:.3f}s rawPhase={:.3f}s "
+                       "boundaryTravel={:.3f}s releaseAge={:.3f}s",
+                       expectedAge, age, Signed(age - expectedAge, 3), expectedPhase, phase, travel,
+                       _trainingReleaseTimingAge);
+}
+
+std::string RunnerPathAgentController::FormatBlockNameWithFallbacks() const {
+    const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
+    if (asset) return asset->Name;
+    return _activePolicy && !_activePolicy->LevelBlockName.empty() ? _activePolicy->LevelBlockName : "<none>";
+}
+
+// The lines of a decision
+
+void RunnerPathAgentController::LogTrainingDecision(
+    const RunnerPathState& state, const RunnerPathTimedObstacleSignature& signature,
+    const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets, RunnerPathAction action,
+    bool selectedMovementAction, int activeLaneCount) const {
+    const CharacterPathKinematics* kinematics = Kinematics();
+    const float z = kinematics ? kinematics->WorldSpacePosition.z : 0;
+    const float speed = kinematics ? kinematics->RunningSpeed : 0;
+    if (!IsTraining) {
+        const LevelBlockWithLane* asset = _activeLevelBlockBehaviour ? _activeLevelBlockBehaviour->LevelBlock : nullptr;
+        return WriteTrainingLine([&] {
+            return fmt::format("decision block='{}' progressBucket={} timingPhase={}/{} timedObstacle={}/{} "
+                               "signature={} trigger={}/{} {} lane={}/{} action={} selectedMovementAction={} "
+                               "positionZ={:.3f} runningSpeed={:.3f}{}",
+                               asset ? asset->Name : "<none>", state.ProgressBucket, state.TimingPhaseBucket,
+                               GetActiveTimingPhaseSampleCount(), state.TimedObstacleBucket,
+                               _activePolicy->TimedObstacleBucketCount(), signature.Text(), state.TriggerBucket,
+                               _activePolicy->TriggerBucketCount(), FormatKinematicBuckets(buckets), state.Lane,
+                               activeLaneCount, Engine::EnumName(action), TrueFalse(selectedMovementAction), z, speed,
+                               FormatGroundContactDecisionContext());
+        });
+    }
+    WriteTrainingLine([&] {
+        return fmt::format(
+            "decision block='{}' progressBucket={} timingPhase={}/{} timedObstacle={}/{} signature={} {} "
+            "trigger={}/{} {} lane={}/{} action={} positionZ={:.3f} runningSpeed={:.3f}{}{}{}",
+            FormatBlockNameWithFallbacks(), state.ProgressBucket, state.TimingPhaseBucket,
+            GetActiveTimingPhaseSampleCount(), state.TimedObstacleBucket, _activePolicy->TimedObstacleBucketCount(),
+            signature.Text(), FormatTrainingDecisionTimingContext(state.ProgressBucket), state.TriggerBucket,
+            _activePolicy->TriggerBucketCount(), FormatKinematicBuckets(buckets), state.Lane, activeLaneCount,
+            Engine::EnumName(action), z, speed, FormatKinematicLandingContext(state.ProgressBucket),
+            FormatGroundContactDecisionContext(), FormatKinematicJumpPhaseContext());
+    });
+}
+
+void RunnerPathAgentController::LogTransientFreeFallBoundary(
+    const RunnerPathState& state, const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+    int activeLaneCount) const {
+    WriteTrainingLine([&] {
+        const CharacterPathKinematics* kinematics = Kinematics();
+        const std::string previousAction =
+            IsTraining && _explorer && _explorer->HasChosenAction()
+                ? fmt::format(" previousAction={}", Engine::EnumName(_explorer->LastAction))
+                : std::string(" previousAction=<none>");
+        return fmt::format("transient free-fall boundary skipped block='{}' progressBucket={} timedObstacle=<skipped> "
+                           "signature=<skipped>{} trigger={}/{} {} lane={}/{} state={} positionZ={:.3f} "
+                           "runningSpeed={:.3f}{}{}{}",
+                           FormatBlockNameWithFallbacks(), state.ProgressBucket,
+                           IsTraining ? " " + FormatTrainingDecisionTimingContext(state.ProgressBucket) : "",
+                           state.TriggerBucket, _activePolicy->TriggerBucketCount(), FormatKinematicBuckets(buckets),
+                           state.Lane, activeLaneCount, state.Text(), kinematics ? kinematics->WorldSpacePosition.z : 0,
+                           kinematics ? kinematics->RunningSpeed : 0, previousAction,
+                           FormatGroundContactDecisionContext(), FormatKinematicJumpPhaseContext());
+    });
+}
+
+void RunnerPathAgentController::LogIneligibleTrainingAction(RunnerPathAction action, int activeLaneCount) const {
+    if (!LogsTraining()) return;
+    const CharacterPathKinematics* kinematics = Kinematics();
+    std::string reason;
+    const char* blockedBy = nullptr;
+    if (RunnerPathActionEligibility::TryGetDeterministicRunnerPathActionBlockedByRampSupportReason(kinematics, action,
+                                                                                                   reason))
+        blockedBy = "ramp support";
+    else if (RunnerPathActionEligibility::TryGetDeterministicRunnerPathBouncyPadSideStepBlockReason(kinematics, action,
+                                                                                                    reason))
+        blockedBy = "bouncy pad side-step";
+    else if (RunnerPathActionEligibility::TryGetDeterministicRunnerPathAirSwipeBlockReason(kinematics, action, reason))
+        blockedBy = "used airborne side-swipe";
+    const std::string context = FormatKinematicsDecisionContext(activeLaneCount);
+    if (blockedBy)
+        return WriteTrainingLine([&] {
+            return fmt::format("policy action skipped: {} blocked by {} {} reason=\"{}\" {}", Engine::EnumName(action),
+                               blockedBy, RunnerPathTrainingTraceContext::FormatActiveEdge(), reason, context);
+        });
+    if (action == RunnerPathAction::Jump &&
+        RunnerPathActionEligibility::IsDeterministicRunnerPathJumpStrictGroundBlocked(kinematics))
+        WriteTrainingLine([&] {
+            return "policy action skipped: Jump requires deterministic jumpable ground " +
+                   RunnerPathTrainingTraceContext::FormatActiveEdge() + " " + context;
+        });
+}
+
+void RunnerPathAgentController::LogTimedObstaclePoseFreezeDeferred(const char* reason) {
+    if (_timedObstaclePoseFreezeDeferredLogged) return;
+    _timedObstaclePoseFreezeDeferredLogged = true;
+    WriteTrainingLine([&] {
+        return fmt::format("timed obstacle pose freeze deferred reason={} phase={}/{} encounterAge={:.3f}s "
+                           "triggerBucket={}/{}",
+                           reason, GetCurrentTimingPhaseBucket(), GetActiveTimingPhaseSampleCount(),
+                           RunnerPathTrainingTimingContext::TryGetTimedObstacleEncounterAge().value_or(0),
+                           GetCurrentTriggerBucket(), std::max(_activePolicy->TriggerBucketCount(), 1));
+    });
+}
+
+void RunnerPathAgentController::LogTimedObstacleSignatureTrace(
+    int progressBucket, int timingPhaseBucket, const RunnerPathTimedObstacleSignature& signature,
+    const RunnerPathTimedObstacleSignatureDiagnostics& diagnostics) const {
+    LogTrainingTraceIfEnabled([&] {
+        const CharacterPathKinematics* kinematics = Kinematics();
+        return fmt::format("timed obstacle signature trace progressBucket={} lane={} timingPhase={}/{} "
+                           "triggerBucket={}/{} signature={} diagnostics={}",
+                           progressBucket, kinematics ? kinematics->CurrentLane : -1, timingPhaseBucket,
+                           _activePolicy->TimingPhaseBucketCount(), GetCurrentTriggerBucket(),
+                           _activePolicy->TriggerBucketCount(), signature.Text(), diagnostics.ToString());
+    });
+}
+
+void RunnerPathAgentController::RunTrainingJumpDiagnosticChecks(int progressBucket) {
+    CharacterPathKinematics* kinematics = Kinematics();
+    if (!IsTraining || !kinematics || !kinematics->AnimateJump || !RunnerPathTrainingTraceContext::AnyTraceEnabled())
+        return;
+    // Nothing quotes these yet; they are worked out as the landing and launch traces would read them.
+    (void)RunnerPathKinematicBuckets::GetLandingBucketForDiagnostics(kinematics, _activeLevelBlockBehaviour,
+                                                                     progressBucket, ProgressBucketCount());
+    const auto launchBucket = kinematics->TryGetRunnerPathDeterministicJumpArcLaunchProgressBucket();
+    const auto launchZ = kinematics->TryGetRunnerPathDeterministicJumpArcLaunchZ();
+    if (!launchBucket || !launchZ) return;
+    int stableBucket = 0;
+    (void)RunnerPathProgressBucket::Get(_activeLevelBlockBehaviour, *launchZ, ProgressBucketCount());
+    (void)RunnerPathProgressBucket::TryGetStable(_activeLevelBlockBehaviour, *launchZ, ProgressBucketCount(),
+                                                 stableBucket, StableBucketTolerance);
 }
 
 void RunnerPathAgentController::LogPolicyBoundaryJumpPhaseTrace(
@@ -705,14 +909,17 @@ void RunnerPathAgentController::CompleteTrainingRun(bool reachedBlockEnd, bool m
         result.TerminalEdgeFailureReason = "training run without an explorer";
     }
     WriteTrainingLine([&] {
-        return fmt::format("run terminal completed={} reachedBlockEnd={} terminalSuccessReady={} progress={:.3f} "
-                           "resolvedTerminalEdge={} resolved={}/{} {}",
-                           TrueFalse(result.CompletedBlock), TrueFalse(result.ReachedBlockEnd),
-                           TrueFalse(result.TerminalSuccessReady), result.Progress,
-                           TrueFalse(result.ResolvedTerminalEdge),
+        return fmt::format("run terminal reachedBlockEnd={}, terminalSuccessReady={}, completed={}, progress={:.3f}, "
+                           "coverage={}/{}, triggerSuccess={}, last=({}, {}, phase={}, timed={}, trigger={}, "
+                           "landing={}, vertical={}, airSwipe={}, {})",
+                           TrueFalse(result.ReachedBlockEnd), TrueFalse(result.TerminalSuccessReady),
+                           TrueFalse(result.CompletedBlock), result.Progress,
                            _activePolicy ? _activePolicy->ResolvedReachableEdgeCount : 0,
                            _activePolicy ? _activePolicy->ReachableEdgeCount : 0,
-                           _activePolicy ? _activePolicy->FormatTriggerSuccessCoverage() : std::string{});
+                           _activePolicy ? _activePolicy->FormatTriggerSuccessCoverage() : std::string{},
+                           result.LastProgressBucket, result.LastLane, result.LastTimingPhaseBucket,
+                           result.LastTimedObstacleBucket, result.LastTriggerBucket, result.LastLandingBucket,
+                           result.LastVerticalBucket, result.LastAirSwipeBucket, Engine::EnumName(result.LastAction));
     });
     // The callback may clear the agent: nothing after it.
     if (const auto callback = _onTrainingRunComplete) callback(result);

@@ -1,6 +1,7 @@
 #include "bots/agent/RunnerPathAgentController.h"
 
 #include "bots/agent/RunnerPathRunExplorer.h"
+#include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathActionEligibility.h"
@@ -76,6 +77,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
     _lastProcessedProgressBucket = _lastKinematicsBlockedLogProgressBucket = -1;
     _trainingStartLaneApplied = _trainingProgressBoundarySteppingEnabled = _hasPendingTrainingFailure = false;
     _hasTrainingReleaseTimingSample = _trainingMovementReleased = _timedObstaclePoseFreezeDeferredLogged = false;
+    _trainingProgressBucketRangeDeferredLogged = false;
     _trainingStartTimingPhaseSample = 0;
     _trainingStartTriggerBucket = 1;
     _plateTargetSetOff = false;
@@ -171,7 +173,9 @@ bool RunnerPathAgentController::TryGetAction(const RunnerPathState& state, int a
                                              RunnerPathAction& action) {
     action = RunnerPathAction::Stay;
     const RunnerPathActionPredicate isEligible = [this, activeLaneCount](RunnerPathAction candidate) {
-        return RunnerPathActionEligibility::IsActionEligible(Kinematics(), candidate, activeLaneCount);
+        if (RunnerPathActionEligibility::IsActionEligible(Kinematics(), candidate, activeLaneCount)) return true;
+        if (IsTraining) LogIneligibleTrainingAction(candidate, activeLaneCount);
+        return false;
     };
     if (IsTraining) return TryChooseTrainingAction(state, isEligible, action);
     if (_stateAliasProbeEnabled) return TryGetStateAliasProbeAction(state, activeLaneCount, isEligible, action);
@@ -254,16 +258,20 @@ void RunnerPathAgentController::OnProgressBoundarySkipped(int progressBucket) {
     if (_lastKinematicsBlockedLogProgressBucket == progressBucket) return;
     _lastKinematicsBlockedLogProgressBucket = progressBucket;
     WriteTrainingLine([&] {
-        return fmt::format("decision skipped progressBucket={} {}", progressBucket, FormatTrainingKinematicsContext());
+        return fmt::format("decision skipped progressBoundary={}; policy not ready at boundary {}", progressBucket,
+                           FormatTrainingKinematicsContext());
     });
 }
 
 void RunnerPathAgentController::OnProgressBucketsSkipped(int firstProgressBucket, int lastProgressBucket) {
     if (lastProgressBucket < firstProgressBucket) return;
     if (IsTraining) EndTrainingTraceEdgeIfPast(lastProgressBucket, "boundaries skipped");
+    // The stepper moves the last processed bucket on only after this.
     WriteTrainingLine([&] {
-        return fmt::format("skipping missed progress boundaries first={} last={}", firstProgressBucket,
-                           lastProgressBucket);
+        return fmt::format(
+            "skipping missed progress boundaries first={} last={} current={} previousLastProcessed={} {}",
+            firstProgressBucket, lastProgressBucket, GetCurrentProgressBucket(), _lastProcessedProgressBucket,
+            FormatTrainingKinematicsContext());
     });
 }
 
@@ -300,13 +308,15 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         }
         // An obstacle pose that the policy never met: no decision here.
         WriteTrainingLine([&] {
-            return fmt::format("unknown timed-obstacle signature progressBucket={} {}", progressBucket,
-                               signature.Text());
+            return fmt::format("unknown timed-obstacle signature progressBucket={} timingPhase={}/{} signature={} {}",
+                               progressBucket, timingPhase, GetActiveTimingPhaseSampleCount(), signature.Text(),
+                               FormatTrainingKinematicsContext());
         });
         return true;
     }
 
     const auto kinematic = GetCurrentKinematicBuckets(progressBucket);
+    RunTrainingJumpDiagnosticChecks(progressBucket);
     RunnerPathState state{progressBucket,
                           std::clamp(lane, 0, policyLanes - 1),
                           timingPhase,
@@ -327,7 +337,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
         }
         if (IsTraining && TryRejectUnstableTimedSupportState(state, true)) return false;
         if (IsTraining && TryRejectRestrictedRampStayFreeFall(state)) return false;
-        WriteTrainingLine([&] { return "transient free-fall boundary skipped state=" + state.Text(); });
+        LogTransientFreeFallBoundary(state, kinematic, activeLanes);
         return true;
     }
     if (_stateAliasProbeAwaitingOutcome) {
@@ -341,21 +351,20 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
     RunnerPathAction action = RunnerPathAction::Stay;
     if (!TryGetAction(state, activeLanes, action)) {
         if (IsTraining) {
-            CompleteTrainingRunWithoutAction();
+            CompleteTrainingRunWithoutAction(state);
             return false;
         }
         // He keeps his motion until the next boundary.
-        if (!_stateAliasProbeEnabled) WriteTrainingLine([&] { return "no action returned state=" + state.Text(); });
+        if (!_stateAliasProbeEnabled)
+            WriteTrainingLine(
+                [&] { return "no action returned state=" + state.Text() + " " + FormatTrainingKinematicsContext(); });
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
     if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
         UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes, signature);
     selectedMovementAction = ApplyAction(action, progressBucket);
-    WriteTrainingLine([&] {
-        return fmt::format("decision state={} action={} moved={}", state.Text(), Engine::EnumName(action),
-                           selectedMovementAction ? "True" : "False");
-    });
+    LogTrainingDecision(state, signature, kinematic, action, selectedMovementAction, activeLanes);
     if (IsTraining && _hasPendingTrainingFailure) {
         CompleteTrainingFailure(_pendingTrainingFailureReason, _pendingTrainingFailureKind, progressBucket);
         return false;
@@ -464,9 +473,14 @@ bool RunnerPathAgentController::TryGetCurrentTimedObstacleBucket(int progressBuc
     const auto context = RunnerPathObstacleSampleContext::Create(
         age, kinematics ? kinematics->WorldSpacePosition.z : 0, speed, _activeLevelBlockBehaviour,
         RunnerPathObstaclePoseMode::TrainingPolicySample, GetCurrentTriggerBucket() == 1);
+    std::optional<RunnerPathTimedObstacleSignatureDiagnostics> diagnostics;
+    if (IsTraining &&
+        RunnerPathTrainingTraceContext::ShouldTraceEdge(progressBucket, kinematics ? kinematics->CurrentLane : 0))
+        diagnostics.emplace();
     signature = RunnerPathTimedObstacleSignatureSampler::GetSignature(
         &_gameController, kinematics, _activeLevelBlockBehaviour, progressBucket, _activePolicy->ProgressBucketCount(),
-        GetActiveLaneCount(), context, nullptr);
+        GetActiveLaneCount(), context, diagnostics ? &*diagnostics : nullptr);
+    if (diagnostics) LogTimedObstacleSignatureTrace(progressBucket, timingPhaseBucket, signature, *diagnostics);
     if (!IsTraining) return _activePolicy->TryGetTimedObstacleBucket(signature, timedObstacleBucket);
     timedObstacleBucket = RegisterTrainingTimedObstacleBucket(signature, progressBucket);
     return true;
@@ -490,7 +504,7 @@ float RunnerPathAgentController::GetBlockProgress() const {
                                                  kinematics ? kinematics->WorldSpacePosition.z : 0);
 }
 
-bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(bool) {
+bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(bool writeTrainingSummary) {
     if (RunnerPathTrainingTimingContext::HasFrozenTimedObstaclePoses() || !_activePolicy || !_activeLevelBlockBehaviour)
         return true;
     if (IsTraining) {
@@ -515,10 +529,18 @@ bool RunnerPathAgentController::EnsureTimedObstaclePosesFrozenForActiveBlock(boo
                                                                                    poseObjects, applied);
     if (poseObjects == 0 && usesLoopable) {
         // Its obstacles are not placed yet: tried again next frame.
-        _timedObstaclePoseFreezeDeferredLogged = true;
+        LogTimedObstaclePoseFreezeDeferred("noPoseObjects");
         return false;
     }
     RunnerPathTrainingTimingContext::MarkTimedObstaclePosesFrozen();
+    if (writeTrainingSummary)
+        WriteTrainingLine([&] {
+            return fmt::format("timed obstacle poses frozen after placeables ready phase={}/{} encounterAge={:.3f}s "
+                               "triggerBucket={}/{} poseObjects={} applied={} deferred={} bouncyPadsExcluded=True",
+                               GetCurrentTimingPhaseBucket(), GetActiveTimingPhaseSampleCount(), *age,
+                               GetCurrentTriggerBucket(), std::max(_activePolicy->TriggerBucketCount(), 1), poseObjects,
+                               applied, _timedObstaclePoseFreezeDeferredLogged ? "True" : "False");
+        });
     return true;
 }
 

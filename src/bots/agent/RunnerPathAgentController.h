@@ -21,6 +21,7 @@ class GameController;
 class LevelBlockBehaviour;
 class RunnerPathBlockPolicy;
 class RunnerPathRunExplorer;
+class RunnerPathTimedObstacleSignatureDiagnostics;
 enum class RunnerPathUnresolvedTerminalOutcome;
 
 /// What a training driver sets for the runs it has the agent make.
@@ -174,7 +175,17 @@ private:
     bool LogsTraining() const { return static_cast<bool>(TrainingLog); }
     /// Builds the line only when it goes somewhere.
     void WriteTrainingLine(const std::function<std::string()>& line) const;
+    /// The runner's situation at a decision, which most of the agent's lines end on.
+    std::string FormatKinematicsDecisionContext(int activeLaneCount) const;
     std::string FormatTrainingKinematicsContext() const;
+    std::string FormatGroundContactDecisionContext() const;
+    /// How the block's timing stands at a training boundary against what the release sample predicts.
+    std::string FormatTrainingDecisionTimingContext(int progressBucket) const;
+    /// The block asset's name, else the policy's, else "<none>".
+    std::string FormatBlockNameWithFallbacks() const;
+    /// Seconds from the release to the bucket's start, and the age and phase that the block should then have.
+    bool TryGetExpectedTrainingBoundaryTiming(int progressBucket, float& travelTime, float& expectedAge,
+                                              float& expectedPhase) const;
     void StartTrainingExplorer();
     void OnBeforeTrainingPlayerUpdate();
     void EndTrainingRunAtBlockEnd();
@@ -211,6 +222,21 @@ private:
     void LogPolicyBoundaryJumpPhaseTrace(const RunnerPathState& state,
                                          const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
                                          const RunnerPathTimedObstacleSignature& signature, int activeLaneCount);
+    /// While training with a trace on and the runner in a jump: the landing bucket and the arc's launch bucket are
+    /// worked out as a trace would quote them, without writing anything.
+    void RunTrainingJumpDiagnosticChecks(int progressBucket);
+    void LogTimedObstacleSignatureTrace(int progressBucket, int timingPhaseBucket,
+                                        const RunnerPathTimedObstacleSignature& signature,
+                                        const RunnerPathTimedObstacleSignatureDiagnostics& diagnostics) const;
+    void LogTrainingDecision(const RunnerPathState& state, const RunnerPathTimedObstacleSignature& signature,
+                             const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+                             RunnerPathAction action, bool selectedMovementAction, int activeLaneCount) const;
+    void LogTransientFreeFallBoundary(const RunnerPathState& state,
+                                      const RunnerPathKinematicBuckets::RunnerPathKinematicBucketSet& buckets,
+                                      int activeLaneCount) const;
+    /// In training, says why the kinematics refuse a candidate move, when they name a reason.
+    void LogIneligibleTrainingAction(RunnerPathAction action, int activeLaneCount) const;
+    void LogTimedObstaclePoseFreezeDeferred(const char* reason);
     void EndTrainingTraceEdgeIfPast(int progressBucket, const char* reason);
     bool TryChooseTrainingAction(const RunnerPathState& state, const RunnerPathActionPredicate& isEligible,
                                  RunnerPathAction& action);
@@ -226,7 +252,7 @@ private:
                                         bool targetEdgeForced, const std::string& details);
     /// Settles an attempt that failed on the way: a dead end, as nothing was tried.
     bool FailStateAliasProbe(RunnerPathStateAliasProbeOutcomeKind kind, std::string reason, const std::string& details);
-    void CompleteTrainingRunWithoutAction();
+    void CompleteTrainingRunWithoutAction(const RunnerPathState& state);
     float GetTrainingTimedObstacleEncounterAge() const;
     /// A signature met in training gets a bucket of its own.
     int RegisterTrainingTimedObstacleBucket(const RunnerPathTimedObstacleSignature& signature, int progressBucket);
@@ -263,6 +289,7 @@ private:
     std::string _trainingTraceMoveSliceStartSnapshot;
     bool _trainingMovementReleased = false;
     bool _timedObstaclePoseFreezeDeferredLogged = false;
+    bool _trainingProgressBucketRangeDeferredLogged = false;
     bool _stateAliasProbeEnabled = false;
     bool _stateAliasProbeAwaitingOutcome = false;
     bool _stateAliasProbeTargetEdgeForced = false;

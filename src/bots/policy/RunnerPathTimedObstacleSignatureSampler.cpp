@@ -4,6 +4,7 @@
 #include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathProgressBoundaryStepper.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameController.h"
@@ -212,15 +213,19 @@ bool HasRelevantTimedCollidable(const TimedObstacleCache& cache, float startZ, f
 
 void TracePose(const RunnerPathObstacleSampleContext& context, PlaceableObject& object) {
     if (context.Mode != RunnerPathObstaclePoseMode::TrainingPolicySample ||
-        !RunnerPathTrainingTraceContext::AnyTraceEnabled())
+        !RunnerPathTrainingTraceContext::AnyTraceEnabled() ||
+        !RunnerPathTrainingTraceContext::Current().EdgeTraceActive)
         return;
-    // No trace takes the text yet; it is built as one would read it, and dropped.
+    std::string pose;
     if (auto* diagnostics = dynamic_cast<IRunnerPathDeterministicObstaclePoseDiagnostics*>(&object)) {
-        (void)diagnostics->FormatRunnerPathPoseDiagnostics(context);
+        pose = diagnostics->FormatRunnerPathPoseDiagnostics(context);
     } else {
         const Vector3 p = object.Position();
-        (void)fmt::format("poseDiagnostics=<none> position=({:.3f},{:.3f},{:.3f})", p.x, p.y, p.z);
+        pose = fmt::format("poseDiagnostics=<none> position=({:.3f},{:.3f},{:.3f})", p.x, p.y, p.z);
     }
+    Engine::Log::Info(fmt::format("timed obstacle pose applied {} object='{}' blockAge={:.3f} {}",
+                                  RunnerPathTrainingTraceContext::FormatActiveEdge(), object.Name(), context.BlockAge,
+                                  pose));
 }
 
 bool Apply(GameController* game, const RunnerPathObstacleSampleContext& context, bool windowed, float from, float to,

@@ -2,6 +2,8 @@
 #include "runner/GameTime.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace Korvalen::Brisklane {
@@ -102,9 +104,18 @@ bool AbstractCharacterPathKinematics::RunDeterministicBlockZMovementLattice(
         RunMovementSlice(sliceDeltaTime, moveSlice);
         if (_isDeterministic && slice.PathDistance > DistanceTolerance)
             AdvanceDeterministicKinematicTimers(sliceDeltaTime);
-        if (slice.Reason == RunnerPathBlockZMovementSliceReason::BouncyPadTrigger &&
-            !HasPendingRunnerPathBouncyPadBounce() && _predictedBouncyPadTriggerCandidate)
-            SetPendingRunnerPathBouncyPadBounce(_predictedBouncyPadTriggerCandidate.Get());
+        if (slice.Reason == RunnerPathBlockZMovementSliceReason::BouncyPadTrigger) {
+            if (!HasPendingRunnerPathBouncyPadBounce() && _predictedBouncyPadTriggerCandidate)
+                SetPendingRunnerPathBouncyPadBounce(_predictedBouncyPadTriggerCandidate.Get());
+            if (CanLogRunnerPathBouncyPadDiagnostics())
+                LogRunnerPathBouncyPadDiagnostic(
+                    fmt::format("bouncyPadTriggerSlice sliceIndex={} targetWorldZ={:.3f} sliceDeltaTime={:.6f} "
+                                "pendingPathDistanceBefore={:.6f} pendingPathDistanceAfter={:.6f} worldZBefore={:.3f} "
+                                "worldZAfter={:.3f}",
+                                stepIndex, slice.TargetWorldZ, sliceDeltaTime, pendingBefore, pendingAfter,
+                                record.WorldZBefore, WorldSpacePosition.z),
+                    PendingRunnerPathBouncyPad());
+        }
         OnRunnerPathDeterministicMovementSliceFinished(sliceDeltaTime, slice);
         _predictedBouncyPadTriggerCandidate = nullptr;
 

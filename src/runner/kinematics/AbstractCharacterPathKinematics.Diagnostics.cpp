@@ -47,9 +47,28 @@ void AbstractCharacterPathKinematics::LogRunnerPathBouncyPadSideStepIgnored(std:
                                                                             float triggerPathDistance,
                                                                             const BouncyPad* pad) const {
     if (!CanLogRunnerPathBouncyPadDiagnostics()) return;
-    // No trace takes it yet: the text is built as one would read it, and dropped.
-    (void)fmt::format("bouncyPadSideStepIgnored reason='{}' triggerZ={:.3f} triggerPathDistance={:.6f} {}", reason,
-                      triggerZ, triggerPathDistance, FormatRunnerPathBouncyPadName(pad));
+    // Asked from the side-step test, which changes nothing; the pad's text it quotes predicts a landing, which is
+    // not a const operation. The kinematics themselves are never const objects.
+    const_cast<AbstractCharacterPathKinematics*>(this)->LogRunnerPathBouncyPadDiagnostic(
+        fmt::format("bouncyPadSideStepIgnored reason='{}' triggerZ={:.3f} triggerPathDistance={:.6f}", reason, triggerZ,
+                    triggerPathDistance),
+        pad);
+}
+
+void AbstractCharacterPathKinematics::LogRunnerPathBouncyPadLaunchPadPredicateFailed(const BouncyPad* pad,
+                                                                                     float triggerZ) const {
+    if (!CanLogRunnerPathBouncyPadDiagnostics()) return;
+    const BouncyPad* last = _lastRunnerPathBouncyPad.Get();
+    const float launchDelta = _jumpArc.Active ? _jumpArc.LaunchZ - triggerZ : 0;
+    const std::string launchZ = _jumpArc.Active ? fmt::format("{:.3f}", _jumpArc.LaunchZ) : "<none>";
+    const_cast<AbstractCharacterPathKinematics*>(this)->LogRunnerPathBouncyPadDiagnostic(
+        fmt::format("bouncyPadLaunchPadPredicateFailed triggerZ={:.3f} deterministic={} jumping={} arcActive={} "
+                    "samePad={} launchZMatches={} launchDelta={:.6f} launchZ={} lastPad='{}' padId={} lastPadId={}",
+                    triggerZ, Bool(_isDeterministic), Bool(AnimateJump), Bool(_jumpArc.Active),
+                    Bool(pad && last == pad), Bool(_jumpArc.Active && std::abs(launchDelta) <= DistanceTolerance),
+                    launchDelta, launchZ, FormatRunnerPathBouncyPadName(last), FormatRunnerPathBouncyPadInstanceId(pad),
+                    FormatRunnerPathBouncyPadInstanceId(last)),
+        pad);
 }
 
 bool AbstractCharacterPathKinematics::TryConsumeRunnerPathBouncyPadPostLaunchSliceLog(int& sequence) {

@@ -341,9 +341,12 @@ bool AbstractCharacterPathKinematics::CanBlockRunnerPathBouncyPadSideStep(const 
 
     const float triggerZ = GetRunnerPathBouncyPadTriggerZ(*pad);
     const float t = (triggerZ - WorldSpacePosition.z) * forwardSign;
-    if (t <= DistanceTolerance && IsCurrentRunnerPathBouncyPadLaunchPad(pad, triggerZ)) {
-        LogRunnerPathBouncyPadSideStepIgnored("currentLaunchPadBehind", triggerZ, t, pad);
-        return false;
+    if (t <= DistanceTolerance) {
+        if (IsCurrentRunnerPathBouncyPadLaunchPad(pad, triggerZ)) {
+            LogRunnerPathBouncyPadSideStepIgnored("currentLaunchPadBehind", triggerZ, t, pad);
+            return false;
+        }
+        LogRunnerPathBouncyPadLaunchPadPredicateFailed(pad, triggerZ);
     }
     if (t >= -backwardReach && t <= forwardReach) {
         mode = "triggerCrossing";

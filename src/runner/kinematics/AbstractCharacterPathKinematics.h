@@ -475,6 +475,8 @@ protected:
     void LogRunnerPathBouncyPadBounceSkipped(RunnerPathBouncyPadBounceStatus status, const BouncyPad* pad);
     void LogRunnerPathBouncyPadSideStepIgnored(std::string_view reason, float triggerZ, float triggerPathDistance,
                                                const BouncyPad* pad) const;
+    /// A pad behind the runner that is not the one he was launched from, with why the launch-pad test said no.
+    void LogRunnerPathBouncyPadLaunchPadPredicateFailed(const BouncyPad* pad, float triggerZ) const;
 
     /// From the first edge of the lane being followed.
     float LaneOffset = 0;

@@ -116,6 +116,10 @@ CharacterPathKinematics::CollisionStep CharacterPathKinematics::Sweep(float delt
     Vector3 triggerPosition = PreviousWorldSpacePosition;
     if (IsInFullPipeLoopAnimation) triggerPosition += ActiveCharacterData->RootJoint->LocalPosition();
 
+    if (ShouldLogRunnerPathLaneChangeCollisionDiagnostics())
+        LogRunnerPathTrainingCollisionCandidateTrace(BuildRunnerPathLaneChangeCollisionCandidateTrace(
+            WorldSpacePosition, PreviousWorldSpacePosition, target, triggerPosition));
+
     bool onGround = IsOnGround;
     step.Type = CollisionController->Collide(
         GetRunnerPathCollisionActiveObjects(), target, WorldSpacePosition, step.LastSafe, PreviousWorldSpacePosition,
@@ -133,6 +137,12 @@ CharacterPathKinematics::CollisionStep CharacterPathKinematics::Sweep(float delt
         WorldSpacePosition = step.Wanted;
     } else if (deltaTime > 0) {
         IsOnGround = onGround;
+    }
+    if (ShouldLogRunnerPathCollisionDiagnostics()) {
+        if (step.Type == CollideType::None)
+            LogRunnerPathTrainingCollisionNoHitTrace(step);
+        else
+            LogRunnerPathTrainingCollisionTrace(step);
     }
     return step;
 }

@@ -188,7 +188,8 @@ void CharacterPathKinematics::ResetDuck() {
 void CharacterPathKinematics::StartOrExtendWobbleAnimation(bool shakeCamera) {
     Record(MoveActions::Crash);
     WobbleTime = 0;
-    if (std::exchange(IsInWobble, true)) return;
+    if (std::exchange(IsInWobble, true)) return LogRunnerPathWobbleEvent("wobbleExtended");
+    LogRunnerPathWobbleEvent("wobbleStarted");
     CharacterAnimationController->OnWobbleStart(shakeCamera);
     Run().CurrentStatus = DetailedSegmentsData::SegmentStatus::Clipped;
 }
@@ -198,7 +199,10 @@ void CharacterPathKinematics::UpdateWobbleAnimation(float deltaTime) {
 }
 
 void CharacterPathKinematics::ResetWobble() {
-    if (IsInWobble) CharacterAnimationController->OnWobbleEnd();
+    if (IsInWobble) {
+        LogRunnerPathWobbleEvent("wobbleReset");
+        CharacterAnimationController->OnWobbleEnd();
+    }
     AbstractCharacterPathKinematics::ResetWobble();
 }
 

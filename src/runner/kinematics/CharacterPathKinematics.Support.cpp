@@ -354,12 +354,13 @@ std::string CharacterPathKinematics::FormatRunnerPathGroundContactDiagnostics() 
     return fmt::format("groundNormal={} groundContactKind={} groundIsRoad={} groundProbeSource='{}' "
                        "groundProbeObject='{}' groundProbeObjectType='{}' collisionContactResult={} "
                        "collisionContactOnGround={} collisionContactObjectMayBeStale={} collisionContactZ={:.3f} "
-                       "collisionContactObject='{}' collisionContactObjectType='{}' {}",
+                       "collisionContactObject='{}' collisionContactObjectType='{}' obstacleHeightAdjustment={} "
+                       "obstacleHeightAdjustmentMagnitude={:.6f}",
                        FormatVector(GroundNormal), kind, Bool(GroundWorldSpaceIsRoad), _groundProbeSource,
                        _groundProbeObjectName, _groundProbeObjectType, _collisionContactResult,
                        Bool(_collisionContactOnGround), Bool(_collisionContactObjectMayBeStale),
                        _collisionContactWorldZ, _collisionContactObjectName, _collisionContactObjectType,
-                       FormatSupportTail());
+                       FormatVector(ObstacleHeightAdjustment), glm::length(ObstacleHeightAdjustment));
 }
 
 std::string CharacterPathKinematics::FormatRunnerPathLandingGroundProbeDiagnostics() const {

@@ -6,6 +6,7 @@
 #include "runner/placeables/CollideType.h"
 #include "runner/placeables/PlaceableList.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace Korvalen::Brisklane {
@@ -220,6 +221,21 @@ public:
     void OnDeterministicKinematicEvent(std::string_view eventName) override;
     void OnDeterministicBlockZMovementLatticeSliceEnd(const MovementSliceRecord& record) override;
     bool ShouldLogRunnerPathLaneChangeCollisionDiagnostics() const;
+    /// The kinematics' way into the training trace: the line is built and written only while a trace is on.
+    void LogTrainingTraceIfEnabledFromKinematics(const std::function<std::string()>& line) const;
+    void LogRunnerPathWobbleEvent(std::string_view eventName);
+    /// What a lane change's sweep may meet; initialises the collision cache with the active objects.
+    std::string BuildRunnerPathLaneChangeCollisionCandidateTrace(Vector3 originalWorld, Vector3 previousWorld,
+                                                                 Vector3 target, Vector3 trigger);
+    /// Each of the solver's moves taken alone against the collision cache as it stands. Positions are the runner's.
+    std::string BuildRunnerPathLaneChangeSolverProbeTrace(Vector3 previousWorld, Vector3 originalWorld,
+                                                          Vector3 target) const;
+    /// A wall, or any face of a turning obstacle.
+    static bool IsRunnerPathBlockingSurface(const CollidableObject* object, Vector3 normal);
+    /// Empty for a pad and for an object without a timed pose.
+    std::string FormatRunnerPathTimedObstacleCollisionPoseTrace(const CollidableObject* object) const;
+    /// Empty unless a lane-change decision is held.
+    std::string FormatRunnerPathLaneChangeCollisionSignatureTrace(const CollidableObject* hitObject) const;
 
 private:
     /// What one sweep through the obstacles found.
@@ -235,6 +251,13 @@ private:
         bool TouchedLavaFloor = false;
         bool Crashed = false;
     };
+
+    bool ShouldLogRunnerPathCollisionDiagnostics() const;
+    void AppendRunnerPathSolverPassHit(std::string& trace, std::string_view pass, Vector3 from, Vector3 to) const;
+    void AppendRunnerPathSolverTimedPoseInfo(std::string& trace, const CollidableObject* object) const;
+    void LogRunnerPathTrainingCollisionCandidateTrace(const std::string& candidates) const;
+    void LogRunnerPathTrainingCollisionTrace(const CollisionStep& step) const;
+    void LogRunnerPathTrainingCollisionNoHitTrace(const CollisionStep& step) const;
 
     void OnLateFrame() override;
     RunnerStateData& Run() const;

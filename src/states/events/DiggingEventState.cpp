@@ -352,10 +352,12 @@ void DiggingEventState::EnableInteractIfLevelIsFinished() {
 
 void DiggingEventState::TryGivingMiniReward(Tile& tile) {
     if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward) return;
+    // A finished level is saved only with its chest paid, so that a relaunch never finds it done and unpaid. A
+    // relaunch before then finds these tiles whole again, so what they hold is paid with the chest, and only then.
+    if (DiggingEventManager->IsLevelFinished()) return;
     GiveCurrency(tile.Reward->CurrencyId, tile.Reward->Amount);
     tile.IsRewardCollected = true;
-    // A finished level is saved only with its chest paid, so that a relaunch never finds it done and unpaid.
-    if (!DiggingEventManager->IsLevelFinished()) DiggingEventManager->SaveUserState();
+    DiggingEventManager->SaveUserState();
 }
 
 void DiggingEventState::GiveAllRemainingMiniRewardsForCurrentLevel() {

@@ -14,6 +14,8 @@
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -292,6 +294,8 @@ TEST_F(AgentTrainingTest, ATracedRunLogsItsReleaseItsAirborneBoundariesAndItsEnd
         "kinematics trace release block='Block' releaseAge=",
         "kinematics trace edge begin traceEdge block='' progressBucket=0 lane=1 action=Stay ",
         "policy boundary jump phase block='' progressBucket=1 ",
+        "timed obstacle signature trace progressBucket=0 lane=1 timingPhase=0/4 triggerBucket=0/2 "
+        "signature=blocking=0x0 support=0x0 duck=0x0 diagnostics=failure='invalidSamplerInputs'",
         "kinematics trace terminal reachedBlockEnd=True markFailureAsCrash=True activeEdge=",
     };
     for (const bool on : {true, false}) {
@@ -313,6 +317,95 @@ TEST_F(AgentTrainingTest, ATracedRunLogsItsReleaseItsAirborneBoundariesAndItsEnd
         RunnerPathTrainingTraceContext::Clear();
     }
     Engine::Log::RemoveListener(listener);
+}
+
+/// Whether exactly one line begins with `start`, and it holds `part`.
+void ExpectOneLine(const std::vector<std::string>& lines, std::string_view start, std::string_view part) {
+    const auto found = std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+    EXPECT_EQ(found, 1) << start;
+    const auto line = std::ranges::find_if(lines, [&](const std::string& each) { return each.starts_with(start); });
+    if (line != lines.end()) EXPECT_NE(line->find(part), std::string::npos) << *line;
+}
+
+// The training log tells a run's story step by step; most lines end on the runner's situation at that moment.
+TEST_F(AgentTrainingTest, ATrainingRunWritesEachStepToItsLog) {
+    std::vector<std::string> lines;
+    Agent->TrainingLog = [&](const std::string& line) { lines.push_back(line); };
+    LevelBlock->Name = "Street";
+    StartRun();
+    ASSERT_TRUE(Boundary(0));
+    // A runner who cannot decide passes the boundary, and says so once for it.
+    Runner->MoveQueue.Add(MoveActions::Left);
+    for (const int bucket : {1, 1}) Agent->OnProgressBoundarySkipped(bucket);
+    Agent->OnProgressBucketsSkipped(1, 1);
+    Runner->ClearInputQueue();
+    Agent->OnLevelBlockChanged(Block.Get(), nullptr);
+
+    const std::string situation = " canQueue=True moveQueue=1 isDucking=False isInMoveAnimation=False ";
+    const struct {
+        std::string_view Start, Part;
+    } expected[] = {
+        {"block started 'Street', duration 16.000s, speed 2.500, lanes 3, timed obstacle signatures ",
+         ", timing phase samples 1, trigger variants 1"},
+        {"selected timing phase sample 0/1; frozen encounter age 3.000s; timing period 6.000s; waiting for "
+         "deterministic readiness; trigger bucket 0/2; ",
+         "simulation speed 1x"},
+        {"timed obstacle poses frozen after placeables ready phase=0/1 encounterAge=3.000s triggerBucket=0/2 ",
+         " deferred=False bouncyPadsExcluded=True"},
+        {"training movement released phase=0/1 encounterAge=3.000s worldZ=0.000 triggerBucket=0/2 simulation speed 1x ",
+         "deferredTimedObstacleFreeze=False deferredProgressBucketRange=False"},
+        {"decision block='Street' progressBucket=0 timingPhase=0/1 timedObstacle=0/1 signature=blocking=0x0 "
+         "support=0x0 duck=0x0 boundaryAge=3.000s rawAge=0.000s ageError=-3.000s boundaryPhase=3.000s rawPhase=0.000s "
+         "boundaryTravel=0.000s releaseAge=3.000s trigger=0/2 landing=0/7(Grounded) ",
+         " lane=1/3 action=Stay positionZ=0.000 runningSpeed=2.500 groundNormal=(0.000,1.000,0.000) "},
+        {"decision skipped progressBoundary=1; policy not ready at boundary lane=1/3 landing=0/7(Grounded) ",
+         situation},
+        {"skipping missed progress boundaries first=1 last=1 current=0 previousLastProcessed=0 lane=1/3 ", situation},
+        {"run terminal reachedBlockEnd=True, terminalSuccessReady=True, completed=True, progress=0.000, coverage=1/",
+         ", last=(0, 1, phase=0, timed=0, trigger=0, landing=0, vertical=0, airSwipe=0, Stay)"},
+    };
+    for (const auto& [start, part] : expected) ExpectOneLine(lines, start, part);
+    EXPECT_TRUE(std::ranges::none_of(lines, [](const std::string& line) {
+        return line.ends_with("groundNormal=(0.000,1.000,0.000)");
+    })) << "the ground's normal is told once, at the head of its contact";
+
+    // In the next run, where the start's Stay is known, a second swipe in the air is refused, and the log says why.
+    lines.clear();
+    StartRun();
+    Runner->AnimateJump = true;
+    Runner->PreviousAcceptedAirSwipeMoveAction = MoveActions::Left;
+    RunnerPathAction action = Action::Stay;
+    Agent->TryGetAction(At(0, 1), 3, action);
+    for (const std::string_view refused : {"Left", "Right"}) {
+        const std::string start =
+            fmt::format("policy action skipped: {} blocked by used airborne side-swipe ", refused);
+        const auto line = std::ranges::find_if(lines, [&](const std::string& each) { return each.starts_with(start); });
+        ASSERT_NE(line, lines.end()) << start;
+        EXPECT_NE(line->find(" reason=\"previousAcceptedAirSwipe=Left\" lane=1/3 "), std::string::npos) << *line;
+    }
+    EXPECT_TRUE(std::ranges::none_of(lines, [](const std::string& line) {
+        return line.find(": Jump ") != std::string::npos;
+    })) << "a jump refused for being in the air names no reason";
+}
+
+// Outside training the agent tells each decision, and where the policy has none, that it has none.
+TEST_F(AgentTest, PlaybackWritesItsDecisionsToTheLog) {
+    std::vector<std::string> lines;
+    Agent->TrainingLog = [&](const std::string& line) { lines.push_back(line); };
+    LevelBlock->Name = "Street";
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Smart);
+    bool moved = false;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    Runner->ClearInputQueue();
+    Runner->CurrentLane = 2;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    ExpectOneLine(lines,
+                  "decision block='Street' progressBucket=0 timingPhase=0/1 timedObstacle=0/1 signature=blocking=0x0 "
+                  "support=0x0 duck=0x0 trigger=0/1 landing=0/7(Grounded) ",
+                  " lane=1/3 action=Left selectedMovementAction=True positionZ=0.000 runningSpeed=");
+    ExpectOneLine(lines, "no action returned state=(0, 2, phase=0, timed=0, trigger=0, landing=Grounded, ",
+                  ") lane=2/3 landing=0/7(Grounded) ");
 }
 
 /// Probes of the trained policy's edges, from the runner's place at the block's start.

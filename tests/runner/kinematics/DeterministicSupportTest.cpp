@@ -1,3 +1,5 @@
+#include "bots/agent/RunnerPathTrainingTraceContext.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"
@@ -184,6 +186,101 @@ TEST_F(PlayerSupportTest, ALaneChangeMayNotSweepAcrossAPadsTriggerWithinALaneCha
     EXPECT_FALSE(Runner->IsRunnerPathBouncyPadSideStepBlocked(MoveActions::Left)) << "free mode";
 }
 
+// A traced lane change tells what its sweep may meet: the window, the boxes, and each of the solver's moves alone.
+TEST_F(PlayerSupportTest, ATracedLaneChangeProbesEachOfTheSolversMovesAlone) {
+    namespace Trace = RunnerPathTrainingTraceContext;
+    EXPECT_FALSE(Runner->ShouldLogRunnerPathLaneChangeCollisionDiagnostics());
+    Trace::Current().TrainingTraceActive = Trace::Current().CollisionTraceEnabled = true;
+    Trace::BeginEdge("Street", 2, 1, RunnerPathAction::Left);
+    EXPECT_TRUE(Runner->ShouldLogRunnerPathLaneChangeCollisionDiagnostics());
+    // A crate stands in the left lane from z 9 on.
+    const auto crate = Place({-1.25f, 0, 9}, Game->NearObstacles);
+    const Vector3 target{-1.25f, 0, 9};
+
+    const struct {
+        const char* Name;
+        Vector3 Previous, Original;
+        std::vector<std::string> Parts;
+    } cases[] = {
+        {"a step forward",
+         {0, 0, 8},
+         {0, 0, 9},
+         {" laneChangeCollisionCandidates={windowX=-1.750..0.500 windowY=-0.250..1.250 windowZ=7.500..9.500 "
+          "originalWorld=(0.000,0.000,9.000) previousWorld=(0.000,0.000,8.000) target=(-1.250,0.000,9.000) ",
+          " canonicalCollisionObjects=1 nearObstacleCount=1 activeObjectCount=1 totalCollisionObjects=1 "
+          "laneChangePolicyState=<none> solverProbe={colliderEntries=1 objectEntries=1 "
+          "direct={from=(0.000,0.500,8.000) to=(0.000,0.500,9.000) hit=False}",
+          " forward={from=(0.000,0.500,8.000) to=(0.000,0.500,9.000) hit=False}",
+          " side={from=(0.000,0.500,8.000) to=(-1.250,0.500,8.000) hit=False}",
+          " sideFromForwardEnd={from=(0.000,0.500,9.000) to=(-1.250,0.500,9.000) hit=True object='",
+          " distance=0.500 point=(-0.500,0.500,9.000) normal=(1.000,0.000,0.000) blockingSurface=True "
+          "timedPose=<none>}",
+          " vertical={skipped=True}}}"}},
+        {"standing still",
+         {0, 0, 9},
+         {0, 0, 9},
+         {"direct={from=(0.000,0.500,9.000) to=(0.000,0.500,9.000) hit=False skipped=True} forward={skipped=True} "
+          "side={from=(0.000,0.500,9.000) to=(-1.250,0.500,9.000) hit=True "}},
+        {"rising in the lane",
+         {-1.25f, 0, 8},
+         {-1.25f, 0.5f, 8},
+         {" forward={skipped=True} side={skipped=True} sideFromForwardEnd={skipped=True} "
+          "up={from=(-1.250,0.500,8.000) to=(-1.250,1.000,8.000) hit=False}}}"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string trace =
+            Runner->BuildRunnerPathLaneChangeCollisionCandidateTrace(c.Original, c.Previous, target, c.Previous);
+        for (const auto& part : c.Parts) EXPECT_NE(trace.find(part), std::string::npos) << part << "\n" << trace;
+    }
+
+    // Against the lane-change decision: a hit that no timed obstacle explains is no fault of the signature.
+    EXPECT_EQ(Runner->FormatRunnerPathLaneChangeCollisionSignatureTrace(nullptr), "") << "no decision is held";
+    Trace::SetActiveLaneChangeDecisionTrace({2, 1, 0, 0, 0, 0, 0, 0}, RunnerPathAction::Left, 3, {0b001, 0, 0}, true,
+                                            true);
+    EXPECT_TRUE(Runner->FormatRunnerPathLaneChangeCollisionSignatureTrace(crate.Get())
+                    .starts_with(" laneChangeSignatureCompare={hitHasTimedPose=False hitPoseObject='<none>' "
+                                 "hitPoseObjectType='<none>' hitPredictedBySignature=True laneChangeSuspicious=False "
+                                 "laneChangePolicyState currentLane=1/3 targetLane=0/3 "));
+    EXPECT_EQ(Runner->FormatRunnerPathTimedObstacleCollisionPoseTrace(Make<BouncyPad>().Get()), "");
+    Trace::Current().CollisionTraceEnabled = false;
+    EXPECT_FALSE(Runner->ShouldLogRunnerPathLaneChangeCollisionDiagnostics());
+}
+
+// A pad that lies behind the runner is no bar to a side step only if it launched him; otherwise the trace says why not.
+TEST_F(PlayerSupportTest, APadBehindTheRunnerThatDidNotLaunchHimIsTraced) {
+    namespace Trace = RunnerPathTrainingTraceContext;
+    std::vector<std::string> lines;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Info) lines.push_back(entry.Message);
+    });
+    Runner->LaneWidth = 1.25f;
+    Runner->CurrentLane = 1;
+    Runner->WorldSpacePosition = Runner->CurrentLanePosition = {0, 0, 15};
+    const auto pad = Make<BouncyPad>();
+    pad->GetTransform().SetPosition({-1.25f, 0, 14.9f});
+    pad->TriggerPosition = {-1.25f, 0, 14.9f};
+    pad->ObstacleSize = {1.1f, 0.35f, 1.1f};
+    Game->NearObstacles.Add(pad);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "traced" : "not traced");
+        lines.clear();
+        Trace::Current().TrainingTraceActive = Trace::Current().KinematicsTraceEnabled = on;
+        Trace::BeginEdge("Street", 2, 1, RunnerPathAction::Left);
+        std::string reason;
+        EXPECT_TRUE(Runner->TryGetRunnerPathBouncyPadSideStepBlockReason(MoveActions::Left, reason));
+        const auto line = std::ranges::find_if(lines, [](const std::string& each) {
+            return each.starts_with("bouncyPadLaunchPadPredicateFailed triggerZ=14.900 deterministic=True "
+                                    "jumping=False arcActive=False samePad=False launchZMatches=False "
+                                    "launchDelta=0.000000 launchZ=<none> lastPad='<null>' padId=");
+        });
+        EXPECT_EQ(line != lines.end(), on);
+        if (on && line != lines.end())
+            EXPECT_NE(line->find(" pad='Support' triggerZ=14.900 "), std::string::npos) << *line;
+    }
+    Engine::Log::RemoveListener(listener);
+}
+
 /// A runner along z that jumps without an animation, on a block over z 0 to 40.
 class PadRunner : public AbstractCharacterPathKinematics {
 public:
@@ -194,6 +291,13 @@ public:
         AbstractCharacterPathKinematics::Jump(jumpSpeed, false, resetJumpPosition);
     }
     void SwipeInTheAir(MoveActions move) { RegisterAcceptedAirSwipeMove(move); }
+    /// Whether the pads tell what they do, and what they told.
+    bool PadTrace = false;
+    std::vector<std::string> PadEvents;
+    bool ShouldLogRunnerPathBouncyPadDiagnostics() const override { return PadTrace; }
+    void OnRunnerPathBouncyPadDiagnosticEvent(std::string_view eventName, const BouncyPad*) override {
+        PadEvents.emplace_back(eventName);
+    }
     void StandAt(float z) {
         CurrentLanePosition = TargetLanePosition = {0, 0, z};
         WorldSpacePosition = {0, WorldSpacePosition.y, z};
@@ -250,6 +354,35 @@ TEST_F(BouncyPadTest, ABounceWaitsForTheTriggerAndStartsFromThePadItselfOnce) {
     EXPECT_EQ(Runner->PendingRunnerPathBouncyPad(), nullptr);
     Runner->ResetJump();
     EXPECT_EQ(Runner->LastRunnerPathBouncyPad(), nullptr);
+}
+
+// Each step of a bounce is told, with the pad, while the pads' trace is on; none is while it is off.
+TEST_F(BouncyPadTest, EachStepOfABounceIsToldOnlyWhileThePadTraceIsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "traced" : "not traced");
+        SetUp();
+        Runner->PadTrace = on;
+        Status status{};
+        Runner->TryApplyPendingRunnerPathBouncyPadBounce(Pad.Get(), false, status);
+        Runner->StandAt(20);
+        Runner->TryApplyPendingRunnerPathBouncyPadBounce(false, status);
+        Runner->ResetJump();
+        const std::vector<std::string> starts = {
+            "bouncyPadApplyAttempt status='WaitingForTrigger' pad='Pad' triggerZ=20.000 triggerPathDistance=5.000000 "
+            "triggerStatus='beforeTrigger' currentZ=15.000 visualTopY=0.450 ",
+            "bouncyPadBounceStarted multiplier=",
+            "bouncyPadLastLaunchPadCleared clearRequestPad='<null>' clearRequestPadId=<null> lastPadId=",
+        };
+        for (const auto& start : starts)
+            EXPECT_EQ(std::ranges::count_if(Runner->PadEvents,
+                                            [&](const std::string& event) { return event.starts_with(start); }),
+                      on ? 1 : 0)
+                << start;
+        if (on)
+            for (const auto& event : Runner->PadEvents)
+                EXPECT_NE(event.find(" jumpPhase animateJump="), std::string::npos)
+                    << "the pad text ends each: " << event;
+    }
 }
 
 TEST_F(BouncyPadTest, ABounceWhileRisingWaitsAndOneInALaneChangeIsGivenUp) {

@@ -149,6 +149,51 @@ TEST_F(DiggingScreen, TheCellsShowClaimedCurrentAndLockedLevelsAndTheBigRewardsL
     EXPECT_THROW(strip.Init(cells, 11, Characters), Engine::NotSupportedError);
 }
 
+TEST_F(DiggingScreen, TheBarJoinsOnlyNeighbouringLevelsAndAPaidBigRewardKeepsABackground) {
+    auto& strip = Strip();
+    const auto& slots = strip.CellControllers;
+    const auto pieces = [&] {
+        std::vector<bool> shown;
+        for (const auto& slot : slots) shown.push_back(slot->ProgressBarImage->IsEnabled());
+        return shown;
+    };
+    auto cells = Cells(3);
+    // Levels 2 to 5, then the dots before the silver level 10: no piece runs under the dots or past the end.
+    strip.Init(cells, 3, Characters);
+    EXPECT_EQ(pieces(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_TRUE(strip.DotsElement->IsActiveSelf());
+    // Levels 6 to 10 follow each other, and so do the last five.
+    strip.UpdateCells(7, Characters);
+    EXPECT_EQ(pieces(), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_FALSE(strip.NormalExtraController->ProgressBarImage->IsEnabled());
+    EXPECT_FALSE(strip.LastExtraController->ProgressBarImage->IsEnabled());
+
+    cells = Cells(24);
+    strip.Init(cells, 24, Characters);
+    EXPECT_EQ(pieces(), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(slots[3]->ProgressBarImage->SpriteName(), "ImgSmallProgressDarkGreen");
+    // The gold level's check mark, once paid, sits on the claimed background rather than on nothing.
+    auto& gold = *slots[4];
+    ASSERT_FALSE(gold.BackgroundImage->IsEnabled());
+    strip.PlayCheckMarkProgressBarAnimation();
+    RunFor(0.6f);
+    EXPECT_EQ(gold.RewardImage->SpriteName(), "missionCheck_UI_TEX");
+    EXPECT_TRUE(gold.BackgroundImage->IsEnabled());
+    EXPECT_EQ(gold.BackgroundImage->SpriteName(), "IcnCompleted");
+    EXPECT_FALSE(gold.SpecialBackgroundImage->IsEnabled());
+    EXPECT_TRUE(gold.RibbonImage->IsEnabled());
+}
+
+TEST_F(DiggingScreen, ABombShowsThePictureOfTheWayItBlasts) {
+    auto& board = Open<LevelController>("UI/DiggingEvent/Parts/Level");
+    board.Init(Board({{"BV", "BH", "BX"}}), Config, 100);
+    EXPECT_EQ(board.GetTileControllerOnPosition(0, 0)->BombImage->SpriteName(), "img_diggingEvent_bombVertical_UI_TEX");
+    EXPECT_EQ(board.GetTileControllerOnPosition(0, 1)->BombImage->SpriteName(),
+              "img_diggingEvent_bombHorizontal_UI_TEX");
+    EXPECT_EQ(board.GetTileControllerOnPosition(0, 2)->BombImage->SpriteName(),
+              "img_diggingEvent_bombHorizontal_UI_TEX");
+}
+
 TEST_F(DiggingScreen, TilesFitTheTallerSideOfTheBoardRoundingHalvesToEvenUpTo140AndNeverRunPastTheSides) {
     constexpr float Wide = 5000;
     struct Case {
@@ -254,6 +299,16 @@ TEST_F(DiggingScreen, AChestCarriesALockPerArtifactAndOpensWhenClaimed) {
     auto& lock = *view.GetArtifactLockController(*found[2]);
     lock.InvokeOnArtifactClaimTimelineComplete(nullptr);
     EXPECT_FALSE(lock.OnArtifactClaimTimelineComplete.Contains(&lock, &LockController::PlayTimelineBreakLock));
+    // Claiming it springs the lid and lets the chains fall.
+    int claimedTimes = 0;
+    view.OnChestClaimingAnimationTimelineComplete.Add(nullptr, [&] { ++claimedTimes; });
+    view.PlayChestClaimingTimelineDelay(0.2f);
+    RunFor(1.2f);
+    EXPECT_EQ(claimedTimes, 1);
+    EXPECT_TRUE(view.ChestLidOpenImage->Owner().IsActiveSelf());
+    EXPECT_FALSE(view.ChestLidImage->Owner().IsActiveSelf());
+    EXPECT_FALSE(view.LeftChain->Owner().IsActiveSelf());
+    EXPECT_FALSE(view.RightChain->Owner().IsActiveSelf());
 
     const ChestData claimed(found, Gold(0, 10), nullptr, true, 0, global);
     auto& open = Open<ChestController>("UI/DiggingEvent/Parts/Chest");

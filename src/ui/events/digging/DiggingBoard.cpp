@@ -128,9 +128,13 @@ void TileController::SetImage(const Tile& tile) {
     if (tile.Durability == 0) return SetActiveButtonAndSprite(false);
     for (const Tile::TileType type : tile.Type) {
         switch (type) {
-        case Tile::TileType::Normal:
         case Tile::TileType::BombHorizontal:
         case Tile::TileType::BombVertical:
+            if (BombImage)
+                SetTileImage(*BombImage,
+                             type == Tile::TileType::BombVertical ? BombVerticalImageKey : BombHorizontalImageKey);
+            [[fallthrough]];
+        case Tile::TileType::Normal:
         case Tile::TileType::Artifact:
             Image->SetSprite(_tileSprite);
             SetCracksSprite();

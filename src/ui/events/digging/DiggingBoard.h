@@ -55,6 +55,8 @@ public:
 
     static constexpr const char* GoldImageKey = "img_GoldSmallPile_UI_TEX";
     static constexpr const char* DiamondImageKey = "img_DiamondSingle_UI_TEX";
+    static constexpr const char* BombHorizontalImageKey = "img_diggingEvent_bombHorizontal_UI_TEX";
+    static constexpr const char* BombVerticalImageKey = "img_diggingEvent_bombVertical_UI_TEX";
     static constexpr const char* BreakTileBookmark = "BreakTile";
     static constexpr const char* ExplodeBombBookmark = "ExplodeBomb";
     static constexpr const char* CrackImageNames[] = {
@@ -70,7 +72,8 @@ public:
     Ref<AtlasImage> MiniRewardImage;
     Ref<AtlasImage> ImageShadow;
     Ref<Engine::Image> RockImage;
-    Ref<Engine::Image> BombImage;
+    /// Shown only by the bomb's explosion timeline; its picture follows the way the bomb blasts.
+    Ref<AtlasImage> BombImage;
     Ref<Engine::Text> AmountText;
     Ref<Timeline::TimelineDirector> MiniRewardDirector;
     Ref<Timeline::TimelineDirector> ExplosionDirector;

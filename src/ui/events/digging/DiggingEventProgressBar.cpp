@@ -163,9 +163,15 @@ void DiggingEventProgressBarCellController::SetRewardImage(const DiggingEventRew
 
 void DiggingEventProgressBarCellController::EnableCheckmark() {
     RewardImage->SetSpriteName(checkMarkImageId);
+    // A big reward's own background gave way to its special one; the check mark sits on the plain claimed one.
+    Enable(BackgroundImage, true);
     BackgroundImage->SetSpriteName(claimedBackgroundImageId);
     Enable(BorderImage, false);
     Enable(SpecialBackgroundImage, false);
+}
+
+void DiggingEventProgressBarCellController::ShowProgressBarPiece(bool shown) {
+    Enable(ProgressBarImage, shown);
 }
 
 void DiggingEventProgressBarCellController::DisableNumberOfRewards() {
@@ -318,9 +324,20 @@ void DiggingEventProgressBarController::Fill(int current, CharacterManager& char
     if (const auto* last = GetLastExtraDiggingEventCellData())
         InitCellDataController(*LastExtraController, *last, false, characters);
     const bool bar = ShowsBar(current);
+    ShowBarPieces(bar);
     if (animateBar) return ToggleDotsAndBar(bar);
     DotsElement->SetActive(!bar);
     LastProgressBarImage->SetActive(bar);
+}
+
+void DiggingEventProgressBarController::ShowBarPieces(bool bar) {
+    // A piece joins a cell to the next level. Before the last slot the dots stand for the levels between, unless
+    // the window's cells follow each other there; nothing follows the last slot, nor the cells that slide into it.
+    const size_t count = CellControllers.size();
+    for (size_t i = 0; i < count; ++i)
+        if (CellControllers[i]) CellControllers[i]->ShowProgressBarPiece(i + 2 < count || (i + 2 == count && bar));
+    NormalExtraController->ShowProgressBarPiece(false);
+    LastExtraController->ShowProgressBarPiece(false);
 }
 
 void DiggingEventProgressBarController::ToggleDotsAndBar(bool bar) {
@@ -346,6 +363,8 @@ void DiggingEventProgressBarController::PlayTransitionAnimation(int newLevelInde
     slide.Completed.Remove(this, &DiggingEventProgressBarController::OnSlideCompleted);
     slide.Completed.Add(this, &DiggingEventProgressBarController::OnSlideCompleted);
     for (size_t i = 0; i + 1 < CellControllers.size(); ++i) CellControllers[i]->PlaySlideAnimation();
+    // The cell before the last slides to where a piece always follows.
+    if (CellControllers.size() >= 2) CellControllers[CellControllers.size() - 2]->ShowProgressBarPiece(true);
     Cell& extra = newLevelIndex == 8 ? *LastExtraController : *NormalExtraController;
     if (newLevelIndex == 8) CellControllers.back()->PlaySlideAnimation();
     extra.PlaySlideAnimation();

@@ -73,6 +73,8 @@ public:
     void SetGoldenReward(bool isClaimed);
     void EnableCheckmark();
     void DisableNumberOfRewards();
+    /// The piece of bar after the cell, towards the next slot.
+    void ShowProgressBarPiece(bool shown);
     void DisableLock();
 
     void PlayShrinkAnimation();
@@ -143,6 +145,7 @@ private:
     const CellData* GetLastExtraDiggingEventCellData() const;
     void InitCellDataController(Cell& cell, const CellData& data, bool isCurrent, CharacterManager& characters);
     void ToggleDotsAndBar(bool bar);
+    void ShowBarPieces(bool bar);
     void OnCheckmarkCompleted(Timeline::ITimelineDirector* director);
     void OnLockBreakCompleted(Timeline::ITimelineDirector* director);
     void OnSlideCompleted(Timeline::ITimelineDirector* director);

@@ -26,6 +26,12 @@ namespace {
 
 constexpr int BackgroundPictures = 5;
 
+/// Puts a character in the scene's picture: on the scene's layer, which only the scene's camera draws, so that home's
+/// camera never shows it.
+void ShowInScene(CharacterInstance& character, const Engine::Transform& sceneRoot) {
+    character.CharacterData->Owner().SetLayerRecursively(sceneRoot.Owner().Layer);
+}
+
 /// Puts a character at an offset from the scene's root, facing `yaw` degrees; its other angles stay.
 void Place(CharacterInstance& character, const Engine::Transform& sceneRoot, Vector3 offset, float yaw) {
     Engine::Transform& body = character.CharacterData->GetTransform();
@@ -33,6 +39,7 @@ void Place(CharacterInstance& character, const Engine::Transform& sceneRoot, Vec
     Vector3 angles = body.LocalEulerAngles();
     angles.y = yaw;
     body.SetLocalEulerAngles(angles);
+    ShowInScene(character, sceneRoot);
 }
 
 CharacterManager& Characters(const Character3DManager& manager) {
@@ -175,6 +182,7 @@ void SummerSportsProgressionRowView::SpawnAndSetCharacters() {
         manager.SpawnPropsControllerToCharacterInstance(character);
         character->MainCharacterAnimationController->SetAnimationPlayIdleActions(false);
         character->CharacterData->GetTransform().SetLocalPosition(root.Position() + CharacterSpawnOffset);
+        ShowInScene(*character, root);
         _backgroundCharacters.push_back(character);
     }
     _backgroundCharacter1 = _backgroundCharacters[0];
