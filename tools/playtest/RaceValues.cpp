@@ -1,5 +1,6 @@
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
+#include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -70,7 +71,8 @@ const FrameWatch BotsThroughObstacles([] {
 
 /// The recorded runs of the track raced on, slowest first; none for a track without them.
 const BotRuns* TrackRuns(const GameController& game, const RaceData& race) {
-    if (!game.StartWorld || race.TrackIndex < 0 || race.TrackIndex >= std::ssize(game.StartWorld->BotRuns)) return nullptr;
+    if (!game.StartWorld || race.TrackIndex < 0 || race.TrackIndex >= std::ssize(game.StartWorld->BotRuns))
+        return nullptr;
     const AssetReference& reference = game.StartWorld->BotRuns[static_cast<size_t>(race.TrackIndex)];
     return reference.IsValid() ? reference.Load<BotRuns>() : nullptr;
 }
@@ -105,8 +107,9 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::str
 
 /// The current or last race: "race.finished" (yes or no), "race.time" (seconds to the finish line), "race.track"
 /// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run),
-/// "race.runs" (the recorded runs that the track's opponents draw from) and "race.botN.KEY" for each opponent. A survival run's "race.health" is the runner's water, "race.checkpoints" the
-/// checkpoints passed (the finish counting as one) and "race.obtained" the offer's rewards paid so far.
+/// "race.runs" (the recorded runs that the track's opponents draw from) and "race.botN.KEY" for each opponent. A
+/// survival run's "race.health" is the runner's water, "race.checkpoints" the checkpoints passed (the finish counting
+/// as one) and "race.obtained" the offer's rewards paid so far.
 const Value Race("race.", [](std::string_view key) -> Reading {
     if (!Main::Instance() || !Main::Instance()->RunnerManager->RunnerStateData) return std::nullopt;
     const RaceData& race = Main::Instance()->RunnerManager->RunnerStateData->RaceData;
@@ -134,6 +137,16 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     const size_t index = static_cast<size_t>(key[3] - '0');
     if (index >= bots.size() || !bots[index]) return std::nullopt;
     return BotValue(*bots[index], index, key.substr(5));
+});
+
+/// A cheat: the streaks stand as after N races won, or not won, in a row.
+const Command RaceStreak("race-streak", "won|lost N", [](Session&, Arguments& arguments) {
+    const std::string outcome = arguments.Word();
+    if (outcome != "won" && outcome != "lost") throw Failure("A race is won or lost, not \"{}\".", outcome);
+    const int races = Math::ToInt(arguments.Number());
+    UserPrefs::SetInt("GameController.WinStreakKey", outcome == "won" ? races : 0);
+    UserPrefs::SetInt("GameController.LooseStreakKey", outcome == "lost" ? races : 0);
+    UserPrefs::Save();
 });
 
 /// What the rankings screen shows: "filter" (Local, Global or Weekly), "error" (yes while its error view stands in for
