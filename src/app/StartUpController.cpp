@@ -9,6 +9,7 @@
 #include "devmenu/DebugHelper.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/native/PostLoadingDialogState.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/localization/LocalizationLoader.h"
+#include "foundation/localization/TextFiles.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/util/Assert.h"
 #include "platform/native/AppPlugin.h"
@@ -43,6 +45,13 @@ constexpr const char* OverriddenLanguagePref = "LocalizationManager.OverriddenLa
 constexpr std::string_view SupportedLanguageCodes[] = {"en", "zh", "zh-hant", "ru", "es", "pt", "ar",
                                                        "tr", "fr", "de",      "it", "ko", "ja", "vi"};
 constexpr std::string_view ScenesToLoad[] = {"Main", "Runner", "Home", "DynamicTemplate"};
+
+/// A player may choose any of the languages, so each of them needs a text for every key.
+void CheckEveryLanguageHasEveryText(std::vector<std::string>& mistakes) {
+    TextFiles::CheckTranslated(SupportedLanguageCodes, mistakes);
+}
+
+const Engine::ContentRule EveryLanguageHasEveryText(&CheckEveryLanguageHasEveryText);
 
 void SetSplashScreenProgress(float progress) {
     NativePlatformContext::LoadingScreenPlugin()->SetLoadingScreenProgress(progress);

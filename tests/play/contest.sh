@@ -1,14 +1,10 @@
 # The daily contest on the race yard, over three days and a relaunch.
-# Day one is a survival run: its panel, Back that changes nothing, the lobby's wait and countdown, water that drains
-# and checkpoints that fill it up; thirst after the first checkpoints pays what they earned, a retry for a video reaches the
-# finish and pays the rest, none twice. Home then counts down to the next offer, a time trial on the
-# next track, which a relaunch keeps and which opens at the configured hour: its cards, a run with a split at each
-# quarter, and the result. A time too slow to beat fails; the retries cost a video, then dynamite, then, with too
-# little, lead to the shop. A new opening hour in the configuration replaces an offer that has not been played.
+# Day one is a survival run: its panel, Close and Back that change nothing, the lobby's wait and countdown, water that
+# drains and checkpoints that fill it up; thirst after the first checkpoints pays what they earned, a retry for a video
+# reaches the finish and pays the rest, none twice. Home then counts down to the next offer, a time trial on the next
+# track, which a relaunch keeps and which opens at the configured hour: its cards, a run with a split at each quarter,
+# and the result. The retries that cost dynamite or lead to the shop, and a new opening hour, are in contest-retries.sh.
 rm -rf save
-bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
-sed 's|"tTBs": \[70, 66, 62\]|"tTBs": [20, 20, 20]|' "$bundled" >slow.jsonc
-sed 's|"hOOS": 9|"hOOS": 15|' "$bundled" >later.jsonc
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 
 play --profile veteran --render <<'SCRIPT'
@@ -29,6 +25,14 @@ until state == HomeState
 expect currency.dynamite == 1000
 expect contest.used == no
 expect contest == Survival/0
+seconds 2
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 2
+key escape
+until state == HomeState
+expect currency.dynamite == 1000
+expect contest.used == no
 seconds 2
 tap DailyContest
 until state == SurvivalSelectionState

@@ -23,7 +23,7 @@ seconds 0.5'
 visits="$(for _ in $(seq 20); do echo "$visit"; done)"
 
 for theme in earth-day:2027-02-09 festive-fun:2027-03-09 dino-world:2027-04-06 green-game-jam:2027-05-04 \
-    ggj-restore-the-planet:2027-06-01 summer-sports:2027-06-29; do
+    ggj-restore-the-planet:2027-06-01 summer-sports:2027-06-29 snake-off:2027-07-27; do
     IFS=: read -r id day <<<"$theme"
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc --set "time=${day}T12:00:00Z" "$@" -; }

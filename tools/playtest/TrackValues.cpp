@@ -7,6 +7,8 @@
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/kit/TrackKit.h"
 #include "runner/world/pools/TemplatePoolManager.h"
+#include <fmt/ranges.h>
+#include <map>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -19,10 +21,48 @@ int PooledInstances(const GameController& game) {
     return total;
 }
 
-/// What `track.grown` counts from.
-int& PooledAtMark() {
-    static int pooled = 0;
+/// What `track.grown` and `track.grew` count from: each pool's instances at the last `mark-pools`.
+std::map<int, int>& PooledAtMark() {
+    static std::map<int, int> pooled;
     return pooled;
+}
+
+std::map<int, int> PoolSizes(const GameController& game) {
+    std::map<int, int> sizes;
+    for (const auto& [hashId, pool] : game.TemplatePoolManager->Pools()) sizes[hashId] = pool.TotalCount();
+    return sizes;
+}
+
+/// The pools that have more instances than at the mark, as "NAME +N (HAD)", for a failure to say what grew.
+std::string Grew(const GameController& game) {
+    std::vector<std::string> grown;
+    for (const auto& [hashId, pool] : game.TemplatePoolManager->Pools()) {
+        const auto marked = PooledAtMark().find(hashId);
+        const int growth = pool.TotalCount() - (marked == PooledAtMark().end() ? 0 : marked->second);
+        const std::string name = pool.TemplateSource ? pool.TemplateSource->ObjectName() : std::to_string(hashId);
+        if (growth > 0) grown.push_back(fmt::format("{} +{} ({})", name, growth, pool.TotalCount() - growth));
+    }
+    return grown.empty() ? "none" : fmt::format("{}", fmt::join(grown, ", "));
+}
+
+/// The instances made since the mark beyond half as many again as each pool had then, and three more. Which
+/// placeables meet in view is chance, so however long a run has gone, a pool still meets a new peak now and then, but
+/// such peaks come ever more rarely, while a pool whose instances are not given back grows with the distance. A pool
+/// that was empty at the mark is met for the first time (a flight's blocks, a rare segment), which is no growth.
+int Outgrown(const GameController& game) {
+    int outgrown = 0;
+    for (const auto& [hashId, pool] : game.TemplatePoolManager->Pools()) {
+        const auto marked = PooledAtMark().find(hashId);
+        if (marked == PooledAtMark().end() || marked->second == 0) continue;
+        outgrown += std::max(0, pool.TotalCount() - (marked->second + marked->second / 2 + 3));
+    }
+    return outgrown;
+}
+
+int PooledAtMarkTotal() {
+    int total = 0;
+    for (const auto& [hashId, count] : PooledAtMark()) total += count;
+    return total;
 }
 
 /// How many placeables of the world's kit template NAME the track follows now.
@@ -38,7 +78,8 @@ Reading TrackedCount(const GameController& game, std::string_view name) {
 }
 
 /// The block under the runner, how far he is from the origin, the road ahead of him, all pooled instances, how many
-/// of them were made since `mark-pools`, and `track.count.NAME`, the placeables of the kit's template NAME.
+/// of them were made since `mark-pools`, in which pools (`track.grew`) and beyond the headroom of each
+/// (`track.outgrown`), and `track.count.NAME`, the placeables of the kit's template NAME.
 const Value Track("track.", [](std::string_view key) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->ActiveLevelBlockBehaviour) return std::nullopt;
@@ -48,14 +89,16 @@ const Value Track("track.", [](std::string_view key) -> Reading {
     if (key == "z") return fmt::format("{:.1f}", z);
     if (key == "ahead") return fmt::format("{:.1f}", game->LastGeneratedLevelBlockBehaviour->EndZ() - z);
     if (key == "pooled") return std::to_string(PooledInstances(*game));
-    if (key == "grown") return std::to_string(PooledInstances(*game) - PooledAtMark());
+    if (key == "grown") return std::to_string(PooledInstances(*game) - PooledAtMarkTotal());
+    if (key == "grew") return Grew(*game);
+    if (key == "outgrown") return std::to_string(Outgrown(*game));
     if (key.starts_with("count.")) return TrackedCount(*game, key.substr(6));
     throw Engine::ArgumentError("There is no key track.{}", key);
 });
 
 /// Starts `track.grown` from the pooled instances there are now.
 const Command MarkPools("mark-pools", "",
-                        [](Session&, Arguments&) { PooledAtMark() = PooledInstances(*GameController::Instance()); });
+                        [](Session&, Arguments&) { PooledAtMark() = PoolSizes(*GameController::Instance()); });
 
 /// Lets the runner through everything, for tests of long runs; "invulnerable off" makes him mortal again.
 const Command Invulnerable("invulnerable", "[off]", [](Session&, Arguments& arguments) {

@@ -3,8 +3,11 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Unicode.h"
 #include "foundation/localization/LanguageCodes.h"
 
+#include <fmt/ranges.h>
+#include <regex>
 #include <set>
 
 namespace Korvalen::Enterprise {
@@ -46,13 +49,17 @@ struct EnglishTexts {
     TextNodes ByKey;
 };
 
-/// The digits that follow an opening brace.
-std::set<char> PlaceholdersOf(std::string_view text) {
-    std::set<char> digits;
-    for (size_t at = 1; at < text.size(); ++at) {
-        if (text[at - 1] == '{' && text[at] >= '0' && text[at] <= '9') digits.insert(text[at]);
+/// What a translation must keep of its English text: the values ("{0}"), the icons or values in square brackets
+/// ("[1]") and the markup ("<color=#1d72cf>", "</color>").
+std::set<std::string> PlaceholdersOf(std::string_view text) {
+    static const std::regex placeholder(R"(\{[0-9]+\}|\[[0-9]+\]|<[^<>]*>)");
+    std::set<std::string> found;
+    const std::string copy(text);
+    for (auto match = std::sregex_iterator(copy.begin(), copy.end(), placeholder); match != std::sregex_iterator();
+         ++match) {
+        found.insert(match->str());
     }
-    return digits;
+    return found;
 }
 
 void CheckLanguage(std::string_view languageCode, Mistakes& mistakes) {
@@ -69,7 +76,8 @@ void CheckLanguage(std::string_view languageCode, Mistakes& mistakes) {
         if (const auto original = english.find(key); original == english.end()) {
             report("is not a key of the English texts");
         } else if (!TextOf(text).empty() && PlaceholdersOf(TextOf(text)) != PlaceholdersOf(TextOf(original->second))) {
-            report("does not have the placeholders of the English text");
+            report(fmt::format("does not have the placeholders of the English text: {}",
+                               fmt::join(PlaceholdersOf(TextOf(original->second)), " ")));
         }
     }
 }
@@ -100,6 +108,22 @@ std::map<std::string, std::string> TextFiles::TextsOf(std::string_view languageC
 
 bool TextFiles::HasKey(std::string_view key) {
     return Engine::Static<EnglishTexts>().ByKey.contains(key);
+}
+
+void TextFiles::CheckTranslated(std::span<const std::string_view> languageCodes, std::vector<std::string>& mistakes) {
+    std::vector<std::map<std::string, std::string>> translations;
+    for (const std::string_view code : languageCodes) translations.push_back(TextsOf(code));
+    for (const auto& [key, english] : Engine::Static<EnglishTexts>().ByKey) {
+        std::vector<std::string_view> lacking;
+        for (size_t index = 0; index < languageCodes.size(); ++index) {
+            const auto found = translations[index].find(key);
+            if (found == translations[index].end() || Engine::Trim(found->second).empty())
+                lacking.push_back(languageCodes[index]);
+        }
+        if (!lacking.empty())
+            mistakes.push_back(
+                fmt::format("{}: '{}' has no text in {}", english.Where(), key, fmt::join(lacking, ", ")));
+    }
 }
 
 void TextFiles::CheckKey(std::string_view key) {

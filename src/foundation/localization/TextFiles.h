@@ -5,6 +5,8 @@
 #include "foundation/Enterprise.h"
 
 #include <map>
+#include <span>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 
@@ -23,6 +25,8 @@ std::map<std::string, std::string> TextsOf(std::string_view languageCode);
 bool HasKey(std::string_view key);
 /// For the `type.Check` of a class that holds a text key: throws `ContentError` when the key is set but unknown.
 void CheckKey(std::string_view key);
+/// Adds a mistake, at the English line, for each key that has no text in one of these languages.
+void CheckTranslated(std::span<const std::string_view> languageCodes, std::vector<std::string>& mistakes);
 
 } // namespace TextFiles
 

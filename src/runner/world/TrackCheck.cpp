@@ -169,7 +169,7 @@ constexpr std::string_view PlacedElsewhere[] = {
     // Put on the road by spawn points as the run goes
     "MissionItemPickup", "TokenPickup",
     // Races, extraction and the floor-is-lava event
-    "SpeedBooster", "SpinningPickup", "OverdrivePickup", "TrashBall", "TrashGoal",
+    "SpeedBooster", "SpinningPickup", "OverdrivePickup",
     // No world's content yet
     "AudioTrigger", "HoleFace", "PropShark", "PropShip", "PropWithPromo", "PropWithPromoAndLights", "PropWithRoad",
     "RoadProp", "RedCar", "RollingSnowball", "WaterStream"};

@@ -2,6 +2,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "foundation/localization/BaseLocalizer.h"
 #include "foundation/localization/LanguageCodes.h"
+#include "foundation/localization/TextFiles.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen {
@@ -91,13 +92,29 @@ TEST_F(L10nTest, AStaticLocalizerTakesItsTextForTheKey) {
 }
 
 TEST_F(L10nTest, TheContentCheckNamesTheLineOfEachMistake) {
-    Engine::Assets::AddFile("Localizations/de/Test.texts", "T_LEVEL: 'Stufe {1}'\nT_TYPO: Hallo\n");
+    Engine::Assets::AddFile("Localizations/en/Span.texts", "T_SPAN: 'From [1] to [2], <b>fast</b>'\n");
+    Engine::Assets::AddFile("Localizations/de/Test.texts",
+                            "T_LEVEL: 'Stufe {1}'\nT_TYPO: Hallo\nT_SPAN: 'Von [1] bis, <b>schnell'\n");
+    Engine::Assets::AddFile("Localizations/ja/Test.texts", "T_SPAN: '[2]まで[1]から<b>はやく</b>'\n");
     Engine::Assets::AddFile("Localizations/en/Twice.texts", "T_HELLO: Hi\n");
     const auto mistakes = Engine::CheckContent();
     for (const char* expected : {"de/Test.texts:1: 'T_LEVEL' does not have", "de/Test.texts:2: 'T_TYPO' is not a key",
+                                 "de/Test.texts:3: 'T_SPAN' does not have the placeholders of the English text: "
+                                 "</b> <b> [1] [2]",
                                  "en/Twice.texts:1: 'T_HELLO' already"}) {
         EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr(expected)));
     }
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(testing::HasSubstr("ja/Test.texts"))));
+}
+
+TEST_F(L10nTest, TheContentCheckWantsATextForEveryKeyInEveryOfferedLanguage) {
+    constexpr std::string_view offered[] = {"es", "ar"};
+    std::vector<std::string> mistakes;
+    TextFiles::CheckTranslated(offered, mistakes);
+    // Spanish leaves one text blank, which shows the English one; Arabic lacks two keys.
+    EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("en/Test.texts:2: 'T_LEVEL' has no text in ar")));
+    EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("en/Test.texts:3: 'T_ONLY' has no text in es, ar")));
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(testing::HasSubstr("'T_HELLO'"))));
 }
 
 } // namespace

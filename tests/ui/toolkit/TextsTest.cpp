@@ -1,4 +1,7 @@
+#include "app/StartUpController.h"
 #include "engine/io/Files.h"
+#include "foundation/localization/LocalizationHelper.h"
+#include "foundation/localization/TextFiles.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/CachedSprite.h"
@@ -87,6 +90,26 @@ TEST_F(Texts, IconsStandWhereTheirTagsWereUntilTheImagesRunOut) {
     EXPECT_TRUE(price.ShownText().ends_with("/> and [0]"));
     price.SetContent("free");
     EXPECT_FALSE(Part<AtlasImage>("Price/Icon").IsEnabled());
+}
+
+// A character that no installed face has would show as a box.
+TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
+    const auto& fonts = *Engine::Assets::Load<ExtraFontsConfig>("Fonts/ExtraFontsConfig");
+    for (const std::string_view code : StartUpController::SupportedLocalizationLanguageCodes()) {
+        const auto entry =
+            std::ranges::find(fonts.LocalizedAssets, code, &ExtraFontsConfig::LocalizedFont::LanguageCode);
+        Engine::Font& font = entry == fonts.LocalizedAssets.end()
+                                 ? Engine::Font::Default()
+                                 : *Engine::Assets::Load<Engine::Font>(entry->FontPath.Path);
+        std::set<char32_t> missing;
+        for (const auto& [key, text] : TextFiles::TextsOf(code)) {
+            const std::string shown = code == "ar" ? LocalizationHelper::FixArabic(text) : text;
+            for (const char32_t character : Engine::ToUtf32(shown)) {
+                if (character >= U' ' && !font.Covers(character)) missing.insert(character);
+            }
+        }
+        EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
 }
 
 TEST_F(Texts, WrappedArabicKeepsItsFirstLineOnTop) {

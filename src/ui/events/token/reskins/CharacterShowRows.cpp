@@ -75,6 +75,7 @@ void SnakeOffProgressionRowView::SpawnCharacterCopy() {
         _characterCopy = manager.LoadOrRepositionCharacter(CharacterIdToDisplay);
         _characterDuplicated = false;
     }
+    _characterLayer = _characterCopy->CharacterData->Owner().Layer;
     Place(*_characterCopy, MainMeshSceneController->GetTransform(), CharacterSpawnOffset, 45);
     _characterCopy->MainCharacterAnimationController->SetAnimationSnakeOffAction(
         MainCharacterAnimationController::SnakeOffAction::Idle);
@@ -94,7 +95,8 @@ void SnakeOffProgressionRowView::SetSharingButton() {
 
 void SnakeOffProgressionRowView::RewardUserForProgression(const std::shared_ptr<Reward>& reward) {
     if (!reward || reward->Type != RewardType::Character || ShouldDestroy()) return;
-    // The player now plays as the guest: the copy that is shown becomes one of their own.
+    // The player now plays as the guest: the character that is shown becomes their own, whom home's camera draws.
+    _characterCopy->CharacterData->Owner().SetLayerRecursively(_characterLayer);
     _characterCopy = nullptr;
     SpawnCharacterCopy();
     TokenEventProgression3DRowView::RewardUserForProgression(reward);

@@ -42,6 +42,8 @@ private:
     Brisklane::SharedEventsManager* _sharedEventsManager = nullptr;
     Ref<CharacterInstance> _characterCopy;
     bool _characterDuplicated = false;
+    /// The layer that the shown character had before it joined the scene's.
+    int _characterLayer = 0;
     bool _isShareBtnEnabled = false;
 };
 
