@@ -212,6 +212,9 @@ void GameController::StartRecording() {
     run.RaceData.TrackLength = GetTrackLength(Mode());
     run.PassedSegmentsToLastSaveMe.clear();
     run.DetailedPassedSegments.clear();
+    // Only the endless run's and the lava's finish send and empty them; after any other run they would pile up and go
+    // out with the next endless run's.
+    run.PassedSegments.clear();
 
     MeshInstancing::Instance()->TargetCamera = CameraFollowPlayer->Camera;
     RunMode().StartRecording(*this);

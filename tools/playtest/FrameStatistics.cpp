@@ -1,8 +1,10 @@
 #include "playtest/FrameStatistics.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/render/Graphics.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,12 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+/// What the program holds of the heap, without the allocator's free and unreturned pages that the resident size also
+/// counts: it moves only with what is kept.
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 /// The most that the process has held in memory, from the kernel's own count.
@@ -66,12 +74,12 @@ std::string FrameStatistics::TakeReport() {
     std::string report = fmt::format(
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
-        R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f}}})",
+        R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
-        PeakResidentMegabytes());
+        PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count());
     *this = {};
     return report;
 }

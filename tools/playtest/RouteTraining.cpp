@@ -1,6 +1,7 @@
 #include "app/BrskGameStateManager.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "bots/agent/RunnerPathRunExplorer.h"
+#include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathPolicyText.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -106,8 +108,44 @@ struct RouteTrainer {
         Result.reset();
         Agent().TrainingLog = Log.is_open() ? [this](const std::string& line) { Log << line << '\n'; }
                                             : std::function<void(const std::string&)>{};
+        LastConfig = config;
         Agent().StartTraining(&Policy, config, [this](const RunnerPathTrainingResult& result) { Result = result; });
+        Run([this] { return Result.has_value(); });
+        return true;
+    }
 
+    /// The edge that a state-aliasing stop left behind, forced once along each way there that the policy knows, in
+    /// the run's own phase and trigger setting; each attempt's outcome beside what the policy has stored. The route
+    /// bot's switch stays on meanwhile, as the run controller would otherwise end the probe.
+    void Probe(const RunnerPathStateAliasProbePreset& preset) {
+        RunnerPathStateAliasProbeOutcome stored;
+        const bool hasStored = Policy.TryGetStateAliasProbeStoredOutcome(preset.SourceState, preset.Action, stored);
+        fmt::print(stderr, "{}: probing {} {}, stored {}\n", BlockName, preset.SourceState.Text(),
+                   Engine::EnumName(preset.Action), hasStored ? stored.Format() : std::string("nothing"));
+        GameController& game = *GameController::Instance();
+        const bool wasEnabled = std::exchange(game.EnableRunnerPathBot, true);
+        for (int attempt = 1; attempt <= ProbeAttempts; ++attempt) {
+            std::optional<RunnerPathStateAliasProbeResult> probed;
+            Agent().StartStateAliasProbe(&Policy, LastConfig,
+                                         {preset.SourceState, preset.Action, ProbeAttempts, attempt},
+                                         [&](const RunnerPathStateAliasProbeResult& result) { probed = result; });
+            Run([&] { return probed.has_value(); });
+            fmt::print(stderr, "{}:   attempt {}/{} route {}/{}: reached={} forced={} {} details='{}'\n", BlockName,
+                       attempt, ProbeAttempts, probed->RouteVariantIndex + 1, std::max(probed->RouteVariantCount, 1),
+                       probed->SourceReached ? "yes" : "no", probed->TargetEdgeForced ? "yes" : "no",
+                       probed->Outcome.Format(), probed->Details);
+            Agent().ClearStateAliasProbeState();
+            // Only the ways there differ from one attempt to the next.
+            if (attempt >= std::max(probed->RouteVariantCount, 1)) break;
+        }
+        game.EnableRunnerPathBot = wasEnabled;
+    }
+
+    static constexpr int ProbeAttempts = 3;
+    RunnerPathTrainingConfig LastConfig;
+
+    /// One run of the block from home and back, until `ended` says that the agent has given its result.
+    void Run(const std::function<bool()>& ended) {
         const auto states = BrskGameStateManager::Instance();
         const auto entry = std::make_shared<RunnerEntryData>();
         entry->Mode = RunnerMode::PathTraining;
@@ -116,16 +154,15 @@ struct RouteTrainer {
         // The result is given inside the run controller's frame; the run is ended the frame after.
         // Nobody watches a training run: a dialog that opens over it is closed as a player would.
         const auto dialogs = BrskDialogStateManager::Instance();
-        const auto ended = [&] {
+        const auto settled = [&] {
             if (dialogs->CurrentState()) dialogs->CloseCurrentDialogIfPresent();
-            return Result.has_value();
+            return ended();
         };
-        if (!Game.RunUntil(ended, 120)) throw Failure("A training run of {} never ended.", BlockName);
+        if (!Game.RunUntil(settled, 120)) throw Failure("A training run of {} never ended.", BlockName);
         Game.Frame();
         if (!Game.RunUntil([&] { return states->FireAction(GameAction::Home); }, 10) ||
             !Game.RunUntil([] { return Value::Of("state") == "HomeState"; }, 30))
             throw Failure("The training run did not go home.");
-        return true;
     }
 };
 
@@ -197,6 +234,7 @@ const Command TrainRoute(
                 const auto& preset = result.StateAliasProbePreset;
                 const std::string stop = preset.SourceState.Text() + " " + Engine::EnumName(preset.Action);
                 fmt::print(stderr, "{}: state aliasing at {}: {}\n", name, stop, result.StateAliasingReason);
+                if (result.HasStateAliasProbePreset) trainer.Probe(preset);
                 if (!aliasingStops.insert(stop).second)
                     throw Failure("{} stopped twice on state aliasing at {}", name, stop);
             }

@@ -40,9 +40,11 @@ const Value Run("run.", [](std::string_view key) -> Reading {
     }
     if (key == "goals") return std::to_string(run.GoalsScored);
     if (key == "crashed") return runner.GameOver ? "yes" : "no";
-    // What the run analytics will say of the stretch now run, the continues so far, and the last thing run into.
+    // What the run analytics will say of the stretch now run, the continues so far, the stretches between them that
+    // they will send, and the last thing run into.
     if (key == "status") return Engine::EnumName(run.CurrentStatus);
     if (key == "continues") return std::to_string(run.ExtendGameCounter);
+    if (key == "stretches") return std::to_string(run.PassedSegments.size());
     if (key == "crashed-into") return run.CrashedObstacleId.empty() ? Reading() : Reading(run.CrashedObstacleId);
     if (key == "on") {
         // What the track is doing with the runner: one word, the first that holds.

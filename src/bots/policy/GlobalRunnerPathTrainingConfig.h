@@ -27,7 +27,7 @@ class GlobalRunnerPathTrainingConfig : public Engine::Asset {
 public:
     static constexpr float MinimumSimulationSpeed = 0.0001f;
     /// Bumped with every change to how a policy-driven runner moves: it makes every trained policy stale.
-    static constexpr int KinematicsRevision = 2;
+    static constexpr int KinematicsRevision = 3;
 
     float DefaultTrainingSimulationSpeed = 2;
     float TimingWaitSimulationSpeed = 10;

@@ -9,6 +9,7 @@
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvalen::Brisklane {
@@ -187,7 +188,10 @@ void ObstacleArenaCollisionStack::Rebuild(Cache& cache, LevelBlockBehaviour* blo
 
 void ObstacleArenaCollisionStack::AddPlaceables(Cache& cache, const PlaceableList& list) {
     for (const Ref<PlaceableObject>& placeable : list) {
-        if (!placeable || !_buildVisitedIds.insert(placeable->InstanceId()).second) continue;
+        if (!placeable) continue;
+        const auto visited = std::ranges::lower_bound(_buildVisitedIds, placeable->InstanceId());
+        if (visited != _buildVisitedIds.end() && *visited == placeable->InstanceId()) continue;
+        _buildVisitedIds.insert(visited, placeable->InstanceId());
         if (const auto* group = dynamic_cast<const ObstacleGroup*>(placeable.Get())) {
             for (const Ref<PlaceableObject>& member : group->CollidableObjects) {
                 if (auto* collidable = dynamic_cast<CollidableObject*>(member.Get())) Consider(cache, collidable);

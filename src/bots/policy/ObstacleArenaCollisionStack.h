@@ -82,7 +82,8 @@ private:
     void Prune();
 
     std::unordered_map<int, std::unique_ptr<Cache>> _caches;
-    std::unordered_set<int> _buildVisitedIds;
+    /// Sorted, so that a pass keeps its capacity and allocates nothing once the lists have been this long.
+    std::vector<int> _buildVisitedIds;
 };
 
 } // namespace Korvalen::Brisklane

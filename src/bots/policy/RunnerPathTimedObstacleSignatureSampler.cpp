@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,7 +33,9 @@ constexpr float FrontEffectMaxNormalY = 0.5f;
 
 struct Statics {
     std::unordered_map<int, std::unique_ptr<TimedObstacleCache>> TimedObstacleCaches;
-    std::unordered_set<int> BuildVisitedIds;
+    /// Sorted; kept between rebuilds, which come whenever the run's lists change length, so that they allocate
+    /// nothing once it has been this long.
+    std::vector<int> BuildVisitedIds;
     std::vector<CollidableObject*> RelevantObjects;
     std::vector<int> CacheKeysToRemove;
 };
@@ -94,7 +97,11 @@ void AddTimedCollidable(TimedObstacleCache& cache, CollidableObject* collidable,
 
 void AddTimedObstacleToCache(PlaceableObject* placeable, const LevelBlockBehaviour* block,
                              PlaceableObject* inheritedRoot, TimedObstacleCache& cache) {
-    if (!placeable || !State().BuildVisitedIds.insert(placeable->InstanceId()).second) return;
+    if (!placeable) return;
+    auto& visited = State().BuildVisitedIds;
+    const auto at = std::ranges::lower_bound(visited, placeable->InstanceId());
+    if (at != visited.end() && *at == placeable->InstanceId()) return;
+    visited.insert(at, placeable->InstanceId());
     const bool timed = IsRunnerPathTimedObstacle(placeable);
     const bool inBlock = OverlapsLevelBlockWindow(placeable, block);
     PlaceableObject* root = timed ? placeable : inheritedRoot;
@@ -111,8 +118,22 @@ void AddTimedObstacleToCache(PlaceableObject* placeable, const LevelBlockBehavio
     }
 }
 
-void RebuildTimedObstacleCache(GameController& game, LevelBlockBehaviour* block, TimedObstacleCache& cache) {
+/// Everything back to its start, the lists keeping their room.
+void Reset(TimedObstacleCache& cache) {
+    auto poses = std::move(cache.PoseEntries);
+    auto collidables = std::move(cache.TimedCollidableObjects);
+    auto statics = std::move(cache.StaticTimedCollidableEntries);
+    auto dynamics = std::move(cache.DynamicTimedCollidableObjects);
     cache = {};
+    poses.clear(), collidables.clear(), statics.clear(), dynamics.clear();
+    cache.PoseEntries = std::move(poses);
+    cache.TimedCollidableObjects = std::move(collidables);
+    cache.StaticTimedCollidableEntries = std::move(statics);
+    cache.DynamicTimedCollidableObjects = std::move(dynamics);
+}
+
+void RebuildTimedObstacleCache(GameController& game, LevelBlockBehaviour* block, TimedObstacleCache& cache) {
+    Reset(cache);
     cache.Block = block;
     cache.LevelBlock = block->LevelBlock;
     cache.Initialized = true;

@@ -30,6 +30,9 @@ public:
     /// Filled only while the content check runs.
     std::optional<std::vector<PendingCheck>> Checks;
 
+    /// How many assets the store holds, loaded or made.
+    size_t Count() const { return _byId.size(); }
+
 private:
     Object* LoadUncached(const std::string& path);
 

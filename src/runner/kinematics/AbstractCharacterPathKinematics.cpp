@@ -155,7 +155,12 @@ bool AbstractCharacterPathKinematics::AdvanceAlong(const LaneSegment& segment, f
     const Vector3 end = pointAt(LaneOffset, 1);
     const Vector3 direction = end - pointAt(LaneOffset, 0);
     const float length = glm::length(direction);
-    const float remaining = glm::distance(end, CurrentLanePosition);
+    // Deterministic travel is the way ahead only. Measured to the end point at the new lane offset, a lane change
+    // that starts where a segment ends would spend its sideways step out of the travel, so that a runner standing on
+    // a segment's end would go less far than one standing on the next one's start, where he equally is.
+    const float remaining = _isDeterministic && length > TinyLength
+                                ? std::max(0.0f, 1 - AdjacentVertexRelativePosition) * length
+                                : glm::distance(end, CurrentLanePosition);
     if (length > TinyLength) {
         AdjacentVertexRelativePosition += std::min(stepDistance, remaining) / length;
         CurrentPathRotation = Math::FromToRotation(Math::Forward, direction);

@@ -467,9 +467,11 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
     const auto data = std::make_shared<ObstacleArenaCurrencyRewardDialogData>(stage, shown);
     if (cosmetic) data->SetCosmeticReward(cosmetic, sprite, TitleKeyOf(*cosmetic), equip);
     const auto releaseOnce = std::make_shared<std::function<void()>>(release);
-    const auto onClose = [this, data, cosmetic, releaseOnce] {
+    // A dialog's data holds its own delegate, so the delegate holds the data only weakly: the doubled rewards, which
+    // close no dialog unless the video is watched, would otherwise outlive every tournament.
+    const auto onClose = [this, weak = std::weak_ptr(data), cosmetic, releaseOnce] {
         if (const auto release = std::exchange(*releaseOnce, nullptr)) release();
-        OnStageRewardDialogClosed(data, cosmetic);
+        if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, cosmetic);
     };
     data->OnCloseDelegate = onClose;
     if (!shown.empty()) {
@@ -480,9 +482,9 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
         const auto doubled = std::make_shared<ObstacleArenaCurrencyRewardDialogData>(stage, doubledRewards);
         doubled->RewardsDoubled = true;
         if (cosmetic) doubled->SetCosmeticReward(cosmetic, sprite, TitleKeyOf(*cosmetic), equip);
-        doubled->OnCloseDelegate = [this, doubled, cosmetic, releaseOnce] {
+        doubled->OnCloseDelegate = [this, weak = std::weak_ptr(doubled), cosmetic, releaseOnce] {
             if (const auto release = std::exchange(*releaseOnce, nullptr)) release();
-            OnStageRewardDialogClosed(doubled, cosmetic);
+            if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, cosmetic);
         };
         data->DoubledRewardData = doubled;
     }
@@ -538,9 +540,9 @@ void ObstacleArenaTournamentProgressionState::StartFinalRewardCollection() {
         const auto data = std::make_shared<ObstacleArenaCurrencyRewardDialogData>(
             Stage::Stage3, ObstacleArenaCurrencyRewardDialogData::IndexedRewards());
         data->SetCosmeticReward(reward, sprite, TitleKeyOf(*reward), {});
-        data->OnCloseDelegate = [this, data, reward, release] {
+        data->OnCloseDelegate = [this, weak = std::weak_ptr(data), reward, release] {
             if (release) release();
-            OnStageRewardDialogClosed(data, reward);
+            if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, reward);
         };
         if (DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaRewardDialogState, Payload(data))) return;
         if (release) release();

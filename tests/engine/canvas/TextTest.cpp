@@ -29,6 +29,8 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("おかしの宮殿を完成させると解放", 920), ElementsAre(0, 7))
         << "Japanese breaks between phrases";
     EXPECT_THAT(LineStarts("広告もなくなります", 520), ElementsAre(0, 5)) << "or inside one too long for the line";
+    EXPECT_THAT(LineStarts("가나다 라마바사", 450), ElementsAre(0, 4)) << "Korean breaks between words";
+    EXPECT_THAT(LineStarts("가나다라마바사", 450), ElementsAre(0, 4)) << "or inside one too long for the line";
     EXPECT_THAT(LineStarts("WW", 10), ElementsAre(0, 1));
     EXPECT_THAT(LineStarts("", 10), ElementsAre(0));
 }

@@ -347,5 +347,54 @@ TEST_F(DeterministicSlicingTest, AnArcEndsOnASupportOnAHoleOrInTheAirAtTheBlocks
     EXPECT_EQ(outcome.PathDistance, 64);
 }
 
+/// Follows a lane cut into segments 2.5 long, as a lane mesh is.
+class SegmentedRunner : public AbstractCharacterPathKinematics {
+public:
+    std::string_view Tag() const override { return "SegmentedRunner"; }
+
+    using AbstractCharacterPathKinematics::MoveToNextIndexOnLane;
+    void MoveToNextIndexOnLane(float stepDistance, Vector3, float) override {
+        while (AdvanceAlong(SegmentAt(Index), stepDistance)) ++Index;
+    }
+
+    static LaneSegment SegmentAt(int index) {
+        const float start = index * 2.5f, end = start + 2.5f;
+        return {{0, 0, start}, {1.25f, 0, start}, {0, 0, end}, {1.25f, 0, end}};
+    }
+
+    /// In the middle of the lane, that far along segment `index`.
+    void StandAt(int index, float along) {
+        Index = index;
+        AdjacentVertexRelativePosition = along;
+        LaneWidth = 1.25f;
+        LaneOffset = PreviousLaneOffset = 0.625f;
+        CurrentLane = 2;
+        CurrentLanePosition = TargetLanePosition = WorldSpacePosition = {0.625f, 0, 2.5f * (index + along)};
+    }
+
+    void StepLeft(float distance) {
+        StartLaneChange(true, 1);
+        RunWithRunnerPathDeterministicKinematics([&] { Move(distance / CurrentSpeed); });
+    }
+
+    int Index = 0;
+};
+
+// A runner on a segment's end stands where one on the next segment's start does; a lane change from there must take
+// both equally far, or training meets two outcomes of one state.
+TEST_F(DeterministicSlicingTest, ALaneChangeFromASegmentsEndGoesAsFarAsOneFromTheNextSegmentsStart) {
+    for (const auto& [index, along] : {std::pair{0, 1.0f}, std::pair{1, 0.0f}, std::pair{0, 0.5f}}) {
+        SCOPED_TRACE(index + along);
+        auto runner = Engine::SceneObject::Create("Runner")->AddComponent<SegmentedRunner>();
+        runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);
+        runner->CurrentSpeed = 13;
+        runner->StandAt(index, along);
+        const float z = runner->WorldSpacePosition.z;
+        runner->StepLeft(0.25f);
+        EXPECT_NEAR(runner->WorldSpacePosition.z, z + 0.25f, 1e-4f);
+        EXPECT_TRUE(runner->ChangingLane);
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

@@ -103,6 +103,35 @@ TEST_F(TrackCheckTest, FollowsTheRoutePolicyOfEachSpeedAndCallsItStaleOnceALette
               "Orrin1_Route_12");
 }
 
+// A letter's template comes from a library entry that takes parameters, and that one from another: a change to either
+// is a change to the block.
+TEST_F(TrackCheckTest, CallsARoutePolicyStaleOnceALibraryEntryThatTakesParametersBeneathALetterChanges) {
+    const auto signatureWith = [](const std::string& name, const std::string& bodyLength, const std::string& depth) {
+        AddContent("Tests/Kinds", fmt::format("library:\n"
+                                              "  Body:\n"
+                                              "    params: {{length: 1}}\n"
+                                              "    from: Placeables/Kinds/Solid\n"
+                                              "    with: {{model: Models/Traffic/Barrier, length: {}}}\n"
+                                              "  Post:\n"
+                                              "    params: {{height: 0.5}}\n"
+                                              "    from: ./Body\n"
+                                              "    Obstacle: {{ObstacleSize: [1.1, $height, {}]}}\n",
+                                              bodyLength, depth));
+        const WorldConfig& world =
+            World(name, "[[12, [Tests/Routes/Route], 5]]",
+                  "Kit: {from: Worlds/Kit, Prefix: Orrin1_, Templates: {Post: {from: Tests/Kinds/Post, with: {height: "
+                  "0.6}}}, Legend: {\"'\": {place: Post}}}");
+        return dynamic_cast<LevelBlockWithLane*>(
+                   world.Stages[0].LevelBlock->LevelBlockItems.SelectionItems[0].ItemValue)
+            ->RunnerPathLayoutSignature;
+    };
+    AddContent("Tests/Routes", "type: Table\nRoute: |\n  ..'.\n  ....\n  ....\n");
+    const std::string trained = signatureWith("Trained", "1", "1");
+    EXPECT_EQ(signatureWith("Again", "1", "1"), trained);
+    EXPECT_NE(signatureWith("Deeper", "1", "1.2"), trained);
+    EXPECT_NE(signatureWith("Longer", "1.2", "1"), trained);
+}
+
 // The way up is 60 long, its camera out of the subway 40 into it, and each plain block 40 long: with the road drawn 100
 // ahead, the way back of a visit of two blocks would be generated 20 units into it, while the camera still climbs.
 TEST_F(TrackCheckTest, RefusesAVisitSoShortThatItsWayBackComesIntoViewOnTheWayUp) {

@@ -51,6 +51,12 @@ bool HasKana(const icu::UnicodeString& text) {
     return false;
 }
 
+/// Korean is written with spaces between words, and reads best when a line ends at one of them.
+bool IsHangul(char32_t codepoint) {
+    return (codepoint >= 0xAC00 && codepoint <= 0xD7A3) || (codepoint >= 0x1100 && codepoint <= 0x11FF) ||
+           (codepoint >= 0x3131 && codepoint <= 0x318E);
+}
+
 bool IsInvisible(const CharacterBox& character) {
     const auto codepoint = static_cast<UChar32>(character.Codepoint);
     return character.IsMarkup || (codepoint != '\t' && u_iscntrl(codepoint));
@@ -102,11 +108,15 @@ void TextLayout::MarkLineBreaks() {
     icu::BreakIterator* phrases = HasKana(shown) ? &PhraseBreaker() : nullptr;
     if (phrases) phrases->setText(shown);
     int offset = 0;
+    char32_t previous = 0;
     for (CharacterBox& character : _characters) {
         if (isShown(character)) {
+            const bool insideKoreanWord = IsHangul(previous) && IsHangul(character.Codepoint);
             character.CanStartLine = breaker.isBoundary(offset);
-            character.StartsPhrase = character.CanStartLine && (!phrases || phrases->isBoundary(offset));
+            character.StartsPhrase =
+                character.CanStartLine && !insideKoreanWord && (!phrases || phrases->isBoundary(offset));
             offset += U16_LENGTH(shownAs(character));
+            previous = character.Codepoint;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "foundation/util/io/CryptoUtils.h"
@@ -83,8 +84,8 @@ void AppendNode(std::string& text, const Node& node) {
     }
 }
 
-/// The source of the templates that a legend entry names, for a digest: what the kit says of each, and the library
-/// entry that it comes from.
+/// The source of the templates that a legend entry names, for a digest: what the kit says of each, on top of the
+/// library entries that it comes from, with the parameters that the kit gives them.
 void AppendTemplates(std::string& text, const Node& templates, const Node& node) {
     if (!node) return;
     if (!node.IsScalar()) {
@@ -96,15 +97,14 @@ void AppendTemplates(std::string& text, const Node& templates, const Node& node)
     }
     if (!templates.Has(node.Text())) return;
     const Node source = templates[node.Text()];
-    AppendNode(text, source);
-    const std::string path = source.IsScalar() ? source.Text() : source["from"] ? source["from"].Text() : "";
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return;
-    try {
-        AppendNode(text, Engine::Assets::LoadNode(path.substr(0, slash))[path.substr(slash + 1)]);
-    } catch (const Engine::ContentError&) {
-        // A library that takes parameters is only read with them: the kit's entry above gives those.
+    auto& files = Engine::ContentFiles::Instance();
+    if (!source.IsScalar()) {
+        AppendNode(text, source.Has("from") ? files.Flattened(source) : source);
+        return;
     }
+    AppendNode(text, source);
+    if (const auto place = files.Locate(source.Text()); place.File && place.File->IsYaml())
+        AppendNode(text, files.Flattened(files.Expanded(place)));
 }
 
 template <class Proxy>
