@@ -4,8 +4,7 @@
 # the same way: for a video twice, then for dynamite, which is taken, and with too little, the shop. A new opening
 # hour in the configuration replaces an offer that has not been played.
 rm -rf save poor
-sed -e 's|"rME": false, // races|"rME": true, // races|' \
-    -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
+sed -e 's|"gE": {|"gE": {"sHD": {"stage1": 8, "stage2": 8, "stage3": 8},|' \
     -e 's|"survivor": {"pIDs": 5,|"survivor": {"pIDs": 6,|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >thirsty.jsonc
 

@@ -2,14 +2,13 @@
 # shape that the canvas holds, and in Arabic and Japanese: the contest button open and counting down, the survival
 # panel, the lobby, a checkpoint, the result, the time trial's cards, a split and its result; the extraction button,
 # its rules and screen, a run's HUD, an extraction point, the result, and a trial run caught.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 shots() {
     local folder=$1
     shift
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
-        "$BRISKLANE_BIN/playtest" --profile veteran --data save --set configuration=../races.jsonc "$@" - <<'SCRIPT'
+        "$BRISKLANE_BIN/playtest" --profile veteran --data save "$@" - <<'SCRIPT'
 until state == HomeState
 seconds 2
 tap OpenMultiplayerYard

@@ -5,10 +5,9 @@
 # track, which a relaunch keeps and which opens at the configured hour: its cards, a run with a split at each quarter,
 # and the result. The retries that cost dynamite or lead to the shop, and a new opening hour, are in contest-retries.sh.
 rm -rf save
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 
-play --profile veteran --set configuration=races.jsonc --render <<'SCRIPT'
+play --profile veteran --render <<'SCRIPT'
 until state == HomeState
 seconds 2
 tap OpenMultiplayerYard
@@ -90,7 +89,7 @@ shot button-countdown.png
 SCRIPT
 
 # The relaunch keeps the offer; at nine the next morning it opens.
-play --set configuration=races.jsonc --render <<'SCRIPT'
+play --render <<'SCRIPT'
 until state == HomeState
 seconds 2
 if state != HomeState then tap Close

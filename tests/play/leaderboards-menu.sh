@@ -1,9 +1,8 @@
 # The leaderboards menu, which home's trophy opens once the stand-in for the phone's game service has signed the player
 # in: the high scores and the achievements are the service's own pages, the rankings entry leads to the race rankings,
 # which close to home, as the menu's close button does. At three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 for size in 540x960 1080x2400 1200x1500; do
-    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --set game-services=on --size $size - <<SCRIPT
+    "$BRISKLANE_BIN/playtest" --profile veteran --set game-services=on --size $size - <<SCRIPT
 until state == HomeState
 seconds 3
 tap LeaderBoardMenu

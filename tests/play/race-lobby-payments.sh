@@ -2,14 +2,15 @@
 # the dynamite of an overdrive bought beside it. A trip to the shop for an overdrive that costs more than the player has
 # keeps the helmet bought with configured prices, the lobby shows it again without charging, and leaving gives it back.
 source "$(dirname "$0")/support/races.bash"
-sed 's|"uGRs": false,|"uGRs": false, "rCPs": [{"co": "helmet", "a": 7}, {"co": "sprint", "a": 2000}],|' races.jsonc >prices.jsonc
+sed 's|"uGRs": true,|"uGRs": true, "rCPs": [{"co": "helmet", "a": 7}, {"co": "sprint", "a": 2000}],|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >prices.jsonc
 lobby() {
     echo "$to_race"
     cat <<'SCRIPT'
 until state == RaceConsumableSelectionState within 5
 SCRIPT
 }
-{ lobby; cat <<'SCRIPT'; } | "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc -
+{ lobby; cat <<'SCRIPT'; } | "$BRISKLANE_BIN/playtest" --profile veteran -
 tap SelectHelmet
 until dialog == StartRaceWithPowerupWatchVideoDialogState within 2
 network off

@@ -3,7 +3,7 @@
 # the dynamite paid in it. The lobby's screen is taken at three sizes.
 source "$(dirname "$0")/support/races.bash"
 lobby() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --size "$1" - <<SCRIPT
+    "$BRISKLANE_BIN/playtest" --profile veteran --size "$1" - <<SCRIPT
 $to_race
 until state == RaceConsumableSelectionState within 5
 shot lobby-searching-$1.png
@@ -29,7 +29,7 @@ lobby 1200x1500
 
 # A whole race: the opponents are found, the countdown ends in the run on a track of ten blocks, and the finish line
 # ends it.
-"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc - <<SCRIPT
+"$BRISKLANE_BIN/playtest" --profile veteran - <<SCRIPT
 $to_race
 until state == RaceConsumableSelectionState within 5
 seconds 6.5

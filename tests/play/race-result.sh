@@ -3,7 +3,7 @@
 # server show their error view. The screens are taken at three sizes.
 source "$(dirname "$0")/support/races.bash"
 race() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --size "$1" - <<SCRIPT
+    "$BRISKLANE_BIN/playtest" --profile veteran --size "$1" - <<SCRIPT
 $to_race
 until state == RunnerState within 15
 expect race.bots == 2

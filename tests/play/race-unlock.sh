@@ -3,8 +3,7 @@
 # the first lobby the overdrive is free, and the tutorial's hand shows it.
 # The save folder of an earlier run would already hold a nickname.
 rm -rf game
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
-sed 's|"nORUM": 5|"nORUM": 20|' races.jsonc >later.jsonc
+sed 's|"nORUM": 5|"nORUM": 20|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >later.jsonc
 "$BRISKLANE_BIN/playtest" --profile veteran --data game --set configuration=later.jsonc - <<'SCRIPT'
 until state == HomeState
 open-tutorial MultiplayerUnlockedTutorial
@@ -20,7 +19,7 @@ shot unlock-info.png
 tap Close
 until dialog == none within 3
 SCRIPT
-"$BRISKLANE_BIN/playtest" --data game --set configuration=races.jsonc - <<'SCRIPT'
+"$BRISKLANE_BIN/playtest" --data game - <<'SCRIPT'
 until state == HomeState
 until dialog == MultiplayerUnlockedDialogState within 10
 seconds 1

@@ -1,9 +1,12 @@
 # The race rankings against the local backend, from the race yard's leaderboard button: each filter lists what the
-# server ranks (the local one only the players of the player's country); a wrong signing constant, no network and no
-# server show the error view instead. The screens with rankings are taken at three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
+# server ranks (the local one only the players of the player's country), the player's own row among them and the
+# player's standing pinned at the foot; a server that ranks nobody, a wrong signing constant, no network and no server
+# show the error view instead. The screens with rankings are taken at three sizes.
+source "$(dirname "$0")/support/races.bash"
+rm -rf player
 # The same without a tournament this week.
-sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' races.jsonc >no-tournament.jsonc
+sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >no-tournament.jsonc
 rm -f server.log
 BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -13,18 +16,9 @@ post() {
 r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
 }
 
-# Twenty players, six of them of the backend's own country.
-players=$(python3 -c 'import json
-countries = ["GB", "DE", "FR", "JP", "GB", "BR", "US", "GB", "IT", "SE"] * 2
-names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea",
-         "Bongani", "Ines", "Omar.Z", "Priya", "Hana", "Wen", "Zofia", "Oskar", "Dara", "Tui"]
-print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 - 120 * i, "wps": 40 * ((i * 7) % 20)}
-                  for i in range(20)]))')
-post rankings "$players"
-
 # The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
 rankings() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc "$@" -
+    "$BRISKLANE_BIN/playtest" --data player "$@" -
 }
 signed=(--set "server=$server" --set signing.rankings=rankings-key)
 open='until state == HomeState
@@ -35,33 +29,69 @@ tap LeaderBoardMenu
 until state == RankingsState within 5
 until rankings.loading == no within 3000'
 
+# The player takes the name Zed in the race lobby and leaves it; the server ranks nobody yet.
+rankings --profile veteran "${signed[@]}" <<SCRIPT
+$to_race
+until state == RaceConsumableSelectionState within 5
+tap Close
+until state == HomeState within 10
+$(echo "$open" | tail -n +4)
+expect rankings.error == yes
+expect rankings.rows == 0
+SCRIPT
+# The player's id, as the game named it in its request.
+uid=$(python3 -c 'import re, sys, urllib.request as r
+text = r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode()
+print(re.search(r"[?&]uid=([^&\s]+)", text).group(1))' "$server/control/requests")
+
+# Twenty players, six of them of the backend's own country, and the player, who is of it too: third this week with
+# 700 points, eighteenth of all time with 1,000.
+players=$(python3 -c 'import json, sys
+countries = ["GB", "DE", "FR", "JP", "GB", "BR", "US", "GB", "IT", "SE"] * 2
+names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea",
+         "Bongani", "Ines", "Omar.Z", "Priya", "Hana", "Wen", "Zofia", "Oskar", "Dara", "Tui"]
+print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 - 120 * i, "wps": 40 * ((i * 7) % 20)}
+                  for i in range(20)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")
+post rankings "$players"
+
+row=Rankings/Canvas/Content/Player
 shots() {
     # A weekly tournament runs, so the weekly ranks come first, in place of the local ones.
     rankings --size "$1" "${signed[@]}" <<SCRIPT
 $open
 expect rankings.error == no
 expect rankings.filter == Weekly
-expect rankings.rows == 20
+expect rankings.rows == 21
+expect shown.$row == yes
+expect text.$row/Name == Zed
+expect text.$row/Share == "You are in the top 14.3%"
 seconds 1
 shot weekly-$1.png
 tap Global
 expect rankings.filter == Global
-expect rankings.rows == 20
+expect rankings.rows == 21
+expect text.$row/Share == "You are in the bottom 50%"
 seconds 1
 shot global-$1.png
+# Down to the player's own row, where the list ends above the pinned one.
+drag 270 800 270 100
+drag 270 800 270 100
+drag 270 800 270 100
+seconds 2
+shot global-end-$1.png
 tap Close
 until state == HomeState within 5
 SCRIPT
     rankings --size "$1" "${signed[@]}" --set configuration=no-tournament.jsonc <<SCRIPT
 $open
 expect rankings.filter == Local
-expect rankings.rows == 6
+expect rankings.rows == 7
 seconds 1
 shot local-$1.png
 tap Global
-expect rankings.rows == 20
+expect rankings.rows == 21
 tap Local
-expect rankings.rows == 6
+expect rankings.rows == 7
 SCRIPT
 }
 shots 540x960

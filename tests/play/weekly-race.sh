@@ -2,7 +2,6 @@
 # Once a tournament has ended, the rankings name its reward: it is paid once and the claim confirmed. A claim that could
 # not be confirmed, for want of a network, is sent again at the next visit to the race yard; the backend offers the
 # reward until then, and it is not paid twice. The dialogs are taken at three sizes.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >races.jsonc
 rm -rf save server.log
 BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -13,7 +12,7 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encod
 }
 # The backend answers a worker that runs in real time, which the game clock far outruns: hence the long waits.
 play() {
-    "$BRISKLANE_BIN/playtest" --set configuration=races.jsonc --set "server=$server" --set signing.rankings=weekly-key \
+    "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key \
         "$@" -
 }
 yard='until state == HomeState

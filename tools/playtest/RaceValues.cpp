@@ -1,5 +1,6 @@
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
+#include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -9,8 +10,10 @@
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/session/RunnerManager.h"
+#include "runner/world/WorldConfig.h"
 #include "states/modes/RankingsState.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <set>
 
@@ -66,9 +69,32 @@ const FrameWatch BotsThroughObstacles([] {
     }
 });
 
+/// The recorded runs of the track raced on, slowest first; none for a track without them.
+const BotRuns* TrackRuns(const GameController& game, const RaceData& race) {
+    if (!game.StartWorld || race.TrackIndex < 0 || race.TrackIndex >= std::ssize(game.StartWorld->BotRuns))
+        return nullptr;
+    const AssetReference& reference = game.StartWorld->BotRuns[static_cast<size_t>(race.TrackIndex)];
+    return reference.IsValid() ? reference.Load<BotRuns>() : nullptr;
+}
+
+/// Where in the track's runs, slowest first, the run that bot `index` replays stands; -1 when it has none.
+int ChosenRun(const GameController& game, const RaceData& race, size_t index) {
+    const BotRuns* runs = TrackRuns(game, race);
+    if (!runs || std::cmp_greater_equal(index, race.BotRuns.Count())) return -1;
+    const auto milliseconds =
+        static_cast<std::int64_t>(race.BotRuns[static_cast<int>(index)]->Time.TotalMilliseconds());
+    const auto found = std::ranges::find_if(runs->Runs, [&](const BotRun* run) { return run->Time == milliseconds; });
+    return found == runs->Runs.end() ? -1 : static_cast<int>(found - runs->Runs.begin());
+}
+
 /// One of the race's opponents: "distance" (run from its start), "lane", "height", "replayed" (records played so far),
-/// "records", "through" (how many obstacles it has run through in this race) and "through-last" (the last one's name).
+/// "records", "run" (which of the track's recorded runs it replays: 0 is the slowest), "through" (how many obstacles
+/// it has run through in this race) and "through-last" (the last one's name).
 Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::string_view key) {
+    if (key == "run") {
+        const Ref<GameController> game = GameController::Instance();
+        return std::to_string(ChosenRun(*game, game->RunnerStateData->RaceData, index));
+    }
     if (key == "through" && index < Through().Hit.size()) return std::to_string(Through().Hit[index].size());
     if (key == "through-last" && index < Through().Hit.size()) return Through().LastName[index];
     if (key == "distance") return fmt::format("{:.1f}", bot.RelativeZPosition());
@@ -80,9 +106,10 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::str
 }
 
 /// The current or last race: "race.finished" (yes or no), "race.time" (seconds to the finish line), "race.track"
-/// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run)
-/// and "race.botN.KEY" for each opponent. A survival run's "race.health" is the runner's water, "race.checkpoints" the
-/// checkpoints passed (the finish counting as one) and "race.obtained" the offer's rewards paid so far.
+/// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run),
+/// "race.runs" (the recorded runs that the track's opponents draw from) and "race.botN.KEY" for each opponent. A
+/// survival run's "race.health" is the runner's water, "race.checkpoints" the checkpoints passed (the finish counting
+/// as one) and "race.obtained" the offer's rewards paid so far.
 const Value Race("race.", [](std::string_view key) -> Reading {
     if (!Main::Instance() || !Main::Instance()->RunnerManager->RunnerStateData) return std::nullopt;
     const RaceData& race = Main::Instance()->RunnerManager->RunnerStateData->RaceData;
@@ -102,10 +129,24 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     const auto& bots = game->MultiplayerBotPathKinematics;
     if (key == "bots")
         return std::to_string(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->IsEnabled(); }));
+    if (key == "runs") {
+        const BotRuns* runs = TrackRuns(*game, race);
+        return std::to_string(runs ? runs->Runs.size() : 0);
+    }
     if (!key.starts_with("bot") || key.size() < 5 || key[4] != '.') return std::nullopt;
     const size_t index = static_cast<size_t>(key[3] - '0');
     if (index >= bots.size() || !bots[index]) return std::nullopt;
     return BotValue(*bots[index], index, key.substr(5));
+});
+
+/// A cheat: the streaks stand as after N races won, or not won, in a row.
+const Command RaceStreak("race-streak", "won|lost N", [](Session&, Arguments& arguments) {
+    const std::string outcome = arguments.Word();
+    if (outcome != "won" && outcome != "lost") throw Failure("A race is won or lost, not \"{}\".", outcome);
+    const int races = Math::ToInt(arguments.Number());
+    UserPrefs::SetInt("GameController.WinStreakKey", outcome == "won" ? races : 0);
+    UserPrefs::SetInt("GameController.LooseStreakKey", outcome == "lost" ? races : 0);
+    UserPrefs::Save();
 });
 
 /// What the rankings screen shows: "filter" (Local, Global or Weekly), "error" (yes while its error view stands in for

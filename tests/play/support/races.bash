@@ -1,7 +1,5 @@
-# What the race playtests share: the bundled configuration with races on, written to races.jsonc, and `$to_race`, the
-# taps that take a veteran from home through the race yard, naming the player Zed, to the press that starts a race.
-sed 's|"rME": false, // races|"rME": true, // races|' "$(dirname "${BASH_SOURCE[0]}")/../../../content/Configuration/Bundled.jsonc" \
-    >races.jsonc
+# What the race playtests share: `$to_race`, the taps that take a veteran from home through the race yard, naming the
+# player Zed, to the press that starts a race.
 to_race='until state == HomeState
 seconds 2
 tap OpenMultiplayerYard

@@ -33,5 +33,12 @@ TEST(RankingsUiControllerTest, AListLongerThanUsualIsTakenWhole) {
     EXPECT_EQ(screen.DataSource.size(), 300u);
 }
 
+TEST(RankingsUiControllerTest, TheFixedRowGivesTheShareOfTheBestToATenthRoundedUp) {
+    const std::pair<double, double> cases[] = {
+        {100.0 * 3 / 21, 14.3}, {100.0 * 1 / 3, 33.4}, {50, 50}, {12.5, 12.5}, {0.3, 0.3}, {0.04, 0.1}, {7, 7}};
+    for (const auto& [share, shown] : cases)
+        EXPECT_DOUBLE_EQ(RankingsUiController::ShownTopPercentage(share), shown) << share;
+}
+
 } // namespace
 } // namespace Korvalen::Brisklane

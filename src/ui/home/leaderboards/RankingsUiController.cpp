@@ -8,6 +8,8 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/ScrollViewController.h"
 
+#include <cmath>
+
 namespace Korvalen::Brisklane {
 
 DESCRIBE(RankingsUiController, StateControllerUiBehaviour) {
@@ -105,6 +107,11 @@ void RankingsUiController::SetBottomPadding(float padding) {
     ContentLayout->SetEnabled(true);
 }
 
+double RankingsUiController::ShownTopPercentage(double percentageRank) {
+    // The small allowance keeps a share that is a tenth already, but for the binary fraction, from going up.
+    return std::ceil(percentageRank * 10 - 1e-6) / 10;
+}
+
 void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& player) {
     if (player.PercentageRank == 0) {
         FixedPlayerLeaderboardObject->SetActive(false);
@@ -116,7 +123,7 @@ void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& play
     PlayerPoints->SetContent(std::to_string(player.Points));
     Flag->SetCountryCode(player.CountryCode);
     PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit
-                                     ? L10n::GetText(LocalizationKeyTop, player.PercentageRank)
+                                     ? L10n::GetText(LocalizationKeyTop, ShownTopPercentage(player.PercentageRank))
                                      : L10n::GetText(LocalizationKeyBottom, static_cast<int>(TopPercentageLimit)));
 }
 

@@ -1,0 +1,73 @@
+# A race is uploaded to the local backend as an opponent for others: a finished race's moves arrive signed and decode
+# into a run of its track, at its time. A race given up uploads nothing, and neither does one signed with another
+# constant, which the backend refuses.
+source "$(dirname "$0")/support/races.bash"
+rm -rf save server.log
+BRISKLANE_RACE_RUN_SECRET=upload-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+trap 'kill $!' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+get() {
+    python3 -c 'import sys, urllib.request as r
+print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode())' "$server/control/$1"
+}
+# How many uploads reached the backend, and how many runs it kept for a track.
+uploads() { get requests | grep -c '^POST /rest/qv/v1/runs/' || true; }
+kept() { get "runs/$1" | grep -c '^    Time: ' || true; }
+# The upload goes out on a worker that runs in real time, which the game clock far outruns: hence the long wait.
+play() { "$BRISKLANE_BIN/playtest" --data save --set "server=$server" "$@" -; }
+
+output=$(play --profile veteran --set signing.race-run=upload-key <<SCRIPT
+$to_race
+until state == RunnerState within 15
+autoplay 180 until race.finished == yes
+until state == RaceGameOverState within 30
+print race.track
+print race.time
+seconds 120
+SCRIPT
+) || { echo "$output" && exit 1; }
+track=$(sed -n 's/^race.track=//p' <<<"$output")
+time=$(sed -n 's/^race.time=//p' <<<"$output")
+((${time%.*} > 0))
+(($(uploads) == 1)) || { echo "The finished race was not uploaded once." && exit 1; }
+(($(kept "$track") == 1)) || { echo "The upload did not decode into a run of track $track." && exit 1; }
+# The run is kept at the time that the race took, to the millisecond that the upload truncates to, with the moves
+# that led there.
+kept_time=$(get "runs/$track" | sed -n 's/^    Time: //p')
+python3 -c 'import sys; sys.exit(abs(int(sys.argv[1]) - float(sys.argv[2]) * 1000) > 1)' "$kept_time" "$time" ||
+    { echo "The run was kept at $kept_time ms, but the race took $time s." && exit 1; }
+(($(get "runs/$track" | grep -c '^      - {Time: ') > 3))
+
+# Given up: nothing goes out.
+play <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until state == RunnerState within 15
+autoplay 8
+tap Pause
+until dialog == GamePausedDialogState within 5
+tap Plain/GiveUp
+until state == HomeState within 15
+seconds 120
+SCRIPT
+(($(uploads) == 1)) || { echo "A race given up was uploaded." && exit 1; }
+
+# Signed with a constant that the backend does not share: refused, and the game goes on as without a server.
+play --set signing.race-run=another-key <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+until state == RunnerState within 15
+autoplay 180 until race.finished == yes
+until state == RaceGameOverState within 30
+seconds 120
+tap Close
+until state == HomeState within 15
+SCRIPT
+(($(uploads) == 2)) || { echo "The second finished race was not sent." && exit 1; }
+(($(kept 0) + $(kept 1) + $(kept 2) == 1)) || { echo "The backend kept a run that it should have refused." && exit 1; }
