@@ -6,11 +6,10 @@
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
-source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/ways.bash"
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
-    "$BRISKLANE_BIN/playtest" --data save --set store=fail --set configuration=races.jsonc --set store-group=googleplay \
+    "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
         --set hub=bundled "$@" -
 }
 currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket)

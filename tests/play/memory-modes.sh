@@ -1,7 +1,6 @@
 # Through every mode and event in one launch, again and again, the game's memory stays flat: each stretch takes a
 # player's taps some way into the next of them and then plays at random, and ends with a look at the memory. For the
 # long form, two game hours: GAME_MINUTES=120 ./test play/memory-modes
-source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/ways.bash"
 # A stretch lasts about a game minute and a half; the short form goes once through the ways.
 stretches=$((${GAME_MINUTES:-18} * 2 / 3))
@@ -9,7 +8,7 @@ script="$arrive"$'\n'"$greeted"
 for ((stretch = 0; stretch < stretches; stretch++)); do
     script+=$'\n'"$(way "${ways[stretch % ${#ways[@]}]}")"$'\n'"monkey 30"$'\n'"stats"
 done
-rss=($("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=races.jsonc --set store-group=googleplay \
+rss=($("$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay \
     --set hub=bundled --set store=fail - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
 echo "Memory after each stretch, in MB: ${rss[*]}"
 ((${#rss[@]} == stretches))

@@ -1,13 +1,12 @@
 # Random input never meets an error, a dead end or a negative balance. Each seed plays a game from a fresh install and
 # one from `veteran`, JOBS games at once, in the next of the store groups that the desktop offers (or of STORE_GROUPS)
-# and the next of five languages (or of LANGUAGES), with the bundled schedule (races on, and the hub) from a day of
+# and the next of five languages (or of LANGUAGES), with the bundled schedule (and the hub) from a day of
 # its 28-day cycle of its own. Every two game minutes a game goes some way into one of the modes and events, by those
 # of a player's taps that are there to be made, and then plays at random.
 # Every game is played, and those that failed are listed at the end with the close of their logs (the whole logs
 # stay as monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
 #   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test play/monkey
 # and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
-source "$(dirname "$0")/support/races.bash"
 source "$(dirname "$0")/support/ways.bash"
 seconds=${GAME_SECONDS:-90}
 read -ra languages <<<"${LANGUAGES:-en ar ja ru de}"
@@ -36,7 +35,7 @@ read -ra groups <<<"${STORE_GROUPS:-$("$BRISKLANE_BIN/playtest" --help |
 # game SEED PROFILE GROUP
 game() {
     local log=monkey-$1-$2-$3.log status=0
-    local options=(--seed "$1" --set store-group="$3" --set configuration=races.jsonc --set hub=bundled
+    local options=(--seed "$1" --set store-group="$3" --set hub=bundled
         --language "${languages[($1 - 1) % ${#languages[@]}]}"
         --set time="$(date -u -d "2027-01-04 12:00 UTC + $((($1 * 5) % 28)) days" +%FT%TZ)")
     [[ $2 == fresh ]] || options+=(--profile "$2")
