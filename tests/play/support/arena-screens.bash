@@ -1,3 +1,5 @@
+source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+
 # Screenshots of the arena's screens and dialogs, for looking at: `arena_screens SIZE [OPTION...]` plays a new player's
 # way to the arena (the locked button, the introduction, the yard), a veteran's whole tournament (the lobby's outro,
 # the map, a stage's HUD, pause, a free continue, the rewards with and without doubling, the prize) and one that goes
@@ -169,14 +171,4 @@ SCRIPT
     )
 }
 
-arena_screens_at() {
-    local pids=() run status=0
-    for run; do
-        # shellcheck disable=SC2086
-        arena_screens $run >"arena-screens-${run// /}.log" 2>&1 &
-        pids+=($!)
-    done
-    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-    ((status == 0)) || cat arena-screens-*.log >&2
-    return $status
-}
+arena_screens_at() { at_once arena_screens "$@"; }

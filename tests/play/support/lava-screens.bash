@@ -1,3 +1,5 @@
+source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+
 # Screenshots of floor is lava's screens and dialogs, for looking at: `lava_screens SIZE [OPTION...]` plays a new
 # player's locked button and the bubble that greets them once they have run enough, then a veteran's ladder, choice of
 # character, a run in the lava world, a prize, the pass and its dialog, and the end of the event, and leaves the
@@ -87,14 +89,4 @@ SCRIPT
     )
 }
 
-lava_screens_at() {
-    local pids=() run status=0
-    for run; do
-        # shellcheck disable=SC2086
-        lava_screens $run >"lava-screens-${run// /}.log" 2>&1 &
-        pids+=($!)
-    done
-    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-    ((status == 0)) || cat lava-screens-*.log >&2
-    return $status
-}
+lava_screens_at() { at_once lava_screens "$@"; }

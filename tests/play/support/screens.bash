@@ -1,3 +1,5 @@
+source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+
 # Screenshots of every screen and dialog of the first hour, for looking at: `screens SIZE [OPTION...]` plays a new
 # player's first runs and character tutorial, then a veteran's round of the menus, the shop and the wheel, a finished
 # yard, the game offline, the child-safety pages, a side world, the boss fight, the lucky cards, the request for a
@@ -448,15 +450,4 @@ SCRIPT
     )
 }
 
-# Runs screens once for each argument ("SIZE [OPTION...]"), all at once, and fails if any of them does.
-screens_at() {
-    local pids=() run status=0
-    for run; do
-        # shellcheck disable=SC2086
-        screens $run >"screens-${run// /}.log" 2>&1 &
-        pids+=($!)
-    done
-    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-    ((status == 0)) || cat screens-*.log >&2
-    return $status
-}
+screens_at() { at_once screens "$@"; }
