@@ -64,6 +64,10 @@ void RunStats(Session& session, Arguments&) {
     fmt::print("{}\n", session.Statistics().TakeReport());
 }
 
+void RunTraceAllocations(Session& session, Arguments& arguments) {
+    session.Statistics().TraceAllocationsTo(arguments.Word());
+}
+
 std::string RecordingFile;
 std::optional<Engine::Loudness> Heard;
 
@@ -100,6 +104,7 @@ const Command Commands[] = {
     {"print", "KEY", &RunPrint},
     {"shot", "FILE.png", &RunShot},
     {"stats", "", &RunStats},
+    {"trace-allocations", "FILE", &RunTraceAllocations},
     {"record", "FILE.wav|end", &RunRecord},
 };
 

@@ -56,14 +56,18 @@ FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work
 
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _drawingInThisFrame = {};
+    SetAllocationTracing(true);
     const Cost total = Measure(step);
+    SetAllocationTracing(false);
     _frameMilliseconds.push_back(total.Milliseconds);
     _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
     _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
 }
 
 void FrameStatistics::MeasureDrawing(const std::function<void()>& draw) {
+    SetAllocationTracing(false);
     _drawingInThisFrame = Measure(draw);
+    SetAllocationTracing(true);
     _drawingMilliseconds.push_back(_drawingInThisFrame.Milliseconds);
     const Engine::DrawStatistics drawn = Engine::Graphics::Statistics();
     _maxDrawCalls = std::max(_maxDrawCalls, drawn.DrawCalls);
@@ -80,8 +84,19 @@ std::string FrameStatistics::TakeReport() {
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
         PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count());
+    if (!_traceFile.empty()) {
+        std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
+    }
+    std::string traceFile = std::move(_traceFile);
     *this = {};
+    _traceFile = std::move(traceFile);
     return report;
+}
+
+void FrameStatistics::TraceAllocationsTo(std::string file) {
+    StartAllocationTrace();
+    TakeAllocationTrace(0);
+    _traceFile = std::move(file);
 }
 
 } // namespace Korvalen::Playtest

@@ -17,6 +17,10 @@ public:
     /// One line of JSON. Counting starts anew.
     std::string TakeReport();
 
+    /// From now on, each report also writes to `file` where the simulated frames since the last one allocated: every
+    /// call stack that did, most frequent first.
+    void TraceAllocationsTo(std::string file);
+
 private:
     struct Cost {
         double Milliseconds = 0;
@@ -32,9 +36,17 @@ private:
     Cost _drawingInThisFrame;
     int _maxDrawCalls = 0;
     int _maxTriangles = 0;
+    std::string _traceFile;
 };
 
 /// How often this thread has called operator new.
 uint64_t AllocationCount();
+
+/// Keeps the call stack of every allocation that this thread makes while tracing is on; the first call sets aside the
+/// memory that the stacks fill.
+void StartAllocationTrace();
+void SetAllocationTracing(bool tracing);
+/// The stacks kept since the last call, grouped and counted, most frequent first, and forgets them.
+std::string TakeAllocationTrace(size_t frames);
 
 } // namespace Korvalen::Playtest

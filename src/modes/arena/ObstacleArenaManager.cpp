@@ -86,7 +86,9 @@ bool ObstacleArenaManager::EnoughRunsCompleted() const {
 }
 
 bool ObstacleArenaManager::WasUnlocked() const {
-    return Preferences->GetBool(UnlockedKey);
+    // Asked every frame at home.
+    static const std::string key = UnlockedKey;
+    return Preferences->GetBool(key);
 }
 
 void ObstacleArenaManager::SetWasUnlocked(bool unlocked) {
