@@ -112,6 +112,11 @@ const auto ProcessStart = std::chrono::steady_clock::now();
 
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
 const Value Stored("store.", &ReadStore);
+const Value FrameAllocations("allocations.", [](std::string_view key) -> Reading {
+    const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();
+    if (!statistics || (key != "median" && key != "max")) return std::nullopt;
+    return fmt::format("{:g}", key == "median" ? statistics->AllocationsMedian() : statistics->AllocationsMax());
+});
 const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
     if (!Heard || (key != "peak" && key != "rms")) return std::nullopt;
     const float level = key == "peak" ? Heard->Peak : Heard->Rms;

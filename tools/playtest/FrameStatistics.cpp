@@ -44,7 +44,33 @@ double PeakResidentMegabytes() {
     return 0;
 }
 
+const FrameStatistics*& ThisLaunch() {
+    static const FrameStatistics* statistics = nullptr;
+    return statistics;
+}
+
 } // namespace
+
+FrameStatistics::FrameStatistics() {
+    ThisLaunch() = this;
+}
+
+FrameStatistics::~FrameStatistics() {
+    if (ThisLaunch() == this) ThisLaunch() = nullptr;
+}
+
+const FrameStatistics* FrameStatistics::OfThisLaunch() {
+    return ThisLaunch();
+}
+
+double FrameStatistics::AllocationsMedian() const {
+    std::vector<double> allocations = _allocations;
+    return Percentile(allocations, 0.5);
+}
+
+double FrameStatistics::AllocationsMax() const {
+    return _allocations.empty() ? 0 : std::ranges::max(_allocations);
+}
 
 FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
     const uint64_t allocationsBefore = AllocationCount();
@@ -87,10 +113,18 @@ std::string FrameStatistics::TakeReport() {
     if (!_traceFile.empty()) {
         std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
     }
-    std::string traceFile = std::move(_traceFile);
-    *this = {};
-    _traceFile = std::move(traceFile);
+    Restart();
     return report;
+}
+
+void FrameStatistics::Restart() {
+    _frameMilliseconds.clear();
+    _simulationMilliseconds.clear();
+    _drawingMilliseconds.clear();
+    _allocations.clear();
+    _drawingInThisFrame = {};
+    _maxDrawCalls = 0;
+    _maxTriangles = 0;
 }
 
 void FrameStatistics::TraceAllocationsTo(std::string file) {

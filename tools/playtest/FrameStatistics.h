@@ -10,12 +10,23 @@ namespace Korvalen::Playtest {
 /// What the frames since the last report have cost.
 class FrameStatistics {
 public:
+    FrameStatistics();
+    ~FrameStatistics();
+    FrameStatistics(const FrameStatistics&) = delete;
+    FrameStatistics& operator=(const FrameStatistics&) = delete;
+
+    /// The statistics of this launch's frames, or null before the game has started.
+    static const FrameStatistics* OfThisLaunch();
+
     void MeasureFrame(const std::function<void()>& step);
     /// Call from inside the step. What it costs does not count as simulation.
     void MeasureDrawing(const std::function<void()>& draw);
 
     /// One line of JSON. Counting starts anew.
     std::string TakeReport();
+    /// Allocations in the median simulated frame and in the worst one, since the last report.
+    double AllocationsMedian() const;
+    double AllocationsMax() const;
 
     /// From now on, each report also writes to `file` where the simulated frames since the last one allocated: every
     /// call stack that did, most frequent first.
@@ -28,6 +39,7 @@ private:
     };
 
     static Cost Measure(const std::function<void()>& work);
+    void Restart();
 
     std::vector<double> _frameMilliseconds;
     std::vector<double> _simulationMilliseconds;

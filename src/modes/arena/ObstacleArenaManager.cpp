@@ -262,7 +262,9 @@ bool ObstacleArenaManager::IsObstacleArenaConsumableIapPack(const BrskIapPack* p
 // The player's arena name
 
 std::string ObstacleArenaManager::PlayerName() const {
-    return Preferences->GetString(PlayerNameKey);
+    // Asked every frame on the arena's yard.
+    static const std::string key = PlayerNameKey;
+    return Preferences->GetString(key);
 }
 
 bool ObstacleArenaManager::IsCnDevice() {
