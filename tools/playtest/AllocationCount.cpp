@@ -92,10 +92,11 @@ std::string TakeAllocationTrace(size_t frames) {
     for (const auto& [stack, count] : counts) sorted.emplace_back(count, &stack);
     std::ranges::sort(sorted, std::greater{}, &std::pair<int, const std::vector<void*>*>::first);
 
-    std::string report = fmt::format("{} allocations in {} frames ({} not traced)\n", Traced->Stacks, frames,
-                                     Traced->Dropped);
+    std::string report =
+        fmt::format("{} allocations in {} frames ({} not traced)\n", Traced->Stacks, frames, Traced->Dropped);
     for (const auto& [count, stack] : sorted) {
-        report += fmt::format("\n{} ({:.2f} a frame)\n", count, static_cast<double>(count) / std::max<size_t>(frames, 1));
+        report +=
+            fmt::format("\n{} ({:.2f} a frame)\n", count, static_cast<double>(count) / std::max<size_t>(frames, 1));
         char** symbols = backtrace_symbols(stack->data(), static_cast<int>(stack->size()));
         for (size_t frame = 0; frame < stack->size(); ++frame)
             report += fmt::format("    {}\n", symbols ? Demangled(symbols[frame]) : "?");

@@ -54,8 +54,8 @@ bool TokenEventConfig::DealsCreativesReady() const {
 }
 
 bool TokenEventConfig::ProgressionCreativesReady() const {
-    const std::initializer_list<std::shared_ptr<CachedSprite>> pictures{MainScreenIcon, PartnershipIcon,
-                                                                         TokenFillImage, TokenGradientTexture};
+    const std::initializer_list<std::shared_ptr<CachedSprite>> pictures{MainScreenIcon, PartnershipIcon, TokenFillImage,
+                                                                        TokenGradientTexture};
     const bool anyIsMissing = std::ranges::count(pictures, nullptr) > 0;
     return anyIsMissing || AllAreReady(pictures);
 }
