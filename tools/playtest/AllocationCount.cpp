@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <set>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -23,6 +24,9 @@ constexpr size_t TraceCapacity = 1 << 18;
 /// operator new itself, so that it must never grow.
 struct Trace {
     std::vector<void*> Addresses;
+    /// The frame of each stack, counted from the start of the trace.
+    std::vector<uint32_t> Frames;
+    uint32_t Frame = 0;
     size_t Stacks = 0;
     size_t Dropped = 0;
 };
@@ -38,6 +42,7 @@ thread_local bool IsInsideTrace = false;
         void** stack = Traced->Addresses.data() + Traced->Stacks * TraceDepth;
         std::fill_n(stack, TraceDepth, nullptr);
         backtrace(stack, TraceDepth);
+        Traced->Frames[Traced->Stacks] = Traced->Frame;
         ++Traced->Stacks;
     } else {
         ++Traced->Dropped;
@@ -70,6 +75,7 @@ void StartAllocationTrace() {
     backtrace(warmUp, TraceDepth);
     static Trace trace;
     trace.Addresses.assign(TraceCapacity * TraceDepth, nullptr);
+    trace.Frames.assign(TraceCapacity, 0);
     Traced = &trace;
 }
 
@@ -77,26 +83,37 @@ void SetAllocationTracing(bool tracing) {
     IsTracing = tracing && Traced;
 }
 
+void CountTracedFrame() {
+    if (Traced) ++Traced->Frame;
+}
+
 std::string TakeAllocationTrace(size_t frames) {
     if (!Traced) return {};
     const bool wasTracing = std::exchange(IsTracing, false);
-    std::map<std::vector<void*>, int> counts;
+    struct Group {
+        int Count = 0;
+        std::set<uint32_t> Frames;
+    };
+    std::map<std::vector<void*>, Group> groups;
     for (size_t stack = 0; stack < Traced->Stacks; ++stack) {
         void** begin = Traced->Addresses.data() + stack * TraceDepth;
         // Skip operator new and Record themselves.
         std::vector<void*> key(begin + 2, begin + TraceDepth);
         while (!key.empty() && !key.back()) key.pop_back();
-        ++counts[key];
+        Group& group = groups[key];
+        ++group.Count;
+        group.Frames.insert(Traced->Frames[stack]);
     }
-    std::vector<std::pair<int, const std::vector<void*>*>> sorted;
-    for (const auto& [stack, count] : counts) sorted.emplace_back(count, &stack);
-    std::ranges::sort(sorted, std::greater{}, &std::pair<int, const std::vector<void*>*>::first);
+    std::vector<std::pair<const std::vector<void*>*, const Group*>> sorted;
+    for (const auto& [stack, group] : groups) sorted.emplace_back(&stack, &group);
+    std::ranges::sort(sorted, std::greater{}, [](const auto& entry) { return entry.second->Count; });
 
     std::string report =
         fmt::format("{} allocations in {} frames ({} not traced)\n", Traced->Stacks, frames, Traced->Dropped);
-    for (const auto& [count, stack] : sorted) {
-        report +=
-            fmt::format("\n{} ({:.2f} a frame)\n", count, static_cast<double>(count) / std::max<size_t>(frames, 1));
+    for (const auto& [stack, group] : sorted) {
+        report += fmt::format("\n{} ({:.2f} a frame, in {} frames)\n", group->Count,
+                              static_cast<double>(group->Count) / static_cast<double>(std::max<size_t>(frames, 1)),
+                              group->Frames.size());
         char** symbols = backtrace_symbols(stack->data(), static_cast<int>(stack->size()));
         for (size_t frame = 0; frame < stack->size(); ++frame)
             report += fmt::format("    {}\n", symbols ? Demangled(symbols[frame]) : "?");
@@ -104,6 +121,7 @@ std::string TakeAllocationTrace(size_t frames) {
     }
     Traced->Stacks = 0;
     Traced->Dropped = 0;
+    Traced->Frame = 0;
     IsTracing = wasTracing;
     return report;
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,12 @@ const FrameStatistics*& ThisLaunch() {
     return statistics;
 }
 
+double ThreadProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 FrameStatistics::FrameStatistics() {
@@ -74,10 +81,12 @@ double FrameStatistics::AllocationsMax() const {
 
 FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
     const uint64_t allocationsBefore = AllocationCount();
+    const double processorStart = ThreadProcessorMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     const std::chrono::duration<double, std::milli> duration = std::chrono::steady_clock::now() - start;
-    return {duration.count(), static_cast<double>(AllocationCount() - allocationsBefore)};
+    return {duration.count(), ThreadProcessorMilliseconds() - processorStart,
+            static_cast<double>(AllocationCount() - allocationsBefore)};
 }
 
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
@@ -85,8 +94,10 @@ void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     SetAllocationTracing(true);
     const Cost total = Measure(step);
     SetAllocationTracing(false);
+    CountTracedFrame();
     _frameMilliseconds.push_back(total.Milliseconds);
     _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
+    _simulationProcessorMilliseconds.push_back(total.ProcessorMilliseconds - _drawingInThisFrame.ProcessorMilliseconds);
     _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
 }
 
@@ -104,12 +115,14 @@ std::string FrameStatistics::TakeReport() {
     std::string report = fmt::format(
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
-        R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{}}})",
+        R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{},"sim_cpu_ms_median":{:.3f},)"
+        R"("sim_cpu_ms_p99":{:.3f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
-        PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count());
+        PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count(),
+        Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99));
     if (!_traceFile.empty()) {
         std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
     }
@@ -120,6 +133,7 @@ std::string FrameStatistics::TakeReport() {
 void FrameStatistics::Restart() {
     _frameMilliseconds.clear();
     _simulationMilliseconds.clear();
+    _simulationProcessorMilliseconds.clear();
     _drawingMilliseconds.clear();
     _allocations.clear();
     _drawingInThisFrame = {};

@@ -35,6 +35,8 @@ public:
 private:
     struct Cost {
         double Milliseconds = 0;
+        /// The time that this thread was on a processor: what the work cost, however busy the machine is.
+        double ProcessorMilliseconds = 0;
         double Allocations = 0;
     };
 
@@ -43,6 +45,7 @@ private:
 
     std::vector<double> _frameMilliseconds;
     std::vector<double> _simulationMilliseconds;
+    std::vector<double> _simulationProcessorMilliseconds;
     std::vector<double> _drawingMilliseconds;
     std::vector<double> _allocations;
     Cost _drawingInThisFrame;
@@ -58,6 +61,7 @@ uint64_t AllocationCount();
 /// memory that the stacks fill.
 void StartAllocationTrace();
 void SetAllocationTracing(bool tracing);
+void CountTracedFrame();
 /// The stacks kept since the last call, grouped and counted, most frequent first, and forgets them.
 std::string TakeAllocationTrace(size_t frames);
 

@@ -3,6 +3,8 @@
 #include "bots/policy/RunnerPathKinematicBuckets.h"
 #include "engine/core/Enum.h"
 
+#include <tuple>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -272,7 +274,10 @@ bool RunnerPathBlockPolicy::TryChooseOABotRuntimeActionFromTable(const RunnerPat
     const RunnerPathState state = ClampState(requested, dimensions);
     const int lanes = std::clamp(activeLaneCount, 1, dimensions.LaneCount);
     _runtimeActionCandidates.clear();
-    const auto gather = [&](const RunnerPathState& at, bool allowStay) {
+    // What the gathering needs is held by one reference, which the std::function keeps without allocating.
+    const auto needs = std::tie(dimensions, lanes, isActionEligible);
+    const auto gather = [this, &needs](const RunnerPathState& at, bool allowStay) {
+        const auto& [dimensions, lanes, isActionEligible] = needs;
         AddOABotRuntimeTableActionCandidates(at, dimensions, lanes, allowStay, isActionEligible,
                                              _runtimeActionCandidates);
     };
@@ -292,7 +297,9 @@ bool RunnerPathBlockPolicy::TryChooseOABotRuntimeAction(const RunnerPathState& r
     const RunnerPathState state = ClampState(requested, dimensions);
     const int lanes = std::clamp(activeLaneCount, 1, dimensions.LaneCount);
     _runtimeActionCandidates.clear();
-    const auto gather = [&](const RunnerPathState& at, bool allowStay) {
+    const auto needs = std::tie(dimensions, lanes, isActionEligible);
+    const auto gather = [this, &needs](const RunnerPathState& at, bool allowStay) {
+        const auto& [dimensions, lanes, isActionEligible] = needs;
         AddRuntimeActionCandidates(at, dimensions, lanes, allowStay, isActionEligible, _runtimeActionCandidates);
     };
     return ChooseWithFallbacks(state, dimensions, lanes, strength, optionalActionChance, random, isActionEligible,

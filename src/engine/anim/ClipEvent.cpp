@@ -47,11 +47,41 @@ Node WordAsNode(const std::string& word, const Node& source) {
     return source.MakeScalar(isQuoted ? word.substr(1, word.size() - 2) : word, isQuoted);
 }
 
+/// A copy of a list of receivers for one invocation. Events fire in most frames and a receiver may fire further
+/// events, so the copies are lists kept from earlier invocations, given back when it ends.
+class BorrowedReceivers {
+public:
+    explicit BorrowedReceivers(const EventReceivers& receivers) {
+        if (!Spares().empty()) {
+            _list = std::move(Spares().back());
+            Spares().pop_back();
+        }
+        _list.assign(receivers.begin(), receivers.end());
+    }
+    ~BorrowedReceivers() {
+        _list.clear();
+        Spares().push_back(std::move(_list));
+    }
+    BorrowedReceivers(const BorrowedReceivers&) = delete;
+    BorrowedReceivers& operator=(const BorrowedReceivers&) = delete;
+
+    const EventReceivers& List() const { return _list; }
+
+private:
+    static std::vector<EventReceivers>& Spares() {
+        static std::vector<EventReceivers> spares;
+        return spares;
+    }
+
+    EventReceivers _list;
+};
+
 } // namespace
 
 void ClipEvent::Invoke(const EventReceivers& receivers) const {
     // A copy, because a receiver may have the list rebuilt.
-    for (const Ref<Component>& receiver : EventReceivers(receivers)) {
+    const BorrowedReceivers copy(receivers);
+    for (const Ref<Component>& receiver : copy.List()) {
         if (receiver) CallMethod(*receiver, Method, Parameters);
     }
 }

@@ -37,11 +37,11 @@ void AudioEvent::Initialize(AudioEventData* eventData) {
     _fadeMain.Initialize(data.FadeInOut);
     _crossFadeMain.Initialize(data.CrossFade);
     _crossFadeAux.Initialize(data.CrossFade);
-    _selector = {};
+    _selector.Reset();
 }
 
 void AudioEvent::ResetForPool() {
-    _selector = {};
+    _selector.Reset();
     _volumeInitial = _volume = _pitchInitial = _pitch = 1;
     _state = State::Stopped;
     EventAttributes = EAudioEventAttributes::None;
@@ -76,7 +76,7 @@ void AudioEvent::PlayFullArg(bool withFade, int playModeIndex, std::shared_ptr<A
 
 void AudioEvent::PrepareMainClip(int playModeIndex, bool resetPlayMode) {
     if (SourceMain->IsPlaying()) return;
-    if (resetPlayMode) _selector = {};
+    if (resetPlayMode) _selector.Reset();
     SelectClip(*SourceMain, ClipDataMain, playModeIndex);
 }
 

@@ -7,6 +7,13 @@
 
 namespace Korvalen::Audio {
 
+void ClipSelector::Reset() {
+    PlayModeIndex = 0;
+    _playModeIndexPool.clear();
+    _customPlayModeIndex = 0;
+    _customPlayModeValue = 0;
+}
+
 const AudioEventDataClip* ClipSelector::Select(const AudioEventData& data, int userIndex) {
     if (data.AudioDefinitions.empty())
         throw Engine::InvalidOperationError("The audio event {} has no clips", data.Name);

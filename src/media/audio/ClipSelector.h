@@ -14,6 +14,8 @@ public:
 
     /// None when nothing is chosen. Only `UserDefined` looks at `userIndex`.
     const AudioEventDataClip* Select(const AudioEventData& data, int userIndex);
+    /// Starts from the beginning again, as a new one does; keeps its memory for an event that goes back to its pool.
+    void Reset();
 
 private:
     std::optional<int> SelectBy(EPlayMode mode, const AudioEventData& data, int userIndex);

@@ -35,17 +35,20 @@ DESCRIBE(AnimationTrack, TrackAsset) {}
 void AnimationMixerBehaviour::ProcessFrame(Playable& mixer, const FrameData& frame, Object* bound) {
     const auto target = ObjectAs<SceneObject>(bound);
     if (!target) return;
-    auto inputs = ActiveInputs(mixer);
+    // The list is kept for the next frame; a mixer that runs inside this one makes its own.
+    std::vector<PoseBlender::Input> inputs = std::move(_spareInputs);
+    ActiveInputs(mixer, inputs);
     if (!Layers.empty() && Layers.front() == AnimationBlendMode::Additive)
         AddToPose(inputs, target->GetTransform());
     else
         Pose(inputs, target->GetTransform());
+    _spareInputs = std::move(inputs);
     if (!frame.Advanced) return;
     for (const Playable* input : mixer.Inputs()) FireEvents(*input, target);
 }
 
-std::vector<PoseBlender::Input> AnimationMixerBehaviour::ActiveInputs(const Playable& mixer) const {
-    std::vector<PoseBlender::Input> inputs;
+void AnimationMixerBehaviour::ActiveInputs(const Playable& mixer, std::vector<PoseBlender::Input>& inputs) const {
+    inputs.clear();
     for (int index = 0; index < std::ssize(mixer.Inputs()); ++index) {
         const Playable& input = *mixer.Inputs()[index];
         const AnimationClip* clip = input.Behaviour<AnimationClipBehaviour>().Clip;
@@ -55,7 +58,6 @@ std::vector<PoseBlender::Input> AnimationMixerBehaviour::ActiveInputs(const Play
         inputs.back().Layer = index;
         inputs.back().BlendMode = Layers.at(index);
     }
-    return inputs;
 }
 
 void AnimationMixerBehaviour::Pose(std::span<PoseBlender::Input> inputs, Transform& root) {

@@ -27,13 +27,15 @@ private:
         Vector4 Before{0}, After{0};
     };
 
-    std::vector<PoseBlender::Input> ActiveInputs(const Playable& mixer) const;
+    /// Fills `inputs` with the inputs that have a clip and a weight.
+    void ActiveInputs(const Playable& mixer, std::vector<PoseBlender::Input>& inputs) const;
     void Pose(std::span<PoseBlender::Input> inputs, Transform& root);
     void AddToPose(std::span<PoseBlender::Input> inputs, Transform& root);
 
     PoseBlender _blender;
     Ref<Transform> _root;
     std::vector<Addition> _additions;
+    std::vector<PoseBlender::Input> _spareInputs;
 };
 
 /// A timeline clip that plays an animation clip.

@@ -127,7 +127,9 @@ void PlayableGraph::Run(float deltaTime, bool isAutomatic) {
     const int revision = ++_revision;
     const bool isFirstFrame = std::exchange(_hasJustStarted, false);
 
-    std::vector<std::pair<Playable*, FrameData>> roots;
+    // The list of roots is kept for the next frame; a run that starts inside this one makes its own.
+    std::vector<std::pair<Playable*, FrameData>> roots = std::move(_spareRoots);
+    roots.clear();
     for (const auto& playable : _playables) {
         if (!playable->_consumer) roots.emplace_back(playable.get(), playable->Advance(deltaTime, isAutomatic));
     }
@@ -137,6 +139,7 @@ void PlayableGraph::Run(float deltaTime, bool isAutomatic) {
         Prepare(*root, frame, revision);
         Process(*root, frame, nullptr, revision);
     }
+    _spareRoots = std::move(roots);
 }
 
 void PlayableGraph::Prepare(Playable& playable, const FrameData& frame, int revision) {

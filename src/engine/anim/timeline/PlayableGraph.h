@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -84,6 +86,8 @@ private:
 
     std::vector<std::unique_ptr<Playable>> _playables;
     std::deque<PlayableOutput> _outputs;
+    /// The roots that the last run stepped, kept for the next.
+    std::vector<std::pair<Playable*, FrameData>> _spareRoots;
     double _lastDspTime = 0;
     int _revision = 0;
     bool _isValid = true;

@@ -143,12 +143,23 @@ bool ParticleSystem::IsEmitting() const {
     return IsPlaying() && (Loop || _time < StartDelay + Duration);
 }
 
+namespace {
+
+/// Whether a system on this node or below it has something to show. Asked in every frame of a system that has
+/// stopped, so the tree is looked at where it is, with no list made.
+bool AnyIsAlive(const Transform& node) {
+    for (const auto& component : node.Owner().Components()) {
+        const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+        if (system && (system->IsEmitting() || system->ParticleCount() > 0)) return true;
+    }
+    return std::ranges::any_of(node.Children(), [](const Transform* child) { return AnyIsAlive(*child); });
+}
+
+} // namespace
+
 bool ParticleSystem::IsAlive(bool withChildren) {
-    bool alive = false;
-    ForEachSystem(withChildren, [&](const ParticleSystem& system) {
-        alive = alive || system.IsEmitting() || system.ParticleCount() > 0;
-    });
-    return alive;
+    if (!withChildren) return IsEmitting() || ParticleCount() > 0;
+    return AnyIsAlive(GetTransform());
 }
 
 void ParticleSystem::ShiftWorld(Vector3 offset) {
