@@ -15,9 +15,15 @@ currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is
     extraction-character-part-0 extraction-character-part-1)
 rm -rf save ledger.txt day-*.play
 # The store group that shows the game wall, and the hub that it leads to, which opens by itself at each launch but
-# the first.
+# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up.
 play() {
-    { printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n' && cat; } |
+    local first clock=
+    IFS= read -r first
+    if [[ $first == clock* ]]; then clock=$first first=; fi
+    { [[ -z $clock ]] || echo "$clock"
+        printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n'
+        [[ -z $first ]] || echo "$first"
+        cat; } |
         "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
         tee -a ledger.txt
 }
@@ -95,7 +101,8 @@ SCRIPT
 }
 
 # What the day's events are, and what each visit does: the schedule's keys become the day's expectations.
-expectations() { tr ' ' '\n' <<<"$1" | grep -v '^gift=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
+# The weekly race's tournament is checked on the race yard, where it is brought up to date.
+expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^(gift|weekly.tournament)=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
 value_of() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 
 sign_in() {
@@ -220,6 +227,7 @@ races() {
     echo "seconds 3"
     echo "tap WeeklyRacing"
     echo "until dialog == WeeklyRacingDialogState within 5"
+    echo "expect weekly.tournament == $(value_of "$expected" weekly.tournament)"
     echo "seconds 1"
     echo "tap Close"
     echo "until dialog == none within 5"
@@ -394,9 +402,11 @@ to_noon() {
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
 first_hour
 met=()
+played=()
 cascade_claims=0
 for day in "${days[@]}"; do
-    expected=$(python3 "$here/support/schedule.py" "$configuration" "${days[0]}" "$day" | tail -n 1 | cut -d' ' -f2-)
+    played+=("$day")
+    expected=$(python3 "$here/support/schedule.py" "$configuration" "${played[@]}" | tail -n 1 | cut -d' ' -f2-)
     minutes=$(to_noon "$day")
     {
         ((minutes > 0)) && echo "clock +${minutes}m"

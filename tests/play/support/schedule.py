@@ -1,12 +1,12 @@
 """What the bundled schedule opens on each day of play, read from the configuration document itself.
 
-    python3 schedule.py CONFIGURATION FIRST_DAY LAST_DAY
+    python3 schedule.py CONFIGURATION DAY...
     python3 schedule.py CONFIGURATION deals
     python3 schedule.py CONFIGURATION wall
 
-prints a line for each day from FIRST_DAY to LAST_DAY (days of the playtest clock, which starts at noon on day 0 of
-the 28-day cycle), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at noon that day for a
-player who comes every day from day FIRST_DAY on, and `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift.
+prints a line for each day named (days of the playtest clock, which starts at noon on day 0 of the 28-day cycle, in
+order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at noon that day for a player who
+plays on those days and no others, and `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift.
 The second form prints the cascade offer's road, and the third the game wall's gold.
 """
 
@@ -62,7 +62,7 @@ class Window:
 
 def main():
     doc = read(sys.argv[1])
-    first, last = int(sys.argv[2]), int(sys.argv[3])
+    played = [int(day) for day in sys.argv[2:]]
     ext, loe = doc["ext"], doc["ckv"]["loe"]
     windows = Window()
 
@@ -74,7 +74,7 @@ def main():
         return None
 
     sign_in_days = {}
-    for day in range(first, last + 1):
+    for day in played:
         now = day + 0.5
         keys = {}
         digging = running(loe.get("dEC", []), "sT", "eT", now, day)
