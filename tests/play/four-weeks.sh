@@ -68,12 +68,21 @@ until state == HomeState within 10
 seconds 2
 until dialog == none within 10'
 
+# The end of a run: the save-me offer declined, and the advertisement that may follow it watched.
+ending=''
+for _ in 1 2 3 4; do
+    ending+='seconds 3
+if dialog == SaveMeDialogState then tap Content/Close
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+'
+done
+
 # A run from home, played until the runner falls, and home again.
 run='seconds 2
 tap PlayGame
 until state == RunnerState within 20
 autoplay 20 skill 0.2
-until state != RunnerState within 120
+'"$ending"'until state != RunnerState within 120
 '"$home"
 
 # The first hour: the tutorial run, the builder, the vault and the character, each a launch, then runs enough for
@@ -110,12 +119,19 @@ sign_in() {
     echo "until state == SevenDaysSignInState within 10"
     echo "seconds 2"
     snap "sign-in-$day"
-    if [[ -n $gift ]]; then
+    if [[ $gift == ADDON:*vault* ]]; then
+        # A vault is opened in the shop, which leads home.
+        echo "tap SignIn"
+        echo "until state == ShopState within 10"
+        echo "$home"
+        echo "tap SignIn"
+        echo "until state == SevenDaysSignInState within 10"
+        echo "seconds 2"
+    elif [[ -n $gift ]]; then
         echo "tap SignIn"
         echo "until dialog == RewardDialogState within 10"
         echo "until dialog == none within 10"
-        [[ $gift == ADDON:*_* ]] && echo "expect owned.$(cut -d: -f2 <<<"$gift") == yes"
-        [[ $gift == ADDON:*vault* ]] && echo "$home" && echo "tap SignIn" && echo "until state == SevenDaysSignInState"
+        [[ $gift != ADDON:* ]] || echo "expect owned.$(cut -d: -f2 <<<"$gift") == yes"
     fi
     snap "sign-in-$day-paid"
     echo "if button.SignIn == yes then tap SignIn"
@@ -156,6 +172,7 @@ lava() {
     echo "tap PlayGame"
     echo "until state == RunnerState within 10"
     echo "autoplay 20 skill 0.2"
+    echo "$ending"
     echo "until state != RunnerState within 120"
     echo "seconds 3"
     echo "print lava-event.run-collected"
@@ -176,6 +193,7 @@ token() {
         echo "tap PlayGame"
         echo "until state == RunnerState within 20"
         echo "autoplay 20 skill 0.2"
+        echo "$ending"
         echo "until state != RunnerState within 120"
         echo "if state == GameOverState then tap Close"
         echo "until state == TokenEventState within 20"
@@ -214,6 +232,7 @@ extraction() {
         echo "autoplay 10 skill 0.2"
         echo "if dialog == ExtractionModeExtractingConfirmDialogState then tap Claim"
     done
+    echo "$ending"
     echo "until state != RunnerState within 120"
     echo "print extraction.runs"
     echo "$home"
@@ -234,6 +253,7 @@ races() {
     echo "if state == HomeState then tap PlayGame"
     echo "until state == RunnerState within 30"
     echo "autoplay 60 skill 0.5"
+    echo "$ending"
     echo "until state != RunnerState within 180"
     echo "print race.place"
     echo "$home"
@@ -257,6 +277,7 @@ races() {
     echo "until state == RunnerState within 30"
     echo "expect contest.used == yes"
     echo "autoplay 60 skill 0.5"
+    echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
     echo "expect contest.open == no"
@@ -274,6 +295,7 @@ arena() {
     echo "tap PlayGame"
     echo "until state == RunnerState within 45"
     echo "autoplay 60 skill 0.5"
+    echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
     snap "arena-$day-paid"
