@@ -52,13 +52,11 @@ paid() {
 home='seconds 1'
 for _ in $(seq 12); do
     home+='
-if dialog == VaultOpeningDialogState then tap Confirm
-if dialog == MissionDialogState then tap Confirm
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-if dialog == SaveMeDialogState then tap Content/Close
-if dialog == ObstacleArenaExitTournamentDialogState then tap Confirm
-if state == GachaState then tap Gacha/Canvas/Content/Table/Card2
-if state == HubMapState then tap CloseButton
+if button.Confirm == yes then tap Confirm
+if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
+if button.Content/Close == yes then tap Content/Close
+if button.Gacha/Canvas/Content/Table/Card2 == yes then tap Gacha/Canvas/Content/Table/Card2
+if button.CloseButton == yes then tap CloseButton
 if button.Close == yes then tap Close
 if button.Collect == yes then tap Collect
 seconds 1'
@@ -72,8 +70,8 @@ until dialog == none within 10'
 ending=''
 for _ in 1 2 3 4; do
     ending+='seconds 3
-if dialog == SaveMeDialogState then tap Content/Close
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+if button.Content/Close == yes then tap Content/Close
+if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
 '
 done
 
