@@ -91,17 +91,7 @@ first_hour() {
     play <<SCRIPT
 until state == HomeState
 $home
-expect tutorial.CharacterTutorial == open
-until hand == shown
-tap 270 620
-until state == CharacterSelectionState
-until hand == shown
-tap Upgrade
-until tutorial.CharacterTutorial == done
-until hand == shown
-tap Right
-tap Close
-until state == HomeState
+$new_player_character
 $(for _ in 1 2 3 4 5 6; do echo "$run"; done)
 print clock
 SCRIPT
