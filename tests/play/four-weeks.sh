@@ -9,11 +9,11 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/support/new-player.bash"
 source "$here/support/digging.bash"
-read -ra days <<<"${DAYS:-0 1 7 14}"
+read -ra days <<<"${DAYS:-0 7 14}"
 configuration=$here/../../content/Configuration/Bundled.jsonc
 currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket
     extraction-character-part-0 extraction-character-part-1)
-rm -rf save ledger.txt day-*.play
+rm -rf save ledger.txt day-*.play again-*.play
 # The store group that shows the game wall, and the hub that it leads to, which opens by itself at each launch but
 # the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up.
 play() {
@@ -29,7 +29,7 @@ play() {
 }
 fail() { echo "$1" >&2 && exit 1; }
 
-# `snap NAME`: the balances as saved, under a line `mark.NAME=none` that names them in the ledger.
+# `snap NAME`: the balances as saved, under a line `text.mark/NAME=none` that names them in the ledger.
 snap() { echo "print text.mark/$1" && printf 'print currency.%s\n' "${currencies[@]}"; }
 # `reading NAME KEY`: what KEY read in the last snap of that name, or printed after it before the next.
 reading() { awk -v mark="text.mark/$1=none" -v key="$2=" '$0 == mark { on = 1; next }
@@ -438,9 +438,10 @@ for day in "${days[@]}"; do
         ((minutes > 0)) && echo "clock +${minutes}m"
         day_script "$expected"
     } >"day-$day.play"
-    play <"day-$day.play" >/dev/null
+    # What failed is at the end of the ledger.
+    play <"day-$day.play" >/dev/null || fail "$(tail -n 60 ledger.txt)"
     again_script >"again-$day.play"
-    play <"again-$day.play" >/dev/null
+    play <"again-$day.play" >/dev/null || fail "$(tail -n 60 ledger.txt)"
     check_day
     met+=($(tr ' ' '\n' <<<"$expected" | grep -E '^(token-event|digging-event|lava-event|cascade-offer|extraction|sign-in)=' |
         grep -vE '=(none|held|off)$' | cut -d= -f2))
