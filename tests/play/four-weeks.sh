@@ -393,18 +393,19 @@ check_day() {
         ((tokens == collected)) || fail "Day $day: the token event's run collected $collected tokens and paid $tokens."
     fi
     # The contest: its price, and the survival run's rewards for the checkpoints it reached (the gold of the run
-    # comes with the first).
-    local offer obtained
+    # comes with the first). Its run collects the token event's tokens too, like every run.
+    local offer obtained tokens
     offer=$(reading "contest-$day" contest) obtained=$(reading "contest-$day-paid" race.obtained)
+    tokens=token=$(($(balance "contest-$day-paid" token) - $(balance "contest-$day" token)))
     if [[ $offer == Survival/* ]]; then
-        paid "contest-$day" "contest-$day-paid" "dynamite=$((obtained >= 3 ? 5 : -5))" \
+        paid "contest-$day" "contest-$day-paid" "$tokens" "dynamite=$((obtained >= 3 ? 5 : -5))" \
             "diamond=$((obtained >= 2 ? 3 : 0))" "bar-gold=$(($(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold)))"
         ((obtained == 0 || $(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold) >= 500)) ||
             fail "Day $day: the survival run's first checkpoint did not pay its 500 gold bars."
     fi
     if [[ $offer == TimeTrial/* ]]; then
         local diamonds=$(($(balance "contest-$day-paid" diamond) - $(balance "contest-$day" diamond)))
-        paid "contest-$day" "contest-$day-paid" "dynamite=-2" "diamond=$diamonds" \
+        paid "contest-$day" "contest-$day-paid" "$tokens" "dynamite=-2" "diamond=$diamonds" \
             "bar-gold=$(($(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold)))"
         ((diamonds == 0 || diamonds == 1)) || fail "Day $day: the easy time trial paid $diamonds diamonds."
     fi
