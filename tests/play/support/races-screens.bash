@@ -1,11 +1,27 @@
 source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
-source "$(dirname "${BASH_SOURCE[0]}")/races.bash"
 
 # Screenshots of the races' screens and dialogs, for looking at: `race_screens SIZE [OPTION...]` plays a new racer's
 # announcement of the races and the choice of a name, the lobby searching and finding opponents, the race's HUD, its
 # end and the result's podium, a race after a run of wins, the rankings offline and, against the local backend, the
 # weekly race's dialog, each filter of the rankings with rows and the weekly prize; it leaves the pictures in
 # races-SIZE/ (or races-SIZE-LANGUAGE/ with --language).
+# The name is asked for only where the player may choose one: in Chinese the game gives one.
+nickname=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
+named() {
+    printf 'if dialog == ChooseNicknameDialogState then %s\n' "tap $nickname/Name" "type Zed"
+}
+to_lobby="until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap PlayGame
+seconds 1.5
+$(named)
+if dialog == ChooseNicknameDialogState then key enter
+if dialog == ChooseNicknameDialogState then tap $nickname/Done
+until dialog == none within 3
+if state == HomeState then tap PlayGame"
+
 race_screens() {
     local size=$1 folder language
     shift
@@ -33,7 +49,7 @@ until dialog == MultiplayerUnlockInfoDialogState within 3
 seconds 1
 shot 01-locked.png
 SCRIPT
-        "$BRISKLANE_BIN/playtest" --size "$size" --data game "$@" - <<'SCRIPT'
+        "$BRISKLANE_BIN/playtest" --size "$size" --data game "$@" - <<SCRIPT
 until state == HomeState
 until dialog == MultiplayerUnlockedDialogState within 10
 seconds 1
@@ -44,17 +60,15 @@ if button.OpenMultiplayerYard == yes then tap OpenMultiplayerYard
 seconds 3
 shot 03-yard.png
 tap PlayGame
-until dialog == ChooseNicknameDialogState within 3
-seconds 1
+seconds 1.5
 shot 04-nickname.png
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name
-type Zed
+$(named)
 seconds 0.5
 shot 05-nickname-typed.png
-key enter
-tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done
+if dialog == ChooseNicknameDialogState then key enter
+if dialog == ChooseNicknameDialogState then tap $nickname/Done
 until dialog == none within 3
-tap PlayGame
+if state == HomeState then tap PlayGame
 until state == RaceConsumableSelectionState within 5
 seconds 1
 shot 06-lobby-tutorial.png
@@ -67,7 +81,7 @@ until state == HomeState within 15
 SCRIPT
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran "$@" - <<SCRIPT
 # A veteran's race: the lobby, the race, its end and result, and the rankings without a server.
-$to_race
+$to_lobby
 until state == RaceConsumableSelectionState within 5
 seconds 1
 shot 10-lobby-searching.png
@@ -134,7 +148,7 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encod
         }
         local signed=(--set "server=$server" --set signing.rankings=race-key)
         "$BRISKLANE_BIN/playtest" --size "$size" --profile veteran --data player "${signed[@]}" "$@" - <<SCRIPT
-$to_race
+$to_lobby
 until state == RaceConsumableSelectionState within 5
 tap Close
 until state == HomeState within 10
