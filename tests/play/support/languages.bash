@@ -2,11 +2,16 @@
 # a line: the narrowest, a tall and the widest shape in English (not with --languages), then Arabic at 540x960 and
 # Japanese at 1080x2400. With
 # LANGUAGES=all (or a list of codes) it adds every one of those languages at 540x960, and the languages whose texts run
-# longest (LONGEST, German, French and Russian unless it names others) at 1200x1500 and 1080x2400 as well.
+# longest (LONGEST, German, French and Russian unless it names others) at 1200x1500 and 1080x2400 as well. A script
+# whose short form takes other runs sets SCREEN_RUNS to them, one a line.
 all_languages=(en zh zh-hant ru es pt ar tr fr de it ko ja vi)
 
 screen_runs() {
     local languages=() longest=() language
+    if [[ -z ${LANGUAGES:-} && -n ${SCREEN_RUNS:-} ]]; then
+        printf '%s\n' "$SCREEN_RUNS"
+        return
+    fi
     [[ ${1:-} == --languages ]] || printf '%s\n' 540x960 1080x2400 1200x1500
     if [[ -z ${LANGUAGES:-} ]]; then
         printf '%s\n' "540x960 --language ar" "1080x2400 --language ja"
@@ -22,23 +27,29 @@ screen_runs() {
     done
 }
 
-# `each_run PLAY [--languages]` plays PLAY once for each of `screen_runs`, JOBS (default 4) at a time, each into PLAY-RUN.log, and
-# fails if any of them does, showing the logs of those that failed.
+# `each_run PLAY [--languages]` plays PLAY once for each of `screen_runs`, JOBS (default 4) at a time, each into
+# PLAY-RUN.log, and fails if any of them does, showing the logs of those that failed. Each play runs as a job of its
+# own, so that a failing command inside it stops it.
 each_run() {
-    local play=$1 run log logs=() status=0
+    local play=$1 run runs status=0 running=0
+    local -A logs=()
     shift
-    while IFS= read -r run; do
-        while (($(jobs -rp | wc -l) >= ${JOBS:-4})); do wait -n || true; done
-        log="$play-${run//[ -]/}.log"
-        rm -f "$log.failed"
+    mapfile -t runs < <(screen_runs "$@")
+    finish() {
+        local done
+        running=$((running - 1))
+        wait -n -p done && return 0
+        status=1
+        cat "${logs[$done]}" >&2
+    }
+    for run in "${runs[@]}"; do
+        while ((running >= ${JOBS:-4})); do finish; done
         # shellcheck disable=SC2086
-        { "$play" $run >"$log" 2>&1 || touch "$log.failed"; } &
-        logs+=("$log")
-    done < <(screen_runs "$@")
-    wait
-    for log in "${logs[@]}"; do
-        [[ ! -e $log.failed ]] || { status=1; cat "$log" >&2; }
+        "$play" $run >"$play-${run//[ -]/}.log" 2>&1 &
+        logs[$!]="$play-${run//[ -]/}.log"
+        running=$((running + 1))
     done
+    while ((running > 0)); do finish; done
     return $status
 }
 
