@@ -178,7 +178,12 @@ token() {
     echo "until dialog == none within 5"
     snap "token-$day"
     if [[ $1 == carnival ]]; then
+        # Go does nothing while the road is still moving on to a prize just paid; it is tapped again then.
         echo "tap PlayGame"
+        for _ in 1 2 3; do
+            echo "seconds 3"
+            echo "if state == TokenEventState then if button.PlayGame == yes then tap PlayGame"
+        done
         echo "until state == RunnerState within 20"
         echo "autoplay 20 skill 0.2"
         echo "$ending"
