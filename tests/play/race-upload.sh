@@ -5,7 +5,7 @@ source "$(dirname "$0")/support/races.bash"
 rm -rf save server.log
 BRISKLANE_RACE_RUN_SECRET=upload-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
-until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 get() {
     python3 -c 'import sys, urllib.request as r
 print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode())' "$server/control/$1"

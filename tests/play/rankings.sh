@@ -10,7 +10,7 @@ sed 's|"sD": "week", "eD": "week+7d"|"sD": "week+7d", "eD": "week+7d"|' \
 rm -f server.log
 BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
-until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 post() {
     python3 -c 'import sys, urllib.request as r
 r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"

@@ -3,7 +3,7 @@
 rm -rf save server.log
 "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
-until server=$(grep -o 'http://[0-9.:]*' server.log); do sleep 0.1; done
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 play() { "$BRISKLANE_BIN/playtest" --data save --set "server=$server" "$@" -; }
 post() {
     python3 -c 'import sys, urllib.request as r

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/render/Graphics.h"
+#include "foundation/threading/ThreadExecutor.h"
 #include "playtest/Extensions.h"
 #include "playtest/Options.h"
 #include "playtest/Profile.h"
@@ -133,7 +134,9 @@ void Session::Frame() {
 }
 
 void Session::StepGame() {
-    // A server answers in real time, which this clock far outruns.
+    // A server answers in real time, which this clock far outruns, and a request may first wait on a worker's queue.
+    const std::chrono::milliseconds frame(TimeAtFrame(1).Ticks() / TimeSpan::TicksPerMillisecond);
+    Enterprise::ThreadExecutor::WaitForPosted(frame);
     Http::WaitForTransfers(TimeAtFrame(1));
 
     const int64_t frames = _frameCount - std::exchange(_frameCountAtLastStep, _frameCount);

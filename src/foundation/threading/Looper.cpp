@@ -4,6 +4,7 @@
 #include "foundation/threading/ThreadingSchema.h"
 #include "foundation/util/Assert.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 #include <unistd.h>
@@ -62,6 +63,12 @@ int Looper::LoopOnce() {
     const int count = static_cast<int>(_readyTasks.size());
     RunReadyTasks();
     return count;
+}
+
+bool Looper::HasDueTasks() {
+    const std::scoped_lock lock(_locker);
+    const DateTime now = Engine::Clock::UtcNow();
+    return std::ranges::any_of(_taskQueue, [&](const LooperTask& task) { return task.When <= now; });
 }
 
 void Looper::CollectReadyTasks() {

@@ -50,6 +50,8 @@ public:
     int LoopOnce();
     /// Returns how many were removed. A pass that has begun is not reached.
     int RemoveAllSchedules(const LooperAction& action);
+    /// Whether a task waits whose time has come. A pass that has begun is not counted.
+    bool HasDueTasks();
 
 private:
     struct LooperTask {

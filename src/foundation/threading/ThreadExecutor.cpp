@@ -1,7 +1,10 @@
 #include "foundation/threading/ThreadExecutor.h"
 
+#include "engine/core/Static.h"
 #include "foundation/threading/ThreadingSchema.h"
 #include "foundation/util/Assert.h"
+
+#include <algorithm>
 
 #include <condition_variable>
 #include <future>
@@ -22,6 +25,11 @@ void SleepUnlessStopped(int millis, const std::stop_token& stop) {
     std::condition_variable_any().wait_for(lock, stop, std::chrono::milliseconds(millis), [] { return false; });
 }
 
+struct LiveExecutors {
+    std::mutex Guard;
+    std::vector<ThreadExecutor*> All;
+};
+
 } // namespace
 
 ThreadExecutor::ThreadExecutor(std::string name) : Executor(false), _name(std::move(name)) {
@@ -33,9 +41,17 @@ ThreadExecutor::ThreadExecutor(std::string name) : Executor(false), _name(std::m
     });
     ThreadingSchema::Verbose(Tag, "Creating new, calling thread id={}", gettid());
     Looper = looper.get();
+    auto& live = Engine::Static<LiveExecutors>();
+    const std::scoped_lock lock(live.Guard);
+    live.All.push_back(this);
 }
 
 ThreadExecutor::~ThreadExecutor() {
+    {
+        auto& live = Engine::Static<LiveExecutors>();
+        const std::scoped_lock lock(live.Guard);
+        std::erase(live.All, this);
+    }
     _thread.request_stop();
     _thread.join();
 }
@@ -50,6 +66,22 @@ void ThreadExecutor::Quit() {
     _thread.request_stop();
 }
 
+void ThreadExecutor::WaitForPosted(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto isBusy = [](ThreadExecutor* executor) {
+        // The queue is read before the flag: a task taken from the queue is in a pass that has already begun.
+        return !executor->IsQuit() && (executor->Looper->HasDueTasks() || executor->_isInPass);
+    };
+    auto& live = Engine::Static<LiveExecutors>();
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            const std::scoped_lock lock(live.Guard);
+            if (std::ranges::none_of(live.All, isBusy)) return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void ThreadExecutor::Schedule(LooperAction action, DateTime time) {
     if (!IsQuit()) return Executor::Schedule(std::move(action), time);
     if (auto* logger = ThreadingSchema::Logger()) logger->Warning(Tag, "Posting action after executor is quit");
@@ -61,7 +93,9 @@ void ThreadExecutor::Run(const std::stop_token& stop) {
 
     LogDebug("New");
     while (!stop.stop_requested()) {
+        _isInPass = true;
         LoopOnceOrQuit();
+        _isInPass = false;
         SleepUnlessStopped(_sleepMillis, stop);
     }
     LogDebug("Quit");

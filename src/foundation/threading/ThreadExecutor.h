@@ -3,6 +3,7 @@
 #include "foundation/threading/Executor.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,10 @@ public:
     void Quit();
     bool IsQuit() const { return _thread.get_stop_token().stop_requested(); }
 
+    /// Blocks until no executor has a task that is due or running, or the time is up: for drivers whose clock runs
+    /// faster than real time, so that work posted in one frame is done before the clock leaves it far behind.
+    static void WaitForPosted(std::chrono::milliseconds limit);
+
 private:
     void Schedule(LooperAction action, DateTime time) override;
     void Run(const std::stop_token& stop);
@@ -31,6 +36,7 @@ private:
 
     std::string _name;
     std::atomic<int> _sleepMillis = 50;
+    std::atomic<bool> _isInPass = false;
     std::jthread _thread;
 };
 

@@ -78,6 +78,9 @@ void BaseHomeState::PlayGame(RunnerMode mode, bool restart) {
 }
 
 void BaseHomeState::StartInfiniteRun(bool restart) {
+    // An endless run is run in the world of one of the player's own yards. The token event's screen, which offers one,
+    // can open over the race's or the arena's yard, whose worlds are not made for it.
+    LeaveSpecialModeYard();
     UiController()->SetUiVisible(false);
     UiController()->DismissTutorialHands();
     YardManager->CurrentYardController->SetTransitionElementsVisiblity(false);
@@ -90,6 +93,16 @@ void BaseHomeState::StartInfiniteRun(bool restart) {
     entry->Restart = restart;
     if (BuildConfig::IsProdOrDevel) PerformanceChecker::StopTimer("Time to fun");
     ChangeState(GameStateManager->RunnerState, entry);
+}
+
+void BaseHomeState::LeaveSpecialModeYard() {
+    if (!YardManager->IsOnSpecialModeYard()) return;
+    const int own = YardManager->IsOnRaceYard() ? YardManager->SelectedYardBeforeGoingToRaceYardIndex
+                                                : YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    LogicController()->GoToYard(own, true);
+    // The camera is put there at once, so there is no move for the run to wait for.
+    LogicController()->PostponeGoAction = false;
+    UpdateUi(false, false);
 }
 
 // Races and contests

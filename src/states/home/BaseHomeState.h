@@ -143,6 +143,8 @@ protected:
     void UpdateArrowsVisibility();
     void UpdateLockedYardUi();
     void UpdateGoButtonImage();
+    /// From the race's or the arena's yard back to the player's own, at once; on another yard it does nothing.
+    void LeaveSpecialModeYard();
     bool TryToUnlockCurrentYardWithDynamites();
     void SetUiInteractable(bool interactable) { UiController()->SetUIInteractable(interactable, false, false); }
 

@@ -109,6 +109,25 @@ TEST_F(CanvasEvents, AStillFingerClicksWhatSlidFromUnderItAndAMovedOneDoesNot) {
     EXPECT_EQ(button->Seen, "enter down exit up ");
 }
 
+TEST_F(CanvasEvents, AStillFingerClicksNothingThatSomethingShownSinceCovers) {
+    Show("/Backdrop: {TouchArea: }\n/A: {rect: center 200, TouchArea: }\n/Dimmer: {TouchArea: , active: false}");
+    const auto button = Part("A").Owner().AddComponent<Recorder>();
+    const auto dimmer = Part("Dimmer").Owner().AddComponent<Recorder>();
+    Press({500, 500});
+    Part("A").SetAnchoredPosition({0, 400});
+    Lift({500, 500});
+    EXPECT_EQ(button->Seen, "enter down exit up click ");
+
+    button->Seen.clear();
+    Part("A").SetAnchoredPosition({0, 0});
+    Frames();
+    Press({500, 500});
+    Part("Dimmer").Owner().SetActive(true);
+    Lift({500, 500});
+    EXPECT_EQ(button->Seen, "enter down exit up ");
+    EXPECT_EQ(dimmer->Seen, "enter exit ");
+}
+
 TEST_F(CanvasEvents, QuickTapsOnOneSpotAreOneRunThatBeganWithTheFirst) {
     Show("/A: {TouchArea: }");
     struct RunRecorder : Component, IPointerDownHandler {

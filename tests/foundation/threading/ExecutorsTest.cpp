@@ -77,6 +77,40 @@ TEST_F(ExecutorsTest, FeedbackFromAThreadComesBackToTheMainThreadInOrder) {
     EXPECT_TRUE(RunUntil([this] { return Ran == "s7 true"; })) << Ran;
 }
 
+TEST_F(ExecutorsTest, ADriverCanWaitForWhatWorkersHaveDueButNotForWhatIsLater) {
+    using namespace std::chrono_literals;
+    ThreadExecutor worker("worker");
+    worker.SetSleepMillis(200);
+    std::atomic<int> ran = 0;
+    const auto waited = [](std::chrono::milliseconds limit) {
+        const auto start = std::chrono::steady_clock::now();
+        ThreadExecutor::WaitForPosted(limit);
+        return std::chrono::steady_clock::now() - start;
+    };
+    worker.Post([&] { ++ran; }, 60);
+    EXPECT_LT(waited(5s), 1s);
+
+    // Each task is taken on a later pass, after the worker's pause, and the wait outlasts both.
+    worker.Post([&] {
+        std::this_thread::sleep_for(50ms);
+        ++ran;
+    });
+    worker.Post([&] { ++ran; });
+    waited(5s);
+    EXPECT_EQ(ran, 2);
+
+    // A pass that is running counts, up to the limit.
+    worker.Post([&] {
+        std::this_thread::sleep_for(600ms);
+        ++ran;
+    });
+    const auto first = waited(100ms);
+    EXPECT_GE(first, 100ms);
+    EXPECT_LT(first, 500ms);
+    EXPECT_GE(waited(5s), 300ms);
+    EXPECT_EQ(ran, 3);
+}
+
 TEST_F(ExecutorsTest, AFailureIsReportedAndEndsItsThread) {
     struct Logger : CommonThreadingLogger {
         void Exception(const std::exception& error, std::string_view where) override {

@@ -62,6 +62,14 @@ bool IsHit(const CanvasItem& item, Vector2 point) {
            FiltersAllow(rect, point, item.Camera);
 }
 
+/// Where the element's first graphic stands in the drawing order, or none when nothing of it is drawn.
+std::optional<size_t> DrawnAt(const std::vector<CanvasItem>& items, const SceneObject* element) {
+    for (size_t index = 0; element && index < items.size(); ++index) {
+        if (items[index].Graphic && &items[index].Graphic->Owner() == element) return index;
+    }
+    return std::nullopt;
+}
+
 auto ItemsFromTop() {
     std::vector<CanvasItem>& items = Static<EventState>().Items;
     CollectCanvasItems(items);
@@ -229,6 +237,14 @@ bool EventSystem::IsStill(const PointerEvent& event) const {
     return glm::distance(event.Position, event.PressPosition) < DragThreshold * Screen::Dpi();
 }
 
+bool EventSystem::IsCovered(const PointerEvent& event) {
+    std::vector<CanvasItem>& items = Static<EventState>().Items;
+    CollectCanvasItems(items);
+    const std::optional<size_t> pressed = DrawnAt(items, event.PressHit.Get());
+    const std::optional<size_t> hit = DrawnAt(items, event.Hit.Get());
+    return pressed && hit && *hit > *pressed;
+}
+
 float EventSystem::OpenTapRunStart() const {
     const float now = Time::Unscaled();
     float start = now;
@@ -245,8 +261,8 @@ void EventSystem::Release(Pointer& pointer, bool mayClick) {
     pointer.IsDown = false;
     pointer.ReleaseTime = Time::Unscaled();
     pointer.ReleasePosition = event.Position;
-    event.EligibleForClick &=
-        mayClick && (IsStill(event) || pointer.ClickTarget == FindHandler<IPointerClickHandler>(event.Hit));
+    const bool isOnTarget = pointer.ClickTarget == FindHandler<IPointerClickHandler>(event.Hit);
+    event.EligibleForClick &= mayClick && (isOnTarget || (IsStill(event) && !IsCovered(event)));
 
     Send(event.Pressed, &IPointerUpHandler::OnPointerUp, event);
     if (event.EligibleForClick && dropCount == _dropCount)

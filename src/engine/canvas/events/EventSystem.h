@@ -38,7 +38,8 @@ public:
     /// When the run of taps that a finger coming down now could go on began; now when there is none.
     float OpenTapRunStart() const;
     /// Whether the finger has stayed where it came down. Such a finger taps what it pressed, also when that has slid
-    /// from under it, as a button that is still sliding into place does.
+    /// from under it, as a button that is still sliding into place does, unless something drawn over it has come
+    /// under the finger since, as a dialog that pops up beneath a resting finger does.
     bool IsStill(const PointerEvent& event) const;
 
     void ProcessInput();
@@ -61,6 +62,8 @@ private:
     };
 
     bool GoesOnTapRun(const Pointer& pointer, Vector2 position, float now) const;
+    /// Whether what the finger is on now is drawn over what it pressed.
+    static bool IsCovered(const PointerEvent& event);
 
     void ProcessTouch(const Touch& touch);
     void ProcessWheel();
