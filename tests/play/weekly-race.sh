@@ -1,7 +1,7 @@
 # The weekly race against the local backend. Its dialog counts down to the tournament's end and closes by itself then.
 # Once a tournament has ended, the rankings name its reward: it is paid once and the claim confirmed. A claim that could
 # not be confirmed, for want of a network, is sent again at the next visit to the race yard; the backend offers the
-# reward until then, and it is not paid twice. The dialogs are taken at three sizes.
+# reward until then, and it is not paid twice, nor in the background. The dialogs are taken at three sizes.
 rm -rf save server.log
 BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -83,10 +83,16 @@ print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode().count
         "$server/control/requests"
 }
 before=$(claims)
-# The next visit to the race yard sends the claim again and pays nothing more.
+# The next visit to the race yard sends the claim again and pays nothing more, nor does the background.
 play --data save <<SCRIPT
 $yard
 until weekly.state == 0 within 3000
+seconds 3
+expect currency.dynamite == 1050
+expect dialog == none
+background
+seconds 5
+foreground
 seconds 3
 expect currency.dynamite == 1050
 expect dialog == none

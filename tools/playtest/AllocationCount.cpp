@@ -1,21 +1,123 @@
 #include "playtest/FrameStatistics.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <new>
 
+namespace Korvalen::Playtest {
 namespace {
+
 thread_local uint64_t Allocations = 0;
+
+constexpr int TraceDepth = 24;
+constexpr size_t TraceCapacity = 1 << 18;
+
+/// Call stacks of the allocations made while the trace was on, each TraceDepth return addresses, filled by
+/// operator new itself, so that it must never grow.
+struct Trace {
+    std::vector<void*> Addresses;
+    size_t Stacks = 0;
+    size_t Dropped = 0;
+};
+
+Trace* Traced = nullptr;
+thread_local bool IsTracing = false;
+thread_local bool IsInsideTrace = false;
+
+[[gnu::noinline]] void Record() {
+    if (!IsTracing || IsInsideTrace || !Traced) return;
+    IsInsideTrace = true;
+    if (Traced->Stacks < TraceCapacity) {
+        void** stack = Traced->Addresses.data() + Traced->Stacks * TraceDepth;
+        std::fill_n(stack, TraceDepth, nullptr);
+        backtrace(stack, TraceDepth);
+        ++Traced->Stacks;
+    } else {
+        ++Traced->Dropped;
+    }
+    IsInsideTrace = false;
 }
 
-uint64_t Korvalen::Playtest::AllocationCount() {
+std::string Demangled(const char* symbol) {
+    // "binary(_ZN...+0x12) [0x...]": the name sits between "(" and "+".
+    const char* open = std::strchr(symbol, '(');
+    const char* plus = open ? std::strchr(open, '+') : nullptr;
+    if (!open || !plus || plus == open + 1) return symbol;
+    const std::string mangled(open + 1, plus);
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                                &std::free);
+    return status == 0 ? std::string(name.get()) : mangled;
+}
+
+} // namespace
+
+uint64_t AllocationCount() {
     return Allocations;
 }
+
+void StartAllocationTrace() {
+    if (Traced) return;
+    // The first backtrace loads the unwinder, which allocates.
+    void* warmUp[TraceDepth];
+    backtrace(warmUp, TraceDepth);
+    static Trace trace;
+    trace.Addresses.assign(TraceCapacity * TraceDepth, nullptr);
+    Traced = &trace;
+}
+
+void SetAllocationTracing(bool tracing) {
+    IsTracing = tracing && Traced;
+}
+
+std::string TakeAllocationTrace(size_t frames) {
+    if (!Traced) return {};
+    const bool wasTracing = std::exchange(IsTracing, false);
+    std::map<std::vector<void*>, int> counts;
+    for (size_t stack = 0; stack < Traced->Stacks; ++stack) {
+        void** begin = Traced->Addresses.data() + stack * TraceDepth;
+        // Skip operator new and Record themselves.
+        std::vector<void*> key(begin + 2, begin + TraceDepth);
+        while (!key.empty() && !key.back()) key.pop_back();
+        ++counts[key];
+    }
+    std::vector<std::pair<int, const std::vector<void*>*>> sorted;
+    for (const auto& [stack, count] : counts) sorted.emplace_back(count, &stack);
+    std::ranges::sort(sorted, std::greater{}, &std::pair<int, const std::vector<void*>*>::first);
+
+    std::string report =
+        fmt::format("{} allocations in {} frames ({} not traced)\n", Traced->Stacks, frames, Traced->Dropped);
+    for (const auto& [count, stack] : sorted) {
+        report +=
+            fmt::format("\n{} ({:.2f} a frame)\n", count, static_cast<double>(count) / std::max<size_t>(frames, 1));
+        char** symbols = backtrace_symbols(stack->data(), static_cast<int>(stack->size()));
+        for (size_t frame = 0; frame < stack->size(); ++frame)
+            report += fmt::format("    {}\n", symbols ? Demangled(symbols[frame]) : "?");
+        std::free(symbols);
+    }
+    Traced->Stacks = 0;
+    Traced->Dropped = 0;
+    IsTracing = wasTracing;
+    return report;
+}
+
+} // namespace Korvalen::Playtest
+
+using Korvalen::Playtest::Allocations;
 
 // The sanitizer brings its own operators, whose checks are worth more than the count.
 #if !__has_feature(address_sanitizer)
 
 void* operator new(size_t size) {
     ++Allocations;
+    Korvalen::Playtest::Record();
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }

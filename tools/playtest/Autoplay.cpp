@@ -5,6 +5,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/bossfight/TruckPlaneObstacle.h"
 #include "runner/placeables/obstacles/Ball.h"
+#include "runner/placeables/obstacles/ExtractionPoint.h"
 #include "runner/placeables/obstacles/FloatingFloorObstacle.h"
 #include "runner/placeables/obstacles/Hole.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
@@ -194,10 +195,12 @@ void SeeFloor(const FloatingFloorObstacle& floor, std::array<LaneView, Lanes>& l
     }
 }
 
-std::array<LaneView, Lanes> Look(GameController& game) {
+/// With `seeksExit`, the ways out of an extraction run are no holes to jump but where the runner is going.
+std::array<LaneView, Lanes> Look(GameController& game, bool seeksExit) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
     for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
+        if (seeksExit && obstacle.As<ExtractionPoint>()) continue;
         if (const auto pad = obstacle.As<SpeedBooster>()) {
             const float distance = pad->GetTransform().Position().z - runner.WorldSpacePosition.z;
             const int lane = Math::RoundToInt(pad->GetTransform().Position().x / runner.LaneWidth) + Lanes / 2;
@@ -269,10 +272,24 @@ std::optional<int> NearestBombLane(const CharacterPathKinematics& runner) {
     return lane;
 }
 
-/// Over towards a bomb, to kick it back: in the air at once, on the road only through a lane that stays open.
-std::optional<Direction> SeekBomb(const CharacterPathKinematics& runner, const std::array<LaneView, Lanes>* lanes) {
+/// The lane of the nearest way out of an extraction run ahead of the runner.
+std::optional<int> NearestExitLane(const CharacterPathKinematics& runner) {
+    std::optional<int> lane;
+    float nearest = Math::Infinity;
+    for (const auto& exit : Engine::Scenes::FindAll<ExtractionPoint>()) {
+        const Vector3 position = exit->GetTransform().Position();
+        const float distance = position.z - runner.WorldSpacePosition.z;
+        if (distance < 0.5f || distance >= nearest) continue;
+        nearest = distance;
+        lane = std::clamp(Math::RoundToInt(position.x / runner.LaneWidth) + Lanes / 2, 0, Lanes - 1);
+    }
+    return lane;
+}
+
+/// One lane over towards the target lane: in the air at once, on the road only through a lane that stays open.
+std::optional<Direction> StepTowards(const CharacterPathKinematics& runner, std::optional<int> target,
+                                     const std::array<LaneView, Lanes>* lanes) {
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
-    const auto target = NearestBombLane(runner);
     if (!target || *target == current || runner.ChangingLane) return std::nullopt;
 
     const int next = current + (*target < current ? -1 : 1);
@@ -281,6 +298,11 @@ std::optional<Direction> SeekBomb(const CharacterPathKinematics& runner, const s
         if (std::min({view.Clear(), view.Hurdle, view.Gate}) < runner.CurrentSpeed * DodgeTime) return std::nullopt;
     }
     return next < current ? Direction::Left : Direction::Right;
+}
+
+/// Over towards a bomb, to kick it back.
+std::optional<Direction> SeekBomb(const CharacterPathKinematics& runner, const std::array<LaneView, Lanes>* lanes) {
+    return StepTowards(runner, NearestBombLane(runner), lanes);
 }
 
 /// A throw that has begun: the runner has touched a launcher, and perhaps left the ground.
@@ -342,7 +364,7 @@ std::optional<Direction> SeekPad(const std::array<LaneView, Lanes>& lanes, int c
 }
 
 std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>& launch,
-                                     std::optional<PadHunting>& hunting) {
+                                     std::optional<PadHunting>& hunting, bool seeksExit) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     // A tutorial allows only the move that it is waiting for.
     switch (runner.CurrentInputFilter) {
@@ -356,7 +378,7 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     if (runner.IsInJetPack()) return SeekBomb(runner, nullptr);
     if (hunting && hunting->IsLapsing()) return std::nullopt;
 
-    const auto lanes = Look(game);
+    const auto lanes = Look(game, seeksExit);
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
     const LaneView& ahead = lanes[current];
     const float speed = runner.CurrentSpeed;
@@ -374,6 +396,8 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     }
     if (ahead.Clear() >= speed * DodgeTime) {
         if (const auto side = SeekBomb(runner, &lanes)) return side;
+        if (const auto side = seeksExit ? StepTowards(runner, NearestExitLane(runner), &lanes) : std::nullopt)
+            return side;
     }
     if (ahead.Gate > 0 && ahead.Gate < speed * SlideTime && !runner.IsDucking) return Direction::Down;
     if (ahead.Hurdle > 0 && ahead.Hurdle < speed * JumpTime && runner.IsOnGround) return Direction::Up;
@@ -390,38 +414,43 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
 }
 
 /// Plays as a player would: it only looks at the track and swipes. With a skill (0 to 1), it goes for that share of
-/// the speed pads that it could reach, drawn from the seed. With a condition, it stops once that holds, and fails when
-/// the run or the time ends first.
-const Command Autoplay("autoplay", "S [skill K] [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
-    const double end = session.Elapsed() + arguments.Number();
-    std::optional<Condition> condition;
-    std::optional<PadHunting> hunting;
-    while (!arguments.IsEmpty()) {
-        const std::string word = arguments.Word();
-        if (word == "skill" && !hunting) {
-            hunting.emplace(PadHunting{.Skill = static_cast<float>(arguments.Number()),
-                                       .Random = std::mt19937(static_cast<std::uint32_t>(session.Seed())),
-                                       .Decided = {}});
-        } else if (word == "until") {
-            condition.emplace(arguments);
-            break;
-        } else {
-            throw Failure("\"{}\" is neither \"skill\" nor \"until\".", word);
+/// the speed pads that it could reach, drawn from the seed. With "out", it heads for the ways out of an extraction
+/// run, as a player who wants out with the loot. With a condition, it stops once that holds, and fails when the run
+/// or the time ends first.
+const Command
+    Autoplay("autoplay", "S [skill K] [out] [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
+        const double end = session.Elapsed() + arguments.Number();
+        std::optional<Condition> condition;
+        std::optional<PadHunting> hunting;
+        bool seeksExit = false;
+        while (!arguments.IsEmpty()) {
+            const std::string word = arguments.Word();
+            if (word == "out") {
+                seeksExit = true;
+            } else if (word == "skill" && !hunting) {
+                hunting.emplace(PadHunting{.Skill = static_cast<float>(arguments.Number()),
+                                           .Random = std::mt19937(static_cast<std::uint32_t>(session.Seed())),
+                                           .Decided = {}});
+            } else if (word == "until") {
+                condition.emplace(arguments);
+                break;
+            } else {
+                throw Failure("\"{}\" is none of \"skill\", \"out\" and \"until\".", word);
+            }
         }
-    }
-    const auto states = BrskGameStateManager::Instance();
-    std::optional<Launch> launch;
-    while (session.Elapsed() < end && states->CurrentState() == states->RunnerState.Get()) {
-        if (condition && condition->Holds()) return;
-        GameController& game = *states->RunnerState->LogicController();
-        if (game.CharacterPathKinematics->GameOver) break;
-        if (const auto swipe = ChooseSwipe(game, launch, hunting))
-            session.Swipe(*swipe);
-        else
-            session.Frame();
-    }
-    if (condition && !condition->Holds()) throw Failure("Autoplay ended, and {}.", condition->Actual());
-});
+        const auto states = BrskGameStateManager::Instance();
+        std::optional<Launch> launch;
+        while (session.Elapsed() < end && states->CurrentState() == states->RunnerState.Get()) {
+            if (condition && condition->Holds()) return;
+            GameController& game = *states->RunnerState->LogicController();
+            if (game.CharacterPathKinematics->GameOver) break;
+            if (const auto swipe = ChooseSwipe(game, launch, hunting, seeksExit))
+                session.Swipe(*swipe);
+            else
+                session.Frame();
+        }
+        if (condition && !condition->Holds()) throw Failure("Autoplay ended, and {}.", condition->Actual());
+    });
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -64,6 +64,10 @@ void RunStats(Session& session, Arguments&) {
     fmt::print("{}\n", session.Statistics().TakeReport());
 }
 
+void RunTraceAllocations(Session& session, Arguments& arguments) {
+    session.Statistics().TraceAllocationsTo(arguments.Word());
+}
+
 std::string RecordingFile;
 std::optional<Engine::Loudness> Heard;
 
@@ -100,6 +104,7 @@ const Command Commands[] = {
     {"print", "KEY", &RunPrint},
     {"shot", "FILE.png", &RunShot},
     {"stats", "", &RunStats},
+    {"trace-allocations", "FILE", &RunTraceAllocations},
     {"record", "FILE.wav|end", &RunRecord},
 };
 
@@ -107,6 +112,11 @@ const auto ProcessStart = std::chrono::steady_clock::now();
 
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
 const Value Stored("store.", &ReadStore);
+const Value FrameAllocations("allocations.", [](std::string_view key) -> Reading {
+    const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();
+    if (!statistics || (key != "median" && key != "max")) return std::nullopt;
+    return fmt::format("{:g}", key == "median" ? statistics->AllocationsMedian() : statistics->AllocationsMax());
+});
 const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
     if (!Heard || (key != "peak" && key != "rms")) return std::nullopt;
     const float level = key == "peak" ? Heard->Peak : Heard->Rms;

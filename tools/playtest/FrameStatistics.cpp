@@ -44,7 +44,33 @@ double PeakResidentMegabytes() {
     return 0;
 }
 
+const FrameStatistics*& ThisLaunch() {
+    static const FrameStatistics* statistics = nullptr;
+    return statistics;
+}
+
 } // namespace
+
+FrameStatistics::FrameStatistics() {
+    ThisLaunch() = this;
+}
+
+FrameStatistics::~FrameStatistics() {
+    if (ThisLaunch() == this) ThisLaunch() = nullptr;
+}
+
+const FrameStatistics* FrameStatistics::OfThisLaunch() {
+    return ThisLaunch();
+}
+
+double FrameStatistics::AllocationsMedian() const {
+    std::vector<double> allocations = _allocations;
+    return Percentile(allocations, 0.5);
+}
+
+double FrameStatistics::AllocationsMax() const {
+    return _allocations.empty() ? 0 : std::ranges::max(_allocations);
+}
 
 FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
     const uint64_t allocationsBefore = AllocationCount();
@@ -56,14 +82,18 @@ FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work
 
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _drawingInThisFrame = {};
+    SetAllocationTracing(true);
     const Cost total = Measure(step);
+    SetAllocationTracing(false);
     _frameMilliseconds.push_back(total.Milliseconds);
     _simulationMilliseconds.push_back(total.Milliseconds - _drawingInThisFrame.Milliseconds);
     _allocations.push_back(total.Allocations - _drawingInThisFrame.Allocations);
 }
 
 void FrameStatistics::MeasureDrawing(const std::function<void()>& draw) {
+    SetAllocationTracing(false);
     _drawingInThisFrame = Measure(draw);
+    SetAllocationTracing(true);
     _drawingMilliseconds.push_back(_drawingInThisFrame.Milliseconds);
     const Engine::DrawStatistics drawn = Engine::Graphics::Statistics();
     _maxDrawCalls = std::max(_maxDrawCalls, drawn.DrawCalls);
@@ -80,8 +110,27 @@ std::string FrameStatistics::TakeReport() {
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
         PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count());
-    *this = {};
+    if (!_traceFile.empty()) {
+        std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
+    }
+    Restart();
     return report;
+}
+
+void FrameStatistics::Restart() {
+    _frameMilliseconds.clear();
+    _simulationMilliseconds.clear();
+    _drawingMilliseconds.clear();
+    _allocations.clear();
+    _drawingInThisFrame = {};
+    _maxDrawCalls = 0;
+    _maxTriangles = 0;
+}
+
+void FrameStatistics::TraceAllocationsTo(std::string file) {
+    StartAllocationTrace();
+    TakeAllocationTrace(0);
+    _traceFile = std::move(file);
 }
 
 } // namespace Korvalen::Playtest

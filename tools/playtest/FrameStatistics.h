@@ -10,12 +10,27 @@ namespace Korvalen::Playtest {
 /// What the frames since the last report have cost.
 class FrameStatistics {
 public:
+    FrameStatistics();
+    ~FrameStatistics();
+    FrameStatistics(const FrameStatistics&) = delete;
+    FrameStatistics& operator=(const FrameStatistics&) = delete;
+
+    /// The statistics of this launch's frames, or null before the game has started.
+    static const FrameStatistics* OfThisLaunch();
+
     void MeasureFrame(const std::function<void()>& step);
     /// Call from inside the step. What it costs does not count as simulation.
     void MeasureDrawing(const std::function<void()>& draw);
 
     /// One line of JSON. Counting starts anew.
     std::string TakeReport();
+    /// Allocations in the median simulated frame and in the worst one, since the last report.
+    double AllocationsMedian() const;
+    double AllocationsMax() const;
+
+    /// From now on, each report also writes to `file` where the simulated frames since the last one allocated: every
+    /// call stack that did, most frequent first.
+    void TraceAllocationsTo(std::string file);
 
 private:
     struct Cost {
@@ -24,6 +39,7 @@ private:
     };
 
     static Cost Measure(const std::function<void()>& work);
+    void Restart();
 
     std::vector<double> _frameMilliseconds;
     std::vector<double> _simulationMilliseconds;
@@ -32,9 +48,17 @@ private:
     Cost _drawingInThisFrame;
     int _maxDrawCalls = 0;
     int _maxTriangles = 0;
+    std::string _traceFile;
 };
 
 /// How often this thread has called operator new.
 uint64_t AllocationCount();
+
+/// Keeps the call stack of every allocation that this thread makes while tracing is on; the first call sets aside the
+/// memory that the stacks fill.
+void StartAllocationTrace();
+void SetAllocationTracing(bool tracing);
+/// The stacks kept since the last call, grouped and counted, most frequent first, and forgets them.
+std::string TakeAllocationTrace(size_t frames);
 
 } // namespace Korvalen::Playtest

@@ -107,6 +107,37 @@ void RunDoubleTap(Session& session, Arguments& arguments) {
     session.Tap(position);
 }
 
+/// A second finger, which rests where `hold` put it down until `lift` takes it off; what the script does meanwhile goes
+/// on under it, with the other finger.
+constexpr int64_t RestingFinger = 1;
+
+std::optional<Vector2>& RestingAt() {
+    static std::optional<Vector2> position;
+    return position;
+}
+
+void RunHold(Session& session, Arguments& arguments) {
+    if (RestingAt()) throw Failure("A finger is resting already.");
+    Vector2 position;
+    if (arguments.NextIsNumber()) {
+        position = ReadPosition(arguments);
+    } else {
+        const std::string name = arguments.Rest();
+        if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
+            throw Failure("Nothing called \"{}\" accepts touches.", name);
+        position = WaitUntilAtRest(session, name);
+    }
+    Engine::InputFeed::FingerDown(RestingFinger, position);
+    RestingAt() = position;
+    session.Frame();
+}
+
+void RunLift(Session& session, Arguments&) {
+    if (!RestingAt()) throw Failure("No finger is resting.");
+    Engine::InputFeed::FingerUp(RestingFinger, *std::exchange(RestingAt(), std::nullopt));
+    session.Frame();
+}
+
 void RunButtons(Session&, Arguments&) {
     for (const std::string& line : DescribeButtons()) fmt::print("{}\n", line);
 }
@@ -144,6 +175,8 @@ const Command Commands[] = {
     {"tap", "ACTION | PATH | X Y", &RunTap},
     {"tap-early", "ACTION | PATH", &RunTapEarly},
     {"double-tap", "ACTION | PATH", &RunDoubleTap},
+    {"hold", "ACTION | PATH | X Y", &RunHold},
+    {"lift", "", &RunLift},
     {"buttons", "", &RunButtons},
     {"swipe", "left|right|up|down", &RunSwipe},
     {"drag", "X Y X Y", &RunDrag},

@@ -60,8 +60,11 @@ DownloadManager::DownloadManager(IPreferences& preferences, const DownloadManage
     RemoveExpiredDownloads();
 }
 
-std::string DownloadManager::GetFilePath(const std::string& url) const {
-    return _cacheDirPath / CryptoUtils::Sha1(url);
+const std::string& DownloadManager::GetFilePath(const std::string& url) const {
+    // Screens ask after their pictures every frame: the digest is worked out once for each address.
+    auto path = _filePaths.find(url);
+    if (path == _filePaths.end()) path = _filePaths.emplace(url, _cacheDirPath / CryptoUtils::Sha1(url)).first;
+    return path->second;
 }
 
 bool DownloadManager::IsFileCachedOnDisk(const std::string& url) const {

@@ -42,7 +42,7 @@ public:
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
                                            Engine::Cancellation cancellation = {}) override;
 
-    std::string GetFilePath(const std::string& url) const;
+    const std::string& GetFilePath(const std::string& url) const;
 
 private:
     Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation);
@@ -56,6 +56,8 @@ private:
     std::map<std::string, Engine::Bytes> _configuredAssets;
     /// When each cache file expires, in UTC ticks, by its path.
     std::map<std::string, int64_t> _storedDownloads;
+    /// The cache file of each address asked after.
+    mutable std::map<std::string, std::string> _filePaths;
     Engine::Semaphore _downloadQueue{MaxNumOfConcurrentDownloads};
 };
 

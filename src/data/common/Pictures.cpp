@@ -6,12 +6,32 @@
 
 namespace Korvalen::Brisklane {
 
+namespace {
+
+bool IsReady(const std::shared_ptr<CachedSprite>& picture) {
+    return picture && picture->Ready();
+}
+
+} // namespace
+
+bool IsPending(const std::shared_ptr<CachedSprite>& picture) {
+    return picture && !picture->Ready();
+}
+
 bool AllAreReady(const Pictures& pictures) {
-    return std::ranges::all_of(pictures, [](const auto& picture) { return picture && picture->Ready(); });
+    return std::ranges::all_of(pictures, IsReady);
+}
+
+bool AllAreReady(std::initializer_list<std::shared_ptr<CachedSprite>> pictures) {
+    return std::ranges::all_of(pictures, IsReady);
 }
 
 bool NoneIsPending(const Pictures& pictures) {
-    return std::ranges::all_of(pictures, [](const auto& picture) { return !picture || picture->Ready(); });
+    return std::ranges::none_of(pictures, IsPending);
+}
+
+bool NoneIsPending(std::initializer_list<std::shared_ptr<CachedSprite>> pictures) {
+    return std::ranges::none_of(pictures, IsPending);
 }
 
 void DisposePicture(const std::shared_ptr<CachedSprite>& picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,14 @@ class CachedSprite;
 /// Pictures that a configuration owns. Any of them may be missing.
 using Pictures = std::vector<std::shared_ptr<CachedSprite>>;
 
+/// True when the picture is there and not yet ready.
+bool IsPending(const std::shared_ptr<CachedSprite>& picture);
 /// True when every picture is there and ready.
 bool AllAreReady(const Pictures& pictures);
+bool AllAreReady(std::initializer_list<std::shared_ptr<CachedSprite>> pictures);
 /// True when every picture that is there is ready.
 bool NoneIsPending(const Pictures& pictures);
+bool NoneIsPending(std::initializer_list<std::shared_ptr<CachedSprite>> pictures);
 void DisposePicture(const std::shared_ptr<CachedSprite>& picture);
 void DisposePictures(const Pictures& pictures);
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 DESCRIBE_ENUM(FloorIsLavaRewardState, Locked, WatchAdToClaim, Unclaimed, Claimed);
@@ -32,7 +34,13 @@ Pictures FloorIsLavaConfig::RewardPictures() const {
 }
 
 bool FloorIsLavaConfig::MilestonesCreativesReady() const {
-    return NoneIsPending(RewardPictures());
+    // Asked every frame at home: looks at the pictures where they are.
+    const auto isPending = [](const std::shared_ptr<FloorIsLavaReward>& reward) {
+        return reward && IsPending(reward->CachedSprite);
+    };
+    return std::ranges::none_of(FloorIsLavaMilestones, [&](const auto& milestone) {
+        return isPending(milestone->FirstReward) || isPending(milestone->SecondReward);
+    });
 }
 
 void FloorIsLavaConfig::DisposeCreatives() {

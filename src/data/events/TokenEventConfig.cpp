@@ -22,6 +22,12 @@ Pictures IconsOf(const std::vector<std::shared_ptr<Item>>& items) {
     return icons;
 }
 
+/// Asked every frame by home and the run: looks at the icons where they are.
+template <class Item>
+bool NoIconIsPending(const std::vector<std::shared_ptr<Item>>& items) {
+    return std::ranges::none_of(items, [](const auto& item) { return IsPending(item->Icon); });
+}
+
 } // namespace
 
 bool TokenEventConfig::TimeEnabled() const {
@@ -44,17 +50,18 @@ bool TokenEventConfig::CreativesReady() const {
 }
 
 bool TokenEventConfig::DealsCreativesReady() const {
-    return Deals && NoneIsPending(IconsOf(*Deals));
+    return Deals && NoIconIsPending(*Deals);
 }
 
 bool TokenEventConfig::ProgressionCreativesReady() const {
-    const Pictures pictures{MainScreenIcon, PartnershipIcon, TokenFillImage, TokenGradientTexture};
+    const std::initializer_list<std::shared_ptr<CachedSprite>> pictures{MainScreenIcon, PartnershipIcon, TokenFillImage,
+                                                                        TokenGradientTexture};
     const bool anyIsMissing = std::ranges::count(pictures, nullptr) > 0;
     return anyIsMissing || AllAreReady(pictures);
 }
 
 bool TokenEventConfig::MilestoneCreativesReady() const {
-    return NoneIsPending(IconsOf(Milestones));
+    return NoIconIsPending(Milestones);
 }
 
 bool TokenEventConfig::Enabled() const {

@@ -114,10 +114,18 @@ void DeveloperMenuScrollPositionAdjusterComponent::OnActivated() {
 }
 
 void DeveloperMenuScrollPositionAdjusterComponent::OnPageOpen(const DeveloperMenuPage& page) {
-    if (ScrollRect && !_currentPageId.empty() && _frameIdOnPageOpen < 0)
+    if (ScrollRect && !_currentPageId.empty() && !_isRestorePending)
         _scrollPositionMap[_currentPageId] = ScrollRect->VerticalNormalizedPosition();
     _currentPageId = page.Id;
-    _frameIdOnPageOpen = Time::Frame();
+    _isRestorePending = true;
+}
+
+void DeveloperMenuScrollPositionAdjusterComponent::RestorePosition() {
+    if (!_isRestorePending || !ScrollRect || !ScrollRect->IsActiveAndEnabled()) return;
+    Canvas::ForceUpdate();
+    ScrollRect->StopMovement();
+    ScrollRect->SetVerticalNormalizedPosition(RememberedPosition(_currentPageId));
+    _isRestorePending = false;
 }
 
 float DeveloperMenuScrollPositionAdjusterComponent::RememberedPosition(const std::string& pageId) const {
@@ -127,16 +135,7 @@ float DeveloperMenuScrollPositionAdjusterComponent::RememberedPosition(const std
 
 void DeveloperMenuScrollPositionAdjusterComponent::OnScrolled(Vector2 position) {
     // Until the restore has run, what moves the list is the new page's layout, not the user.
-    if (_frameIdOnPageOpen < 0 && !_currentPageId.empty()) _scrollPositionMap[_currentPageId] = position.y;
-}
-
-void DeveloperMenuScrollPositionAdjusterComponent::OnFrame() {
-    // The new renderers are laid out only after the frame in which the page opened.
-    if (_frameIdOnPageOpen < 0 || Time::Frame() <= _frameIdOnPageOpen || !ScrollRect) return;
-    _frameIdOnPageOpen = -1;
-    Canvas::ForceUpdate();
-    ScrollRect->StopMovement();
-    ScrollRect->SetVerticalNormalizedPosition(RememberedPosition(_currentPageId));
+    if (!_isRestorePending && !_currentPageId.empty()) _scrollPositionMap[_currentPageId] = position.y;
 }
 
 DESCRIBE(DeveloperMenuSettingsUiComponent, Component) {
@@ -178,6 +177,7 @@ void DeveloperMenuUiComponent::Render(const std::shared_ptr<DeveloperMenuPage>& 
     if (const auto previous = _renderedPage.lock(); previous && previous != page) previous->RemoveRebuildHandler(this);
     _renderedPage = page;
     BuildRenderers(*page);
+    if (ScrollPositionAdjuster) ScrollPositionAdjuster->RestorePosition();
     page->SetRebuildHandler(this, [this](DeveloperMenuPage& rebuilt) {
         if (_renderedPage.lock().get() == &rebuilt) BuildRenderers(rebuilt);
     });

@@ -122,20 +122,24 @@ public:
     Ref<Engine::ScrollRect> ScrollRect;
 
     void OnPageOpen(const DeveloperMenuPage& page);
+    /// Once the opened page's renderers are in place: lays them out and scrolls to where the page was left, in the
+    /// same frame, so that the first frame of a page already shows its elements where a finger will find them. A list
+    /// that is not shown is restored in the first frame that it is.
+    void RestorePosition();
     /// The remembered position of a page, 1 at the top.
     float RememberedPosition(const std::string& pageId) const;
 
 protected:
     void OnActivated() override;
-    void OnFrame() override;
+    void OnFrame() override { RestorePosition(); }
 
 private:
     void OnScrolled(Vector2 position);
 
     std::map<std::string, float> _scrollPositionMap;
     std::string _currentPageId;
-    /// The frame in which a page opened and whose end restores its position; -1 when none is pending.
-    int _frameIdOnPageOpen = -1;
+    /// A page has opened and its position is not restored yet.
+    bool _isRestorePending = false;
 };
 
 /// The opacity of the whole menu.

@@ -21,22 +21,22 @@
 namespace Korvalen::Brisklane {
 
 namespace Keys {
-constexpr const char* Hash = "FloorIsLavaManager.Hash";
-constexpr const char* StartTime = "FloorIsLavaManager.StartTime";
-constexpr const char* Intro = "FloorIsLavaManager.Intro";
-constexpr const char* ShouldSendStartEvent = "FloorIsLavaManager.ShouldSendStartEvent";
-constexpr const char* ShouldShowNewEventPopup = "FloorIsLavaManager.ShouldShowNewEventPopup";
-constexpr const char* NextNewEventPopupShowTime = "FloorIsLavaManager.NextNewEventPopupShowTime";
-constexpr const char* LastUnlockedMilestoneIndex = "FloorIsLavaManager.LastUnlockedMilestoneIndex";
-constexpr const char* LastCachedTokensAmount = "FloorIsLavaManager.LastCachedTokensAmount";
-constexpr const char* CharacterSkinsClaimedDuringEvent = "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent";
-constexpr const char* ClaimedFree = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
-constexpr const char* ClaimedPass = "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes";
-constexpr const char* UnclaimedRewardsIds = "FloorIsLavaManager.UnclaimedRewardsIds";
-constexpr const char* UnclaimedRewardAmounts = "FloorIsLavaManager.UnclaimedRewardAmounts";
-constexpr const char* UnclaimedCharacterSkinIds = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
-constexpr const char* UnclaimedRewardsTheme = "FloorIsLavaManager.UnclaimedRewardsTheme";
-constexpr const char* LavaPassBought = "FloorIsLavaManager.LavaPassBought";
+const std::string Hash = "FloorIsLavaManager.Hash";
+const std::string StartTime = "FloorIsLavaManager.StartTime";
+const std::string Intro = "FloorIsLavaManager.Intro";
+const std::string ShouldSendStartEvent = "FloorIsLavaManager.ShouldSendStartEvent";
+const std::string ShouldShowNewEventPopup = "FloorIsLavaManager.ShouldShowNewEventPopup";
+const std::string NextNewEventPopupShowTime = "FloorIsLavaManager.NextNewEventPopupShowTime";
+const std::string LastUnlockedMilestoneIndex = "FloorIsLavaManager.LastUnlockedMilestoneIndex";
+const std::string LastCachedTokensAmount = "FloorIsLavaManager.LastCachedTokensAmount";
+const std::string CharacterSkinsClaimedDuringEvent = "FloorIsLavaManager.CharacterSkinsClaimedDuringEvent";
+const std::string ClaimedFree = "FloorIsLavaManager.ClaimedMilestoneFreeRewardIndexes";
+const std::string ClaimedPass = "FloorIsLavaManager.ClaimedMilestonePassRewardIndexes";
+const std::string UnclaimedRewardsIds = "FloorIsLavaManager.UnclaimedRewardsIds";
+const std::string UnclaimedRewardAmounts = "FloorIsLavaManager.UnclaimedRewardAmounts";
+const std::string UnclaimedCharacterSkinIds = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
+const std::string UnclaimedRewardsTheme = "FloorIsLavaManager.UnclaimedRewardsTheme";
+const std::string LavaPassBought = "FloorIsLavaManager.LavaPassBought";
 } // namespace Keys
 
 FloorIsLavaManager::FloorIsLavaManager() {
@@ -139,7 +139,7 @@ void FloorIsLavaManager::LoadPreferences() {
     // The claimed rewards are restored even before the progression screen has stored a rung: otherwise a relaunch
     // would find them unclaimed again and pay them a second time. An entry that is not a number is ignored: a damaged
     // preference must not keep the event from loading.
-    auto indices = [&](const char* key) {
+    auto indices = [&](const std::string& key) {
         std::vector<int> result;
         for (const auto& text : GetList(key))
             if (const auto index = Engine::TryParseInt(text)) result.push_back(*index);
@@ -158,10 +158,11 @@ void FloorIsLavaManager::LoadPreferences() {
 }
 
 void FloorIsLavaManager::ClearConfiguration() {
-    for (const char* key : {Keys::LastUnlockedMilestoneIndex, Keys::UnclaimedRewardsTheme, Keys::UnclaimedRewardsIds,
-                            Keys::UnclaimedRewardAmounts, Keys::UnclaimedCharacterSkinIds,
-                            Keys::CharacterSkinsClaimedDuringEvent, Keys::ClaimedFree, Keys::ClaimedPass})
-        Preferences->CheckAndRemove(key);
+    for (const std::string* key :
+         {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
+          &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::CharacterSkinsClaimedDuringEvent,
+          &Keys::ClaimedFree, &Keys::ClaimedPass})
+        Preferences->CheckAndRemove(*key);
     Preferences->Save();
 }
 

@@ -86,7 +86,9 @@ bool ObstacleArenaManager::EnoughRunsCompleted() const {
 }
 
 bool ObstacleArenaManager::WasUnlocked() const {
-    return Preferences->GetBool(UnlockedKey);
+    // Asked every frame at home.
+    static const std::string key = UnlockedKey;
+    return Preferences->GetBool(key);
 }
 
 void ObstacleArenaManager::SetWasUnlocked(bool unlocked) {
@@ -260,7 +262,9 @@ bool ObstacleArenaManager::IsObstacleArenaConsumableIapPack(const BrskIapPack* p
 // The player's arena name
 
 std::string ObstacleArenaManager::PlayerName() const {
-    return Preferences->GetString(PlayerNameKey);
+    // Asked every frame on the arena's yard.
+    static const std::string key = PlayerNameKey;
+    return Preferences->GetString(key);
 }
 
 bool ObstacleArenaManager::IsCnDevice() {

@@ -15,7 +15,7 @@ PrivacyPolicyBanner::PrivacyPolicyBanner(std::shared_ptr<NotificationBannerConfi
       _lastShowTimeTimestamp(preferences.GetLong(ShownTimeKey, appTiming.FirstStartTime().ToUnixMilliseconds())) {}
 
 bool PrivacyPolicyBanner::IsValid() const {
-    const std::string picture = Json::OrEmpty(_configuration->CreativeUrl);
+    const std::string& picture = Json::OrEmpty(_configuration->CreativeUrl);
     if (picture.empty() || !_downloadManager.IsFileCachedOnDisk(picture)) return false;
     return _configuration->ForceShow || _lastShowTimeTimestamp < _configuration->TimeStamp;
 }

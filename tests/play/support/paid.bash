@@ -5,6 +5,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/ways.bash"
 rm -rf save
 watched=(currency.bar-gold currency.diamond currency.dynamite currency.magnet currency.helmet currency.plane
     currency.doubler currency.vault currency.obstacle-arena-ticket vaults.diamond owns.characters)
+# Home again, with what greets the player there closed as they would close it.
+back_home="until state == HomeState within 20
+$greeted
+until state == HomeState"
 # A launch of the script on standard input with these options, whose printed lines also go to FILE.
 launch() {
     local out=$1

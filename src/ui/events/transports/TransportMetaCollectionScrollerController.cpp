@@ -206,19 +206,21 @@ void TransportMetaCollectionScrollerController::CheckCurrentlyViewedRow() {
     // A jump that a drag has cut short ends too.
     if (!CanCheckCurrentlyViewedRow && !ScrollList->IsTweening()) OnJumpEnded();
     if (!CanCheckCurrentlyViewedRow) return;
-    const auto rows = GetVisibleRows();
-    if (rows.empty()) return;
+    // Every frame while the list is open: the rows are looked at where they are, with no list of them made.
+    const int first = ScrollList->StartDataIndex();
     const auto corners = Viewport->WorldCorners();
     const float middle = (corners[0].y + corners[1].y) / 2;
+    bool anyIsVisible = false;
     std::shared_ptr<TransportMetaCollectionTransportRowData> viewed;
-    for (const auto& row : rows) {
+    for (int index = first; first >= 0 && index <= ScrollList->EndDataIndex() && !viewed; ++index) {
+        const auto view = ScrollList->GetCellViewAtDataIndex(index);
+        if (!view) continue;
+        anyIsVisible = true;
+        const auto row = view.As<TransportMetaCollectionTransportRowController>();
         const auto edges = row->RectTransform().WorldCorners();
-        if (edges[0].y <= middle && edges[1].y >= middle) {
-            viewed = row->Data;
-            break;
-        }
+        if (edges[0].y <= middle && edges[1].y >= middle) viewed = row->Data;
     }
-    TrySetCurrentlyViewedRowData(viewed);
+    if (anyIsVisible) TrySetCurrentlyViewedRowData(viewed);
 }
 
 void TransportMetaCollectionScrollerController::TrySetCurrentlyViewedRowData(
