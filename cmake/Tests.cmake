@@ -53,8 +53,8 @@ foreach(script IN LISTS scripts)
         brisklane_add_test(${name} bash -euo pipefail ${PROJECT_SOURCE_DIR}/${script})
     endif()
 endforeach()
-# The monkey's long form plays for hours; each of its games has a time limit of its own.
-set_tests_properties(play/monkey PROPERTIES TIMEOUT 0)
+# The long forms of these play for an hour or more; each of their games has a time limit of its own.
+set_tests_properties(play/monkey play/kills play/memory play/memory-modes PROPERTIES TIMEOUT 0)
 
 # Each tests/fuzz/NAME.cpp is a libFuzzer program, fuzz_NAME. With the sanitizers the whole game is instrumented to
 # guide it; elsewhere only the harness is, and the test replays the seeds in tests/fuzz/seeds/NAME with some mutations.

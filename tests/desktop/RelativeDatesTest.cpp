@@ -57,6 +57,13 @@ TEST_F(RelativeDatesTest, PeriodNumbersAndDateTextsStandInsideOtherTexts) {
     EXPECT_EQ(Expanded(R"(["from {week+2d}"])", now), R"(["from 2027-03-03T00:00:00"])");
 }
 
+TEST_F(RelativeDatesTest, TheDayOfThePeriodsChangesAtMidnightOnEitherSideOfTheEpoch) {
+    EXPECT_EQ(Desktop::DayOfPeriods(DateTime(2027, 1, 4)), 0);
+    EXPECT_EQ(Desktop::DayOfPeriods(DateTime(2027, 1, 4, 23, 59, 59)), 0);
+    EXPECT_EQ(Desktop::DayOfPeriods(DateTime(2027, 1, 11)), 7);
+    EXPECT_EQ(Desktop::DayOfPeriods(DateTime(2027, 1, 3, 23, 59, 59)), -1);
+}
+
 TEST_F(RelativeDatesTest, EverythingElseStaysAsItIs) {
     const char* json = R"({"sT": 1800000000000, "t": "cycle tour", "u": "cycle+", "n": "week+2", "e": "x\"cycle\""})";
     EXPECT_EQ(Expanded(json, DateTime(2027, 5, 5)), json);

@@ -237,5 +237,21 @@ TEST_F(AudioEventTest, MutesAreCounted) {
     EXPECT_EQ(levelAfter(true, 1), -80);
 }
 
+// A group that sits below its parent keeps its own level through a mute, and an unmute that no mute asked for leaves
+// it alone.
+TEST_F(AudioEventTest, UnmutingReturnsToTheGroupsOwnLevel) {
+    Engine::AudioMixer mixer;
+    mixer.Groups = {{.Name = "Effects", .Level = -3}};
+    AudioMixerExtension::Mute(&mixer, "Effects", false);
+    RunFor(1);
+    EXPECT_EQ(*mixer.GetFloat("Effects"), -3);
+    AudioMixerExtension::Mute(&mixer, "Effects", true);
+    RunFor(1);
+    EXPECT_EQ(*mixer.GetFloat("Effects"), Engine::AudioMixer::Silence);
+    AudioMixerExtension::Mute(&mixer, "Effects", false);
+    RunFor(1);
+    EXPECT_EQ(*mixer.GetFloat("Effects"), -3);
+}
+
 } // namespace
 } // namespace Korvalen::Audio

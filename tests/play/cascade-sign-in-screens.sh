@@ -1,7 +1,9 @@
 # Screenshots of the cascade offer's road and of the seven-day calendar, for looking at, at the narrowest, a tall and
 # the widest shape that the canvas holds, and in Arabic and Japanese: the road as it opens, a free deal being claimed,
 # the video and dynamite deals that follow; the calendar on its first day, its gift paying, and on its fourth day with
-# the first gift taken and three waiting. Each lands in offers-SIZE/ or offers-SIZE-LANGUAGE/.
+# the first gift taken and three waiting. Each lands in offers-SIZE/ or offers-SIZE-LANGUAGE/; LANGUAGES=all takes
+# them in every language (support/languages.bash).
+source "$(dirname "$0")/support/languages.bash"
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
 # Each screen on its own, so that the other's pop-up does not take its turn.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
@@ -14,8 +16,8 @@ if dialog == MissionDialogState then tap Confirm
 until dialog == none within 8'
 
 shots() {
-    local folder=offers-$1 options=(--size "$1")
-    [[ -z ${2:-} ]] || folder=$folder-$2 options+=(--language "$2")
+    local folder=offers-$1 options=(--size "$@")
+    [[ -z ${3:-} ]] || folder=$folder-$3
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
@@ -74,8 +76,5 @@ SCRIPT
         done
     )
 }
-shots 540x960
-shots 1080x2400
-shots 1200x1500
-shots 540x960 ar
-shots 1080x2400 ja
+each_run shots
+contact_sheets offers-*/

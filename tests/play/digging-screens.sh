@@ -1,8 +1,10 @@
 # Screenshots of the digging board, for looking at, at the narrowest, a tall and the widest shape that the canvas
 # holds, and in Arabic and Japanese: the tutorial's first level, a find flying to its lock, the chest opening and
 # paying, the board cleared and the next level sliding in, a bomb going off, the counter with no tokens, the silver and
-# gold rewards on the strip, and the last level's finished look. Each lands in digging-SIZE/ or digging-SIZE-LANGUAGE/.
+# gold rewards on the strip, and the last level's finished look. Each lands in digging-SIZE/ or digging-SIZE-LANGUAGE/;
+# LANGUAGES=all takes them in every language (support/languages.bash).
 source "$(dirname "$0")/support/digging.bash"
+source "$(dirname "$0")/support/languages.bash"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     -e 's|"eM": \[|"eMOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >digging.jsonc
 configuration=$PWD/digging.jsonc
@@ -35,8 +37,8 @@ rm -rf last
 } | play --profile veteran --data last >/dev/null
 
 shots() {
-    local folder=digging-$1 options=(--size "$1")
-    [[ -z ${2:-} ]] || folder=$folder-$2 options+=(--language "$2")
+    local folder=digging-$1 options=(--size "$@")
+    [[ -z ${3:-} ]] || folder=$folder-$3
     rm -rf "$folder" "$folder.save" && mkdir "$folder" && cp -r last "$folder.save"
     (
         cd "$folder"
@@ -81,8 +83,5 @@ SCRIPT
         } | play --data "../$folder.save" "${options[@]}"
     )
 }
-shots 540x960
-shots 1080x2400
-shots 1200x1500
-shots 540x960 ar
-shots 1080x2400 ja
+each_run shots
+contact_sheets digging-*/

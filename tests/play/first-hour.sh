@@ -77,20 +77,7 @@ for group in ${STORE_GROUPS:-googleplaypc}; do
 
     play <<<"$new_player_first_vault"
 
-    play <<'SCRIPT'
-until state == HomeState
-expect tutorial.CharacterTutorial == open
-until hand == shown
-tap 270 620
-until state == CharacterSelectionState
-until hand == shown
-tap Upgrade
-until tutorial.CharacterTutorial == done
-until hand == shown
-tap Right
-tap Close
-until state == HomeState
-SCRIPT
+    play <<<$'until state == HomeState\n'"$new_player_character"
 
     # Runs pay for the yard; after each, the builder's rows are tapped until none that is left can be paid. Runs pay
     # no diamonds, so when a run's gold has built nothing, the dynamite that runs collect buys a vault of them.

@@ -9,7 +9,7 @@
 source "$(dirname "$0")/support/ways.bash"
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
-    "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
+    timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
         --set hub=bundled "$@" -
 }
 currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket)

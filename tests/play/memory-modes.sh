@@ -2,17 +2,26 @@
 # player's taps some way into the next of them and then plays at random, and ends with a look at the memory. For the
 # long form, two game hours: GAME_MINUTES=120 ./test play/memory-modes
 source "$(dirname "$0")/support/ways.bash"
-# A stretch lasts about a game minute and a half; the short form goes once through the ways.
-stretches=$((${GAME_MINUTES:-18} * 2 / 3))
+# The game plays GAME_MINUTES of game time: a stretch takes about 40 game seconds, so the script holds more than enough
+# of them, and each step of them is taken only while the time is not yet up. The short form goes once through the ways.
+minutes=${GAME_MINUTES:-9}
+frames=$((minutes * 3600))
+stretches=$((minutes * 2 > ${#ways[@]} ? minutes * 2 : ${#ways[@]}))
 script="$arrive"$'\n'"$greeted"
 for ((stretch = 0; stretch < stretches; stretch++)); do
-    script+=$'\n'"$(way "${ways[stretch % ${#ways[@]}]}")"$'\n'"monkey 30"$'\n'"stats"
+    script+=$'\n'"$({ way "${ways[stretch % ${#ways[@]}]}" && printf '%s\n' "monkey 30" stats; } |
+        sed "s/^/if frame < $frames then /")"
 done
-rss=($("$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay \
-    --set hub=bundled --set store=fail - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
+script+=$'\nstats\nprint frame'
+# A game that stops moving is stopped: the sanitized build plays a game minute in about 25 s.
+output=$(timeout $((minutes * 30 + 300)) "$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay \
+    --set hub=bundled --set store=fail - <<<"$script")
+rss=($(sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p' <<<"$output"))
+played=$(sed -n 's/^frame=//p' <<<"$output")
 echo "Memory after each stretch, in MB: ${rss[*]}"
-((${#rss[@]} == stretches))
+echo "Played $((played / 60)) game seconds in $((${#rss[@]} - 1)) stretches."
+((played >= frames)) || { echo "The stretches ran out before $minutes game minutes." && exit 1; }
 # The first round through the ways fills the pools and caches; after it, memory may not grow by more than a little.
-settled=${rss[$((stretches < 2 * ${#ways[@]} ? stretches / 2 : ${#ways[@]}))]}
+settled=${rss[$((${#rss[@]} < 2 * ${#ways[@]} ? ${#rss[@]} / 2 : ${#ways[@]}))]}
 awk -v settled="$settled" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.05 + 8) }' ||
     { echo "Memory grew from $settled MB to ${rss[-1]} MB." && exit 1; }

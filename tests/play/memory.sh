@@ -16,7 +16,9 @@ stats'
 # leaves may go on for a minute more on the long open road of the robber's sewer.
 runs=$(((${GAME_MINUTES:-15} + 4) / 5))
 script=$'until state == HomeState\n'"$(for _ in $(seq "$runs"); do echo "$run"; done)"
-rss=($("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
+# A game that stops moving is stopped: the sanitized build plays a game minute in about 25 s.
+rss=($(timeout $((runs * 150 + 300)) "$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" |
+    sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
 echo "Memory after each run, in MB: ${rss[*]}"
 ((${#rss[@]} == runs))
 # The first runs fill the pools and caches; after them, no run may add more than a little.

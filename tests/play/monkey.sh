@@ -7,6 +7,7 @@
 # stay as monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
 #   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test play/monkey
 # and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
+# FIRST_SEED=N plays only the seeds from N on, to go on with a long form that was stopped.
 source "$(dirname "$0")/support/ways.bash"
 seconds=${GAME_SECONDS:-90}
 read -ra languages <<<"${LANGUAGES:-en ar ja ru de}"
@@ -51,7 +52,7 @@ game() {
 
 rm -f monkey-*.log
 games=0
-for seed in $(seq "${SEEDS:-3}"); do
+for seed in $(seq "${FIRST_SEED:-1}" "${SEEDS:-3}"); do
     for profile in fresh veteran; do
         ((games < ${JOBS:-1})) || wait -n
         game "$seed" "$profile" "${groups[(seed - 1) % ${#groups[@]}]}" &

@@ -1,13 +1,13 @@
 # Screenshots of the promotions' screens, for looking at: the transport collection on each tab and on foot, the
 # game wall, the gallery's and the news' cards and the privacy banner, at the narrowest, a tall and the widest shape,
-# and in Arabic and Japanese.
+# and in Arabic and Japanese; LANGUAGES=all takes them in every language (support/languages.bash).
+source "$(dirname "$0")/support/languages.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|"t": 1704067200000|"t": "day+13h"|' "$bundled" >banner.jsonc
 
-# shoot SIZE [LANGUAGE] leaves its pictures in SIZE/ or SIZE-LANGUAGE/.
+# shoot SIZE [--language LANGUAGE] leaves its pictures in SIZE/ or SIZE-LANGUAGE/.
 shoot() {
-    local folder=$1${2:+-$2} options=(--size "$1")
-    [[ -z ${2:-} ]] || options+=(--language "$2")
+    local folder=$1${3:+-$3} options=(--size "$@")
     rm -rf "$folder" && mkdir "$folder"
     (
         cd "$folder"
@@ -69,12 +69,5 @@ SCRIPT
     ) >"$folder.log" 2>&1 || { cat "$folder.log" >&2; return 1; }
 }
 
-pids=()
-for run in 540x960 1080x2400 1200x1500 "540x960 ar" "1080x2400 ja"; do
-    # shellcheck disable=SC2086
-    shoot $run &
-    pids+=($!)
-done
-status=0
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-exit $status
+each_run shoot
+contact_sheets */

@@ -4,6 +4,8 @@
 #include "engine/core/Enum.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapEntryPoints.h"
 #include "hubmap/core/HubMapManager.h"
@@ -12,6 +14,7 @@
 #include "hubmap/scene/HubMapUi.h"
 #include "playtest/Extensions.h"
 #include "states/promo/HubMapState.h"
+#include "ui/hubmap/HubPlayerRacer.h"
 
 #include <fmt/format.h>
 
@@ -48,7 +51,8 @@ BaseHubMapEntryPoint* Building(HubMapController& town, std::string_view name) {
 /// 1; "hub.input" is "open" once the introduction has ended; "hub.buildings" lists the apps placed, by slot name.
 /// "hub.built.APP" reads "built" or "unbuilt", "hub.play.APP" the Play button's state, "hub.banner" the promotion's
 /// state and "hub.banner.close" whether its close button shows. "hub.sound.NAME" counts the hub's sounds of that name
-/// (such as Ambience) that play now.
+/// (such as Ambience) that play now. "hub.racer" names the model of the player's runner in the kart by this game's
+/// house, once the house is built.
 Reading ReadHub(std::string_view key) {
     HubMapController* town = Town();
     if (key == "available") return HubMapManager::IsHubAvailable() ? "yes" : "no";
@@ -74,6 +78,12 @@ Reading ReadHub(std::string_view key) {
         for (const auto& [type, building] : town->SpawnedEntryPoints())
             names += (names.empty() ? "" : ",") + Engine::EnumName(type);
         return names;
+    }
+    if (key == "racer") {
+        const auto racer = town->Owner().GetComponentInChildren<Brisklane::HubPlayerRacer>();
+        const auto renderer = racer ? racer->Owner().GetComponent<Engine::MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->GetMesh()) return std::nullopt;
+        return renderer->GetMesh()->Name;
     }
     if (key == "banner") return Engine::EnumName(town->Ui->EmbeddedPromotion->VisibilityState());
     if (key == "banner.close") return town->Ui->EmbeddedPromotion->IsCloseButtonShown() ? "shown" : "hidden";

@@ -97,6 +97,17 @@ std::string GridData() {
     }
 }
 
+/// A phone's plugin downloads the document again when the app comes back to the foreground. Here the document changes
+/// only from one day to another, as its relative dates move on: coming back on another day than that of the last
+/// delivery delivers it afresh, so that a game left open over a week's end meets the new week's events.
+void DeliverAfreshOnReturn() {
+    Application::PauseChanged().Add(nullptr, [delivered = DayOfPeriods(Engine::Clock::Now())](bool paused) mutable {
+        if (paused) return;
+        const int64_t today = DayOfPeriods(Engine::Clock::Now());
+        if (std::exchange(delivered, today) != today) NativeMessages::Send("_OnFreshGridDataDownload", GridData());
+    });
+}
+
 /// As on a phone, the promotion is reported once and not again at every return to the foreground.
 std::string TakeInAppEventData() {
     if (InAppEvent.Value().empty()) return {};
@@ -180,6 +191,7 @@ void DesktopActivity::AnswerApp() {
     Answer("getCommonQueryParamsString", [] { return fmt::format("uid={}&{}", Uid(), WebQuery()); });
     Answer("getBuildSetting", [](Arguments call) { return Settings::Get(TextAt(call, 0)); });
     Answer("loadGridData", &GridData);
+    DeliverAfreshOnReturn();
     Answer("getInAppEventData", &TakeInAppEventData);
 
     Answer("openUrl", [](Arguments call) { Application::OpenUrl(TextAt(call, 0)); });

@@ -11,6 +11,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/localization/TextFiles.h"
+#include "ui/toolkit/text/Localizer.h"
 
 #include <deque>
 
@@ -24,6 +25,20 @@ struct Cards {
 
 // At the frame's end, so that the key that closes a card does not also reach the game.
 const Engine::FrameStep CardStep(Engine::Phase::EndOfFrame, &NativeCard::Step);
+
+bool IsLanguageLoaded() {
+    return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
+}
+
+// A label with a localiser of its own breaks a long Arabic text into lines that read from the top; the label alone
+// would put the last line on top, since shaped Arabic comes in drawing order.
+void ShowText(Engine::Text& label, const std::string& key) {
+    const auto localizer = label.GetComponent<Brisklane::Localizer>();
+    if (localizer && IsLanguageLoaded()) return localizer->Localize(key);
+    // Before the game has a language, the label shows the English text as it stands.
+    if (localizer) localizer->SetEnabled(false);
+    label.SetContent(DesktopText(key));
+}
 
 void SetLabel(const Engine::Button& button, std::string_view label) {
     button.GetComponentInChildren<Engine::Text>()->SetContent(label);
@@ -47,8 +62,7 @@ Ref<Engine::SceneObject> OpenDesktopScreen(std::string_view name) {
 }
 
 std::string DesktopText(std::string_view key) {
-    if (L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded())
-        return L10n::GetText(key);
+    if (IsLanguageLoaded()) return L10n::GetText(key);
     return TextFiles::TextsOf(LanguageCodes::Default)[std::string(key)];
 }
 
@@ -82,8 +96,8 @@ void NativeCard::Open(Request request) {
     _request.Accept = DesktopText(_request.Accept);
     _openedAt = Engine::Clock::Monotonic();
 
-    Title->SetContent(DesktopText(_request.Title));
-    Body->SetContent(DesktopText(_request.Body));
+    ShowText(*Title, _request.Title);
+    ShowText(*Body, _request.Body);
     Detail->SetContent(_request.Detail);
     Detail->Owner().SetActive(!_request.Detail.empty());
     if (!_request.Decline.empty()) SetLabel(*DeclineButton, DesktopText(_request.Decline));

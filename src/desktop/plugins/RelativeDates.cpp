@@ -77,6 +77,10 @@ std::string ExpandInside(const std::string& text, DateTime now) {
 
 } // namespace
 
+int64_t DayOfPeriods(DateTime now) {
+    return PeriodNumber(*PeriodNamed("day"), now);
+}
+
 std::string ExpandRelativeDates(std::string_view json, DateTime now) {
     // Strings are the only place a relative date can stand, and JSON strings end at the first unescaped quote.
     static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");

@@ -19,4 +19,7 @@ namespace Korvalen::Desktop {
 /// else stays as it is.
 std::string ExpandRelativeDates(std::string_view json, DateTime now);
 
+/// The day that NOW falls on, counted from the periods' first: a document expands alike all through one day.
+int64_t DayOfPeriods(DateTime now);
+
 } // namespace Korvalen::Desktop

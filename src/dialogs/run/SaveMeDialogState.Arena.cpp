@@ -62,15 +62,17 @@ void SaveMeDialogState::FillArenaFinalReward() {
 
     SaveMeDialogData& data = _dialogData;
     const std::string& id = reward->CurrencyId;
+    // The name goes into the "keep going and win" sentence, which is shaped for right-to-left as a whole: shaped
+    // first by itself as well, an Arabic name would come out backwards.
     if (reward->Type == RewardType::DiamondVault) {
-        data.ObstacleArenaFinalRewardName = L10n::GetText("vault.premium_vault");
+        data.ObstacleArenaFinalRewardName = L10n::GetText("vault.premium_vault", false);
         data.ObstacleArenaFinalRewardSpriteName = "VaultDiamond_UI_TEX";
     } else if (reward->Type == RewardType::Transport) {
         const std::string key = TransportMetaCollectionManager->GetTransportLocalizationKey(id);
-        data.ObstacleArenaFinalRewardName = key.empty() ? id : L10n::GetText(key);
+        data.ObstacleArenaFinalRewardName = key.empty() ? id : L10n::GetText(key, false);
         data.ObstacleArenaFinalRewardSprite = TransportMetaCollectionManager->GetSpriteForTransport(id);
     } else if (reward->Type == RewardType::Character) {
-        data.ObstacleArenaFinalRewardName = L10n::GetText("customization." + id);
+        data.ObstacleArenaFinalRewardName = L10n::GetText("customization." + id, false);
         data.ObstacleArenaFinalRewardSprite = CharacterManager->GetSpriteForCharacter(id);
     }
 }

@@ -41,6 +41,10 @@ struct DrawList::Storage {
 
 namespace {
 
+/// A mesh is drawn coarse once the biggest part that its coarse copy simplifies has a radius below this share of
+/// half the view's height.
+constexpr float CoarseBelow = 0.08f;
+
 /// Lists hand their storage on, so that a frame allocates none.
 struct SpareStorage {
     std::unique_ptr<DrawList::Storage> Spare;
@@ -51,7 +55,9 @@ struct SpareStorage {
 DrawList::DrawList(Painter& painter, Culling culling)
     : _painter(painter), _viewer(painter.View().ToWorld()), _storage(std::move(Static<SpareStorage>().Spare)) {
     if (!_storage) _storage = std::make_unique<Storage>();
-    if (culling == Culling::ToView) _frustum = Frustum::Of(painter.View().Projection * painter.View().View);
+    const Matrix4& projection = painter.View().Projection;
+    if (culling == Culling::ToView) _frustum = Frustum::Of(projection * painter.View().View);
+    if (culling == Culling::ToView && projection[2][3] != 0) _lens = projection[1][1];
     if (painter.View().Atmosphere) {
         _bendFactor = Shader::Globals().GetVector("_WorldCurvatureFactor");
         _bendScale = Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
@@ -86,6 +92,16 @@ bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     return _frustum->Intersects(Bounds::FromCorners(world.Min() + least, world.Max() + most));
 }
 
+Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center) const {
+    if (_lens == 0) return mesh;
+    const float ahead = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
+    const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
+    const float radius = mesh.SimplifiedRadius() * scale;
+    if (radius == 0 || ahead <= 0 || radius * _lens >= CoarseBelow * ahead) return mesh;
+    Mesh* coarser = mesh.Coarser();
+    return coarser ? *coarser : mesh;
+}
+
 DrawList::Item& DrawList::Add(const Material& material, const PropertyBlock* properties, Vector3 center,
                               int sortingOrder) {
     Item& item = _storage->Items.emplace_back();
@@ -103,7 +119,7 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
     const Bounds bounds = mesh.LocalBounds().Transformed(transform);
     if (!IsVisible(bounds, material)) return;
     Item& item = Add(material, properties, bounds.Center, sortingOrder);
-    item.Shape = &mesh;
+    item.Shape = &DetailFor(mesh, transform, bounds.Center);
     item.Rows = Gl::RowsOf(transform);
     item.IsMirrored = Gl::IsMirrored(item.Rows);
 }

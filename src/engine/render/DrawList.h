@@ -19,6 +19,8 @@ public:
     /// From the viewer's own space to the world, for things that turn to face it.
     const Matrix4& Viewer() const { return _viewer; }
     bool IsVisible(const Bounds& world, const Material& material) const;
+    /// The mesh's coarser copy where the round parts that it simplifies look small in a perspective view.
+    Mesh& DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center) const;
 
     void AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
                  int sortingOrder = 0);
@@ -45,6 +47,8 @@ private:
     float _bendScale = 0;
     /// Beyond this, whatever bends has melted into the sky.
     float _fogEnd = Math::Infinity;
+    /// The lens's vertical scale; 0 where every mesh is drawn in full.
+    float _lens = 0;
     std::unique_ptr<Storage> _storage;
 };
 

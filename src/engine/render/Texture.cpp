@@ -4,6 +4,9 @@
 #include "engine/core/Static.h"
 #include "engine/render/gl/Surfaces.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Korvalen::Engine {
 
 DESCRIBE(Texture, Asset) {
@@ -68,6 +71,48 @@ void Texture::Bind(int unit) {
     }
     if (std::exchange(_changed, false)) _device->Upload(Pixels(), {Repeat, Smooth, Mipmaps});
     _device->Bind(unit);
+}
+
+DeviceTexture::DeviceTexture(int width, int height) : _width(std::max(1, width)), _height(std::max(1, height)) {}
+DeviceTexture::~DeviceTexture() = default;
+
+bool DeviceTexture::IsLost() const {
+    return _deviceCopy && !_deviceCopy->IsLive();
+}
+
+void DeviceTexture::SetRegion(int x, int y, Bitmap region) {
+    if (x < 0 || y < 0 || x + region.Width > _width || y + region.Height > _height)
+        throw ArgumentError("A region of {}x{} at ({}, {}) does not fit in a texture of {}x{}", region.Width,
+                            region.Height, x, y, _width, _height);
+    Region piece{x, y, std::move(region)};
+    if (_deviceCopy && _deviceCopy->IsLive())
+        Upload(piece);
+    else
+        _waiting.push_back(std::move(piece));
+}
+
+void DeviceTexture::Forget() {
+    _waiting.clear();
+    _deviceCopy.reset();
+}
+
+void DeviceTexture::Resize(int width, int height) {
+    Forget();
+    _width = std::max(1, width);
+    _height = std::max(1, height);
+}
+
+void DeviceTexture::Bind(int unit) {
+    if (!_deviceCopy || !_deviceCopy->IsLive()) {
+        _deviceCopy = std::make_unique<Gl::TextureObject>();
+        _deviceCopy->Allocate(_width, _height, {Repeat, Smooth, false});
+    }
+    for (const Region& region : std::exchange(_waiting, {})) Upload(region);
+    _deviceCopy->Bind(unit);
+}
+
+void DeviceTexture::Upload(const Region& region) {
+    _deviceCopy->UploadRegion(region.X, _height - region.Y - region.Pixels.Height, region.Pixels);
 }
 
 RenderTexture::RenderTexture() = default;

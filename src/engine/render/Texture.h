@@ -49,6 +49,42 @@ private:
     bool _changed = true;
 };
 
+/// A texture of a fixed size that is filled piece by piece and lives only on the graphics device, so that no copy of
+/// it stays in memory: an atlas, or a large picture drawn once. Pieces set before it is first drawn wait until then;
+/// it has no mipmaps.
+/// A device that is lost takes its pixels with it, which `IsLost` tells until `Forget` empties it.
+class DeviceTexture : public Texture {
+public:
+    DeviceTexture(int width, int height);
+    ~DeviceTexture() override;
+
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    bool IsLost() const;
+    /// Replaces a region whose top left corner is (x, y), counted from the top row.
+    void SetRegion(int x, int y, Bitmap region);
+    /// Empties it.
+    void Forget();
+    /// Empties it, at another size.
+    void Resize(int width, int height);
+
+    void Bind(int unit) override;
+
+private:
+    struct Region {
+        int X = 0;
+        int Y = 0;
+        Bitmap Pixels;
+    };
+
+    void Upload(const Region& region);
+
+    int _width;
+    int _height;
+    std::vector<Region> _waiting;
+    std::unique_ptr<Gl::TextureObject> _deviceCopy;
+};
+
 /// A texture that a camera draws into.
 class RenderTexture : public Texture {
 public:

@@ -22,6 +22,8 @@ struct AudioMixerGroupKey {
 struct AudioMixerGroupState {
     AudioMixerGroupKey Key;
     int MutedRefCount = 0;
+    /// The group's level as the mixer had it before anything muted it, which the last unmute returns to.
+    float OpenLevel = 0;
 };
 
 /// A parameter on its way to a value.
@@ -52,7 +54,9 @@ MixerState& State() {
 AudioMixerGroupState& FindGroupState(Engine::AudioMixer* mixer, std::string_view name) {
     auto& groups = State().AudioMixerGroupStates;
     const auto found = std::ranges::find_if(groups, [&](const auto& group) { return group.Key.Is(mixer, name); });
-    return found != groups.end() ? *found : groups.emplace_back(AudioMixerGroupKey{mixer, std::string(name)});
+    if (found != groups.end()) return *found;
+    const float level = Need(mixer).GetFloat(name).value_or(0);
+    return groups.emplace_back(AudioMixerGroupKey{mixer, std::string(name)}, 0, level);
 }
 
 } // namespace
@@ -80,11 +84,13 @@ bool AudioMixerExtension::SetFloat(Engine::AudioMixer* mixer, std::string_view n
 }
 
 void AudioMixerExtension::Mute(Engine::AudioMixer* mixer, std::string_view name, bool mute, bool instant) {
-    int& count = FindGroupState(mixer, name).MutedRefCount;
-    count = mute ? count + 1 : std::max(count - 1, 0);
-    const bool isFirstMuteOrLastUnmute = count == (mute ? 1 : 0);
-    if (isFirstMuteOrLastUnmute)
-        SetFloat(mixer, name, mute ? Engine::AudioMixer::Silence : 0, instant ? 0 : MuteFadeSeconds);
+    AudioMixerGroupState& group = FindGroupState(mixer, name);
+    const int before = group.MutedRefCount;
+    group.MutedRefCount = mute ? before + 1 : std::max(before - 1, 0);
+    // Only a change between muted and not moves the level: an unmatched unmute must not fade in a group that was
+    // never muted.
+    if ((before > 0) != (group.MutedRefCount > 0))
+        SetFloat(mixer, name, mute ? Engine::AudioMixer::Silence : group.OpenLevel, instant ? 0 : MuteFadeSeconds);
 }
 
 bool AudioMixerExtension::IsMuted(Engine::AudioMixer* mixer, std::string_view name) {

@@ -220,11 +220,12 @@ void GameController::RemoveAllLevelBlocks() {
     for (const auto& block : LevelBlockBehavioursReadyForDeletion) TemplatePoolManager->Despawn(*block);
     LevelBlockBehavioursReadyForDeletion.Clear();
     DespawnLevelBlocks(ActiveLevelBlockBehaviour);
+    // A block back in its pool has no level block: the placeables that go back after it must not find it current.
+    ActiveLevelBlockBehaviour = LastGeneratedLevelBlockBehaviour = CurrentSpawningLevelBlockBehaviour = nullptr;
 
     DespawnAll(LowFarAwayObjects);
     DespawnJetPackLevels();
     DespawnAll(NearObstacles);
-    ActiveLevelBlockBehaviour = LastGeneratedLevelBlockBehaviour = CurrentSpawningLevelBlockBehaviour = nullptr;
     CurrentJetPackSpawning = LastJetPackGenerated = nullptr;
 }
 

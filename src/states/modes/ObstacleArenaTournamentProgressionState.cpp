@@ -619,6 +619,9 @@ void ObstacleArenaTournamentProgressionState::StartStageRun() {
     auto entry = std::make_shared<RunnerEntryData>();
     entry->Mode = RunnerMode::ObstacleArena;
     entry->StartTimeScale = 0;
+    // The stage starts on the yard's lane, wherever the character was last put: from this screen it stands where
+    // the last stage left it, or where this screen's reset put it.
+    entry->OverrideCharacterStartPosition = true;
     entry->CharacterStartPositionOffset = ObstacleArenaManager->GlobalObstacleArenaConfig->CharacterStartPositionOffset;
     entry->ObstacleArenaStage = ObstacleArenaManager->CurrentStage();
     if (BuildConfig::IsProdOrDevel) PerformanceChecker::StopTimer("Time to fun");

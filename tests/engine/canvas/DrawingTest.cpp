@@ -76,6 +76,16 @@ TEST_F(CanvasDrawing, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
     EXPECT_THAT(picture.At(500, 500), IsColored(0, 0, 255));
 }
 
+TEST_F(CanvasDrawing, TheAtlasGrowsForATallPictureAndKeepsWhatWasDrawnBefore) {
+    Assets::AddFile("Red.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
+    Assets::AddFile("Blue.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></svg>)");
+    Show("/Small: {rect: top-left 50, Image: Red}");
+    Show("/Small: {rect: top-left 50, Image: Red}\n/Tall: {rect: right 200x1000, Image: Blue}");
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(25, 25), IsColored(255, 0, 0));
+    EXPECT_THAT(picture.At(900, 500), IsColored(0, 0, 255));
+}
+
 TEST_F(CanvasDrawing, AMistakeInADrawingNamesItsLine) {
     for (const std::string mistake :
          {"<text/>", "<use href='#none'/>", "<g id='g'><use href='#g'/></g>", "<g></rect>"}) {

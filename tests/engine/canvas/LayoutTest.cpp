@@ -159,6 +159,25 @@ TEST_F(CanvasLayout, FittersFollowTheirContent) {
     EXPECT_EQ(Part("Frame/Over").Size(), Vector2(400));
 }
 
+TEST_F(CanvasLayout, AFitterGivesNoMoreThanItsMostAndTheTextShrinksToIt) {
+    Show(R"(
+/Pill:
+  rect: center 0x80
+  HorizontalLayoutGroup: {Spacing: 10}
+  ContentSizeFitter: width
+  /Icon: {rect: center 80}
+  /Label: {rect: center 0x80, ContentSizeFitter: {fit: width, MaxSize: [300, 0]}, Text: {Text: short, Size: 40, Wrap: false}})");
+    const float shortWidth = Part("Pill/Label").Width();
+    EXPECT_LT(shortWidth, 300);
+    EXPECT_EQ(Part("Pill").Width(), 80 + 10 + shortWidth);
+    Part<Text>("Pill/Label").SetContent("longer than it may take");
+    Canvas::ForceUpdate();
+    EXPECT_EQ(Part("Pill/Label").Width(), 300);
+    EXPECT_EQ(Part("Pill").Width(), 80 + 10 + 300);
+    EXPECT_LT(Part<Text>("Pill/Label").CurrentLayout().FontSizeUsed(), 40);
+    EXPECT_LE(Part<Text>("Pill/Label").CurrentLayout().Size().x, 300);
+}
+
 TEST_F(CanvasLayout, ABeforeRenderHandlerCanUnhookItselfAndForceAnUpdate) {
     Show("/G: {rect: center, VerticalLayoutGroup: 0, ContentSizeFitter: height, /A: {LayoutElement: [10, 10]}}");
     std::vector<float> heights;

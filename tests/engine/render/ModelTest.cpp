@@ -74,5 +74,29 @@ TEST_F(ModelTest, MistakesNameTheirLine) {
     }
 }
 
+TEST_F(ModelTest, ACoarseCopyThinsRoundShapesButKeepsTheirBonesAndStarPoints) {
+    Assets::AddFile("Far.models", R"(M:
+  ball 1 sides 16 bone Head
+  cyl .5 1 sides 4 at 2 0 0 bone Foot
+  star 1 .2 sides 7 at 4 0 0
+Star:
+  star 1 .2 sides 9
+Crate:
+  box 1 round .1
+  ball .1 sides 6 at 0 1 0)");
+    Mesh& fine = Assets::Require<Mesh>("Far/M");
+    ASSERT_NE(fine.Coarser(), nullptr);
+    const MeshData& coarse = fine.Coarser()->Data();
+    EXPECT_LT(coarse.Indices.size(), fine.Data().Indices.size() / 2);
+    EXPECT_EQ(coarse.BoneNames, fine.Data().BoneNames);
+    EXPECT_NEAR(fine.SimplifiedRadius(), std::sqrt(3.0f) / 2, 0.05f) << "the ball's, the biggest round part";
+    EXPECT_EQ(fine.Coarser()->Coarser(), nullptr);
+
+    // A star's points are its shape, not a way to draw a round one.
+    EXPECT_EQ(Assets::Require<Mesh>("Far/Star").Coarser(), nullptr);
+    // Thinning the one small ball would save too little to be worth a second mesh.
+    EXPECT_EQ(Assets::Require<Mesh>("Far/Crate").Coarser(), nullptr);
+}
+
 } // namespace
 } // namespace Korvalen::Engine

@@ -118,6 +118,27 @@ TEST_F(RenderingTest, SkinFollowsItsBonesAndTheirReplacements) {
     EXPECT_EQ(Seen(-3, 1), Red);
 }
 
+TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
+    Assets::AddFile("Balls.models", "Ball:\n  ball 1 sides 16\nFigure:\n  ball 1 sides 16 bone Body");
+    const auto ball = Spawn("MeshRenderer: {Mesh: Balls/Ball, Shader: Unlit}");
+    const auto figure = Spawn("{/Body: {}, /Skin: {SkinnedMeshRenderer: {Mesh: Balls/Figure, Shader: Unlit}}}");
+    const auto trianglesAt = [&](float z) {
+        ball->GetTransform().SetPosition({-0.5f, 0, z});
+        figure->GetTransform().SetPosition({0.5f, 0, z});
+        Graphics::Screenshot();
+        return Graphics::Statistics().Triangles;
+    };
+    const int fine = trianglesAt(0);
+    EXPECT_EQ(trianglesAt(200), fine) << "an orthographic view has no distance";
+
+    _camera->Orthographic = false;
+    EXPECT_EQ(trianglesAt(0), fine);
+    EXPECT_LT(trianglesAt(200), fine / 2) << "both the mesh and the skinned mesh";
+    ball->GetTransform().SetLocalScale(Vector3(100));
+    figure->GetTransform().SetLocalScale(Vector3(100));
+    EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
+}
+
 TEST_F(RenderingTest, ACamerasOwnSkyChangesOnlyWhatItSetsOfTheScenes) {
     Spawn("Sky: {Zenith: '#f00', SunColor: '#000'}");
     const auto camera = Spawn("{Camera: {}, Sky: {SunColor: '#0f0'}}")->GetComponent<Camera>();

@@ -74,6 +74,9 @@ until dialog == FloorIsLavaPassUnlockedDialogState within 10
 seconds 1
 shot 10-pass-unlocked.png
 until state == FloorIsLavaProgressionState within 10
+# The dialog stays over the ladder until the player closes it.
+if dialog == FloorIsLavaPassUnlockedDialogState then tap Close
+until dialog == none within 10
 tap Close
 until state == HomeState within 10
 SCRIPT

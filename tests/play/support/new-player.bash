@@ -53,3 +53,20 @@ until currency.diamond == 5
 until tutorial.VaultTutorial == done
 SCRIPT
 )
+
+# The character tutorial that greets them at home afterwards: the character screen, an upgrade, the next character.
+# shellcheck disable=SC2034
+new_player_character=$(cat <<'SCRIPT'
+expect tutorial.CharacterTutorial == open
+until hand == shown
+tap 270 620
+until state == CharacterSelectionState
+until hand == shown
+tap Upgrade
+until tutorial.CharacterTutorial == done
+until hand == shown
+tap Right
+tap Close
+until state == HomeState
+SCRIPT
+)

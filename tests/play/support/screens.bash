@@ -4,7 +4,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
 # player's first runs and character tutorial, then a veteran's round of the menus, the shop and the wheel, a finished
 # yard, the game offline, the child-safety pages, a side world, the boss fight, the lucky cards, the request for a
 # rating and the choice of a saved game, at that size, and leaves the pictures in SIZE/ (or in SIZE-LANGUAGE/ with
-# --language). Positions that no button names are worked out from the size.
+# --language). Positions that no button names are worked out from the size. In Chinese the settings have no row for a
+# race name: the game gives Chinese players a name of its own.
 screens() {
     local size=$1 width=${1%x*} height=${1#*x}
     shift
@@ -138,13 +139,8 @@ seconds 1.5
 shot 26-coupon.png
 key escape
 seconds 1.5
-tap ChangeName
-until dialog == ChooseNicknameDialogState
-seconds 1.5
-shot 27-name.png
-key escape
-until dialog == none
-seconds 1
+$(if [[ $language != zh ]]; then printf '%s\n' "tap ChangeName" "until dialog == ChooseNicknameDialogState" \
+    "seconds 1.5" "shot 27-name.png" "key escape" "until dialog == none" "seconds 1"; fi)
 key escape
 until state == HomeState
 seconds 2

@@ -7,7 +7,10 @@
 namespace Korvalen::Engine {
 namespace {
 
-constexpr Vector2Int AtlasSize{2048, 4096};
+constexpr int AtlasWidth = 2048;
+/// The atlas starts this high and doubles whenever it is full, up to the most; a small screen never needs more.
+constexpr int FirstAtlasHeight = 1024;
+constexpr int MostAtlasHeight = 4096;
 constexpr int ShelfStep = 16;
 constexpr int MaxAtlasSide = 1100;
 constexpr int MaxAtlasPixels = 640 * 640;
@@ -34,9 +37,10 @@ Bitmap WithRim(const Bitmap& picture) {
 
 } // namespace
 
-PictureCache::PictureCache() : _atlas(Bitmap(AtlasSize.x, AtlasSize.y)) {}
+PictureCache::PictureCache() : _atlas(AtlasWidth, FirstAtlasHeight) {}
 
 PicturePlace PictureCache::Solid() {
+    ForgetIfLost();
     if (!_solid) {
         const PicturePlace place = AddToAtlas(Bitmap(1, 1, {255, 255, 255, 255}));
         _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0)};
@@ -45,9 +49,10 @@ PicturePlace PictureCache::Solid() {
 }
 
 PicturePlace PictureCache::Of(const Glyph& glyph) {
+    ForgetIfLost();
     if (const auto known = _glyphs.find(&glyph); known != _glyphs.end()) return known->second;
     PicturePlace place = AddToAtlas(glyph.Face->RenderField(glyph));
-    place.Scale = 1.0f / Vector2(AtlasSize);
+    place.Scale = 1.0f / AtlasSize();
     return _glyphs[&glyph] = place;
 }
 
@@ -56,6 +61,7 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
         const Rect region = sprite.TextureRegion();
         return {sprite.Texture(), region.Min(), region.Size()};
     }
+    ForgetIfLost();
     const int width = RasterSide(pixels.x);
     const int height = RasterSide(pixels.y);
     const std::tuple key{sprite.InstanceId(), width, height};
@@ -67,34 +73,49 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     return _sprites[key] = place;
 }
 
+Vector2 PictureCache::AtlasSize() const {
+    return {_atlas.Width(), _atlas.Height()};
+}
+
+void PictureCache::ForgetIfLost() {
+    const auto isLost = [](const std::unique_ptr<DeviceTexture>& picture) { return picture->IsLost(); };
+    if (_atlas.IsLost() || std::ranges::any_of(_largePictures, isLost)) Clear();
+}
+
 PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
-    const Bitmap framed = WithRim(picture);
+    Bitmap framed = WithRim(picture);
     std::optional<Vector2Int> corner = Allocate({framed.Width, framed.Height});
-    if (!corner) {
+    while (!corner) {
+        const bool grows = _atlas.Height() < MostAtlasHeight;
         Clear();
+        if (grows) _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
         corner = Allocate({framed.Width, framed.Height});
+        if (!corner && !grows)
+            throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
     }
-    _atlas.SetPixels(corner.value().x, corner->y, framed);
-    const Vector2 bottomLeft(corner->x + 1, AtlasSize.y - (corner->y + 1 + picture.Height));
-    return {&_atlas, bottomLeft / Vector2(AtlasSize), Vector2(picture.Width, picture.Height) / Vector2(AtlasSize)};
+    _atlas.SetRegion(corner.value().x, corner->y, std::move(framed));
+    const Vector2 bottomLeft(corner->x + 1, _atlas.Height() - (corner->y + 1 + picture.Height));
+    return {&_atlas, bottomLeft / AtlasSize(), Vector2(picture.Width, picture.Height) / AtlasSize()};
 }
 
 PicturePlace PictureCache::AddLarge(Bitmap picture) {
     if (_largePixelCount > MaxLargePixels) Clear();
     _largePixelCount += picture.Width * picture.Height;
-    return {_largePictures.emplace_back(std::make_unique<Texture>(std::move(picture))).get()};
+    auto& texture = *_largePictures.emplace_back(std::make_unique<DeviceTexture>(picture.Width, picture.Height));
+    texture.SetRegion(0, 0, std::move(picture));
+    return {&texture};
 }
 
 std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
     const auto fits = [size](const Shelf& shelf) {
         return size.y <= shelf.Height && shelf.Height < size.y * 3 / 2 + ShelfStep &&
-               shelf.UsedWidth + size.x <= AtlasSize.x;
+               shelf.UsedWidth + size.x <= AtlasWidth;
     };
     auto shelf = std::ranges::find_if(_shelves, fits);
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
         const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-        if (top + height > AtlasSize.y) return std::nullopt;
+        if (top + height > _atlas.Height()) return std::nullopt;
         shelf = _shelves.insert(shelf, {top, height});
     }
     shelf->UsedWidth += size.x;
@@ -103,6 +124,7 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
 
 void PictureCache::Clear() {
     Clearing.Raise();
+    _atlas.Forget();
     _shelves.clear();
     _largePictures.clear();
     _largePixelCount = 0;

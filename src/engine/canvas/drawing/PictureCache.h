@@ -2,6 +2,7 @@
 
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Event.h"
+#include "engine/render/Texture.h"
 
 #include <map>
 #include <memory>
@@ -20,7 +21,8 @@ struct PicturePlace {
 };
 
 /// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
-/// only large sprites get a texture of their own. When it is full it starts afresh with what is then asked for.
+/// only large sprites get a texture of their own. When it is full it grows, up to a limit, and starts afresh with what
+/// is then asked for.
 class PictureCache {
 public:
     /// Raised just before every place given so far becomes invalid.
@@ -42,14 +44,17 @@ private:
         int UsedWidth = 0;
     };
 
+    Vector2 AtlasSize() const;
+    /// Starts afresh when the device has lost the atlas.
+    void ForgetIfLost();
     PicturePlace AddToAtlas(const Bitmap& picture);
     PicturePlace AddLarge(Bitmap picture);
     std::optional<Vector2Int> Allocate(Vector2Int size);
     void Clear();
 
-    Texture _atlas;
+    DeviceTexture _atlas;
     std::vector<Shelf> _shelves;
-    std::vector<std::unique_ptr<Texture>> _largePictures;
+    std::vector<std::unique_ptr<DeviceTexture>> _largePictures;
     int _largePixelCount = 0;
 
     std::optional<PicturePlace> _solid;

@@ -10,6 +10,7 @@ DESCRIBE_ENUM(AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInP
 DESCRIBE(ContentSizeFitter, UiBehaviour) {
     type.Property("HorizontalFit", &ContentSizeFitter::HorizontalFit, &ContentSizeFitter::SetHorizontalFit);
     type.Property("VerticalFit", &ContentSizeFitter::VerticalFit, &ContentSizeFitter::SetVerticalFit);
+    type.Property("MaxSize", &ContentSizeFitter::MaxSize, &ContentSizeFitter::SetMaxSize);
     type.Key("fit", [](ContentSizeFitter& fitter, const Node& node, LoadContext&) {
         const std::string& axes = node.Text();
         if (axes != "width" && axes != "height" && axes != "both") node.Fail("expected width, height or both");
@@ -33,11 +34,16 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
     if (Assign(_verticalFit, mode)) SetDirty();
 }
 
+void ContentSizeFitter::SetMaxSize(Vector2 size) {
+    if (Assign(_maxSize, size)) SetDirty();
+}
+
 std::optional<float> ContentSizeFitter::FittedSize(Axis axis) const {
     const FitMode mode = axis == Horizontal ? _horizontalFit : _verticalFit;
     if (mode == FitMode::Unconstrained) return std::nullopt;
     const LayoutSizes sizes = Layout::Measure(RectTransform(), axis);
-    return mode == FitMode::MinSize ? sizes.Min : sizes.Preferred;
+    const float size = mode == FitMode::MinSize ? sizes.Min : sizes.Preferred;
+    return _maxSize[axis] > 0 ? std::min(size, _maxSize[axis]) : size;
 }
 
 void ContentSizeFitter::ApplyLayout(Axis axis) {

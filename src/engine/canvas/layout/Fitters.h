@@ -15,6 +15,9 @@ public:
     FitMode VerticalFit() const { return _verticalFit; }
     void SetVerticalFit(FitMode mode);
 
+    /// The most that it gives on each axis, so that a long translation shrinks its text instead; 0 sets no limit.
+    Vector2 MaxSize() const { return _maxSize; }
+    void SetMaxSize(Vector2 size);
     /// The size that it will set; none on an axis that it leaves alone.
     std::optional<float> FittedSize(Axis axis) const;
     void ApplyLayout(Axis axis) override;
@@ -27,6 +30,7 @@ private:
 
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::Unconstrained;
+    Vector2 _maxSize{0};
 };
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };

@@ -30,6 +30,10 @@ public:
     void Clear() { Edit().Clear(); }
     void BuildLater(std::function<MeshData()> build);
 
+    /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view; null if none.
+    virtual Mesh* Coarser() { return nullptr; }
+    /// The radius of the biggest part that `Coarser` simplifies, in the mesh's own space; 0 where nothing is.
+    virtual float SimplifiedRadius() const { return 0; }
     /// The box around the triangles, in the mesh's own space.
     const Bounds& LocalBounds() const;
     Gl::MeshBuffers& Buffers();

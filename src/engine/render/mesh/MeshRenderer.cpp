@@ -98,16 +98,19 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     if (_bones.size() > MaxBones) throw NotSupportedError("{} has more than {} bones", ObjectName(), MaxBones);
 
-    Bounds reach = SharedMesh->LocalBounds().Transformed(SkinMatrix(0));
+    const Matrix4 root = SkinMatrix(0);
+    Bounds reach = SharedMesh->LocalBounds().Transformed(root);
+    const Vector3 center = reach.Center;
     reach.Extents += PoseReach * glm::length(reach.Size());
     if (!list.IsVisible(reach, *SharedMaterial())) return;
+    Mesh& mesh = list.DetailFor(*SharedMesh, root, center);
 
     _skinRows.clear();
     for (size_t bone = 0; bone < _bones.size(); ++bone)
         for (const Vector4& row : Gl::RowsOf(SkinMatrix(bone))) _skinRows.push_back(row);
-    list.AddSkinnedMesh(*SharedMesh, _skinRows, *SharedMaterial(), *this, reach.Center);
+    list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, reach.Center);
     for (const auto& extra : ExtraMaterials)
-        if (extra) list.AddSkinnedMesh(*SharedMesh, _skinRows, *extra, *this, reach.Center);
+        if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, reach.Center);
 }
 
 } // namespace Korvalen::Engine

@@ -162,6 +162,10 @@ std::string OtherSide(std::string bone) {
 
 class Builder {
 public:
+    explicit Builder(float coarseness) : _coarseness(coarseness) {}
+
+    float RoundestPart = 0;
+
     MeshData Build(const ModelLibrary& library, std::string_view name) {
         Scope scope;
         scope.Home = scope.Skin = &library;
@@ -233,7 +237,7 @@ private:
     }
 
     void AddShape(const ModelLine& line, const Scope& scope) {
-        MeshData part = MakeShape(line, scope.Detail);
+        MeshData part = MakeShape(line, scope.Detail, _coarseness);
         if (scope.Flat) Shapes::Facet(part);
         const Bounds bounds = part.ComputeBounds();
         const auto gradient = Split(Pick(scope.Paint, scope.Turn), '>');
@@ -251,6 +255,11 @@ private:
         Matrix4 placement = scope.Placement * PlacementOf(line, bounds.Min().y);
         // Mirrored lettering still has to read from left to right.
         if (line.Command == "text" && glm::determinant(placement) < 0) placement = glm::scale(placement, {-1, 1, 1});
+        if (IsRound(line)) {
+            const float scale =
+                std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+            RoundestPart = std::max(RoundestPart, glm::length(bounds.Extents) * scale);
+        }
         Shapes::Transform(part, placement);
         Shapes::Append(_mesh, part);
     }
@@ -275,14 +284,18 @@ private:
         for (const std::string& name : _mesh.BoneNames) _mesh.BindPoses.push_back(Moved(-_joints[name]));
     }
 
+    float _coarseness;
     MeshData _mesh;
     std::map<std::string, Vector3> _joints;
 };
 
 } // namespace
 
-MeshData BuildModel(const ModelLibrary& library, std::string_view name) {
-    return Builder().Build(library, name);
+MeshData BuildModel(const ModelLibrary& library, std::string_view name, float coarseness, float* roundestPart) {
+    Builder builder(coarseness);
+    MeshData mesh = builder.Build(library, name);
+    if (roundestPart) *roundestPart = builder.RoundestPart;
+    return mesh;
 }
 
 } // namespace Korvalen::Engine

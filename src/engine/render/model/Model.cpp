@@ -7,6 +7,10 @@ namespace Korvalen::Engine {
 
 namespace {
 
+/// Of the sides that round shapes have; and of the triangles that a coarser copy must save to be kept.
+constexpr float CoarseSides = 0.5f;
+constexpr float WorthwhileShare = 0.75f;
+
 struct ParsedFiles {
     std::map<std::string, std::shared_ptr<const ModelLibrary>> ByFile;
 };
@@ -56,8 +60,29 @@ DESCRIBE(Model, Mesh) {
     type.Check([](const Model& model) { model.Data(); });
 }
 
-Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name) : _library(std::move(library)) {
-    BuildLater([this, name = std::move(name)] { return BuildModel(*_library, name); });
+Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name, float coarseness)
+    : _library(std::move(library)), _entry(std::move(name)), _coarseness(coarseness) {
+    BuildLater([this] { return BuildModel(*_library, _entry, _coarseness, &_roundestPart); });
+}
+
+Model::~Model() = default;
+
+float Model::SimplifiedRadius() const {
+    Data();
+    return _roundestPart;
+}
+
+Mesh* Model::Coarser() {
+    if (_coarseness < 1 || std::exchange(_coarserTried, true)) return _coarser.get();
+    auto coarser = std::make_unique<Model>(_library, _entry, CoarseSides);
+    const MeshData &fine = Data(), &coarse = coarser->Data();
+    // Bones are matched by index, so a skinned copy must name the same ones in the same order.
+    const bool savesEnough = static_cast<float>(coarse.Indices.size()) <= fine.Indices.size() * WorthwhileShare;
+    if (!savesEnough || coarse.BoneNames != fine.BoneNames) return nullptr;
+    coarser->Name = Name;
+    coarser->InstanceSlots = InstanceSlots;
+    _coarser = std::move(coarser);
+    return _coarser.get();
 }
 
 } // namespace Korvalen::Engine

@@ -9,11 +9,13 @@ namespace Korvalen::Engine {
 namespace {
 
 constexpr int MostSides = 64;
+constexpr float FewestCoarseSides = 4;
 
 /// A line's numbers and options, as the shapes want them.
 struct Arguments {
     const ModelLine& Line;
     float Detail;
+    float Coarseness = 1;
 
     float operator[](size_t index) const { return Line.Numbers[std::min(index, Line.Numbers.size() - 1)]; }
     Vector2 Size2() const { return {(*this)[0], (*this)[1]}; }
@@ -22,11 +24,16 @@ struct Arguments {
     float Depth(size_t index) const { return index < Line.Numbers.size() ? Line.Numbers[index] : 0; }
     float Round() const { return Line.Number("round", 0); }
     int GivenSides(float fallback) const {
-        return std::clamp(Math::RoundToInt(Line.Number("sides", fallback)), 3, MostSides);
+        return std::clamp(Math::RoundToInt(Thinned(Line.Number("sides", fallback))), 3, MostSides);
     }
     /// Bigger things get more.
     int Sides(float diameter) const {
         return GivenSides(2 * std::round(std::min(4.5f + 6.5f * std::sqrt(std::abs(diameter)), 16.0f) * Detail / 2));
+    }
+    /// A coarse copy is seen too small for its facets to show, but keeps at least four sides to stay solid.
+    float Thinned(float sides) const {
+        if (Coarseness >= 1 || sides <= FewestCoarseSides) return sides;
+        return std::max(FewestCoarseSides, std::round(sides * Coarseness));
     }
     int Sides() const { return Sides(std::max(Size().x, Size().z)); }
 
@@ -127,7 +134,10 @@ constexpr ShapeSyntax Table[] = {
     {"disc", 1, 3, Disc},
     {"arch", 2, 3, Arch},
     {"star", 1, 2,
-     [](const Arguments& a) { return Shapes::Extrude(Shapes::StarOutline(a[0], a.GivenSides(5)), a.Depth(1)); }},
+     [](const Arguments& a) {
+         const int points = std::clamp(Math::RoundToInt(a.Line.Number("sides", 5)), 3, MostSides);
+         return Shapes::Extrude(Shapes::StarOutline(a[0], points), a.Depth(1));
+     }},
     {"text", 1, 1, [](const Arguments& a) { return Shapes::Text(a.Line.Subject, a[0]); }},
     {"lathe", 4, Any, Lathe, 2},
     {"extrude", 7, Any, [](const Arguments& a) { return Shapes::Extrude(a.Points<Vector2>(1), a[0]); }, 2},
@@ -159,8 +169,14 @@ void CheckShape(const ModelLine& line) {
     if (syntax.PointSize == 1 && line.Numbers.front() <= 0) line.Fail("sizes must be above 0");
 }
 
-MeshData MakeShape(const ModelLine& line, float detail) {
-    MeshData mesh = SyntaxOf(line).Make({line, detail});
+bool IsRound(const ModelLine& line) {
+    constexpr std::string_view round[] = {"ball",  "dome", "capsule", "cyl",   "cone",
+                                          "torus", "disc", "arch",    "lathe", "tube"};
+    return std::ranges::find(round, line.Command) != std::end(round);
+}
+
+MeshData MakeShape(const ModelLine& line, float detail, float coarseness) {
+    MeshData mesh = SyntaxOf(line).Make({line, detail, coarseness});
     if (const auto* taper = line.Find("taper")) Shapes::Taper(mesh, {taper->Numbers.front(), taper->Numbers.back()});
     if (mesh.Uv.empty()) MapTexture(mesh, line.Command == "floor");
     return mesh;

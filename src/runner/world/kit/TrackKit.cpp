@@ -180,16 +180,21 @@ void TrackKit::Build(LevelBlockWithLane& block, const Node& path, float speed) {
     std::set<char> letters;
     for (const char* key : {"Lanes", "Marks"})
         if (layout[key]) letters.insert(layout[key].Text().begin(), layout[key].Text().end());
-    for (const char letter : letters) {
-        if (const std::string key(1, letter); Legend.Has(key)) {
-            AppendNode(trained += key, Legend[key]);
-            AppendTemplates(trained, Templates, Legend[key]);
-        }
-    }
+    for (const char letter : letters) trained += LetterSource(letter);
     block.RunnerPathLayoutSignature = Enterprise::CryptoUtils::ComputeSha256(trained);
     if (!RoutePolicies.empty())
         block.PathPolicy = Engine::Assets::Load<RunnerPathBlockPolicy>(RoutePolicyPath(block.Name, speed));
     for (const Node& next : LayoutPaths(layout["Successors"])) block.Sucessors.push_back(&Block(next, speed));
+}
+
+const std::string& TrackKit::LetterSource(char letter) {
+    if (const auto known = _letterSources.find(letter); known != _letterSources.end()) return known->second;
+    std::string text;
+    if (const std::string key(1, letter); Legend.Has(key)) {
+        AppendNode(text += key, Legend[key]);
+        AppendTemplates(text, Templates, Legend[key]);
+    }
+    return _letterSources[letter] = std::move(text);
 }
 
 const std::vector<TrackKit::Piece>& TrackKit::PiecesOf(char letter, const Node& place) {

@@ -82,10 +82,13 @@ private:
     std::vector<Piece> ReadPieces(const Engine::Node& node);
     Piece ReadPiece(const Engine::Node& node);
     Piece::Variant ReadVariant(const Engine::Node& name, const Engine::Node& piece);
+    /// What a letter of the legend stands for, with the source of its templates, as digested for route training.
+    const std::string& LetterSource(char letter);
 
     std::map<std::string, Ref<PlaceableObject>> _templates;
     std::map<char, std::vector<Piece>> _pieces;
     std::optional<std::vector<Piece>> _scenery;
+    std::map<char, std::string> _letterSources;
     /// By layout and speed.
     std::map<std::pair<std::string, float>, LevelBlockWithLane*> _blocks;
 };

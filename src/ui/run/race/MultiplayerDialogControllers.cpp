@@ -121,7 +121,13 @@ void WeeklyRacingRewardDialogController::OnCreated() {
 }
 
 void WeeklyRacingRewardDialogController::SetData(const WeeklyRacingRewardClaim& claim) {
-    CongratulationsText->SetContent(L10n::GetText("weeklyrace.top_congratulations", claim.TierPercentage));
+    // Through the label's localizer, which breaks Arabic into lines in reading order; shaped as one, the lines of a
+    // wrapped sentence would stand in the wrong order.
+    if (const auto localizer = CongratulationsText->GetComponent<Localizer>()) {
+        localizer->Localize("weeklyrace.top_congratulations", claim.TierPercentage);
+    } else {
+        CongratulationsText->SetContent(L10n::GetText("weeklyrace.top_congratulations", claim.TierPercentage));
+    }
     if (const Reward* diamonds = RewardIn(claim.Rewards, "diamond")) {
         RewardDiamond->SetActive(true);
         RewardDiamondImageTextController->SetValueWithX(diamonds->Amount);

@@ -1,0 +1,458 @@
+# A fresh install plays the bundled schedule day by day, by taps alone: the first hour, and then, at noon each day,
+# every timed event and mode that the day offers, each entered from home, played, claimed and left for home again. The
+# days and what each must offer come from the schedule itself (support/schedule.py), so an event that the schedule
+# opens and the game does not show fails it. Each day is a launch of its own, and a second launch that day taps the
+# claims again: what a claim paid is checked against the schedule, a claim pays once, and nothing goes below zero.
+# The short form plays a few days that between them meet every event; the long form plays the whole four weeks:
+#   DAYS="$(seq -s ' ' 0 27)" ./test play/four-weeks
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/support/new-player.bash"
+source "$here/support/digging.bash"
+read -ra days <<<"${DAYS:-0 7 14}"
+configuration=$here/../../content/Configuration/Bundled.jsonc
+currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is-lava-token obstacle-arena-ticket
+    extraction-character-part-0 extraction-character-part-1)
+rm -rf save ledger.txt day-*.play again-*.play
+# The store group that shows the game wall, and the hub that it leads to, which opens by itself at each launch but
+# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up.
+play() {
+    local first clock=
+    IFS= read -r first
+    if [[ $first == clock* ]]; then clock=$first first=; fi
+    { [[ -z $clock ]] || echo "$clock"
+        printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n'
+        [[ -z $first ]] || echo "$first"
+        cat; } |
+        "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
+        tee -a ledger.txt
+}
+fail() { echo "$1" >&2 && exit 1; }
+
+# `snap NAME`: the balances as saved, under a line `text.mark/NAME=none` that names them in the ledger.
+snap() { echo "print text.mark/$1" && printf 'print currency.%s\n' "${currencies[@]}"; }
+# `reading NAME KEY`: what KEY read in the last snap of that name, or printed after it before the next.
+reading() { awk -v mark="text.mark/$1=none" -v key="$2=" '$0 == mark { on = 1; next }
+    /^text.mark\// { on = 0 } on && index($0, key) == 1 { value = substr($0, length(key) + 1) } END { print value }' ledger.txt; }
+balance() { reading "$1" "currency.$2"; }
+# `paid FROM TO CURRENCY=AMOUNT...`: between the two snaps each currency named moved by its amount, and no other.
+paid() {
+    local from=$1 to=$2 currency expected change
+    shift 2
+    for currency in "${currencies[@]}"; do
+        expected=0
+        for change; do [[ ${change%=*} == "$currency" ]] && expected=${change#*=}; done
+        change=$(($(balance "$to" "$currency") - $(balance "$from" "$currency")))
+        ((change == expected)) || fail "From $from to $to, $currency moved by $change and not by $expected."
+    done
+}
+
+# From wherever the game stands back home, as a player finds the way: every dialog closed or confirmed, every screen
+# closed, whatever it is. Failing that, the game has a dead end.
+home='seconds 1'
+for _ in $(seq 12); do
+    home+='
+if button.Confirm == yes then tap Confirm
+if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
+if button.Content/Close == yes then tap Content/Close
+if button.Gacha/Canvas/Content/Table/Card2 == yes then tap Gacha/Canvas/Content/Table/Card2
+if button.CloseButton == yes then tap CloseButton
+if button.Close == yes then tap Close
+if button.Collect == yes then tap Collect
+seconds 1'
+done
+home+='
+until state == HomeState within 10
+seconds 2
+until dialog == none within 10'
+
+# The end of a run: the save-me offer declined, and the advertisement that may follow it watched.
+ending=''
+for _ in 1 2 3 4; do
+    ending+='seconds 3
+if button.Content/Close == yes then tap Content/Close
+if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
+'
+done
+
+# A run from home, played until the runner falls, and home again.
+run='seconds 2
+tap PlayGame
+until state == RunnerState within 20
+autoplay 20 skill 0.2
+'"$ending"'until state != RunnerState within 120
+'"$home"
+
+# The first hour: the tutorial run, the builder, the vault and the character, each a launch, then runs enough for
+# every mode to open.
+first_hour() {
+    play <<<"$new_player_first_run"
+    play <<<"$new_player_first_vault"$'\n'"$home"
+    play <<SCRIPT
+until state == HomeState
+$home
+$new_player_character
+$(for _ in 1 2 3 4 5 6; do echo "$run"; done)
+print clock
+SCRIPT
+}
+
+# What the day's events are, and what each visit does: the schedule's keys become the day's expectations.
+expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^(gift|weekly.tournament)=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
+value_of() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
+
+sign_in() {
+    local gift=$1
+    echo "tap SignIn"
+    echo "until state == SevenDaysSignInState within 10"
+    echo "seconds 2"
+    snap "sign-in-$day"
+    if [[ $gift == ADDON:*vault* ]]; then
+        # A vault is opened in the shop, which leads home.
+        echo "tap SignIn"
+        echo "until state == ShopState within 10"
+        echo "$home"
+        echo "tap SignIn"
+        echo "until state == SevenDaysSignInState within 10"
+        echo "seconds 2"
+    elif [[ -n $gift ]]; then
+        echo "tap SignIn"
+        echo "until dialog == RewardDialogState within 10"
+        echo "until dialog == none within 10"
+        [[ $gift != ADDON:* ]] || echo "expect owned.$(cut -d: -f2 <<<"$gift") == yes"
+    fi
+    snap "sign-in-$day-paid"
+    echo "if button.SignIn == yes then tap SignIn"
+    echo "seconds 3"
+    snap "sign-in-$day-again"
+    echo "$home"
+}
+
+cascade() {
+    echo "tap OpenCascadeOffer"
+    echo "until state == CascadeOfferState within 10"
+    echo "seconds 2"
+    snap "cascade-$day"
+    echo "print cascade-offer.claimed"
+    # Deals one after another, as they come: a free one, one for dynamite and a video, while the road shows them.
+    echo "if cascade-offer.next == free then if button.Free == yes then tap Free"
+    echo "seconds 3"
+    echo "if cascade-offer.next == dynamite then if button.BuyWithDynamite == yes then tap BuyWithDynamite"
+    echo "seconds 3"
+    echo "if cascade-offer.next == video then if button.WatchVideo == yes then tap WatchVideo"
+    echo "seconds 1"
+    echo "if dialog == RewardWatchVideoDialogState then tap AdCard/Panel/Buttons/Accept"
+    echo "seconds 3"
+    snap "cascade-$day-paid"
+    echo "print cascade-offer.claimed"
+    echo "$home"
+}
+
+lava() {
+    # The first visit goes straight to the character of the day's free runs.
+    echo "tap OpenLavaProgression"
+    echo "until state != HomeState within 10"
+    echo "seconds 2"
+    echo "print lava-event.tokens"
+    echo "if state == FloorIsLavaProgressionState then tap Start"
+    echo "until state == FloorIsLavaCharacterSelectionState within 10"
+    echo "seconds 1"
+    echo "tap PlayGame"
+    echo "until state == RunnerState within 10"
+    echo "autoplay 20 skill 0.2"
+    echo "$ending"
+    echo "until state != RunnerState within 120"
+    echo "seconds 3"
+    echo "print lava-event.run-collected"
+    echo "print lava-event.tokens"
+    echo "$home"
+}
+
+# The token event's tokens come from endless runs: the carnival's screen starts one with its own Go, and comes back to
+# it; for the others the run starts from home.
+token() {
+    echo "tap OpenTokenEvent"
+    echo "until state == TokenEventState within 10"
+    echo "seconds 3"
+    echo "if dialog != none then tap Close"
+    echo "until dialog == none within 5"
+    snap "token-$day"
+    if [[ $1 == carnival ]]; then
+        # Go does nothing while the road is still moving on to a prize just paid; it is tapped again then.
+        echo "tap PlayGame"
+        for _ in 1 2 3; do
+            echo "seconds 3"
+            echo "if state == TokenEventState then if button.PlayGame == yes then tap PlayGame"
+        done
+        echo "until state == RunnerState within 20"
+        echo "autoplay 20 skill 0.2"
+        echo "$ending"
+        echo "until state != RunnerState within 120"
+        echo "if state == GameOverState then tap Close"
+        echo "until state == TokenEventState within 20"
+        echo "print token-event.run-collected"
+        echo "$home"
+    else
+        echo "$home"
+        echo "$run"
+        echo "print token-event.run-collected"
+    fi
+    snap "token-$day-run"
+}
+
+digging() {
+    echo "tap OpenDiggingEvent"
+    echo "until state == DiggingEventState within 10"
+    echo "seconds 2"
+    echo "if button.Start == yes then tap Start"
+    echo "seconds 1"
+    dig 1 | head -n 16
+    echo "print digging-event.level"
+    echo "print digging-event.broken"
+    echo "$home"
+}
+
+extraction() {
+    echo "tap OpenExtractionMode"
+    echo "until state == ExtractionModeState within 10"
+    echo "seconds 3"
+    echo "if dialog == ExtractionRulesDialogState then tap Close"
+    echo "until dialog == none within 5"
+    echo "tap PlayGame"
+    echo "until state == RunnerState within 20"
+    # Out at the first extraction point that the runner reaches, if he does.
+    for _ in 1 2 3 4 5 6; do
+        echo "autoplay 10 skill 0.2"
+        echo "if dialog == ExtractionModeExtractingConfirmDialogState then tap Claim"
+    done
+    echo "$ending"
+    echo "until state != RunnerState within 120"
+    echo "print extraction.runs"
+    echo "$home"
+}
+
+# The race yard: a race against the recorded runs (the first asks for a name), the weekly race's dialog, and the
+# day's contest, a survival run or an easy time trial, paid for with dynamite.
+races() {
+    echo "tap OpenMultiplayerYard"
+    echo "seconds 3"
+    echo "tap PlayGame"
+    echo "seconds 2"
+    echo "if dialog == ChooseNicknameDialogState then tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Name"
+    echo "if dialog == ChooseNicknameDialogState then type Kit"
+    echo "if dialog == ChooseNicknameDialogState then key enter"
+    echo "if dialog == ChooseNicknameDialogState then tap Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel/Done"
+    echo "until dialog == none within 5"
+    echo "if state == HomeState then tap PlayGame"
+    echo "until state == RunnerState within 30"
+    echo "autoplay 60 skill 0.5"
+    echo "$ending"
+    echo "until state != RunnerState within 180"
+    echo "print race.place"
+    echo "$home"
+    echo "if button.OpenMultiplayerYard == yes then tap OpenMultiplayerYard"
+    echo "seconds 3"
+    echo "tap WeeklyRacing"
+    echo "seconds 1"
+    # Its tournament moves on to the schedule's once the rankings' server has settled the last one; without a server,
+    # as here, it is only printed.
+    echo "print weekly.tournament"
+    echo "if dialog == WeeklyRacingDialogState then tap Close"
+    echo "until dialog == none within 5"
+    echo "expect contest.open == yes"
+    snap "contest-$day"
+    echo "print contest"
+    echo "tap DailyContest"
+    echo "until state != HomeState within 10"
+    echo "seconds 2"
+    echo "if state == SurvivalSelectionState then tap Buy"
+    echo "if state == TimeTrialSelectionState then tap DailyContestSelection/Canvas/Content/TimeTrial/Easy/Buy"
+    echo "until state == RunnerState within 30"
+    echo "expect contest.used == yes"
+    echo "autoplay 60 skill 0.5"
+    echo "$ending"
+    echo "until state != RunnerState within 180"
+    echo "$home"
+    echo "expect contest.open == no"
+    snap "contest-$day-paid"
+    echo "print race.obtained"
+    echo "if button.GoToOrrinsYard == yes then tap GoToOrrinsYard"
+    echo "seconds 3"
+}
+
+# A tournament of the arena, for as long as the player stays in it, and out again.
+arena() {
+    snap "arena-$day"
+    echo "tap ObstacleArena"
+    echo "seconds 3"
+    echo "tap PlayGame"
+    echo "until state == RunnerState within 45"
+    echo "autoplay 60 skill 0.5"
+    echo "$ending"
+    echo "until state != RunnerState within 180"
+    echo "$home"
+    snap "arena-$day-paid"
+    echo "if button.GoToOrrinsYard == yes then tap GoToOrrinsYard"
+    echo "seconds 3"
+}
+
+# The game wall's gold, taken once, and its hub, which leads home again.
+wall() {
+    echo "tap GameWall"
+    echo "until state == GameWallState within 10"
+    echo "seconds 3"
+    snap "wall-$day"
+    echo "print gamewall.reward"
+    echo "if gamewall.reward == ready then tap Content/reward"
+    echo "seconds 3"
+    echo "until dialog == none within 10"
+    snap "wall-$day-paid"
+    echo "if button.Content/reward == yes then tap Content/reward"
+    echo "seconds 2"
+    echo "until dialog == none within 10"
+    snap "wall-$day-again"
+    echo "tap Content/hub"
+    echo "until state == HubMapState within 10"
+    echo "seconds 6"
+    echo "$home"
+}
+
+day_script() {
+    local expected=$1
+    echo "until state == HomeState within 30"
+    echo "$home"
+    expectations "$expected"
+    echo "print clock"
+    snap "day-$day"
+    sign_in "$(value_of "$expected" gift)"
+    [[ $(value_of "$expected" cascade-offer) == off ]] || cascade
+    [[ $(value_of "$expected" lava-event) == held ]] || lava
+    [[ $(value_of "$expected" token-event) == none ]] || token "$(value_of "$expected" token-event)"
+    [[ $(value_of "$expected" digging-event) == none ]] || digging
+    [[ $(value_of "$expected" extraction) == held ]] || extraction
+    races
+    arena
+    wall
+    snap "day-$day-end"
+    echo "print clock"
+}
+
+# The same day once more, in a launch of its own: what was saved is there, and the claims tapped again pay nothing.
+again_script() {
+    echo "until state == HomeState within 30"
+    echo "$home"
+    snap "again-$day"
+    echo "print cascade-offer.claimed"
+    echo "tap SignIn"
+    echo "until state == SevenDaysSignInState within 10"
+    echo "seconds 2"
+    echo "if button.SignIn == yes then tap SignIn"
+    echo "seconds 3"
+    echo "$home"
+    echo "tap GameWall"
+    echo "until state == GameWallState within 10"
+    echo "seconds 3"
+    echo "expect gamewall.reward != ready"
+    echo "if button.Content/reward == yes then tap Content/reward"
+    echo "seconds 2"
+    echo "$home"
+    snap "again-$day-end"
+    echo "print clock"
+}
+
+# What a day's claims paid, against what the schedule says that they pay.
+check_day() {
+    local gift claimed before deal line costs reward currency amount total=()
+    gift=$(value_of "$expected" gift)
+    if [[ $gift == CURRENCY:* ]]; then
+        paid "sign-in-$day" "sign-in-$day-paid" "$(cut -d: -f2 <<<"$gift")=$(cut -d: -f3 <<<"$gift")"
+    fi
+    paid "sign-in-$day-paid" "sign-in-$day-again"
+    # The cascade deals claimed, in order from the one after the last claimed, round the road from its "again" deal.
+    before=$(reading "cascade-$day" cascade-offer.claimed)
+    claimed=$(reading "cascade-$day-paid" cascade-offer.claimed)
+    if [[ -n $before && $before != "$claimed" ]]; then
+        mapfile -t road < <(python3 "$here/support/schedule.py" "$configuration" deals)
+        local again=${road[-1]#again } count=$((${#road[@]} - 1)) pure=yes
+        declare -A owed=()
+        deal=$before
+        while [[ $deal != "$claimed" ]]; do
+            deal=$((deal + 1 < count ? deal + 1 : again))
+            read -r _ costs rewards <<<"${road[deal]}"
+            owed[dynamite]=$((${owed[dynamite]:-0} - costs))
+            for reward in $rewards; do
+                [[ $reward == CURRENCY:* ]] || pure=
+                IFS=: read -r _ currency amount <<<"$reward"
+                owed[$currency]=$((${owed[$currency]:-0} + amount))
+            done
+        done
+        for currency in "${!owed[@]}"; do total+=("$currency=${owed[$currency]}"); done
+        [[ -z $pure ]] || paid "cascade-$day" "cascade-$day-paid" "${total[@]}"
+        cascade_claims=$((cascade_claims + 1))
+    fi
+    # The token event's tokens are those that its run collected.
+    local collected
+    collected=$(reading "token-$day" token-event.run-collected)
+    if [[ -n $collected ]]; then
+        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token)))
+        ((tokens == collected)) || fail "Day $day: the token event's run collected $collected tokens and paid $tokens."
+    fi
+    # The contest: its price, and the survival run's rewards for the checkpoints it reached (the gold of the run
+    # comes with the first). Its run collects the token event's tokens too, like every run.
+    local offer obtained tokens
+    offer=$(reading "contest-$day" contest) obtained=$(reading "contest-$day-paid" race.obtained)
+    tokens=token=$(($(balance "contest-$day-paid" token) - $(balance "contest-$day" token)))
+    if [[ $offer == Survival/* ]]; then
+        paid "contest-$day" "contest-$day-paid" "$tokens" "dynamite=$((obtained >= 3 ? 5 : -5))" \
+            "diamond=$((obtained >= 2 ? 3 : 0))" "bar-gold=$(($(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold)))"
+        ((obtained == 0 || $(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold) >= 500)) ||
+            fail "Day $day: the survival run's first checkpoint did not pay its 500 gold bars."
+    fi
+    if [[ $offer == TimeTrial/* ]]; then
+        local diamonds=$(($(balance "contest-$day-paid" diamond) - $(balance "contest-$day" diamond)))
+        paid "contest-$day" "contest-$day-paid" "$tokens" "dynamite=-2" "diamond=$diamonds" \
+            "bar-gold=$(($(balance "contest-$day-paid" bar-gold) - $(balance "contest-$day" bar-gold)))"
+        ((diamonds == 0 || diamonds == 1)) || fail "Day $day: the easy time trial paid $diamonds diamonds."
+    fi
+    # The wall's gold, once.
+    [[ $(reading "wall-$day" gamewall.reward) != ready ]] || paid "wall-$day" "wall-$day-paid" "bar-gold=$wall_gold"
+    paid "wall-$day-paid" "wall-$day-again"
+    # The next launch finds what this one saved, and the claims tapped again pay nothing.
+    paid "day-$day-end" "again-$day"
+    paid "again-$day" "again-$day-end"
+    [[ $(reading "again-$day" cascade-offer.claimed) == "$claimed" || -z $claimed ]] ||
+        fail "Day $day: the cascade offer's road went from deal $claimed to $(reading "again-$day" cascade-offer.claimed) at a relaunch."
+}
+
+# Minutes from the clock that the last launch left to noon on day N.
+to_noon() {
+    local now
+    now=$(grep '^clock=' ledger.txt | tail -n 1 | cut -d= -f2)
+    echo $((($(date -u -d "2027-01-04 12:00 UTC + $1 days" +%s) - $(date -u -d "${now/T/ } UTC" +%s)) / 60))
+}
+
+wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
+first_hour
+met=()
+played=()
+cascade_claims=0
+for day in "${days[@]}"; do
+    played+=("$day")
+    expected=$(python3 "$here/support/schedule.py" "$configuration" "${played[@]}" | tail -n 1 | cut -d' ' -f2-)
+    minutes=$(to_noon "$day")
+    {
+        ((minutes > 0)) && echo "clock +${minutes}m"
+        day_script "$expected"
+    } >"day-$day.play"
+    # What failed is at the end of the ledger.
+    play <"day-$day.play" >/dev/null || fail "$(tail -n 60 ledger.txt)"
+    again_script >"again-$day.play"
+    play <"again-$day.play" >/dev/null || fail "$(tail -n 60 ledger.txt)"
+    check_day
+    met+=($(tr ' ' '\n' <<<"$expected" | grep -E '^(token-event|digging-event|lava-event|cascade-offer|extraction|sign-in)=' |
+        grep -vE '=(none|held|off)$' | cut -d= -f2))
+done
+# Nothing ever went below zero.
+if grep -E '^currency\.[a-z0-9-]+=-' ledger.txt; then fail "A balance went below zero."; fi
+echo "${#days[@]} days played in $SECONDS s; events met: $(printf '%s\n' "${met[@]}" | sort -u | tr '\n' ' ')"
+echo "claims checked: $(grep -c '^text.mark/' ledger.txt) balances read, $cascade_claims days of cascade deals."

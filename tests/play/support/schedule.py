@@ -1,0 +1,119 @@
+"""What the bundled schedule opens on each day of play, read from the configuration document itself.
+
+    python3 schedule.py CONFIGURATION DAY...
+    python3 schedule.py CONFIGURATION deals
+    python3 schedule.py CONFIGURATION wall
+
+prints a line for each day named (days of the playtest clock, which starts at noon on day 0 of the 28-day cycle, in
+order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at noon that day for a player who
+plays on those days and no others, and `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift.
+The second form prints the cascade offer's road, and the third the game wall's gold.
+"""
+
+import json
+import re
+import sys
+
+PERIODS = {"rotation": 8 * 28, "cycle": 28, "week": 7, "day": 1}
+
+
+def read(path):
+    text = open(path, encoding="utf-8").read()
+    text = re.sub(r"^\s*//.*$", "", text, flags=re.M)
+    text = re.sub(r"\s//[^\"\n]*$", "", text, flags=re.M)
+    return json.loads(text)
+
+
+def period_start(name, day):
+    return day // PERIODS[name] * PERIODS[name]
+
+
+def at(value, day):
+    """A relative date of the document, in days from the cycle's first, as the desktop expands it on DAY."""
+    match = re.fullmatch(r"(rotation|cycle|week|day)((?:\+\d+[dh])*)", value)
+    if not match:
+        raise ValueError(f"not a relative date: {value}")
+    offset = 0.0
+    for amount, unit in re.findall(r"\+(\d+)([dh])", match.group(2)):
+        offset += int(amount) / (24 if unit == "h" else 1)
+    return period_start(match.group(1), day) + offset
+
+
+def number(text, day):
+    for name in PERIODS:
+        text = text.replace("{" + name + "}", str(day // PERIODS[name]))
+    return text
+
+
+class Window:
+    """One entry's window, and the player's own days of it from when it first reached them."""
+
+    def __init__(self):
+        self.reached = {}
+
+    def open(self, key, start, end, days, now):
+        if not start <= now < end:
+            return False
+        if days is None:
+            return True
+        first = self.reached.setdefault((key, start), now)
+        return now < min(end, first + days)
+
+
+def main():
+    doc = read(sys.argv[1])
+    played = [int(day) for day in sys.argv[2:]]
+    ext, loe = doc["ext"], doc["ckv"]["loe"]
+    windows = Window()
+
+    def running(entries, start_key, end_key, now, day, id_key="t"):
+        for entry in entries:
+            start, end = at(entry[start_key], day), at(entry[end_key], day)
+            if windows.open(entry.get(id_key), start, end, entry.get("dID"), now):
+                return entry
+        return None
+
+    sign_in_days = {}
+    for day in played:
+        now = day + 0.5
+        keys = {}
+        digging = running(loe.get("dEC", []), "sT", "eT", now, day)
+        token = None if digging else running(ext.get("tLOEs", []), "sT", "eT", now, day)
+        keys["token-event"] = token["t"] if token else "none"
+        keys["digging-event"] = digging["t"] if digging else "none"
+        lava = running(loe.get("lOFILEs", []), "sT", "eT", now, day, "id")
+        keys["lava-event"] = lava["id"] if lava else "held"
+        cascade = running(loe.get("cOs", []), "sT", "eT", now, day)
+        keys["cascade-offer"] = cascade["t"] if cascade else "off"
+        extraction = running(loe.get("eM", []), "sT", "eT", now, day, "eid")
+        keys["extraction"] = extraction["eid"] if extraction else "held"
+        weekly = ext.get("rC", {}).get("cT")
+        if weekly and at(weekly["sD"], day) <= now < at(weekly["eD"], day):
+            keys["weekly.tournament"] = number(weekly["id"], day)
+        calendar = running(loe.get("7Dsir", []), "sT", "eT", now, day, "eId")
+        if calendar:
+            name = number(calendar["eId"], day)
+            keys["sign-in"] = name
+            count = sign_in_days.get(name, 0) + 1
+            if count <= len(calendar["rS"]):
+                sign_in_days[name] = count
+                gift = calendar["rS"][count - 1]
+                keys["gift"] = f'{gift["t"]}:{gift["v"]}:{gift["a"]}'
+            keys["sign-in.days"] = str(sign_in_days[name])
+        print(day, " ".join(f"{key}={value}" for key, value in keys.items()))
+
+
+def deals():
+    """The cascade offer's road, a deal a line: `VIDEOS DYNAMITE TYPE:ID:AMOUNT...`, then `again N`."""
+    offer = read(sys.argv[1])["ckv"]["loe"]["cOs"][0]
+    for deal in offer["d"]:
+        print(deal["vR"], deal["dR"], " ".join(f'{r["t"]}:{r["v"]}:{r["a"]}' for r in deal["r"]))
+    print("again", offer["cSDI"])
+
+
+if sys.argv[2] == "deals":
+    deals()
+elif sys.argv[2] == "wall":
+    print(read(sys.argv[1])["pc"]["gWC"]["rA"])
+else:
+    main()

@@ -1,0 +1,63 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/input/Screen.h"
+#include "playtest/Extensions.h"
+
+#include <fmt/format.h>
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Engine;
+
+/// In canvas units: what a label's lines may stand out of its rectangle sideways before the eye would see it.
+constexpr float Slack = 2;
+/// In ems: below the last baseline, what is mostly room for descenders, which may hang out of the rectangle.
+constexpr float DescentSlack = 0.25f;
+
+/// Why a label on the screen does not show its text whole, or empty when it does: lines that run out of its
+/// rectangle at the smallest size that it may take, lines that it cuts off, or a character that no font has.
+std::string Misfit(Text& text) {
+    const TextLayout& layout = text.CurrentLayout();
+    const Vector2 extents = text.Settings().Extents;
+    std::string why;
+    if (extents.x > 0 && layout.Size().x > extents.x + Slack) {
+        why += fmt::format(" wider {:.0f}/{:.0f}", layout.Size().x, extents.x);
+    }
+    if (extents.y > 0 && layout.Size().y > extents.y + Slack + DescentSlack * layout.FontSizeUsed()) {
+        why += fmt::format(" taller {:.0f}/{:.0f}", layout.Size().y, extents.y);
+    }
+    const auto& characters = layout.Characters();
+    if (layout.VisibleCharacterCount() < static_cast<int>(characters.size())) why += " cut";
+    for (const CharacterBox& character : characters) {
+        if (character.Glyph && character.Glyph->Index == 0 && !character.IsMarkup) {
+            why += fmt::format(" box U+{:04X}", static_cast<uint32_t>(character.Codepoint));
+            break;
+        }
+    }
+    return why;
+}
+
+/// The labels drawn on the screen now that do not show their text whole, as "PATH: REASON; ...", or "none".
+Reading ReadUnfit(std::string_view) {
+    std::string found;
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsRoot()) continue;
+        for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
+            if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
+            const RectTransform& element = text->RectTransform();
+            const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
+            if (area.width < 1 || area.height < 1 || !area.Overlaps(screen)) continue;
+            const std::string why = Misfit(*text);
+            if (!why.empty()) found += fmt::format("{}{}:{}", found.empty() ? "" : "; ", element.Path(), why);
+        }
+    }
+    return found.empty() ? "none" : found;
+}
+
+const Value Unfit("texts.unfit", &ReadUnfit);
+
+} // namespace
+} // namespace Korvalen::Playtest
