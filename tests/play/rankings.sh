@@ -39,20 +39,7 @@ $(echo "$open" | tail -n +4)
 expect rankings.error == yes
 expect rankings.rows == 0
 SCRIPT
-# The player's id, as the game named it in its request.
-uid=$(python3 -c 'import re, sys, urllib.request as r
-text = r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode()
-print(re.search(r"[?&]uid=([^&\s]+)", text).group(1))' "$server/control/requests")
-
-# Twenty players, six of them of the backend's own country, and the player, who is of it too: third this week with
-# 700 points, eighteenth of all time with 1,000.
-players=$(python3 -c 'import json, sys
-countries = ["GB", "DE", "FR", "JP", "GB", "BR", "US", "GB", "IT", "SE"] * 2
-names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea",
-         "Bongani", "Ines", "Omar.Z", "Priya", "Hana", "Wen", "Zofia", "Oskar", "Dara", "Tui"]
-print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 - 120 * i, "wps": 40 * ((i * 7) % 20)}
-                  for i in range(20)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")
-post rankings "$players"
+post rankings "$(twenty_players "$(requested_uid)")"
 
 row=Rankings/Canvas/Content/Player
 shots() {

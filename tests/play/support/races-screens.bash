@@ -1,4 +1,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/races.bash"
 
 # Screenshots of the races' screens and dialogs, for looking at: `race_screens SIZE [OPTION...]` plays a new racer's
 # announcement of the races and the choice of a name, the lobby searching and finding opponents, the race's HUD, its
@@ -159,17 +160,7 @@ tap LeaderBoardMenu
 until state == RankingsState within 5
 until rankings.loading == no within 3000
 SCRIPT
-        local uid players
-        uid=$(python3 -c 'import re, sys, urllib.request as r
-text = r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode()
-print(re.search(r"[?&]uid=([^&\s]+)", text).group(1))' "$server/control/requests")
-        players=$(python3 -c 'import json, sys
-countries = ["GB", "DE", "FR", "JP", "GB", "BR", "US", "GB", "IT", "SE"] * 2
-names = ["Mira_K", "Tomasz88", "Lulu", "kenji.run", "NoraJ", "Rafa_BR", "sunnyside", "Ayla", "Giulio", "Linnea",
-         "Bongani", "Ines", "Omar.Z", "Priya", "Hana", "Wen", "Zofia", "Oskar", "Dara", "Tui"]
-print(json.dumps([{"id": f"p{i}", "n": names[i], "cc": countries[i], "ps": 3000 - 120 * i, "wps": 40 * ((i * 7) % 20)}
-                  for i in range(20)] + [{"id": sys.argv[1], "n": "Zed", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")
-        post rankings "$players"
+        post rankings "$(twenty_players "$(requested_uid)")"
         "$BRISKLANE_BIN/playtest" --size "$size" --data player "${signed[@]}" "$@" - <<'SCRIPT'
 until state == HomeState
 seconds 2
