@@ -114,8 +114,11 @@ const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::t
 const Value Stored("store.", &ReadStore);
 const Value FrameAllocations("allocations.", [](std::string_view key) -> Reading {
     const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();
-    if (!statistics || (key != "median" && key != "max")) return std::nullopt;
-    return fmt::format("{:g}", key == "median" ? statistics->AllocationsMedian() : statistics->AllocationsMax());
+    if (!statistics) return std::nullopt;
+    if (key == "median") return fmt::format("{:g}", statistics->AllocationsMedian());
+    if (key == "max") return fmt::format("{:g}", statistics->AllocationsMax());
+    if (key == "share") return fmt::format("{:.3f}", statistics->AllocatingShare());
+    return std::nullopt;
 });
 const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
     if (!Heard || (key != "peak" && key != "rms")) return std::nullopt;

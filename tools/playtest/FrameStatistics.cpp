@@ -79,6 +79,12 @@ double FrameStatistics::AllocationsMax() const {
     return _allocations.empty() ? 0 : std::ranges::max(_allocations);
 }
 
+double FrameStatistics::AllocatingShare() const {
+    if (_allocations.empty()) return 0;
+    const auto allocating = std::ranges::count_if(_allocations, [](double count) { return count > 0; });
+    return static_cast<double>(allocating) / static_cast<double>(_allocations.size());
+}
+
 FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work) {
     const uint64_t allocationsBefore = AllocationCount();
     const double processorStart = ThreadProcessorMilliseconds();
@@ -116,13 +122,14 @@ std::string FrameStatistics::TakeReport() {
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
         R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{},"sim_cpu_ms_median":{:.3f},)"
-        R"("sim_cpu_ms_p99":{:.3f}}})",
+        R"("sim_cpu_ms_p99":{:.3f},"allocating_share":{:.3f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
         PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count(),
-        Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99));
+        Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99),
+        AllocatingShare());
     if (!_traceFile.empty()) {
         std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
     }

@@ -27,6 +27,8 @@ public:
     /// Allocations in the median simulated frame and in the worst one, since the last report.
     double AllocationsMedian() const;
     double AllocationsMax() const;
+    /// The share of those frames, from 0 to 1, that allocated at all: what the median hides while fewer than half do.
+    double AllocatingShare() const;
 
     /// From now on, each report also writes to `file` where the simulated frames since the last one allocated: every
     /// call stack that did, most frequent first.

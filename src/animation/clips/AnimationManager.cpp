@@ -13,7 +13,8 @@ struct Registry {
     AnimationClipInfoMap AnimationClipInfos;
     std::vector<std::string> RemoveAnimationClipInfos;
     std::map<std::string, std::shared_ptr<AnimationClipInstancePool>> AnimationClipInstancePools;
-    std::deque<ActiveAnimation> ActiveAnimationPool;
+    /// Taken from the back: a queue would crawl through new memory as it goes.
+    std::vector<ActiveAnimation> ActiveAnimationPool;
     int ActiveAnimationPoolCounter = 0;
     float UnloadTime = 0;
 };
@@ -116,7 +117,9 @@ void AnimationManager::RemoveAnimationClipInstancePool(const std::string& clipNa
 ActiveAnimation AnimationManager::PopActiveAnimation() {
     Registry& all = All();
     if (all.ActiveAnimationPool.empty()) return {all.ActiveAnimationPoolCounter++};
-    return TakeFirst(all.ActiveAnimationPool);
+    ActiveAnimation last = std::move(all.ActiveAnimationPool.back());
+    all.ActiveAnimationPool.pop_back();
+    return last;
 }
 
 void AnimationManager::PushActiveAnimation(ActiveAnimation activeAnimation) {

@@ -1,5 +1,6 @@
 #include "animation/clips/AnimationClipEvent.h"
 #include "animation/machine/AnimationStateMachineOld.h"
+#include "engine/core/Scratch.h"
 
 // The transitions of a layer. Its clips are in MachineLayer.Playback.cpp.
 namespace Korvalen::Animation {
@@ -138,10 +139,14 @@ void MachineLayer::TriggerExitEvents(const Engine::EventReceivers& components) {
     const MachineState* state = CurrentState;
     if (!state || _isLeaving) return;
     const ScopedFlag leaving(_isLeaving);
-    // What a switch has in its list belongs to a state that was left before.
-    for (const ActiveAnimation& animation : state->Switch ? ActiveAnimations() : CurrentActiveAnimations) {
-        if (const AnimationClipEvent* events = animation.ClipInfo->AnimationClipInfo->AnimationClipEvent())
-            events->OnExit(components);
+    // What a switch has in its list belongs to a state that was left before. The events are gathered first, because
+    // one of them may reset the layer and empty the list.
+    Engine::Scratch<const AnimationClipEvent*> exits;
+    for (const ActiveAnimation& animation :
+         state->Switch ? std::span<const ActiveAnimation>() : CurrentActiveAnimations)
+        exits.push_back(animation.ClipInfo->AnimationClipInfo->AnimationClipEvent());
+    for (const AnimationClipEvent* events : exits) {
+        if (events) events->OnExit(components);
     }
     for (const Engine::ClipEvent& event : state->ExitEvents) event.Invoke(components);
 }

@@ -43,14 +43,25 @@ RunnerPathTimedObstacleTimeline Build(const RunnerPathObstacleSampleContext& con
 
 /// The obstacle of that class on the collidable or above it.
 template <class T>
-bool TryGetComponent(const CollidableObject* collidable, CollidableObject*& supportObject, std::string& supportType) {
+bool TryGetComponent(const CollidableObject* collidable, CollidableObject*& supportObject, std::string* supportType) {
     Ref<T> found = dynamic_cast<T*>(const_cast<CollidableObject*>(collidable));
     if (!found) found = collidable->GetComponentInParent<T>();
     if (!found) return false;
     auto* asCollidable = dynamic_cast<CollidableObject*>(found.Get());
     supportObject = asCollidable ? asCollidable : const_cast<CollidableObject*>(collidable);
-    supportType = Engine::ClassName(typeid(*found));
+    if (supportType) *supportType = Engine::ClassName(typeid(*found));
     return true;
+}
+
+/// The type's name is for diagnostics, and only written when asked for.
+bool FindUnstableTimedSupport(const CollidableObject* collidable, CollidableObject*& supportObject,
+                              std::string* supportType) {
+    supportObject = nullptr;
+    if (supportType) supportType->clear();
+    if (!collidable || RunnerPathTimedObstacleSupport::IsBouncyPad(collidable)) return false;
+    return TryGetComponent<RotatingObstacle>(collidable, supportObject, supportType) ||
+           TryGetComponent<AnimateableObstacle>(collidable, supportObject, supportType) ||
+           TryGetComponent<TriggeredMoveObstacle>(collidable, supportObject, supportType);
 }
 
 } // namespace
@@ -95,24 +106,17 @@ bool IsBouncyPad(const CollidableObject* collidable) {
 
 bool TryGetUnstableTimedSupport(const CollidableObject* collidable, CollidableObject*& supportObject,
                                 std::string& supportType) {
-    supportObject = nullptr;
-    supportType.clear();
-    if (!collidable || IsBouncyPad(collidable)) return false;
-    return TryGetComponent<RotatingObstacle>(collidable, supportObject, supportType) ||
-           TryGetComponent<AnimateableObstacle>(collidable, supportObject, supportType) ||
-           TryGetComponent<TriggeredMoveObstacle>(collidable, supportObject, supportType);
+    return FindUnstableTimedSupport(collidable, supportObject, &supportType);
 }
 
 bool IsUnstableTimedSupport(const CollidableObject* collidable) {
     CollidableObject* support = nullptr;
-    std::string type;
-    return TryGetUnstableTimedSupport(collidable, support, type);
+    return FindUnstableTimedSupport(collidable, support, nullptr);
 }
 
 bool IsVisibleTriggeredMoveSupport(const CollidableObject* collidable) {
     CollidableObject* support = nullptr;
-    std::string type;
-    if (!collidable || !TryGetComponent<TriggeredMoveObstacle>(collidable, support, type)) return false;
+    if (!collidable || !TryGetComponent<TriggeredMoveObstacle>(collidable, support, nullptr)) return false;
     return static_cast<TriggeredMoveObstacle*>(support)->IsRunnerPathTriggered();
 }
 

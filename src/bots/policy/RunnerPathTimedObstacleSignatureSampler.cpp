@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace Korvalen::Brisklane::RunnerPathTimedObstacleSignatureSampler {
 
@@ -82,9 +83,13 @@ TimedPoseEntry& PoseEntryOf(TimedObstacleCache& cache, PlaceableObject* poseObje
 }
 
 void AddTimedCollidable(TimedObstacleCache& cache, CollidableObject* collidable, PlaceableObject* poseObject) {
-    if (!collidable || !cache.TimedCollidableIds.insert(collidable->InstanceId()).second) return;
+    if (!collidable) return;
+    auto& poses = cache.PoseObjectByTimedCollidableId;
+    const int id = collidable->InstanceId();
+    const auto at = std::ranges::lower_bound(poses, id, {}, &std::pair<int, Ref<PlaceableObject>>::first);
+    if (at != poses.end() && at->first == id) return;
+    poses.emplace(at, id, poseObject);
     cache.TimedCollidableObjects.emplace_back(collidable);
-    cache.PoseObjectByTimedCollidableId[collidable->InstanceId()] = poseObject;
     if (RunnerPathTimedObstacleSupport::IsUnstableTimedSupport(collidable)) {
         cache.DynamicTimedCollidableObjects.emplace_back(collidable);
         return;
@@ -124,8 +129,10 @@ void Reset(TimedObstacleCache& cache) {
     auto collidables = std::move(cache.TimedCollidableObjects);
     auto statics = std::move(cache.StaticTimedCollidableEntries);
     auto dynamics = std::move(cache.DynamicTimedCollidableObjects);
+    auto poseObjects = std::move(cache.PoseObjectByTimedCollidableId);
     cache = {};
-    poses.clear(), collidables.clear(), statics.clear(), dynamics.clear();
+    poses.clear(), collidables.clear(), statics.clear(), dynamics.clear(), poseObjects.clear();
+    cache.PoseObjectByTimedCollidableId = std::move(poseObjects);
     cache.PoseEntries = std::move(poses);
     cache.TimedCollidableObjects = std::move(collidables);
     cache.StaticTimedCollidableEntries = std::move(statics);
@@ -291,6 +298,12 @@ bool TimedObstacleCache::IsStale() const {
     return !Block || !Block->LevelBlock;
 }
 
+const std::pair<int, Ref<PlaceableObject>>* TimedObstacleCache::FindTimedCollidable(int instanceId) const {
+    const auto& poses = PoseObjectByTimedCollidableId;
+    const auto at = std::ranges::lower_bound(poses, instanceId, {}, &std::pair<int, Ref<PlaceableObject>>::first);
+    return at != poses.end() && at->first == instanceId ? &*at : nullptr;
+}
+
 int CacheCount() {
     return static_cast<int>(State().TimedObstacleCaches.size());
 }
@@ -318,8 +331,7 @@ bool IsRunnerPathTimedObstacle(const PlaceableObject* placeable) {
 }
 
 bool IsTimedObstacle(const CollidableObject* collidable, const TimedObstacleCache& cache) {
-    return collidable &&
-           (IsRunnerPathTimedObstacle(collidable) || cache.TimedCollidableIds.contains(collidable->InstanceId()));
+    return collidable && (IsRunnerPathTimedObstacle(collidable) || cache.FindTimedCollidable(collidable->InstanceId()));
 }
 
 bool IsBlockingFrontEffect(const CollidableObject* collidable, Vector3 hitNormal) {
@@ -390,8 +402,8 @@ bool TryGetDeterministicPoseObjectForCollidable(GameController* game, LevelBlock
     poseObject = nullptr;
     TimedObstacleCache* cache = nullptr;
     if (!collidable || (!TryGetTimedObstacleCache(game, block, cache) && !cache)) return false;
-    const auto found = cache->PoseObjectByTimedCollidableId.find(collidable->InstanceId());
-    if (found == cache->PoseObjectByTimedCollidableId.end() || !found->second) return false;
+    const auto* found = cache->FindTimedCollidable(collidable->InstanceId());
+    if (!found || !found->second) return false;
     poseObject = found->second.Get();
     return true;
 }

@@ -4,8 +4,7 @@
 #include "bots/policy/RunnerPathState.h"
 #include "engine/core/Ref.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -55,8 +54,8 @@ struct TimedObstacleCache {
     /// Sorted by z; what moves about is read where it stands instead.
     std::vector<TimedCollidableEntry> StaticTimedCollidableEntries;
     std::vector<Ref<CollidableObject>> DynamicTimedCollidableObjects;
-    std::unordered_set<int> TimedCollidableIds;
-    std::unordered_map<int, Ref<PlaceableObject>> PoseObjectByTimedCollidableId;
+    /// The pose root of each timed collidable, by the collidable's instance id, sorted by it.
+    std::vector<std::pair<int, Ref<PlaceableObject>>> PoseObjectByTimedCollidableId;
     Ref<LevelBlockBehaviour> Block;
     /// A pooled block behaviour that takes another level block is read afresh.
     const LevelBlockWithLane* LevelBlock = nullptr;
@@ -69,6 +68,8 @@ struct TimedObstacleCache {
 
     bool HasTimedObstacles() const { return !PoseEntries.empty() || !TimedCollidableObjects.empty(); }
     bool IsStale() const;
+    /// None when the collidable is no timed one of this block.
+    const std::pair<int, Ref<PlaceableObject>>* FindTimedCollidable(int instanceId) const;
 };
 
 RunnerPathTimedObstacleSignature GetSignature(GameController* gameController, AbstractCharacterPathKinematics* runner,

@@ -55,16 +55,31 @@ DESCRIBE(ClipPlayer, Component) {
 
 ClipState& ClipPlayer::AddClip(AnimationClip& clip, std::string name) {
     RemoveClip(name);
-    return *_states.emplace_back(std::make_unique<ClipState>(std::move(name), clip));
+    if (_retired.empty()) return *_states.emplace_back(std::make_unique<ClipState>(std::move(name), clip));
+    // A new state in the old one's memory, which nobody tracks any more.
+    ClipState* memory = _retired.back().release();
+    _retired.pop_back();
+    std::destroy_at(memory);
+    return *_states.emplace_back(std::construct_at(memory, std::move(name), clip));
 }
 
 void ClipPlayer::RemoveClip(std::string_view name) {
     // By address, because `name` may be the dying state's own.
-    std::erase_if(_states, [removed = Find(name)](const auto& state) { return state.get() == removed; });
+    Retire(Find(name));
 }
 
 void ClipPlayer::RemoveClip(const AnimationClip& clip) {
-    std::erase_if(_states, [&clip](const auto& state) { return state->Clip == &clip; });
+    for (size_t index = _states.size(); index-- > 0;) {
+        if (_states[index]->Clip == &clip) Retire(_states[index].get());
+    }
+}
+
+void ClipPlayer::Retire(ClipState* removed) {
+    const auto found = std::ranges::find_if(_states, [removed](const auto& state) { return state.get() == removed; });
+    if (!removed || found == _states.end()) return;
+    removed->Retire();
+    _retired.push_back(std::move(*found));
+    _states.erase(found);
 }
 
 ClipState* ClipPlayer::Find(std::string_view name) const {

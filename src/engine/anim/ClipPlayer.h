@@ -30,6 +30,9 @@ public:
 private:
     friend class ClipPlayer;
 
+    /// Refs to it turn false, while its memory waits to serve the next state of its player.
+    void Retire() { EndLife(); }
+
     std::vector<MixingNode> _mask;
     float _fadeTarget = 0;
     /// Weight per second; 0 while it does not fade.
@@ -86,11 +89,14 @@ protected:
 private:
     void OnAnimationPhase();
     ClipState* Find(std::string_view name) const;
+    void Retire(ClipState* removed);
     static void Stop(ClipState& state);
     static void Fade(ClipState& state, float deltaTime);
     void FireEvents(const Ref<ClipState>& state, float from, float to);
 
     std::vector<std::unique_ptr<ClipState>> _states;
+    /// Removed states, whose memory the next added ones take: state machines add and remove clips at every change.
+    std::vector<std::unique_ptr<ClipState>> _retired;
     PoseBlender _blender;
 };
 

@@ -116,6 +116,33 @@ TEST_F(ClipPlayerTest, FadesAndMovesScreenElements) {
     EXPECT_FLOAT_EQ(RectTransform::Of(*panel)->AnchoredPosition().y, -10);
 }
 
+// A state machine removes and adds clips at every change; what a removed state was doing stays with it.
+TEST_F(ClipPlayerTest, AStateAddedAfterARemovalStartsAfreshAndOldRefsStayFalse) {
+    Load("{Swing: {Ease: Linear, ArmL.x: {0: 0, 1: 4}}, Lift: {Ease: Linear, Body.x: {0: 0, 1: 8}}}");
+    ClipState& swing = Hold("Swing", 0.5f, 0.5f, 2);
+    swing.Speed = 3;
+    swing.AddMixingTransform(&Part("ArmR"));
+    const Ref<ClipState> removed = &swing;
+    AnimationClip& lift = *Player->State("Lift")->Clip;
+    Player->RemoveClip("Swing");
+    Player->RemoveClip("Lift");
+    EXPECT_FALSE(removed);
+
+    ClipState& added = Player->AddClip(lift, "Again");
+    const Ref<ClipState> again = Player->State("Again");
+    EXPECT_FALSE(removed);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Get(), &added);
+    EXPECT_EQ(added.Name, "Again");
+    EXPECT_EQ(added.Clip, &lift);
+    EXPECT_FALSE(added.Enabled);
+    EXPECT_EQ(std::tuple(added.Weight, added.Speed, added.Time, added.Layer), std::tuple(0.0f, 1.0f, 0.0f, 0));
+    // The old state's mask kept to the right arm; the new one moves the body.
+    Hold("Again", 0.5f);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 4);
+    EXPECT_EQ(Player->States().size(), 1u);
+}
+
 TEST_F(ClipPlayerTest, TheContentCheckFindsUnheardEventsAndMissingNodes) {
     AddContent("Bad/Unknown", "AnimationProbe:\nClipPlayer: {Clip: {Events: {0: Mark too many}}}");
     AddContent("Bad/Unheard", "ClipPlayer: {Clip: {Events: {0: Mark a}}}");
