@@ -115,7 +115,8 @@ TEST_F(PluginsTest, OnlyAFrameThatChangesTheLoadingScreenIsDrawn) {
     EXPECT_FALSE(Desktop::FrameNeedsDrawing()) << "the bar fills in steps";
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.3f);
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a step further";
-    dynamic_cast<Enterprise::LoadingScreenPlugin&>(*Context::LoadingScreenPlugin()).SetLoadingScreenProgressText("Loading", 0, 0);
+    dynamic_cast<Enterprise::LoadingScreenPlugin&>(*Context::LoadingScreenPlugin())
+        .SetLoadingScreenProgressText("Loading", 0, 0);
     EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a new text";
     EXPECT_FALSE(Desktop::FrameNeedsDrawing());
 

@@ -25,7 +25,9 @@ public:
     void SetProgress(float progress) {
         if (!Open()) return;
         _look.FilledSteps = Engine::Math::FloorToInt(Engine::Math::Clamp(progress, 0, 1) * BarSteps);
-        Child("Bar/Fill").GetComponent<Engine::Image>()->SetFillAmount(static_cast<float>(_look.FilledSteps) / BarSteps);
+        Child("Bar/Fill")
+            .GetComponent<Engine::Image>()
+            ->SetFillAmount(static_cast<float>(_look.FilledSteps) / BarSteps);
     }
 
     void SetText(const std::string& text) {
