@@ -168,6 +168,7 @@ void Animator::WritePose() {
     for (const auto& layer : _layers) layer->CollectInputs(inputs);
     using enum PoseBlender::Remainder;
     std::shared_ptr(_blender)->Apply(inputs, GetTransform(), _controller->RestoreDefaults ? Rest : Renormalize);
+    for (const auto& layer : _layers) layer->PoseWritten();
 }
 
 void Animator::OnActivated() {

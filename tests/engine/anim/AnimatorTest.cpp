@@ -112,5 +112,26 @@ TEST_F(AnimatorTest, PlaysFromATimeWithoutTheEventsBeforeIt) {
     EXPECT_EQ(Probe->Marks, "c");
 }
 
+// A long frame (the first after the app comes back, say) that runs through states which leave what they animate to
+// those after them must still leave each channel where its last state put it.
+TEST_F(AnimatorTest, StatesPassedInOneUpdateLeaveTheirLastPose) {
+    AddContent("Slider", R"(
+/Panel:
+Animator:
+  Controller:
+    RestoreDefaults: false
+    States:
+      Sliding: {0: {Panel.y: 0}, 0.5: {Panel.y: 1}, To: Growing}
+      Growing: {0: {Panel.x: 0}, 0.25: {Panel.x: 2}, To: Resting}
+      Resting: {}
+)");
+    const Ref<SceneObject> slider = Instantiate(Assets::Load<SceneObject>("Slider"));
+    const Ref<Animator> machine = slider->GetComponent<Animator>();
+    machine->Update(0.1f);
+    machine->Update(1);
+    EXPECT_TRUE(machine->GetCurrentStateInfo().IsName("Resting"));
+    EXPECT_EQ(slider->GetTransform().Child(0).LocalPosition(), Vector3(2, 1, 0));
+}
+
 } // namespace
 } // namespace Korvalen::Engine
