@@ -169,7 +169,7 @@ lava() {
 }
 
 # The token event's tokens come from endless runs: the carnival's screen starts one with its own Go, and comes back to
-# it; for the others the run starts from home.
+# it, where its road pays each prize that the tokens now cover; for the others the run starts from home.
 token() {
     echo "tap OpenTokenEvent"
     echo "until state == TokenEventState within 10"
@@ -177,13 +177,10 @@ token() {
     echo "if dialog != none then tap Close"
     echo "until dialog == none within 5"
     snap "token-$day"
+    echo "print token-event.milestone"
     if [[ $1 == carnival ]]; then
-        # Go does nothing while the road is still moving on to a prize just paid; it is tapped again then.
+        # Go, pressed while the road still moves on to a prize, starts the run once the road stops.
         echo "tap PlayGame"
-        for _ in 1 2 3; do
-            echo "seconds 3"
-            echo "if state == TokenEventState then if button.PlayGame == yes then tap PlayGame"
-        done
         echo "until state == RunnerState within 20"
         echo "autoplay 20 skill 0.2"
         echo "$ending"
@@ -198,6 +195,7 @@ token() {
         echo "print token-event.run-collected"
     fi
     snap "token-$day-run"
+    echo "print token-event.milestone"
 }
 
 digging() {
@@ -206,7 +204,8 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    dig 1 | head -n 16
+    # The first two tiles; sed reads the rest, which head would leave to break the pipe under the script's feet.
+    dig 1 | sed -n 1,16p
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
@@ -328,7 +327,7 @@ day_script() {
     [[ $(value_of "$expected" cascade-offer) == off ]] || cascade
     [[ $(value_of "$expected" lava-event) == held ]] || lava
     [[ $(value_of "$expected" token-event) == none ]] || token "$(value_of "$expected" token-event)"
-    [[ $(value_of "$expected" digging-event) == none ]] || digging
+    [[ $(value_of "$expected" digging-event) =~ ^(none|held)$ ]] || digging
     [[ $(value_of "$expected" extraction) == held ]] || extraction
     races
     arena
@@ -390,12 +389,15 @@ check_day() {
         [[ -z $pure ]] || paid "cascade-$day" "cascade-$day-paid" "${total[@]}"
         cascade_claims=$((cascade_claims + 1))
     fi
-    # The token event's tokens are those that its run collected.
+    # The token event's tokens are those that its run collected, less the prices of the rungs that its road climbed.
     local collected
     collected=$(reading "token-$day" token-event.run-collected)
     if [[ -n $collected ]]; then
-        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token)))
-        ((tokens == collected)) || fail "Day $day: the token event's run collected $collected tokens and paid $tokens."
+        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token))) rungs spent
+        rungs="$(reading "token-$day" token-event.milestone) $(reading "token-$day-run" token-event.milestone)"
+        spent=$(python3 "$here/support/schedule.py" "$configuration" spent "$(value_of "$expected" token-event)" $rungs)
+        ((tokens == collected - spent)) || fail "Day $day: the token event's run collected $collected tokens, \
+its road climbed from rung ${rungs/ / to } for $spent, and the balance moved by $tokens."
     fi
     # The contest: its price, and the survival run's rewards for the checkpoints it reached (the gold of the run
     # comes with the first). Its run collects the token event's tokens too, like every run.

@@ -3,16 +3,23 @@
     python3 schedule.py CONFIGURATION DAY...
     python3 schedule.py CONFIGURATION deals
     python3 schedule.py CONFIGURATION wall
+    python3 schedule.py CONFIGURATION spent EVENT FROM TO
 
 prints a line for each day named (days of the playtest clock, which starts at noon on day 0 of the 28-day cycle, in
 order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at noon that day for a player who
 plays on those days and no others, and `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift.
-The second form prints the cascade offer's road, and the third the game wall's gold.
+The second form prints the cascade offer's road, and the third the game wall's gold. The fourth prints the tokens
+that a progression token event's ladder takes as the player climbs it from rung FROM to rung TO: the price of each rung
+passed, but the first's, which the tutorial hands over for nothing, with the ladder going on from its last unique rung
+after the last.
 """
 
 import json
+import pathlib
 import re
 import sys
+
+import yaml
 
 PERIODS = {"rotation": 8 * 28, "cycle": 28, "week": 7, "day": 1}
 
@@ -80,7 +87,9 @@ def main():
         digging = running(loe.get("dEC", []), "sT", "eT", now, day)
         token = None if digging else running(ext.get("tLOEs", []), "sT", "eT", now, day)
         keys["token-event"] = token["t"] if token else "none"
-        keys["digging-event"] = digging["t"] if digging else "none"
+        # The digging event is taken two days before its window opens, to have its pictures ready, and waits.
+        coming = running(loe.get("dEC", []), "sT", "eT", now + 2, day)
+        keys["digging-event"] = digging["t"] if digging else "held" if coming else "none"
         lava = running(loe.get("lOFILEs", []), "sT", "eT", now, day, "id")
         keys["lava-event"] = lava["id"] if lava else "held"
         cascade = running(loe.get("cOs", []), "sT", "eT", now, day)
@@ -111,8 +120,28 @@ def deals():
     print("again", offer["cSDI"])
 
 
+def spent():
+    """The tokens taken by the rungs climbed from FROM to TO, read from the event's data in the content folder."""
+    event, rung, to = sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
+    folder = pathlib.Path(sys.argv[1]).resolve().parent.parent / "Data" / "TokenEvents"
+    data = next(doc for doc in (yaml.safe_load(path.read_text(encoding="utf-8")) for path in folder.glob("*.yaml"))
+                if doc.get("Id") == event)
+    ladder, again = data.get("Milestones", []), data.get("LastUniqueMilestoneIndex", 0)
+    tokens = 0
+    for _ in range(len(ladder) * 2):
+        if rung == to:
+            break
+        tokens += ladder[rung]["PriceAmount"] if rung > 0 else 0
+        rung = rung + 1 if rung + 1 < len(ladder) else again
+    if rung != to:
+        raise ValueError(f"{event} has no way up to rung {to}")
+    print(tokens)
+
+
 if sys.argv[2] == "deals":
     deals()
+elif sys.argv[2] == "spent":
+    spent()
 elif sys.argv[2] == "wall":
     print(read(sys.argv[1])["pc"]["gWC"]["rA"])
 else:
