@@ -1,7 +1,7 @@
-# A fresh install plays the bundled schedule day by day, by taps alone: the first hour, and then, at noon each day,
-# every timed event and mode that the day offers, each entered from home, played, claimed and left for home again. The
-# days and what each must offer come from the schedule itself (support/schedule.py), so an event that the schedule
-# opens and the game does not show fails it. Each day is a launch of its own, and a second launch that day taps the
+# A fresh install plays the bundled schedule day by day, by taps alone: the first hour at noon on day 0, and then, at
+# two in the afternoon each day, every timed event and mode that the day offers, each entered from home, played,
+# claimed and left for home again. The days and what each must offer come from the schedule itself
+# (support/schedule.py), so an event that the schedule opens and the game does not show fails it. Each day is a launch of its own, and a second launch that day taps the
 # claims again: what a claim paid is checked against the schedule, a claim pays once, and nothing goes below zero.
 # The short form plays a few days that between them meet every event; the long form plays the whole four weeks:
 #   DAYS="$(seq -s ' ' 0 27)" ./test play/four-weeks
@@ -47,8 +47,8 @@ paid() {
     done
 }
 
-# From wherever the game stands back home, as a player finds the way: every dialog closed or confirmed, every screen
-# closed, whatever it is. Failing that, the game has a dead end.
+# From wherever the game stands back home, as a player finds the way: every dialog closed, confirmed or claimed, every
+# screen closed, whatever it is. Failing that, the game has a dead end.
 home='seconds 1'
 for _ in $(seq 12); do
     home+='
@@ -59,6 +59,7 @@ if button.Gacha/Canvas/Content/Table/Card2 == yes then tap Gacha/Canvas/Content/
 if button.CloseButton == yes then tap CloseButton
 if button.Close == yes then tap Close
 if button.Collect == yes then tap Collect
+if button.Claim == yes then tap Claim
 seconds 1'
 done
 home+='
@@ -426,11 +427,12 @@ its road climbed from rung ${rungs/ / to } for $spent, and the balance moved by 
         fail "Day $day: the cascade offer's road went from deal $claimed to $(reading "again-$day" cascade-offer.claimed) at a relaunch."
 }
 
-# Minutes from the clock that the last launch left to noon on day N.
-to_noon() {
+# Minutes from the clock that the last launch left to the day's launch on day N: two in the afternoon, away from noon,
+# when the days that an event gives a player from the first hour run out.
+to_launch() {
     local now
     now=$(grep '^clock=' ledger.txt | tail -n 1 | cut -d= -f2)
-    echo $((($(date -u -d "2027-01-04 12:00 UTC + $1 days" +%s) - $(date -u -d "${now/T/ } UTC" +%s)) / 60))
+    echo $((($(date -u -d "2027-01-04 14:00 UTC + $1 days" +%s) - $(date -u -d "${now/T/ } UTC" +%s)) / 60))
 }
 
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
@@ -441,7 +443,7 @@ cascade_claims=0
 for day in "${days[@]}"; do
     played+=("$day")
     expected=$(python3 "$here/support/schedule.py" "$configuration" "${played[@]}" | tail -n 1 | cut -d' ' -f2-)
-    minutes=$(to_noon "$day")
+    minutes=$(to_launch "$day")
     {
         ((minutes > 0)) && echo "clock +${minutes}m"
         day_script "$expected"
