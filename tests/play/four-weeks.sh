@@ -15,7 +15,8 @@ currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is
     extraction-character-part-0 extraction-character-part-1)
 rm -rf save ledger.txt day-*.play again-*.play
 # The store group that shows the game wall, and the hub that it leads to, which opens by itself at each launch but
-# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up.
+# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up. Each
+# launch has a time limit of its own, so that the long form takes as long as the days need.
 play() {
     local first clock=
     IFS= read -r first
@@ -24,7 +25,7 @@ play() {
         printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n'
         [[ -z $first ]] || echo "$first"
         cat; } |
-        "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
+        timeout 900 "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
         tee -a ledger.txt
 }
 fail() { echo "$1" >&2 && exit 1; }
