@@ -1,6 +1,7 @@
 #include "desktop/WindowLoop.h"
 
 #include "desktop/Launch.h"
+#include "desktop/plugins/LoadingScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace Korvalen::Desktop {
 namespace {
@@ -53,14 +55,18 @@ private:
 };
 
 void RunFrames(Window& window) {
-    Loop::On(Phase::Draw).Add(nullptr, [&window] {
+    // A frame that shows nothing new has no picture to wait for, so the next one may follow at once.
+    bool waitsForTurn = true;
+    Loop::On(Phase::Draw).Add(nullptr, [&window, &waitsForTurn] {
+        waitsForTurn = FrameNeedsDrawing();
+        if (!waitsForTurn) return;
         Graphics::DrawFrame();
         window.Present();
     });
 
     FramePacer pacer;
     while (!Application::ExitCode() && !WasSignalled) {
-        pacer.WaitForTurn();
+        if (std::exchange(waitsForTurn, true)) pacer.WaitForTurn();
         window.PumpEvents();
         if (!window.IsHidden()) Loop::Step(pacer.Lap());
     }

@@ -1,4 +1,5 @@
 #include "desktop/Settings.h"
+#include "desktop/plugins/LoadingScreen.h"
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
 #include "desktop/plugins/Reporting.h"
@@ -101,6 +102,32 @@ TEST_F(PluginsTest, TheLoadingScreenShowsUntilItIsHidden) {
     Frames();
     Context::LoadingScreenPlugin()->SetLoadingScreenProgress(1);
     EXPECT_FALSE(Engine::Scenes::Find("LoadingScreen"));
+}
+
+// A frame that would show the loading screen as the last one did is not drawn, unless something lies over it.
+TEST_F(PluginsTest, OnlyAFrameThatChangesTheLoadingScreenIsDrawn) {
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "before the loading screen";
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.2f);
+    Frames();
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "its first frame";
+    EXPECT_FALSE(Desktop::FrameNeedsDrawing());
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.201f);
+    EXPECT_FALSE(Desktop::FrameNeedsDrawing()) << "the bar fills in steps";
+    Context::LoadingScreenPlugin()->SetLoadingScreenProgress(0.3f);
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a step further";
+    dynamic_cast<Enterprise::LoadingScreenPlugin&>(*Context::LoadingScreenPlugin())
+        .SetLoadingScreenProgressText("Loading", 0, 0);
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a new text";
+    EXPECT_FALSE(Desktop::FrameNeedsDrawing());
+
+    Desktop::NativeCard::ShowNotice("DEVICE_NEWS_BODY");
+    Frames(2);
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a card over it";
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "a card over it";
+
+    Context::LoadingScreenPlugin()->HideLoadingScreen();
+    Frames();
+    EXPECT_TRUE(Desktop::FrameNeedsDrawing()) << "after it";
 }
 
 TEST_F(PluginsTest, TheConfigurationIsTheBundledOneOrTheFileOfASetting) {

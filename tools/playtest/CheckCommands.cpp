@@ -5,6 +5,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
+#include "playtest/Session.h"
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +112,7 @@ const Command Commands[] = {
 const auto ProcessStart = std::chrono::steady_clock::now();
 
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
+const Value PacedFrameNumber("frame.paced", [](std::string_view) -> Reading { return std::to_string(PacedFrames()); });
 const Value Stored("store.", &ReadStore);
 const Value FrameAllocations("allocations.", [](std::string_view key) -> Reading {
     const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();

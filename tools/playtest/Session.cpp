@@ -3,9 +3,11 @@
 #include "desktop/DataFolder.h"
 #include "desktop/Launch.h"
 #include "desktop/Settings.h"
+#include "desktop/plugins/LoadingScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Static.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
@@ -67,6 +69,10 @@ Vector2 UnitVector(Direction direction) {
     return {};
 }
 
+struct PacedFrameCount {
+    int64_t Count = 0;
+};
+
 void PrintGameState() {
     for (const char* key : {"state", "dialog"})
         if (Value::Find(key)) fmt::print(stderr, "  {}: {}\n", key, Value::Of(key));
@@ -80,6 +86,10 @@ void PrintGameState() {
 
 Vector2 FlipY(Vector2 position) {
     return {position.x, Screen::Size().y - position.y};
+}
+
+int64_t PacedFrames() {
+    return Static<PacedFrameCount>().Count;
 }
 
 Session::Session(const Options& options)
@@ -205,9 +215,12 @@ void Session::Screenshot(const std::filesystem::path& file) {
 }
 
 void Session::OnDraw() {
+    // Asked whether drawn or not, so that the count of paced frames is the same either way.
+    const bool needsDrawing = Desktop::FrameNeedsDrawing();
+    if (needsDrawing) ++Static<PacedFrameCount>().Count;
     if (const auto screenshot = std::exchange(_pendingScreenshot, {}))
         _statistics.MeasureDrawing(screenshot);
-    else if (_drawsEveryFrame)
+    else if (_drawsEveryFrame && needsDrawing)
         _statistics.MeasureDrawing(&Graphics::DrawFrame);
 }
 

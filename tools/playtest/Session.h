@@ -82,6 +82,10 @@ private:
     bool _hasReported = false;
 };
 
+/// The frames of this launch that a window would hold to the frame rate: every one but those that show the loading
+/// screen on unchanged, which are not drawn.
+int64_t PacedFrames();
+
 /// Between Input's positions and a screenshot's pixels, which count from the top; it is its own inverse.
 Vector2 FlipY(Vector2 position);
 

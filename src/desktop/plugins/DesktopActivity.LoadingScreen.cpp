@@ -1,22 +1,39 @@
 #include "desktop/plugins/DesktopActivity.h"
 
+#include "desktop/plugins/LoadingScreen.h"
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Static.h"
+#include "engine/input/Screen.h"
+
+#include <optional>
 
 namespace Korvalen::Desktop {
 namespace {
+
+/// The bar fills in steps, so that most frames of a launch show just what the one before showed.
+constexpr float BarSteps = 40;
+/// A launch that goes wrong may keep the screen up for ever: past this many frames, each is drawn and waits its turn.
+constexpr int MostFramesShownOn = 600;
 
 /// Opens with the first report of progress, which the game makes before it draws anything.
 class LoadingScreen {
 public:
     void SetProgress(float progress) {
-        if (Open()) Child("Bar/Fill").GetComponent<Engine::Image>()->SetFillAmount(progress);
+        if (!Open()) return;
+        _look.FilledSteps = Engine::Math::FloorToInt(Engine::Math::Clamp(progress, 0, 1) * BarSteps);
+        Child("Bar/Fill")
+            .GetComponent<Engine::Image>()
+            ->SetFillAmount(static_cast<float>(_look.FilledSteps) / BarSteps);
     }
 
     void SetText(const std::string& text) {
-        if (Open()) Child("Status").GetComponent<Engine::Text>()->SetContent(text);
+        if (!Open()) return;
+        _look.Status = text;
+        Child("Status").GetComponent<Engine::Text>()->SetContent(text);
     }
 
     void Hide() {
@@ -24,7 +41,25 @@ public:
         Engine::Destroy(_screen);
     }
 
+    bool FrameNeedsDrawing() {
+        _look.ScreenSize = Engine::Screen::Size();
+        if (!_screen || _framesShownOn >= MostFramesShownOn || IsAnythingAbove() || _look != _drawnLook) {
+            _drawnLook = _look;
+            return true;
+        }
+        ++_framesShownOn;
+        return false;
+    }
+
 private:
+    struct Look {
+        int FilledSteps = 0;
+        std::string Status;
+        Engine::Vector2 ScreenSize{0};
+
+        bool operator==(const Look&) const = default;
+    };
+
     /// False once it has been hidden: it never comes back.
     bool Open() {
         if (!_screen && !_wasHidden) _screen = OpenDesktopScreen("LoadingScreen");
@@ -33,19 +68,40 @@ private:
 
     Engine::Transform& Child(std::string_view path) const { return *_screen->GetTransform().Find(path); }
 
+    /// A card, the developer menu or anything else that a canvas shows over this one may change by itself.
+    bool IsAnythingAbove() const {
+        const Engine::Canvas& own = *_screen->GetComponent<Engine::Canvas>();
+        for (const Engine::Canvas* canvas : Engine::Canvas::All())
+            if (canvas != &own && canvas->IsRoot() && canvas->SortingOrder >= own.SortingOrder && canvas->HasGraphics())
+                return true;
+        return false;
+    }
+
     bool _wasHidden = false;
     Ref<Engine::SceneObject> _screen;
+    Look _look;
+    std::optional<Look> _drawnLook;
+    int _framesShownOn = 0;
 };
+
+LoadingScreen& TheLoadingScreen() {
+    return Engine::Static<LoadingScreen>();
+}
 
 } // namespace
 
+bool FrameNeedsDrawing() {
+    return TheLoadingScreen().FrameNeedsDrawing();
+}
+
 void DesktopActivity::AnswerLoadingScreen() {
-    const auto screen = std::make_shared<LoadingScreen>();
+    // Each activity starts with a screen of its own.
+    TheLoadingScreen() = LoadingScreen();
     NativeMethodTable& service = AddService("getLoadingScreen");
-    service.Answer("setProgress", [screen](Arguments call) { screen->SetProgress(call.at(0).As<float>()); });
-    service.Answer("setProgressText", [screen](Arguments call) { screen->SetText(TextAt(call, 0)); });
+    service.Answer("setProgress", [](Arguments call) { TheLoadingScreen().SetProgress(call.at(0).As<float>()); });
+    service.Answer("setProgressText", [](Arguments call) { TheLoadingScreen().SetText(TextAt(call, 0)); });
     service.Answer("showPostLoadingDialog", [] { NativeMessages::Send("_OnPostLoadingDialogClosed"); });
-    service.Answer("hide", [screen] { screen->Hide(); });
+    service.Answer("hide", [] { TheLoadingScreen().Hide(); });
 }
 
 } // namespace Korvalen::Desktop
