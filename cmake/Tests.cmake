@@ -54,7 +54,7 @@ foreach(script IN LISTS scripts)
     endif()
 endforeach()
 # The long forms of these play for an hour or more; each of their games has a time limit of its own.
-set_tests_properties(play/monkey play/kills play/memory play/memory-modes PROPERTIES TIMEOUT 0)
+set_tests_properties(play/monkey play/kills play/memory play/memory-modes play/four-weeks PROPERTIES TIMEOUT 0)
 
 # Each tests/fuzz/NAME.cpp is a libFuzzer program, fuzz_NAME. With the sanitizers the whole game is instrumented to
 # guide it; elsewhere only the harness is, and the test replays the seeds in tests/fuzz/seeds/NAME with some mutations.

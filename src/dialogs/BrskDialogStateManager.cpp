@@ -1,8 +1,13 @@
 #include "dialogs/BrskDialogStateManager.h"
 
 #include "app/BrskGameStateManager.h"
+#include "app/states/StateControllerBehaviour.h"
+#include "dialogs/bases/CommonDialogState.h"
+#include "dialogs/bases/DialogStateSupport.h"
 #include "dialogs/native/PostLoadingDialogState.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Static.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/logging/KvLog.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/ScreenPlugins.h"
@@ -56,6 +61,7 @@ Dep<BrskDialogStateManager> BrskDialogStateManager::Instance() {
 
 void BrskDialogStateManager::Init() {
     for (const OwnedState& state : _states) state.InjectServices();
+    OnStateEnter.Add(this, &BrskDialogStateManager::RememberWhereShown);
     OnStateEnter.Add(this, &BrskDialogStateManager::DoAnalyticsScreenEnter);
     OnStatePreEnter.Add(this, &BrskDialogStateManager::StartStopwatchOnScreenPreEnter);
     NativePlatformContext::DialogsPlugin()->OnNativeDialogCanceled.Add(this,
@@ -69,6 +75,30 @@ bool BrskDialogStateManager::FireAction(DialogAction action, Payload data) {
 void BrskDialogStateManager::HandleFireAction(DialogAction action, const Payload& data) {
     LastActionFired = action;
     DialogStateManager::HandleFireAction(action, data);
+}
+
+void BrskDialogStateManager::OnUpdate() {
+    CloseIfItsScreenIsGone();
+    DialogStateManager::OnUpdate();
+}
+
+void BrskDialogStateManager::RememberWhereShown(BaseDialogState*, const Payload&) {
+    // Only dialogs drawn on a screen: a native dialog or a loading cover has none of its own.
+    const bool isOnScreen = dynamic_cast<const TemplateDialogState*>(CurrentState()) ||
+                            dynamic_cast<const DialogStateSupport*>(CurrentState());
+    const BaseGameState* screen = BrskGameStateManager->InclusiveCurrentState();
+    const bool hasRoot = screen && screen->RegisteredUiController && screen->RegisteredUiController->DialogRoot;
+    _shownOver = isOnScreen && hasRoot ? screen : nullptr;
+    _shownOn = _shownOver ? _shownOver->RegisteredUiController->DialogRoot : nullptr;
+}
+
+void BrskDialogStateManager::CloseIfItsScreenIsGone() {
+    if (!_shownOver || !IsActive() || Flags().StateChanging) return;
+    if (BrskGameStateManager->CurrentState() == _shownOver) return;
+    if (_shownOn && _shownOn->Owner().IsActiveInHierarchy()) return;
+    KvLog::Report.LeaveBreadcrumb(fmt::format("{} closed with the screen under it", CurrentState()->Name()));
+    _shownOver = nullptr;
+    CloseCurrentDialogIfPresent();
 }
 
 bool BrskDialogStateManager::OnBackPress() {

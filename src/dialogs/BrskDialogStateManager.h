@@ -15,6 +15,7 @@ extern template class DialogStateManager<Brisklane::BaseDialogState, Brisklane::
 namespace Korvalen::Brisklane {
 
 class AnalyticsHelper;
+class BaseGameState;
 class BrskGameStateManager;
 class Services;
 class SharedEventsManager;
@@ -58,6 +59,7 @@ public:
 
     bool FireAction(DialogAction action, Payload data = {}) override;
     bool OnBackPress() override;
+    void OnUpdate() override;
     bool OpenDialog(Dep<BaseDialogState> dialogState, Payload data = {}) override;
     bool ChangeState(Dep<BaseDialogState> newState, Payload data = {}) override;
     bool BlockStateChange(BaseDialogState* newState) override;
@@ -89,6 +91,10 @@ private:
     void ToNullState() override;
     void OnNativeDialogCancel();
 
+    void RememberWhereShown(BaseDialogState* previousState, const Payload& data);
+    /// Closes the open dialog once the game has left the screen that showed it, which takes it away with it: no part
+    /// of it could be seen or tapped any more.
+    void CloseIfItsScreenIsGone();
     void DoAnalyticsScreenEnter(BaseDialogState* previousState, const Payload& data);
     void StartStopwatchOnScreenPreEnter(BaseDialogState* previousState, const Payload& data);
     std::optional<std::string> NameOfPreviousScreen(const BaseDialogState* previousState) const;
@@ -98,6 +104,9 @@ private:
         std::function<void()> InjectServices;
     };
 
+    /// The dialog root of the screen under the open dialog, and the game state that it belongs to.
+    Ref<Engine::RectTransform> _shownOn;
+    const BaseGameState* _shownOver = nullptr;
     std::vector<OwnedState> _states;
     std::vector<std::unique_ptr<BaseDialogState>> _queuedRewardDialogs;
     Engine::Stopwatch StopwatchScreenLoadingTime;

@@ -54,7 +54,9 @@ void YardUnlockedDialogState::OnAction(DialogAction action, const Payload& data)
     case DialogAction::Confirm:
         DialogController()->DisableGoButton();
         ChangeState(nullptr);
-        _startedRun = GameStateManager->FireAction(GameAction::PlayGame);
+        // Only home, where the player was welcomed to the yard, starts its run; another screen cannot take the action.
+        if (_fromState == GameStateManager->HomeState.Get() && GameStateManager->CurrentState() == _fromState)
+            _startedRun = GameStateManager->FireAction(GameAction::PlayGame);
         break;
     default: CommonDialogState::OnAction(action, data);
     }

@@ -1,7 +1,7 @@
-# A fresh install plays the bundled schedule day by day, by taps alone: the first hour, and then, at noon each day,
-# every timed event and mode that the day offers, each entered from home, played, claimed and left for home again. The
-# days and what each must offer come from the schedule itself (support/schedule.py), so an event that the schedule
-# opens and the game does not show fails it. Each day is a launch of its own, and a second launch that day taps the
+# A fresh install plays the bundled schedule day by day, by taps alone: the first hour at noon on day 0, and then, at
+# two in the afternoon each day, every timed event and mode that the day offers, each entered from home, played,
+# claimed and left for home again. The days and what each must offer come from the schedule itself
+# (support/schedule.py), so an event that the schedule opens and the game does not show fails it. Each day is a launch of its own, and a second launch that day taps the
 # claims again: what a claim paid is checked against the schedule, a claim pays once, and nothing goes below zero.
 # The short form plays a few days that between them meet every event; the long form plays the whole four weeks:
 #   DAYS="$(seq -s ' ' 0 27)" ./test play/four-weeks
@@ -15,7 +15,8 @@ currencies=(bar-gold dynamite diamond magnet helmet plane doubler token floor-is
     extraction-character-part-0 extraction-character-part-1)
 rm -rf save ledger.txt day-*.play again-*.play
 # The store group that shows the game wall, and the hub that it leads to, which opens by itself at each launch but
-# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up.
+# the first. A day's launch opens on that day: a first line that moves the clock comes before the game is up. Each
+# launch has a time limit of its own, so that the long form takes as long as the days need.
 play() {
     local first clock=
     IFS= read -r first
@@ -24,7 +25,7 @@ play() {
         printf 'until state != StartUpState within 30\nseconds 4\nif state == HubMapState then tap CloseButton\n'
         [[ -z $first ]] || echo "$first"
         cat; } |
-        "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
+        timeout 900 "$BRISKLANE_BIN/playtest" --data save --set store-group=googleplay --set hub=bundled "$@" - 2>&1 |
         tee -a ledger.txt
 }
 fail() { echo "$1" >&2 && exit 1; }
@@ -47,8 +48,8 @@ paid() {
     done
 }
 
-# From wherever the game stands back home, as a player finds the way: every dialog closed or confirmed, every screen
-# closed, whatever it is. Failing that, the game has a dead end.
+# From wherever the game stands back home, as a player finds the way: every dialog closed, confirmed or claimed, every
+# screen closed, whatever it is. Failing that, the game has a dead end.
 home='seconds 1'
 for _ in $(seq 12); do
     home+='
@@ -59,6 +60,7 @@ if button.Gacha/Canvas/Content/Table/Card2 == yes then tap Gacha/Canvas/Content/
 if button.CloseButton == yes then tap CloseButton
 if button.Close == yes then tap Close
 if button.Collect == yes then tap Collect
+if button.Claim == yes then tap Claim
 seconds 1'
 done
 home+='
@@ -169,7 +171,7 @@ lava() {
 }
 
 # The token event's tokens come from endless runs: the carnival's screen starts one with its own Go, and comes back to
-# it; for the others the run starts from home.
+# it, where its road pays each prize that the tokens now cover; for the others the run starts from home.
 token() {
     echo "tap OpenTokenEvent"
     echo "until state == TokenEventState within 10"
@@ -177,13 +179,10 @@ token() {
     echo "if dialog != none then tap Close"
     echo "until dialog == none within 5"
     snap "token-$day"
+    echo "print token-event.milestone"
     if [[ $1 == carnival ]]; then
-        # Go does nothing while the road is still moving on to a prize just paid; it is tapped again then.
+        # Go, pressed while the road still moves on to a prize, starts the run once the road stops.
         echo "tap PlayGame"
-        for _ in 1 2 3; do
-            echo "seconds 3"
-            echo "if state == TokenEventState then if button.PlayGame == yes then tap PlayGame"
-        done
         echo "until state == RunnerState within 20"
         echo "autoplay 20 skill 0.2"
         echo "$ending"
@@ -198,6 +197,7 @@ token() {
         echo "print token-event.run-collected"
     fi
     snap "token-$day-run"
+    echo "print token-event.milestone"
 }
 
 digging() {
@@ -206,7 +206,8 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    dig 1 | head -n 16
+    # The first two tiles; sed reads the rest, which head would leave to break the pipe under the script's feet.
+    dig 1 | sed -n 1,16p
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
@@ -328,7 +329,7 @@ day_script() {
     [[ $(value_of "$expected" cascade-offer) == off ]] || cascade
     [[ $(value_of "$expected" lava-event) == held ]] || lava
     [[ $(value_of "$expected" token-event) == none ]] || token "$(value_of "$expected" token-event)"
-    [[ $(value_of "$expected" digging-event) == none ]] || digging
+    [[ $(value_of "$expected" digging-event) =~ ^(none|held)$ ]] || digging
     [[ $(value_of "$expected" extraction) == held ]] || extraction
     races
     arena
@@ -390,12 +391,15 @@ check_day() {
         [[ -z $pure ]] || paid "cascade-$day" "cascade-$day-paid" "${total[@]}"
         cascade_claims=$((cascade_claims + 1))
     fi
-    # The token event's tokens are those that its run collected.
+    # The token event's tokens are those that its run collected, less the prices of the rungs that its road climbed.
     local collected
     collected=$(reading "token-$day" token-event.run-collected)
     if [[ -n $collected ]]; then
-        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token)))
-        ((tokens == collected)) || fail "Day $day: the token event's run collected $collected tokens and paid $tokens."
+        local tokens=$(($(balance "token-$day-run" token) - $(balance "token-$day" token))) rungs spent
+        rungs="$(reading "token-$day" token-event.milestone) $(reading "token-$day-run" token-event.milestone)"
+        spent=$(python3 "$here/support/schedule.py" "$configuration" spent "$(value_of "$expected" token-event)" $rungs)
+        ((tokens == collected - spent)) || fail "Day $day: the token event's run collected $collected tokens, \
+its road climbed from rung ${rungs/ / to } for $spent, and the balance moved by $tokens."
     fi
     # The contest: its price, and the survival run's rewards for the checkpoints it reached (the gold of the run
     # comes with the first). Its run collects the token event's tokens too, like every run.
@@ -424,11 +428,12 @@ check_day() {
         fail "Day $day: the cascade offer's road went from deal $claimed to $(reading "again-$day" cascade-offer.claimed) at a relaunch."
 }
 
-# Minutes from the clock that the last launch left to noon on day N.
-to_noon() {
+# Minutes from the clock that the last launch left to the day's launch on day N: two in the afternoon, away from noon,
+# when the days that an event gives a player from the first hour run out.
+to_launch() {
     local now
     now=$(grep '^clock=' ledger.txt | tail -n 1 | cut -d= -f2)
-    echo $((($(date -u -d "2027-01-04 12:00 UTC + $1 days" +%s) - $(date -u -d "${now/T/ } UTC" +%s)) / 60))
+    echo $((($(date -u -d "2027-01-04 14:00 UTC + $1 days" +%s) - $(date -u -d "${now/T/ } UTC" +%s)) / 60))
 }
 
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
@@ -439,7 +444,7 @@ cascade_claims=0
 for day in "${days[@]}"; do
     played+=("$day")
     expected=$(python3 "$here/support/schedule.py" "$configuration" "${played[@]}" | tail -n 1 | cut -d' ' -f2-)
-    minutes=$(to_noon "$day")
+    minutes=$(to_launch "$day")
     {
         ((minutes > 0)) && echo "clock +${minutes}m"
         day_script "$expected"

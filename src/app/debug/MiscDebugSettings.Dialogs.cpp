@@ -1,5 +1,6 @@
 #include "app/debug/MiscDebugSettings.h"
 
+#include "app/BrskGameStateManager.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
@@ -7,7 +8,9 @@
 namespace Korvalen::Brisklane {
 
 void MiscDebugSettings::OpenYardUnlockedDialog() {
-    DialogStateManager->OpenDialog(DialogStateManager->YardUnlockedDialogState);
+    // It belongs to the screen under it, as it does to home when a yard opens.
+    DialogStateManager->OpenDialog(DialogStateManager->YardUnlockedDialogState,
+                                   DialogStateManager->BrskGameStateManager->CurrentState());
 }
 
 void MiscDebugSettings::OpenCouponCodeDialog() {

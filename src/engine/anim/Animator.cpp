@@ -154,6 +154,7 @@ void Animator::Update(float deltaTime) {
         for (const AnimationClip* clip : _controller->Clips()) _blender->Bind(*clip, GetTransform());
     }
     _wasRebound = false;
+    _hasUpdated = true;
     _isUpdating = true;
     for (const auto& layer : Scratch(_layers)) {
         if (!_wasRebound) RunLoggingErrors([&] { layer->Advance(double{deltaTime} * Speed); });
@@ -168,15 +169,26 @@ void Animator::WritePose() {
     for (const auto& layer : _layers) layer->CollectInputs(inputs);
     using enum PoseBlender::Remainder;
     std::shared_ptr(_blender)->Apply(inputs, GetTransform(), _controller->RestoreDefaults ? Rest : Renormalize);
+    for (const auto& layer : _layers) layer->PoseWritten();
 }
 
 void Animator::OnActivated() {
     Loop::On(Phase::Animation).Add(this, &Animator::OnAnimationPhase);
+    _hasUpdated = false;
+    Loop::On(Phase::BeforeRender).Add(this, &Animator::ShowFirstPose);
 }
 
 void Animator::OnDeactivated() {
     Loop::On(Phase::Animation).Remove(this, &Animator::OnAnimationPhase);
+    Loop::On(Phase::BeforeRender).Remove(this, &Animator::ShowFirstPose);
     if (!Owner().IsActiveInHierarchy() && !KeepStateOnDisable) Rebind();
+}
+
+void Animator::ShowFirstPose() {
+    Loop::On(Phase::BeforeRender).Remove(this, &Animator::ShowFirstPose);
+    // Activated after this frame's animations had run, it would be drawn once as its template, or as it was left,
+    // before it moves to where its states stand: a button that slides in would show at rest for a frame first.
+    if (!_hasUpdated && _controller && !_isUpdating && IsActiveAndEnabled()) WritePose();
 }
 
 void Animator::OnAnimationPhase() {

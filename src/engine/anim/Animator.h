@@ -114,6 +114,7 @@ private:
     friend class AnimatorLayer;
 
     void OnAnimationPhase();
+    void ShowFirstPose();
     void WritePose();
     void Consume(int parameter, int layer);
     bool HasConsumed(int parameter, int layer) const;
@@ -132,6 +133,8 @@ private:
     bool _isBound = false;
     bool _isUpdating = false;
     bool _wasRebound = false;
+    /// Has updated since it was last activated.
+    bool _hasUpdated = false;
 };
 
 } // namespace Korvalen::Engine

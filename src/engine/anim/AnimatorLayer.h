@@ -28,6 +28,8 @@ public:
     bool IsFading() const { return _playing.size() > 1; }
     void CollectInputs(std::vector<PoseBlender::Input>& inputs) const;
     void CollectBehaviours(std::vector<StateBehaviour*>& behaviours) const;
+    /// The animator has written the pose at the layer's present times.
+    void PoseWritten() { _hasUnwrittenTime = false; }
 
 private:
     using Transition = AnimatorController::Transition;
@@ -74,6 +76,8 @@ private:
     std::optional<Request> _request;
     bool _hasEntered = false;
     bool _wasReset = false;
+    /// Time has moved since the pose was last written.
+    bool _hasUnwrittenTime = false;
 };
 
 } // namespace Korvalen::Engine

@@ -11,6 +11,10 @@ namespace Korvalen::Engine {
 struct DrawList::Item {
     /// Null for a batch.
     Mesh* Shape = nullptr;
+    /// The mesh as it was added, before a coarser copy took its place.
+    Mesh* Whole = nullptr;
+    /// How many copies coarser than `Whole` it would be drawn on its own.
+    int Coarseness = 0;
     Gl::InstanceRows Rows{};
     bool IsMirrored = false;
     std::span<const Vector4> Bones;
@@ -25,7 +29,7 @@ struct DrawList::Item {
 
     bool IsTransparent() const { return Queue >= RenderQueues::Transparent; }
     auto BatchKey() const {
-        return std::tuple(Queue, Content.Material->InstanceId(), Shape ? Shape->InstanceId() : 0, IsMirrored);
+        return std::tuple(Queue, Content.Material->InstanceId(), Whole ? Whole->InstanceId() : 0, IsMirrored);
     }
     bool IsInstanceable() const { return Shape && Bones.empty() && !Content.Properties; }
     bool CanShareCallWith(const Item& other) const {
@@ -92,13 +96,15 @@ bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     return _frustum->Intersects(Bounds::FromCorners(world.Min() + least, world.Max() + most));
 }
 
-Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center) const {
+Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, int* coarseness) const {
+    if (coarseness) *coarseness = 0;
     if (_lens == 0) return mesh;
     const float ahead = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
     const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
     const float radius = mesh.SimplifiedRadius() * scale;
     if (radius == 0 || ahead <= 0 || radius * _lens >= CoarseBelow * ahead) return mesh;
     Mesh* coarser = mesh.Coarser();
+    if (coarser && coarseness) *coarseness = 1;
     return coarser ? *coarser : mesh;
 }
 
@@ -119,7 +125,8 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
     const Bounds bounds = mesh.LocalBounds().Transformed(transform);
     if (!IsVisible(bounds, material)) return;
     Item& item = Add(material, properties, bounds.Center, sortingOrder);
-    item.Shape = &DetailFor(mesh, transform, bounds.Center);
+    item.Whole = &mesh;
+    item.Shape = &DetailFor(mesh, transform, bounds.Center, &item.Coarseness);
     item.Rows = Gl::RowsOf(transform);
     item.IsMirrored = Gl::IsMirrored(item.Rows);
 }
@@ -127,7 +134,7 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
 void DrawList::AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Material& material,
                               const Renderer& renderer, Vector3 center) {
     Item& item = Add(material, &renderer.Properties, center, renderer.SortingOrder);
-    item.Shape = &mesh;
+    item.Shape = item.Whole = &mesh;
     item.Rows = {bones[0], bones[1], bones[2]};
     item.Bones = bones;
 }
@@ -149,11 +156,23 @@ void DrawList::Sort() {
         order[i]->Group = continues ? order[i - 1]->Group : static_cast<int>(i);
         order[i]->GroupDistance = continues ? order[i - 1]->GroupDistance : order[i]->Distance;
     }
+    ShareDetail(order);
 
     std::ranges::sort(order, {}, [this](const Item* item) {
         const float distance = item->IsTransparent() ? -item->Distance : SortByDistance ? item->GroupDistance : 0;
         return std::tuple(item->Queue, item->SortingOrder, distance, item->Group, item->Distance, item);
     });
+}
+
+// Copies that share a call are drawn alike, as finely as the one that needs it most, so that a repeated mesh near
+// and far stays one call.
+void DrawList::ShareDetail(std::span<Item* const> order) {
+    for (size_t first = 0, end = 0; first < order.size(); first = end) {
+        const Item* finest = order[first];
+        for (end = first + 1; end < order.size() && order[end]->Group == order[first]->Group; ++end)
+            if (order[end]->Coarseness < finest->Coarseness) finest = order[end];
+        for (size_t i = first; i < end; ++i) order[i]->Shape = finest->Shape;
+    }
 }
 
 void DrawList::Draw(bool withSky) {

@@ -524,7 +524,8 @@ void DiggingEventState::SetNextMaxInactivityTime() {
 }
 
 void DiggingEventState::TryShowTutorial() {
-    if (IsTutorialDone() || _isShowingReminder) return;
+    // The hand would point through the dialog at the board beneath it.
+    if (IsTutorialDone() || _isShowingReminder || DialogStateManager->IsActive()) return;
     DiggingEventUiController& screen = *UiController();
     const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());
     if (Engine::Time::Now() <= _nextMaxInactivityTime || !target) return;
@@ -534,7 +535,7 @@ void DiggingEventState::TryShowTutorial() {
 }
 
 void DiggingEventState::TryShowReminder() {
-    if (!IsTutorialDone() || !HasEnoughCurrency() || _isShowingReminder) return;
+    if (!IsTutorialDone() || !HasEnoughCurrency() || _isShowingReminder || DialogStateManager->IsActive()) return;
     if (Engine::Time::Now() <= _nextMaxInactivityTime) return;
     DiggingEventUiController& screen = *UiController();
     const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());

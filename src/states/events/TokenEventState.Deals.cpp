@@ -63,8 +63,12 @@ void TokenEventState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Iap:
         if (!ProgressionFlowEnabled && !DialogStateManager->CurrentState()) ChangeState(GameStateManager->ShopState);
         return;
+    // Go stays in sight while the road moves on to a prize: a press then is kept, and taken once the road stops.
     case GameAction::PlayGame:
-        if (!ProgressionFlowEnabled && !DialogStateManager->CurrentState()) PlayGame();
+        if (ProgressionFlowEnabled)
+            _playGameAfterFlow = true;
+        else if (!DialogStateManager->CurrentState())
+            PlayGame();
         return;
     case GameAction::Vault: return;
     case GameAction::BuyPremiumVault: return BuyPremiumVault(deal, false);

@@ -109,6 +109,8 @@ void TokenEventState::AfterRewardDialog(std::shared_ptr<Reward> reward) {
         return CompleteFlow();
     }
     if (OpensAScreenOfItsOwn(*reward)) {
+        // The prize's own screen comes first; the way back leads here, where Go can be pressed again.
+        _playGameAfterFlow = false;
         DebitAndReward();
         ProgressionFlowEnabled = false;
         return;

@@ -51,7 +51,7 @@ void TokenEventState::OnEnter(BaseGameState* previousState, const Payload& data)
         _backStateAndData = {previousState, std::make_shared<CharacterSelectionData>()};
 
     _queuedDeal.reset();
-    _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = false;
+    _checkAndOpenQueuedDialogs = _checkPremiumRouletteAvailabilityOnUpdate = _playGameAfterFlow = false;
     ProgressionFlowEnabled = PlayWateringAnimation = WateringAnimationIsPlaying = false;
     const bool backFromVideoWheel = previousState == GameStateManager->RouletteState.Get();
     if (std::exchange(_wateringAfterRoulette, false) && backFromVideoWheel) PlayWateringAnimation = true;
@@ -239,9 +239,13 @@ void TokenEventState::OnUpdate() {
     if (std::exchange(_checkAndOpenQueuedDialogs, false))
         DialogStateManager->CheckAndOpenDialogStates(DialogStateManager->PendingRewardDialogs);
 
-    if (ShouldAutoClaimReward && !ProgressionFlowEnabled && !DialogStateManager->CurrentState() &&
-        GameStateManager->CanAutoOpen() && ProgressStage(false))
-        ShouldAutoClaimReward = false;
+    const bool settled =
+        !ProgressionFlowEnabled && !DialogStateManager->CurrentState() && GameStateManager->CanAutoOpen();
+    if (_playGameAfterFlow && settled) {
+        _playGameAfterFlow = ShouldAutoClaimReward = false;
+        PlayGame();
+    }
+    if (ShouldAutoClaimReward && settled && ProgressStage(false)) ShouldAutoClaimReward = false;
 
     if (std::exchange(ResetScrollPositionToBottom, false)) {
         screen.ResetScrollPositionToBottom();
@@ -298,7 +302,7 @@ void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
         GameAudioEventManager->SetGameMuteSfxGameOneshotVoiceBuilder(false);
     }
     RunnerReskinManager->UpdateReskinsAvailability();
-    ShouldAutoClaimReward = false;
+    ShouldAutoClaimReward = _playGameAfterFlow = false;
     ActiveFixedVaultClaim.reset();
     ClearFixedVaultClaim();
     BaseDynamicState::OnExit(nextState, data);

@@ -164,6 +164,8 @@ private:
     std::shared_ptr<TokenEventConfig> _config;
     std::shared_ptr<TokenDeal> _queuedDeal;
     bool _checkAndOpenQueuedDialogs = false;
+    /// Go was pressed while a claim ran: the run starts when the claim is over, before any further claim.
+    bool _playGameAfterFlow = false;
     bool _scrollToBottomOnEnter = false;
     bool _videoAvailable = false;
     bool _checkVideoAvailabilityOnUpdate = false;

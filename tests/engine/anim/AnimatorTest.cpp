@@ -13,6 +13,15 @@ struct EnterCounter : StateBehaviour {
 };
 DESCRIBE(EnterCounter, StateBehaviour) {}
 
+/// Activates its target late in the frame, after the animations have run, as a state change may.
+struct LateActivator : Component {
+    Ref<SceneObject> Target;
+    void OnLateFrame() override {
+        if (Target) std::exchange(Target, nullptr)->SetActive(true);
+    }
+};
+DESCRIBE(LateActivator, Component) {}
+
 class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -110,6 +119,40 @@ TEST_F(AnimatorTest, PlaysFromATimeWithoutTheEventsBeforeIt) {
     Machine->Play("Opening");
     Machine->Update(0.25f);
     EXPECT_EQ(Probe->Marks, "c");
+}
+
+TEST_F(AnimatorTest, AnObjectActivatedLateInAFrameIsDrawnInItsFirstStatesPose) {
+    Frames();
+    Dialog->SetActive(false);
+    Dialog->GetTransform().Child(0).SetLocalPosition({3, 0, 0});
+    const Ref<SceneObject> other = Instantiate(Assets::Load<SceneObject>("Dialog"));
+    other->AddComponent<LateActivator>()->Target = Dialog;
+    Frames();
+    EXPECT_TRUE(Dialog->IsActiveInHierarchy());
+    EXPECT_EQ(Panel(), Vector3(0, 0, 0));
+    Frames();
+    EXPECT_EQ(Panel(), Vector3(0, 0, 0));
+}
+
+// A long frame (the first after the app comes back, say) that runs through states which leave what they animate to
+// those after them must still leave each channel where its last state put it.
+TEST_F(AnimatorTest, StatesPassedInOneUpdateLeaveTheirLastPose) {
+    AddContent("Slider", R"(
+/Panel:
+Animator:
+  Controller:
+    RestoreDefaults: false
+    States:
+      Sliding: {0: {Panel.y: 0}, 0.5: {Panel.y: 1}, To: Growing}
+      Growing: {0: {Panel.x: 0}, 0.25: {Panel.x: 2}, To: Resting}
+      Resting: {}
+)");
+    const Ref<SceneObject> slider = Instantiate(Assets::Load<SceneObject>("Slider"));
+    const Ref<Animator> machine = slider->GetComponent<Animator>();
+    machine->Update(0.1f);
+    machine->Update(1);
+    EXPECT_TRUE(machine->GetCurrentStateInfo().IsName("Resting"));
+    EXPECT_EQ(slider->GetTransform().Child(0).LocalPosition(), Vector3(2, 1, 0));
 }
 
 } // namespace

@@ -82,8 +82,12 @@ TEST_F(ModelTest, ACoarseCopyThinsRoundShapesButKeepsTheirBonesAndStarPoints) {
 Star:
   star 1 .2 sides 9
 Crate:
+  box 1
+  box 1 at 2 0 0
+  ball .1 sides 6 at 0 1 0
+Block:
   box 1 round .1
-  ball .1 sides 6 at 0 1 0)");
+  box 1 at 2 0 0)");
     Mesh& fine = Assets::Require<Mesh>("Far/M");
     ASSERT_NE(fine.Coarser(), nullptr);
     const MeshData& coarse = fine.Coarser()->Data();
@@ -96,6 +100,11 @@ Crate:
     EXPECT_EQ(Assets::Require<Mesh>("Far/Star").Coarser(), nullptr);
     // Thinning the one small ball would save too little to be worth a second mesh.
     EXPECT_EQ(Assets::Require<Mesh>("Far/Crate").Coarser(), nullptr);
+    // Rounded edges go sharp, and count as a round part several times their radius.
+    Mesh& block = Assets::Require<Mesh>("Far/Block");
+    ASSERT_NE(block.Coarser(), nullptr);
+    EXPECT_EQ(block.Coarser()->Data().Indices.size(), 2 * 36u) << "two plain boxes of 12 triangles";
+    EXPECT_GT(block.SimplifiedRadius(), 0.3f);
 }
 
 } // namespace

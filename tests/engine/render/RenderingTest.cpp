@@ -139,6 +139,40 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
 }
 
+TEST_F(RenderingTest, CopiesOfAMeshInOneCallAreDrawnAsFinelyAsTheOneThatNeedsItMost) {
+    _camera->Orthographic = false;
+    Assets::AddFile("Blocks.models", "Block:\n  box 1 round .2\n  ball 1 sides 16 at 2 0 0");
+    const auto near = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
+    const auto far = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
+    const auto drawnAt = [&](float nearZ, float farZ) {
+        near->GetTransform().SetPosition({-1, 0, nearZ});
+        far->GetTransform().SetPosition({1, 0, farZ});
+        Graphics::Screenshot();
+        return std::pair(Graphics::Statistics().DrawCalls, Graphics::Statistics().Triangles);
+    };
+    const auto [calls, fine] = drawnAt(0, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(drawnAt(0, 300), std::pair(1, fine)) << "the near one keeps both fine";
+    const auto [farCalls, coarse] = drawnAt(300, 300);
+    EXPECT_EQ(farCalls, 1);
+    EXPECT_LT(coarse, fine / 2);
+    far->GetTransform().SetLocalScale(Vector3(50));
+    EXPECT_EQ(drawnAt(300, 400), std::pair(1, fine)) << "the farther one is big enough to be seen whole";
+}
+
+TEST_F(RenderingTest, BelowTheHorizonTheSkyHasTheHorizonsColourAsItsShaderWouldGiveIt) {
+    _camera->SetEnabled(false);
+    Spawn("{rotation: [25, 0, 0], Camera: {Clear: Sky}}");
+    Shader::Globals().SetColor("_NearFogColor", {0.2f, 0.4f, 0.6f, 1});
+    const Bitmap sky = Graphics::Screenshot();
+    for (int y = 40; y < 100; y += 5) EXPECT_EQ(sky.At(50, y), (Pixel{51, 102, 153, 255})) << y;
+    EXPECT_GT(sky.At(50, 2).B, 153 + 20) << "the gradient above";
+
+    Shader::Globals().SetFloat("_Grayout", 1);
+    const Pixel grey = Graphics::Screenshot().At(50, 95);
+    EXPECT_LT(grey.B - grey.R, 40) << "the horizon greys with the world";
+}
+
 TEST_F(RenderingTest, ACamerasOwnSkyChangesOnlyWhatItSetsOfTheScenes) {
     Spawn("Sky: {Zenith: '#f00', SunColor: '#000'}");
     const auto camera = Spawn("{Camera: {}, Sky: {SunColor: '#0f0'}}")->GetComponent<Camera>();

@@ -3,18 +3,30 @@
     python3 schedule.py CONFIGURATION DAY...
     python3 schedule.py CONFIGURATION deals
     python3 schedule.py CONFIGURATION wall
+    python3 schedule.py CONFIGURATION spent EVENT FROM TO
 
 prints a line for each day named (days of the playtest clock, which starts at noon on day 0 of the 28-day cycle, in
-order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at noon that day for a player who
-plays on those days and no others, and `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift.
-The second form prints the cascade offer's road, and the third the game wall's gold.
+order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at two in the afternoon that day
+for a player who played the first hour at noon on day 0 and then plays on those days and no others, and
+`gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift. An event that lasts each player some days from the moment
+it first reaches them has reached this one in the first hour if it was open then: its days end at noon, two hours
+before the day's launch.
+The second form prints the cascade offer's road, and the third the game wall's gold. The fourth prints the tokens
+that a progression token event's ladder takes as the player climbs it from rung FROM to rung TO: the price of each rung
+passed, but the first's, which the tutorial hands over for nothing, with the ladder going on from its last unique rung
+after the last.
 """
 
 import json
+import pathlib
 import re
 import sys
 
+import yaml
+
 PERIODS = {"rotation": 8 * 28, "cycle": 28, "week": 7, "day": 1}
+FIRST_HOUR = 12 / 24
+LAUNCH = 14 / 24
 
 
 def read(path):
@@ -59,6 +71,11 @@ class Window:
         first = self.reached.setdefault((key, start), now)
         return now < min(end, first + days)
 
+    @staticmethod
+    def coming(start, now, lead):
+        """Taken LEAD days before its window opens, and waiting for it."""
+        return start - lead <= now < start
+
 
 def main():
     doc = read(sys.argv[1])
@@ -73,14 +90,22 @@ def main():
                 return entry
         return None
 
+    lists = [(loe.get("dEC", []), "t"), (ext.get("tLOEs", []), "t"), (loe.get("lOFILEs", []), "id"),
+             (loe.get("cOs", []), "t"), (loe.get("eM", []), "eid")]
+    for entries, id_key in lists:
+        for entry in entries:
+            windows.open(entry.get(id_key), at(entry["sT"], 0), at(entry["eT"], 0), entry.get("dID"), FIRST_HOUR)
+
     sign_in_days = {}
     for day in played:
-        now = day + 0.5
+        now = day + LAUNCH
         keys = {}
         digging = running(loe.get("dEC", []), "sT", "eT", now, day)
         token = None if digging else running(ext.get("tLOEs", []), "sT", "eT", now, day)
         keys["token-event"] = token["t"] if token else "none"
-        keys["digging-event"] = digging["t"] if digging else "none"
+        # The digging event is taken two days before its window opens, to have its pictures ready, and waits.
+        coming = any(Window.coming(at(entry["sT"], day), now, 2) for entry in loe.get("dEC", []))
+        keys["digging-event"] = digging["t"] if digging else "held" if coming else "none"
         lava = running(loe.get("lOFILEs", []), "sT", "eT", now, day, "id")
         keys["lava-event"] = lava["id"] if lava else "held"
         cascade = running(loe.get("cOs", []), "sT", "eT", now, day)
@@ -111,8 +136,28 @@ def deals():
     print("again", offer["cSDI"])
 
 
+def spent():
+    """The tokens taken by the rungs climbed from FROM to TO, read from the event's data in the content folder."""
+    event, rung, to = sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
+    folder = pathlib.Path(sys.argv[1]).resolve().parent.parent / "Data" / "TokenEvents"
+    data = next(doc for doc in (yaml.safe_load(path.read_text(encoding="utf-8")) for path in folder.glob("*.yaml"))
+                if doc.get("Id") == event)
+    ladder, again = data.get("Milestones", []), data.get("LastUniqueMilestoneIndex", 0)
+    tokens = 0
+    for _ in range(len(ladder) * 2):
+        if rung == to:
+            break
+        tokens += ladder[rung]["PriceAmount"] if rung > 0 else 0
+        rung = rung + 1 if rung + 1 < len(ladder) else again
+    if rung != to:
+        raise ValueError(f"{event} has no way up to rung {to}")
+    print(tokens)
+
+
 if sys.argv[2] == "deals":
     deals()
+elif sys.argv[2] == "spent":
+    spent()
 elif sys.argv[2] == "wall":
     print(read(sys.argv[1])["pc"]["gWC"]["rA"])
 else:

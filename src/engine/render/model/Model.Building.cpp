@@ -255,10 +255,10 @@ private:
         Matrix4 placement = scope.Placement * PlacementOf(line, bounds.Min().y);
         // Mirrored lettering still has to read from left to right.
         if (line.Command == "text" && glm::determinant(placement) < 0) placement = glm::scale(placement, {-1, 1, 1});
-        if (IsRound(line)) {
+        if (const float simplified = SimplifiedSize(line, bounds); simplified > 0) {
             const float scale =
                 std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
-            RoundestPart = std::max(RoundestPart, glm::length(bounds.Extents) * scale);
+            RoundestPart = std::max(RoundestPart, simplified * scale);
         }
         Shapes::Transform(part, placement);
         Shapes::Append(_mesh, part);

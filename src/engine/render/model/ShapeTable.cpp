@@ -10,6 +10,9 @@ namespace {
 
 constexpr int MostSides = 64;
 constexpr float FewestCoarseSides = 4;
+/// A sharp corner stands out of a rounded one by about 0.4 of its radius, where a ball with half its sides strays
+/// from the round by under a twentieth of its own: so a rounding counts as a round part this many times its size.
+constexpr float RoundingWeight = 6;
 
 /// A line's numbers and options, as the shapes want them.
 struct Arguments {
@@ -52,7 +55,7 @@ MeshData Turned(MeshData mesh, Vector3 degrees) {
 }
 
 MeshData Box(const Arguments& a) {
-    if (a.Round() <= 0) return Shapes::Box(a.Size());
+    if (a.Round() <= 0 || a.Coarseness < 1) return Shapes::Box(a.Size());
     return Shapes::RoundedBox(a.Size(), a.Round(), a.Round() * a.Detail > 0.3f || a.Detail >= 2 ? 2 : 1);
 }
 
@@ -159,6 +162,13 @@ void MapTexture(MeshData& mesh, bool fromAbove) {
     }
 }
 
+/// Whether the line's shape has sides that a coarse copy thins.
+bool IsRound(const ModelLine& line) {
+    constexpr std::string_view round[] = {"ball",  "dome", "capsule", "cyl",   "cone",
+                                          "torus", "disc", "arch",    "lathe", "tube"};
+    return std::ranges::find(round, line.Command) != std::end(round);
+}
+
 } // namespace
 
 void CheckShape(const ModelLine& line) {
@@ -169,10 +179,10 @@ void CheckShape(const ModelLine& line) {
     if (syntax.PointSize == 1 && line.Numbers.front() <= 0) line.Fail("sizes must be above 0");
 }
 
-bool IsRound(const ModelLine& line) {
-    constexpr std::string_view round[] = {"ball",  "dome", "capsule", "cyl",   "cone",
-                                          "torus", "disc", "arch",    "lathe", "tube"};
-    return std::ranges::find(round, line.Command) != std::end(round);
+float SimplifiedSize(const ModelLine& line, const Bounds& bounds) {
+    if (IsRound(line)) return glm::length(bounds.Extents);
+    if (line.Command == "box") return line.Number("round", 0) * RoundingWeight;
+    return 0;
 }
 
 MeshData MakeShape(const ModelLine& line, float detail, float coarseness) {

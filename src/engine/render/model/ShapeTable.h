@@ -10,7 +10,9 @@ void CheckShape(const ModelLine& line);
 /// The line's shape, unpainted and before it is placed. `detail` multiplies the sides that round shapes get;
 /// `coarseness` below 1 thins them further, even where the line names its sides, for a copy seen from afar.
 MeshData MakeShape(const ModelLine& line, float detail, float coarseness = 1);
-/// Whether the line's shape has sides that a coarse copy thins.
-bool IsRound(const ModelLine& line);
+/// How big a part the coarse copy simplifies in this shape, in the line's own units, given the bounds of its shape:
+/// the size of a round shape, whose sides it thins, and for a rounded box, whose edges it leaves sharp, a size that
+/// shows as much; 0 where it changes nothing.
+float SimplifiedSize(const ModelLine& line, const Bounds& bounds);
 
 } // namespace Korvalen::Engine

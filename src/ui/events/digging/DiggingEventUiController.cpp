@@ -22,6 +22,7 @@
 #include "ui/events/digging/DiggingBoard.h"
 #include "ui/events/digging/DiggingChest.h"
 #include "ui/events/digging/DiggingEventProgressBar.h"
+#include "ui/toolkit/buttons/ActionTarget.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StyleableText.h"
@@ -311,6 +312,8 @@ void DiggingEventUiController::StopExitDiggingWindowTutorial() {
 
 Engine::Task<> DiggingEventUiController::EnableExitDiggingWindowTutorialRoutine() {
     co_await Engine::Seconds(3);
+    // Not through the last chest's reward dialog.
+    while (ActionTarget<DialogAction>::HasState()) co_await Engine::NextFrame();
     TutorialHandHelper::SetData(&CloseButton->GetTransform(), Vector2(-90, -120), 0, true, -1);
     TutorialHandHelper::ShowHand();
 }
