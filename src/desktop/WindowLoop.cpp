@@ -35,11 +35,15 @@ void CatchSignals() {
 class FramePacer {
 public:
     void WaitForTurn() {
+        if (std::exchange(_followsAtOnce, false)) return;
         const auto period = Timer::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
         // A late frame is not made up for by a burst of early ones.
         _nextTurn = std::max(_nextTurn + period, Timer::now());
         std::this_thread::sleep_until(_nextTurn);
     }
+
+    /// A frame that shows nothing new has no picture to wait for, so the next one may follow at once.
+    void LetNextFollowAtOnce() { _followsAtOnce = true; }
 
     /// The seconds since the previous call.
     double Lap() {
@@ -52,21 +56,18 @@ private:
 
     Timer::time_point _nextTurn = Timer::now();
     Timer::time_point _lastLap = Timer::now();
+    bool _followsAtOnce = false;
 };
 
-void RunFrames(Window& window) {
-    // A frame that shows nothing new has no picture to wait for, so the next one may follow at once.
-    bool waitsForTurn = true;
-    Loop::On(Phase::Draw).Add(nullptr, [&window, &waitsForTurn] {
-        waitsForTurn = FrameNeedsDrawing();
-        if (!waitsForTurn) return;
+void RunFrames(Window& window, FramePacer& pacer) {
+    Loop::On(Phase::Draw).Add(nullptr, [&window, &pacer] {
+        if (!FrameNeedsDrawing()) return pacer.LetNextFollowAtOnce();
         Graphics::DrawFrame();
         window.Present();
     });
 
-    FramePacer pacer;
     while (!Application::ExitCode() && !WasSignalled) {
-        if (std::exchange(waitsForTurn, true)) pacer.WaitForTurn();
+        pacer.WaitForTurn();
         window.PumpEvents();
         if (!window.IsHidden()) Loop::Step(pacer.Lap());
     }
@@ -77,9 +78,10 @@ void RunFrames(Window& window) {
 int PlayInWindow() {
     CatchSignals();
     Window window;
+    FramePacer pacer;
     Audio::OpenDevice();
     StartGame();
-    RunFrames(window);
+    RunFrames(window, pacer);
 
     const int exitCode = Application::ExitCode().value_or(0);
     Application::Stop();

@@ -72,7 +72,8 @@ SCRIPT
         play --data share --set store-group=chinageneral --set time=2027-07-27T12:00:00Z <<SCRIPT
 $open
 seconds 2
-tap ProgressStage
+# By its place, so that a screen too short for the whole row scrolls it into view first.
+tap Buttons/Progress
 until dialog == RewardDialogState within 10
 tap RewardDialogState/Dimmer
 until dialog == none

@@ -35,7 +35,8 @@ Trace* Traced = nullptr;
 thread_local bool IsTracing = false;
 thread_local bool IsInsideTrace = false;
 
-[[gnu::noinline]] void Record() {
+// Under the address sanitizer, whose allocator stays in place, nothing calls it.
+[[gnu::noinline, maybe_unused]] void Record() {
     if (!IsTracing || IsInsideTrace || !Traced) return;
     IsInsideTrace = true;
     if (Traced->Stacks < TraceCapacity) {

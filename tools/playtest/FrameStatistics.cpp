@@ -56,6 +56,12 @@ double ThreadProcessorMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+double ProcessProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 FrameStatistics::FrameStatistics() {
@@ -92,7 +98,9 @@ FrameStatistics::Cost FrameStatistics::Measure(const std::function<void()>& work
 void FrameStatistics::MeasureFrame(const std::function<void()>& step) {
     _drawingInThisFrame = {};
     SetAllocationTracing(true);
+    const double processStart = ProcessProcessorMilliseconds();
     const Cost total = Measure(step);
+    _frameProcessMilliseconds.push_back(ProcessProcessorMilliseconds() - processStart);
     SetAllocationTracing(false);
     CountTracedFrame();
     _frameMilliseconds.push_back(total.Milliseconds);
@@ -116,13 +124,14 @@ std::string FrameStatistics::TakeReport() {
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
         R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{},"sim_cpu_ms_median":{:.3f},)"
-        R"("sim_cpu_ms_p99":{:.3f}}})",
+        R"("sim_cpu_ms_p99":{:.3f},"frame_cpu_ms_median":{:.3f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
         PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count(),
-        Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99));
+        Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99),
+        Percentile(_frameProcessMilliseconds, 0.5));
     if (!_traceFile.empty()) {
         std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
     }
@@ -132,6 +141,7 @@ std::string FrameStatistics::TakeReport() {
 
 void FrameStatistics::Restart() {
     _frameMilliseconds.clear();
+    _frameProcessMilliseconds.clear();
     _simulationMilliseconds.clear();
     _simulationProcessorMilliseconds.clear();
     _drawingMilliseconds.clear();

@@ -44,6 +44,8 @@ private:
     void Restart();
 
     std::vector<double> _frameMilliseconds;
+    /// Of every thread of the process, the software renderer's among them.
+    std::vector<double> _frameProcessMilliseconds;
     std::vector<double> _simulationMilliseconds;
     std::vector<double> _simulationProcessorMilliseconds;
     std::vector<double> _drawingMilliseconds;

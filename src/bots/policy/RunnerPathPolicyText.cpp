@@ -7,6 +7,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -71,10 +73,16 @@ private:
     int _taken = 0;
 };
 
+/// Split by hand: the policies are megabytes of numbers, and a launch reads them all.
 std::vector<std::string> Words(const std::string& text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) words.push_back(word);
+    for (auto start = text.begin(); start != text.end();) {
+        start = std::find_if_not(start, text.end(), isBlank);
+        const auto end = std::find_if(start, text.end(), isBlank);
+        if (start != end) words.emplace_back(start, end);
+        start = end;
+    }
     return words;
 }
 

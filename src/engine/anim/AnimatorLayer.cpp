@@ -154,9 +154,10 @@ void AnimatorLayer::MoveTime(double seconds) {
 }
 
 void AnimatorLayer::ChangeState(int state, float normalizedTime, float fadeSeconds) {
-    // A state left in the same update that took it to its end was never shown there: what it animates and the next
-    // state does not would stay wherever the last frame put it.
-    if (_hasUnwrittenTime && !_wasReset && _animator._controller && _animator.Life().IsAlive()) _animator.WritePose();
+    // A state left at once in the same update that took it to its end was never shown there: what it animates and the
+    // next state does not would stay wherever the last frame put it. One that fades out is still blended in.
+    if (fadeSeconds <= 0 && _hasUnwrittenTime && !_wasReset && _animator._controller && _animator.Life().IsAlive())
+        _animator.WritePose();
     if (_hasEntered) {
         Notify(false);
         if (_wasReset) return;

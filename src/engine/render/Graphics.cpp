@@ -89,6 +89,7 @@ void DrawCamera(Camera& camera, Gl::Framebuffer& target) {
                               sky ? &sky->ShaderValues() : nullptr};
     Painter painter(target, camera.PixelRect(), viewpoint, &camera);
     if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
+    if (camera.Clear == ClearMode::Sky) painter.ClearToSky();
     if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
     DrawScene(painter, camera);
     painter.LeaveAtmosphere();

@@ -17,6 +17,8 @@ const PropertyId CameraPositionId = "_CameraPosition";
 const PropertyId ClipToDirectionId = "_ClipToDirection";
 const PropertyId BonesId = "_Bones";
 const PropertyId MainTextureId = "_MainTex";
+const PropertyId NearFogColorId = "_NearFogColor";
+const PropertyId GrayoutId = "_Grayout";
 
 struct Shared {
     const Painter* DeviceUser = nullptr;
@@ -62,6 +64,13 @@ void ApplyState(const RenderState& state) {
     glDepthMask(state.DepthWrite);
     Switch(GL_CULL_FACE, state.Culling != FaceCulling::Off);
     glCullFace(state.Culling == FaceCulling::Front ? GL_FRONT : GL_BACK);
+}
+
+// Where SkyColor in content/Shaders/Include/Atmosphere.glsl has reached the horizon's colour; a little below, so that
+// rounding on the device cannot bring back the gradient.
+bool IsBelowSkyGradient(Vector3 direction) {
+    constexpr float Slope = 2.1f, Lift = 0.12f, Margin = 1e-3f;
+    return Math::Normalized(direction).y * Slope + Lift < -Margin;
 }
 
 glm::ivec4 WholePixels(Vector2 min, Vector2 max) {
@@ -173,14 +182,49 @@ void Painter::Draw(Renderer& renderer) {
     list.Draw();
 }
 
-void Painter::DrawSky() {
+Matrix4 Painter::SkyRays() const {
     // Rays through the corners of the view; an orthographic camera gets the sky of an ordinary lens.
     const Matrix4& projection = _viewpoint.Projection;
     const Vector2 spread = projection[2][3] == 0 ? Vector2(0.4f) : 1.0f / Vector2(projection[0][0], projection[1][1]);
     const Matrix4 camera = _viewpoint.ToWorld();
-    _values.SetMatrix(ClipToDirectionId, Matrix4(camera[0] * spread.x, camera[1] * spread.y, Vector4(0), camera[2]));
+    return Matrix4(camera[0] * spread.x, camera[1] * spread.y, Vector4(0), camera[2]);
+}
+
+void Painter::ClearToSky() {
+    _clearedSkyRows = 0;
+    const Shader& sky = Need(Material::Plain("Sky").Shader());
+    const PropertyBlock* air = _viewpoint.Atmosphere ? nullptr : &Static<ClearAir>();
+    const auto valueOf = [&](PropertyId id) {
+        const PropertyBlock* const blocks[] = {air, _viewpoint.Sky, &Shader::Globals(), &sky.Defaults};
+        for (const PropertyBlock* block : blocks)
+            if (const PropertyBlock::Entry* entry = block ? block->Find(id) : nullptr) return entry->Value;
+        return Vector4(0);
+    };
+    // A grade of the world's colours changes the sky's too, and is left to the shader.
+    if (valueOf(GrayoutId).x != 0 || Shader::GlobalKeywords().IsEnabled("UNDERWATER")) return;
+
+    const Matrix4 rays = SkyRays();
     const SkyGrid& grid = Static<SkyGrid>();
-    Draw({.Vertices = grid.Vertices, .Indices = grid.Indices, .Material = &Material::Plain("Sky")});
+    const auto isFlat = [&](uint32_t row) {
+        for (uint32_t column = 0; column <= SkyGrid::Columns; ++column) {
+            const Vector3 corner = grid.Vertices[row * (SkyGrid::Columns + 1) + column].Position;
+            if (!IsBelowSkyGradient(rays * Vector4(corner.x, corner.y, 0, 1))) return false;
+        }
+        return true;
+    };
+    uint32_t rows = 0;
+    while (rows < SkyGrid::Rows && isFlat(rows) && isFlat(rows + 1)) ++rows;
+    if (rows == 0) return;
+    const Vector4 horizon = valueOf(NearFogColorId);
+    ClearColor({horizon.r, horizon.g, horizon.b, 1});
+    _clearedSkyRows = rows;
+}
+
+void Painter::DrawSky() {
+    _values.SetMatrix(ClipToDirectionId, SkyRays());
+    const SkyGrid& grid = Static<SkyGrid>();
+    const auto indices = std::span(grid.Indices).subspan(_clearedSkyRows * SkyGrid::Columns * 6);
+    Draw({.Vertices = grid.Vertices, .Indices = indices, .Material = &Material::Plain("Sky")});
 }
 
 } // namespace Korvalen::Engine

@@ -34,6 +34,9 @@ public:
     const Viewpoint& View() const { return _viewpoint; }
     void LeaveAtmosphere() { _viewpoint.Atmosphere = false; }
     void ClearColor(Color color);
+    /// Fills the view with the sky's colour where it does not change, below the horizon, so that `DrawSky` need
+    /// cover only the rest. Call before drawing anything.
+    void ClearToSky();
     /// Fills what nothing has covered yet.
     void DrawSky();
     /// `bones` holds three matrix rows for each bone of a skinned mesh.
@@ -50,6 +53,8 @@ public:
 
 private:
     void TakeDevice();
+    /// From clip space to the direction of a ray through the view.
+    Matrix4 SkyRays() const;
     void SetUp(const Material& material, const PropertyBlock* properties, Texture* picture, unsigned features);
 
     Gl::Framebuffer& _target;
@@ -60,6 +65,8 @@ private:
     /// What the painter itself tells the shaders: matrices, bones and the picture.
     PropertyBlock _values;
     const Gl::Program* _lastProgram = nullptr;
+    /// Rows of the sky's grid that `ClearToSky` has filled already, from the bottom.
+    uint32_t _clearedSkyRows = 0;
 };
 
 } // namespace Korvalen::Engine

@@ -57,7 +57,9 @@ KeywordSet& Shader::GlobalKeywords() {
 }
 
 void Shader::WarmUpAll() {
-    if (!Gl::Device::IsOpen()) return;
+    // A software renderer compiles a program's code for the pixels only when it first draws with it, so a program
+    // made beforehand saves no hitch there and only holds memory: a megabyte each, for variants that may never draw.
+    if (!Gl::Device::IsOpen() || Gl::Device::IsSoftware()) return;
     for (const std::string& path : Assets::List("Shaders"))
         if (Shader* shader = Assets::Load<Shader>(path)) shader->Variant(0, {});
 }

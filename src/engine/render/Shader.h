@@ -53,7 +53,8 @@ public:
     /// Values and keywords that every shader sees unless its material sets its own.
     static PropertyBlock& Globals();
     static KeywordSet& GlobalKeywords();
-    /// Compiles the common variants now, so that none stalls a later frame. Does nothing without a device.
+    /// Compiles the common variants now, so that none stalls a later frame. Does nothing without a device, or with a
+    /// software renderer, which compiles the costly part of a program only when it first draws.
     static void WarmUpAll();
 
     void Parse(std::string_view source);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Static.h"
 #include "media/audio/AudioEventData.h"
 
 namespace Korvalen::Audio {
@@ -20,8 +21,22 @@ void AddOwnClip(AudioEventData& data, const Node& recipe, std::string_view name)
     if (entry.OwnClip->Recipe().Loop) data.LoopMode = ELoopMode::LoopSingle;
 }
 
+/// A bank's sounds are imported one by one, and mostly one after another: its parsed text is kept for the next.
+struct LastBank {
+    std::string File;
+    std::string Text;
+    Node Bank;
+};
+
+Node ParsedBank(const Engine::SourceFile& file) {
+    LastBank& last = Engine::Static<LastBank>();
+    if (last.File != file.File || last.Text != file.Text)
+        last = {file.File, file.Text, Node::Parse(file.Text, file.File)};
+    return last.Bank;
+}
+
 std::unique_ptr<Engine::Asset> ImportSound(const Engine::SourceFile& file, std::string_view name) {
-    const Node bank = Node::Parse(file.Text, file.File);
+    const Node bank = ParsedBank(file);
     if (name == DefaultsKey || !bank[name]) return nullptr;
     const Node sound = bank[DefaultsKey] ? bank[DefaultsKey].MergedWith(bank[name]) : bank[name];
 
@@ -37,7 +52,7 @@ std::unique_ptr<Engine::Asset> ImportSound(const Engine::SourceFile& file, std::
 }
 
 std::vector<std::string> ListSounds(const Engine::SourceFile& file) {
-    const Node bank = Node::Parse(file.Text, file.File);
+    const Node bank = ParsedBank(file);
     std::vector<std::string> names;
     for (const Node::Entry& entry : bank.Entries()) {
         if (entry.Key != DefaultsKey) names.push_back(entry.Key);

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/drawing/PictureCache.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/layout/Layout.h"
@@ -84,6 +85,28 @@ TEST_F(CanvasDrawing, TheAtlasGrowsForATallPictureAndKeepsWhatWasDrawnBefore) {
     const Bitmap picture = Graphics::Screenshot();
     EXPECT_THAT(picture.At(25, 25), IsColored(255, 0, 0));
     EXPECT_THAT(picture.At(900, 500), IsColored(0, 0, 255));
+}
+
+// Three pictures of 512 fill a row of the atlas, and no second row fits.
+TEST_F(CanvasDrawing, TheAtlasGrowsOnlyForPicturesShownTogether) {
+    PictureCache pictures;
+    const auto heightWith = [&](std::initializer_list<const char*> names) {
+        int height = 0;
+        for (const char* name : names) {
+            if (!Assets::Exists(name))
+                Assets::AddFile(fmt::format("{}.svg", name),
+                                R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)");
+            height = pictures.Of(Assets::Require<Sprite>(name), Vector2(500)).Texture->Height();
+        }
+        Frames();
+        return height;
+    };
+    EXPECT_EQ(heightWith({"A1", "A2", "A3"}), 1024);
+    EXPECT_EQ(heightWith({"B1", "B2", "B3"}), 1024) << "the first screen's pictures make room";
+    EXPECT_EQ(heightWith({"B1", "B2", "B3"}), 1024);
+    heightWith({"B1", "B2", "B3", "C1"});
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048) << "four at once";
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048);
 }
 
 TEST_F(CanvasDrawing, AMistakeInADrawingNamesItsLine) {

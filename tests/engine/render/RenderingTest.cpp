@@ -160,6 +160,19 @@ TEST_F(RenderingTest, CopiesOfAMeshInOneCallAreDrawnAsFinelyAsTheOneThatNeedsItM
     EXPECT_EQ(drawnAt(300, 400), std::pair(1, fine)) << "the farther one is big enough to be seen whole";
 }
 
+TEST_F(RenderingTest, BelowTheHorizonTheSkyHasTheHorizonsColourAsItsShaderWouldGiveIt) {
+    _camera->SetEnabled(false);
+    Spawn("{rotation: [25, 0, 0], Camera: {Clear: Sky}}");
+    Shader::Globals().SetColor("_NearFogColor", {0.2f, 0.4f, 0.6f, 1});
+    const Bitmap sky = Graphics::Screenshot();
+    for (int y = 40; y < 100; y += 5) EXPECT_EQ(sky.At(50, y), (Pixel{51, 102, 153, 255})) << y;
+    EXPECT_GT(sky.At(50, 2).B, 153 + 20) << "the gradient above";
+
+    Shader::Globals().SetFloat("_Grayout", 1);
+    const Pixel grey = Graphics::Screenshot().At(50, 95);
+    EXPECT_LT(grey.B - grey.R, 40) << "the horizon greys with the world";
+}
+
 TEST_F(RenderingTest, ACamerasOwnSkyChangesOnlyWhatItSetsOfTheScenes) {
     Spawn("Sky: {Zenith: '#f00', SunColor: '#000'}");
     const auto camera = Spawn("{Camera: {}, Sky: {SunColor: '#0f0'}}")->GetComponent<Camera>();

@@ -161,6 +161,14 @@ TEST_F(ArenaMapScreen, AStagesResolutionBoardsThePlayerAndTheQualifiedOnly) {
     }
 }
 
+TEST_F(ArenaMapScreen, TheCounterPutsTheCountFirstInArabicToo) {
+    for (const char* language : {"ar", "en"}) {
+        LoadLanguage(language);
+        Map->PlayersCounter->SetCount(6, 16);
+        EXPECT_EQ(Counter(), "6/16") << language;
+    }
+}
+
 TEST_F(ArenaMapScreen, AResolutionStoppedByACrashEndsNothing) {
     Map->SetPlayerCharacterToCompletedStage(Stage::Stage2);
     Map->SetNonPlayerCharactersToCompletedStage(Stage::Stage2, Records(9));

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/PictureCache.h"
 
 #include "engine/canvas/text/Typeface.h"
+#include "engine/core/time/Time.h"
 
 #include <algorithm>
 
@@ -86,12 +87,15 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
     Bitmap framed = WithRim(picture);
     std::optional<Vector2Int> corner = Allocate({framed.Width, framed.Height});
     while (!corner) {
-        const bool grows = _atlas.Height() < MostAtlasHeight;
+        // What earlier screens left is dropped first: only pictures that are shown together make the atlas grow.
+        const bool isStillFull = _shelves.empty() || Time::Frame() - _lastFullFrame <= 1;
+        const bool grows = isStillFull && _atlas.Height() < MostAtlasHeight;
+        if (_shelves.empty() && !grows)
+            throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
+        _lastFullFrame = Time::Frame();
         Clear();
         if (grows) _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
         corner = Allocate({framed.Width, framed.Height});
-        if (!corner && !grows)
-            throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
     }
     _atlas.SetRegion(corner.value().x, corner->y, std::move(framed));
     const Vector2 bottomLeft(corner->x + 1, _atlas.Height() - (corner->y + 1 + picture.Height));

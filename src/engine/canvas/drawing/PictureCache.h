@@ -21,8 +21,8 @@ struct PicturePlace {
 };
 
 /// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
-/// only large sprites get a texture of their own. When it is full it grows, up to a limit, and starts afresh with what
-/// is then asked for.
+/// only large sprites get a texture of their own. When it is full it starts afresh with what is then asked for, and
+/// grows, up to a limit, when it fills up again within a frame or two.
 class PictureCache {
 public:
     /// Raised just before every place given so far becomes invalid.
@@ -56,6 +56,8 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<std::unique_ptr<DeviceTexture>> _largePictures;
     int _largePixelCount = 0;
+    /// The frame in which the atlas last filled up.
+    int _lastFullFrame = -2;
 
     std::optional<PicturePlace> _solid;
     std::unordered_map<const Glyph*, PicturePlace> _glyphs;

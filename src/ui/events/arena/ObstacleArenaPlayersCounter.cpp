@@ -3,7 +3,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Log.h"
-#include "foundation/localization/L10n.h"
 
 #include <fmt/format.h>
 
@@ -15,10 +14,9 @@ DESCRIBE(ObstacleArenaPlayersCounter, Engine::Component) {
 }
 
 void ObstacleArenaPlayersCounter::SetCount(int current, int total) {
-    const bool swapped = L10n::IsArabicLanguage();
+    // Numbers read from the left in Arabic too, so "6/16" stays as it is there.
     try {
-        CountText->SetContent(
-            fmt::format(fmt::runtime(CountFormat), swapped ? total : current, swapped ? current : total));
+        CountText->SetContent(fmt::format(fmt::runtime(CountFormat), current, total));
     } catch (const fmt::format_error& error) {
         Engine::Log::Error(fmt::format("The players' count format \"{}\" is broken: {}", CountFormat, error.what()));
     }

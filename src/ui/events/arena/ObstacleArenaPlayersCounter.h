@@ -15,7 +15,7 @@ namespace Korvalen::Brisklane {
 class ObstacleArenaPlayersCounter : public Engine::Component {
 public:
     Ref<Engine::Text> CountText;
-    /// {0} is the count, {1} the total; Arabic reads them the other way round.
+    /// {0} is the count, {1} the total.
     std::string CountFormat = "{0}/{1}";
 
     void SetCount(int current, int total);
