@@ -206,8 +206,10 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    # The first two tiles; sed reads the rest, which head would leave to break the pipe under the script's feet.
+    # The first two tiles, which the tutorial digs for nothing, and then the first level's others, one a token, for as
+    # long as the tokens last. (sed reads all that dig prints: head would leave it to break the pipe.)
     dig 1 | sed -n 1,16p
+    dig 1 | sed -n "17,\$ { s/^if digging-event.level/if wallet.token >= $digging_price then &/; p }"
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
@@ -437,6 +439,7 @@ to_launch() {
 }
 
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
+digging_price=$(sed -n 's/^DiggingPrice: //p' "$here/../../content/Data/GlobalDiggingEventConfig.yaml")
 first_hour
 met=()
 played=()
