@@ -109,6 +109,20 @@ TEST_F(CanvasDrawing, TheAtlasGrowsOnlyForPicturesShownTogether) {
     EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048);
 }
 
+TEST_F(CanvasDrawing, ASmoothSpriteIsRasterisedAtItsShareOfThePixels) {
+    Assets::AddFile("Sky.svg", R"(<svg viewBox="0 0 9 9"><symbol id="Fine"><rect width="9" height="9"/></symbol>
+        <symbol id="Smooth" data-detail="0.25"><rect width="9" height="9"/></symbol></svg>)");
+    PictureCache pictures;
+    const auto widthOf = [&](const char* sprite) {
+        return pictures.Of(Assets::Require<Sprite>(sprite), Vector2(400)).Scale.x * 2048;
+    };
+    EXPECT_GT(widthOf("Sky/Fine"), 400);
+    EXPECT_LT(widthOf("Sky/Smooth"), 120);
+    EXPECT_THAT(
+        [] { SvgDrawing::Read("<svg viewBox='0 0 9 9'>\n<symbol id='S' data-detail='2'/></svg>", "Art.svg", "S"); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("Art.svg:2")));
+}
+
 TEST_F(CanvasDrawing, AMistakeInADrawingNamesItsLine) {
     for (const std::string mistake :
          {"<text/>", "<use href='#none'/>", "<g id='g'><use href='#g'/></g>", "<g></rect>"}) {

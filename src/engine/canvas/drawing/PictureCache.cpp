@@ -63,8 +63,8 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
         return {sprite.Texture(), region.Min(), region.Size()};
     }
     ForgetIfLost();
-    const int width = RasterSide(pixels.x);
-    const int height = RasterSide(pixels.y);
+    const int width = RasterSide(pixels.x * sprite.Drawing()->Detail);
+    const int height = RasterSide(pixels.y * sprite.Drawing()->Detail);
     const std::tuple key{sprite.InstanceId(), width, height};
     if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
 

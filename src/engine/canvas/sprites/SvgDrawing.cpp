@@ -54,6 +54,9 @@ public:
         drawing.Origin = {box.x, box.y};
         drawing.Size = {box.z, box.w};
         drawing.Border = Border(source);
+        drawing.Detail = ReadNumber(source.Attribute("data-detail"), 1);
+        if (!(drawing.Detail > 0 && drawing.Detail <= 1))
+            Fail(source, "data-detail is a share of the pixels, above 0 and at most 1");
         if (box.z <= 0 || box.w <= 0) {
             Fail(source, "a sprite needs a viewBox");
         }

@@ -17,6 +17,9 @@ struct SvgDrawing {
     Vector2 Size{0};
     /// Slice borders: left, bottom, right, top.
     Vector4 Border{0};
+    /// The share of the pixels that it covers at which it is rasterised: a smooth picture, such as a gradient, is
+    /// stretched from a small one unchanged.
+    float Detail = 1;
     std::string Body;
 
     /// The ids of a file's top-level `<symbol>` elements.
