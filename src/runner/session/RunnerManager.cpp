@@ -123,6 +123,9 @@ RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro
     run.SpecialSideWorlds = UniverseConfig->SpecialWorlds;
     run.Mode = mode;
     run.RunMode = &RunMode::Of(mode);
+    // Only an endless run goes back to the token event's screen, which starts no other kind: a mark left by an
+    // earlier run that ended elsewhere (in the shop, say) must not send this one's result there.
+    if (!run.RunMode->IsEndless()) run.IsRunStartedFromTokenEventScreen = false;
 
     RunSetup setup = MakeRunSetup(mode, useIntro);
     setup.GameCenterActivityId = startedActivityId;
