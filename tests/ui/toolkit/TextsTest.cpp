@@ -92,15 +92,34 @@ TEST_F(Texts, IconsStandWhereTheirTagsWereUntilTheImagesRunOut) {
     EXPECT_FALSE(Part<AtlasImage>("Price/Icon").IsEnabled());
 }
 
+Engine::Font& FontOf(std::string_view code) {
+    const auto& fonts = *Engine::Assets::Load<ExtraFontsConfig>("Fonts/ExtraFontsConfig");
+    const auto entry = std::ranges::find(fonts.LocalizedAssets, code, &ExtraFontsConfig::LocalizedFont::LanguageCode);
+    return entry == fonts.LocalizedAssets.end() ? Engine::Font::Default()
+                                                : *Engine::Assets::Load<Engine::Font>(entry->FontPath.Path);
+}
+
+TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
+    const std::tuple<const char*, const char*, const char*> languages[] = {
+        {"en", "12,000", "14.3K"},         {"zh", "12,000", "14.3K"},         {"zh-hant", "12,000", "14.3K"},
+        {"ja", "12,000", "14.3K"},         {"ko", "12,000", "14.3K"},         {"ar", "12,000", "14.3K"},
+        {"de", "12.000", "14,3K"},         {"es", "12.000", "14,3K"},         {"it", "12.000", "14,3K"},
+        {"pt", "12.000", "14,3K"},         {"tr", "12.000", "14,3K"},         {"vi", "12.000", "14,3K"},
+        {"fr", "12\u202F000", "14,3K"}, {"ru", "12\u00A0000", "14,3K"},
+    };
+    for (const auto& [code, whole, shortened] : languages) {
+        LoadLanguage(code);
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), shortened) << code;
+        for (const char32_t character : Engine::ToUtf32(whole))
+            EXPECT_TRUE(FontOf(code).Covers(character)) << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
+    }
+}
+
 // A character that no installed face has would show as a box.
 TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
-    const auto& fonts = *Engine::Assets::Load<ExtraFontsConfig>("Fonts/ExtraFontsConfig");
     for (const std::string_view code : StartUpController::SupportedLocalizationLanguageCodes()) {
-        const auto entry =
-            std::ranges::find(fonts.LocalizedAssets, code, &ExtraFontsConfig::LocalizedFont::LanguageCode);
-        Engine::Font& font = entry == fonts.LocalizedAssets.end()
-                                 ? Engine::Font::Default()
-                                 : *Engine::Assets::Load<Engine::Font>(entry->FontPath.Path);
+        Engine::Font& font = FontOf(code);
         std::set<char32_t> missing;
         for (const auto& [key, text] : TextFiles::TextsOf(code)) {
             const std::string shown = code == "ar" ? LocalizationHelper::FixArabic(text) : text;
