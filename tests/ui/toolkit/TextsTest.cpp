@@ -12,6 +12,8 @@
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
+#include <unicode/uchar.h>
+
 #include <regex>
 
 namespace Korvalen::Brisklane {
@@ -128,6 +130,40 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
             }
         }
         EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
+}
+
+// Lines of Chinese and Japanese may break between any two letters, but not before a closing mark, after an opening
+// one, or inside a number or a Latin word.
+TEST_F(Texts, ChineseAndJapaneseTextsBreakWhereTheirReadersExpect) {
+    const auto classOf = [](char32_t character) {
+        return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK);
+    };
+    const auto isLatin = [&](char32_t character) { return character < 0x250 && classOf(character) == U_LB_ALPHABETIC; };
+    for (const char* code : {"zh", "zh-hant", "ja"}) {
+        for (const auto& [key, text] : TextFiles::TextsOf(code)) {
+            // Wide enough for the longest Latin word of the texts, "Brisklane".
+            for (float width = 320; width <= 900; width += 29) {
+                Engine::TextLayout layout;
+                layout.Populate(text, {.FontSize = 40, .BestFit = false, .Extents = {width, 0}});
+                const auto& characters = layout.Characters();
+                for (const Engine::TextLine& line : layout.Lines()) {
+                    const int start = line.StartCharacter;
+                    if (start == 0 || start >= static_cast<int>(characters.size())) continue;
+                    const char32_t first = characters[start].Codepoint;
+                    const char32_t last = characters[start - 1].Codepoint;
+                    if (last == '\n') continue;
+                    const int starting = classOf(first);
+                    const bool closes = starting == U_LB_CLOSE_PUNCTUATION || starting == U_LB_CLOSE_PARENTHESIS ||
+                                        starting == U_LB_EXCLAMATION || starting == U_LB_INFIX_NUMERIC ||
+                                        starting == U_LB_NONSTARTER;
+                    const bool splits = (classOf(first) == U_LB_NUMERIC && classOf(last) == U_LB_NUMERIC) ||
+                                        (isLatin(first) && isLatin(last));
+                    EXPECT_FALSE(closes || classOf(last) == U_LB_OPEN_PUNCTUATION || splits)
+                        << code << " " << key << " at " << width << ", line " << start << ": " << text;
+                }
+            }
+        }
     }
 }
 
