@@ -169,25 +169,34 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
 }
 
-TEST_F(RenderingTest, CopiesOfAMeshInOneCallAreDrawnAsFinelyAsTheOneThatNeedsItMost) {
+TEST_F(RenderingTest, CopiesOfAMeshNearAndFarShareOneFineCallUnlessDrawingTheFarOnesCoarseSavesMuch) {
     _camera->Orthographic = false;
-    Assets::AddFile("Blocks.models", "Block:\n  box 1 round .2\n  ball 1 sides 16 at 2 0 0");
-    const auto near = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
-    const auto far = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
-    const auto drawnAt = [&](float nearZ, float farZ) {
-        near->GetTransform().SetPosition({-1, 0, nearZ});
-        far->GetTransform().SetPosition({1, 0, farZ});
-        Graphics::Screenshot();
-        return std::pair(Graphics::Statistics().DrawCalls, Graphics::Statistics().Triangles);
-    };
-    const auto [calls, fine] = drawnAt(0, 0);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(drawnAt(0, 300), std::pair(1, fine)) << "the near one keeps both fine";
-    const auto [farCalls, coarse] = drawnAt(300, 300);
-    EXPECT_EQ(farCalls, 1);
-    EXPECT_LT(coarse, fine / 2);
-    far->GetTransform().SetLocalScale(Vector3(50));
-    EXPECT_EQ(drawnAt(300, 400), std::pair(1, fine)) << "the farther one is big enough to be seen whole";
+    Assets::AddFile("Blocks.models", "Small:\n  box 1 round .2\n  ball 1 sides 8 at 2 0 0\n"
+                                     "Big:\n  box 1 round .2\n  ball 1 sides 32 at 2 0 0");
+    for (const char* model : {"Small", "Big"}) {
+        SCOPED_TRACE(model);
+        const auto near = Spawn(fmt::format("MeshRenderer: {{Mesh: Blocks/{}, Shader: Unlit}}", model));
+        const auto far = Instantiate(near);
+        const auto drawnAt = [&](float nearZ, float farZ) {
+            near->GetTransform().SetPosition({-1, 0, nearZ});
+            far->GetTransform().SetPosition({1, 0, farZ});
+            Graphics::Screenshot();
+            return std::pair(Graphics::Statistics().DrawCalls, Graphics::Statistics().Triangles);
+        };
+        const auto [calls, fine] = drawnAt(0, 0);
+        EXPECT_EQ(calls, 1);
+        const auto [farCalls, coarse] = drawnAt(300, 300);
+        EXPECT_EQ(farCalls, 1);
+        EXPECT_LT(coarse, fine);
+        const bool splits = (fine - coarse) / 2 >= 256;
+        EXPECT_EQ(splits, model == std::string_view("Big")) << fine << " " << coarse;
+        EXPECT_EQ(drawnAt(0, 300), splits ? std::pair(2, (fine + coarse) / 2) : std::pair(1, fine));
+        far->GetTransform().SetLocalScale(Vector3(50));
+        EXPECT_EQ(drawnAt(300, 400), splits ? std::pair(2, (fine + coarse) / 2) : std::pair(1, fine))
+            << "the farther one is big enough to be seen whole";
+        near->SetActive(false);
+        far->SetActive(false);
+    }
 }
 
 TEST_F(RenderingTest, BelowTheHorizonTheSkyHasTheHorizonsColourAsItsShaderWouldGiveIt) {
@@ -277,7 +286,8 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
 
     const Bitmap picture = Graphics::Screenshot();
     if (const char* file = std::getenv("RENDER_TEST_PICTURE")) picture.SavePng(file);
-    EXPECT_LE(Graphics::Statistics().DrawCalls, 10);
+    // A call for each part, and one more where far copies of a part are drawn coarse.
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 12);
     EXPECT_GT(Graphics::Statistics().Triangles, 10000);
     EXPECT_GT(picture.At(270, 5).B, picture.At(270, 5).R + 100) << "the sky is blue";
 }
