@@ -187,7 +187,7 @@ void TokenEventProgressBarController::FillStep() {
     const float value = _previousTokensAmount + _tokensCollected * progress;
     const float maximum = ProgressBar->MaxValue();
     AmountText->SetContent(Engine::Format(Engine::Culture::Current(), "{0:N0}/{1}", static_cast<int64_t>(value),
-                                         fmt::format("{}", maximum)));
+                                          fmt::format("{}", maximum)));
     ProgressBar->SetValue(value);
     SyncEventFill();
 

@@ -103,10 +103,10 @@ Engine::Font& FontOf(std::string_view code) {
 
 TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
     const std::tuple<const char*, const char*, const char*> languages[] = {
-        {"en", "12,000", "14.3K"},         {"zh", "12,000", "14.3K"},         {"zh-hant", "12,000", "14.3K"},
-        {"ja", "12,000", "14.3K"},         {"ko", "12,000", "14.3K"},         {"ar", "12,000", "14.3K"},
-        {"de", "12.000", "14,3K"},         {"es", "12.000", "14,3K"},         {"it", "12.000", "14,3K"},
-        {"pt", "12.000", "14,3K"},         {"tr", "12.000", "14,3K"},         {"vi", "12.000", "14,3K"},
+        {"en", "12,000", "14.3K"},      {"zh", "12,000", "14.3K"},      {"zh-hant", "12,000", "14.3K"},
+        {"ja", "12,000", "14.3K"},      {"ko", "12,000", "14.3K"},      {"ar", "12,000", "14.3K"},
+        {"de", "12.000", "14,3K"},      {"es", "12.000", "14,3K"},      {"it", "12.000", "14,3K"},
+        {"pt", "12.000", "14,3K"},      {"tr", "12.000", "14,3K"},      {"vi", "12.000", "14,3K"},
         {"fr", "12\u202F000", "14,3K"}, {"ru", "12\u00A0000", "14,3K"},
     };
     for (const auto& [code, whole, shortened] : languages) {
@@ -114,7 +114,8 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), shortened) << code;
         for (const char32_t character : Engine::ToUtf32(whole))
-            EXPECT_TRUE(FontOf(code).Covers(character)) << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
+            EXPECT_TRUE(FontOf(code).Covers(character))
+                << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
     }
 }
 
