@@ -100,7 +100,7 @@ SCRIPT
 }
 
 # What the day's events are, and what each visit does: the schedule's keys become the day's expectations.
-expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^(gift|weekly.tournament)=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
+expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^gift=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
 value_of() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 
 sign_in() {
@@ -257,8 +257,7 @@ races() {
     echo "seconds 3"
     echo "tap WeeklyRacing"
     echo "seconds 1"
-    # Its tournament moves on to the schedule's once the rankings' server has settled the last one; without a server,
-    # as here, it is only printed.
+    # Without a server, as here, a finished week has nobody to name its prize, and the schedule's next week follows it.
     echo "print weekly.tournament"
     echo "if dialog == WeeklyRacingDialogState then tap Close"
     echo "until dialog == none within 5"
