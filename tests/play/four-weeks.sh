@@ -5,6 +5,8 @@
 # claims again: what a claim paid is checked against the schedule, a claim pays once, and nothing goes below zero.
 # The short form plays a few days that between them meet every event; the long form plays the whole four weeks:
 #   DAYS="$(seq -s ' ' 0 27)" ./test play/four-weeks
+# The install is new on the first day named, at noon, so that DAYS="$(seq -s ' ' 14 27)" plays the fortnight of the
+# digging event from a first hour on its first day, without the days before it.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/support/new-player.bash"
@@ -77,18 +79,19 @@ if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accep
 '
 done
 
-# A run from home, played until the runner falls, and home again.
+# A run from home, played until the runner falls, and home again. While an event gives tokens, every run but
+# extraction's goes out of its way for them, as a player in the event does.
 run='seconds 2
 tap PlayGame
 until state == RunnerState within 20
-autoplay 20 skill 0.2
+autoplay 30 skill 0.5 tokens
 '"$ending"'until state != RunnerState within 120
 '"$home"
 
 # The first hour: the tutorial run, the builder, the vault and the character, each a launch, then runs enough for
 # every mode to open.
 first_hour() {
-    play <<<"$new_player_first_run"
+    play --set time="$(date -u -d "2027-01-04 12:00 UTC + $1 days" +%FT%TZ)" <<<"$new_player_first_run"
     play <<<"$new_player_first_vault"$'\n'"$home"
     play <<SCRIPT
 until state == HomeState
@@ -161,7 +164,7 @@ lava() {
     echo "seconds 1"
     echo "tap PlayGame"
     echo "until state == RunnerState within 10"
-    echo "autoplay 20 skill 0.2"
+    echo "autoplay 20 skill 0.2 tokens"
     echo "$ending"
     echo "until state != RunnerState within 120"
     echo "seconds 3"
@@ -184,7 +187,7 @@ token() {
         # Go, pressed while the road still moves on to a prize, starts the run once the road stops.
         echo "tap PlayGame"
         echo "until state == RunnerState within 20"
-        echo "autoplay 20 skill 0.2"
+        echo "autoplay 30 skill 0.5 tokens"
         echo "$ending"
         echo "until state != RunnerState within 120"
         echo "if state == GameOverState then tap Close"
@@ -248,7 +251,7 @@ races() {
     echo "until dialog == none within 5"
     echo "if state == HomeState then tap PlayGame"
     echo "until state == RunnerState within 30"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "print race.place"
@@ -271,7 +274,7 @@ races() {
     echo "if state == TimeTrialSelectionState then tap DailyContestSelection/Canvas/Content/TimeTrial/Easy/Buy"
     echo "until state == RunnerState within 30"
     echo "expect contest.used == yes"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
@@ -289,7 +292,7 @@ arena() {
     echo "seconds 3"
     echo "tap PlayGame"
     echo "until state == RunnerState within 45"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
@@ -439,7 +442,7 @@ to_launch() {
 
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
 digging_price=$(sed -n 's/^DiggingPrice: //p' "$here/../../content/Data/GlobalDiggingEventConfig.yaml")
-first_hour
+first_hour "${days[0]}"
 met=()
 played=()
 cascade_claims=0
