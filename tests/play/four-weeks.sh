@@ -209,10 +209,12 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    # The first two tiles, which the tutorial digs for nothing, and then the first level's others, one a token, for as
-    # long as the tokens last. (sed reads all that dig prints: head would leave it to break the pipe.)
+    # The first two tiles, which the tutorial digs for nothing, and then the others of whichever of the first levels
+    # is shown, one a token, for as long as the tokens last and the board is there: a chest may lead to the shop, and
+    # the way home comes back from there. (sed reads all that dig prints: head would leave it to break the pipe.)
     dig 1 | sed -n 1,16p
-    dig 1 | sed -n "17,\$ { s/^if digging-event.level/if wallet.token >= $digging_price then &/; p }"
+    local guard="if state == DiggingEventState then if wallet.token >= $digging_price then"
+    { dig 1 | sed -n '17,$p'; dig 2; dig 3; } | sed "s/^if digging-event.level/$guard &/"
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
