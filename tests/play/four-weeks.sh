@@ -70,11 +70,12 @@ until state == HomeState within 10
 seconds 2
 until dialog == none within 10'
 
-# The end of a run: the save-me offer declined, and the advertisement that may follow it watched.
+# The end of a run: the save-me offer declined, and the advertisement that may follow it watched, for as long as the
+# runner, left to himself, takes to fall (on the lava he may go on for a while).
 ending=''
-for _ in 1 2 3 4; do
-    ending+='seconds 3
-if button.Content/Close == yes then tap Content/Close
+for _ in $(seq 30); do
+    ending+='if state == RunnerState then seconds 3
+if state == RunnerState then if button.Content/Close == yes then tap Content/Close
 if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
 '
 done
@@ -209,12 +210,12 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    # The first two tiles, which the tutorial digs for nothing, and then the others of whichever of the first levels
-    # is shown, one a token, for as long as the tokens last and the board is there: a chest may lead to the shop, and
-    # the way home comes back from there. (sed reads all that dig prints: head would leave it to break the pipe.)
+    # The first two tiles, which the tutorial digs for nothing, and then the others of whichever of the first six
+    # levels is shown, one a token, for as long as the tokens last and the board is there: a chest may lead to the shop
+    # or the lucky cards, and the way home comes back from there. (sed reads all that dig prints: head would leave it to break the pipe.)
     dig 1 | sed -n 1,16p
     local guard="if state == DiggingEventState then if wallet.token >= $digging_price then"
-    { dig 1 | sed -n '17,$p'; dig 2; dig 3; } | sed "s/^if digging-event.level/$guard &/"
+    { dig 1 | sed -n '17,$p'; for level in 2 3 4 5 6; do dig $level; done; } | sed "s/^if digging-event.level/$guard &/"
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
