@@ -49,6 +49,14 @@ namespace {
 /// half the view's height.
 constexpr float CoarseBelow = 0.08f;
 
+/// Copies of a mesh that share a call are split into a near call and a far one once drawing the far ones coarse
+/// saves this many triangles, which costs more than a call.
+constexpr size_t SplitSaving = 256;
+
+size_t TrianglesOf(const Mesh& mesh) {
+    return mesh.Data().Indices.size() / 3;
+}
+
 /// Lists hand their storage on, so that a frame allocates none.
 struct SpareStorage {
     std::unique_ptr<DrawList::Storage> Spare;
@@ -165,13 +173,32 @@ void DrawList::Sort() {
 }
 
 // Copies that share a call are drawn alike, as finely as the one that needs it most, so that a repeated mesh near
-// and far stays one call.
+// and far stays one call; unless the far ones drawn coarse save more than the second call costs, when they get a call
+// of their own.
 void DrawList::ShareDetail(std::span<Item* const> order) {
     for (size_t first = 0, end = 0; first < order.size(); first = end) {
         const Item* finest = order[first];
         for (end = first + 1; end < order.size() && order[end]->Group == order[first]->Group; ++end)
             if (order[end]->Coarseness < finest->Coarseness) finest = order[end];
-        for (size_t i = first; i < end; ++i) order[i]->Shape = finest->Shape;
+        Mesh* const fine = finest->Shape;
+
+        size_t saving = 0;
+        for (size_t i = first; i < end; ++i)
+            if (order[i]->Shape != fine)
+                saving += TrianglesOf(*fine) - std::min(TrianglesOf(*fine), TrianglesOf(*order[i]->Shape));
+        if (saving >= SplitSaving) {
+            // In order of distance, so the first coarse copy is the nearest of its call.
+            const Item* nearestCoarse = nullptr;
+            for (size_t i = first; i < end; ++i) {
+                if (order[i]->Shape == fine) continue;
+                if (!nearestCoarse) nearestCoarse = order[i];
+                order[i]->Group =
+                    static_cast<int>(nearestCoarse - _storage->Items.data()) + static_cast<int>(order.size());
+                order[i]->GroupDistance = nearestCoarse->Distance;
+            }
+            continue;
+        }
+        for (size_t i = first; i < end; ++i) order[i]->Shape = fine;
     }
 }
 
@@ -184,7 +211,8 @@ void DrawList::Draw(bool withSky) {
             withSky = false;
         }
         size_t count = 1;
-        while (count < rest.size() && rest[count]->CanShareCallWith(first)) ++count;
+        while (count < rest.size() && rest[count]->CanShareCallWith(first) && rest[count]->Shape == first.Shape)
+            ++count;
         DrawRun(rest.first(count));
         rest = rest.subspan(count);
     }

@@ -83,6 +83,36 @@ TEST_F(RenderingTest, CamerasKeepToTheirOrderLayersAndViewports) {
     EXPECT_EQ(Seen(-2, 0), Black);
 }
 
+TEST_F(RenderingTest, ADepthClearWaitsForTheFirstDrawThatTestsDepthAndKeepsToItsScissor) {
+    Quad({0, 0, 5}, "#f00")->GetTransform().SetLocalScale(Vector3(8));
+    const auto behind = Quad({0, 0, 8}, "#0f0");
+    behind->GetTransform().SetLocalScale(Vector3(8));
+    behind->Owner().Layer = 3;
+    _camera->CullingMask = {1};
+    const auto top =
+        Spawn("{position: [0, 0, -10], Camera: {Orthographic: true, Depth: 1, Clear: Depth, CullingMask: none}}")
+            ->GetComponent<Camera>();
+    EXPECT_EQ(Seen(0, 0), Red);
+    EXPECT_EQ(Graphics::Statistics().DepthClears, 1) << "the top camera draws nothing that tests depth";
+
+    top->CullingMask = {1 << 3};
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Graphics::Statistics().DepthClears, 2);
+
+    // Only the left half is cleared, so the green quad drawn after it shows only there.
+    top->CullingMask = {0};
+    top->Clear = ClearMode::Nothing;
+    Graphics::CameraDrawn().Add(top.Get(), [&](DrawContext& context) {
+        if (context.Camera() != top.Get()) return;
+        context.SetScissor(Rect::FromCorners({0, 0}, {50, 100}));
+        context.ClearDepth();
+        context.SetScissor(std::nullopt);
+        context.Draw(*behind);
+    });
+    EXPECT_EQ(Seen(-2, 0), Green);
+    EXPECT_EQ(Seen(2, 0), Red);
+}
+
 TEST_F(RenderingTest, WhatTheBendBringsIntoViewIsDrawn) {
     Quad({20, 0, 90}, "#f00");
     EXPECT_EQ(Seen(0, 0), Black);
@@ -139,25 +169,34 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
 }
 
-TEST_F(RenderingTest, CopiesOfAMeshInOneCallAreDrawnAsFinelyAsTheOneThatNeedsItMost) {
+TEST_F(RenderingTest, CopiesOfAMeshNearAndFarShareOneFineCallUnlessDrawingTheFarOnesCoarseSavesMuch) {
     _camera->Orthographic = false;
-    Assets::AddFile("Blocks.models", "Block:\n  box 1 round .2\n  ball 1 sides 16 at 2 0 0");
-    const auto near = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
-    const auto far = Spawn("MeshRenderer: {Mesh: Blocks/Block, Shader: Unlit}");
-    const auto drawnAt = [&](float nearZ, float farZ) {
-        near->GetTransform().SetPosition({-1, 0, nearZ});
-        far->GetTransform().SetPosition({1, 0, farZ});
-        Graphics::Screenshot();
-        return std::pair(Graphics::Statistics().DrawCalls, Graphics::Statistics().Triangles);
-    };
-    const auto [calls, fine] = drawnAt(0, 0);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(drawnAt(0, 300), std::pair(1, fine)) << "the near one keeps both fine";
-    const auto [farCalls, coarse] = drawnAt(300, 300);
-    EXPECT_EQ(farCalls, 1);
-    EXPECT_LT(coarse, fine / 2);
-    far->GetTransform().SetLocalScale(Vector3(50));
-    EXPECT_EQ(drawnAt(300, 400), std::pair(1, fine)) << "the farther one is big enough to be seen whole";
+    Assets::AddFile("Blocks.models", "Small:\n  box 1 round .2\n  ball 1 sides 8 at 2 0 0\n"
+                                     "Big:\n  box 1 round .2\n  ball 1 sides 32 at 2 0 0");
+    for (const char* model : {"Small", "Big"}) {
+        SCOPED_TRACE(model);
+        const auto near = Spawn(fmt::format("MeshRenderer: {{Mesh: Blocks/{}, Shader: Unlit}}", model));
+        const auto far = Instantiate(near);
+        const auto drawnAt = [&](float nearZ, float farZ) {
+            near->GetTransform().SetPosition({-1, 0, nearZ});
+            far->GetTransform().SetPosition({1, 0, farZ});
+            Graphics::Screenshot();
+            return std::pair(Graphics::Statistics().DrawCalls, Graphics::Statistics().Triangles);
+        };
+        const auto [calls, fine] = drawnAt(0, 0);
+        EXPECT_EQ(calls, 1);
+        const auto [farCalls, coarse] = drawnAt(300, 300);
+        EXPECT_EQ(farCalls, 1);
+        EXPECT_LT(coarse, fine);
+        const bool splits = (fine - coarse) / 2 >= 256;
+        EXPECT_EQ(splits, model == std::string_view("Big")) << fine << " " << coarse;
+        EXPECT_EQ(drawnAt(0, 300), splits ? std::pair(2, (fine + coarse) / 2) : std::pair(1, fine));
+        far->GetTransform().SetLocalScale(Vector3(50));
+        EXPECT_EQ(drawnAt(300, 400), splits ? std::pair(2, (fine + coarse) / 2) : std::pair(1, fine))
+            << "the farther one is big enough to be seen whole";
+        near->SetActive(false);
+        far->SetActive(false);
+    }
 }
 
 TEST_F(RenderingTest, BelowTheHorizonTheSkyHasTheHorizonsColourAsItsShaderWouldGiveIt) {
@@ -247,7 +286,8 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
 
     const Bitmap picture = Graphics::Screenshot();
     if (const char* file = std::getenv("RENDER_TEST_PICTURE")) picture.SavePng(file);
-    EXPECT_LE(Graphics::Statistics().DrawCalls, 10);
+    // A call for each part, and one more where far copies of a part are drawn coarse.
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 12);
     EXPECT_GT(Graphics::Statistics().Triangles, 10000);
     EXPECT_GT(picture.At(270, 5).B, picture.At(270, 5).R + 100) << "the sky is blue";
 }
