@@ -35,6 +35,7 @@ BoundTarget BoundTarget::Bind(const TrackTarget& target, Transform& root) {
     const Ref<Transform> node = target.FindNode(root);
     if (node && target.What != Kind::Field) {
         bound._component = node;
+        bound._node = node.Get();
         if (target.What == Kind::Position) bound._field = BindField(*node, "AnchoredPosition");
     } else if (node) {
         Component* component = FindComponent(*node, target.ComponentName);
@@ -56,6 +57,7 @@ bool BoundTarget::operator==(const BoundTarget& other) const {
 }
 
 Transform& BoundTarget::GetTransform() const {
+    if (_node && _component) return *_node;
     return _component->GetTransform();
 }
 

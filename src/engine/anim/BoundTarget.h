@@ -34,6 +34,9 @@ public:
 private:
     TrackTarget::Kind _what = TrackTarget::Kind::Position;
     Ref<Component> _component;
+    /// For a node's own values, the node itself, which `_component` tells is still alive: every frame reads and
+    /// writes it, and going through its object costs a trip through memory.
+    Transform* _node = nullptr;
     /// For the position of a screen element: its anchored position, which stays right when the screen's size changes.
     BoundField _field;
 };

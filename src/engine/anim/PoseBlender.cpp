@@ -1,5 +1,6 @@
 #include "engine/anim/PoseBlender.h"
 
+#include "engine/core/Scratch.h"
 #include "engine/core/math/Sort.h"
 #include "engine/scene/SceneObject.h"
 
@@ -62,14 +63,20 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     return static_cast<int>(_slots.size()) - 1;
 }
 
+const std::vector<int>& PoseBlender::SlotsOf(const AnimationClip& clip, Transform& root) {
+    const auto found = _slotsOfClip.find(clip.InstanceId());
+    if (found != _slotsOfClip.end()) return found->second;
+    Bind(clip, root);
+    return _slotsOfClip.at(clip.InstanceId());
+}
+
 template <class Visitor>
-void PoseBlender::ForEachTrack(const Input& input, Transform& root, Visitor visit) {
-    if (!_slotsOfClip.contains(input.Clip->InstanceId())) Bind(*input.Clip, root);
+void PoseBlender::ForEachTrack(const Input& input, const std::vector<int>& slots, Visitor visit) {
     if (input.Weight <= 0) return;
-    const std::vector<int>& slots = _slotsOfClip[input.Clip->InstanceId()];
     for (size_t track = 0; track < slots.size(); ++track) {
         Slot* slot = slots[track] >= 0 ? &_slots[slots[track]] : nullptr;
-        if (slot && slot->Target && IsInMask(slot->Target.GetTransform(), input.Mask))
+        // The mask is asked last: finding the node of a target is a walk through memory that an unmasked clip spares.
+        if (slot && slot->Target && (input.Mask.empty() || IsInMask(slot->Target.GetTransform(), input.Mask)))
             visit(input.Clip->Tracks[track], *slot);
     }
 }
@@ -77,29 +84,35 @@ void PoseBlender::ForEachTrack(const Input& input, Transform& root, Visitor visi
 void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
     InsertionSort(inputs, [](const Input& input) { return std::pair(IsAdditive(input), -input.Layer); });
     for (Slot& slot : _slots) slot.Mixed = {};
+    // Looked up once for all the passes below; binding may add slots, so before anything refers to one.
+    Scratch<const std::vector<int>*> slotsOfInput;
+    for (const Input& input : inputs) slotsOfInput.push_back(&SlotsOf(*input.Clip, root));
 
     const auto firstAdditive = std::ranges::find_if(inputs, IsAdditive);
     for (auto layer = inputs.begin(); layer != firstAdditive;) {
         const auto end =
             std::find_if(layer, firstAdditive, [layer](const Input& input) { return input.Layer != layer->Layer; });
-        BlendLayer({layer, end}, root);
+        BlendLayer({layer, end}, std::span(slotsOfInput).subspan(layer - inputs.begin(), end - layer));
         layer = end;
     }
     for (Slot& slot : _slots) {
         if (slot.Target && (remainder == Remainder::Rest || slot.Mixed.Weight != Vector4(0))) Resolve(slot, remainder);
     }
-    for (const Input& input : std::span(firstAdditive, inputs.end())) AddInput(input, root);
+    for (auto input = firstAdditive; input != inputs.end(); ++input)
+        AddInput(*input, *slotsOfInput[input - inputs.begin()]);
     WriteSlots();
 }
 
-void PoseBlender::BlendLayer(std::span<const Input> inputs, Transform& root) {
-    for (const Input& input : inputs) {
-        ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<int>* const> slots) {
+    for (size_t index = 0; index < inputs.size(); ++index) {
+        const Input& input = inputs[index];
+        ForEachTrack(input, *slots[index], [&](const ClipTrack& track, Slot& slot) {
             slot.Mixed.LayerWeight += HeldBy(track) * input.Weight;
         });
     }
-    for (const Input& input : inputs) {
-        ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+    for (size_t index = 0; index < inputs.size(); ++index) {
+        const Input& input = inputs[index];
+        ForEachTrack(input, *slots[index], [&](const ClipTrack& track, Slot& slot) {
             Mix& mix = slot.Mixed;
             const Vector4 weight = HeldBy(track) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
             if (track.Settings.empty()) {
@@ -116,8 +129,8 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, Transform& root) {
     }
 }
 
-void PoseBlender::AddInput(const Input& input, Transform& root) {
-    ForEachTrack(input, root, [&](const ClipTrack& track, Slot& slot) {
+void PoseBlender::AddInput(const Input& input, const std::vector<int>& slots) {
+    ForEachTrack(input, slots, [&](const ClipTrack& track, Slot& slot) {
         Mix& mix = slot.Mixed;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = HeldBy(track) * Vector4(glm::equal(mix.Weight, Vector4(0)));
@@ -144,7 +157,8 @@ void PoseBlender::Accumulate(Slot& slot, Vector4 value, Vector4 weight) {
 void PoseBlender::Resolve(Slot& slot, Remainder remainder) {
     Mix& mix = slot.Mixed;
     if (remainder == Remainder::Rest) Accumulate(slot, slot.Rest, mix.Remaining * slot.Animated);
-    const Vector4 present = slot.Target.Read();
+    // The value there now fills only the numbers that no clip holds.
+    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.Read();
     for (int index = 0; index < 4; ++index)
         mix.Sum[index] = mix.Weight[index] > 0 ? mix.Sum[index] / mix.Weight[index] : present[index];
     if (slot.Target.What() == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);

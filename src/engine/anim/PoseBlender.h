@@ -64,10 +64,12 @@ private:
     };
 
     int SlotOf(const BoundTarget& target);
+    /// The slot of each of the clip's tracks, bound at the first call.
+    const std::vector<int>& SlotsOf(const AnimationClip& clip, Transform& root);
     template <class Visitor>
-    void ForEachTrack(const Input& input, Transform& root, Visitor visit);
-    void BlendLayer(std::span<const Input> inputs, Transform& root);
-    void AddInput(const Input& input, Transform& root);
+    void ForEachTrack(const Input& input, const std::vector<int>& slots, Visitor visit);
+    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<int>* const> slots);
+    void AddInput(const Input& input, const std::vector<int>& slots);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static void Accumulate(Slot& slot, Vector4 value, Vector4 weight);
     static void Resolve(Slot& slot, Remainder remainder);
