@@ -16,7 +16,10 @@ add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL
     BRISKLANE_DEVELOPMENT=$<BOOL:${BRISKLANE_DEVELOPMENT}>)
-add_link_options(-fuse-ld=mold -rdynamic)
+# The program exports none of its symbols, whose table would stay in memory all along: a stack trace reads them from
+# its file (engine/core/Symbols.h). A release folds the functions that compile to the same code, where nothing
+# compares their addresses.
+add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
 
 if(BRISKLANE_SANITIZE)
     # The coverage counters guide the fuzzers, which this preset builds with the sanitizers.

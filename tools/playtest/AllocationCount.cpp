@@ -1,12 +1,12 @@
 #include "playtest/FrameStatistics.h"
 
-#include <cxxabi.h>
+#include "engine/core/Symbols.h"
+
 #include <execinfo.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <new>
@@ -49,18 +49,6 @@ thread_local bool IsInsideTrace = false;
         ++Traced->Dropped;
     }
     IsInsideTrace = false;
-}
-
-std::string Demangled(const char* symbol) {
-    // "binary(_ZN...+0x12) [0x...]": the name sits between "(" and "+".
-    const char* open = std::strchr(symbol, '(');
-    const char* plus = open ? std::strchr(open, '+') : nullptr;
-    if (!open || !plus || plus == open + 1) return symbol;
-    const std::string mangled(open + 1, plus);
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                &std::free);
-    return status == 0 ? std::string(name.get()) : mangled;
 }
 
 } // namespace
@@ -115,10 +103,9 @@ std::string TakeAllocationTrace(size_t frames) {
         report += fmt::format("\n{} ({:.2f} a frame, in {} frames)\n", group->Count,
                               static_cast<double>(group->Count) / static_cast<double>(std::max<size_t>(frames, 1)),
                               group->Frames.size());
-        char** symbols = backtrace_symbols(stack->data(), static_cast<int>(stack->size()));
+        const std::vector<std::string> names = Engine::FunctionNames(*stack);
         for (size_t frame = 0; frame < stack->size(); ++frame)
-            report += fmt::format("    {}\n", symbols ? Demangled(symbols[frame]) : "?");
-        std::free(symbols);
+            report += fmt::format("    {}\n", names[frame].empty() ? fmt::format("{}", (*stack)[frame]) : names[frame]);
     }
     Traced->Stacks = 0;
     Traced->Dropped = 0;

@@ -1,8 +1,8 @@
 #include "engine/core/Error.h"
 
 #include "engine/core/ClassName.h"
+#include "engine/core/Symbols.h"
 
-#include <dlfcn.h>
 #include <execinfo.h>
 
 namespace Korvalen::Engine {
@@ -12,11 +12,9 @@ Error::Error(std::string_view message) : std::runtime_error(std::string(message)
 }
 
 std::vector<std::string> Error::StackTrace() const {
-    std::vector<std::string> names;
-    for (int i = 1; i < _frameCount; ++i) {
-        Dl_info symbol{};
-        if (dladdr(_frames[i], &symbol) && symbol.dli_sname) names.push_back(Demangle(symbol.dli_sname));
-    }
+    if (_frameCount <= 1) return {};
+    std::vector<std::string> names = FunctionNames(std::span(_frames.data() + 1, static_cast<size_t>(_frameCount - 1)));
+    std::erase(names, std::string());
     return names;
 }
 
