@@ -43,6 +43,8 @@ struct FrameState {
     size_t QueuedCount = 0;
     std::optional<int> Samples;
     std::unique_ptr<Gl::Framebuffer> ScreenPicture;
+    /// A screenshot's, while its samples differ from the frames'; made for each shot, so that the frames keep theirs.
+    std::unique_ptr<Gl::Framebuffer> ShotPicture;
     DrawStatistics LastFrame;
 };
 
@@ -113,7 +115,7 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 }
 
 Gl::Framebuffer& DrawScreen(int samples) {
-    auto& picture = State().ScreenPicture;
+    auto& picture = samples == Graphics::AntiAliasing() ? State().ScreenPicture : State().ShotPicture;
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     if (!picture || !picture->Matches(width, height, samples))
         picture = std::make_unique<Gl::Framebuffer>(width, height, samples);
@@ -181,7 +183,9 @@ void Graphics::DrawOnce(Camera& camera) {
 }
 
 Bitmap Graphics::Screenshot() {
-    return DrawScreen(SmoothSamples).Read(true);
+    Bitmap shot = DrawScreen(SmoothSamples).Read(true);
+    State().ShotPicture.reset();
+    return shot;
 }
 
 DrawStatistics Graphics::Statistics() {

@@ -16,6 +16,8 @@ struct DrawStatistics {
     int Triangles = 0;
     /// Changes of shader program.
     int StateChanges = 0;
+    /// Clears of the depth buffer that reached the device.
+    int DepthClears = 0;
 };
 
 /// The frame's picture. Nothing in the simulation depends on whether frames are drawn.

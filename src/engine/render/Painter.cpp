@@ -79,6 +79,12 @@ glm::ivec4 WholePixels(Vector2 min, Vector2 max) {
     return {from, glm::max(to - from, 0)};
 }
 
+bool Covers(const glm::ivec4& outer, const glm::ivec4& inner) {
+    return inner.z <= 0 || inner.w <= 0 ||
+           (outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+            outer.y + outer.w >= inner.y + inner.w);
+}
+
 void Count(size_t triangles) {
     ++Painter::Statistics().DrawCalls;
     Painter::Statistics().Triangles += static_cast<int>(triangles);
@@ -105,10 +111,17 @@ void Painter::TakeDevice() {
     glBindFramebuffer(GL_FRAMEBUFFER, _target.DrawTarget());
     const glm::ivec4 viewport = WholePixels(_pixels.Min(), _pixels.Max());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    const glm::ivec4 scissor =
-        _scissor ? WholePixels(_pixels.Min() + _scissor->Min(), _pixels.Min() + _scissor->Max()) : viewport;
-    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
-    Switch(GL_SCISSOR_TEST, scissor != glm::ivec4(0, 0, _target.Width(), _target.Height()));
+    LimitTo(ScissorBox());
+}
+
+glm::ivec4 Painter::ScissorBox() const {
+    return _scissor ? WholePixels(_pixels.Min() + _scissor->Min(), _pixels.Min() + _scissor->Max())
+                    : WholePixels(_pixels.Min(), _pixels.Max());
+}
+
+void Painter::LimitTo(const glm::ivec4& box) const {
+    glScissor(box.x, box.y, box.z, box.w);
+    Switch(GL_SCISSOR_TEST, box != glm::ivec4(0, 0, _target.Width(), _target.Height()));
 }
 
 void Painter::SetViewProjection(const Matrix4& matrix) {
@@ -125,10 +138,24 @@ void Painter::ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The clear waits for the first draw that tests depth: the screen's cameras clear it for canvases that never do.
 void Painter::ClearDepth() {
+    const glm::ivec4 box = ScissorBox();
+    std::optional<glm::ivec4>& waiting = _target.DepthToClear;
+    if (waiting && Covers(*waiting, box)) return;
+    if (waiting && !Covers(box, *waiting)) ClearWaitingDepth();
+    waiting = box;
+}
+
+void Painter::ClearWaitingDepth() {
+    const std::optional<glm::ivec4> box = std::exchange(_target.DepthToClear, std::nullopt);
+    if (!box) return;
     TakeDevice();
+    LimitTo(*box);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    LimitTo(ScissorBox());
+    ++Statistics().DepthClears;
 }
 
 void Painter::SetUp(const Material& material, const PropertyBlock* properties, Texture* picture, unsigned features) {
@@ -137,8 +164,9 @@ void Painter::SetUp(const Material& material, const PropertyBlock* properties, T
     if (picture) picture->Prepare();
     _values.SetTexture(MainTextureId, picture);
 
-    TakeDevice();
     Shader& shader = Need(material.Shader());
+    if (shader.State.DepthTest) ClearWaitingDepth();
+    TakeDevice();
     const Gl::Program& program = shader.Variant(features | (picture ? Shader::Textured : 0u), material.Keywords);
     if (std::exchange(_lastProgram, &program) != &program) ++Statistics().StateChanges;
     program.Use();

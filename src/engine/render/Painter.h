@@ -53,6 +53,10 @@ public:
 
 private:
     void TakeDevice();
+    /// Where drawing is limited to, in the target's pixels: the scissor, or else the viewport.
+    glm::ivec4 ScissorBox() const;
+    void LimitTo(const glm::ivec4& box) const;
+    void ClearWaitingDepth();
     /// From clip space to the direction of a ray through the view.
     Matrix4 SkyRays() const;
     void SetUp(const Material& material, const PropertyBlock* properties, Texture* picture, unsigned features);

@@ -83,6 +83,36 @@ TEST_F(RenderingTest, CamerasKeepToTheirOrderLayersAndViewports) {
     EXPECT_EQ(Seen(-2, 0), Black);
 }
 
+TEST_F(RenderingTest, ADepthClearWaitsForTheFirstDrawThatTestsDepthAndKeepsToItsScissor) {
+    Quad({0, 0, 5}, "#f00")->GetTransform().SetLocalScale(Vector3(8));
+    const auto behind = Quad({0, 0, 8}, "#0f0");
+    behind->GetTransform().SetLocalScale(Vector3(8));
+    behind->Owner().Layer = 3;
+    _camera->CullingMask = {1};
+    const auto top =
+        Spawn("{position: [0, 0, -10], Camera: {Orthographic: true, Depth: 1, Clear: Depth, CullingMask: none}}")
+            ->GetComponent<Camera>();
+    EXPECT_EQ(Seen(0, 0), Red);
+    EXPECT_EQ(Graphics::Statistics().DepthClears, 1) << "the top camera draws nothing that tests depth";
+
+    top->CullingMask = {1 << 3};
+    EXPECT_EQ(Seen(0, 0), Green);
+    EXPECT_EQ(Graphics::Statistics().DepthClears, 2);
+
+    // Only the left half is cleared, so the green quad drawn after it shows only there.
+    top->CullingMask = {0};
+    top->Clear = ClearMode::Nothing;
+    Graphics::CameraDrawn().Add(top.Get(), [&](DrawContext& context) {
+        if (context.Camera() != top.Get()) return;
+        context.SetScissor(Rect::FromCorners({0, 0}, {50, 100}));
+        context.ClearDepth();
+        context.SetScissor(std::nullopt);
+        context.Draw(*behind);
+    });
+    EXPECT_EQ(Seen(-2, 0), Green);
+    EXPECT_EQ(Seen(2, 0), Red);
+}
+
 TEST_F(RenderingTest, WhatTheBendBringsIntoViewIsDrawn) {
     Quad({20, 0, 90}, "#f00");
     EXPECT_EQ(Seen(0, 0), Black);

@@ -3,6 +3,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Gl.h"
 
+#include <glm/vec4.hpp>
+
+#include <optional>
+
 namespace Korvalen::Engine::Gl {
 
 struct Sampling {
@@ -36,6 +40,10 @@ public:
     int Height() const { return _height; }
     GLuint DrawTarget() const { return _samples > 1 ? _multisampled : _resolved; }
     const TextureObject& Picture() const { return _picture; }
+
+    /// The part of the depth buffer, in pixels (x, y, width, height), that is to be cleared before anything next
+    /// tests depth against it; a clear that nothing reads costs a software renderer a pass over the whole picture.
+    std::optional<glm::ivec4> DepthToClear;
 
     /// Brings what was drawn into `Picture`.
     void Resolve();
