@@ -213,6 +213,8 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
         if (!game->RunnerConfiguration) throw Failure("The boss fight is toured from a run, which picks its stages.");
         Need(world.DefaultWorldController).OnSoftWorldLoad();
     }
+    // The kit knows its templates once the world's blocks are built, which a tour before the run comes to first.
+    world.BuildBlocks();
     const auto& templates = Need(world.Kit).UsedTemplates();
     const auto plane = templates.find("Plane");
     const int planeHashId = plane == templates.end() ? 0 : plane->second->HashId;
