@@ -13,7 +13,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Ref.h"
-#include "engine/core/text/Culture.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
@@ -117,7 +116,8 @@ Engine::Task<> StartUpController::PrepareFramework() {
 }
 
 void StartUpController::OnFirstFrame() {
-    Engine::Culture::SetCurrent("");
+    // Stored and sent texts are written in the invariant culture wherever they are made; what the player reads takes
+    // the culture of the language that the texts are in, which the localisation sets once it has loaded them.
     InitMainAsync();
 }
 

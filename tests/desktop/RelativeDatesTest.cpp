@@ -55,6 +55,10 @@ TEST_F(RelativeDatesTest, PeriodNumbersAndDateTextsStandInsideOtherTexts) {
     EXPECT_EQ(Expanded(R"({"t": "race-{cycle}-{week}-{day}"})", now), R"({"t": "race-2-8-57"})");
     EXPECT_EQ(Expanded(R"({"t": "theme-{rotation}"})", now), R"({"t": "theme-0"})");
     EXPECT_EQ(Expanded(R"(["from {week+2d}"])", now), R"(["from 2027-03-03T00:00:00"])");
+    EXPECT_EQ(Expanded(R"({"cT": "week-{week}", "nT": "week-{week+1}", "p": "day-{day-1}"})", now),
+              R"({"cT": "week-8", "nT": "week-9", "p": "day-56"})");
+    EXPECT_EQ(Expanded(R"({"nT": "week-{week+1}"})", DateTime(2027, 3, 8)), R"({"nT": "week-10"})")
+        << "next week's own number";
 }
 
 TEST_F(RelativeDatesTest, TheDayOfThePeriodsChangesAtMidnightOnEitherSideOfTheEpoch) {

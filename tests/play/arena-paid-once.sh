@@ -26,6 +26,9 @@ tap Accept
 until dialog == ObstacleArenaRewardDialogState within 15
 until text.$reward/Items/Item0/Amount != none within 5
 expect button.WatchVideo == no
+# One button takes the doubled rewards.
+expect shown.$reward/Claim/Button == yes
+expect shown.$reward/SmallClose == none
 $closed
 $stage
 expect events.obstacle-arena.stage-won == 2

@@ -5,6 +5,8 @@
 # claims again: what a claim paid is checked against the schedule, a claim pays once, and nothing goes below zero.
 # The short form plays a few days that between them meet every event; the long form plays the whole four weeks:
 #   DAYS="$(seq -s ' ' 0 27)" ./test play/four-weeks
+# The install is new on the first day named, at noon, so that DAYS="$(seq -s ' ' 14 27)" plays the fortnight of the
+# digging event from a first hour on its first day, without the days before it.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/support/new-player.bash"
@@ -68,27 +70,29 @@ until state == HomeState within 10
 seconds 2
 until dialog == none within 10'
 
-# The end of a run: the save-me offer declined, and the advertisement that may follow it watched.
+# The end of a run: the save-me offer declined, and the advertisement that may follow it watched, for as long as the
+# runner, left to himself, takes to fall (on the lava he may go on for a while).
 ending=''
-for _ in 1 2 3 4; do
-    ending+='seconds 3
-if button.Content/Close == yes then tap Content/Close
+for _ in $(seq 30); do
+    ending+='if state == RunnerState then seconds 3
+if state == RunnerState then if button.Content/Close == yes then tap Content/Close
 if button.AdCard/Panel/Buttons/Accept == yes then tap AdCard/Panel/Buttons/Accept
 '
 done
 
-# A run from home, played until the runner falls, and home again.
+# A run from home, played until the runner falls, and home again. While an event gives tokens, every run but
+# extraction's goes out of its way for them, as a player in the event does.
 run='seconds 2
 tap PlayGame
 until state == RunnerState within 20
-autoplay 20 skill 0.2
+autoplay 30 skill 0.5 tokens
 '"$ending"'until state != RunnerState within 120
 '"$home"
 
 # The first hour: the tutorial run, the builder, the vault and the character, each a launch, then runs enough for
 # every mode to open.
 first_hour() {
-    play <<<"$new_player_first_run"
+    play --set time="$(date -u -d "2027-01-04 12:00 UTC + $1 days" +%FT%TZ)" <<<"$new_player_first_run"
     play <<<"$new_player_first_vault"$'\n'"$home"
     play <<SCRIPT
 until state == HomeState
@@ -100,7 +104,7 @@ SCRIPT
 }
 
 # What the day's events are, and what each visit does: the schedule's keys become the day's expectations.
-expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^(gift|weekly.tournament)=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
+expectations() { tr ' ' '\n' <<<"$1" | grep -vE '^gift=' | sed 's/^\(.*\)=\(.*\)$/expect \1 == \2/'; }
 value_of() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 
 sign_in() {
@@ -161,7 +165,7 @@ lava() {
     echo "seconds 1"
     echo "tap PlayGame"
     echo "until state == RunnerState within 10"
-    echo "autoplay 20 skill 0.2"
+    echo "autoplay 20 skill 0.2 tokens"
     echo "$ending"
     echo "until state != RunnerState within 120"
     echo "seconds 3"
@@ -184,7 +188,7 @@ token() {
         # Go, pressed while the road still moves on to a prize, starts the run once the road stops.
         echo "tap PlayGame"
         echo "until state == RunnerState within 20"
-        echo "autoplay 20 skill 0.2"
+        echo "autoplay 30 skill 0.5 tokens"
         echo "$ending"
         echo "until state != RunnerState within 120"
         echo "if state == GameOverState then tap Close"
@@ -206,10 +210,12 @@ digging() {
     echo "seconds 2"
     echo "if button.Start == yes then tap Start"
     echo "seconds 1"
-    # The first two tiles, which the tutorial digs for nothing, and then the first level's others, one a token, for as
-    # long as the tokens last. (sed reads all that dig prints: head would leave it to break the pipe.)
+    # The first two tiles, which the tutorial digs for nothing, and then the others of whichever of the first six
+    # levels is shown, one a token, for as long as the tokens last and the board is there: a chest may lead to the shop
+    # or the lucky cards, and the way home comes back from there. (sed reads all that dig prints: head would leave it to break the pipe.)
     dig 1 | sed -n 1,16p
-    dig 1 | sed -n "17,\$ { s/^if digging-event.level/if wallet.token >= $digging_price then &/; p }"
+    local guard="if state == DiggingEventState then if wallet.token >= $digging_price then"
+    { dig 1 | sed -n '17,$p'; for level in 2 3 4 5 6; do dig $level; done; } | sed "s/^if digging-event.level/$guard &/"
     echo "print digging-event.level"
     echo "print digging-event.broken"
     echo "$home"
@@ -248,7 +254,7 @@ races() {
     echo "until dialog == none within 5"
     echo "if state == HomeState then tap PlayGame"
     echo "until state == RunnerState within 30"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "print race.place"
@@ -257,8 +263,7 @@ races() {
     echo "seconds 3"
     echo "tap WeeklyRacing"
     echo "seconds 1"
-    # Its tournament moves on to the schedule's once the rankings' server has settled the last one; without a server,
-    # as here, it is only printed.
+    # Without a server, as here, a finished week has nobody to name its prize, and the schedule's next week follows it.
     echo "print weekly.tournament"
     echo "if dialog == WeeklyRacingDialogState then tap Close"
     echo "until dialog == none within 5"
@@ -272,7 +277,7 @@ races() {
     echo "if state == TimeTrialSelectionState then tap DailyContestSelection/Canvas/Content/TimeTrial/Easy/Buy"
     echo "until state == RunnerState within 30"
     echo "expect contest.used == yes"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
@@ -290,7 +295,7 @@ arena() {
     echo "seconds 3"
     echo "tap PlayGame"
     echo "until state == RunnerState within 45"
-    echo "autoplay 60 skill 0.5"
+    echo "autoplay 60 skill 0.5 tokens"
     echo "$ending"
     echo "until state != RunnerState within 180"
     echo "$home"
@@ -440,7 +445,7 @@ to_launch() {
 
 wall_gold=$(python3 "$here/support/schedule.py" "$configuration" wall)
 digging_price=$(sed -n 's/^DiggingPrice: //p' "$here/../../content/Data/GlobalDiggingEventConfig.yaml")
-first_hour
+first_hour "${days[0]}"
 met=()
 played=()
 cascade_claims=0

@@ -44,7 +44,7 @@ clock +9359m
 expect dialog == WeeklyRacingDialogState
 until dialog == none within 65
 expect events.weekly-race.timer-close == 1
-until weekly.tournament == next-0 within 3000
+until weekly.tournament == week-1 within 3000
 expect weekly.state == 0
 SCRIPT
 

@@ -1,4 +1,5 @@
 #include "app/BrskGameStateManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
@@ -16,6 +17,7 @@
 #include "runner/placeables/obstacles/rides/JumpRamp.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/placeables/obstacles/rides/SpeedBooster.h"
+#include "runner/placeables/pickups/EventPickups.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "states/run/RunnerState.h"
@@ -286,6 +288,22 @@ std::optional<int> NearestExitLane(const CharacterPathKinematics& runner) {
     return lane;
 }
 
+/// The lane of the nearest token of the token or digging event that lies ahead of the runner, not yet taken, and near
+/// enough to reach.
+std::optional<int> NearestTokenLane(const CharacterPathKinematics& runner) {
+    std::optional<int> lane;
+    float nearest = runner.CurrentSpeed * 3;
+    for (const auto& token : Engine::Scenes::FindAll<TokenPickup>()) {
+        if (!token->IsActiveAndEnabled() || !token->Glow || !token->Glow->Owner().IsActiveSelf()) continue;
+        const Vector3 position = token->GetTransform().Position();
+        const float distance = position.z - runner.WorldSpacePosition.z;
+        if (distance < 0.5f || distance >= nearest) continue;
+        nearest = distance;
+        lane = std::clamp(Math::RoundToInt(position.x / runner.LaneWidth) + Lanes / 2, 0, Lanes - 1);
+    }
+    return lane;
+}
+
 /// One lane over towards the target lane: in the air at once, on the road only through a lane that stays open.
 std::optional<Direction> StepTowards(const CharacterPathKinematics& runner, std::optional<int> target,
                                      const std::array<LaneView, Lanes>* lanes) {
@@ -363,8 +381,16 @@ std::optional<Direction> SeekPad(const std::array<LaneView, Lanes>& lanes, int c
     return std::nullopt;
 }
 
+/// What a player goes out of the way for, besides the speed pads of a skilled one.
+struct Seeking {
+    /// The ways out of an extraction run.
+    bool Exits = false;
+    /// The tokens of the token or digging event.
+    bool Tokens = false;
+};
+
 std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>& launch,
-                                     std::optional<PadHunting>& hunting, bool seeksExit) {
+                                     std::optional<PadHunting>& hunting, Seeking seeking) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     // A tutorial allows only the move that it is waiting for.
     switch (runner.CurrentInputFilter) {
@@ -378,7 +404,7 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     if (runner.IsInJetPack()) return SeekBomb(runner, nullptr);
     if (hunting && hunting->IsLapsing()) return std::nullopt;
 
-    const auto lanes = Look(game, seeksExit);
+    const auto lanes = Look(game, seeking.Exits);
     const int current = std::clamp(runner.CurrentLane, 0, Lanes - 1);
     const LaneView& ahead = lanes[current];
     const float speed = runner.CurrentSpeed;
@@ -396,7 +422,9 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
     }
     if (ahead.Clear() >= speed * DodgeTime) {
         if (const auto side = SeekBomb(runner, &lanes)) return side;
-        if (const auto side = seeksExit ? StepTowards(runner, NearestExitLane(runner), &lanes) : std::nullopt)
+        if (const auto side = seeking.Exits ? StepTowards(runner, NearestExitLane(runner), &lanes) : std::nullopt)
+            return side;
+        if (const auto side = seeking.Tokens ? StepTowards(runner, NearestTokenLane(runner), &lanes) : std::nullopt)
             return side;
     }
     if (ahead.Gate > 0 && ahead.Gate < speed * SlideTime && !runner.IsDucking) return Direction::Down;
@@ -415,18 +443,21 @@ std::optional<Direction> ChooseSwipe(GameController& game, std::optional<Launch>
 
 /// Plays as a player would: it only looks at the track and swipes. With a skill (0 to 1), it goes for that share of
 /// the speed pads that it could reach, drawn from the seed. With "out", it heads for the ways out of an extraction
-/// run, as a player who wants out with the loot. With a condition, it stops once that holds, and fails when the run
-/// or the time ends first.
+/// run, as a player who wants out with the loot, and with "tokens" for the token or digging event's tokens, as a
+/// player who plays for the event. With a condition, it stops once that holds, and fails when the run or the time
+/// ends first.
 const Command
-    Autoplay("autoplay", "S [skill K] [out] [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
+    Autoplay("autoplay", "S [skill K] [out] [tokens] [until KEY OP VALUE]", [](Session& session, Arguments& arguments) {
         const double end = session.Elapsed() + arguments.Number();
         std::optional<Condition> condition;
         std::optional<PadHunting> hunting;
-        bool seeksExit = false;
+        Seeking seeking;
         while (!arguments.IsEmpty()) {
             const std::string word = arguments.Word();
             if (word == "out") {
-                seeksExit = true;
+                seeking.Exits = true;
+            } else if (word == "tokens") {
+                seeking.Tokens = true;
             } else if (word == "skill" && !hunting) {
                 hunting.emplace(PadHunting{.Skill = static_cast<float>(arguments.Number()),
                                            .Random = std::mt19937(static_cast<std::uint32_t>(session.Seed())),
@@ -435,7 +466,7 @@ const Command
                 condition.emplace(arguments);
                 break;
             } else {
-                throw Failure("\"{}\" is none of \"skill\", \"out\" and \"until\".", word);
+                throw Failure("\"{}\" is none of \"skill\", \"out\", \"tokens\" and \"until\".", word);
             }
         }
         const auto states = BrskGameStateManager::Instance();
@@ -444,7 +475,7 @@ const Command
             if (condition && condition->Holds()) return;
             GameController& game = *states->RunnerState->LogicController();
             if (game.CharacterPathKinematics->GameOver) break;
-            if (const auto swipe = ChooseSwipe(game, launch, hunting, seeksExit))
+            if (const auto swipe = ChooseSwipe(game, launch, hunting, seeking))
                 session.Swipe(*swipe);
             else
                 session.Frame();

@@ -1,6 +1,7 @@
 #include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "meta/collection/CharacterManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "states/run/RunnerEntryData.h"
@@ -46,6 +47,8 @@ const Command LavaRun("lava-run", "", [](Session&, Arguments&) {
     FloorIsLavaManager* lava = Lava();
     const auto states = BrskGameStateManager::Instance();
     if (!lava || !lava->Enabled()) throw Failure("There is no floor-is-lava event.");
+    // The event's screens give the player's own character back after the run, as its character choice keeps it.
+    lava->ActualSelectedCharacterId = Main::Instance()->CharacterManager->GetSelectedCharacterId();
     const auto entry = std::make_shared<RunnerEntryData>();
     entry->Mode = RunnerMode::FloorIsLava;
     entry->IsFreeFloorIsLavaRun = true;

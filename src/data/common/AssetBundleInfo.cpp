@@ -1,12 +1,14 @@
 #include "data/common/AssetBundleInfo.h"
 
+#include "engine/core/text/Format.h"
+
 #include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
 void AssetBundleInfo::SetFileSize(std::int64_t bytes) {
     _fileSize = bytes;
-    _fileSizeText = fmt::format("{:.2f}", static_cast<float>(bytes) / 1000 / 1000);
+    _fileSizeText = Engine::ToText(static_cast<float>(bytes) / 1000 / 1000, "F2", Engine::Culture::Current());
 }
 
 std::string AssetBundleInfo::ToString() const {

@@ -59,15 +59,18 @@ std::optional<DateTime> RelativeDate(const std::string& text, DateTime now) {
 }
 
 std::string ExpandInside(const std::string& text, DateTime now) {
-    static const std::regex placeholder(R"(\{((?:rotation|cycle|week|day)(?:[+-]\d+[dhm])*)\})");
+    static const std::regex placeholder(R"(\{((rotation|cycle|week|day)(?:([+-]\d+)|(?:[+-]\d+[dhm])*))\})");
     std::string expanded;
     auto rest = text.cbegin();
     for (std::sregex_iterator found(text.begin(), text.end(), placeholder), end; found != end; ++found) {
         expanded.append(rest, (*found)[0].first);
         rest = (*found)[0].second;
         const std::string inner = (*found)[1].str();
-        if (const Period* period = PeriodNamed(inner))
-            expanded += std::to_string(PeriodNumber(*period, now));
+        const Period& period = *PeriodNamed((*found)[2].str());
+        // A count without a unit counts periods: "{week+1}" is the number that the next week's "{week}" will be.
+        const int64_t periods = (*found)[3].matched ? std::stoll((*found)[3].str()) : 0;
+        if (inner == period.Name || (*found)[3].matched)
+            expanded += std::to_string(PeriodNumber(period, now) + periods);
         else
             expanded += RelativeDate(inner, now)->ToString("yyyy-MM-ddTHH:mm:ss");
     }

@@ -15,8 +15,9 @@ namespace Korvalen::Desktop {
 /// In a JSON text, a string that is only a relative date, such as "cycle+14d", "cycle+27d+12h", "week+2d" or
 /// "day+20h" (or "rotation+35d", the themed week of the rotation's second cycle), becomes a number: that calendar time
 /// in Unix milliseconds. Inside any other string, "{cycle}", "{week}" and "{day}" become the period's number, for ids
-/// that must start afresh each period, and "{week+2d}" becomes the date as text ("yyyy-MM-ddTHH:mm:ss"). Everything
-/// else stays as it is.
+/// that must start afresh each period, "{week+1}" the number of the period after it (the id that the next week's
+/// "{week}" gives), and "{week+2d}" becomes the date as text ("yyyy-MM-ddTHH:mm:ss"). Everything else stays as it
+/// is.
 std::string ExpandRelativeDates(std::string_view json, DateTime now);
 
 /// The day that NOW falls on, counted from the periods' first: a document expands alike all through one day.

@@ -287,8 +287,10 @@ void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image,
 std::string FloorIsLavaManager::FormatTokenAmount(int64_t amount) {
     if (amount < 1000) return std::to_string(amount);
     if (amount <= 999999)
-        return L10n::GetText("common.numeric-shorterner.kilo", Engine::Format("{0:F1}", amount / 1000.0));
-    return L10n::GetText("common.numeric-shorterner.million", Engine::Format("{0:F1}", amount / 1000000.0));
+        return L10n::GetText("common.numeric-shorterner.kilo",
+                             Engine::ToText(amount / 1000.0, "F1", Engine::Culture::Current()));
+    return L10n::GetText("common.numeric-shorterner.million",
+                         Engine::ToText(amount / 1000000.0, "F1", Engine::Culture::Current()));
 }
 
 void FloorIsLavaManager::SaveLastCachedTokensAmount(int64_t amount) {

@@ -186,7 +186,8 @@ void TokenEventProgressBarController::FillStep() {
     const float progress = Math::Clamp01(TokensIncreaseCurve.Evaluate(remaining));
     const float value = _previousTokensAmount + _tokensCollected * progress;
     const float maximum = ProgressBar->MaxValue();
-    AmountText->SetContent(Engine::Format("{0:N0}/{1}", static_cast<int64_t>(value), fmt::format("{}", maximum)));
+    AmountText->SetContent(Engine::Format(Engine::Culture::Current(), "{0:N0}/{1}", static_cast<int64_t>(value),
+                                          fmt::format("{}", maximum)));
     ProgressBar->SetValue(value);
     SyncEventFill();
 

@@ -56,8 +56,10 @@ Engine::Task<> LocalizationManager::LoadLanguage(std::string language) {
     if (language != _language) co_return;
     _languageTranslations = translations;
     _isLanguageLoaded = true;
-    // Screens are laid out in the direction in which the language reads.
+    // Screens are laid out in the direction in which the language reads, and numbers written as its readers write
+    // them: "12.000" and "14,3" in German, "12 000" in French.
     Engine::RectTransform::SetRightToLeft(language == "ar");
+    Engine::Culture::SetCurrent(language);
 }
 
 void LocalizationManager::SetKeys(const LocalizationTable& keys) {

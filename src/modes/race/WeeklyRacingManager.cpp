@@ -184,7 +184,11 @@ void WeeklyRacingManager::EndCurrentTournament() {
 }
 
 void WeeklyRacingManager::FetchReward() {
-    if (RewardState() == WeeklyRacingRewardState::FetchReward) RaceRankingsManager->GetRankings(true);
+    if (RewardState() != WeeklyRacingRewardState::FetchReward) return;
+    // With no server at all nobody can ever name a reward, and waiting for one would keep the finished week for good:
+    // it is settled as a reply without a reward settles it. A server that is named but out of reach is waited for.
+    if (BackendHelper->ServerBaseUrl().empty()) return SetRewardToClaim(JSONNode());
+    RaceRankingsManager->GetRankings(true);
 }
 
 void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {

@@ -524,8 +524,9 @@ void DiggingEventState::SetNextMaxInactivityTime() {
 }
 
 void DiggingEventState::TryShowTutorial() {
-    // The hand would point through the dialog at the board beneath it.
-    if (IsTutorialDone() || _isShowingReminder || DialogStateManager->IsActive()) return;
+    // The hand would point through the dialog at the board beneath it, or, while the board takes no taps, at a tile of
+    // a level that is about to slide away: the manager moves on to the next level before the screen shows it.
+    if (IsTutorialDone() || _isShowingReminder || DialogStateManager->IsActive() || !_canInteract) return;
     DiggingEventUiController& screen = *UiController();
     const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());
     if (Engine::Time::Now() <= _nextMaxInactivityTime || !target) return;
@@ -535,7 +536,9 @@ void DiggingEventState::TryShowTutorial() {
 }
 
 void DiggingEventState::TryShowReminder() {
-    if (!IsTutorialDone() || !HasEnoughCurrency() || _isShowingReminder || DialogStateManager->IsActive()) return;
+    if (!IsTutorialDone() || !HasEnoughCurrency() || _isShowingReminder || DialogStateManager->IsActive() ||
+        !_canInteract)
+        return;
     if (Engine::Time::Now() <= _nextMaxInactivityTime) return;
     DiggingEventUiController& screen = *UiController();
     const auto target = screen.GetRandomTileControllerWithSomeDurability(DiggingEventManager->IsLevelFinished());

@@ -48,6 +48,15 @@ protected:
             at(startHours), at(endHours));
     }
 
+    /// Last week's tournament, still the active one as a player who has not raced since finds it.
+    static std::shared_ptr<WeeklyRacingConfig> LastWeek() {
+        auto config = std::make_shared<WeeklyRacingConfig>();
+        config->Id = "w1";
+        config->StartDate = Engine::Clock::UtcNow() - TimeSpan::FromHours(170);
+        config->EndDate = Engine::Clock::UtcNow() - TimeSpan::FromHours(1);
+        return config;
+    }
+
     void Configure(const std::string& current, const std::string& next, int cooldown = 30) {
         Deliver(fmt::format(R"({{"ext": {{"rC": {{"rRC": {}, "cT": {}, "nT": {}}}}}}})", cooldown, current, next));
     }
@@ -155,6 +164,24 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
 
     Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
+}
+
+TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
+    Configure(Tournament("w1", -170, -1), Tournament("w2", -1, 160));
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "w2") << "a first look takes this week's";
+    Weekly.SetActiveWeeklyRacingConfig(LastWeek());
+    Persistence().UserEntity()->WeeklyRacePoints = 70;
+    Weekly.EndCurrentTournament();
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "w2");
+    EXPECT_EQ(Persistence().UserEntity()->WeeklyRacePoints, 0);
+
+    Server();
+    Engine::Http::SetOnline(false);
+    Weekly.SetActiveWeeklyRacingConfig(LastWeek());
+    Weekly.EndCurrentTournament();
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::FetchReward) << "a named server may yet name a reward";
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "w1");
 }
 
 } // namespace

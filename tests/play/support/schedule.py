@@ -5,9 +5,9 @@
     python3 schedule.py CONFIGURATION wall
     python3 schedule.py CONFIGURATION spent EVENT FROM TO
 
-prints a line for each day named (days of the playtest clock, which starts at noon on day 0 of the 28-day cycle, in
-order), `DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at two in the afternoon that day
-for a player who played the first hour at noon on day 0 and then plays on those days and no others, and
+prints a line for each day named (days of the playtest clock, counted from day 0 of the 28-day cycle, in order),
+`DAY KEY=VALUE...`, with what the playtest keys of the timed events must read at two in the afternoon that day for a
+player who played the first hour at noon on the first day named and then plays on those days and no others, and
 `gift=TYPE:ID:AMOUNT` on a day that unlocks a sign-in gift. An event that lasts each player some days from the moment
 it first reaches them has reached this one in the first hour if it was open then: its days end at noon, two hours
 before the day's launch.
@@ -92,9 +92,11 @@ def main():
 
     lists = [(loe.get("dEC", []), "t"), (ext.get("tLOEs", []), "t"), (loe.get("lOFILEs", []), "id"),
              (loe.get("cOs", []), "t"), (loe.get("eM", []), "eid")]
+    first = played[0] if played else 0
     for entries, id_key in lists:
         for entry in entries:
-            windows.open(entry.get(id_key), at(entry["sT"], 0), at(entry["eT"], 0), entry.get("dID"), FIRST_HOUR)
+            windows.open(entry.get(id_key), at(entry["sT"], first), at(entry["eT"], first), entry.get("dID"),
+                         first + FIRST_HOUR)
 
     sign_in_days = {}
     for day in played:

@@ -12,6 +12,8 @@
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
+#include <unicode/uchar.h>
+
 #include <regex>
 
 namespace Korvalen::Brisklane {
@@ -92,15 +94,35 @@ TEST_F(Texts, IconsStandWhereTheirTagsWereUntilTheImagesRunOut) {
     EXPECT_FALSE(Part<AtlasImage>("Price/Icon").IsEnabled());
 }
 
+Engine::Font& FontOf(std::string_view code) {
+    const auto& fonts = *Engine::Assets::Load<ExtraFontsConfig>("Fonts/ExtraFontsConfig");
+    const auto entry = std::ranges::find(fonts.LocalizedAssets, code, &ExtraFontsConfig::LocalizedFont::LanguageCode);
+    return entry == fonts.LocalizedAssets.end() ? Engine::Font::Default()
+                                                : *Engine::Assets::Load<Engine::Font>(entry->FontPath.Path);
+}
+
+TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
+    const std::tuple<const char*, const char*, const char*> languages[] = {
+        {"en", "12,000", "14.3K"},      {"zh", "12,000", "14.3K"},      {"zh-hant", "12,000", "14.3K"},
+        {"ja", "12,000", "14.3K"},      {"ko", "12,000", "14.3K"},      {"ar", "12,000", "14.3K"},
+        {"de", "12.000", "14,3K"},      {"es", "12.000", "14,3K"},      {"it", "12.000", "14,3K"},
+        {"pt", "12.000", "14,3K"},      {"tr", "12.000", "14,3K"},      {"vi", "12.000", "14,3K"},
+        {"fr", "12\u202F000", "14,3K"}, {"ru", "12\u00A0000", "14,3K"},
+    };
+    for (const auto& [code, whole, shortened] : languages) {
+        LoadLanguage(code);
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), shortened) << code;
+        for (const char32_t character : Engine::ToUtf32(whole))
+            EXPECT_TRUE(FontOf(code).Covers(character))
+                << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
+    }
+}
+
 // A character that no installed face has would show as a box.
 TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
-    const auto& fonts = *Engine::Assets::Load<ExtraFontsConfig>("Fonts/ExtraFontsConfig");
     for (const std::string_view code : StartUpController::SupportedLocalizationLanguageCodes()) {
-        const auto entry =
-            std::ranges::find(fonts.LocalizedAssets, code, &ExtraFontsConfig::LocalizedFont::LanguageCode);
-        Engine::Font& font = entry == fonts.LocalizedAssets.end()
-                                 ? Engine::Font::Default()
-                                 : *Engine::Assets::Load<Engine::Font>(entry->FontPath.Path);
+        Engine::Font& font = FontOf(code);
         std::set<char32_t> missing;
         for (const auto& [key, text] : TextFiles::TextsOf(code)) {
             const std::string shown = code == "ar" ? LocalizationHelper::FixArabic(text) : text;
@@ -109,6 +131,40 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
             }
         }
         EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
+}
+
+// Lines of Chinese and Japanese may break between any two letters, but not before a closing mark, after an opening
+// one, or inside a number or a Latin word.
+TEST_F(Texts, ChineseAndJapaneseTextsBreakWhereTheirReadersExpect) {
+    const auto classOf = [](char32_t character) {
+        return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK);
+    };
+    const auto isLatin = [&](char32_t character) { return character < 0x250 && classOf(character) == U_LB_ALPHABETIC; };
+    for (const char* code : {"zh", "zh-hant", "ja"}) {
+        for (const auto& [key, text] : TextFiles::TextsOf(code)) {
+            // Wide enough for the longest Latin word of the texts, "Brisklane".
+            for (float width = 320; width <= 900; width += 29) {
+                Engine::TextLayout layout;
+                layout.Populate(text, {.FontSize = 40, .BestFit = false, .Extents = {width, 0}});
+                const auto& characters = layout.Characters();
+                for (const Engine::TextLine& line : layout.Lines()) {
+                    const int start = line.StartCharacter;
+                    if (start == 0 || start >= static_cast<int>(characters.size())) continue;
+                    const char32_t first = characters[start].Codepoint;
+                    const char32_t last = characters[start - 1].Codepoint;
+                    if (last == '\n') continue;
+                    const int starting = classOf(first);
+                    const bool closes = starting == U_LB_CLOSE_PUNCTUATION || starting == U_LB_CLOSE_PARENTHESIS ||
+                                        starting == U_LB_EXCLAMATION || starting == U_LB_INFIX_NUMERIC ||
+                                        starting == U_LB_NONSTARTER;
+                    const bool splits = (classOf(first) == U_LB_NUMERIC && classOf(last) == U_LB_NUMERIC) ||
+                                        (isLatin(first) && isLatin(last));
+                    EXPECT_FALSE(closes || classOf(last) == U_LB_OPEN_PUNCTUATION || splits)
+                        << code << " " << key << " at " << width << ", line " << start << ": " << text;
+                }
+            }
+        }
     }
 }
 

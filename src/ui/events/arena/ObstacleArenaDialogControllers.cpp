@@ -347,6 +347,10 @@ void ObstacleArenaRewardDialogController::SetWatchAdInfoVisible(bool visible) {
 
 void ObstacleArenaRewardDialogController::SetClaimVisible(bool visible) {
     Show(ClaimObject, visible);
+    // Once the rewards are doubled the claim is the one way on: a collect button beside it would say the same again.
+    if (!visible || !ClaimObject) return;
+    Show(BigClosePanel, false);
+    Show(SmallClosePanel, false);
 }
 
 } // namespace Korvalen::Brisklane

@@ -3,6 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/events/token/ProgressionRows.h"
 #include "ui/toolkit/images/CachedSprite.h"
@@ -36,6 +37,8 @@ void TokenEventScrollerController::Init(std::shared_ptr<TokenEventConfig> config
 }
 
 void TokenEventScrollerController::RefreshList(float scrollPositionFactor) {
+    // A progression row's size depends on the room in view, which the screen's layout may not have given it yet.
+    if (Engine::RectTransform* screen = ScrollList->RectTransform().ParentRect()) Engine::Layout::ForceRebuild(*screen);
     ScrollList->ReloadData(scrollPositionFactor);
 }
 
@@ -226,10 +229,20 @@ int TokenEventScrollerController::GetNumberOfCells(RecyclingList&) {
     return static_cast<int>(_data.size());
 }
 
-float TokenEventScrollerController::GetCellViewSize(RecyclingList&, int rowIndex) {
+float TokenEventScrollerController::GetCellViewSize(RecyclingList& list, int rowIndex) {
     const BrskScrollerCellData& row = *_data.at(rowIndex);
     if (const auto* offset = dynamic_cast<const TokenEventOffsetRowData*>(&row)) return offset->Height;
-    return HeightOf(row.Type);
+    return HeightOf(row.Type) * ScaleOf(list, rowIndex);
+}
+
+float TokenEventScrollerController::ScaleOf(RecyclingList& list, int rowIndex) {
+    constexpr float SmallestScale = 0.6f;
+    const RowType type = _data.at(rowIndex)->Type;
+    if (!IsProgressionType(type)) return 1;
+    float above = list.PaddingTop;
+    for (int index = 0; index < rowIndex; ++index) above += GetCellViewSize(list, index) + list.Spacing;
+    const float room = list.ViewSize() - above;
+    return room > 0 ? std::clamp(room / HeightOf(type), SmallestScale, 1.0f) : 1;
 }
 
 Ref<RecyclingCellView> TokenEventScrollerController::GetCellView(RecyclingList& list, int dataIndex, int) {
@@ -240,6 +253,9 @@ Ref<RecyclingCellView> TokenEventScrollerController::GetCellView(RecyclingList& 
                                    Engine::EnumName(row->Type));
     const Ref<BrskScrollerCellView>& cellTemplate = found->second;
     const Ref<BrskScrollerCellView> view = list.GetCellView(cellTemplate).As<BrskScrollerCellView>();
+    // About the row's top edge, where the list holds it.
+    const float scale = ScaleOf(list, dataIndex);
+    view->RectTransform().SetLocalScale({Vector2(scale), view->RectTransform().LocalScale().z});
     view->SetData(row);
     if (auto* progression = dynamic_cast<TokenEventProgressionRowData*>(row.get()))
         progression->RegeneratedBySafeAreaCallback = false;

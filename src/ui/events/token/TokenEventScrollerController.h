@@ -66,6 +66,9 @@ public:
     static RowType GetProgressionTokenEventRowType(ProgressionTokenEventType type);
     static bool IsProgressionType(RowType type);
     static float HeightOf(RowType type);
+    /// A progression row taller than the room that the rows above it leave in view is drawn smaller, so that its
+    /// buttons show without scrolling on a wide screen: what its height is multiplied by.
+    float ScaleOf(RecyclingList& list, int rowIndex);
 
     int GetNumberOfCells(RecyclingList& list) override;
     float GetCellViewSize(RecyclingList& list, int rowIndex) override;

@@ -56,12 +56,12 @@ void RestoreStateUiController::Adjust3DCameraSize() {
 }
 
 void RestoreStateUiController::SetData(const RestoreGameViewData& oldGame, const RestoreGameViewData& currentGame) {
-    OldTextScore->SetContent(Engine::Format("{0:N0}", oldGame.Score));
+    OldTextScore->SetContent(Engine::ToText(oldGame.Score, "N0", Engine::Culture::Current()));
     OldTextGoldBars->SetContent(StringFormatHelper::FormatCurrencyAmountShort(oldGame.GoldBars));
     OldTextDynamite->SetContent(StringFormatHelper::FormatCurrencyAmountShort(oldGame.Dynamite));
     OldTextDiamonds->SetContent(StringFormatHelper::FormatCurrencyAmountShort(oldGame.Diamonds));
     OldTextMultiplier->SetValueWithX(oldGame.Multiplier);
-    CurrentTextScore->SetContent(Engine::Format("{0:N0}", currentGame.Score));
+    CurrentTextScore->SetContent(Engine::ToText(currentGame.Score, "N0", Engine::Culture::Current()));
 
     const bool isDesktop = Publishing::Group() == StoreGroup::GooglePlayPc;
     ContinueOldGame.Warning->Localize(isDesktop ? "restore.confirm_lose_current.pc" : "restore.confirm_lose_current");
