@@ -63,6 +63,25 @@ TEST_F(AnimationStateMachineOldTest, CrossFadesAtomicallyAndConsumesTriggersAfte
     EXPECT_EQ(State(), "Run");
 }
 
+TEST_F(AnimationStateMachineOldTest, CopiesOfOneMachineChooseByTheirOwnParametersInTheOrderWritten) {
+    Load("Ints: [Pick], Any: [Jump if Pick == 3], States: {Run: {Clip: Run, To: [{Go: Jump if Go, Enabled: false},"
+         "Jump if X > 1 and Pick == 1, Fall if Pick >= 1]}, Jump: {Clip: Jump}, Fall: {Clip: Fall}}");
+    const Ref<AnimationStateMachineOld> slow = Engine::Instantiate(Machine);
+    const Ref<AnimationStateMachineOld> picked = Engine::Instantiate(Machine);
+    const auto set = [](AnimationStateMachineOld& machine, int pick, float x) {
+        machine.CustomUpdate(0.1f);
+        machine.SetIntParameter(machine.FindParameterIndex("Pick"), pick);
+        machine.SetFloatParameter(machine.FindParameterIndex("X"), x);
+        machine.SetBoolTriggerParameter(machine.FindParameterIndex("Go"));
+        machine.CustomUpdate(0.1f);
+        return machine.GetLayerStateName(0, machine.GetLayerCurrentStateIndex(0));
+    };
+    EXPECT_EQ(set(*Machine, 1, 2), "Jump");
+    EXPECT_EQ(set(*slow, 1, 0), "Fall");
+    EXPECT_EQ(set(*picked, 3, 0), "Jump");
+    EXPECT_EQ(State(), "Jump");
+}
+
 TEST_F(AnimationStateMachineOldTest, FiresEachClipEventOnceWhateverTheFrameLength) {
     Load("States: {Jump: {Clip: Jump, To: Route}, Route: {Switch: [Jump if X > 1, Run]}, Run: Run}");
     for (const float step : {1 / 64.0f, 0.25f, 0.75f, 2.25f}) {

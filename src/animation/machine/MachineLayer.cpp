@@ -18,6 +18,18 @@ private:
 
 } // namespace
 
+MachineTransitionTable::MachineTransitionTable(const std::vector<MachineState>& states) {
+    for (const MachineState& state : states) {
+        FirstEntryOfState.push_back(static_cast<int>(Entries.size()));
+        for (const MachineTransition& transition : state.Transitions) {
+            Entries.push_back({static_cast<int>(Conditions.size()), static_cast<int>(transition.Conditions.size()),
+                               transition.Enabled});
+            std::ranges::copy(transition.Conditions, std::back_inserter(Conditions));
+        }
+    }
+    FirstEntryOfState.push_back(static_cast<int>(Entries.size()));
+}
+
 bool MachineLayer::Step::IsInterrupted() const {
     return Layer._resetCount != ResetCount || !Machine.TargetAnimation;
 }
@@ -72,11 +84,37 @@ const MachineTransition* MachineLayer::ChooseTransition(const Step& step, bool i
 }
 
 const MachineTransition* MachineLayer::CheckStateTransitions(const Step& step, const MachineState& state) const {
+    if (TransitionTable) return CheckTabledTransitions(step, state);
     const auto holds = [&step](const Engine::MachineCondition& condition) {
         return CheckCondition(condition, step.Machine.Parameters);
     };
     for (const MachineTransition& transition : state.Transitions) {
         if (transition.Enabled && std::ranges::all_of(transition.Conditions, holds)) return &transition;
+    }
+    return nullptr;
+}
+
+const MachineTransition* MachineLayer::CheckTabledTransitions(const Step& step, const MachineState& state) const {
+    const MachineTransitionTable& table = *TransitionTable;
+    const auto stateIndex = static_cast<size_t>(&state - States.data());
+    const int first = table.FirstEntryOfState.at(stateIndex);
+    const int end = table.FirstEntryOfState.at(stateIndex + 1);
+    if (end - first != std::ssize(state.Transitions))
+        throw Engine::Error("The transitions of state {} changed after the layer {} was read", state.Name, Name);
+
+    const std::span<const Engine::MachineParameter> parameters = step.Machine.Parameters;
+    for (int index = first; index < end; ++index) {
+        const MachineTransitionTable::Entry& entry = table.Entries[static_cast<size_t>(index)];
+        if (!entry.Enabled) continue;
+        const auto conditions =
+            std::span(table.Conditions)
+                .subspan(static_cast<size_t>(entry.FirstCondition), static_cast<size_t>(entry.ConditionCount));
+        if (!std::ranges::all_of(conditions, [parameters](const Engine::MachineCondition& condition) {
+                return CheckCondition(condition, parameters);
+            }))
+            continue;
+        const MachineTransition& transition = state.Transitions[static_cast<size_t>(index - first)];
+        if (transition.Enabled) return &transition;
     }
     return nullptr;
 }

@@ -14,6 +14,25 @@ struct MixTransform {
     bool Recursive = true;
 };
 
+/// The conditions of all the transitions of a layer's states, side by side in one block, which the copies of one
+/// machine share: every update tests them, and their owners' states lie scattered over the heap.
+struct MachineTransitionTable {
+    struct Entry {
+        int FirstCondition = 0;
+        int ConditionCount = 0;
+        /// As content set it; the copy's own transition is asked too, once its conditions hold.
+        bool Enabled = true;
+    };
+
+    std::vector<Engine::MachineCondition> Conditions;
+    /// The transitions of state 0, then those of state 1, and so on.
+    std::vector<Entry> Entries;
+    /// Where each state's transitions begin in `Entries`, and at the end their number.
+    std::vector<int> FirstEntryOfState;
+
+    explicit MachineTransitionTable(const std::vector<MachineState>& states);
+};
+
 /// What content says about a layer.
 struct MachineLayerData {
     std::string Name;
@@ -26,6 +45,8 @@ struct MachineLayerData {
     std::vector<MachineState> States;
     int DefaultStateIndex = -1;
     std::vector<MixTransform> MixTransforms;
+    /// Of `States` as read; empty for a layer put together by hand.
+    std::shared_ptr<const MachineTransitionTable> TransitionTable;
 };
 
 /// One layer of an `AnimationStateMachineOld`: a current state, and a previous one while it fades out.
@@ -97,6 +118,7 @@ private:
     bool TakeTransitions(const Step& step);
     const MachineTransition* ChooseTransition(const Step& step, bool isFirstPass);
     const MachineTransition* CheckStateTransitions(const Step& step, const MachineState& state) const;
+    const MachineTransition* CheckTabledTransitions(const Step& step, const MachineState& state) const;
     void OnTransition(const Step& step, const MachineTransition& transition);
     void LeaveCurrentState(const MachineTransition& transition);
     void StartCurrentState(const Step& step, float oldWeight);

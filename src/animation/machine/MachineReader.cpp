@@ -34,6 +34,7 @@ public:
         for (const auto& [stateName, state] : _node.At("States").Entries())
             layer.States.push_back(ReadState(stateName, state));
         layer.DefaultStateIndex = _node["Default"] ? IndexOfState(_node["Default"].Text(), _node["Default"]) : 1;
+        layer.TransitionTable = std::make_shared<const MachineTransitionTable>(layer.States);
         return layer;
     }
 
