@@ -97,6 +97,23 @@ void GameController::PlanSideWorldTurns() {
     }
 }
 
+namespace {
+
+/// Builds the blocks of the worlds that a run may turn into while it starts, so that no turn waits for them. A mode's
+/// run stays where it starts; the street and the yards' worlds lead into the others.
+void BuildReachableWorlds(WorldConfig& start, const UniverseConfig& universe, const RunnerStateData& run) {
+    start.BuildBlocks();
+    if (&start != universe.MainWorld && !std::ranges::count(universe.SideWorlds, &start)) return;
+    Need(universe.MainWorld).BuildBlocks();
+    for (WorldConfig* world : run.AvailableSideWorldsForTransition) Need(world).BuildBlocks();
+    for (WorldConfig* world : universe.SpecialWorlds) Need(world).BuildBlocks();
+    for (WorldConfig* world : {universe.BossFightWorld, universe.RacoonChaseWorld}) {
+        if (world) world->BuildBlocks();
+    }
+}
+
+} // namespace
+
 void GameController::PrepareStartWorld(TransportType transportType) {
     WorldConfig& world = Need(RunnerStateData->StartWorld);
     AnimationPreloadConfig::Instance().TryPreloadAnimationsForPropType(world.PreloadAnimationsForSpecifiedPropType);
@@ -106,6 +123,8 @@ void GameController::PrepareStartWorld(TransportType transportType) {
         CollisionController->CleanStaticColliderField();
         CollisionController->AddToStaticColliderField();
     }
+
+    BuildReachableWorlds(world, Need(UniverseConfig), Need(RunnerStateData));
 
     StartWorld = &world;
     CameraFollowPlayer->ApplyCameraFollowPlayerConfig(*world.CameraFollowPlayerConfig, {0, 0});

@@ -283,7 +283,7 @@ void GameController::UpdateWorld(float deltaTime) {
 }
 
 void GameController::UpdateRoadBend(float deltaTime) {
-    const LevelBlockEntry* entry = WorldStreamingController->GetCurrentStage().LevelBlock;
+    const LevelBlockEntry* entry = WorldStreamingController->GetCurrentStage().LevelBlock();
     const float trackLength = RunnerStateData->RaceData.TrackLength;
     if (!entry || entry->ChangeCurve.empty() || trackLength <= 0) return;
     const float progress = Math::Clamp01(CharacterPathKinematics->RelativeZPosition() / trackLength);

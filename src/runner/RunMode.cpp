@@ -92,8 +92,8 @@ void RunMode::OnFinishLine(GameController& game) const {
 void RunMode::ClearObstaclesOnSaveMe(GameController& game) const {
     constexpr float ClearSeconds = 3;
     WorldConfig& world = game.CurrentWorld();
-    WorldStage* stage = world.GetContinueStage(game.ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
-    if (ContinuesOnNewBlock() && stage && stage->LevelBlock) {
+    WorldStage* stage = world.GetContinueStage(game.ActiveLevelBlockBehaviour->WorldStage->LevelBlock());
+    if (ContinuesOnNewBlock() && stage && stage->LevelBlock()) {
         game.TryReplaceNextFloorIsLavaLevelBlock(world, *stage);
         return;
     }

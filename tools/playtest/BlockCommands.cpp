@@ -34,12 +34,12 @@ const Command ForceBlocks("force-blocks", "NAME...", [](Session&, Arguments& arg
     std::optional<int> first;
     auto& stages = game.CurrentWorld().Stages;
     for (int index = 0; index < std::ssize(stages); ++index) {
-        if (!stages[index].LevelBlock) continue;
-        auto& items = stages[index].LevelBlock->LevelBlockItems.SelectionItems;
-        items = Originals().try_emplace(stages[index].LevelBlock, items).first->second;
+        if (!stages[index].LevelBlock()) continue;
+        auto& items = stages[index].LevelBlock()->LevelBlockItems.SelectionItems;
+        items = Originals().try_emplace(stages[index].LevelBlock(), items).first->second;
         if (std::ranges::none_of(items, [&](const auto& item) { return IsWanted(item, names); })) continue;
         std::erase_if(items, [&](const auto& item) { return !IsWanted(item, names); });
-        stages[index].LevelBlock->LevelBlockItems.Reset();
+        stages[index].LevelBlock()->LevelBlockItems.Reset();
         if (!first) first = index;
     }
     if (!first) throw Failure("No stage of {} has a block named like {}", game.CurrentWorld().WorldName, names.front());

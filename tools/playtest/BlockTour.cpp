@@ -131,8 +131,8 @@ enum class Length { LaidOut, AtLeastLaidOut, Unchanged };
 /// the blocks named like one of them.
 void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& words, Length length,
             int planeHashId = 0) {
-    if (!stage.LevelBlock) return;
-    LevelBlockEntry& entry = *stage.LevelBlock;
+    if (!stage.LevelBlock()) return;
+    LevelBlockEntry& entry = *stage.LevelBlock();
     std::vector<LevelBlockItem> items;
     std::vector<LevelBlockItem> drawn = entry.LevelBlockItems.SelectionItems;
     std::ranges::copy(entry.SpecialLevelBlockItems.SelectionItems, std::back_inserter(drawn));
@@ -171,8 +171,8 @@ void LayOut(WorldStage& stage, BlockTour& tour, const std::vector<std::string>& 
 void LayOutFlights(WorldConfig& world, BlockTour& tour, const std::vector<std::string>& words) {
     for (WorldStage& stage : world.JetPackStages) {
         LayOut(stage, tour, words, Length::Unchanged);
-        if (!stage.LevelBlock || !tour.Speeds.contains(&stage)) continue;
-        for (const LevelBlockItem& item : stage.LevelBlock->LevelBlockItems.SelectionItems) {
+        if (!stage.LevelBlock() || !tour.Speeds.contains(&stage)) continue;
+        for (const LevelBlockItem& item : stage.LevelBlock()->LevelBlockItems.SelectionItems) {
             if (const auto* block = dynamic_cast<const LevelBlockWithLane*>(item.ItemValue))
                 tour.Flights[block] = stage.PlayerSpeed;
         }
@@ -213,12 +213,14 @@ const Command TourCommand("tour", "[WORLD [NAME...]]", [](Session&, Arguments& a
         if (!game->RunnerConfiguration) throw Failure("The boss fight is toured from a run, which picks its stages.");
         Need(world.DefaultWorldController).OnSoftWorldLoad();
     }
+    // The kit knows its templates once the world's blocks are built, which a tour before the run comes to first.
+    world.BuildBlocks();
     const auto& templates = Need(world.Kit).UsedTemplates();
     const auto plane = templates.find("Plane");
     const int planeHashId = plane == templates.end() ? 0 : plane->second->HashId;
     // A visit that is left after its stage needs the stage's own length at least, to be out of the way up before the
     // way back comes into view; so does the boss fight, to be won.
-    const bool keepsLength = isBossFight || world.SmallTransitionStage.LevelBlock;
+    const bool keepsLength = isBossFight || world.SmallTransitionStage.LevelBlock();
     for (WorldStage& stage : world.Stages) {
         LayOut(stage, tour, words, keepsLength ? Length::AtLeastLaidOut : Length::LaidOut, planeHashId);
         if (isBossFight && &stage != &world.Stages.front()) tour.FlownOver.insert(&stage);
@@ -251,8 +253,8 @@ const Command ListBlocks("list-blocks", "", [](Session&, Arguments&) {
     for (WorldConfig* world : EveryWorld(universe)) {
         if (!world || !seen.insert(world).second) continue;
         const auto list = [&](const char* kind, WorldStage& stage) {
-            if (!stage.LevelBlock) return;
-            for (LevelBlockWithLane* block : stage.LevelBlock->AllBlocks())
+            if (!stage.LevelBlock()) return;
+            for (LevelBlockWithLane* block : stage.LevelBlock()->AllBlocks())
                 fmt::print("{} {} {} {}\n", world->WorldName, kind, stage.PlayerSpeed, block->Name);
         };
         list("van", world->VanStage);

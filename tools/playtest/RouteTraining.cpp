@@ -42,15 +42,15 @@ void NarrowArenaTo(const std::string& name, int speed, LevelBlockWithLane*& bloc
     UniverseConfig& universe = *GameController::Instance()->UniverseConfig;
     for (WorldConfig* world : {universe.ObstacleArenaWorld, universe.ObstacleArenaEasyWorld}) {
         for (WorldStage& stage : world->Stages) {
-            if (!stage.LevelBlock || Math::RoundToInt(stage.PlayerSpeed) != speed) continue;
-            auto& items = stage.LevelBlock->LevelBlockItems.SelectionItems;
+            if (!stage.LevelBlock() || Math::RoundToInt(stage.PlayerSpeed) != speed) continue;
+            auto& items = stage.LevelBlock()->LevelBlockItems.SelectionItems;
             for (const auto& item : items) {
                 auto* candidate = dynamic_cast<LevelBlockWithLane*>(item.ItemValue);
                 if (!candidate || candidate->Name != name) continue;
                 block = candidate;
                 const LevelBlockItem kept = item;
                 items = {kept};
-                stage.LevelBlock->LevelBlockItems.Reset();
+                stage.LevelBlock()->LevelBlockItems.Reset();
                 const WorldStage only = stage;
                 world->Stages = {only};
                 universe.ObstacleArenaWorld = world;

@@ -17,7 +17,8 @@ constexpr float Slack = 2;
 constexpr float DescentSlack = 0.25f;
 
 /// Why a label on the screen does not show its text whole, or empty when it does: lines that run out of its
-/// rectangle at the smallest size that it may take, lines that it cuts off, or a character that no font has.
+/// rectangle at the smallest size that it may take, lines that it cuts off, a word broken where its script allows
+/// no break, or a character that no font has.
 std::string Misfit(Text& text) {
     const TextLayout& layout = text.CurrentLayout();
     const Vector2 extents = text.Settings().Extents;
@@ -30,6 +31,15 @@ std::string Misfit(Text& text) {
     }
     const auto& characters = layout.Characters();
     if (layout.VisibleCharacterCount() < static_cast<int>(characters.size())) why += " cut";
+    // A line that starts where the script allows no break has split a word, or a number, in two.
+    for (const TextLine& line : layout.Lines()) {
+        const int start = line.StartCharacter;
+        if (start <= 0 || start >= static_cast<int>(characters.size())) continue;
+        if (!characters[start].CanStartLine && characters[start - 1].Codepoint != '\n') {
+            why += fmt::format(" split at {}", start);
+            break;
+        }
+    }
     for (const CharacterBox& character : characters) {
         if (character.Glyph && character.Glyph->Index == 0 && !character.IsMarkup) {
             why += fmt::format(" box U+{:04X}", static_cast<uint32_t>(character.Codepoint));

@@ -120,9 +120,9 @@ const Command MainStreet("main-street", "", [](Session&, Arguments&) {
     UniverseConfig& universe = Need(Engine::Assets::Load<UniverseConfig>("Data/UniverseConfig"));
     universe.SpecialWorlds.clear();
     for (WorldStage& stage : Need(universe.MainWorld).Stages) {
-        if (!stage.LevelBlock) continue;
-        stage.LevelBlock->BossFightTransitionLevelBlockItems.SelectionItems.clear();
-        stage.LevelBlock->CoonChaseTransitionLevelBlockItems.SelectionItems.clear();
+        if (!stage.LevelBlock()) continue;
+        stage.LevelBlock()->BossFightTransitionLevelBlockItems.SelectionItems.clear();
+        stage.LevelBlock()->CoonChaseTransitionLevelBlockItems.SelectionItems.clear();
     }
 });
 

@@ -18,10 +18,17 @@ DESCRIBE(Table, Asset) {
 }
 
 std::unique_ptr<Asset> Import(const ContentFiles::Place& place) {
-    if (const Importer::Import import = place.File->GetImport()) return import(place.File->Source(), place.Entry);
-    auto text = std::make_unique<TextAsset>();
-    text->Text = place.File->Source().Text;
-    return text;
+    std::unique_ptr<Asset> asset;
+    if (const Importer::Import import = place.File->GetImport()) {
+        asset = import(place.File->Source(), place.Entry);
+    } else {
+        auto text = std::make_unique<TextAsset>();
+        text->Text = place.File->Source().Text;
+        asset = std::move(text);
+    }
+    // A library's text serves its other entries too.
+    if (place.Entry.empty()) place.File->ForgetSource();
+    return asset;
 }
 
 } // namespace

@@ -47,19 +47,29 @@ ContentFile::ContentFile(std::string file, std::filesystem::path location)
     : _source{file}, _extension(ExtensionOf(file)), _location(std::move(location)) {}
 
 ContentFile::ContentFile(std::string file, std::string text)
-    : _source{file, std::move(text)}, _extension(ExtensionOf(file)) {}
+    : _source{file, std::move(text)}, _extension(ExtensionOf(file)), _hasText(true) {}
 
 const SourceFile& ContentFile::Source() {
-    if (_location.empty()) return _source;
+    if (_hasText) return _source;
     auto text = Files::ReadText(_location);
     if (!text) throw ContentError("{}: the file has gone", _source.File);
     _source.Text = *std::move(text);
-    _location.clear();
+    _hasText = true;
     return _source;
 }
 
+void ContentFile::ForgetSource() {
+    if (_location.empty()) return;
+    // The texts of every file read would otherwise stay for good, beside the assets made from them.
+    std::string().swap(_source.Text); // an assignment would keep the room
+    _hasText = false;
+}
+
 const Node& ContentFile::Yaml() {
-    if (!_yaml) _yaml = Node::Parse(Source().Text, _source.File);
+    if (!_yaml) {
+        _yaml = Node::Parse(Source().Text, _source.File);
+        ForgetSource();
+    }
     return *_yaml;
 }
 

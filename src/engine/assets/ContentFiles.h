@@ -16,6 +16,9 @@ public:
     const std::string& Extension() const { return _extension; }
     bool IsYaml() const { return _extension == ".yaml"; }
     const SourceFile& Source();
+    /// Lets the text go once what it makes is kept elsewhere; `Source` reads it again. A file given as text keeps it.
+    void ForgetSource();
+    /// Parsed once; the text is let go after.
     const Node& Yaml();
     /// The names of a library's entries; none for any other file.
     const std::vector<std::string>& EntryNames();
@@ -25,8 +28,9 @@ public:
 private:
     SourceFile _source;
     std::string _extension;
-    /// Empty once the text is there.
+    /// Empty for a file given as text.
     std::filesystem::path _location;
+    bool _hasText = false;
     std::optional<Node> _yaml;
     std::optional<std::vector<std::string>> _entryNames;
 };

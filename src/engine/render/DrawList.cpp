@@ -45,9 +45,10 @@ struct DrawList::Storage {
 
 namespace {
 
-/// A mesh is drawn coarse once the biggest part that its coarse copy simplifies has a radius below this share of
-/// half the view's height.
-constexpr float CoarseBelow = 0.08f;
+/// A copy that keeps a share of the sides of a mesh's round parts stands in for it once the biggest part that it
+/// simplifies has a radius below this much of half the view's height for each of that share: 0.08 for half the
+/// sides, 0.12 for three quarters, which the runner that the camera follows stays well above.
+constexpr float CoarseBelowPerSide = 0.16f;
 
 /// Copies of a mesh that share a call are split into a near call and a far one once drawing the far ones coarse
 /// saves this many triangles, which costs more than a call.
@@ -110,10 +111,14 @@ Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, 
     const float ahead = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
     const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
     const float radius = mesh.SimplifiedRadius() * scale;
-    if (radius == 0 || ahead <= 0 || radius * _lens >= CoarseBelow * ahead) return mesh;
-    Mesh* coarser = mesh.Coarser();
-    if (coarser && coarseness) *coarseness = 1;
-    return coarser ? *coarser : mesh;
+    if (radius == 0 || ahead <= 0) return mesh;
+    Mesh* drawn = &mesh;
+    for (Mesh* coarser = mesh.Coarser(); coarser; coarser = coarser->Coarser()) {
+        if (radius * _lens >= CoarseBelowPerSide * coarser->SideShare() * ahead) break;
+        drawn = coarser;
+        if (coarseness) ++*coarseness;
+    }
+    return *drawn;
 }
 
 DrawList::Item& DrawList::Add(const Material& material, const PropertyBlock* properties, Vector3 center,
@@ -173,33 +178,44 @@ void DrawList::Sort() {
 }
 
 // Copies that share a call are drawn alike, as finely as the one that needs it most, so that a repeated mesh near
-// and far stays one call; unless the far ones drawn coarse save more than the second call costs, when they get a call
-// of their own.
+// and far stays one call; unless drawing the farther ones coarser saves more than another call costs, when they get a
+// call of their own, and so on.
 void DrawList::ShareDetail(std::span<Item* const> order) {
     for (size_t first = 0, end = 0; first < order.size(); first = end) {
-        const Item* finest = order[first];
-        for (end = first + 1; end < order.size() && order[end]->Group == order[first]->Group; ++end)
-            if (order[end]->Coarseness < finest->Coarseness) finest = order[end];
-        Mesh* const fine = finest->Shape;
-
-        size_t saving = 0;
-        for (size_t i = first; i < end; ++i)
-            if (order[i]->Shape != fine)
-                saving += TrianglesOf(*fine) - std::min(TrianglesOf(*fine), TrianglesOf(*order[i]->Shape));
-        if (saving >= SplitSaving) {
-            // In order of distance, so the first coarse copy is the nearest of its call.
-            const Item* nearestCoarse = nullptr;
-            for (size_t i = first; i < end; ++i) {
-                if (order[i]->Shape == fine) continue;
-                if (!nearestCoarse) nearestCoarse = order[i];
-                order[i]->Group =
-                    static_cast<int>(nearestCoarse - _storage->Items.data()) + static_cast<int>(order.size());
-                order[i]->GroupDistance = nearestCoarse->Distance;
-            }
-            continue;
-        }
-        for (size_t i = first; i < end; ++i) order[i]->Shape = fine;
+        for (end = first + 1; end < order.size() && order[end]->Group == order[first]->Group;) ++end;
+        for (int group = order[first]->Group; group >= 0;)
+            group = ShareDetail(order.subspan(first, end - first), group);
     }
+}
+
+// Gives the group that it split off, or -1.
+int DrawList::ShareDetail(std::span<Item* const> copies, int group) {
+    const Item* finest = nullptr;
+    for (const Item* item : copies)
+        if (item->Group == group && (!finest || item->Coarseness < finest->Coarseness)) finest = item;
+    Mesh* const fine = finest->Shape;
+
+    size_t saving = 0;
+    const Item* nearestCoarser = nullptr;
+    for (const Item* item : copies) {
+        if (item->Group != group || item->Shape == fine) continue;
+        saving += TrianglesOf(*fine) - std::min(TrianglesOf(*fine), TrianglesOf(*item->Shape));
+        // In order of distance within the call, so the first is the nearest.
+        if (!nearestCoarser) nearestCoarser = item;
+    }
+    if (saving < SplitSaving) {
+        for (Item* item : copies)
+            if (item->Group == group) item->Shape = fine;
+        return -1;
+    }
+    // Past every group that the sort gave out.
+    const int split = static_cast<int>(_storage->Items.size() + (nearestCoarser - _storage->Items.data()));
+    for (Item* item : copies) {
+        if (item->Group != group || item->Shape == fine) continue;
+        item->Group = split;
+        item->GroupDistance = nearestCoarser->Distance;
+    }
+    return split;
 }
 
 void DrawList::Draw(bool withSky) {

@@ -19,8 +19,8 @@ public:
     /// From the viewer's own space to the world, for things that turn to face it.
     const Matrix4& Viewer() const { return _viewer; }
     bool IsVisible(const Bounds& world, const Material& material) const;
-    /// The mesh's coarser copy where the round parts that it simplifies look small in a perspective view. Gives how
-    /// many copies coarser than `mesh` that is to `coarseness`.
+    /// The mesh's coarsest copy whose round parts, which it simplifies, look small enough in a perspective view. Gives
+    /// how many copies coarser than `mesh` that is to `coarseness`.
     Mesh& DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, int* coarseness = nullptr) const;
 
     void AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
@@ -40,6 +40,7 @@ private:
     Vector2 BendAt(float z) const;
     void Sort();
     void ShareDetail(std::span<Item* const> order);
+    int ShareDetail(std::span<Item* const> copies, int group);
     void DrawRun(std::span<Item* const> run);
 
     Painter& _painter;

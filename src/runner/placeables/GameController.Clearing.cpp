@@ -128,8 +128,8 @@ void GameController::ClearObstaclesByDistance() {
 
 void GameController::ClearObstaclesWithHelmet() {
     WorldConfig& world = CurrentWorld();
-    WorldStage* continueStage = world.GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock);
-    if (RunMode().ContinuesOnNewBlock() && continueStage && continueStage->LevelBlock) {
+    WorldStage* continueStage = world.GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock());
+    if (RunMode().ContinuesOnNewBlock() && continueStage && continueStage->LevelBlock()) {
         TryReplaceNextFloorIsLavaLevelBlock(world, *continueStage);
     } else {
         ClearObstacles(HelmetClearSeconds * CharacterPathKinematics->RunningSpeed, *ActiveLevelBlockBehaviour,

@@ -101,7 +101,7 @@ LevelBlockWithLane* GameController::TryGetSpecialModeLevelBlock(WorldStage& stag
 
 LevelBlockWithLane* GameController::GetNextLevelBlock(const BlockRequest& request) {
     const std::string& worldName = request.World.WorldName;
-    LevelBlockEntry* entry = request.Stage.LevelBlock;
+    LevelBlockEntry* entry = request.Stage.LevelBlock();
     if (!entry) {
         throw Engine::ArgumentError("worldStage.LevelBlock is null. on world {} on stage {}", worldName,
                                     request.Stage.PlayerSpeed);
@@ -143,7 +143,7 @@ LevelBlockWithLane* GameController::GetTransitionLevelBlock(const BlockRequest& 
                                                             TransitionSpawnType spawnType) {
     LevelBlockWithLane* block = spawnType == TransitionSpawnType::Forced
                                     ? GetForcedTransitionLevelBlock(request)
-                                    : request.Stage.LevelBlock->GetTransitionLevelBlock(
+                                    : request.Stage.LevelBlock()->GetTransitionLevelBlock(
                                           request.World.WorldName, request.Stage.PlayerSpeed, request.Transition);
     if (!block) return nullptr;
 
@@ -153,7 +153,7 @@ LevelBlockWithLane* GameController::GetTransitionLevelBlock(const BlockRequest& 
 }
 
 LevelBlockWithLane* GameController::GetForcedTransitionLevelBlock(const BlockRequest& request) {
-    LevelBlockEntry& entry = *request.Stage.LevelBlock;
+    LevelBlockEntry& entry = *request.Stage.LevelBlock();
     if (request.Transition == TransitionType::FinishLine) {
         RunnerStateData->RaceData.SkippedRace = true;
         return entry.GetFinishLineLevelBlock(request.World.WorldName);

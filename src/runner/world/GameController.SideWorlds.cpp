@@ -122,7 +122,7 @@ void GameController::TryReplaceNextFloorIsLavaLevelBlock(WorldConfig& world, Wor
     const Ref<LevelBlockBehaviour> active = ActiveLevelBlockBehaviour;
     ClearAllObstacles();
 
-    LevelBlockWithLane* asset = AsBlockWithLane(Need(continueStage.LevelBlock).GetLevelBlock(world.WorldName));
+    LevelBlockWithLane* asset = AsBlockWithLane(Need(continueStage.LevelBlock()).GetLevelBlock(world.WorldName));
     const Ref<LevelBlockBehaviour> block = SpawnLevelBlock(asset, active, continueStage, world);
     LastGeneratedLevelBlockBehaviour = block;
 
@@ -153,7 +153,7 @@ bool GameController::CheckIfCheckpoint(const LevelBlockBehaviour& block, WorldCo
     // stage is drawn from, also after a match.
     bool isCheckpoint = false;
     for (WorldStage& stage : world.CheckpointStages) {
-        if (stage.LevelBlock && stage.LevelBlock->GetLevelBlock(world.WorldName) == block.LevelBlock)
+        if (stage.LevelBlock() && stage.LevelBlock()->GetLevelBlock(world.WorldName) == block.LevelBlock)
             isCheckpoint = true;
     }
     return isCheckpoint;

@@ -193,7 +193,7 @@ GameController::GenerateNewJetPackLevelBlock(const Ref<JetPackLevelBlockBehaviou
     WorldConfig& world = Need(LevelBlockGeneratorFactory->GetJetPackStage());
     const WorldStage* stage = world.JetPackStage();
     if (!stage) throw Engine::InvalidOperationError("No jetpack stage defined for {}", world.WorldName);
-    LevelBlockWithLane* asset = AsBlockWithLane(Need(stage->LevelBlock).GetLevelBlock(world.WorldName));
+    LevelBlockWithLane* asset = AsBlockWithLane(Need(stage->LevelBlock()).GetLevelBlock(world.WorldName));
 
     const auto& runner = *CharacterPathKinematics;
     Vector3 start{0, CharacterBoostController->JetPackHeight, runner.WorldSpacePosition.z};

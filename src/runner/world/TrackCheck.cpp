@@ -102,7 +102,7 @@ void CheckTriggerLeads(const WorldStage& stage, const LevelBlockWithLane& block)
 
 void CheckTransitions(const WorldConfig& mainWorld, TransitionType type) {
     for (const WorldStage& stage : mainWorld.Stages) {
-        if (stage.LevelBlock->GetTransitionLevelBlockList(type).IsEmpty()) {
+        if (stage.LevelBlock()->GetTransitionLevelBlockList(type).IsEmpty()) {
             throw ContentError("{} has no {} transition at speed {}", mainWorld.WorldName, Engine::EnumName(type),
                                stage.PlayerSpeed);
         }
@@ -139,7 +139,7 @@ void AddPoolIds(std::set<int>& ids, const TemplatePoolsConfig& config) {
 std::vector<LevelBlockWithLane*> BlocksOf(WorldConfig& world) {
     std::vector<LevelBlockWithLane*> blocks;
     for (const WorldStage* stage : world.AllStages()) {
-        if (stage->LevelBlock) std::ranges::copy(stage->LevelBlock->AllBlocks(), std::back_inserter(blocks));
+        if (stage->LevelBlock()) std::ranges::copy(stage->LevelBlock()->AllBlocks(), std::back_inserter(blocks));
     }
     return blocks;
 }
@@ -158,7 +158,7 @@ std::optional<float> EndOfAscent(const WorldConfig& world, const LevelBlockWithL
 
 float ShortestBlock(const WorldConfig& world, const WorldStage& stage) {
     float shortest = std::numeric_limits<float>::max();
-    for (const LevelBlockWithLane* block : stage.LevelBlock->AllBlocks())
+    for (const LevelBlockWithLane* block : stage.LevelBlock()->AllBlocks())
         shortest = std::min(shortest, LengthOf(world, *block));
     return shortest;
 }
@@ -208,16 +208,16 @@ void TrackCheck::World(WorldConfig& world) {
         throw ContentError("{} needs a checkpoint stage for each start stage and each stage", world.WorldName);
 
     for (const WorldStage* stage : world.AllStages()) {
-        if (stage->LevelBlock &&
-            std::ranges::none_of(stage->LevelBlock->LevelBlockItems.SelectionItems, IsAlwaysOffered)) {
+        if (stage->LevelBlock() &&
+            std::ranges::none_of(stage->LevelBlock()->LevelBlockItems.SelectionItems, IsAlwaysOffered)) {
             throw ContentError("A stage of {} at speed {} has no block that is always offered", world.WorldName,
                                stage->PlayerSpeed);
         }
     }
     for (const LevelBlockWithLane* block : BlocksOf(world)) CheckBlock(world, *block);
     for (const WorldStage* stage : world.AllStages()) {
-        if (!stage->LevelBlock) continue;
-        for (const LevelBlockWithLane* block : stage->LevelBlock->AllBlocks()) {
+        if (!stage->LevelBlock()) continue;
+        for (const LevelBlockWithLane* block : stage->LevelBlock()->AllBlocks()) {
             CheckTriggerLeads(*stage, *block);
             CheckRoutePolicy(*stage, *block);
         }
@@ -227,8 +227,8 @@ void TrackCheck::World(WorldConfig& world) {
 // The way back is generated as soon as it comes within the view distance, and its tunnel's blend can only start once
 // the camera is out of the subway; so a visit, at its shortest, must keep it out of view until then.
 void TrackCheck::WayUp(const WorldConfig& world, bool isLeftAfterEachStage) {
-    if (!world.SmallTransitionStage.LevelBlock) return;
-    for (const LevelBlockWithLane* wayUp : world.SmallTransitionStage.LevelBlock->AllBlocks()) {
+    if (!world.SmallTransitionStage.LevelBlock()) return;
+    for (const LevelBlockWithLane* wayUp : world.SmallTransitionStage.LevelBlock()->AllBlocks()) {
         const std::optional<float> ascent = EndOfAscent(world, *wayUp);
         if (!ascent) continue;
         float visit = LengthOf(world, *wayUp);
@@ -248,8 +248,8 @@ void TrackCheck::WayUp(const WorldConfig& world, bool isLeftAfterEachStage) {
 
 void TrackCheck::OneLengthPerStage(const WorldConfig& world) {
     for (const WorldStage& stage : world.Stages) {
-        if (!stage.LevelBlock) continue;
-        const std::vector<LevelBlockWithLane*> blocks = stage.LevelBlock->AllBlocks();
+        if (!stage.LevelBlock()) continue;
+        const std::vector<LevelBlockWithLane*> blocks = stage.LevelBlock()->AllBlocks();
         if (blocks.empty()) continue;
         const float length = LengthOf(world, *blocks.front());
         for (const LevelBlockWithLane* block : blocks) {
@@ -264,7 +264,7 @@ void TrackCheck::OneLengthPerStage(const WorldConfig& world) {
 
 void TrackCheck::Universe(UniverseConfig& universe) {
     WorldConfig& main = *universe.MainWorld;
-    if (!main.VanStage.LevelBlock || !main.TutorialStages.LevelBlock || !main.JetPackStage())
+    if (!main.VanStage.LevelBlock() || !main.TutorialStages.LevelBlock() || !main.JetPackStage())
         throw ContentError("The main world needs a van stage, a tutorial and a jetpack stage");
     if (std::ssize(main.Stages) <= WorldStreamingController::HeadStartStageIndex)
         throw ContentError("The main world lacks the stage that a head start leads to");
@@ -279,7 +279,7 @@ void TrackCheck::Universe(UniverseConfig& universe) {
         for (const WorldConfig* world : *worlds) {
             if (world != &main && Need(world).BigTransitionStages.empty())
                 throw ContentError("{} has no way back to the main world", world->WorldName);
-            if (world != &main && !world->SmallTransitionStage.LevelBlock)
+            if (world != &main && !world->SmallTransitionStage.LevelBlock())
                 throw ContentError("{} has no way up from the subway", world->WorldName);
             if (world != &main) WayUp(*world, true);
         }
@@ -287,7 +287,7 @@ void TrackCheck::Universe(UniverseConfig& universe) {
     if (universe.RacoonChaseWorld) WayUp(*universe.RacoonChaseWorld, false);
     // A yard's runs start in its world.
     for (const WorldConfig* world : universe.SideWorlds) {
-        if (!Need(world).VanStage.LevelBlock)
+        if (!Need(world).VanStage.LevelBlock())
             throw ContentError("{} starts runs but has no van stage", world->WorldName);
     }
     // Their track's length, its splits and the progress shown are a block's length times a number of blocks.

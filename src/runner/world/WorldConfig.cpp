@@ -1,5 +1,6 @@
 #include "runner/world/WorldConfig.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/mesh/Mesh.h"
@@ -15,25 +16,8 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-/// Builds the stages' blocks, and turns what content says by stage index into references.
 void Assemble(WorldConfig& world, const Engine::Node& node, Engine::LoadContext&) {
-    if (!world.DefaultWorldController) world.DefaultWorldController = &Engine::Assets::Create<DefaultWorldController>();
-    for (WorldStage* stage : world.AllStages()) {
-        if (stage->Blocks) stage->LevelBlock = &Need(world.Kit).MakeEntry(stage->Blocks, stage->PlayerSpeed);
-    }
-
-    const auto entryOf = [&](int stage) {
-        if (stage < 0 || stage >= std::ssize(world.Stages)) node.Fail(fmt::format("there is no stage {}", stage));
-        return world.Stages[stage].LevelBlock;
-    };
-    for (ContinueWorldStage& stage : world.ContinueStages) {
-        for (const int index : stage.AppearInStages) stage.AppearInLevelBlocks.push_back(entryOf(index));
-    }
-    for (WorldReskinConfig& reskin : world.ReskinConfigs) {
-        for (WorldStageReskinConfig& stage : reskin.StageConfigs) {
-            if (stage.Stage) stage.LevelBlock = entryOf(*stage.Stage);
-        }
-    }
+    world.Assemble(node);
 }
 
 } // namespace
@@ -110,7 +94,7 @@ bool ContainsStage(std::span<const WorldStage> stages, const WorldStage* stage) 
 }
 
 const WorldStageReskinConfig* WorldReskinConfig::TryGetStageReskinConfig(const WorldStage& stage) const {
-    const auto config = std::ranges::find(StageConfigs, stage.LevelBlock, &WorldStageReskinConfig::LevelBlock);
+    const auto config = std::ranges::find(StageConfigs, stage.LevelBlock(), &WorldStageReskinConfig::LevelBlock);
     return config == StageConfigs.end() ? nullptr : &*config;
 }
 
@@ -165,6 +149,39 @@ ContinueWorldStage* WorldConfig::GetContinueStage(const LevelBlockEntry* entry) 
         if (std::ranges::count(stage.AppearInLevelBlocks, entry)) return &stage;
     }
     return nullptr;
+}
+
+void WorldConfig::Assemble(const Engine::Node& node) {
+    if (!DefaultWorldController) DefaultWorldController = &Engine::Assets::Create<Brisklane::DefaultWorldController>();
+    for (WorldStage* stage : AllStages()) stage->_world = this;
+    const auto checkStage = [&](int stage) {
+        if (stage < 0 || stage >= std::ssize(Stages)) node.Fail(fmt::format("there is no stage {}", stage));
+    };
+    for (const ContinueWorldStage& stage : ContinueStages) std::ranges::for_each(stage.AppearInStages, checkStage);
+    for (const WorldReskinConfig& reskin : ReskinConfigs) {
+        for (const WorldStageReskinConfig& stage : reskin.StageConfigs) {
+            if (stage.Stage) checkStage(*stage.Stage);
+        }
+    }
+    // The content check meets every block at once, as it always has.
+    if (Engine::AssetStore::Instance().Checks) BuildBlocks();
+}
+
+void WorldConfig::BuildBlocks() {
+    if (_hasBlocks) return;
+    _hasBlocks = true;
+    for (WorldStage* stage : AllStages()) {
+        if (stage->Blocks) stage->_levelBlock = &Need(Kit).MakeEntry(stage->Blocks, stage->PlayerSpeed);
+    }
+    // What content says by stage index, as references.
+    for (ContinueWorldStage& stage : ContinueStages) {
+        for (const int index : stage.AppearInStages) stage.AppearInLevelBlocks.push_back(Stages[index]._levelBlock);
+    }
+    for (WorldReskinConfig& reskin : ReskinConfigs) {
+        for (WorldStageReskinConfig& stage : reskin.StageConfigs) {
+            if (stage.Stage) stage.LevelBlock = Stages[*stage.Stage]._levelBlock;
+        }
+    }
 }
 
 std::vector<WorldStage*> WorldConfig::AllStages() {

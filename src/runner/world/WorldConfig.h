@@ -117,9 +117,15 @@ public:
     bool ShouldLoadTemplatePoolsOnDemand() const { return WorldTemplatePoolsConfigRef.IsValid(); }
     /// The stages of every kind.
     std::vector<WorldStage*> AllStages();
+    /// Builds every stage's blocks from the kit, once. A stage's `LevelBlock` does it when first asked, so that a
+    /// launch holds only the blocks of the worlds that it runs in; a run calls it for those it may go on to.
+    void BuildBlocks();
+    /// Once the world is read: ties its stages to it, and checks what content gives by stage index.
+    void Assemble(const Engine::Node& node);
 
 private:
     mutable Brisklane::EnvironmentConfig _stageEnvironmentCache;
+    bool _hasBlocks = false;
 };
 
 /// Whether this very stage is one of `stages`.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/render/Material.h"
+#include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 
 namespace Korvalen::Brisklane {
@@ -18,7 +19,7 @@ DESCRIBE(StageEnvironmentOverrideConfig) {
 DESCRIBE(WorldStage) {
     FIELD(PlayerSpeed);
     FIELD(NumberOfLevels);
-    FIELD(LevelBlock);
+    type.Property("LevelBlock", &WorldStage::LevelBlock, &WorldStage::SetLevelBlock);
     FIELD(Blocks);
     FIELD(StageRoadMaterial);
     FIELD(EnvironmentConfigOverride);
@@ -28,6 +29,17 @@ DESCRIBE(WorldStage) {
 DESCRIBE(ContinueWorldStage, WorldStage) {
     FIELD(AppearInLevelBlocks);
     FIELD(AppearInStages);
+}
+
+LevelBlockEntry* WorldStage::LevelBlock() const {
+    if (_world) _world->BuildBlocks();
+    return _levelBlock;
+}
+
+void WorldStage::SetLevelBlock(LevelBlockEntry* entry) {
+    // Built first, so that the world's own blocks never come to replace this one.
+    if (_world) _world->BuildBlocks();
+    _levelBlock = entry;
 }
 
 void StageEnvironmentOverrideConfig::ApplyTo(const EnvironmentConfig& source, EnvironmentConfig& destination) const {

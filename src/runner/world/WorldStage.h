@@ -10,6 +10,7 @@ class Material;
 namespace Korvalen::Brisklane {
 
 class LevelBlockEntry;
+class WorldConfig;
 
 /// Fog and horizon of a stage that differ from its world's.
 struct StageEnvironmentOverrideConfig {
@@ -30,12 +31,21 @@ public:
     /// 0 keeps the speed the runner has.
     float PlayerSpeed = 0;
     int NumberOfLevels = 0;
-    /// None in a stage that the world does not have.
-    LevelBlockEntry* LevelBlock = nullptr;
     Engine::Material* StageRoadMaterial = nullptr;
     StageEnvironmentOverrideConfig EnvironmentConfigOverride;
     /// The layouts from which the world's kit builds `LevelBlock`.
     Engine::Node Blocks;
+
+    /// None in a stage that the world does not have. The first stage of a world to be asked builds the blocks of all.
+    LevelBlockEntry* LevelBlock() const;
+    void SetLevelBlock(LevelBlockEntry* entry);
+
+private:
+    friend class WorldConfig;
+
+    LevelBlockEntry* _levelBlock = nullptr;
+    /// The world whose kit builds the blocks; none for a stage that no world holds.
+    WorldConfig* _world = nullptr;
 };
 
 /// What replaces the next block when the runner continues after touching lava.

@@ -84,7 +84,7 @@ WorldStage* WorldStreamingController::TryGetSideWorldOpeningStage(bool isEnterin
                                                                   int& blockCount) {
     if (!Run().RunMode->IsEndless()) return nullptr;
 
-    if (isEntering && CurrentWorldConfig->SmallTransitionStage.LevelBlock) {
+    if (isEntering && CurrentWorldConfig->SmallTransitionStage.LevelBlock()) {
         if (wantsCheckpoint) _game->LastCheckpointLevelBlockIndex = 0;
         _runLength = _combinedRunLength = GetCurrentStage().NumberOfLevels;
         AddTransitionToMainWorld = false;
@@ -101,7 +101,7 @@ WorldStage* WorldStreamingController::TryGetSideWorldOpeningStage(bool isEnterin
 
 WorldStage* WorldStreamingController::TryGetCheckpointStage(bool isWanted) {
     const auto& stages = CurrentWorldConfig->CheckpointStages;
-    const bool hasCheckpoint = CurrentStageIndex < std::ssize(stages) && stages[CurrentStageIndex].LevelBlock;
+    const bool hasCheckpoint = CurrentStageIndex < std::ssize(stages) && stages[CurrentStageIndex].LevelBlock();
     if (!isWanted || !hasCheckpoint || !Run().RunMode->HasVanAndCheckpoints()) return nullptr;
 
     _wasCheckpointSpawnedForCurrentFloorIsLavaStage = true;

@@ -27,7 +27,7 @@ constexpr int StageAfterBossFight = 4;
 constexpr float SpeedBeforeHeadStart = 12;
 
 void ResetEntry(const WorldStage& stage) {
-    if (stage.LevelBlock) stage.LevelBlock->Reset();
+    if (stage.LevelBlock()) stage.LevelBlock()->Reset();
 }
 
 /// Adds what a total has gained since `mark` to a tally, and moves the mark.
@@ -156,7 +156,7 @@ void WorldStreamingController::SwitchToSideWorld(WorldConfig* sideWorld, int blo
 
     const bool isFast = sideWorld->FastStageTresholdSpeed > 0 && playerSpeed >= sideWorld->FastStageTresholdSpeed;
     const bool hasFastStage =
-        sideWorld->Stages.size() > 1 && !sideWorld->Stages[1].LevelBlock->LevelBlockItems.IsEmpty();
+        sideWorld->Stages.size() > 1 && !sideWorld->Stages[1].LevelBlock()->LevelBlockItems.IsEmpty();
     if (isFast && hasFastStage) CurrentStageIndex = 1;
     ApplyCurrentEnvironmentConfig(true, {playerSpeed, GetCurrentStage().PlayerSpeed}, *PreviousWorldConfig, *sideWorld);
 }

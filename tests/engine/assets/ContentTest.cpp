@@ -1,6 +1,10 @@
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace Korvalen::Engine {
 namespace {
@@ -65,6 +69,28 @@ library:
     EXPECT_EQ(Assets::Require<Pet>("Pets/Ida").Friend->Size, 1);
     EXPECT_EQ(Assets::Load<Pet>("Pets/Nobody"), nullptr);
     EXPECT_EQ(Assets::Load<SceneObject>("Pets/Rex"), nullptr);
+}
+
+// What is made from a file is kept, and the file's text is read again only when it is needed again.
+TEST_F(ContentTest, AFilesTextIsLetGoOnceItsAssetIsMade) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "LetGo";
+    std::filesystem::create_directories(root);
+    const auto write = [&](const std::string& file, const std::string& text) { std::ofstream(root / file) << text; };
+    write("LetGoNote.txt", "first");
+    write("LetGoPets.yaml", "type: Pet\nlibrary:\n  Rex: {Size: 3}\n  Tom: {Size: 4}\n");
+    ContentFiles& files = ContentFiles::Instance();
+    files.AddRoot(root);
+
+    EXPECT_EQ(Assets::Require<TextAsset>("LetGoNote").Text, "first");
+    EXPECT_EQ(Assets::Require<Pet>("LetGoPets/Rex").Size, 3);
+    write("LetGoNote.txt", "second");
+    write("LetGoPets.yaml", "type: Pet\nlibrary:\n  Rex: {Size: 5}\n");
+    EXPECT_EQ(files.Locate("LetGoNote").File->Source().Text, "second");
+    EXPECT_EQ(files.Locate("LetGoPets").File->Source().Text, "type: Pet\nlibrary:\n  Rex: {Size: 5}\n");
+    // The library's other entries come from what was parsed at first.
+    EXPECT_EQ(Assets::Require<Pet>("LetGoPets/Tom").Size, 4);
+    EXPECT_EQ(Assets::Require<TextAsset>("LetGoNote").Text, "first");
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ContentTest, ATemplateStartsFromAnotherWithParametersAndOverrides) {

@@ -89,21 +89,31 @@ Block:
   box 1 round .1
   box 1 at 2 0 0)");
     Mesh& fine = Assets::Require<Mesh>("Far/M");
-    ASSERT_NE(fine.Coarser(), nullptr);
-    const MeshData& coarse = fine.Coarser()->Data();
+    Mesh* const middle = fine.Coarser();
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->SideShare(), 0.75f);
+    EXPECT_LT(middle->Data().Indices.size(), fine.Data().Indices.size() * 3 / 4);
+    ASSERT_NE(middle->Coarser(), nullptr);
+    const MeshData& coarse = middle->Coarser()->Data();
+    EXPECT_EQ(middle->Coarser()->SideShare(), 0.5f);
     EXPECT_LT(coarse.Indices.size(), fine.Data().Indices.size() / 2);
     EXPECT_EQ(coarse.BoneNames, fine.Data().BoneNames);
+    EXPECT_EQ(middle->Data().BoneNames, fine.Data().BoneNames);
     EXPECT_NEAR(fine.SimplifiedRadius(), std::sqrt(3.0f) / 2, 0.05f) << "the ball's, the biggest round part";
-    EXPECT_EQ(fine.Coarser()->Coarser(), nullptr);
+    EXPECT_EQ(middle->Coarser()->Coarser(), nullptr);
+    EXPECT_EQ(fine.Coarser(), middle) << "built once";
 
     // A star's points are its shape, not a way to draw a round one.
     EXPECT_EQ(Assets::Require<Mesh>("Far/Star").Coarser(), nullptr);
     // Thinning the one small ball would save too little to be worth a second mesh.
     EXPECT_EQ(Assets::Require<Mesh>("Far/Crate").Coarser(), nullptr);
     // Rounded edges go sharp, and count as a round part several times their radius.
+    // Only the half copy does that: one with three quarters of the sides, which keeps them, would save nothing.
     Mesh& block = Assets::Require<Mesh>("Far/Block");
     ASSERT_NE(block.Coarser(), nullptr);
+    EXPECT_EQ(block.Coarser()->SideShare(), 0.5f);
     EXPECT_EQ(block.Coarser()->Data().Indices.size(), 2 * 36u) << "two plain boxes of 12 triangles";
+    EXPECT_EQ(block.Coarser()->Coarser(), nullptr);
     EXPECT_GT(block.SimplifiedRadius(), 0.3f);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -164,6 +166,13 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     _camera->Orthographic = false;
     EXPECT_EQ(trianglesAt(0), fine);
     EXPECT_LT(trianglesAt(200), fine / 2) << "both the mesh and the skinned mesh";
+    std::set<int> steps;
+    for (int last = fine, z = 0; z <= 200; z += 2) {
+        const int triangles = trianglesAt(static_cast<float>(z));
+        EXPECT_LE(triangles, last) << z;
+        steps.insert(last = triangles);
+    }
+    EXPECT_EQ(steps.size(), 3u) << "whole, with three quarters of the sides, and with half";
     ball->GetTransform().SetLocalScale(Vector3(100));
     figure->GetTransform().SetLocalScale(Vector3(100));
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";

@@ -197,7 +197,7 @@ TEST_F(TriggeredMoveObstacleTest, TwoPartsKeepTheirPlacesAroundTheMidpointAndThe
 TEST_F(TriggeredMoveObstacleTest, TheWoodsAnimalsStopWhereTheirLayoutPutsThemAndSetOffAsTheRunnerComesWithin26) {
     WorldConfig& woods = Need(Engine::Assets::Load<WorldConfig>("Worlds/Woods"));
     int animals = 0;
-    for (LevelBlockWithLane* block : Need(woods.Stages.at(0).LevelBlock).AllBlocks()) {
+    for (LevelBlockWithLane* block : Need(woods.Stages.at(0).LevelBlock()).AllBlocks()) {
         for (const auto& placed : block->Placeables2) {
             const auto* proxy = dynamic_cast<const TriggeredMoveObstacleProxyReference*>(placed.get());
             if (!proxy) continue;

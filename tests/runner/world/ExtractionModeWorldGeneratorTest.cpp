@@ -36,7 +36,7 @@ protected:
         WorldStage& stage = Need(Generator->GetNextWorldStage());
         LevelBlockWithLane* block = Generator->CustomLevelBlockGeneration()
                                         ? Generator->GetNextLevelBlock(stage)
-                                        : AsBlockWithLane(Need(stage.LevelBlock).GetLevelBlock(World.WorldName));
+                                        : AsBlockWithLane(Need(stage.LevelBlock()).GetLevelBlock(World.WorldName));
         Generator->PostLevelBlockGenerated(block);
         Blocks.push_back(block);
         if (&stage == &World.VanStage) return 'V';
@@ -123,7 +123,7 @@ float LengthOf(const LevelBlockWithLane& block) {
 
 TEST_F(ExtractionModeWorldGeneratorTest, EveryBlockOfAStageHasOneLength) {
     for (WorldStage* stage : {&World.Stages.at(0), &World.Stages.at(1), &World.Stages.at(2)}) {
-        const auto blocks = Need(stage->LevelBlock).AllBlocks();
+        const auto blocks = Need(stage->LevelBlock()).AllBlocks();
         ASSERT_FALSE(blocks.empty());
         for (const LevelBlockWithLane* block : blocks)
             EXPECT_FLOAT_EQ(LengthOf(*block), LengthOf(*blocks.front())) << block->Name;

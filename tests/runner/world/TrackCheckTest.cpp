@@ -87,7 +87,7 @@ TEST_F(TrackCheckTest, FollowsTheRoutePolicyOfEachSpeedAndCallsItStaleOnceALette
     };
     const auto blockOf = [](WorldConfig& world) -> const LevelBlockWithLane& {
         return *dynamic_cast<LevelBlockWithLane*>(
-            world.Stages[0].LevelBlock->LevelBlockItems.SelectionItems[0].ItemValue);
+            world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue);
     };
     WorldConfig& trained = worldOf("A", "  ..j.\n  ....\n  ....\n", 12);
     const LevelBlockWithLane& block = blockOf(trained);
@@ -122,7 +122,7 @@ TEST_F(TrackCheckTest, CallsARoutePolicyStaleOnceALibraryEntryThatTakesParameter
                   "Kit: {from: Worlds/Kit, Prefix: Orrin1_, Templates: {Post: {from: Tests/Kinds/Post, with: {height: "
                   "0.6}}}, Legend: {\"'\": {place: Post}}}");
         return dynamic_cast<LevelBlockWithLane*>(
-                   world.Stages[0].LevelBlock->LevelBlockItems.SelectionItems[0].ItemValue)
+                   world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue)
             ->RunnerPathLayoutSignature;
     };
     AddContent("Tests/Routes", "type: Table\nRoute: |\n  ..'.\n  ....\n  ....\n");

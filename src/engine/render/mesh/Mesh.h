@@ -30,8 +30,11 @@ public:
     void Clear() { Edit().Clear(); }
     void BuildLater(std::function<MeshData()> build);
 
-    /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view; null if none.
+    /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view, whose own
+    /// `Coarser` may be cheaper still; null if none.
     virtual Mesh* Coarser() { return nullptr; }
+    /// Of the sides that the round parts of a copy made by `Coarser` keep; 1 for a mesh drawn as it was made.
+    virtual float SideShare() const { return 1; }
     /// The radius of the biggest part that `Coarser` simplifies, in the mesh's own space; 0 where nothing is.
     virtual float SimplifiedRadius() const { return 0; }
     /// The box around the triangles, in the mesh's own space.

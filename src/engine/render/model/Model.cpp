@@ -3,12 +3,15 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 
+#include <array>
+
 namespace Korvalen::Engine {
 
 namespace {
 
-/// Of the sides that round shapes have; and of the triangles that a coarser copy must save to be kept.
-constexpr float CoarseSides = 0.5f;
+/// Of the sides that round shapes have, in the copies for ever smaller views; and of the triangles that a copy must
+/// save beside the finer one that it stands in for, to be kept.
+constexpr std::array CoarserSides{0.75f, 0.5f};
 constexpr float WorthwhileShare = 0.75f;
 
 struct ParsedFiles {
@@ -73,16 +76,23 @@ float Model::SimplifiedRadius() const {
 }
 
 Mesh* Model::Coarser() {
-    if (_coarseness < 1 || std::exchange(_coarserTried, true)) return _coarser.get();
-    auto coarser = std::make_unique<Model>(_library, _entry, CoarseSides);
-    const MeshData &fine = Data(), &coarse = coarser->Data();
-    // Bones are matched by index, so a skinned copy must name the same ones in the same order.
-    const bool savesEnough = static_cast<float>(coarse.Indices.size()) <= fine.Indices.size() * WorthwhileShare;
-    if (!savesEnough || coarse.BoneNames != fine.BoneNames) return nullptr;
-    coarser->Name = Name;
-    coarser->InstanceSlots = InstanceSlots;
-    _coarser = std::move(coarser);
-    return _coarser.get();
+    if (std::exchange(_coarserTried, true)) return _coarser;
+    Model* finer = this;
+    for (const float sides : CoarserSides) {
+        if (sides >= _coarseness) continue;
+        auto copy = std::make_unique<Model>(_library, _entry, sides);
+        const MeshData &fine = finer->Data(), &coarse = copy->Data();
+        // Bones are matched by index, so a skinned copy must name the same ones in the same order.
+        const bool savesEnough = static_cast<float>(coarse.Indices.size()) <= fine.Indices.size() * WorthwhileShare;
+        if (!savesEnough || coarse.BoneNames != fine.BoneNames) continue;
+        copy->Name = Name;
+        copy->InstanceSlots = InstanceSlots;
+        copy->_coarserTried = true;
+        finer->_coarser = copy.get();
+        finer = copy.get();
+        _copies.push_back(std::move(copy));
+    }
+    return _coarser;
 }
 
 } // namespace Korvalen::Engine

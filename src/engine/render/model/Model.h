@@ -13,9 +13,10 @@ public:
     ~Model() override;
 
     const ModelLibrary& Library() const { return *_library; }
-    /// The same model with about half the sides on its round shapes, built at the first call; null where that
-    /// would save little.
+    /// The same model with fewer sides on its round shapes (three quarters of them, then half), built at the first
+    /// call; a copy that would save little beside this one is left out.
     Mesh* Coarser() override;
+    float SideShare() const override { return _coarseness; }
     float SimplifiedRadius() const override;
 
 private:
@@ -23,7 +24,9 @@ private:
     std::string _entry;
     float _coarseness;
     float _roundestPart = 0;
-    std::unique_ptr<Model> _coarser;
+    /// The copies, finest first, each the next one's finer; held by the model drawn as built.
+    std::vector<std::unique_ptr<Model>> _copies;
+    Model* _coarser = nullptr;
     bool _coarserTried = false;
 };
 

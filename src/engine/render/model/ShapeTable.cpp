@@ -55,7 +55,8 @@ MeshData Turned(MeshData mesh, Vector3 degrees) {
 }
 
 MeshData Box(const Arguments& a) {
-    if (a.Round() <= 0 || a.Coarseness < 1) return Shapes::Box(a.Size());
+    // A copy that keeps more than half the sides of round shapes is seen near enough to keep rounded edges too.
+    if (a.Round() <= 0 || a.Coarseness <= 0.5f) return Shapes::Box(a.Size());
     return Shapes::RoundedBox(a.Size(), a.Round(), a.Round() * a.Detail > 0.3f || a.Detail >= 2 ? 2 : 1);
 }
 

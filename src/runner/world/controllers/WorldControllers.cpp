@@ -78,8 +78,8 @@ void BossFightWorldController::SetStagesDifficulty() {
     constexpr auto Easy = BossFightSegmentDifficulty::Easy;
     const BossFightSpawnConfig& config = Game().RunnerConfiguration->BossFight.SpawnConfig();
     WorldConfig& world = Need(Game().UniverseConfig->BossFightWorld);
-    world.Stages.at(0).LevelBlock = config.TruckDifficulty == Easy ? EasyTruckStage : HardTruckStage;
-    world.JetPackStages.at(0).LevelBlock = config.PlaneDifficulty == Easy ? EasyPlaneStage : HardPlaneStage;
+    world.Stages.at(0).SetLevelBlock(config.TruckDifficulty == Easy ? EasyTruckStage : HardTruckStage);
+    world.JetPackStages.at(0).SetLevelBlock(config.PlaneDifficulty == Easy ? EasyPlaneStage : HardPlaneStage);
 }
 
 void BossFightWorldController::OnSoftWorldUnloadStart() {

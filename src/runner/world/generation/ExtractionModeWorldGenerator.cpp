@@ -89,7 +89,7 @@ void ExtractionModeWorldGenerator::OnStartRun() {
 
 void ExtractionModeWorldGenerator::GenerateNextExtractionLevelBlock() {
     WorldStage& stage = _worldConfigWrapper->GetExtractionPointStage();
-    LevelBlockEntry& entry = Need(stage.LevelBlock);
+    LevelBlockEntry& entry = Need(stage.LevelBlock());
     const std::string& world = _worldConfigWrapper->World().WorldName;
     // Until the player has met one, the extraction points are the tutorial's variants.
     _nextExtractionLevelBlock =
@@ -131,7 +131,7 @@ LevelBlockWithLane* ExtractionModeWorldGenerator::GetNextLevelBlock(WorldStage& 
     if (_spawnExtraction) return _nextExtractionLevelBlock;
     _spawnJackpot = false;
     LevelBlockWithLane* block =
-        AsBlockWithLane(Need(stage.LevelBlock).GetLevelBlock(_worldConfigWrapper->World().WorldName));
+        AsBlockWithLane(Need(stage.LevelBlock()).GetLevelBlock(_worldConfigWrapper->World().WorldName));
     if (_spawnTutorialJackpot) {
         _tutorialJackpotLevelBlock = block;
         _spawnTutorialJackpot = false;

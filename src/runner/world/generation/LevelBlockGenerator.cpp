@@ -27,7 +27,7 @@ bool Happens(float probability) {
 }
 
 bool HasTransitions(const WorldStage& stage, TransitionType type) {
-    return stage.LevelBlock && !stage.LevelBlock->GetTransitionLevelBlockList(type).IsEmpty();
+    return stage.LevelBlock() && !stage.LevelBlock()->GetTransitionLevelBlockList(type).IsEmpty();
 }
 
 } // namespace

@@ -26,7 +26,9 @@ std::vector<TemplatePool> TemplatePoolsConfig::AllPools() const {
     };
 
     for (const TemplatePool& pool : PoolValues) add(pool);
-    for (const WorldConfig* world : Worlds) {
+    for (WorldConfig* world : Worlds) {
+        // The kit knows the templates of the blocks that it has built.
+        Need(world).BuildBlocks();
         for (const auto& [name, source] : Need(world->Kit).UsedTemplates()) {
             TemplatePool pool;
             pool.TemplateSource = source;
