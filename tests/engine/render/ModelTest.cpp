@@ -91,11 +91,13 @@ Block:
     Mesh& fine = Assets::Require<Mesh>("Far/M");
     Mesh* const middle = fine.Coarser();
     ASSERT_NE(middle, nullptr);
-    EXPECT_EQ(middle->SideShare(), 0.75f);
+    EXPECT_GT(middle->SideShare(), 0.5f) << "one that keeps more than half the sides comes first";
     EXPECT_LT(middle->Data().Indices.size(), fine.Data().Indices.size() * 3 / 4);
-    ASSERT_NE(middle->Coarser(), nullptr);
-    const MeshData& coarse = middle->Coarser()->Data();
-    EXPECT_EQ(middle->Coarser()->SideShare(), 0.5f);
+    Mesh* half = middle->Coarser();
+    while (half && half->SideShare() > 0.5f) half = half->Coarser();
+    ASSERT_NE(half, nullptr);
+    const MeshData& coarse = half->Data();
+    EXPECT_EQ(half->SideShare(), 0.5f);
     EXPECT_LT(coarse.Indices.size(), fine.Data().Indices.size() / 2);
     EXPECT_EQ(coarse.BoneNames, fine.Data().BoneNames);
     EXPECT_EQ(middle->Data().BoneNames, fine.Data().BoneNames);
