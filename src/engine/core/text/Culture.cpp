@@ -39,6 +39,9 @@ Culture LookUp(std::string_view name) {
     };
     culture.DecimalSeparator = symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
     culture.GroupSeparator = symbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+    // French groups with a narrow no-break space, which outlined digits close up until "12 000" reads "12000"; the
+    // full no-break space that French readers also write keeps the gap.
+    if (culture.GroupSeparator == "\u202F") culture.GroupSeparator = "\u00A0";
     culture.MinimumGroupingDigits = IsFourDigitsGrouped(locale) ? 1 : 2;
     return culture;
 }
