@@ -5,6 +5,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 
@@ -119,6 +120,7 @@ void AssetStore::ForgetTreesWhenQuiet() {
     if (++_quietFrames != QuietFrames) return;
     files.ForgetTrees();
     _nodes.clear();
+    ReturnFreeMemory();
 }
 
 Asset& AssetStore::Keep(std::unique_ptr<Asset> asset, std::string path) {
