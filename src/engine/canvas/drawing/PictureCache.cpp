@@ -44,7 +44,7 @@ PicturePlace PictureCache::Solid() {
     ForgetIfLost();
     if (!_solid) {
         const PicturePlace place = AddToAtlas(Bitmap(1, 1, {255, 255, 255, 255}));
-        _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0)};
+        _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0), true};
     }
     return *_solid;
 }
@@ -60,7 +60,8 @@ PicturePlace PictureCache::Of(const Glyph& glyph) {
 PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     if (!sprite.Drawing()) {
         const Rect region = sprite.TextureRegion();
-        return {sprite.Texture(), region.Min(), region.Size()};
+        Texture* texture = sprite.Texture();
+        return {texture, region.Min(), region.Size(), texture && texture->IsOpaque()};
     }
     ForgetIfLost();
     const int width = RasterSide(pixels.x * sprite.Drawing()->Detail);
@@ -69,8 +70,10 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
 
     Bitmap picture = sprite.Drawing()->Rasterise(width, height);
+    const bool isOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
     const bool isLarge = std::max(width, height) > MaxAtlasSide || width * height > MaxAtlasPixels;
-    const PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    place.Opaque = isOpaque;
     return _sprites[key] = place;
 }
 

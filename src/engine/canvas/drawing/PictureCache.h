@@ -18,6 +18,8 @@ struct PicturePlace {
     Engine::Texture* Texture = nullptr;
     Vector2 Offset{0};
     Vector2 Scale{1};
+    /// Every pixel of it is fully opaque.
+    bool Opaque = false;
 };
 
 /// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
