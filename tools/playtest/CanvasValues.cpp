@@ -51,7 +51,8 @@ Reading Drawn(size_t count) {
 }
 
 const Value CanvasDrawn("canvas.drawn", [](std::string_view) { return Drawn(10); });
-const Value CanvasDrawnCount("canvas.drawn.", [](std::string_view count) { return Drawn(std::stoul(std::string(count))); });
+const Value CanvasDrawnCount("canvas.drawn.",
+                             [](std::string_view count) { return Drawn(std::stoul(std::string(count))); });
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -256,9 +256,8 @@ std::optional<Rect> CanvasPainter::OpaquePart(const CanvasItem& item) {
 }
 
 bool CanvasPainter::IsCovered(const Rect& pixels, size_t index) const {
-    return std::ranges::any_of(_covers, [&](const Cover& cover) {
-        return cover.Item > index && Contains(cover.Pixels, pixels);
-    });
+    return std::ranges::any_of(
+        _covers, [&](const Cover& cover) { return cover.Item > index && Contains(cover.Pixels, pixels); });
 }
 
 void CanvasPainter::Record(const Graphic& graphic, const UiMesh& mesh, const Matrix4& toWorld, bool hidden) {

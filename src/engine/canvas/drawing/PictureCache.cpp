@@ -96,7 +96,7 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
         if (_shelves.empty() && !grows)
             throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
         _lastFullFrame = Time::Frame();
-        Clear();
+        ClearAtlas();
         if (grows) _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
         corner = Allocate({framed.Width, framed.Height});
     }
@@ -127,6 +127,16 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
     }
     shelf->UsedWidth += size.x;
     return Vector2Int(shelf->UsedWidth - size.x, shelf->Top);
+}
+
+// The large pictures have textures of their own, and stay: drawing them again is what would cost.
+void PictureCache::ClearAtlas() {
+    Clearing.Raise();
+    _atlas.Forget();
+    _shelves.clear();
+    _solid.reset();
+    _glyphs.clear();
+    std::erase_if(_sprites, [this](const auto& sprite) { return sprite.second.Texture == &_atlas; });
 }
 
 void PictureCache::Clear() {
