@@ -6,6 +6,7 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 
@@ -85,7 +86,7 @@ void NoCurrencyDialogController::SetData(const CurrencyConversionData& data, int
 
     BuyVaultButton->Owner().SetActive(false);
     ConvertButton->Owner().SetActive(true);
-    DynamitePriceText->SetContent(std::to_string(dynamitePrice));
+    DynamitePriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(dynamitePrice));
 }
 
 void NoCurrencyDialogController::SwitchCurrencyMode(CurrencyView mode) {
