@@ -62,7 +62,7 @@ void BaseNoCurrencyDialogController::OnCreated() {
 
 void BaseNoCurrencyDialogController::SetData(std::optional<int> missingAmount) {
     _extraAfterSpace = L10n::IsArabicLanguage() ? " " : "";
-    _missingCurrencyAmount = missingAmount ? std::to_string(*missingAmount) : "";
+    _missingCurrencyAmount = missingAmount ? StringFormatHelper::FormatCurrencyAmountLong(*missingAmount) : "";
 }
 
 void NoCurrencyDialogController::OnCreated() {
