@@ -309,7 +309,10 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     _dealData = cellDealData.Deal;
     const TokenDeal& deal = Need(_dealData);
     _reward = deal.Reward;
-    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
+    // A free deal has no amount to show: a bare "0" reads as a price, so the tile says that it is free.
+    PriceText->SetContent(deal.Type == TokenDealType::Free
+                              ? L10n::GetText("shop.free")
+                              : StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
     if (deal.PriceCurrency == CurrencyType::Dynamite) {
         DynamiteIcon->Owner().SetActive(true);
     } else if (deal.PriceCurrency == CurrencyType::Token) {
