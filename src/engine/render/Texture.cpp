@@ -93,11 +93,14 @@ void DeviceTexture::SetRegion(int x, int y, Bitmap region) {
 
 void DeviceTexture::Forget() {
     _waiting.clear();
-    _deviceCopy.reset();
+    // A live copy is kept for the pieces that come next: the draws of this frame may still be reading it, and a new
+    // one beside it would hold the whole texture twice until they are done.
+    if (IsLost()) _deviceCopy.reset();
 }
 
 void DeviceTexture::Resize(int width, int height) {
-    Forget();
+    _waiting.clear();
+    _deviceCopy.reset();
     _width = std::max(1, width);
     _height = std::max(1, height);
 }

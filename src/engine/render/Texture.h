@@ -63,7 +63,7 @@ public:
     bool IsLost() const;
     /// Replaces a region whose top left corner is (x, y), counted from the top row.
     void SetRegion(int x, int y, Bitmap region);
-    /// Empties it.
+    /// Empties it: what it showed is no longer to be drawn. The device keeps its storage for what comes next.
     void Forget();
     /// Empties it, at another size.
     void Resize(int width, int height);

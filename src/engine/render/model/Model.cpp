@@ -65,13 +65,18 @@ DESCRIBE(Model, Mesh) {
 
 Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name, float coarseness)
     : _library(std::move(library)), _entry(std::move(name)), _coarseness(coarseness) {
-    BuildLater([this] { return BuildModel(*_library, _entry, _coarseness, &_roundestPart); });
+    BuildLater([this] {
+        MeshData data = BuildModel(*_library, _entry, _coarseness, &_roundestPart);
+        _roundestKnown = true;
+        return data;
+    });
 }
 
 Model::~Model() = default;
 
 float Model::SimplifiedRadius() const {
-    Data();
+    // Known from the first build on, whether or not the arrays are still here.
+    if (!_roundestKnown) Data();
     return _roundestPart;
 }
 
@@ -81,10 +86,10 @@ Mesh* Model::Coarser() {
     for (const float sides : CoarserSides) {
         if (sides >= _coarseness) continue;
         auto copy = std::make_unique<Model>(_library, _entry, sides);
-        const MeshData &fine = finer->Data(), &coarse = copy->Data();
         // Bones are matched by index, so a skinned copy must name the same ones in the same order.
-        const bool savesEnough = static_cast<float>(coarse.Indices.size()) <= fine.Indices.size() * WorthwhileShare;
-        if (!savesEnough || coarse.BoneNames != fine.BoneNames) continue;
+        const bool savesEnough =
+            static_cast<float>(copy->TriangleCount()) <= static_cast<float>(finer->TriangleCount()) * WorthwhileShare;
+        if (!savesEnough || copy->BoneNames() != finer->BoneNames()) continue;
         copy->Name = Name;
         copy->InstanceSlots = InstanceSlots;
         copy->_coarserTried = true;
