@@ -98,8 +98,8 @@ void DrawCamera(Camera& camera, Gl::Framebuffer& target) {
     State().CameraDrawn.Raise(painter);
 }
 
-void DrawIntoTexture(Camera& camera) {
-    Gl::Framebuffer& target = camera.TargetTexture->Framebuffer();
+void DrawIntoTexture(Camera& camera, int samples) {
+    Gl::Framebuffer& target = camera.TargetTexture->FramebufferToDraw(samples);
     DrawCamera(camera, target);
     target.Resolve();
     camera.PostRender.Raise();
@@ -132,7 +132,7 @@ Gl::Framebuffer& DrawScreen(int samples) {
     for (const Ref<Camera>& camera : CamerasInOrder()) {
         if (!camera) continue;
         if (camera->TargetTexture) {
-            DrawIntoTexture(*camera);
+            DrawIntoTexture(*camera, samples);
         } else {
             DrawCamera(*camera, *picture);
             camera->PostRender.Raise();
@@ -179,7 +179,7 @@ void Graphics::DrawFrame() {
 void Graphics::DrawOnce(Camera& camera) {
     if (!camera.TargetTexture) throw InvalidOperationError("Camera {} has no target texture", camera.ObjectName());
     State().Preparing.Raise();
-    DrawIntoTexture(camera);
+    DrawIntoTexture(camera, AntiAliasing());
 }
 
 Bitmap Graphics::Screenshot() {

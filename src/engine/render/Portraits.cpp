@@ -144,6 +144,8 @@ void Portrait::Prepare() {
         Portraits::Draw(*Model, View, *this);
     else if (Template)
         Portraits::Draw(*Template, View, *this);
+    // It is drawn again only when the device is lost, which takes the whole picture with it.
+    Framebuffer().KeepOnlyPicture();
     Painter::Statistics() = frame;
 }
 

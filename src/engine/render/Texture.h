@@ -77,7 +77,7 @@ private:
         Bitmap Pixels;
     };
 
-    void Upload(const Region& region);
+    void Upload(Region&& region);
 
     int _width;
     int _height;
@@ -98,9 +98,15 @@ public:
     Bitmap ReadPixels();
 
     void Bind(int unit) override;
+    /// As it was last drawn; an anti-aliased one that has not been drawn yet gets four samples.
     Gl::Framebuffer& Framebuffer();
+    /// For a camera that draws into it with the screen's `samples`, which an anti-aliased texture follows: it is made
+    /// anew when they change.
+    Gl::Framebuffer& FramebufferToDraw(int samples);
 
 private:
+    Gl::Framebuffer& MadeWith(int samples);
+
     int _width = 256;
     int _height = 256;
     bool _antiAliased = true;

@@ -8,6 +8,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surfaces.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -255,6 +256,25 @@ TEST_F(RenderingTest, TexturesStandUprightThroughRenderTexturesAndPortraits) {
     EXPECT_EQ(target.ReadPixels().At(5, 7), Blue);
 }
 
+TEST_F(RenderingTest, ACamerasTextureTakesTheSamplesOfTheScreenAndAPortraitKeepsItsOwn) {
+    Assets::AddFile("Cards.models", "Card: glow\n  quad 1 #f00");
+    const auto quad = Quad({0, 0, 0}, "#f00");
+    quad->GetTransform().SetLocalScale(Vector3(8));
+    RenderTexture target(10, 10);
+    _camera->TargetTexture = &target;
+    Portrait& card = Portrait::Of("Cards/Card?yaw=180,pitch=0");
+    card.Prepare();
+    Graphics::SetAntiAliasing(1);
+    Graphics::DrawFrame();
+    EXPECT_EQ(target.Framebuffer().Samples(), 1);
+    EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
+    Graphics::Screenshot();
+    EXPECT_EQ(target.Framebuffer().Samples(), 4);
+    EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
+    EXPECT_EQ(card.Framebuffer().Samples(), 4);
+    EXPECT_EQ(card.ReadPixels().At(128, 128), Red);
+}
+
 TEST_F(RenderingTest, EveryShaderCompiles) {
     Shader::GlobalKeywords().Enable("UNDERWATER");
     for (const std::string& path : Assets::List("Shaders")) {
@@ -322,6 +342,29 @@ TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnot
     EXPECT_FALSE(atlas.IsLost());
     atlas.Resize(64, 64);
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RenderingTest, APictureThatKeepsOnlyItselfLetsItsDrawingBuffersGoUntilItIsDrawnAgain) {
+    for (const int samples : {1, 4}) {
+        Gl::Framebuffer picture(8, 8, samples);
+        const auto fill = [&](Color color) {
+            glBindFramebuffer(GL_FRAMEBUFFER, picture.DrawTarget());
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            picture.Resolve();
+        };
+        fill({1, 0, 0, 1});
+        GLint depth = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.DrawTarget());
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+        ASSERT_NE(depth, 0);
+        picture.KeepOnlyPicture();
+        EXPECT_FALSE(glIsRenderbuffer(depth)) << samples;
+        EXPECT_EQ(picture.Read(true).At(4, 4), Red) << samples;
+        fill({0, 1, 0, 1});
+        EXPECT_EQ(picture.Read(true).At(4, 4), Green) << samples;
+    }
 }
 
 TEST_F(RenderingTest, ScreenRaysHitTheNearestColliderOfTheirLayers) {
