@@ -7,6 +7,7 @@
 #include "foundation/localization/L10n.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -97,7 +98,7 @@ void ObstacleArenaYardUiController::SetNickname(const std::string& nickname, boo
 }
 
 void ObstacleArenaYardUiController::SetTicketData(int balance, int, bool) {
-    if (TopTicketBalanceText) TopTicketBalanceText->SetContent(std::to_string(balance));
+    if (TopTicketBalanceText) TopTicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
 }
 
 } // namespace Korvalen::Brisklane

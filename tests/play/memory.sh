@@ -1,5 +1,5 @@
 # Run after run in one launch, the game's memory stays flat. For the long form, two game hours:
-# GAME_MINUTES=120 ./test play/memory
+# GAME_MINUTES=120 ./test 'play/memory$'
 run='tap PlayGame
 until state == RunnerState
 autoplay 300

@@ -5,8 +5,8 @@
 # of a player's taps that are there to be made, and then plays at random.
 # Every game is played, and those that failed are listed at the end with the close of their logs (the whole logs
 # stay as monkey-SEED-PROFILE-GROUP.log). The long form, which plays each store group several times:
-#   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test play/monkey
-# and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize play/monkey
+#   SEEDS=100 GAME_SECONDS=600 JOBS=4 ./test 'play/monkey$'
+# and ten seeds under the sanitizers: SEEDS=10 GAME_SECONDS=600 JOBS=4 ./test --sanitize 'play/monkey$'
 # FIRST_SEED=N plays only the seeds from N on, to go on with a long form that was stopped.
 source "$(dirname "$0")/support/ways.bash"
 seconds=${GAME_SECONDS:-90}

@@ -19,7 +19,7 @@ tap Settings
 tap Udid
 until dialog == RewardDialogState
 seconds 2
-expect text.DynamicTemplate/Canvas/Dialogs/RewardDialogState/Panel/Amounts/Single/Amount == -100000
+expect text.DynamicTemplate/Canvas/Dialogs/RewardDialogState/Panel/Amounts/Single/Amount == "-100,000"
 expect text.DynamicTemplate/Canvas/Dialogs/RewardDialogState/Panel/Title/Label == "Taken back"
 shot taken.png
 expect wallet.bar-gold == 0

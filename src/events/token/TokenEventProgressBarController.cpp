@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/events/token/MilestoneRewardImage.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 #include <limits>
@@ -230,7 +231,7 @@ void TokenEventProgressBarController::SetGradientTexture(Engine::Sprite* sprite)
 }
 
 void TokenEventProgressBarController::SetRewardAmountText(int amount) {
-    if (RewardAmountText) RewardAmountText->SetContent(std::to_string(amount));
+    if (RewardAmountText) RewardAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(amount));
 }
 
 } // namespace Korvalen::Brisklane

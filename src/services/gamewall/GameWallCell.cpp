@@ -13,6 +13,7 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -228,7 +229,7 @@ void GameWallCellReward::CheckAndAdjustVisibility() {
     TimeSpan timeLeft = TimeSpan::MaxValue();
     const bool available = GameWallHelper && GameWallHelper->IsRewardAvailable(timeLeft);
     if (available)
-        CurrencyAmount->SetContent(std::to_string(RewardAmount));
+        CurrencyAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(RewardAmount));
     else
         TimerText->SetContent(FormatTimeLeft(timeLeft));
     RewardInactive->SetActive(!available);

@@ -8,6 +8,7 @@
 #include "meta/shop/RewardSprites.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -59,7 +60,7 @@ void GachaCardController::SetRewardCurrency(const GachaReward& reward) {
     RewardIcon->SetSprite(Need(Sprites).GetRewardSprite(reward.CurrencyType));
     if (reward.Value < 2) return;
     RewardText->Owner().SetActive(true);
-    RewardText->SetContent(fmt::format("+{}", reward.Value));
+    RewardText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Value));
 }
 
 void GachaCardController::SetRewardCharacter(const GachaReward& reward) {

@@ -9,6 +9,7 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
 
 namespace Korvalen::Brisklane {
@@ -72,7 +73,8 @@ DESCRIBE(LockedYardUiController, Engine::Component) {
 }
 
 std::string BaseLockedYardUiData::PriceText() const {
-    return IsSoldForMoney() ? PurchasePack->FormattedPrice() : std::to_string(UnlockPrice);
+    return IsSoldForMoney() ? PurchasePack->FormattedPrice()
+                            : StringFormatHelper::FormatCurrencyAmountLong(UnlockPrice);
 }
 
 void LockedYardUiController::OnCreated() {

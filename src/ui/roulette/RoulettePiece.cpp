@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "meta/shop/RewardSprites.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -30,13 +31,13 @@ DESCRIBE(RoulettePiece, Engine::Component) {
 void RoulettePiece::SetData(const VideoReward& reward, const std::optional<RouletteTokenLine>& tokenLine) {
     ResetRewardViews();
     RewardView->Owner().SetActive(true);
-    AmountText->SetContent(std::to_string(reward.Value));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Value));
     IconImage->SetSprite(reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType));
     SetOffset(tokenLine ? DoubleRewardSliceContentHeightOffset : 0);
     if (!tokenLine) return;
 
     TokenRewardImage->SetActive(true);
-    TokenAmountText->SetContent(fmt::format("+{}", reward.TokenAmount));
+    TokenAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.TokenAmount));
     TokenIconImage->SetOverrideSprite(tokenLine->Icon);
     if (tokenLine->TileColor) TokenTileImage->SetColor(*tokenLine->TileColor);
 }

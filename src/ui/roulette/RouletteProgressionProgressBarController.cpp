@@ -8,6 +8,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 namespace Korvalen::Brisklane {
@@ -94,7 +95,7 @@ void RouletteProgressionProgressBarSectionController::TrySetReward(const Reward*
     if (!reward) return;
 
     RewardIcon = isCharacter ? &characterRewardImage.GetTransform() : &rewardIcon.GetTransform();
-    AmountText->SetContent(std::to_string(reward->Amount));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward->Amount));
     if (isCharacter) {
         characterRewardImage.SetSprite(reward->CachedSprite ? reward->CachedSprite->Sprite() : nullptr);
     } else if (reward->CurrencyType() == CurrencyType::ObstacleArenaTicket && ObstacleArenaTicketRewardSprite) {

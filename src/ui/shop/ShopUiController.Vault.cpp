@@ -15,6 +15,7 @@
 #include "ui/shop/vault/VaultSlotController.h"
 #include "ui/shop/vault/VaultTutorialController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -54,7 +55,7 @@ void ShopUiController::InitData(const VaultData& vaultData, TimeSpan timeLeft, D
     _trackingManager = trackingManager;
     _currencyState = std::move(currencyState);
     IncrementCountdown(timeLeft, _currencyState->GetBalance(BrskCurrencyManager::VaultCurrencyId));
-    BuyPriceText->SetContent(std::to_string(vaultData.CurrentVaultConfig->VaultBuyPrice));
+    BuyPriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(vaultData.CurrentVaultConfig->VaultBuyPrice));
     SetOpenNowPrice(vaultData.CurrentVaultConfig->ModifiedSpeedUpPrice);
     FillDiamondVault(vaultData);
     VaultInfoButton->SetActive(!userIsLootHater);
@@ -113,7 +114,7 @@ void ShopUiController::StartCountdown(TimeSpan timeLeft) {
 }
 
 void ShopUiController::SetOpenNowPrice(int price) {
-    OpenNowPriceText->SetContent(std::to_string(price));
+    OpenNowPriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price));
 }
 
 void ShopUiController::SetVaultSlots(int vaultBalance, int previousVaultBalance) {

@@ -129,7 +129,7 @@ TEST_F(DiggingScreen, TheCellsShowClaimedCurrentAndLockedLevelsAndTheBigRewardsL
     const auto& locked = *slots[3];
     EXPECT_TRUE(locked.LockImage->IsEnabled());
     EXPECT_EQ(locked.BackgroundImage->SpriteName(), "icn_diggingEvent_nextReward_UI_TEX");
-    EXPECT_EQ(locked.TxtAmount->Content(), "1200");
+    EXPECT_EQ(locked.TxtAmount->Content(), "1,200");
     const auto& gold = *slots[4];
     EXPECT_EQ(gold.SpecialBackgroundImage->SpriteName(), "icn_diggingEvent_secondReward_UI_TEX");
     EXPECT_FALSE(gold.BackgroundImage->IsEnabled());

@@ -102,21 +102,47 @@ Engine::Font& FontOf(std::string_view code) {
 }
 
 TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
-    const std::tuple<const char*, const char*, const char*> languages[] = {
-        {"en", "12,000", "14.3K"},      {"zh", "12,000", "14.3K"},      {"zh-hant", "12,000", "14.3K"},
-        {"ja", "12,000", "14.3K"},      {"ko", "12,000", "14.3K"},      {"ar", "12,000", "14.3K"},
-        {"de", "12.000", "14,3K"},      {"es", "12.000", "14,3K"},      {"it", "12.000", "14,3K"},
-        {"pt", "12.000", "14,3K"},      {"tr", "12.000", "14,3K"},      {"vi", "12.000", "14,3K"},
-        {"fr", "12\u202F000", "14,3K"}, {"ru", "12\u00A0000", "14,3K"},
+    struct Case {
+        const char* Code;
+        const char* FourDigits;
+        const char* Whole;
+        const char* Gained;
+        const char* Shortened;
+        const char* Stopwatch;
     };
-    for (const auto& [code, whole, shortened] : languages) {
+    const Case languages[] = {
+        {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"zh", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"zh-hant", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"ja", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"ko", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"ar", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
+        {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050"},
+        {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
+        {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
+        {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
+        {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
+        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3K", "01:02,050"},
+        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3K", "01:02,050"},
+    };
+    for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch] : languages) {
         LoadLanguage(code);
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(1000), fourDigits) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(9999),
+                  StringFormatHelper::FormatCurrencyAmountLong(9999))
+            << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(1200), gained) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), shortened) << code;
+        EXPECT_EQ(TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan::FromMilliseconds(62'050)), stopwatch) << code;
         for (const char32_t character : Engine::ToUtf32(whole))
             EXPECT_TRUE(FontOf(code).Covers(character))
                 << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
     }
+    LoadLanguage("de");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(-500), "-500");
+    EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(0), "+0");
 }
 
 // A character that no installed face has would show as a box.

@@ -3,6 +3,7 @@
 #include "engine/core/Static.h"
 
 #include <unicode/dcfmtsym.h>
+#include <unicode/numberformatter.h>
 
 #include <atomic>
 #include <map>
@@ -14,6 +15,14 @@ namespace {
 struct CurrentCulture {
     std::atomic<const Culture*> Value = &Culture::Invariant();
 };
+
+/// Some languages leave a separator out of four-digit numbers: Spanish readers write "1000" but "10.000".
+bool IsFourDigitsGrouped(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::string text;
+    icu::number::NumberFormatter::withLocale(locale).formatInt(1000, status).toString(status).toUTF8String(text);
+    return U_FAILURE(status) || text.size() > 4;
+}
 
 Culture LookUp(std::string_view name) {
     Culture culture{.Name = std::string(name)};
@@ -30,6 +39,10 @@ Culture LookUp(std::string_view name) {
     };
     culture.DecimalSeparator = symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
     culture.GroupSeparator = symbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+    // French groups with a narrow no-break space, which outlined digits close up until "12 000" reads "12000"; the
+    // full no-break space that French readers also write keeps the gap.
+    if (culture.GroupSeparator == "\u202F") culture.GroupSeparator = "\u00A0";
+    culture.MinimumGroupingDigits = IsFourDigitsGrouped(locale) ? 1 : 2;
     return culture;
 }
 

@@ -11,6 +11,8 @@ struct Culture {
     std::string Name;
     std::string DecimalSeparator = ".";
     std::string GroupSeparator = ",";
+    /// How many digits must stand before the first group separator: with 2, "1000" but "10.000".
+    int MinimumGroupingDigits = 1;
 
     /// The same on every device: for whatever is stored or sent.
     static const Culture& Invariant();

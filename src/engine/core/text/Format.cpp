@@ -102,7 +102,7 @@ struct DigitLayout {
 
 std::string Unsigned(const Decimal& number, DigitLayout layout, const Culture& culture) {
     std::string text = number.WholeDigits(layout.MinWholeDigits);
-    if (layout.IsGrouped)
+    if (layout.IsGrouped && std::ssize(text) >= 3 + culture.MinimumGroupingDigits)
         for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, culture.GroupSeparator);
     const std::string fraction = number.FractionDigits(layout.MinDecimals);
     return fraction.empty() ? text : text + culture.DecimalSeparator + fraction;

@@ -18,6 +18,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -124,7 +125,7 @@ void ObstacleArenaNoTicketsDialogController::OnCreated() {
 void ObstacleArenaNoTicketsDialogController::SetData(const std::shared_ptr<Enterprise::PurchasePack>& pack,
                                                      int ticketBalance, bool showMoreOffersButton) {
     ShowOwner(MoreOffersButton, showMoreOffersButton);
-    if (TicketBalanceText) TicketBalanceText->SetContent(std::to_string(ticketBalance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(ticketBalance));
     if (pack && pack->StorePack && pack->GridPack) {
         if (PurchasePriceText && !pack->FormattedPrice().empty()) PurchasePriceText->SetContent(pack->FormattedPrice());
         if (GetTenTicketsLocalizer) {
@@ -330,7 +331,7 @@ void ObstacleArenaRewardDialogController::ShowCurrencyRewardItem(const RewardIte
         }
     }
     Show(slot.ParentObject, true);
-    if (slot.AmountText) slot.AmountText->SetContent("+" + std::to_string(reward.Amount));
+    if (slot.AmountText) slot.AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Amount));
 }
 
 void ObstacleArenaRewardDialogController::SetWatchAdVisible(bool visible) {

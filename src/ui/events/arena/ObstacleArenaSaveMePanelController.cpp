@@ -11,6 +11,7 @@
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/tween/TweenEvent.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
@@ -74,7 +75,7 @@ void ObstacleArenaSaveMePanelController::SetPlayerCounter() {
 }
 
 void ObstacleArenaSaveMePanelController::SetTicketBalance(int balance) {
-    if (TicketBalanceText) TicketBalanceText->SetContent(std::to_string(balance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
 }
 
 void ObstacleArenaSaveMePanelController::SetRewardDisplay() {

@@ -12,6 +12,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -248,7 +249,7 @@ void ObstacleArenaTournamentProgressionPlatform::FillSlot(const RewardItemView* 
         if (isMain) SizeMainIcon(*view->AtlasIconImage, reward);
     }
     Show(view->AmountObject, !isMain);
-    if (view->AmountText) view->AmountText->SetContent(std::to_string(reward.Amount));
+    if (view->AmountText) view->AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     const bool hasTitle = isMain && !data->TitleLocalizationKey.empty();
     if (view->TitleObject) {
         view->TitleObject->SetActive(hasTitle);

@@ -11,6 +11,7 @@
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "ui/events/arena/ObstacleArenaPlayersCounter.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ void ObstacleArenaTournamentProgressionUiController::OnUpdate() {
 // Panels
 
 void ObstacleArenaTournamentProgressionUiController::SetTicketBalance(int balance) {
-    if (TicketBalanceText) TicketBalanceText->SetContent(std::to_string(balance));
+    if (TicketBalanceText) TicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
 }
 
 void ObstacleArenaTournamentProgressionUiController::SetPlayerCharacterSprite(int characterAnimationIndex) {

@@ -20,6 +20,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/MeshEffects.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
@@ -202,7 +203,7 @@ void CascadeOfferDealController::ShowReward(const Reward& reward, AtlasImage& ic
     default: return;
     }
     icon.Owner().SetActive(true);
-    amount.SetContent(std::to_string(reward.Amount));
+    amount.SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     amount.Owner().SetActive(showAmount);
 }
 
@@ -214,7 +215,7 @@ void CascadeOfferDealController::UpdateFooter() {
     case CascadeOfferRewardType::Free: FreeFooter->SetActive(true); return;
     case CascadeOfferRewardType::Dynamite:
         BuyWithDynamiteFooter->SetActive(true);
-        DynamiteRequiredAmountText->SetContent(std::to_string(_deal->DynamitesRequired));
+        DynamiteRequiredAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(_deal->DynamitesRequired));
         return;
     case CascadeOfferRewardType::Video:
         if (_deal->VideosRequired < 2) {
@@ -264,7 +265,7 @@ void CascadeOfferDealController::EnabledRewardsClaimedAmountText() {
     const RewardList& rewards = _deal->Rewards;
     const auto claimed = [](const Reward& reward, Engine::Text& amount, Engine::Text& shown) {
         amount.Owner().SetActive(false);
-        shown.SetContent("+" + std::to_string(reward.Amount));
+        shown.SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Amount));
         shown.Owner().SetActive(true);
     };
     if (rewards.size() >= 2) {

@@ -20,6 +20,7 @@
 #include "player/currency/CurrencyType.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,7 @@ void TileController::SetImage(const Tile& tile) {
 }
 
 void TileController::SetRewardAmount(int amount) {
-    AmountText->SetContent(std::to_string(amount));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(amount));
 }
 
 void TileController::SetActiveButtonAndSprite(bool active) {

@@ -13,6 +13,7 @@
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/CurrencyType.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void DiggingEventProgressBarCellController::SetAmountText(const DiggingEventRewa
     }
     const bool shown = ShowsAmount(reward);
     TxtAmount->Owner().SetActive(shown);
-    if (shown) TxtAmount->SetContent(std::to_string(reward.Amount));
+    if (shown) TxtAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
 }
 
 void DiggingEventProgressBarCellController::SetBackground(bool isCurrent, bool isClaimed) {

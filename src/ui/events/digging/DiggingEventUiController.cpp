@@ -25,6 +25,7 @@
 #include "ui/toolkit/buttons/ActionTarget.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
@@ -182,7 +183,7 @@ Engine::Task<> DiggingEventUiController::Build(int balance, bool hasEnoughCurren
         SpawnAndInitNextChest();
     }
     ProgressBarController->Init(_progressBarData->CellDatas, _progressBarData->CurrentCellIndex, *_characterManager);
-    SetTokenCounter(std::to_string(balance), hasEnoughCurrency);
+    SetTokenCounter(StringFormatHelper::FormatCurrencyAmountLong(balance), hasEnoughCurrency);
 }
 
 void DiggingEventUiController::InitAfterLevelChange(int balance, std::shared_ptr<DiggingEventConfig> config,
@@ -196,7 +197,7 @@ void DiggingEventUiController::InitAfterLevelChange(int balance, std::shared_ptr
     TrySetFinalLevelUI();
     _buildNext.Stop();
     _buildNext = StartRoutine(BuildNextLater());
-    SetTokenCounter(std::to_string(balance), hasEnoughCurrency);
+    SetTokenCounter(StringFormatHelper::FormatCurrencyAmountLong(balance), hasEnoughCurrency);
 }
 
 Engine::Task<> DiggingEventUiController::BuildNextLater() {

@@ -14,6 +14,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
@@ -108,7 +109,7 @@ bool FloorIsLavaCharacterSelectionUiController::IsWatchVideoButtonActive() const
 }
 
 void FloorIsLavaCharacterSelectionUiController::SetFreeRunPrice(int price) {
-    FreeRunPriceText->SetContent(std::to_string(price) + " [0]");
+    FreeRunPriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price) + " [0]");
 }
 
 void FloorIsLavaCharacterSelectionUiController::SetLavaPassUi(bool show,

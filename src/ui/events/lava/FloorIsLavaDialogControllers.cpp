@@ -8,6 +8,7 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ void FloorIsLavaEventFinishedDialogController::SetupUi(const std::vector<std::sh
 void FloorIsLavaEventFinishedDialogController::FillPanel(int index, const Reward& reward) {
     RewardPanels[index]->SetActive(true);
     FloorIsLavaManager::SetRewardImage(reward, *RewardImages[index], SimpleImageMaterial);
-    RewardAmountTexts[index]->SetContent(std::to_string(reward.Amount));
+    RewardAmountTexts[index]->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
 }
 
 void FloorIsLavaEventFinishedDialogController::ApplyTheme(const FloorIsLavaThemeConfig& theme) {

@@ -14,6 +14,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -87,7 +88,7 @@ DESCRIBE(FloorIsLavaPassUiController, DynamicStateControllerUiBehaviour) {
 
 void FloorIsLavaPassActivateButtonController::UpdateActivateButton(
     const std::shared_ptr<Enterprise::PurchasePack>& pack, bool canBuyForHardCurrency, int price) {
-    if (canBuyForHardCurrency) return EnableButton(std::to_string(price), true);
+    if (canBuyForHardCurrency) return EnableButton(StringFormatHelper::FormatCurrencyAmountLong(price), true);
     if (pack && pack->StorePack) return EnableButton(pack->StorePack->FormattedPrice, false);
     DisableButton();
 }

@@ -13,6 +13,7 @@
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 #include <algorithm>
@@ -116,7 +117,9 @@ void FloorIsLavaProgressionMilestoneCellController::SetupUi() {
     BottomProgressBar->SetNormalizedValue(0);
     TopProgressBar->SetNormalizedValue(0);
     const auto amountOf = [](const std::shared_ptr<FloorIsLavaReward>& reward) {
-        return reward && reward->Type == RewardType::Currency ? std::to_string(reward->Amount) : std::string();
+        return reward && reward->Type == RewardType::Currency
+                   ? StringFormatHelper::FormatCurrencyAmountLong(reward->Amount)
+                   : std::string();
     };
     FirstRewardAmountText->SetContent(amountOf(milestone.FirstReward));
     SecondRewardAmountText->SetContent(amountOf(milestone.SecondReward));

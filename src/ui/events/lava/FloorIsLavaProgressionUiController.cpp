@@ -19,6 +19,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/MeshEffects.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
@@ -143,7 +144,7 @@ void FloorIsLavaProgressionRewardsOverlayController::Show(const Reward& reward) 
     Owner().SetActive(true);
     RewardPanel->SetActive(true);
     FloorIsLavaManager::SetRewardImage(reward, *RewardImage, ImageMaterial);
-    RewardAmountText->SetContent(std::to_string(reward.Amount));
+    RewardAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     ShowClaimRewardsTimeline->Player().PlayFromStart();
 }
 

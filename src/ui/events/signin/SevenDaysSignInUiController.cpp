@@ -12,6 +12,7 @@
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CachedSprite.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -100,7 +101,7 @@ void SignInRewardCardController::SetReward(const Reward& reward) {
 void SignInRewardCardController::SetUpCurrencyReward(const Reward& reward) {
     Show(CharacterIcon, false);
     Show(VaultIcon, false);
-    AmountText->SetContent(std::to_string(reward.Amount));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     if (reward.CurrencyId == "dynamite")
         RewardIcon->SetSpriteName("img_DynamiteMediumPile_UI_TEX");
     else if (reward.CurrencyId == "diamond")

@@ -17,6 +17,7 @@
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/lists/RecyclingList.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
@@ -242,7 +243,7 @@ void TokenEventMilestoneCellController::SetIcon(const TokenEventMilestoneCellDat
 
 void TokenEventMilestoneCellController::SetAmountText(MilestoneCellStatus cellStatus, int amount) {
     const bool hidden = cellStatus == MilestoneCellStatus::Completed || amount == 1;
-    AmountText->SetContent(hidden ? "" : std::to_string(amount));
+    AmountText->SetContent(hidden ? "" : StringFormatHelper::FormatCurrencyAmountLong(amount));
 }
 
 void TokenEventMilestoneCellController::SetBackgroundColor(MilestoneCellStatus cellStatus) {

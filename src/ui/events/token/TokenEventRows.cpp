@@ -14,6 +14,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
@@ -308,7 +309,7 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     _dealData = cellDealData.Deal;
     const TokenDeal& deal = Need(_dealData);
     _reward = deal.Reward;
-    PriceText->SetContent(std::to_string(deal.PriceAmount));
+    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
     if (deal.PriceCurrency == CurrencyType::Dynamite) {
         DynamiteIcon->Owner().SetActive(true);
     } else if (deal.PriceCurrency == CurrencyType::Token) {
@@ -326,7 +327,7 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     switch (reward.Type) {
     case RewardType::Currency:
         CellButton->RegisterClick(GameAction::ConvertCurrency, _dealData);
-        RewardText->SetContent(std::to_string(reward.Amount));
+        RewardText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
         RewardText->SetMaxSize(CurrencyRewardMaxTextSize);
         break;
     case RewardType::DiamondVault:

@@ -8,6 +8,7 @@
 #include "states/home/yard/YardUpgradeController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -63,7 +64,7 @@ void YardElementLevelUiController::SetLevel(int level, const YardData::YardEleme
                                             const YardElementImages& images) {
     const bool isComplete = level >= std::ssize(element.YardLevels) || level >= std::ssize(track.UpgradeConfig);
     if (!isComplete) {
-        PriceText->SetContent(std::to_string(track.UpgradeConfig.at(level).UpgradeCost));
+        PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(track.UpgradeConfig.at(level).UpgradeCost));
         const auto icon = TextureNames::GetSpriteNameForCurrencyType(BrskCurrencyManager::GetCurrencyId(track.Currency),
                                                                      TextureNames::CurrencyImageType::Button);
         CurrencyIcon->SetSpriteName(icon.value_or(""));

@@ -23,6 +23,7 @@
 #include "ui/home/characters/PowerUpgradeUiController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -273,7 +274,7 @@ void CharacterSelectionUiController::ShowPriceButton() {
 void CharacterSelectionUiController::SetPrices() {
     BuyButtonGoldBarImage->SetActive(CharacterData->UseGoldBarCurrency);
     BuyButtonDynamiteImage->SetActive(!CharacterData->UseGoldBarCurrency);
-    BuyWithCurrencyButtonText->SetContent(std::to_string(DynamitePrice));
+    BuyWithCurrencyButtonText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(DynamitePrice));
     if (!PurchasePack) return;
     BuyWithIapButtonText->SetContent(PurchasePack->FormattedPrice());
     BuyWithIapButtonText2->SetContent(PurchasePack->FormattedPrice());
@@ -359,7 +360,7 @@ void CharacterSelectionUiController::UpdateCurrency() {
 }
 
 void CharacterSelectionUiController::SetTokenDeal(int price, Engine::Sprite* token) {
-    TokensButtonText->SetContent(std::to_string(price));
+    TokensButtonText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price));
     if (token) TokensButtonIconCreative->SetSprite(token);
 }
 

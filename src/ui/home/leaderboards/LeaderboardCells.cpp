@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "ui/home/settings/FlagImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -33,7 +34,7 @@ void LeaderboardMultiplayerCellController::UpdateCell(const CellData& data) {
     LeaderboardCellControllerBase::UpdateCell(data);
     const LeaderboardMultiplayerCellData& row = Need(DataAs<LeaderboardMultiplayerCellData>());
     FlagImage->SetCountryCode(row.CountryCode);
-    Highscore->SetContent(std::to_string(row.Points));
+    Highscore->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Points));
     if (!row.IsLocalPlayer && row.IsBetweenTopPlayers) BackgroundImage->SetSprite(DarkBackground);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
@@ -108,7 +109,9 @@ void DailyContestRewardController::SetData(const std::string& spriteName, const 
 
 void DailyContestRewardController::Show(const Reward* reward) {
     Owner().SetActive(reward != nullptr);
-    if (reward) SetData(SpriteOf(reward->CurrencyId, ImageType::Reward), std::to_string(reward->Amount));
+    if (reward)
+        SetData(SpriteOf(reward->CurrencyId, ImageType::Reward),
+                StringFormatHelper::FormatCurrencyAmountLong(reward->Amount));
 }
 
 // The survival bar
@@ -122,7 +125,8 @@ void SurvivalRewardBarController::SetRewards(const RewardList& rewards) {
         Reward& slot = Rewards[index];
         slot.CurrencyId = rewards[index]->CurrencyId;
         slot.Image->SetSpriteAndMaterialWithName(SpriteOf(slot.CurrencyId, ImageType::SurvivalReward));
-        if (slot.TextAmount) slot.TextAmount->SetContent(std::to_string(rewards[index]->Amount) + "x");
+        if (slot.TextAmount)
+            slot.TextAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(rewards[index]->Amount) + "x");
     }
 }
 
@@ -154,7 +158,7 @@ void DifficultyCellController::OnCreated() {
 
 void DifficultyCellController::SetData(const std::shared_ptr<TimeTrialOfferData>& offer, int trackIndex) {
     TimeText->SetContent(L10n::GetText("timetrial.s", offer->GetTimeForTrack(trackIndex)));
-    PriceText->SetContent(std::to_string(offer->PriceAmount));
+    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(offer->PriceAmount));
     PriceCurrency->SetSpriteAndMaterialWithName(SpriteOf(offer->PriceCurrencyId, ImageType::Currency));
     ShowRewards(RewardsList, offer->RewardsList);
 }
@@ -206,7 +210,7 @@ void DailyContestSelectionUiController::SetHardDifficultyData(const std::shared_
 
 void DailyContestSelectionUiController::SetSurvivalData(const std::shared_ptr<SurvivalOfferData>& offer) {
     SurvivalBuyButton->RegisterClick(GameAction::Buy, Payload(std::shared_ptr<DailyContestOfferData>(offer)));
-    SurvivalPriceDynamitesButtonAmount->SetContent(std::to_string(offer->PriceAmount));
+    SurvivalPriceDynamitesButtonAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(offer->PriceAmount));
     RewardBarController->SetRewards(offer->RewardsList);
     RewardBarController->SetSliderValue(0);
 }
@@ -232,7 +236,7 @@ void DailyContestGameOverUiController::SetData(const DailyContestData& data) {
     TryAgainVideoButton->Owner().SetActive(data.CanUseWatchVideoForRestart);
     TryAgainDynamiteButton->Owner().SetActive(!data.CanUseWatchVideoForRestart);
     SwitchScreen(data.Completed);
-    TryAgainDynamitePriceText->SetContent(std::to_string(data.RetryPrice));
+    TryAgainDynamitePriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(data.RetryPrice));
 }
 
 void DailyContestGameOverUiController::SwitchScreen(bool completed) {

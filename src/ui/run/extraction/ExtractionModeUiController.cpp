@@ -14,6 +14,7 @@
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/input/ScreenSwipeController.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
@@ -87,7 +88,7 @@ void ExtractionModeRewardController::SetReward(const Reward& reward) {
         RewardAtlasImage->SetSpriteAndMaterialWithName(
             TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
         AmountText->Owner().SetActive(true);
-        AmountText->SetContent(std::to_string(reward.Amount));
+        AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
         return;
     case RewardType::DiamondVault:
     case RewardType::FreeVault:

@@ -19,6 +19,7 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {
@@ -244,7 +245,8 @@ void GameOverUiController::InitBuildAndVaultButtons(const GameOverStateData& dat
 
     VaultButtonController->Init(context.VaultBalance, VaultManager::MaxVaults, context.SharedEventsManager, true);
     if (data.DiamondVaultAcquired) AnimatedVaultImage->SetSprite(DiamondVaultSprite);
-    VaultText->SetContent(fmt::format("+{}", data.DiamondVaultAcquired ? 1 : data.VaultsAcquired));
+    VaultText->SetContent(
+        StringFormatHelper::FormatCurrencyAmountGained(data.DiamondVaultAcquired ? 1 : data.VaultsAcquired));
     VaultButton->SetEnabled(isVaultTutorialDone);
     SetVaultButtonAlpha(bringsFirstVault ? 0 : 1);
     Animator->SetBool("VaultFlash", data.VaultsAcquired > 0 || data.DiamondVaultAcquired);

@@ -12,6 +12,7 @@
 #include "ui/shop/vault/VaultButtonController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 #include "ui/toolkit/tween/UiInterpolators.h"
 
@@ -78,7 +79,7 @@ void RaceGameOverUiController::InitData(int vaultsAcquired, int vaultBalance, in
                                         int tokensCollected,
                                         const std::optional<ProgressBarControllerInitData>& progressBarData) {
     Animator->SetBool("VaultFlash", vaultsAcquired > 0);
-    VaultText->SetContent(fmt::format("+{}", vaultsAcquired));
+    VaultText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(vaultsAcquired));
     PanelRewardToken->SetActive(false);
     PanelTokensCollected->SetActive(false);
     ProgressBarController->Owner().SetActive(false);

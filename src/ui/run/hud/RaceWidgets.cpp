@@ -9,6 +9,7 @@
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/KvSelectable.h"
 #include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -90,7 +91,7 @@ void BoosterUiController::ToggleGeneral(bool active) {
 }
 
 void BoosterUiController::SetPrice(int price) {
-    PriceText->SetContent(std::to_string(price));
+    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(price));
 }
 
 Engine::Transform& BoosterUiController::GetSelectButtonTransform() const {

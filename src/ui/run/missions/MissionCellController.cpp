@@ -8,6 +8,7 @@
 #include "ui/run/missions/MissionCellIconController.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 namespace Korvalen::Brisklane {
@@ -78,7 +79,7 @@ void MissionRewardsLayoutData::Show(MissionConfig::Rewards rewards, MissionDiffi
                                     const MissionRewardImages& images) const {
     const auto fill = [&](const auto& reward, Engine::Image& image, Engine::Text& amount) {
         image.SetSprite(images.Of(reward.Type));
-        amount.SetContent(std::to_string(reward.Amount));
+        amount.SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     };
     std::ranges::sort(rewards, {}, &MissionConfig::MissionRewardData::Type);
     const bool isDouble = difficulty == MissionDifficulty::Mystery && rewards.size() >= 2;

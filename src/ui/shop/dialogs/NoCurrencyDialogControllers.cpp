@@ -6,6 +6,7 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 
@@ -61,7 +62,7 @@ void BaseNoCurrencyDialogController::OnCreated() {
 
 void BaseNoCurrencyDialogController::SetData(std::optional<int> missingAmount) {
     _extraAfterSpace = L10n::IsArabicLanguage() ? " " : "";
-    _missingCurrencyAmount = missingAmount ? std::to_string(*missingAmount) : "";
+    _missingCurrencyAmount = missingAmount ? StringFormatHelper::FormatCurrencyAmountLong(*missingAmount) : "";
 }
 
 void NoCurrencyDialogController::OnCreated() {
@@ -85,7 +86,7 @@ void NoCurrencyDialogController::SetData(const CurrencyConversionData& data, int
 
     BuyVaultButton->Owner().SetActive(false);
     ConvertButton->Owner().SetActive(true);
-    DynamitePriceText->SetContent(std::to_string(dynamitePrice));
+    DynamitePriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(dynamitePrice));
 }
 
 void NoCurrencyDialogController::SwitchCurrencyMode(CurrencyView mode) {

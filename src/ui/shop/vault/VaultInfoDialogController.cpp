@@ -8,6 +8,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -45,7 +46,7 @@ DESCRIBE(VaultInfoDialogController, DialogController) {
 void VaultInfoDialogRewardCellController::Init(CurrencyType currencyType, int currentRewardAmount) {
     Image->SetSpriteAndMaterialWithName(
         SpriteNameOf(BrskCurrencyManager::GetCurrencyId(currencyType), ImageType::Reward));
-    AmountText->SetContent(fmt::format("+{}", currentRewardAmount));
+    AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(currentRewardAmount));
 }
 
 void VaultInfoDialogController::OnCreated() {

@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Text.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/AnimatedCurrencyController.h"
 
 namespace Korvalen::Brisklane {
@@ -31,7 +32,7 @@ DESCRIBE(VaultRewardCardController, Engine::Component) {
 void VaultRewardCardController::PopulateWithVaultItem(const VaultItem& vaultItem, bool isUpgradeAvailable, bool animate,
                                                       const CurrencyState& currencyState) {
     const std::string currencyId = BrskCurrencyManager::GetCurrencyId(vaultItem.CurrencyType);
-    CurrencyLabel->SetContent(fmt::format("+{}", vaultItem.Amount));
+    CurrencyLabel->SetContent(StringFormatHelper::FormatCurrencyAmountGained(vaultItem.Amount));
     ShowCurrency(*CurrencyImage, currencyId, ImageType::Reward);
     if (animate) {
         AnimatedCurrencyLabel->AnimateCurrencyIncrease(currencyId, currencyState.GetBalance(currencyId),

@@ -12,6 +12,7 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/tween/QuadraticBezierCurve.h"
 
 namespace Korvalen::Brisklane {
@@ -23,7 +24,7 @@ constexpr float DoubledProgressBarDelay = 1.78f;
 
 /// What was taken shows as such, "-500".
 std::string AmountText(int64_t amount) {
-    return amount < 0 ? fmt::format("{}", amount) : fmt::format("+{}", amount);
+    return StringFormatHelper::FormatCurrencyAmountGained(amount);
 }
 
 template <class T>

@@ -35,8 +35,12 @@ std::string StringFormatHelper::FormatCurrencyAmountSemiShort(int amount) {
     return amount < Million ? InFull(amount) : InUnits(amount, Million, "M");
 }
 
-std::string StringFormatHelper::FormatCurrencyAmountLong(int amount) {
+std::string StringFormatHelper::FormatCurrencyAmountLong(int64_t amount) {
     return InFull(amount);
+}
+
+std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
+    return amount < 0 ? InFull(amount) : "+" + InFull(amount);
 }
 
 std::string ValueFormatHelper::Format(int64_t value) {

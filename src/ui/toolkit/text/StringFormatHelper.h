@@ -11,7 +11,10 @@ struct StringFormatHelper {
     static std::string FormatCurrencyAmountShort(int amount);
     /// Shortens millions only.
     static std::string FormatCurrencyAmountSemiShort(int amount);
-    static std::string FormatCurrencyAmountLong(int amount);
+    /// In full, grouped as the language groups it: "12,000", "12.000", but "1000" in Spanish.
+    static std::string FormatCurrencyAmountLong(int64_t amount);
+    /// An amount won, written like the others: "+1,200"; one taken away keeps its minus, "-500".
+    static std::string FormatCurrencyAmountGained(int64_t amount);
 };
 
 /// Counts, shortened like currency amounts, but with Chinese units in that language.

@@ -26,7 +26,9 @@ std::string TimerTextHelper::GetTimeText(TimeSpan span) {
 }
 
 std::string TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan span) {
-    return Engine::Format("{0:D2}:{1:D2}:{2:D3}", span.Minutes(), span.Seconds(), span.Milliseconds());
+    // The part of a second is a fraction, so it follows the language's decimal separator: "01:02.500", "01:02,500".
+    return Engine::Format("{0:D2}:{1:D2}{2}{3:D3}", span.Minutes(), span.Seconds(),
+                          Engine::Culture::Current().DecimalSeparator, span.Milliseconds());
 }
 
 } // namespace Korvalen::Brisklane

@@ -16,7 +16,7 @@ struct TimerTextHelper {
     static std::string GetDayText(int days);
     /// "3:00:05", without the days.
     static std::string GetTimeText(TimeSpan span);
-    /// "01:02:500", without the hours.
+    /// "01:02.500", without the hours; the fraction takes the language's decimal separator.
     static std::string GetTimeTextWithMiliseconds(TimeSpan span);
 };
 

@@ -50,6 +50,7 @@ TEST(FormatTest, FillsPatterns) {
     EXPECT_EQ(Format("{1}:{0:D2} {{{2,3}|{2,-3}}}", 7, 3, "é"), "3:07 {  é|é  }");
     EXPECT_EQ(Format("{0:HH:mm}", DateTime(2030, 1, 1, 9, 5)), "09:05");
     EXPECT_EQ(Format(Culture::Named("de"), "{0:#,0.0}K", 1234.56), "1.234,6K");
+    EXPECT_EQ(Format(Culture::Named("es"), "{0:N0} {1:N0} {2:#,0.0}", 1000, -1000, 12345.6), "1000 -1000 12.345,6");
     for (const char* pattern : {"{1}", "{0", "}", "{}", "{x}", "{0:D2}"})
         EXPECT_THROW(Format(pattern, 1.5), FormatError) << pattern;
 }
