@@ -111,10 +111,22 @@ Reading ReadShown(std::string_view path) {
     return std::nullopt;
 }
 
+/// The screen row of an element's upper or lower edge, in a screenshot's pixels counted from the top.
+Reading ReadEdge(std::string_view path, bool upper) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        if (!IsAt(*element, path)) continue;
+        const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
+        return fmt::format("{:.0f}", Screen::Size().y - (upper ? area.Max().y : area.Min().y));
+    }
+    return std::nullopt;
+}
+
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate);
 const Value ShownText("text.", &ReadText);
 const Value ShownElement("shown.", &ReadShown);
+const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, true); });
+const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(path, false); });
 
 } // namespace
 } // namespace Korvalen::Playtest

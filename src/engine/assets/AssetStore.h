@@ -33,12 +33,20 @@ public:
     /// How many assets the store holds, loaded or made.
     size_t Count() const { return _byId.size(); }
 
+    /// Called once a frame: after a stretch of frames in which nothing has read content, lets go of the parsed trees
+    /// of the content files and of `LoadNode`'s results, which a later load reads again.
+    void ForgetTreesWhenQuiet();
+    /// Frames without a read of content before the trees go.
+    static constexpr int QuietFrames = 120;
+
 private:
     Object* LoadUncached(const std::string& path);
 
     std::map<std::string, Ref<Object>, std::less<>> _byPath;
     std::map<std::string, Node, std::less<>> _nodes;
     std::map<int, std::unique_ptr<Asset>> _byId;
+    uint64_t _treeUsesSeen = 0;
+    int _quietFrames = 0;
 };
 
 } // namespace Korvalen::Engine

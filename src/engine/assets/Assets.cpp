@@ -4,6 +4,8 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,6 +32,10 @@ std::unique_ptr<Asset> Import(const ContentFiles::Place& place) {
     if (place.Entry.empty()) place.File->ForgetSource();
     return asset;
 }
+
+// A screen, a run or a world reads its content while it loads and keeps what it makes of it; the trees parsed on the
+// way would otherwise stay beside those assets for good.
+const FrameStep forgetTrees(Phase::Destruction, [] { AssetStore::Instance().ForgetTreesWhenQuiet(); }, 3);
 
 } // namespace
 
@@ -102,6 +108,19 @@ Node AssetStore::LoadNode(std::string_view path) {
     const ContentFiles::Place place = files.Locate(path);
     if (!place.File || !place.File->IsYaml()) return {};
     return _nodes[std::string(path)] = files.Flattened(files.Expanded(place)).Without({"type", "abstract"});
+}
+
+void AssetStore::ForgetTreesWhenQuiet() {
+    ContentFiles& files = ContentFiles::Instance();
+    if (files.TreeUses() != _treeUsesSeen) {
+        _treeUsesSeen = files.TreeUses();
+        _quietFrames = 0;
+        return;
+    }
+    if (++_quietFrames != QuietFrames) return;
+    files.ForgetTrees();
+    _nodes.clear();
+    ReturnFreeMemory();
 }
 
 Asset& AssetStore::Keep(std::unique_ptr<Asset> asset, std::string path) {

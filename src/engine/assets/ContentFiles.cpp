@@ -66,6 +66,7 @@ void ContentFile::ForgetSource() {
 }
 
 const Node& ContentFile::Yaml() {
+    ++ContentFiles::Instance()._treeUses;
     if (!_yaml) {
         _yaml = Node::Parse(Source().Text, _source.File);
         ForgetSource();
@@ -110,6 +111,10 @@ void ContentFiles::AddRoot(const std::filesystem::path& folder) {
 
 void ContentFiles::AddFile(std::string file, std::string text) {
     _files.insert_or_assign(ResourcePathOf(file), ContentFile(file, std::move(text)));
+}
+
+void ContentFiles::ForgetTrees() {
+    for (auto& [path, file] : _files) file.ForgetYaml();
 }
 
 ContentFiles::Place ContentFiles::Locate(std::string_view path) {

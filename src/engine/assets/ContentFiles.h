@@ -18,8 +18,10 @@ public:
     const SourceFile& Source();
     /// Lets the text go once what it makes is kept elsewhere; `Source` reads it again. A file given as text keeps it.
     void ForgetSource();
-    /// Parsed once; the text is let go after.
+    /// Parsed when first asked for, and again after `ForgetYaml`; the text is let go after.
     const Node& Yaml();
+    /// Lets the parsed tree go. Nodes taken from it stay valid, since each holds its own part.
+    void ForgetYaml() { _yaml.reset(); }
     /// The names of a library's entries; none for any other file.
     const std::vector<std::string>& EntryNames();
     /// None for YAML, and for plain text.
@@ -72,8 +74,16 @@ public:
     /// Stops a chain of `from` that leads in a circle.
     static void CheckDepth(const Node& node, int depth);
 
+    /// How many times a file's parsed tree has been asked for, to tell when loading has gone quiet.
+    uint64_t TreeUses() const { return _treeUses; }
+    /// Lets every parsed tree go; the next use of a file parses it again.
+    void ForgetTrees();
+
 private:
+    friend class ContentFile;
+
     std::map<std::string, ContentFile, std::less<>> _files;
+    uint64_t _treeUses = 0;
 };
 
 } // namespace Korvalen::Engine

@@ -6,6 +6,7 @@
 #include "engine/core/text/Unicode.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,54 @@ constexpr long MaxRedirects = 8;
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
+
+/// The HTTP library, opened when the first transfer starts: a session that sends nothing never maps it, nor the
+/// dozens of libraries for protocols, names and certificates that it brings along.
+class CurlLibrary {
+    // Opened for good: the library keeps state of its own for the whole process.
+    void* _handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    std::string _problem = _handle ? "" : dlerror();
+
+    template <class Function>
+    Function Find(const char* name) {
+        void* found = _handle ? dlsym(_handle, name) : nullptr;
+        if (!found && _problem.empty()) _problem = fmt::format("The HTTP library lacks {}", name);
+        return reinterpret_cast<Function>(found);
+    }
+
+public:
+    /// None when the library cannot be opened; `Problem` says why.
+    static const CurlLibrary* Get() {
+        const CurlLibrary& library = Static<CurlLibrary>();
+        return library._problem.empty() ? &library : nullptr;
+    }
+    static const std::string& Problem() { return Static<CurlLibrary>()._problem; }
+
+    decltype(&curl_easy_init) EasyInit = Find<decltype(&curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_setopt) EasySetOption = Find<decltype(&curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) EasyGetInfo = Find<decltype(&curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) EasyError = Find<decltype(&curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_easy_cleanup) EasyCleanup = Find<decltype(&curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_slist_append) ListAppend = Find<decltype(&curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) ListFree = Find<decltype(&curl_slist_free_all)>("curl_slist_free_all");
+    decltype(&curl_multi_init) MultiInit = Find<decltype(&curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_add_handle) MultiAdd = Find<decltype(&curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) MultiRemove =
+        Find<decltype(&curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) MultiPerform = Find<decltype(&curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_poll) MultiPoll = Find<decltype(&curl_multi_poll)>("curl_multi_poll");
+    decltype(&curl_multi_info_read) MultiInfoRead = Find<decltype(&curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_cleanup) MultiCleanup = Find<decltype(&curl_multi_cleanup)>("curl_multi_cleanup");
+};
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { CurlLibrary::Get()->EasyCleanup(handle); }
+    void operator()(curl_slist* list) const { CurlLibrary::Get()->ListFree(list); }
+};
+
+struct CurlMultiDeleter {
+    void operator()(CURLM* multi) const { CurlLibrary::Get()->MultiCleanup(multi); }
+};
 
 class CurlTransfer : public HttpTransfer {
 public:
@@ -48,7 +97,7 @@ public:
     }
 
     void Open() {
-        _handle.reset(curl_easy_init());
+        _handle.reset(Curl().EasyInit());
         SetOption(CURLOPT_PRIVATE, this);
         SetOption(CURLOPT_URL, _request.Url.c_str());
         SetLimits();
@@ -67,10 +116,10 @@ public:
     void Conclude(CURLcode result) {
         if (_isTooLarge) return Fail("Response too large");
         if (result == CURLE_OPERATION_TIMEDOUT) return Fail("Request timeout");
-        if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+        if (result != CURLE_OK) return Fail(Curl().EasyError(result));
 
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetInfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
         if (_response.IsHttpError()) _response.Error = _statusLine;
         _hasOutcome = true;
@@ -83,9 +132,12 @@ public:
     }
 
 private:
+    /// Opened by the client before a transfer starts.
+    static const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
     template <class Value>
     void SetOption(CURLoption option, Value value) {
-        curl_easy_setopt(Handle(), option, value);
+        Curl().EasySetOption(Handle(), option, value);
     }
 
     void SetLimits() {
@@ -112,7 +164,7 @@ private:
         SetOption(CURLOPT_HTTPHEADER, _headers.get());
     }
 
-    void AddHeader(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
+    void AddHeader(const std::string& line) { _headers.reset(Curl().ListAppend(_headers.release(), line.c_str())); }
 
     static size_t OnBody(char* data, size_t, size_t size, void* transfer) {
         auto& self = *static_cast<CurlTransfer*>(transfer);
@@ -122,7 +174,7 @@ private:
         body.insert(body.end(), data, data + size);
 
         curl_off_t total = 0;
-        curl_easy_getinfo(self.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Curl().EasyGetInfo(self.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         if (total > 0) self._progress = static_cast<float>(body.size()) / static_cast<float>(total);
         return size;
     }
@@ -146,8 +198,8 @@ private:
     Http::Callback _onDone;
     HttpResponse _response;
     std::string _statusLine;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, &curl_easy_cleanup};
+    std::unique_ptr<curl_slist, CurlDeleter> _headers;
+    std::unique_ptr<CURL, CurlDeleter> _handle;
     std::atomic<float> _progress = 0;
     std::atomic<bool> _isAborted = false;
     std::atomic<bool> _isDone = false;
@@ -182,7 +234,7 @@ public:
     void Wait(std::chrono::steady_clock::time_point deadline) {
         constexpr int PollMilliseconds = 1;
         while (Pump() && std::chrono::steady_clock::now() < deadline)
-            curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+            CurlLibrary::Get()->MultiPoll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
     }
 
 private:
@@ -200,7 +252,7 @@ private:
         if (_active.empty() || !_multi) return false;
 
         int running = 0;
-        curl_multi_perform(_multi.get(), &running);
+        CurlLibrary::Get()->MultiPerform(_multi.get(), &running);
         CollectOutcomes();
         return running > 0;
     }
@@ -209,28 +261,30 @@ private:
         if (const std::string_view obstacle = transfer.Obstacle(); !obstacle.empty()) {
             Detach(transfer);
             transfer.Fail(obstacle);
+        } else if (!CurlLibrary::Get()) {
+            transfer.Fail(CurlLibrary::Problem());
         } else if (!transfer.Handle()) {
             transfer.Open();
-            if (!_multi) _multi.reset(curl_multi_init());
-            curl_multi_add_handle(_multi.get(), transfer.Handle());
+            if (!_multi) _multi.reset(CurlLibrary::Get()->MultiInit());
+            CurlLibrary::Get()->MultiAdd(_multi.get(), transfer.Handle());
         }
     }
 
     void CollectOutcomes() {
         int waiting = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &waiting)) {
+        while (const CURLMsg* message = CurlLibrary::Get()->MultiInfoRead(_multi.get(), &waiting)) {
             CurlTransfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            CurlLibrary::Get()->EasyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Conclude(message->data.result);
             Detach(*transfer);
         }
     }
 
     void Detach(const CurlTransfer& transfer) {
-        if (transfer.Handle()) curl_multi_remove_handle(_multi.get(), transfer.Handle());
+        if (transfer.Handle()) CurlLibrary::Get()->MultiRemove(_multi.get(), transfer.Handle());
     }
 
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, &curl_multi_cleanup};
+    std::unique_ptr<CURLM, CurlMultiDeleter> _multi;
     Transfers _active;
     std::mutex _newMutex;
     Transfers _new;
@@ -238,9 +292,16 @@ private:
 
 const FrameStep HttpStep(Phase::Messages, [] { Static<HttpClient>().Update(); });
 
-std::string TakeCurlText(char* text, size_t length) {
-    const std::unique_ptr<char, void (*)(void*)> owner(text, &curl_free);
-    return {text, length};
+bool IsUnreserved(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+           letter == '-' || letter == '.' || letter == '_' || letter == '~';
+}
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
 }
 
 } // namespace
@@ -291,17 +352,39 @@ bool Http::IsWebUrl(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
 }
 
+// Done here rather than by the HTTP library, which addresses are built with long before any request, if one is ever
+// sent.
 std::string Http::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    return TakeCurlText(escaped, std::strlen(escaped));
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (IsUnreserved(letter)) {
+            escaped += letter;
+        } else {
+            escaped += '%';
+            escaped += Digits[byte >> 4];
+            escaped += Digits[byte & 0xf];
+        }
+    }
+    return escaped;
 }
 
 std::string Http::Unescape(std::string_view text) {
-    if (text.empty()) return {};
-    int length = 0;
-    char* plain = curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length);
-    return TakeCurlText(plain, length);
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const int high = text[at] == '%' && at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[at + 2]) : -1;
+        if (low < 0) {
+            plain += text[at];
+            continue;
+        }
+        plain += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return plain;
 }
 
 } // namespace Korvalen::Engine

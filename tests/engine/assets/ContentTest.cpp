@@ -1,3 +1,4 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
@@ -90,6 +91,32 @@ TEST_F(ContentTest, AFilesTextIsLetGoOnceItsAssetIsMade) {
     // The library's other entries come from what was parsed at first.
     EXPECT_EQ(Assets::Require<Pet>("LetGoPets/Tom").Size, 4);
     EXPECT_EQ(Assets::Require<TextAsset>("LetGoNote").Text, "first");
+    std::filesystem::remove_all(root);
+}
+
+// The trees parsed for a load stay while loading goes on, and go once it has been quiet for a while: a later load
+// parses the file again, while what was made or taken from the first tree stays as it was.
+TEST_F(ContentTest, AFilesTreeIsLetGoOnceLoadingHasGoneQuiet) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "Quiet";
+    std::filesystem::create_directories(root);
+    const auto write = [&](const std::string& sizes) {
+        std::ofstream(root / "QuietPets.yaml") << "type: Pet\nlibrary:\n" << sizes;
+    };
+    write("  Rex: {Size: 3}\n  Tom: {Size: 4}\n  Ida: {Size: 5}\n");
+    ContentFiles::Instance().AddRoot(root);
+
+    const Pet& rex = Assets::Require<Pet>("QuietPets/Rex");
+    const Node taken = Assets::LoadNode("QuietPets");
+    write("  Rex: {Size: 6}\n  Tom: {Size: 7}\n  Ida: {Size: 8}\n");
+    Frames(AssetStore::QuietFrames - 1);
+    EXPECT_EQ(Assets::Require<Pet>("QuietPets/Tom").Size, 4);
+    Frames(AssetStore::QuietFrames - 1);
+    EXPECT_EQ(Assets::LoadNode("QuietPets")["library"]["Ida"]["Size"].AsInt(), 5);
+    Frames(AssetStore::QuietFrames);
+    EXPECT_EQ(Assets::Require<Pet>("QuietPets/Ida").Size, 8);
+    EXPECT_EQ(Assets::LoadNode("QuietPets")["library"]["Ida"]["Size"].AsInt(), 8);
+    EXPECT_EQ(rex.Size, 3);
+    EXPECT_EQ(taken["library"]["Rex"]["Size"].AsInt(), 3);
     std::filesystem::remove_all(root);
 }
 

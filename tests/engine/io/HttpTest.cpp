@@ -96,5 +96,27 @@ TEST_F(HttpTest, ARunningTransferCanBeCalledOff) {
     EXPECT_THROW(task.Result(), CancelledError);
 }
 
+// The library that makes the transfers is opened only when one starts, so these two are the engine's own.
+TEST(HttpEscapeTest, EscapesAllButUnreservedLettersAndUndoesIt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"Az09-._~", "Az09-._~"},
+        {"a b&c=d/e?f+g", "a%20b%26c%3Dd%2Fe%3Ff%2Bg"},
+        {"\xc3\xa9\x01\xff", "%C3%A9%01%FF"},
+        {std::string_view("a\0b", 3), "a%00b"},
+    };
+    for (const auto& [plain, escaped] : cases) {
+        EXPECT_EQ(Http::Escape(plain), escaped);
+        EXPECT_EQ(Http::Unescape(escaped), plain);
+    }
+    // Lower-case digits read as well; a sign that starts no pair of them stays as it is.
+    EXPECT_EQ(Http::Unescape("%c3%a9"), "\xc3\xa9");
+    EXPECT_EQ(Http::Unescape("100%"), "100%");
+    EXPECT_EQ(Http::Unescape("%4"), "%4");
+    EXPECT_EQ(Http::Unescape("%zz%2"), "%zz%2");
+    EXPECT_EQ(Http::Unescape("%%41"), "%A");
+    EXPECT_EQ(Http::Unescape("a+b"), "a+b");
+}
+
 } // namespace
 } // namespace Korvalen::Engine
