@@ -91,22 +91,26 @@ Block:
     Mesh& fine = Assets::Require<Mesh>("Far/M");
     Mesh* const middle = fine.Coarser();
     ASSERT_NE(middle, nullptr);
-    EXPECT_EQ(middle->SideShare(), 0.75f);
+    EXPECT_GT(middle->SideShare(), 0.5f) << "one that keeps more than half the sides comes first";
     EXPECT_LT(middle->Data().Indices.size(), fine.Data().Indices.size() * 3 / 4);
-    ASSERT_NE(middle->Coarser(), nullptr);
-    const MeshData& coarse = middle->Coarser()->Data();
-    EXPECT_EQ(middle->Coarser()->SideShare(), 0.5f);
+    Mesh* half = middle->Coarser();
+    while (half && half->SideShare() > 0.5f) half = half->Coarser();
+    ASSERT_NE(half, nullptr);
+    const MeshData& coarse = half->Data();
+    EXPECT_EQ(half->SideShare(), 0.5f);
     EXPECT_LT(coarse.Indices.size(), fine.Data().Indices.size() / 2);
     EXPECT_EQ(coarse.BoneNames, fine.Data().BoneNames);
     EXPECT_EQ(middle->Data().BoneNames, fine.Data().BoneNames);
     EXPECT_NEAR(fine.SimplifiedRadius(), std::sqrt(3.0f) / 2, 0.05f) << "the ball's, the biggest round part";
-    EXPECT_EQ(middle->Coarser()->Coarser(), nullptr);
     EXPECT_EQ(fine.Coarser(), middle) << "built once";
 
     // A star's points are its shape, not a way to draw a round one.
     EXPECT_EQ(Assets::Require<Mesh>("Far/Star").Coarser(), nullptr);
-    // Thinning the one small ball would save too little to be worth a second mesh.
-    EXPECT_EQ(Assets::Require<Mesh>("Far/Crate").Coarser(), nullptr);
+    // Halving the one small ball's sides would save too little to be worth a second mesh; only the far copies, which
+    // take more of them, are.
+    const Mesh* crate = Assets::Require<Mesh>("Far/Crate").Coarser();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_LT(crate->SideShare(), 0.5f);
     // Rounded edges go sharp, and count as a round part several times their radius.
     // Only the half copy does that: one with three quarters of the sides, which keeps them, would save nothing.
     Mesh& block = Assets::Require<Mesh>("Far/Block");
@@ -115,6 +119,33 @@ Block:
     EXPECT_EQ(block.Coarser()->Data().Indices.size(), 2 * 36u) << "two plain boxes of 12 triangles";
     EXPECT_EQ(block.Coarser()->Coarser(), nullptr);
     EXPECT_GT(block.SimplifiedRadius(), 0.3f);
+}
+
+TEST_F(ModelTest, CoarseCopiesThinEachRoundPartByItsOwnSize) {
+    Assets::AddFile("Farther.models", R"(M:
+  ball 2 sides 16 bone Head
+  ball .2 sides 16 at 3 0 0 bone Foot)");
+    const auto trianglesOf = [](const Mesh& mesh, bool small) {
+        const MeshData& data = mesh.Data();
+        int count = 0;
+        for (size_t i = 0; i < data.Indices.size(); i += 3) count += (data.Vertices[data.Indices[i]].x > 1.5f) == small;
+        return count;
+    };
+    std::vector<Mesh*> copies;
+    for (Mesh* copy = &Assets::Require<Mesh>("Farther/M"); copy; copy = copy->Coarser()) copies.push_back(copy);
+    ASSERT_GE(copies.size(), 4u);
+    EXPECT_EQ(trianglesOf(*copies[0], true), trianglesOf(*copies[0], false)) << "drawn whole as written";
+    EXPECT_EQ(copies[2]->SideShare(), 0.5f);
+    EXPECT_LT(copies.back()->SideShare(), 0.5f) << "and far copies after the half one";
+    for (size_t i = 1; i < copies.size(); ++i) {
+        SCOPED_TRACE(copies[i]->SideShare());
+        EXPECT_LT(copies[i]->SideShare(), copies[i - 1]->SideShare()) << "each drawn only farther away";
+        const int big = trianglesOf(*copies[i], false), small = trianglesOf(*copies[i], true);
+        EXPECT_LT(big, trianglesOf(*copies[i - 1], false)) << "the big ball thins in each";
+        // Three sides about two pyramids are as few as a ball takes.
+        EXPECT_TRUE(small <= big / 4 || small == 6) << small << " " << big << ": the small ball far sooner";
+        EXPECT_EQ(copies[i]->Data().BoneNames, copies[0]->Data().BoneNames);
+    }
 }
 
 } // namespace

@@ -176,10 +176,25 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
         EXPECT_LE(triangles, last) << z;
         steps.insert(last = triangles);
     }
-    EXPECT_EQ(steps.size(), 3u) << "whole, with three quarters of the sides, and with half";
+    size_t copies = 0;
+    for (Mesh* copy = &Assets::Require<Mesh>("Balls/Ball"); copy; copy = copy->Coarser()) ++copies;
+    EXPECT_GE(copies, 4u) << "whole, with three quarters of the sides, with half, and at least one far copy";
+    EXPECT_EQ(steps.size(), copies) << "each in turn";
     ball->GetTransform().SetLocalScale(Vector3(100));
     figure->GetTransform().SetLocalScale(Vector3(100));
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
+}
+
+TEST_F(RenderingTest, APartSeenOnlyFromItsFrontIsLeftOutFromFartherRound) {
+    Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8");
+    const auto eye = Spawn("MeshRenderer: {Mesh: Faces/Eye, Shader: Unlit, SeenWithin: 100}");
+    // The camera stands behind the origin, so that an eye turned by 180 degrees looks straight at it.
+    const std::pair<float, bool> cases[] = {{180, true}, {90, true}, {-85, true}, {60, false}, {0, false}};
+    for (const auto& [yaw, seen] : cases) {
+        eye->GetTransform().SetEulerAngles({0, yaw, 0});
+        EXPECT_EQ(Seen(0, 0), seen ? Red : Black) << yaw;
+    }
+    EXPECT_EQ(Graphics::Statistics().Triangles, 0);
 }
 
 TEST_F(RenderingTest, CopiesOfAMeshNearAndFarShareOneFineCallUnlessDrawingTheFarOnesCoarseSavesMuch) {
@@ -402,8 +417,8 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
 
     const Bitmap picture = Graphics::Screenshot();
     if (const char* file = std::getenv("RENDER_TEST_PICTURE")) picture.SavePng(file);
-    // A call for each part, and one more where far copies of a part are drawn coarse.
-    EXPECT_LE(Graphics::Statistics().DrawCalls, 12);
+    // A call for each part, and one more for each coarser copy that far copies of a part are drawn with.
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 13);
     EXPECT_GT(Graphics::Statistics().Triangles, 10000);
     EXPECT_GT(picture.At(270, 5).B, picture.At(270, 5).R + 100) << "the sky is blue";
 }

@@ -48,6 +48,21 @@ TEST_F(LaneMeshGeneratorTest, ContinuesTheRoadAndLeavesOutItsHoles) {
     EXPECT_NEAR(Area(holed), 16 * 1.25f, 0.01f);
 }
 
+TEST_F(LaneMeshGeneratorTest, ClosesEachPieceOfRoadAtItsStartAndNowhereWithin) {
+    // Across the straight road, a face lies at one distance along it.
+    const auto across = [](const LaneMeshData& mesh) {
+        int triangles = 0;
+        for (int i = 0; i < mesh.NumberOfIndices; i += 3) {
+            const float z = mesh.Vertices[mesh.Indices[i]].z;
+            triangles += std::abs(mesh.Vertices[mesh.Indices[i + 1]].z - z) < 1e-4f &&
+                         std::abs(mesh.Vertices[mesh.Indices[i + 2]].z - z) < 1e-4f;
+        }
+        return triangles;
+    };
+    EXPECT_EQ(across(Build("Whole", "....")), 2);
+    EXPECT_EQ(across(Build("Holed", ".h..")), 4) << "the piece after the hole starts again";
+}
+
 TEST_F(LaneMeshGeneratorTest, RejectsABlockThatIsTooLongByItsName) {
     try {
         Build("Endless", std::string(5000, '.'));

@@ -21,6 +21,7 @@ Ref<Transform> FindBone(Transform& root, const std::string& name) {
 
 DESCRIBE(MeshRenderer, Renderer) {
     type.Property("Mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh);
+    FIELD(SeenWithin);
     type.Shorthand({"Mesh"});
 }
 
@@ -34,8 +35,17 @@ Bounds MeshRenderer::WorldBounds() const {
     return local.Transformed(GetTransform().LocalToWorld());
 }
 
+bool MeshRenderer::IsTurnedAway(const DrawList& list) const {
+    if (SeenWithin >= 180) return false;
+    const Matrix4& placement = GetTransform().LocalToWorld();
+    const Vector3 toViewer = Vector3(list.Viewer()[3]) - Vector3(placement[3]);
+    const Vector3 forward(placement[2]);
+    if (glm::dot(toViewer, toViewer) == 0 || glm::dot(forward, forward) == 0) return false;
+    return glm::dot(Math::Normalized(toViewer), Math::Normalized(forward)) < std::cos(glm::radians(SeenWithin));
+}
+
 void MeshRenderer::Submit(DrawList& list) {
-    if (!SharedMesh) return;
+    if (!SharedMesh || IsTurnedAway(list)) return;
     list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *SharedMaterial(), &Properties, SortingOrder);
     for (const auto& extra : ExtraMaterials)
         if (extra) list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *extra, &Properties, SortingOrder);

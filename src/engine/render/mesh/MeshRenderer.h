@@ -14,12 +14,18 @@ public:
     Ref<Mesh> SharedMesh;
     /// In place of the mesh's own, for culling: for a mesh that bones stretch beyond it.
     std::optional<Bounds> LocalBounds;
+    /// Below 180, the mesh is left out while the viewer stands more than this many degrees from its object's forward
+    /// (+z): for a part that shows only from the front, such as an eye set into a head.
+    float SeenWithin = 180;
 
     Mesh* GetMesh() const { return SharedMesh.Get(); }
     void SetMesh(Mesh* mesh) { SharedMesh = mesh; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+
+private:
+    bool IsTurnedAway(const DrawList& list) const;
 };
 
 /// Draws a mesh whose vertices follow bones.

@@ -102,6 +102,11 @@ Matrix4 Orientation(const ModelLine& line) {
     return rotation * scale;
 }
 
+float LargestScale(const Matrix4& placement) {
+    return std::max(
+        {glm::length(Vector3(placement[0])), glm::length(Vector3(placement[1])), glm::length(Vector3(placement[2]))});
+}
+
 Matrix4 PlacementOf(const ModelLine& line, float bottom) {
     if (const auto* on = line.Find("on"))
         return Moved(VectorAt(on->Numbers, 0)) * Orientation(line) * Moved({0, -bottom, 0});
@@ -162,7 +167,7 @@ std::string OtherSide(std::string bone) {
 
 class Builder {
 public:
-    explicit Builder(float coarseness) : _coarseness(coarseness) {}
+    Builder(float coarseness, float tolerance) : _coarseness(coarseness), _tolerance(tolerance) {}
 
     float RoundestPart = 0;
 
@@ -237,7 +242,9 @@ private:
     }
 
     void AddShape(const ModelLine& line, const Scope& scope) {
-        MeshData part = MakeShape(line, scope.Detail, _coarseness);
+        // The tolerance holds in the model's units, and a part scaled down may stray the more in its own.
+        const float partScale = LargestScale(scope.Placement * Orientation(line));
+        MeshData part = MakeShape(line, scope.Detail, _coarseness, _tolerance / std::max(partScale, 1e-6f));
         if (scope.Flat) Shapes::Facet(part);
         const Bounds bounds = part.ComputeBounds();
         const auto gradient = Split(Pick(scope.Paint, scope.Turn), '>');
@@ -255,11 +262,8 @@ private:
         Matrix4 placement = scope.Placement * PlacementOf(line, bounds.Min().y);
         // Mirrored lettering still has to read from left to right.
         if (line.Command == "text" && glm::determinant(placement) < 0) placement = glm::scale(placement, {-1, 1, 1});
-        if (const float simplified = SimplifiedSize(line, bounds); simplified > 0) {
-            const float scale =
-                std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
-            RoundestPart = std::max(RoundestPart, simplified * scale);
-        }
+        if (const float simplified = SimplifiedSize(line, bounds); simplified > 0)
+            RoundestPart = std::max(RoundestPart, simplified * LargestScale(placement));
         Shapes::Transform(part, placement);
         Shapes::Append(_mesh, part);
     }
@@ -285,14 +289,16 @@ private:
     }
 
     float _coarseness;
+    float _tolerance;
     MeshData _mesh;
     std::map<std::string, Vector3> _joints;
 };
 
 } // namespace
 
-MeshData BuildModel(const ModelLibrary& library, std::string_view name, float coarseness, float* roundestPart) {
-    Builder builder(coarseness);
+MeshData BuildModel(const ModelLibrary& library, std::string_view name, float coarseness, float tolerance,
+                    float* roundestPart) {
+    Builder builder(coarseness, tolerance);
     MeshData mesh = builder.Build(library, name);
     if (roundestPart) *roundestPart = builder.RoundestPart;
     return mesh;

@@ -9,10 +9,20 @@ namespace Korvalen::Engine {
 
 namespace {
 
-/// Of the sides that round shapes have, in the copies for ever smaller views; and of the triangles that a copy must
-/// save beside the finer one that it stands in for, to be kept.
-constexpr std::array CoarserSides{0.75f, 0.5f};
+/// The copies for ever smaller views. The draw list takes each once the roundest part looks smaller than a fixed
+/// share of the view times the copy's `Share`. Each keeps that share of the sides of round parts, or half in the far
+/// ones; and its tolerance is this share of the roundest part's radius over its `Share`, so that each smaller part
+/// keeps only the faces that hold it within the same small share of the view of its round, about a pixel and a half
+/// of a phone's 960, wherever the copy is first drawn.
+constexpr float FarTolerance = 0.02f;
+constexpr ModelDetail Copy(float share) {
+    return {share, std::max(share, 0.5f), FarTolerance / share};
+}
+constexpr std::array Copies{Copy(0.75f), Copy(0.5f), Copy(0.25f), Copy(0.125f), Copy(0.0625f)};
+/// Of the triangles that a copy must keep at most beside the finer one that it stands in for, to be kept itself: more
+/// for the far ones, whose finer copies are small already.
 constexpr float WorthwhileShare = 0.75f;
+constexpr float WorthwhileFarShare = 0.85f;
 
 struct ParsedFiles {
     std::map<std::string, std::shared_ptr<const ModelLibrary>> ByFile;
@@ -63,10 +73,10 @@ DESCRIBE(Model, Mesh) {
     type.Check([](const Model& model) { model.Data(); });
 }
 
-Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name, float coarseness)
-    : _library(std::move(library)), _entry(std::move(name)), _coarseness(coarseness) {
+Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name, ModelDetail detail)
+    : _library(std::move(library)), _entry(std::move(name)), _detail(detail) {
     BuildLater([this] {
-        MeshData data = BuildModel(*_library, _entry, _coarseness, &_roundestPart);
+        MeshData data = BuildModel(*_library, _entry, _detail.Coarseness, _detail.Tolerance, &_roundestPart);
         _roundestKnown = true;
         return data;
     });
@@ -83,12 +93,14 @@ float Model::SimplifiedRadius() const {
 Mesh* Model::Coarser() {
     if (std::exchange(_coarserTried, true)) return _coarser;
     Model* finer = this;
-    for (const float sides : CoarserSides) {
-        if (sides >= _coarseness) continue;
-        auto copy = std::make_unique<Model>(_library, _entry, sides);
+    const float radius = SimplifiedRadius();
+    for (ModelDetail detail : Copies) {
+        detail.Tolerance *= radius;
+        auto copy = std::make_unique<Model>(_library, _entry, detail);
         // Bones are matched by index, so a skinned copy must name the same ones in the same order.
+        const float worthwhile = detail.Share < 0.5f ? WorthwhileFarShare : WorthwhileShare;
         const bool savesEnough =
-            static_cast<float>(copy->TriangleCount()) <= static_cast<float>(finer->TriangleCount()) * WorthwhileShare;
+            static_cast<float>(copy->TriangleCount()) <= static_cast<float>(finer->TriangleCount()) * worthwhile;
         if (!savesEnough || copy->BoneNames() != finer->BoneNames()) continue;
         copy->Name = Name;
         copy->InstanceSlots = InstanceSlots;

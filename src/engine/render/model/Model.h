@@ -5,24 +5,33 @@
 
 namespace Korvalen::Engine {
 
+/// How a model's copy for smaller views is built. `Share` stands for its sides in choosing when to draw it; a
+/// `Tolerance` above 0, in the model's units, thins each round part further, to the faces that hold it that close to
+/// its round.
+struct ModelDetail {
+    float Share = 1;
+    float Coarseness = 1;
+    float Tolerance = 0;
+};
+
 /// The mesh of one entry of a model library, built when first read.
 class Model : public Mesh {
 public:
-    /// Round shapes of a model built with `coarseness` below 1 get fewer sides.
-    Model(std::shared_ptr<const ModelLibrary> library, std::string name, float coarseness = 1);
+    Model(std::shared_ptr<const ModelLibrary> library, std::string name, ModelDetail detail = {});
     ~Model() override;
 
     const ModelLibrary& Library() const { return *_library; }
-    /// The same model with fewer sides on its round shapes (three quarters of them, then half), built at the first
-    /// call; a copy that would save little beside this one is left out.
+    /// The same model with fewer sides on its round shapes (three quarters of them, then half, then for views ever
+    /// farther as few as keep each part's outline close to its round), built at the first call; a copy that would
+    /// save little beside the finer one is left out.
     Mesh* Coarser() override;
-    float SideShare() const override { return _coarseness; }
+    float SideShare() const override { return _detail.Share; }
     float SimplifiedRadius() const override;
 
 private:
     std::shared_ptr<const ModelLibrary> _library;
     std::string _entry;
-    float _coarseness;
+    ModelDetail _detail;
     float _roundestPart = 0;
     bool _roundestKnown = false;
     /// The copies, finest first, each the next one's finer; held by the model drawn as built.
@@ -33,7 +42,7 @@ private:
 
 /// Merges the parts of a library's model, and of the models it uses, into one vertex-coloured mesh. Gives the radius
 /// of its biggest round part to `roundestPart`.
-MeshData BuildModel(const ModelLibrary& library, std::string_view name, float coarseness = 1,
+MeshData BuildModel(const ModelLibrary& library, std::string_view name, float coarseness = 1, float tolerance = 0,
                     float* roundestPart = nullptr);
 
 } // namespace Korvalen::Engine

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int MostSides = 64;
 constexpr float FewestCoarseSides = 4;
-/// A sharp corner stands out of a rounded one by about 0.4 of its radius, where a ball with half its sides strays
-/// from the round by under a twentieth of its own: so a rounding counts as a round part this many times its size.
+/// A sharp corner stands out of a rounded one by this share of its radius, where a ball with half its sides strays
+/// from the round by under a twentieth of its own: so a rounding counts as a round part several times its size.
+constexpr float SharpCornerStray = 0.41f;
 constexpr float RoundingWeight = 6;
 
 /// A line's numbers and options, as the shapes want them.
@@ -19,6 +20,7 @@ struct Arguments {
     const ModelLine& Line;
     float Detail;
     float Coarseness = 1;
+    float Tolerance = 0;
 
     float operator[](size_t index) const { return Line.Numbers[std::min(index, Line.Numbers.size() - 1)]; }
     Vector2 Size2() const { return {(*this)[0], (*this)[1]}; }
@@ -26,17 +28,32 @@ struct Arguments {
     Vector3 Size() const { return {(*this)[0], (*this)[1], Line.Numbers.size() == 3 ? (*this)[2] : (*this)[0]}; }
     float Depth(size_t index) const { return index < Line.Numbers.size() ? Line.Numbers[index] : 0; }
     float Round() const { return Line.Number("round", 0); }
-    int GivenSides(float fallback) const {
-        return std::clamp(Math::RoundToInt(Thinned(Line.Number("sides", fallback))), 3, MostSides);
+    int GivenSides(float fallback, float radius) const {
+        return std::clamp(Math::RoundToInt(Thinned(Line.Number("sides", fallback), radius)), 3, MostSides);
     }
-    /// Bigger things get more.
-    int Sides(float diameter) const {
-        return GivenSides(2 * std::round(std::min(4.5f + 6.5f * std::sqrt(std::abs(diameter)), 16.0f) * Detail / 2));
+    /// Bigger things get more; `radius` is how far the sides stand from the middle, where the sizing differs.
+    int Sides(float diameter, float radius = -1) const {
+        const float sides = 2 * std::round(std::min(4.5f + 6.5f * std::sqrt(std::abs(diameter)), 16.0f) * Detail / 2);
+        return GivenSides(sides, radius < 0 ? std::abs(diameter) / 2 : radius);
     }
-    /// A coarse copy is seen too small for its facets to show, but keeps at least four sides to stay solid.
-    float Thinned(float sides) const {
-        if (Coarseness >= 1 || sides <= FewestCoarseSides) return sides;
-        return std::max(FewestCoarseSides, std::round(sides * Coarseness));
+    /// A coarse copy is seen too small for its facets to show, but keeps at least four sides to stay solid; with a
+    /// tolerance, it keeps no more than hold its outline within it of the round, down to three for the smallest parts.
+    float Thinned(float sides, float radius) const {
+        if (Coarseness < 1 && sides > FewestCoarseSides)
+            sides = std::max(FewestCoarseSides, std::round(sides * Coarseness));
+        if (Tolerance > 0) sides = std::min(sides, SidesWithin(Math::Pi * 2, radius));
+        return sides;
+    }
+    /// Of the faces that an arc of `radians` needs to keep within the tolerance of its round.
+    float SidesWithin(float radians, float radius) const {
+        if (Tolerance >= radius) return 1;
+        return std::ceil(radians / 2 / std::acos(1 - Tolerance / radius));
+    }
+    /// The rings from a pole of a round shape to its waist, or 0 for as many as its sides give: two at least, so that
+    /// a ball does not come to points, but for the smallest parts.
+    int Steps(float radius) const {
+        if (Tolerance <= 0) return 0;
+        return std::max(Tolerance * 2 >= radius ? 1 : 2, Math::ToInt(SidesWithin(Math::Pi / 2, radius)));
     }
     int Sides() const { return Sides(std::max(Size().x, Size().z)); }
 
@@ -49,14 +66,20 @@ struct Arguments {
     }
 };
 
+float MostOf(Vector3 size) {
+    return std::max({size.x, size.y, size.z});
+}
+
 MeshData Turned(MeshData mesh, Vector3 degrees) {
     Shapes::Transform(mesh, glm::mat4_cast(Math::Euler(degrees)));
     return mesh;
 }
 
 MeshData Box(const Arguments& a) {
-    // A copy that keeps more than half the sides of round shapes is seen near enough to keep rounded edges too.
-    if (a.Round() <= 0 || a.Coarseness <= 0.5f) return Shapes::Box(a.Size());
+    // A copy that keeps more than half the sides of round shapes is seen near enough to keep rounded edges too, unless
+    // they are small enough to stay within its tolerance when sharp.
+    const bool sharp = a.Coarseness <= 0.5f || a.Round() * SharpCornerStray <= a.Tolerance;
+    if (a.Round() <= 0 || sharp) return Shapes::Box(a.Size());
     return Shapes::RoundedBox(a.Size(), a.Round(), a.Round() * a.Detail > 0.3f || a.Detail >= 2 ? 2 : 1);
 }
 
@@ -97,7 +120,8 @@ MeshData Quad(const Arguments& a) {
 }
 
 MeshData Disc(const Arguments& a) {
-    return Shapes::Extrude(Shapes::EllipseOutline(a.Size2(), a.Sides(3 * std::max(a[0], a[1]))), a.Depth(2));
+    const float radius = std::max(a[0], a[1]) / 2;
+    return Shapes::Extrude(Shapes::EllipseOutline(a.Size2(), a.Sides(6 * radius, radius)), a.Depth(2));
 }
 
 MeshData Lathe(const Arguments& a) {
@@ -109,7 +133,8 @@ MeshData Lathe(const Arguments& a) {
 
 MeshData Tube(const Arguments& a) {
     const float tip = a.Line.Number("tip", a[0]);
-    return Shapes::Tube(a.Points<Vector3>(1), a[0], tip, a.Sides(std::max(a[0], tip) * 0.5f));
+    const float widest = std::max(a[0], tip);
+    return Shapes::Tube(a.Points<Vector3>(1), a[0], tip, a.Sides(widest / 2, widest / 2));
 }
 
 struct ShapeSyntax {
@@ -123,9 +148,12 @@ struct ShapeSyntax {
 constexpr size_t Any = 10000;
 constexpr ShapeSyntax Table[] = {
     {"box", 1, 3, Box},
-    {"ball", 1, 3, [](const Arguments& a) { return Shapes::Ball(a.Size(), a.Sides()); }},
-    {"dome", 2, 3, [](const Arguments& a) { return Shapes::Dome(a.Size(), a.Sides()); }},
-    {"capsule", 2, 3, [](const Arguments& a) { return Shapes::Capsule(a.Size(), a.Sides()); }},
+    {"ball", 1, 3, [](const Arguments& a) { return Shapes::Ball(a.Size(), a.Sides(), a.Steps(MostOf(a.Size()) / 2)); }},
+    {"dome", 2, 3,
+     [](const Arguments& a) {
+         return Shapes::Dome(a.Size(), a.Sides(), a.Steps(std::max(a.Size().x / 2, a.Size().y)));
+     }},
+    {"capsule", 2, 3, [](const Arguments& a) { return Shapes::Capsule(a.Size(), a.Sides(), a.Steps(a.Size().x / 2)); }},
     {"cyl", 2, 3, [](const Arguments& a) { return Cylinder(a, 1); }},
     {"cone", 2, 3, [](const Arguments& a) { return Cylinder(a, 0); }},
     {"torus", 2, 2,
@@ -186,8 +214,8 @@ float SimplifiedSize(const ModelLine& line, const Bounds& bounds) {
     return 0;
 }
 
-MeshData MakeShape(const ModelLine& line, float detail, float coarseness) {
-    MeshData mesh = SyntaxOf(line).Make({line, detail, coarseness});
+MeshData MakeShape(const ModelLine& line, float detail, float coarseness, float tolerance) {
+    MeshData mesh = SyntaxOf(line).Make({line, detail, coarseness, tolerance});
     if (const auto* taper = line.Find("taper")) Shapes::Taper(mesh, {taper->Numbers.front(), taper->Numbers.back()});
     if (mesh.Uv.empty()) MapTexture(mesh, line.Command == "floor");
     return mesh;

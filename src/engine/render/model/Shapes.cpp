@@ -140,24 +140,26 @@ MeshData RoundedBox(Vector3 size, float radius, int steps) {
     return mesh;
 }
 
-MeshData Ball(Vector3 size, int sides) {
+MeshData Ball(Vector3 size, int sides, int steps) {
     std::vector<Vector2> profile;
-    AddArc(profile, {0, 0}, {0.5f, 0.5f}, -Pi / 2, Pi / 2, std::max(3, sides * 3 / 5));
+    const int rings = std::max(3, sides * 3 / 5);
+    AddArc(profile, {0, 0}, {0.5f, 0.5f}, -Pi / 2, Pi / 2, steps > 0 ? std::min(2 * steps, rings) : rings);
     MeshData mesh = Lathe(profile, sides, 90);
     for (size_t i = 0; i < mesh.Vertices.size(); ++i) mesh.Normals[i] = Math::Normalized(mesh.Vertices[i]);
     Transform(mesh, glm::scale(Matrix4(1), size));
     return mesh;
 }
 
-MeshData Dome(Vector3 size, int sides) {
+MeshData Dome(Vector3 size, int sides, int steps) {
     std::vector<Vector2> profile{{0, -size.y / 2}};
-    AddArc(profile, {0, -size.y / 2}, {size.x / 2, size.y}, 0, Pi / 2, std::max(2, sides / 3));
+    const int rings = std::max(2, sides / 3);
+    AddArc(profile, {0, -size.y / 2}, {size.x / 2, size.y}, 0, Pi / 2, steps > 0 ? std::min(steps, rings) : rings);
     return OvalLathe(profile, size, sides, 70);
 }
 
-MeshData Capsule(Vector3 size, int sides) {
+MeshData Capsule(Vector3 size, int sides, int steps) {
     const Vector2 radii(size.x / 2, std::min(size.x, size.y * 0.99f) / 2);
-    const int steps = std::max(2, sides / 4);
+    steps = steps > 0 ? std::min(steps, std::max(2, sides / 4)) : std::max(2, sides / 4);
     std::vector<Vector2> profile;
     AddArc(profile, {0, radii.y - size.y / 2}, radii, -Pi / 2, 0, steps);
     AddArc(profile, {0, size.y / 2 - radii.y}, radii, 0, Pi / 2, steps);

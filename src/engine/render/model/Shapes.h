@@ -12,9 +12,11 @@ namespace Korvalen::Engine::Shapes {
 MeshData Box(Vector3 size);
 /// `steps` faces make up each rounded edge.
 MeshData RoundedBox(Vector3 size, float radius, int steps);
-MeshData Ball(Vector3 size, int sides);
-MeshData Dome(Vector3 size, int sides);
-MeshData Capsule(Vector3 size, int sides);
+/// `steps` above 0 caps the rings of faces that a ball's half, a dome or a capsule's end has from its pole down, which
+/// otherwise follow `sides`.
+MeshData Ball(Vector3 size, int sides, int steps = 0);
+MeshData Dome(Vector3 size, int sides, int steps = 0);
+MeshData Capsule(Vector3 size, int sides, int steps = 0);
 /// `topScale` 0 makes a cone.
 MeshData Cylinder(Vector3 size, float topScale, float bevel, int sides);
 MeshData Torus(float diameter, float thickness, float degrees, int sides);

@@ -93,7 +93,9 @@ public:
             _mesh.Vertices[index] = place(point, index);
             _mesh.Uv[index] = {TextureU(point), TextureV(ring)};
         }
-        if (!ring.IsStart && (_ignoreGaps || !IsInGap(_block, _lane, ring.T))) JoinToPreviousRing(first);
+        const bool joins = !ring.IsStart && (_ignoreGaps || !IsInGap(_block, _lane, ring.T));
+        if (joins) JoinToPreviousRing(first, !_joinedLast);
+        _joinedLast = joins;
     }
 
 private:
@@ -126,12 +128,14 @@ private:
         return Math::Lerp(start, 1, ring.TextureProgress);
     }
 
-    void JoinToPreviousRing(int first) {
+    /// `closesStart` where the ring before starts a piece, whose end shows behind a hole or the block's start.
+    void JoinToPreviousRing(int first, bool closesStart) {
         const int before = first - _ringSize;
         const int last = first + _ringSize - 1;
-        // The end of the piece before, which shows behind a hole.
-        AddTriangle(before, before + 1, first - 1);
-        AddTriangle(before + 1, before + 2, first - 1);
+        if (closesStart) {
+            AddTriangle(before, before + 1, first - 1);
+            AddTriangle(before + 1, before + 2, first - 1);
+        }
         // The side that closes the profile.
         AddTriangle(first - 1, last, first);
         AddTriangle(first - 1, first, before);
@@ -153,6 +157,7 @@ private:
     const bool _ignoreGaps;
     const int _ringSize;
     const Vector2 _surface;
+    bool _joinedLast = false;
 };
 
 void CheckProfile(ExtrudeMeshData& profile, const Engine::Node& node, Engine::LoadContext&) {

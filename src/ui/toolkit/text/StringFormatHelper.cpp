@@ -10,8 +10,15 @@ constexpr int64_t Thousand = 1000;
 constexpr int64_t Million = 1'000'000;
 constexpr int64_t LongestInFull = 9999;
 
+/// Grouped in place rather than through the general formatter, so that a counter set again each frame stays off
+/// the heap: the digits of any amount and its separators fit in a short string.
 std::string InFull(int64_t value) {
-    return Engine::ToText(value, "#,0", Engine::Culture::Current());
+    const Engine::Culture& culture = Engine::Culture::Current();
+    std::string text = std::to_string(value);
+    const int sign = value < 0 ? 1 : 0;
+    if (std::ssize(text) - sign < 3 + culture.MinimumGroupingDigits) return text;
+    for (auto at = std::ssize(text) - 3; at > sign; at -= 3) text.insert(at, culture.GroupSeparator);
+    return text;
 }
 
 /// With one decimal, cut off.
