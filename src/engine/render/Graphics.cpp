@@ -46,6 +46,11 @@ struct FrameState {
     /// A screenshot's, while its samples differ from the frames'; made for each shot, so that the frames keep theirs.
     std::unique_ptr<Gl::Framebuffer> ShotPicture;
     DrawStatistics LastFrame;
+    int64_t FramesDrawn = 0;
+    /// Those of the screen being drawn, which the textures that it shows follow.
+    int ScreenSamples = 1;
+    /// The target textures whose cameras wait in this frame.
+    std::vector<Ref<RenderTexture>> Deferred;
 };
 
 FrameState& State() {
@@ -121,6 +126,8 @@ Gl::Framebuffer& DrawScreen(int samples) {
         picture = std::make_unique<Gl::Framebuffer>(width, height, samples);
 
     Painter::Statistics() = {};
+    State().ScreenSamples = samples;
+    ++State().FramesDrawn;
     State().Preparing.Raise();
     const Rect whole = Rect::FromCorners({0, 0}, {width, height});
     const Viewpoint flat{.View = glm::translate(Matrix4(1), {-whole.Center(), OverlayDepthRange}),
@@ -131,7 +138,10 @@ Gl::Framebuffer& DrawScreen(int samples) {
     overlay.ClearDepth();
     for (const Ref<Camera>& camera : CamerasInOrder()) {
         if (!camera) continue;
-        if (camera->TargetTexture) {
+        if (camera->TargetTexture && !camera->TargetTexture->IsInUse()) {
+            camera->TargetTexture->Defer(camera.Get());
+            State().Deferred.push_back(camera->TargetTexture);
+        } else if (camera->TargetTexture) {
             DrawIntoTexture(*camera, samples);
         } else {
             DrawCamera(*camera, *picture);
@@ -140,6 +150,9 @@ Gl::Framebuffer& DrawScreen(int samples) {
     }
     overlay.ClearDepth();
     State().OverlayDrawing.Raise(overlay);
+    for (const Ref<RenderTexture>& texture : State().Deferred)
+        if (texture) texture->Defer(nullptr);
+    State().Deferred.clear();
     picture->Resolve();
     State().LastFrame = Painter::Statistics();
     return *picture;
@@ -180,6 +193,14 @@ void Graphics::DrawOnce(Camera& camera) {
     if (!camera.TargetTexture) throw InvalidOperationError("Camera {} has no target texture", camera.ObjectName());
     State().Preparing.Raise();
     DrawIntoTexture(camera, AntiAliasing());
+}
+
+void Graphics::DrawDeferred(Camera& camera) {
+    DrawIntoTexture(camera, State().ScreenSamples);
+}
+
+int64_t Graphics::FramesDrawn() {
+    return State().FramesDrawn;
 }
 
 Bitmap Graphics::Screenshot() {

@@ -38,6 +38,10 @@ public:
     static void DrawFrame();
     /// Draws one camera into its target texture.
     static void DrawOnce(Camera& camera);
+    /// Draws, in the middle of a frame, a camera that the frame left out because nothing showed its target texture.
+    static void DrawDeferred(Camera& camera);
+    /// How many frames have begun to be drawn, screenshots among them.
+    static int64_t FramesDrawn();
     /// Draws the frame with smooth edges and returns it.
     static Bitmap Screenshot();
     /// Of the last frame drawn.

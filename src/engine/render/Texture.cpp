@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/Surfaces.h"
 
 #include <algorithm>
@@ -49,8 +50,17 @@ const Bitmap& Texture::Pixels() const {
     return _pixels;
 }
 
+bool Texture::IsOpaque() const {
+    if (!_isOpaque) {
+        const std::vector<Pixel>& pixels = Pixels().Pixels;
+        _isOpaque = !pixels.empty() && std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.A == 255; });
+    }
+    return *_isOpaque;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     _svg.clear();
+    _isOpaque.reset();
     _pixels = std::move(pixels);
     _changed = true;
 }
@@ -58,6 +68,7 @@ void Texture::SetPixels(Bitmap pixels) {
 void Texture::SetPixels(int x, int y, const Bitmap& region) {
     const bool fits = x >= 0 && y >= 0 && x + region.Width <= Width() && y + region.Height <= Height();
     _pixels.Paste(region, x, y);
+    _isOpaque.reset();
     if (fits && !_changed && !Mipmaps && _device && _device->IsLive())
         _device->UploadRegion(x, Height() - y - region.Height, region);
     else
@@ -135,7 +146,28 @@ Bitmap RenderTexture::ReadPixels() {
     return Framebuffer().Read(false);
 }
 
+bool RenderTexture::IsInUse() const {
+    return _sampled >= Graphics::FramesDrawn() - 1;
+}
+
+void RenderTexture::MarkSampled() {
+    _sampled = Graphics::FramesDrawn();
+}
+
+void RenderTexture::Defer(Camera* camera) {
+    if (camera)
+        _deferred.push_back(camera);
+    else
+        _deferred.clear();
+}
+
+void RenderTexture::Prepare() {
+    MarkSampled();
+    for (Camera* camera : std::exchange(_deferred, {})) Graphics::DrawDeferred(*camera);
+}
+
 void RenderTexture::Bind(int unit) {
+    MarkSampled();
     Framebuffer().Picture().Bind(unit);
 }
 

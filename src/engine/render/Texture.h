@@ -7,6 +7,8 @@
 
 namespace Korvalen::Engine {
 
+class Camera;
+
 namespace Gl {
 class TextureObject;
 class Framebuffer;
@@ -31,6 +33,9 @@ public:
     virtual int Width() const { return Pixels().Width; }
     virtual int Height() const { return Pixels().Height; }
     const Bitmap& Pixels() const;
+    /// Whether every pixel in memory is fully opaque, so that what lies under the texture cannot show through it.
+    /// False for one that lives only on the device.
+    bool IsOpaque() const;
     /// The picture is drawn from this SVG text, at its own size, when first needed.
     void SetSvg(std::string svg) { _svg = std::move(svg); }
     void SetPixels(Bitmap pixels);
@@ -45,6 +50,7 @@ public:
 private:
     mutable Bitmap _pixels;
     mutable std::string _svg;
+    mutable std::optional<bool> _isOpaque;
     std::unique_ptr<Gl::TextureObject> _device;
     bool _changed = true;
 };
@@ -85,7 +91,8 @@ private:
     std::unique_ptr<Gl::TextureObject> _deviceCopy;
 };
 
-/// A texture that a camera draws into.
+/// A texture that a camera draws into. A frame leaves out a camera whose texture nothing sampled in the frame before,
+/// and has it draw only when something samples the texture after all, just before that.
 class RenderTexture : public Texture {
 public:
     RenderTexture();
@@ -97,6 +104,14 @@ public:
     void Resize(int width, int height);
     Bitmap ReadPixels();
 
+    /// Whether it was sampled in the frame drawn before this one, or has been in this one.
+    bool IsInUse() const;
+    /// Counts as sampled in this frame; for a canvas on a camera that draws into it, which draws only in the camera's
+    /// own turn.
+    void MarkSampled();
+    /// Until the frame ends (`camera` null), the camera waits for something to sample the texture.
+    void Defer(Camera* camera);
+    void Prepare() override;
     void Bind(int unit) override;
     /// As it was last drawn; an anti-aliased one that has not been drawn yet gets four samples.
     Gl::Framebuffer& Framebuffer();
@@ -111,6 +126,9 @@ private:
     int _height = 256;
     bool _antiAliased = true;
     std::unique_ptr<Gl::Framebuffer> _framebuffer;
+    /// The number of the frame drawn that last sampled it.
+    int64_t _sampled = -2;
+    std::vector<Camera*> _deferred;
 };
 
 } // namespace Korvalen::Engine

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/canvas/drawing/PictureCache.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
@@ -129,6 +130,45 @@ TEST_F(CanvasDrawing, AMistakeInADrawingNamesItsLine) {
         EXPECT_THAT([&] { SvgDrawing::Read("<svg viewBox='0 0 9 9'>\n" + mistake + "</svg>", "Art.svg", ""); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("Art.svg:2")));
     }
+}
+
+// A red picture under a blue one that may cover it: left out only where it could not have shown.
+TEST_F(CanvasDrawing, WhatAnOpaquePictureCoversWholeIsLeftOut) {
+    Assets::AddFile("Art.svg",
+                    R"(<svg viewBox="0 0 10 10"><symbol id="Opaque"><rect width="10" height="10" fill="#00f"/>
+        </symbol><symbol id="Half"><rect width="10" height="5" fill="#00f"/></symbol></svg>)");
+    CanvasPainter::RecordDrawn(true);
+    struct Case {
+        std::string Scene;
+        bool Hides;
+    };
+    const std::string under = "/Under: {rect: fill, Image: {Color: ff0000}}\n";
+    const Case cases[] = {
+        {under + "/Cover: {rect: fill, Image: {Color: 0000ff}}", true},
+        {"/Under: {rect: fill, Image: {Color: ff0000}, /Label: {rect: fill, Text: Hi}}\n"
+         "/Cover: {rect: fill, Image: {Color: 0000ff}}",
+         true},
+        {under + "/Cover: {rect: fill -20, Image: Art/Opaque}", true},
+        {under + "/Cover: {rect: fill, Image: Art/Half}", false},
+        {under + "/Cover: {rect: fill, Image: {Color: 0000ff/0.9}}", false},
+        {under + "/Cover: {rect: fill, CanvasGroup: 0.9, Image: {Color: 0000ff}}", false},
+        {under + "/Cover: {rect: fill -20, rotation: [0, 0, 3], Image: {Color: 0000ff}}", false},
+        {under + "/Cover: {rect: fill 1, Image: {Color: 0000ff}}", false},
+        {under + "/Mask: {rect: fill 100, RectMask: , /Cover: {rect: fill -100, Image: {Color: 0000ff}}}", false},
+        {"/Cover: {rect: fill, Image: {Color: 0000ff}}\n" + under, false},
+    };
+    for (const auto& [scene, hides] : cases) {
+        Show(scene);
+        const Bitmap picture = Graphics::Screenshot();
+        const auto drawn = CanvasPainter::LastDrawn();
+        const auto isUnder = [](const DrawnGraphic& graphic) { return graphic.Path.ends_with("/Under"); };
+        const auto found = std::ranges::find_if(drawn, isUnder);
+        ASSERT_NE(found, drawn.end()) << scene;
+        EXPECT_EQ(found->Hidden, hides) << scene;
+        if (hides) EXPECT_THAT(picture.At(0, 999), IsColored(0, 0, 255)) << scene;
+        if (!hides) EXPECT_THAT(picture.At(0, 999), testing::Not(IsColored(0, 0, 255))) << scene;
+    }
+    CanvasPainter::RecordDrawn(false);
 }
 
 TEST_F(CanvasDrawing, TheSampleTakesFewCallsAndNoWorkAtRestOnEveryScreen) {

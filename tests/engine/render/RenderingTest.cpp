@@ -280,6 +280,7 @@ TEST_F(RenderingTest, ACamerasTextureTakesTheSamplesOfTheScreenAndAPortraitKeeps
     Portrait& card = Portrait::Of("Cards/Card?yaw=180,pitch=0");
     card.Prepare();
     Graphics::SetAntiAliasing(1);
+    target.ReadPixels(); // so that the frame draws it
     Graphics::DrawFrame();
     EXPECT_EQ(target.Framebuffer().Samples(), 1);
     EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
@@ -288,6 +289,29 @@ TEST_F(RenderingTest, ACamerasTextureTakesTheSamplesOfTheScreenAndAPortraitKeeps
     EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
     EXPECT_EQ(card.Framebuffer().Samples(), 4);
     EXPECT_EQ(card.ReadPixels().At(128, 128), Red);
+}
+
+// A camera off to the side draws a red quad into a texture, which a quad before the screen's camera shows.
+TEST_F(RenderingTest, ACameraWhosePictureNothingShowsWaitsUntilSomethingDoes) {
+    RenderTexture target(10, 10, false);
+    const auto side = Spawn("{position: [100, 0, -10], Camera: {Orthographic: true, Clear: SolidColor, Depth: -1}}");
+    side->GetComponent<Camera>()->TargetTexture = &target;
+    Quad({100, 0, 0}, "#f00")->GetTransform().SetLocalScale(Vector3(50));
+    const auto screen = Quad({0, 0, 0}, "#fff");
+    screen->GetTransform().SetLocalScale(Vector3(4));
+    screen->Material().SetMainTexture(&target);
+    screen->Owner().SetActive(false);
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 0) << "nothing samples the texture";
+
+    screen->Owner().SetActive(true);
+    EXPECT_EQ(Seen(0, 0), Red) << "the first frame that samples it draws it first";
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 2);
+    screen->Owner().SetActive(false);
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1) << "drawn while the frame before sampled it";
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 0);
 }
 
 TEST_F(RenderingTest, EveryShaderCompiles) {

@@ -5,10 +5,13 @@
 #include "engine/canvas/text/Typeface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 
 #include <utility>
 
@@ -25,6 +28,32 @@ Pixel ToPixel(const Color& color) {
             static_cast<uint8_t>(levels.a)};
 }
 
+/// Only pictures that fill at least this share of the view are looked under: the screens' backdrops and the like.
+constexpr float LeastCover = 1.0f / 8;
+/// Within this, in pixels, a quad's edges count as level.
+constexpr float Level = 0.01f;
+
+struct DrawnRecord {
+    bool IsOn = false;
+    std::vector<DrawnGraphic> Graphics;
+};
+
+DrawnRecord& Drawn() {
+    return Static<DrawnRecord>();
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::optional<Rect> Intersection(const Rect& one, const Rect& other) {
+    const Vector2 min = glm::max(one.Min(), other.Min());
+    const Vector2 max = glm::min(one.Max(), other.Max());
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
 /// Connects the canvases to the renderer's frame.
 class CanvasDrawing : public Trackable {
 public:
@@ -37,6 +66,7 @@ public:
 private:
     void Prepare() {
         if (_isDrawing) return;
+        Drawn().Graphics.clear();
         Canvas::ForceUpdate();
         CollectCanvasItems(_items);
         ClaimRenderers();
@@ -50,6 +80,8 @@ private:
         _claimed.clear();
         for (const CanvasItem& item : _items) {
             if (item.Renderer) _claimed.emplace_back(item.Renderer)->DrawnByCanvas = true;
+            // Its items draw in the camera's own turn, which must not wait for the texture to be sampled.
+            if (item.Camera && item.Camera->TargetTexture) item.Camera->TargetTexture->MarkSampled();
         }
     }
 
@@ -74,6 +106,15 @@ void CanvasPainter::Install() {
     Static<CanvasDrawing>();
 }
 
+void CanvasPainter::RecordDrawn(bool recording) {
+    Drawn().IsOn = recording;
+    if (!recording) Drawn().Graphics.clear();
+}
+
+std::span<const DrawnGraphic> CanvasPainter::LastDrawn() {
+    return Drawn().Graphics;
+}
+
 CanvasPainter::CanvasPainter() : _defaultMaterial(&Material::Plain("Canvas")) {
     _pictures.Clearing.Add(this, &CanvasPainter::Flush);
 }
@@ -87,10 +128,12 @@ void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& contex
     _vertices.clear();
     _clip.reset();
 
-    for (const CanvasItem& item : items) {
+    FindCovers(items);
+    for (size_t index = 0; index < items.size(); ++index) {
+        const CanvasItem& item = items[index];
         if (item.Camera != camera || item.Alpha < Invisible) continue;
         if (item.Graphic) {
-            PaintGraphic(item);
+            PaintGraphic(item, index);
         } else {
             PaintRenderer(item);
         }
@@ -106,16 +149,19 @@ void CanvasPainter::PaintRenderer(const CanvasItem& item) {
     _context->Draw(*item.Renderer);
 }
 
-void CanvasPainter::PaintGraphic(const CanvasItem& item) {
+void CanvasPainter::PaintGraphic(const CanvasItem& item, size_t index) {
     Graphic& graphic = *item.Graphic;
     const UiMesh& mesh = graphic.Mesh();
     Brush brush{.ToWorld = graphic.GetTransform().LocalToWorld(), .Tint = graphic.Tint()};
     brush.Tint.a *= item.Alpha;
-    if (mesh.Vertices.empty() || brush.Tint.a < Invisible || !IsInView(mesh, brush.ToWorld, item.Clip)) return;
+    if (mesh.Vertices.empty() || brush.Tint.a < Invisible) return;
+    const std::optional<Rect> viewed = ViewedPart(mesh, brush.ToWorld, item.Clip);
+    if (!viewed) return;
+    const bool isHidden = IsCovered(*viewed, index);
+    if (Drawn().IsOn) Record(graphic, mesh, brush.ToWorld, isHidden);
+    if (isHidden) return;
 
-    const Vector2 origin = ToPixels(brush.ToWorld, Math::Zero);
-    brush.PixelsPerUnit = std::max(glm::distance(origin, ToPixels(brush.ToWorld, Math::Right)),
-                                   glm::distance(origin, ToPixels(brush.ToWorld, Math::Up)));
+    brush.PixelsPerUnit = PixelsPerUnit(brush.ToWorld);
     if (!(brush.PixelsPerUnit > 0)) return;
     brush.Material = graphic.Material() ? graphic.Material() : _defaultMaterial;
 
@@ -136,7 +182,7 @@ void CanvasPainter::PaintGraphic(const CanvasItem& item) {
 
 PicturePlace CanvasPainter::PictureOf(const CanvasItem& item, float pixelsPerUnit) {
     const Graphic& graphic = *item.Graphic;
-    if (Texture* texture = graphic.MainTexture()) return {texture};
+    if (Texture* texture = graphic.MainTexture()) return {.Texture = texture, .Opaque = texture->IsOpaque()};
     const Sprite* sprite = graphic.MainSprite();
     if (!sprite) return graphic.Material() ? PicturePlace{} : _pictures.Solid();
 
@@ -153,7 +199,14 @@ Vector2 CanvasPainter::ToPixels(const Matrix4& toWorld, Vector3 local) const {
     return _viewport.Min() + _viewport.Size() * (Vector2(clip) / clip.w * 0.5f + 0.5f);
 }
 
-bool CanvasPainter::IsInView(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const {
+float CanvasPainter::PixelsPerUnit(const Matrix4& toWorld) const {
+    const Vector2 origin = ToPixels(toWorld, Math::Zero);
+    return std::max(glm::distance(origin, ToPixels(toWorld, Math::Right)),
+                    glm::distance(origin, ToPixels(toWorld, Math::Up)));
+}
+
+std::optional<Rect> CanvasPainter::ViewedPart(const UiMesh& mesh, const Matrix4& toWorld,
+                                              const std::optional<Rect>& clip) const {
     Vector2 min(Math::Infinity);
     Vector2 max(-Math::Infinity);
     for (const UiVertex& vertex : mesh.Vertices) {
@@ -163,7 +216,64 @@ bool CanvasPainter::IsInView(const UiMesh& mesh, const Matrix4& toWorld, const s
     const Vector2 centre = ToPixels(toWorld, Vector3((min + max) / 2.0f, 0));
     const Vector2 reach = CullingMargin + glm::max(glm::abs(ToPixels(toWorld, Vector3(max, 0)) - centre),
                                                    glm::abs(ToPixels(toWorld, {min.x, max.y, 0}) - centre));
-    return Rect::FromCorners(centre - reach, centre + reach).Overlaps(clip.value_or(_viewport));
+    return Intersection(Rect::FromCorners(centre - reach, centre + reach), clip.value_or(_viewport));
+}
+
+void CanvasPainter::FindCovers(std::span<const CanvasItem> items) {
+    _covers.clear();
+    const float least = _viewport.width * _viewport.height * LeastCover;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const CanvasItem& item = items[index];
+        if (item.Camera != _context->Camera() || !item.Graphic) continue;
+        const std::optional<Rect> cover = OpaquePart(item);
+        if (cover && cover->width * cover->height >= least) _covers.push_back({index, *cover});
+    }
+}
+
+// Only the common case is worth the check: one level quad of an opaque picture, in the canvas's own material, with
+// nothing to make it see-through.
+std::optional<Rect> CanvasPainter::OpaquePart(const CanvasItem& item) {
+    Graphic& graphic = *item.Graphic;
+    const UiMesh& mesh = graphic.Mesh();
+    constexpr float Opaque = 1 - Invisible;
+    if (graphic.Material() || mesh.QuadCount() != 1 || mesh.Vertices[0].Glyph) return std::nullopt;
+    if (item.Alpha < Opaque || graphic.Tint().a < Opaque) return std::nullopt;
+    if (std::ranges::any_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Color.a < Opaque; }))
+        return std::nullopt;
+
+    const Matrix4 toWorld = graphic.GetTransform().LocalToWorld();
+    std::array<Vector2, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) corners[corner] = ToPixels(toWorld, mesh.Vertices[corner].Position);
+    const auto same = [](float one, float other) { return std::abs(one - other) <= Level; };
+    const bool isLevel = same(corners[0].y, corners[1].y) && same(corners[2].y, corners[3].y) &&
+                         same(corners[0].x, corners[3].x) && same(corners[1].x, corners[2].x);
+    const float pixelsPerUnit = PixelsPerUnit(toWorld);
+    if (!isLevel || !(pixelsPerUnit > 0) || !PictureOf(item, pixelsPerUnit).Opaque) return std::nullopt;
+
+    const Vector2 min = glm::min(corners[0], corners[2]);
+    const Vector2 max = glm::max(corners[0], corners[2]);
+    return Intersection(Rect::FromCorners(min, max), item.Clip.value_or(_viewport));
+}
+
+bool CanvasPainter::IsCovered(const Rect& pixels, size_t index) const {
+    return std::ranges::any_of(
+        _covers, [&](const Cover& cover) { return cover.Item > index && Contains(cover.Pixels, pixels); });
+}
+
+void CanvasPainter::Record(const Graphic& graphic, const UiMesh& mesh, const Matrix4& toWorld, bool hidden) {
+    float pixels = 0;
+    for (int index = 0; index < mesh.QuadCount(); ++index) {
+        Vector2 min(Math::Infinity);
+        Vector2 max(-Math::Infinity);
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector2 point = ToPixels(toWorld, mesh.Vertices[index * 4 + corner].Position);
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        if (const std::optional<Rect> seen = Intersection(Rect::FromCorners(min, max), _viewport))
+            pixels += seen->width * seen->height;
+    }
+    Drawn().Graphics.push_back({graphic.GetTransform().Path(), pixels, hidden});
 }
 
 void CanvasPainter::AddLetter(std::span<const UiVertex, 4> quad, const Brush& brush) {

@@ -5,14 +5,31 @@
 #include "engine/canvas/graphics/UiMesh.h"
 #include "engine/render/DrawContext.h"
 
+#include <span>
+#include <string>
+
 namespace Korvalen::Engine {
 
+/// A graphic as a frame's canvases drew it, for finding what a screen costs to draw.
+struct DrawnGraphic {
+    std::string Path;
+    /// The screen pixels of its quads, those that overlap counted again.
+    float Pixels = 0;
+    /// Left out, because an opaque picture drawn after it covers it.
+    bool Hidden = false;
+};
+
 /// Turns canvas items into as few draw calls as their order allows: a call ends only where the texture, the material
-/// or the mask changes. It keeps its buffers, so a frame like the last allocates nothing.
+/// or the mask changes. It keeps its buffers, so a frame like the last allocates nothing. A graphic that an opaque
+/// picture drawn after it on the same camera covers whole is left out.
 class CanvasPainter : public Trackable {
 public:
     /// Has the canvases drawn in every frame from now on.
     static void Install();
+    /// While on, every frame lists what its canvases drew, in order; a diagnostic, which allocates.
+    static void RecordDrawn(bool recording);
+    /// What the last frame drew, while recording.
+    static std::span<const DrawnGraphic> LastDrawn();
 
     CanvasPainter();
 
@@ -28,11 +45,24 @@ private:
         const Engine::Material* Material = nullptr;
     };
 
+    /// An opaque picture large enough to be worth looking under.
+    struct Cover {
+        size_t Item = 0;
+        Rect Pixels;
+    };
+
     void PaintRenderer(const CanvasItem& item);
-    void PaintGraphic(const CanvasItem& item);
+    void PaintGraphic(const CanvasItem& item, size_t index);
     PicturePlace PictureOf(const CanvasItem& item, float pixelsPerUnit);
     Vector2 ToPixels(const Matrix4& toWorld, Vector3 local) const;
-    bool IsInView(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const;
+    float PixelsPerUnit(const Matrix4& toWorld) const;
+    /// The part of the view that the mesh may draw on, or none when it is out of view.
+    std::optional<Rect> ViewedPart(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const;
+    void FindCovers(std::span<const CanvasItem> items);
+    /// The part of the view that the item fills with opaque pixels, for a plain picture that faces the camera.
+    std::optional<Rect> OpaquePart(const CanvasItem& item);
+    bool IsCovered(const Rect& pixels, size_t index) const;
+    void Record(const Graphic& graphic, const UiMesh& mesh, const Matrix4& toWorld, bool hidden);
     void AddLetter(std::span<const UiVertex, 4> quad, const Brush& brush);
     void AddQuad(std::span<const UiVertex, 4> quad, const Brush& brush, const PicturePlace& place, Vector2 contrast);
     void SetClip(const std::optional<Rect>& clip);
@@ -50,6 +80,7 @@ private:
     const Material* _material = nullptr;
     const Material* _defaultMaterial = nullptr;
     std::optional<Rect> _clip;
+    std::vector<Cover> _covers;
 };
 
 } // namespace Korvalen::Engine

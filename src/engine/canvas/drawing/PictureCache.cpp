@@ -44,7 +44,7 @@ PicturePlace PictureCache::Solid() {
     ForgetIfLost();
     if (!_solid) {
         const PicturePlace place = AddToAtlas(Bitmap(1, 1, {255, 255, 255, 255}));
-        _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0)};
+        _solid = {place.Texture, place.Offset + place.Scale / 2.0f, Vector2(0), true};
     }
     return *_solid;
 }
@@ -60,7 +60,8 @@ PicturePlace PictureCache::Of(const Glyph& glyph) {
 PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     if (!sprite.Drawing()) {
         const Rect region = sprite.TextureRegion();
-        return {sprite.Texture(), region.Min(), region.Size()};
+        Texture* texture = sprite.Texture();
+        return {texture, region.Min(), region.Size(), texture && texture->IsOpaque()};
     }
     ForgetIfLost();
     const int width = RasterSide(pixels.x * sprite.Drawing()->Detail);
@@ -69,8 +70,10 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
 
     Bitmap picture = sprite.Drawing()->Rasterise(width, height);
+    const bool isOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
     const bool isLarge = std::max(width, height) > MaxAtlasSide || width * height > MaxAtlasPixels;
-    const PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    place.Opaque = isOpaque;
     return _sprites[key] = place;
 }
 
@@ -93,7 +96,7 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
         if (_shelves.empty() && !grows)
             throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
         _lastFullFrame = Time::Frame();
-        Clear();
+        ClearAtlas();
         if (grows) _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
         corner = Allocate({framed.Width, framed.Height});
     }
@@ -124,6 +127,16 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
     }
     shelf->UsedWidth += size.x;
     return Vector2Int(shelf->UsedWidth - size.x, shelf->Top);
+}
+
+// The large pictures have textures of their own, and stay: drawing them again is what would cost.
+void PictureCache::ClearAtlas() {
+    Clearing.Raise();
+    _atlas.Forget();
+    _shelves.clear();
+    _solid.reset();
+    _glyphs.clear();
+    std::erase_if(_sprites, [this](const auto& sprite) { return sprite.second.Texture == &_atlas; });
 }
 
 void PictureCache::Clear() {

@@ -18,11 +18,13 @@ struct PicturePlace {
     Engine::Texture* Texture = nullptr;
     Vector2 Offset{0};
     Vector2 Scale{1};
+    /// Every pixel of it is fully opaque.
+    bool Opaque = false;
 };
 
 /// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
 /// only large sprites get a texture of their own. When it is full it starts afresh with what is then asked for, and
-/// grows, up to a limit, when it fills up again within a frame or two.
+/// grows, up to a limit, when it fills up again within a frame or two; the large pictures stay.
 class PictureCache {
 public:
     /// Raised just before every place given so far becomes invalid.
@@ -50,6 +52,8 @@ private:
     PicturePlace AddToAtlas(const Bitmap& picture);
     PicturePlace AddLarge(Bitmap picture);
     std::optional<Vector2Int> Allocate(Vector2Int size);
+    /// Forgets what lies in the atlas.
+    void ClearAtlas();
     void Clear();
 
     DeviceTexture _atlas;
