@@ -17,6 +17,9 @@
 #include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -237,7 +240,10 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
     auto cards = Deal(30, std::make_shared<Reward>("cards", 1, RewardType::LuckyCards));
     auto dynamite = Deal(3, Gold(100));
     dynamite->Deal->PriceCurrency = CurrencyType::Dynamite;
-    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {}, nullptr, 0, false, false);
+    auto free = Deal(0, std::make_shared<Reward>("token", 20));
+    free->Deal->Type = TokenDealType::Free;
+    free->Deal->PriceCurrency = CurrencyType::None;
+    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {free}, nullptr, 0, false, false);
     Frames(2);
     List().GetScrollList().SetScrollPosition(
         List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
@@ -259,6 +265,22 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
     EXPECT_TRUE(gold.DynamiteIcon->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(gold.PriceIcon->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(gold.InfoLabelButton->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(gold.PriceText->Content(), "3");
+    // A free deal says so rather than showing a price of nothing.
+    const std::vector<RowType> types = RowTypes();
+    const auto last = std::ranges::find(types | std::views::reverse, RowType::DoubleColumn);
+    ASSERT_NE(last, types.rend());
+    const int freeRow = static_cast<int>(std::distance(last, types.rend())) - 1;
+    List().GetScrollList().SetScrollPosition(
+        List().GetScrollList().GetScrollPositionForDataIndex(freeRow, RecyclingList::CellEdge::Near));
+    Frames(2);
+    const auto bottom = List().GetScrollList().GetCellViewAtDataIndex(freeRow).As<TokenEventDoubleRowView>();
+    ASSERT_TRUE(bottom);
+    const TokenEventCellController& tokens = *bottom->CellTemplates[0];
+    EXPECT_EQ(tokens.RewardText->Content(), "20");
+    EXPECT_EQ(tokens.PriceText->Content(), "Free");
+    EXPECT_FALSE(tokens.PriceIcon->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(tokens.DynamiteIcon->Owner().IsActiveInHierarchy());
 
     // Bought meanwhile: the mark is kept in the row's record, so that it comes back with the row.
     auto lumi = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));

@@ -309,7 +309,11 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     _dealData = cellDealData.Deal;
     const TokenDeal& deal = Need(_dealData);
     _reward = deal.Reward;
-    PriceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
+    // A free deal has no amount to show: a bare "0" reads as a price, so the tile says that it is free.
+    PriceText->SetContent(deal.Type == TokenDealType::Free
+                              ? L10n::GetText("shop.free")
+                              : StringFormatHelper::FormatCurrencyAmountLong(deal.PriceAmount));
+    FitPriceText();
     if (deal.PriceCurrency == CurrencyType::Dynamite) {
         DynamiteIcon->Owner().SetActive(true);
     } else if (deal.PriceCurrency == CurrencyType::Token) {
@@ -352,6 +356,16 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     default: CellButton->SetInteractable(false); break;
     }
     TokenEventManager::SetRewardImage(deal, reward, *IconAtlasImage, *IconSpriteImage);
+}
+
+void TokenEventCellController::FitPriceText() {
+    if (_priceFontSize <= 0) _priceFontSize = PriceText->FontSize();
+    PriceText->SetFontSize(_priceFontSize);
+    // The label grows with its text; a word (rather than a number) may outgrow the button in some languages.
+    const Ref<Engine::RectTransform> face = ButtonBottom->GetComponent<Engine::RectTransform>();
+    const float room = face ? face->Width() - 2 * PriceTextMargin : 0;
+    const float width = PriceText->PreferredWidth();
+    if (room > 0 && width > room) PriceText->SetFontSize(_priceFontSize * room / width);
 }
 
 void TokenEventCellController::SetTitle(const std::string& title, std::string_view fallbackKey) {

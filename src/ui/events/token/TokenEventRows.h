@@ -170,6 +170,7 @@ public:
 class TokenEventCellController : public Engine::Component {
 public:
     static constexpr float CurrencyRewardMaxTextSize = 52;
+    static constexpr float PriceTextMargin = 24; // room kept on each side of the price within the buy button
 
     Ref<GameActionButtonPlus> CellButton;
     Ref<Engine::SceneObject> ExclamationMark;
@@ -196,8 +197,11 @@ private:
     void ShowCheckmark();
     void SetTitle(const std::string& title, std::string_view fallbackKey);
 
+    void FitPriceText();
+
     std::shared_ptr<TokenDeal> _dealData;
     std::shared_ptr<Brisklane::Reward> _reward;
+    float _priceFontSize = 0; // the template's, kept since a recycled tile may have shrunk it
 };
 
 /// Two offers side by side; a row with one leaves the second slot hidden.
