@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace Korvalen::Playtest {
@@ -82,6 +84,12 @@ void PrintGameState() {
     }
 }
 
+/// The threads of this process, this one included.
+size_t ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
 } // namespace
 
 Vector2 FlipY(Vector2 position) {
@@ -125,7 +133,12 @@ void Session::Close() {
     SetPlace("closing the game");
     RememberClock();
     Application::Stop();
+    // The process ends next. The renderer's threads are stopped here, in order, as closing the window stops them:
+    // left running, they would meet the exit handlers taking down the driver and the libraries under them.
+    Graphics::Close();
     ThrowIfBroken();
+    if (const size_t threads = ThreadCount(); threads > 1)
+        throw Failure("{} threads still run after the game has closed.", threads - 1);
 }
 
 void Session::Kill(int exitCode) {

@@ -35,8 +35,7 @@ Ref<Transform> SkinnedMeshRebinder::FindChildByName(const Ref<Transform>& transf
 }
 
 std::vector<std::string> SkinnedMeshRebinder::BoneNames(SkinnedMeshRenderer& renderer) {
-    if (renderer.SharedMesh && !renderer.SharedMesh->Data().BoneNames.empty())
-        return renderer.SharedMesh->Data().BoneNames;
+    if (renderer.SharedMesh && !renderer.SharedMesh->BoneNames().empty()) return renderer.SharedMesh->BoneNames();
     std::vector<std::string> names;
     for (const Ref<Transform>& bone : renderer.Bones()) names.push_back(bone->ObjectName());
     return names;

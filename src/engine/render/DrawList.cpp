@@ -55,7 +55,7 @@ constexpr float CoarseBelowPerSide = 0.16f;
 constexpr size_t SplitSaving = 256;
 
 size_t TrianglesOf(const Mesh& mesh) {
-    return mesh.Data().Indices.size() / 3;
+    return static_cast<size_t>(mesh.TriangleCount());
 }
 
 /// Lists hand their storage on, so that a frame allocates none.

@@ -47,6 +47,8 @@ struct FrameState {
     std::unique_ptr<Gl::Framebuffer> ShotPicture;
     DrawStatistics LastFrame;
     int64_t FramesDrawn = 0;
+    /// Those of the screen being drawn, which the textures that it shows follow.
+    int ScreenSamples = 1;
     /// The target textures whose cameras wait in this frame.
     std::vector<Ref<RenderTexture>> Deferred;
 };
@@ -101,8 +103,8 @@ void DrawCamera(Camera& camera, Gl::Framebuffer& target) {
     State().CameraDrawn.Raise(painter);
 }
 
-void DrawIntoTexture(Camera& camera) {
-    Gl::Framebuffer& target = camera.TargetTexture->Framebuffer();
+void DrawIntoTexture(Camera& camera, int samples) {
+    Gl::Framebuffer& target = camera.TargetTexture->FramebufferToDraw(samples);
     DrawCamera(camera, target);
     target.Resolve();
     camera.PostRender.Raise();
@@ -124,6 +126,7 @@ Gl::Framebuffer& DrawScreen(int samples) {
         picture = std::make_unique<Gl::Framebuffer>(width, height, samples);
 
     Painter::Statistics() = {};
+    State().ScreenSamples = samples;
     ++State().FramesDrawn;
     State().Preparing.Raise();
     const Rect whole = Rect::FromCorners({0, 0}, {width, height});
@@ -139,7 +142,7 @@ Gl::Framebuffer& DrawScreen(int samples) {
             camera->TargetTexture->Defer(camera.Get());
             State().Deferred.push_back(camera->TargetTexture);
         } else if (camera->TargetTexture) {
-            DrawIntoTexture(*camera);
+            DrawIntoTexture(*camera, samples);
         } else {
             DrawCamera(*camera, *picture);
             camera->PostRender.Raise();
@@ -189,11 +192,11 @@ void Graphics::DrawFrame() {
 void Graphics::DrawOnce(Camera& camera) {
     if (!camera.TargetTexture) throw InvalidOperationError("Camera {} has no target texture", camera.ObjectName());
     State().Preparing.Raise();
-    DrawIntoTexture(camera);
+    DrawIntoTexture(camera, AntiAliasing());
 }
 
 void Graphics::DrawDeferred(Camera& camera) {
-    DrawIntoTexture(camera);
+    DrawIntoTexture(camera, State().ScreenSamples);
 }
 
 int64_t Graphics::FramesDrawn() {

@@ -98,7 +98,7 @@ DESCRIBE(Portrait, RenderTexture) {
 }
 
 void Portraits::Draw(Mesh& model, const PortraitView& view, RenderTexture& target) {
-    const Material& material = Material::Plain(model.Data().BoneNames.empty() ? "World" : "Character");
+    const Material& material = Material::Plain(model.BoneNames().empty() ? "World" : "Character");
     DrawFramed(model.LocalBounds(), view, target,
                [&](DrawList& list) { list.AddMesh(model, Matrix4(1), material, nullptr); });
 }
@@ -144,6 +144,8 @@ void Portrait::Prepare() {
         Portraits::Draw(*Model, View, *this);
     else if (Template)
         Portraits::Draw(*Template, View, *this);
+    // It is drawn again only when the device is lost, which takes the whole picture with it.
+    Framebuffer().KeepOnlyPicture();
     Painter::Statistics() = frame;
 }
 

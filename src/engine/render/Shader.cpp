@@ -19,6 +19,22 @@ struct GlobalState {
     KeywordSet Keywords;
 };
 
+/// Programs by their whole source: shaders that differ only in what the program does not see, such as their defaults
+/// or their outline pass, compile it once between them.
+struct CompiledPrograms {
+    std::map<std::string, std::weak_ptr<Gl::Program>, std::less<>> BySource;
+};
+
+std::shared_ptr<Gl::Program> ProgramFor(const std::string& name, std::string source) {
+    auto& known = Static<CompiledPrograms>().BySource;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Gl::Program>& entry = known[source];
+    if (auto program = entry.lock(); program && program->IsLive()) return program;
+    auto program = std::make_shared<Gl::Program>(name, source);
+    entry = program;
+    return program;
+}
+
 std::unique_ptr<Asset> ImportShader(const SourceFile& file, std::string_view entry) {
     if (!entry.empty()) return nullptr;
     if (file.File.find("Shaders/Include/") != std::string::npos) {
@@ -72,7 +88,8 @@ void Shader::Parse(std::string_view source) {
             Parse(Assets::Require<TextAsset>("Shaders/Include/" + line.substr(start, line.rfind('"') - start)).Text);
         } else if (line.starts_with("#pragma ")) {
             ApplyDirective(line);
-        } else {
+        } else if (!line.starts_with("//")) {
+            // Comments stay out, so that shaders which differ only in them share their programs.
             _source += line + '\n';
         }
     }
@@ -118,14 +135,14 @@ Gl::Program& Shader::Variant(unsigned features, const KeywordSet& keywords) {
         if (keywords.IsEnabled(_keywords[i]) || GlobalKeywords().IsEnabled(_keywords[i]))
             key |= 1u << (FeatureCount + i);
 
-    std::unique_ptr<Gl::Program>& program = _variants[key];
+    std::shared_ptr<Gl::Program>& program = _variants[key];
     if (program && program->IsLive()) return *program;
 
     std::string macros;
     for (size_t i = 0; i < FeatureCount + _keywords.size(); ++i)
         if (key >> i & 1)
             macros += fmt::format("#define {}\n", i < FeatureCount ? FeatureMacros[i] : _keywords[i - FeatureCount]);
-    program = std::make_unique<Gl::Program>(Path, macros + _source);
+    program = ProgramFor(Path, macros + _source);
     return *program;
 }
 

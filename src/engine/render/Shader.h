@@ -67,7 +67,7 @@ private:
 
     std::string _source;
     std::vector<std::string> _keywords;
-    std::map<unsigned, std::unique_ptr<Gl::Program>> _variants;
+    std::map<unsigned, std::shared_ptr<Gl::Program>> _variants;
 };
 
 } // namespace Korvalen::Engine

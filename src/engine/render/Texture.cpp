@@ -97,18 +97,21 @@ void DeviceTexture::SetRegion(int x, int y, Bitmap region) {
                             region.Height, x, y, _width, _height);
     Region piece{x, y, std::move(region)};
     if (_deviceCopy && _deviceCopy->IsLive())
-        Upload(piece);
+        Upload(std::move(piece));
     else
         _waiting.push_back(std::move(piece));
 }
 
 void DeviceTexture::Forget() {
     _waiting.clear();
-    _deviceCopy.reset();
+    // A live copy is kept for the pieces that come next: the draws of this frame may still be reading it, and a new
+    // one beside it would hold the whole texture twice until they are done.
+    if (IsLost()) _deviceCopy.reset();
 }
 
 void DeviceTexture::Resize(int width, int height) {
-    Forget();
+    _waiting.clear();
+    _deviceCopy.reset();
     _width = std::max(1, width);
     _height = std::max(1, height);
 }
@@ -118,12 +121,13 @@ void DeviceTexture::Bind(int unit) {
         _deviceCopy = std::make_unique<Gl::TextureObject>();
         _deviceCopy->Allocate(_width, _height, {Repeat, Smooth, false});
     }
-    for (const Region& region : std::exchange(_waiting, {})) Upload(region);
+    for (Region& region : std::exchange(_waiting, {})) Upload(std::move(region));
     _deviceCopy->Bind(unit);
 }
 
-void DeviceTexture::Upload(const Region& region) {
-    _deviceCopy->UploadRegion(region.X, _height - region.Y - region.Pixels.Height, region.Pixels);
+void DeviceTexture::Upload(Region&& region) {
+    const int bottom = _height - region.Y - region.Pixels.Height;
+    _deviceCopy->UploadRegion(region.X, bottom, std::move(region.Pixels));
 }
 
 RenderTexture::RenderTexture() = default;
@@ -168,7 +172,16 @@ void RenderTexture::Bind(int unit) {
 }
 
 Gl::Framebuffer& RenderTexture::Framebuffer() {
-    const int samples = _antiAliased ? 4 : 1;
+    return MadeWith(_framebuffer ? _framebuffer->Samples() : _antiAliased ? 4 : 1);
+}
+
+Gl::Framebuffer& RenderTexture::FramebufferToDraw(int samples) {
+    // A software renderer draws the screen with one sample and would spend four times the memory and blending on
+    // the samples of a texture that the screen then shows; a screenshot asks for more, and gets them here too.
+    return MadeWith(_antiAliased ? samples : 1);
+}
+
+Gl::Framebuffer& RenderTexture::MadeWith(int samples) {
     if (!_framebuffer || !_framebuffer->Matches(_width, _height, samples))
         _framebuffer = std::make_unique<Gl::Framebuffer>(_width, _height, samples);
     return *_framebuffer;

@@ -69,7 +69,7 @@ public:
     bool IsLost() const;
     /// Replaces a region whose top left corner is (x, y), counted from the top row.
     void SetRegion(int x, int y, Bitmap region);
-    /// Empties it.
+    /// Empties it: what it showed is no longer to be drawn. The device keeps its storage for what comes next.
     void Forget();
     /// Empties it, at another size.
     void Resize(int width, int height);
@@ -83,7 +83,7 @@ private:
         Bitmap Pixels;
     };
 
-    void Upload(const Region& region);
+    void Upload(Region&& region);
 
     int _width;
     int _height;
@@ -113,9 +113,15 @@ public:
     void Defer(Camera* camera);
     void Prepare() override;
     void Bind(int unit) override;
+    /// As it was last drawn; an anti-aliased one that has not been drawn yet gets four samples.
     Gl::Framebuffer& Framebuffer();
+    /// For a camera that draws into it with the screen's `samples`, which an anti-aliased texture follows: it is made
+    /// anew when they change.
+    Gl::Framebuffer& FramebufferToDraw(int samples);
 
 private:
+    Gl::Framebuffer& MadeWith(int samples);
+
     int _width = 256;
     int _height = 256;
     bool _antiAliased = true;

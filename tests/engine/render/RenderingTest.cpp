@@ -4,7 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sky.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surfaces.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -267,6 +271,26 @@ TEST_F(RenderingTest, TexturesStandUprightThroughRenderTexturesAndPortraits) {
     EXPECT_EQ(target.ReadPixels().At(5, 7), Blue);
 }
 
+TEST_F(RenderingTest, ACamerasTextureTakesTheSamplesOfTheScreenAndAPortraitKeepsItsOwn) {
+    Assets::AddFile("Cards.models", "Card: glow\n  quad 1 #f00");
+    const auto quad = Quad({0, 0, 0}, "#f00");
+    quad->GetTransform().SetLocalScale(Vector3(8));
+    RenderTexture target(10, 10);
+    _camera->TargetTexture = &target;
+    Portrait& card = Portrait::Of("Cards/Card?yaw=180,pitch=0");
+    card.Prepare();
+    Graphics::SetAntiAliasing(1);
+    target.ReadPixels(); // so that the frame draws it
+    Graphics::DrawFrame();
+    EXPECT_EQ(target.Framebuffer().Samples(), 1);
+    EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
+    Graphics::Screenshot();
+    EXPECT_EQ(target.Framebuffer().Samples(), 4);
+    EXPECT_EQ(target.ReadPixels().At(5, 5), Red);
+    EXPECT_EQ(card.Framebuffer().Samples(), 4);
+    EXPECT_EQ(card.ReadPixels().At(128, 128), Red);
+}
+
 // A camera off to the side draws a red quad into a texture, which a quad before the screen's camera shows.
 TEST_F(RenderingTest, ACameraWhosePictureNothingShowsWaitsUntilSomethingDoes) {
     RenderTexture target(10, 10, false);
@@ -295,6 +319,90 @@ TEST_F(RenderingTest, EveryShaderCompiles) {
     for (const std::string& path : Assets::List("Shaders")) {
         Shader* shader = Assets::Load<Shader>(path);
         if (shader) EXPECT_NO_THROW(shader->Variant(Shader::Textured | Shader::Skinned, {})) << path;
+    }
+}
+
+TEST_F(RenderingTest, ShadersThatDifferOnlyInDefaultsAndCommentsShareOneProgramWithoutItsStages) {
+    Gl::Program& character = Shader::Find("Character")->Variant(0, {});
+    EXPECT_EQ(&Shader::Find("Outline")->Variant(0, {}), &character);
+    EXPECT_NE(&Shader::Find("Outline")->Variant(Shader::OutlinePass, {}), &character);
+    EXPECT_NE(&Shader::Find("RimLight")->Variant(0, {}), &character);
+    GLint stages = -1;
+    glGetProgramiv(character.Name(), GL_ATTACHED_SHADERS, &stages);
+    EXPECT_EQ(stages, 0);
+}
+
+TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgainWhenRead) {
+    const Mesh& quad = Assets::Require<Mesh>("Models/Shapes/Quad");
+    int builds = 0;
+    const auto built = [&](bool withBones) {
+        auto mesh = std::make_unique<Mesh>();
+        mesh->BuildLater([&builds, &quad, withBones] {
+            ++builds;
+            MeshData data = quad.Data();
+            if (withBones) data.BoneNames = {"Root"};
+            return data;
+        });
+        return mesh;
+    };
+    const auto plain = built(false);
+    plain->Buffers();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(plain->TriangleCount(), quad.Data().TriangleCount());
+    EXPECT_EQ(plain->LocalBounds().Size(), quad.LocalBounds().Size());
+    EXPECT_TRUE(plain->BoneNames().empty());
+    EXPECT_EQ(builds, 1) << "what a draw asks for is kept";
+    EXPECT_EQ(plain->Data().Vertices, quad.Data().Vertices);
+    EXPECT_EQ(plain->Data().Indices, quad.Data().Indices);
+    EXPECT_EQ(builds, 2);
+
+    const auto boned = built(true);
+    boned->Buffers();
+    EXPECT_EQ(boned->BoneNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(boned->Data().Vertices, quad.Data().Vertices);
+    EXPECT_EQ(builds, 3) << "a mesh with bones keeps its arrays for its renderers";
+
+    const auto edited = built(false);
+    edited->Edit().Vertices.front().x += 1;
+    edited->Buffers();
+    EXPECT_NE(edited->Data().Vertices, quad.Data().Vertices) << "an edited mesh is no longer what it was built as";
+    EXPECT_EQ(builds, 4);
+}
+
+TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnotherSize) {
+    DeviceTexture atlas(64, 32);
+    atlas.SetRegion(0, 0, Bitmap(4, 4, {255, 0, 0, 255}));
+    atlas.Bind(3);
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    ASSERT_NE(name, 0);
+    atlas.Forget();
+    EXPECT_TRUE(glIsTexture(name));
+    EXPECT_FALSE(atlas.IsLost());
+    atlas.Resize(64, 64);
+    EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RenderingTest, APictureThatKeepsOnlyItselfLetsItsDrawingBuffersGoUntilItIsDrawnAgain) {
+    for (const int samples : {1, 4}) {
+        Gl::Framebuffer picture(8, 8, samples);
+        const auto fill = [&](Color color) {
+            glBindFramebuffer(GL_FRAMEBUFFER, picture.DrawTarget());
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            picture.Resolve();
+        };
+        fill({1, 0, 0, 1});
+        GLint depth = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.DrawTarget());
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+        ASSERT_NE(depth, 0);
+        picture.KeepOnlyPicture();
+        EXPECT_FALSE(glIsRenderbuffer(depth)) << samples;
+        EXPECT_EQ(picture.Read(true).At(4, 4), Red) << samples;
+        fill({0, 1, 0, 1});
+        EXPECT_EQ(picture.Read(true).At(4, 4), Green) << samples;
     }
 }
 

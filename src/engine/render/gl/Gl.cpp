@@ -35,7 +35,9 @@ void Device::RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Every frame is drawn into a picture of the game's own, with its own depth, and only its colours reach the
+    // window: a depth buffer of the window's size would go unused.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 void Device::Open(SDL_Window* window) {

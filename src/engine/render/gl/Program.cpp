@@ -43,6 +43,7 @@ Program::Program(const std::string& name, const std::string& source) {
         glGetProgramInfoLog(_program, sizeof log, nullptr, log);
         throw Error("Shader {} does not link: {}", name, log);
     }
+    DetachShaders();
     ListUniforms();
 }
 
@@ -58,6 +59,14 @@ void Program::Attach(const std::string& name, GLenum stage, const std::string& s
     glAttachShader(_program, shader);
     glDeleteShader(shader);
     if (!compiled) throw Error("Shader {} does not compile: {}", name, log);
+}
+
+void Program::DetachShaders() {
+    // A linked program needs its stages no more; while they stay attached, the driver keeps what it compiled of each.
+    GLuint shaders[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(_program, static_cast<GLsizei>(std::size(shaders)), &count, shaders);
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(_program, shaders[i]);
 }
 
 void Program::ListUniforms() {

@@ -20,12 +20,14 @@ public:
     Program(const std::string& name, const std::string& source);
 
     bool IsLive() const { return _program.IsLive(); }
+    GLuint Name() const { return _program; }
     void Use() const { glUseProgram(_program); }
     /// Gives each uniform the value from the first block that has one, or else zero. Blocks may be null.
     void Apply(std::span<const PropertyBlock* const> blocks) const;
 
 private:
     void Attach(const std::string& name, GLenum stage, const std::string& source);
+    void DetachShaders();
     void ListUniforms();
 
     Handle _program{Handle::Kind::Program};

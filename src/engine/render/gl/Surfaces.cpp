@@ -36,6 +36,20 @@ Bitmap Flipped(const Bitmap& source) {
     return result;
 }
 
+/// The same as `Flipped`, in the bitmap's own memory.
+template <Pixel (*Convert)(Pixel)>
+void FlipInPlace(Bitmap& bitmap) {
+    const auto row = [&](int y) { return bitmap.Pixels.data() + static_cast<size_t>(y) * bitmap.Width; };
+    for (int top = 0, bottom = bitmap.Height - 1; top <= bottom; ++top, --bottom) {
+        Pixel *upper = row(top), *lower = row(bottom);
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const Pixel above = Convert(upper[x]);
+            upper[x] = Convert(lower[x]);
+            lower[x] = above;
+        }
+    }
+}
+
 } // namespace
 
 void TextureObject::Allocate(int width, int height, Sampling sampling, const Pixel* rows) {
@@ -55,15 +69,27 @@ void TextureObject::Upload(const Bitmap& pixels, Sampling sampling) {
 }
 
 void TextureObject::UploadRegion(int x, int bottom, const Bitmap& pixels) {
+    UploadRegion(x, bottom, Bitmap(pixels));
+}
+
+void TextureObject::UploadRegion(int x, int bottom, Bitmap&& pixels) {
+    FlipInPlace<Premultiplied>(pixels);
     Bind(UploadUnit);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, pixels.Width, pixels.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Flipped<Premultiplied>(pixels).Pixels.data());
+                    pixels.Pixels.data());
 }
 
 void TextureObject::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
+
+/// The multisampled colours, when there are any, and the depth: drawn into, never shown.
+struct Framebuffer::DrawingBuffers {
+    Handle Multisampled{Handle::Kind::Framebuffer};
+    Handle ColorSamples{Handle::Kind::Renderbuffer};
+    Handle Depth{Handle::Kind::Renderbuffer};
+};
 
 Framebuffer::Framebuffer(int width, int height, int samples) : _width(width), _height(height), _samples(samples) {
     GLint previous = 0;
@@ -73,20 +99,48 @@ Framebuffer::Framebuffer(int width, int height, int samples) : _width(width), _h
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
     const GLfloat nothing[4] = {};
     glClearBufferfv(GL_COLOR, 0, nothing);
-    if (samples > 1) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
-        Attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    }
-    Attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
-    if (!complete) throw Error("The graphics device cannot draw into a picture of {}x{}", width, height);
+    MakeDrawingBuffers();
 }
 
-void Framebuffer::Attach(GLuint renderbuffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples > 1 ? _samples : 0, format, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+Framebuffer::~Framebuffer() = default;
+
+void Framebuffer::MakeDrawingBuffers() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    _drawing = std::make_unique<DrawingBuffers>();
+    const auto attach = [&](GLuint renderbuffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples > 1 ? _samples : 0, format, _width, _height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+    };
+    if (_samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _drawing->Multisampled);
+        attach(_drawing->ColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+    }
+    attach(_drawing->Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    if (!complete) throw Error("The graphics device cannot draw into a picture of {}x{}", _width, _height);
+}
+
+GLuint Framebuffer::DrawTarget() {
+    if (!_drawing) MakeDrawingBuffers();
+    return _samples > 1 ? _drawing->Multisampled : _resolved;
+}
+
+void Framebuffer::KeepOnlyPicture() {
+    if (!_drawing) return;
+    if (_samples == 1) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    }
+    _drawing.reset();
 }
 
 bool Framebuffer::Matches(int width, int height, int samples) const {
@@ -101,7 +155,7 @@ void Framebuffer::Blit(GLuint from, GLuint to) {
 }
 
 void Framebuffer::Resolve() {
-    if (_samples > 1) Blit(_multisampled, _resolved);
+    if (_samples > 1 && _drawing) Blit(_drawing->Multisampled, _resolved);
 }
 
 void Framebuffer::CopyToWindow() {

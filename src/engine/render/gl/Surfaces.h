@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <optional>
 
 namespace Korvalen::Engine::Gl {
@@ -24,6 +25,8 @@ public:
     void Allocate(int width, int height, Sampling sampling, const Pixel* rows = nullptr);
     void Upload(const Bitmap& pixels, Sampling sampling);
     void UploadRegion(int x, int bottom, const Bitmap& pixels);
+    /// Turns the pixels over and premultiplies them where they are.
+    void UploadRegion(int x, int bottom, Bitmap&& pixels);
     void Bind(int unit) const;
 
 private:
@@ -36,10 +39,17 @@ public:
     Framebuffer(int width, int height, int samples);
 
     bool Matches(int width, int height, int samples) const;
+    ~Framebuffer();
+
     int Width() const { return _width; }
     int Height() const { return _height; }
-    GLuint DrawTarget() const { return _samples > 1 ? _multisampled : _resolved; }
+    int Samples() const { return _samples; }
+    /// Makes the buffers to draw with again if they were let go.
+    GLuint DrawTarget();
     const TextureObject& Picture() const { return _picture; }
+    /// Lets go of what only drawing needs, the depth and the multisampled colours, and keeps the picture: for one that
+    /// is drawn once and then only shown.
+    void KeepOnlyPicture();
 
     /// The part of the depth buffer, in pixels (x, y, width, height), that is to be cleared before anything next
     /// tests depth against it; a clear that nothing reads costs a software renderer a pass over the whole picture.
@@ -52,15 +62,15 @@ public:
     Bitmap Read(bool opaque);
 
 private:
-    void Attach(GLuint renderbuffer, GLenum format, GLenum attachment);
+    struct DrawingBuffers;
+
+    void MakeDrawingBuffers();
     void Blit(GLuint from, GLuint to);
 
     int _width, _height, _samples;
     TextureObject _picture;
     Handle _resolved{Handle::Kind::Framebuffer};
-    Handle _multisampled{Handle::Kind::Framebuffer};
-    Handle _colorSamples{Handle::Kind::Renderbuffer};
-    Handle _depth{Handle::Kind::Renderbuffer};
+    std::unique_ptr<DrawingBuffers> _drawing;
 };
 
 } // namespace Korvalen::Engine::Gl

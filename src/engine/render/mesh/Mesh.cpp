@@ -18,18 +18,34 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
 }
 
 const MeshData& Mesh::Data() const {
-    if (_build) _data = std::exchange(_build, nullptr)();
+    if (std::exchange(_unbuilt, false)) {
+        _data = _build();
+        _released = false;
+    }
     return _data;
+}
+
+int Mesh::TriangleCount() const {
+    return _released ? _releasedTriangles : Data().TriangleCount();
+}
+
+const std::vector<std::string>& Mesh::BoneNames() const {
+    // Only a mesh without bones lets its arrays go.
+    static const std::vector<std::string> none;
+    return _released ? none : Data().BoneNames;
 }
 
 MeshData& Mesh::Edit() {
     Data();
+    _build = nullptr;
     _boundsKnown = _uploaded = false;
     return _data;
 }
 
 void Mesh::BuildLater(std::function<MeshData()> build) {
     _build = std::move(build);
+    _unbuilt = static_cast<bool>(_build);
+    _released = false;
     _boundsKnown = _uploaded = false;
 }
 
@@ -44,8 +60,20 @@ Gl::MeshBuffers& Mesh::Buffers() {
         _buffers = std::make_unique<Gl::MeshBuffers>();
         _uploaded = false;
     }
-    if (!std::exchange(_uploaded, true)) _buffers->Upload(Data());
+    if (!std::exchange(_uploaded, true)) {
+        _buffers->Upload(Data());
+        ReleaseArrays();
+    }
     return *_buffers;
+}
+
+void Mesh::ReleaseArrays() {
+    const bool hasBones = !_data.BoneNames.empty() || !_data.BoneWeights.empty() || !_data.BindPoses.empty();
+    if (!_build || _unbuilt || hasBones) return;
+    LocalBounds();
+    _releasedTriangles = _data.TriangleCount();
+    _data = {};
+    _unbuilt = _released = true;
 }
 
 } // namespace Korvalen::Engine

@@ -12,7 +12,9 @@ namespace Gl {
 class MeshBuffers;
 }
 
-/// Triangles to draw. A model's mesh is built when it is first read, and reaches the device when first drawn.
+/// Triangles to draw. A model's mesh is built when it is first read, and reaches the device when first drawn. A mesh
+/// that is built by a function and has no bones lets its arrays go once the device has them, and builds them again if
+/// they are read after that.
 class Mesh : public Asset {
 public:
     /// How many of the transforms in "_InstanceData" a queued draw of this mesh shows.
@@ -25,6 +27,9 @@ public:
     std::shared_ptr<Mesh> Clone() const;
 
     const MeshData& Data() const;
+    /// What the arrays hold, without building them again.
+    int TriangleCount() const;
+    const std::vector<std::string>& BoneNames() const;
     /// The arrays, to be changed before the next draw; ask again for every change.
     MeshData& Edit();
     void Clear() { Edit().Clear(); }
@@ -42,8 +47,14 @@ public:
     Gl::MeshBuffers& Buffers();
 
 private:
+    void ReleaseArrays();
+
     mutable MeshData _data;
     mutable std::function<MeshData()> _build;
+    /// Whether `_data` has yet to come from `_build`, and whether it has come and gone.
+    mutable bool _unbuilt = false;
+    mutable bool _released = false;
+    int _releasedTriangles = 0;
     mutable Bounds _bounds;
     mutable bool _boundsKnown = false;
     std::unique_ptr<Gl::MeshBuffers> _buffers;

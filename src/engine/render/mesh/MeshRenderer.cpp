@@ -78,7 +78,7 @@ void SkinnedMeshRenderer::SetBones(std::vector<Ref<Engine::Transform>> bones) {
 }
 
 void SkinnedMeshRenderer::FindBones() {
-    const std::vector<std::string>& names = SharedMesh->Data().BoneNames;
+    const std::vector<std::string>& names = SharedMesh->BoneNames();
     if (names.empty()) return;
     Ref<Engine::Transform> root = RootBone ? RootBone : Ref<Engine::Transform>(&GetTransform());
     while (root && !FindBone(*root, names.front())) root = root->Parent();

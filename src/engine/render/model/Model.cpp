@@ -75,13 +75,18 @@ DESCRIBE(Model, Mesh) {
 
 Model::Model(std::shared_ptr<const ModelLibrary> library, std::string name, ModelDetail detail)
     : _library(std::move(library)), _entry(std::move(name)), _detail(detail) {
-    BuildLater([this] { return BuildModel(*_library, _entry, _detail.Coarseness, _detail.Tolerance, &_roundestPart); });
+    BuildLater([this] {
+        MeshData data = BuildModel(*_library, _entry, _detail.Coarseness, _detail.Tolerance, &_roundestPart);
+        _roundestKnown = true;
+        return data;
+    });
 }
 
 Model::~Model() = default;
 
 float Model::SimplifiedRadius() const {
-    Data();
+    // Known from the first build on, whether or not the arrays are still here.
+    if (!_roundestKnown) Data();
     return _roundestPart;
 }
 
@@ -92,11 +97,11 @@ Mesh* Model::Coarser() {
     for (ModelDetail detail : Copies) {
         detail.Tolerance *= radius;
         auto copy = std::make_unique<Model>(_library, _entry, detail);
-        const MeshData &fine = finer->Data(), &coarse = copy->Data();
         // Bones are matched by index, so a skinned copy must name the same ones in the same order.
         const float worthwhile = detail.Share < 0.5f ? WorthwhileFarShare : WorthwhileShare;
-        const bool savesEnough = static_cast<float>(coarse.Indices.size()) <= fine.Indices.size() * worthwhile;
-        if (!savesEnough || coarse.BoneNames != fine.BoneNames) continue;
+        const bool savesEnough =
+            static_cast<float>(copy->TriangleCount()) <= static_cast<float>(finer->TriangleCount()) * worthwhile;
+        if (!savesEnough || copy->BoneNames() != finer->BoneNames()) continue;
         copy->Name = Name;
         copy->InstanceSlots = InstanceSlots;
         copy->_coarserTried = true;

@@ -33,6 +33,7 @@ private:
     std::string _entry;
     ModelDetail _detail;
     float _roundestPart = 0;
+    bool _roundestKnown = false;
     /// The copies, finest first, each the next one's finer; held by the model drawn as built.
     std::vector<std::unique_ptr<Model>> _copies;
     Model* _coarser = nullptr;

@@ -1,0 +1,43 @@
+// What home's video chest shows on top of itself.
+#include "app/BrskGameStateManager.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshRenderer.h"
+#include "meta/collection/yard/DeliveryPackageController.h"
+#include "playtest/Extensions.h"
+#include "states/home/BaseHomeState.h"
+#include "states/home/HomeController.h"
+
+namespace Korvalen::Playtest {
+namespace {
+
+using namespace Brisklane;
+
+/// The chest at home while it shows, with a prop on its top.
+const DeliveryPackageController* ChestWithProp() {
+    const auto states = BrskGameStateManager::Instance();
+    const auto* home = states ? dynamic_cast<const BaseHomeState*>(states->CurrentState()) : nullptr;
+    const auto logic = home ? home->LogicController() : nullptr;
+    const DeliveryPackageController* chest = logic ? logic->DeliveryPackageController.Get() : nullptr;
+    if (!chest || !chest->Visible() || !chest->ChestProp->Owner().IsActiveInHierarchy()) return nullptr;
+    return chest->ChestProp->GetMesh() ? chest : nullptr;
+}
+
+/// Width across the chest's own x axis of what a renderer draws, in the chest's units.
+float WidthOf(const Engine::Renderer& renderer) {
+    const auto* meshRenderer = dynamic_cast<const Engine::MeshRenderer*>(&renderer);
+    const Engine::Mesh* mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
+    return mesh ? mesh->LocalBounds().Size().x * renderer.GetTransform().LocalScale().x : 0;
+}
+
+/// `chest.prop`: the mesh on the chest's top, or none; `chest.prop-width`: its width as a share of the chest's.
+const Value ChestProp("chest.", [](std::string_view key) -> Reading {
+    const DeliveryPackageController* chest = ChestWithProp();
+    if (key != "prop" && key != "prop-width") throw Engine::ArgumentError("There is no key chest.{}", key);
+    if (!chest) return std::nullopt;
+    if (key == "prop") return chest->ChestProp->GetMesh()->Path;
+    const float body = WidthOf(*chest->ChestMeshRenderer);
+    return body > 0 ? Reading(fmt::format("{:.2f}", WidthOf(*chest->ChestProp) / body)) : std::nullopt;
+});
+
+} // namespace
+} // namespace Korvalen::Playtest
