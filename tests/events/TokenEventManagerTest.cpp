@@ -144,16 +144,7 @@ TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEitherSto
     for (const bool asDate : {false, true}) {
         if (asDate) UserPrefs::Preferences().Set("TokenEventUserStartDate", firstSeen);
         TokenEventManager relaunched;
-        relaunched.BackendConfigurationManager = &Configuration();
-        relaunched.CharacterManager = &Characters;
-        relaunched.DefaultGridConfig = &Defaults;
-        relaunched.CurrencyManager = &Player.Currencies;
-        relaunched.TutorialManager = &Tutorials;
-        relaunched.BackendHelper = &Backend;
-        relaunched.Preferences = &UserPrefs::Preferences();
-        relaunched.TransportMetaCollectionManager = &Transports;
-        relaunched.PersistenceManager = &Persistence();
-        relaunched.Init(nullptr);
+        Wire(relaunched);
         ASSERT_NE(relaunched.Configuration(), nullptr);
         EXPECT_EQ(relaunched.Configuration()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
                   expectedEnd.Ticks() / TimeSpan::TicksPerSecond)
