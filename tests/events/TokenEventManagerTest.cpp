@@ -43,16 +43,20 @@ protected:
             Tutorials.SetTutorialDone(step);
         Tutorials.SetTutorialsToDoneOnPurchase();
 
-        Manager.BackendConfigurationManager = &Configuration();
-        Manager.CharacterManager = &Characters;
-        Manager.DefaultGridConfig = &Defaults;
-        Manager.CurrencyManager = &Player.Currencies;
-        Manager.TutorialManager = &Tutorials;
-        Manager.BackendHelper = &Backend;
-        Manager.Preferences = &UserPrefs::Preferences();
-        Manager.TransportMetaCollectionManager = &Transports;
-        Manager.PersistenceManager = &Persistence();
-        Manager.Init(nullptr);
+        Wire(Manager);
+    }
+
+    void Wire(TokenEventManager& manager) {
+        manager.BackendConfigurationManager = &Configuration();
+        manager.CharacterManager = &Characters;
+        manager.DefaultGridConfig = &Defaults;
+        manager.CurrencyManager = &Player.Currencies;
+        manager.TutorialManager = &Tutorials;
+        manager.BackendHelper = &Backend;
+        manager.Preferences = &UserPrefs::Preferences();
+        manager.TransportMetaCollectionManager = &Transports;
+        manager.PersistenceManager = &Persistence();
+        manager.Init(nullptr);
     }
 
     /// Delivers a document whose token events are these entries.
@@ -140,16 +144,7 @@ TEST_F(TokenEventManagerTest, TheStoredPersonalStartSurvivesARelaunchInEitherSto
     for (const bool asDate : {false, true}) {
         if (asDate) UserPrefs::Preferences().Set("TokenEventUserStartDate", firstSeen);
         TokenEventManager relaunched;
-        relaunched.BackendConfigurationManager = &Configuration();
-        relaunched.CharacterManager = &Characters;
-        relaunched.DefaultGridConfig = &Defaults;
-        relaunched.CurrencyManager = &Player.Currencies;
-        relaunched.TutorialManager = &Tutorials;
-        relaunched.BackendHelper = &Backend;
-        relaunched.Preferences = &UserPrefs::Preferences();
-        relaunched.TransportMetaCollectionManager = &Transports;
-        relaunched.PersistenceManager = &Persistence();
-        relaunched.Init(nullptr);
+        Wire(relaunched);
         ASSERT_NE(relaunched.Configuration(), nullptr);
         EXPECT_EQ(relaunched.Configuration()->EndTime.Ticks() / TimeSpan::TicksPerSecond,
                   expectedEnd.Ticks() / TimeSpan::TicksPerSecond)
@@ -167,6 +162,46 @@ TEST_F(TokenEventManagerTest, WindowsCompareTheLocalCalendarWithTheSchedulesUtcC
     Clock::Set(DateTime(2031, 5, 5, 8, 0, 0, DateTimeKind::Utc)); // 10:00 on the device
     Schedule(schedule);
     EXPECT_TRUE(Manager.Enabled());
+}
+
+std::shared_ptr<TokenDeal> FreeDeal(const TokenEventManager& manager) {
+    for (const auto& deal : manager.Configuration()->Deals.value_or(std::vector<std::shared_ptr<TokenDeal>>{}))
+        if (deal->Type == TokenDealType::Free) return deal;
+    return nullptr;
+}
+
+TEST_F(TokenEventManagerTest, AFreeDealPaysOnceInEachEventAndARelaunchFindsItClaimed) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string first = Entry("neon-rush", start, start + TimeSpan::FromDays(7));
+    Schedule(first);
+    const auto deal = FreeDeal(Manager);
+    ASSERT_NE(deal, nullptr);
+    ASSERT_GT(deal->Reward->Amount, 0);
+    EXPECT_FALSE(Manager.FreeDealClaimed(*deal));
+
+    EXPECT_TRUE(Manager.ClaimFreeDeal(*deal));
+    EXPECT_EQ(Tokens(), deal->Reward->Amount);
+    EXPECT_TRUE(Manager.FreeDealClaimed(*deal));
+    EXPECT_FALSE(Manager.ClaimFreeDeal(*deal));
+    EXPECT_EQ(Tokens(), deal->Reward->Amount) << "a second tap pays nothing";
+
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    Schedule(first);
+    const auto again = FreeDeal(relaunched);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(relaunched.FreeDealClaimed(*again));
+    EXPECT_FALSE(relaunched.ClaimFreeDeal(*again));
+    EXPECT_EQ(Tokens(), deal->Reward->Amount);
+
+    const DateTime next = start + TimeSpan::FromDays(8);
+    Clock::Set(next.WithKind(DateTimeKind::Utc) + TimeSpan::FromHours(1));
+    Schedule(Entry("neon-rush", next, next + TimeSpan::FromDays(7)));
+    const auto fresh = FreeDeal(relaunched);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(relaunched.FreeDealClaimed(*fresh)) << "the next event offers the deal again";
+    EXPECT_TRUE(relaunched.ClaimFreeDeal(*fresh));
+    EXPECT_EQ(Tokens(), fresh->Reward->Amount) << "the new event's tokens start from nothing";
 }
 
 TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {

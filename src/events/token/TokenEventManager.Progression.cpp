@@ -24,6 +24,14 @@ constexpr const char* FlowersColoredKey = "ProgressionTokenEventFlowersColoredKe
 constexpr const char* MaterialSetKey = "ProgressionTokenEventMaterialSetKey";
 constexpr const char* CachedStartDateKey = "ProgressionTokenEventCachedProgressionEventStartDate";
 constexpr const char* GoButtonHandKey = "TokenEventManager.ShowGoButtonTutorialHand";
+// The event that the claimed free deals belong to, and their names, one a line.
+constexpr const char* FreeDealsEventKey = "TokenEventFreeDealsEvent";
+constexpr const char* FreeDealsClaimedKey = "TokenEventFreeDealsClaimed";
+
+// An event is its id and its window: the same id scheduled again is a new event, as its reset tokens show.
+std::string EventInstance(const TokenEventConfig& configuration) {
+    return configuration.Id + "@" + std::to_string(configuration.StartWindowTime.ToUnixMilliseconds());
+}
 
 } // namespace
 
@@ -166,6 +174,34 @@ void TokenEventManager::SendRewardReadyEvent() {
     _lastRewardClaimedMilestoneIndex = CurrentMilestoneIndex();
     Preferences->Set(LastRewardClaimedKey, _lastRewardClaimedMilestoneIndex);
     Preferences->Save();
+}
+
+bool TokenEventManager::FreeDealClaimed(const TokenDeal& deal) {
+    if (!_configuration || Preferences->GetStringOrNull(FreeDealsEventKey) != EventInstance(*_configuration))
+        return false;
+    const std::string claimed = Preferences->GetStringOrNull(FreeDealsClaimedKey).value_or("");
+    for (size_t start = 0; start < claimed.size();) {
+        const size_t end = std::min(claimed.find('\n', start), claimed.size());
+        if (std::string_view(claimed).substr(start, end - start) == deal.DealName) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool TokenEventManager::ClaimFreeDeal(const TokenDeal& deal) {
+    if (!_configuration || !deal.Reward || FreeDealClaimed(deal)) return false;
+    const std::string instance = EventInstance(*_configuration);
+    std::string claimed;
+    if (Preferences->GetStringOrNull(FreeDealsEventKey) == instance)
+        claimed = Preferences->GetStringOrNull(FreeDealsClaimedKey).value_or("");
+    // The claim is saved before the reward is paid: a kill in between may lose one free gift, never pay it twice.
+    Preferences->Set(FreeDealsEventKey, instance);
+    Preferences->Set(FreeDealsClaimedKey, claimed + deal.DealName + "\n");
+    Preferences->Save();
+    const Reward& reward = *deal.Reward;
+    CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
+                                     EventIdData());
+    return true;
 }
 
 std::string TokenEventManager::EventIdData() const {

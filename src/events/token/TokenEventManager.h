@@ -137,6 +137,11 @@ public:
     bool UserIsLootHater() const;
 
     void CheckRewardClaim();
+    /// A free deal is paid once in each event; the claim is kept with the event's other progress, so a relaunch
+    /// finds it and the next event offers the deal again.
+    bool FreeDealClaimed(const TokenDeal& deal);
+    /// Pays a free deal's reward and records the claim. False, paying nothing, once the deal is claimed.
+    bool ClaimFreeDeal(const TokenDeal& deal);
     void TakeCharacterUnlockCurrency(CurrencyAccount& account, int amount, const std::string& characterId);
     void TakeVideoCurrency(const std::string& currencyId, int amount);
     void TakeGachaCurrency(const Payload& deal);

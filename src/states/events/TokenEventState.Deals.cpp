@@ -119,9 +119,12 @@ void TokenEventState::OnRewardDialogClosed() {
 void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& deal) {
     if (!deal || !deal->Reward) return;
     const Reward& reward = *deal->Reward;
-    // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit.
+    // A free deal costs nothing, so it is granted at once, with no balance to look at and nothing to debit; but only
+    // once in the event, and a tap on a claimed one does nothing.
     const bool free = deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None;
-    if (!free) {
+    if (free) {
+        if (!TokenEventManager->ClaimFreeDeal(*deal)) return;
+    } else {
         const std::string price = BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency);
         const int missing = deal->PriceAmount - CurrencyManager->CurrencyState()->GetBalance(price);
         if (missing > 0) {
@@ -130,9 +133,9 @@ void TokenEventState::BuyCurrencyConversion(const std::shared_ptr<TokenDeal>& de
         }
         CurrencyManager->TakeCurrency(price, deal->PriceAmount, "conversion", reward.CurrencyId, "token-event",
                                       EventIdData(*TokenEventManager));
+        CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId,
+                                         "token-event", EventIdData(*TokenEventManager));
     }
-    CurrencyManager->GotFreeCurrency(reward.CurrencyId, reward.Amount, "conversion", reward.CurrencyId, "token-event",
-                                     EventIdData(*TokenEventManager));
     if (_config && _config->IsProgressionEvent) TokenEventManager->CheckRewardClaim();
     PrepareAndGenerateList(true, ProgressionFlowEnabled, false);
 

@@ -176,7 +176,10 @@ void TokenEventState::BuildDealCells(std::vector<std::shared_ptr<TokenEventDealC
                 (deal->PriceCurrency != CurrencyType::None &&
                  balances.GetBalance(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency)) >= deal->PriceAmount);
         }
-        if (reward.Type == RewardType::Character && CharacterManager->IsCharacterUnlocked(reward.CurrencyId)) {
+        const bool claimedFree = (deal->Type == TokenDealType::Free || deal->PriceCurrency == CurrencyType::None) &&
+                                 TokenEventManager->FreeDealClaimed(*deal);
+        if (claimedFree ||
+            (reward.Type == RewardType::Character && CharacterManager->IsCharacterUnlocked(reward.CurrencyId))) {
             cell->CheckmarkActive = true;
             cell->ExclamationMarkActive = false;
         }

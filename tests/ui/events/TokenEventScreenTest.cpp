@@ -243,7 +243,11 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
     auto free = Deal(0, std::make_shared<Reward>("token", 20));
     free->Deal->Type = TokenDealType::Free;
     free->Deal->PriceCurrency = CurrencyType::None;
-    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {free}, nullptr, 0, false, false);
+    auto claimed = Deal(0, std::make_shared<Reward>("token", 20));
+    claimed->Deal->Type = TokenDealType::Free;
+    claimed->Deal->PriceCurrency = CurrencyType::None;
+    claimed->CheckmarkActive = true;
+    Screen->GenerateNormalList(Event, {owned, vault, cards, dynamite}, {free, claimed}, nullptr, 0, false, false);
     Frames(2);
     List().GetScrollList().SetScrollPosition(
         List().GetScrollList().GetScrollPositionForDataIndex(3, RecyclingList::CellEdge::Near));
@@ -281,6 +285,12 @@ TEST_F(TokenEventScreen, OfferTilesShowWhatEachKindOfRewardCostsAndAnOwnedCharac
     EXPECT_EQ(tokens.PriceText->Content(), "Free");
     EXPECT_FALSE(tokens.PriceIcon->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(tokens.DynamiteIcon->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(tokens.CellButton->IsInteractable());
+    EXPECT_FALSE(tokens.ButtonCheckmark->IsActiveInHierarchy());
+    // Once claimed, the free deal shows its check mark and takes no tap, as an owned character's deal does.
+    const TokenEventCellController& taken = *bottom->CellTemplates[1];
+    EXPECT_TRUE(taken.ButtonCheckmark->IsActiveInHierarchy());
+    EXPECT_FALSE(taken.CellButton->IsInteractable());
 
     // Bought meanwhile: the mark is kept in the row's record, so that it comes back with the row.
     auto lumi = Deal(50, std::make_shared<Reward>("lumi", 1, RewardType::Character));

@@ -330,7 +330,11 @@ void TokenEventCellController::Init(const TokenEventDealCellData& cellDealData, 
     TitleLocalizer->Owner().SetActive(reward.Type != RewardType::Currency);
     switch (reward.Type) {
     case RewardType::Currency:
-        CellButton->RegisterClick(GameAction::ConvertCurrency, _dealData);
+        // A free deal already claimed in this event shows its check mark, as an owned character does.
+        if (cellDealData.CheckmarkActive)
+            ShowCheckmark();
+        else
+            CellButton->RegisterClick(GameAction::ConvertCurrency, _dealData);
         RewardText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
         RewardText->SetMaxSize(CurrencyRewardMaxTextSize);
         break;
