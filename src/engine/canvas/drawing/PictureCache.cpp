@@ -132,6 +132,7 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
 // The large pictures have textures of their own, and stay: drawing them again is what would cost.
 void PictureCache::ClearAtlas() {
     Clearing.Raise();
+    ++_generation;
     _atlas.Forget();
     _shelves.clear();
     _solid.reset();
@@ -141,6 +142,7 @@ void PictureCache::ClearAtlas() {
 
 void PictureCache::Clear() {
     Clearing.Raise();
+    ++_generation;
     _atlas.Forget();
     _shelves.clear();
     _largePictures.clear();
