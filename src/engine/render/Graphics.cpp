@@ -58,6 +58,7 @@ struct FrameState {
     bool IsScreenReusable = false;
     unsigned ScreenGeneration = 0;
     uint64_t ScreenCameras = 0;
+    std::vector<ScreenCover> Covers;
 };
 
 FrameState& State() {
@@ -143,10 +144,36 @@ void DrawIntoTextures(std::span<const Ref<Camera>> cameras, int samples) {
     }
 }
 
+/// What the covers of higher depths leave of the camera's view: what lies below or above those as wide as it is.
+std::optional<Rect> UncoveredPart(const Camera& camera, std::optional<Rect> limit) {
+    const Rect view = camera.PixelRect();
+    Vector2 min = limit ? glm::max(view.Min(), limit->Min()) : view.Min();
+    Vector2 max = limit ? glm::min(view.Max(), limit->Max()) : view.Max();
+    for (bool isCut = true; isCut && min.y < max.y;) {
+        isCut = false;
+        for (const ScreenCover& cover : State().Covers) {
+            const Rect& pixels = cover.Pixels;
+            if (cover.Depth <= camera.Depth || pixels.x > min.x || pixels.x + pixels.width < max.x) continue;
+            if (pixels.y <= min.y && pixels.y + pixels.height > min.y) {
+                min.y = pixels.y + pixels.height;
+                isCut = true;
+            } else if (pixels.y + pixels.height >= max.y && pixels.y < max.y) {
+                max.y = pixels.y;
+                isCut = true;
+            }
+        }
+    }
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
 void DrawOntoScreen(std::span<const Ref<Camera>> cameras, Gl::Framebuffer& picture, const std::optional<Rect>& limit) {
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || camera->TargetTexture) continue;
-        DrawCamera(*camera, picture, limit);
+        const std::optional<Rect> part = UncoveredPart(*camera, limit);
+        // Wholly covered, it has nothing to show.
+        if (!part) continue;
+        DrawCamera(*camera, picture, part == camera->PixelRect() ? std::nullopt : part);
         camera->PostRender.Raise();
     }
 }
@@ -336,6 +363,10 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material
         draw.Properties = *properties;
     else
         draw.Properties.Clear();
+}
+
+void Graphics::SetScreenCovers(std::span<const ScreenCover> covers) {
+    State().Covers.assign(covers.begin(), covers.end());
 }
 
 Event<>& Graphics::Preparing() {

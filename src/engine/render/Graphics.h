@@ -35,6 +35,14 @@ struct ScreenChanges {
     void Add(const Rect& pixels);
 };
 
+/// An opaque picture that a frame draws over the screen's cameras of a lower depth.
+struct ScreenCover {
+    /// That of the camera that draws it; infinite on the overlay.
+    float Depth = 0;
+    /// In pixels from the bottom left.
+    Rect Pixels;
+};
+
 /// The frame's picture. Nothing in the simulation depends on whether frames are drawn.
 class Graphics {
 public:
@@ -74,6 +82,10 @@ public:
     /// With "_InstanceData" among them (three matrix rows for each), the mesh is drawn at each of those transforms.
     static void DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer, Camera* camera = nullptr,
                          const PropertyBlock* properties = nullptr);
+
+    /// Replaces the covers of the frames to come. A camera on the screen draws only the part of its view that those
+    /// drawn later leave, as far as one rectangle can tell it.
+    static void SetScreenCovers(std::span<const ScreenCover> covers);
 
     /// Raised before anything of a frame, or of a one-shot render, is drawn.
     static Event<>& Preparing();

@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Typeface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +73,10 @@ private:
         Canvas::ForceUpdate();
         CollectCanvasItems(_items);
         ClaimRenderers();
+        if (!_painter) _painter.emplace();
+        _isDrawing = true;
+        RunLoggingErrors([&] { _painter->CoverScreen(_items, Screen::Size()); });
+        _isDrawing = false;
     }
 
     /// Renderers that have left the canvases go back to the cameras.
@@ -308,6 +313,19 @@ void CanvasPainter::FindChanges(std::span<const CanvasItem> items, ScreenChanges
     std::swap(_seen, _seeing);
     _hasSeen = true;
     _seenGeneration = _pictures.Generation();
+}
+
+void CanvasPainter::CoverScreen(std::span<const CanvasItem> items, Vector2 screen) {
+    _screenCovers.clear();
+    LookThrough(nullptr, screen);
+    for (const CanvasItem& item : items) {
+        if (!item.Graphic || (item.Camera && item.Camera->TargetTexture)) continue;
+        if (item.Camera != _camera) LookThrough(item.Camera, screen);
+        const std::optional<Rect> cover = OpaquePart(item);
+        if (cover && cover->width * cover->height >= _viewport.width * _viewport.height * LeastCover)
+            _screenCovers.push_back({item.Camera ? item.Camera->Depth : Math::Infinity, *cover});
+    }
+    Graphics::SetScreenCovers(_screenCovers);
 }
 
 void CanvasPainter::LookThrough(const Engine::Camera* camera, Vector2 screen) {

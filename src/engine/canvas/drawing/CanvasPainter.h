@@ -11,6 +11,7 @@
 namespace Korvalen::Engine {
 
 struct ScreenChanges;
+struct ScreenCover;
 
 /// A graphic as a frame's canvases drew it, for finding what a screen costs to draw.
 struct DrawnGraphic {
@@ -41,6 +42,8 @@ public:
     /// Adds where the overlay's items differ from those that it drew last, and remembers them. The textures that
     /// they show are prepared first, so that those drawn anew in this frame count as changed.
     void FindChanges(std::span<const CanvasItem> items, ScreenChanges& changes);
+    /// Tells the frame which opaque pictures of the screen's canvases lie over the cameras of lower depths.
+    void CoverScreen(std::span<const CanvasItem> items, Vector2 screen);
 
 private:
     /// What all quads of one graphic share.
@@ -103,6 +106,7 @@ private:
     const Material* _defaultMaterial = nullptr;
     std::optional<Rect> _clip;
     std::vector<Cover> _covers;
+    std::vector<ScreenCover> _screenCovers;
     /// The overlay's graphics as the screen's kept picture shows them, and as this frame draws them.
     std::vector<Seen> _seen;
     std::vector<Seen> _seeing;
