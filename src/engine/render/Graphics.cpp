@@ -214,9 +214,9 @@ std::optional<uint64_t> ScreenCamerasLook(std::span<const Ref<Camera>> cameras) 
     return look;
 }
 
-/// What of the screen has to be drawn: all of it, or the part that changed since the last frame when the screen's
+/// What of the screen has to be drawn: all of it, or the parts that changed since the last frame when the screen's
 /// cameras draw only canvases, now and then. None when nothing did.
-std::optional<Rect> ChangedPart(bool isKept, std::optional<uint64_t> camerasLook, const Rect& whole) {
+ScreenChanges ChangedParts(bool isKept, std::optional<uint64_t> camerasLook, const Rect& whole) {
     FrameState& state = State();
     const bool isWhole = !camerasLook || !state.IsScreenReusable || state.ScreenCameras != *camerasLook ||
                          state.ScreenGeneration != Gl::Device::Generation();
@@ -227,10 +227,13 @@ std::optional<Rect> ChangedPart(bool isKept, std::optional<uint64_t> camerasLook
         state.ScreenCameras = camerasLook.value_or(0);
         state.ScreenGeneration = Gl::Device::Generation();
     }
-    if (changes.Everything) return whole;
-    if (!changes.Region) return std::nullopt;
-    const Vector2 min = glm::max(glm::floor(changes.Region->Min()), whole.Min());
-    const Vector2 max = glm::min(glm::ceil(changes.Region->Max()), whole.Max());
+    return changes;
+}
+
+/// In whole pixels of the screen.
+std::optional<Rect> OnScreen(const Rect& region, const Rect& whole) {
+    const Vector2 min = glm::max(glm::floor(region.Min()), whole.Min());
+    const Vector2 max = glm::min(glm::ceil(region.Max()), whole.Max());
     if (min.x >= max.x || min.y >= max.y) return std::nullopt;
     return Rect::FromCorners(min, max);
 }
@@ -259,8 +262,8 @@ Gl::Framebuffer& DrawScreen(int samples) {
     // The cameras whose textures the screen shows draw first, or wait to be asked, so that the canvases can tell
     // which of them changed.
     DrawIntoTextures(cameras, samples);
-    if (const std::optional<Rect> part = ChangedPart(isKept, camerasLook, whole)) {
-        const std::optional<Rect> limit = part == whole ? std::nullopt : part;
+    const ScreenChanges changes = ChangedParts(isKept, camerasLook, whole);
+    const auto draw = [&](const std::optional<Rect>& limit) {
         Painter overlay(*picture, whole, flat);
         if (limit) overlay.SetLimit(*limit);
         overlay.ClearColor(Color::Black);
@@ -268,7 +271,10 @@ Gl::Framebuffer& DrawScreen(int samples) {
         DrawOntoScreen(cameras, *picture, limit);
         overlay.ClearDepth();
         State().OverlayDrawing.Raise(overlay);
-    }
+    };
+    if (changes.Everything) draw(std::nullopt);
+    for (int index = 0; !changes.Everything && index < changes.RegionCount; ++index)
+        if (const std::optional<Rect> part = OnScreen(changes.Regions[index], whole)) draw(part);
     for (const Ref<RenderTexture>& texture : State().Deferred)
         if (texture) texture->Defer(nullptr);
     State().Deferred.clear();
@@ -381,10 +387,66 @@ Event<ScreenChanges&>& Graphics::FindingChanges() {
     return State().FindingChanges;
 }
 
+namespace {
+
+Rect Union(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// What joining two rectangles draws beyond them, where they do not overlap; below zero where they do.
+float JoiningCost(const Rect& one, const Rect& other) {
+    const Rect both = Union(one, other);
+    const bool overlap = one.x <= other.x + other.width && other.x <= one.x + one.width &&
+                         one.y <= other.y + other.height && other.y <= one.y + one.height;
+    return overlap ? -1 : Area(both) - Area(one) - Area(other);
+}
+
+} // namespace
+
 void ScreenChanges::Add(const Rect& pixels) {
     if (pixels.width <= 0 || pixels.height <= 0) return;
-    Region = Region ? Rect::FromCorners(glm::min(Region->Min(), pixels.Min()), glm::max(Region->Max(), pixels.Max()))
-                    : pixels;
+    if (RegionCount == static_cast<int>(Regions.size())) {
+        // The new one goes with whichever region it costs least to join, or two regions make room for it.
+        int nearest = 0;
+        for (int index = 1; index < RegionCount; ++index)
+            if (JoiningCost(Regions[index], pixels) < JoiningCost(Regions[nearest], pixels)) nearest = index;
+        float cheapest = JoiningCost(Regions[nearest], pixels);
+        int first = -1, second = -1;
+        for (int one = 0; one < RegionCount; ++one) {
+            for (int other = one + 1; other < RegionCount; ++other) {
+                if (JoiningCost(Regions[one], Regions[other]) >= cheapest) continue;
+                cheapest = JoiningCost(Regions[one], Regions[other]);
+                first = one;
+                second = other;
+            }
+        }
+        if (first < 0) {
+            Regions[nearest] = Union(Regions[nearest], pixels);
+            Join(nearest, nearest);
+            return;
+        }
+        Join(first, second);
+    }
+    Regions[RegionCount++] = pixels;
+    Join(RegionCount - 1, RegionCount - 1);
+}
+
+// Joins two regions into the first, then whatever the result overlaps.
+void ScreenChanges::Join(int one, int other) {
+    if (one != other) {
+        Regions[one] = Union(Regions[one], Regions[other]);
+        Regions[other] = Regions[--RegionCount];
+        if (one == RegionCount) one = other;
+    }
+    for (int index = 0; index < RegionCount; ++index) {
+        if (index == one || JoiningCost(Regions[index], Regions[one]) >= 0) continue;
+        Join(std::min(index, one), std::max(index, one));
+        return;
+    }
 }
 
 Event<DrawContext&>& Graphics::OverlayDrawing() {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/DrawContext.h"
 
+#include <array>
 #include <string>
 
 struct SDL_Window;
@@ -29,10 +30,15 @@ struct ScreenChanges {
     bool Everything = false;
     /// Of the screen, in pixels.
     Vector2 Size{0};
-    /// In pixels from the bottom left; none while nothing has changed.
-    std::optional<Rect> Region;
+    /// The rectangles that hold what changed, in pixels from the bottom left; none while nothing has. Those that
+    /// overlap become one, and the nearest are joined to keep within the room.
+    std::array<Rect, 3> Regions;
+    int RegionCount = 0;
 
     void Add(const Rect& pixels);
+
+private:
+    void Join(int one, int other);
 };
 
 /// An opaque picture that a frame draws over the screen's cameras of a lower depth.

@@ -320,6 +320,8 @@ void CanvasPainter::CoverScreen(std::span<const CanvasItem> items, Vector2 scree
     LookThrough(nullptr, screen);
     for (const CanvasItem& item : items) {
         if (!item.Graphic || (item.Camera && item.Camera->TargetTexture)) continue;
+        // A canvas whose camera is off is not drawn, and covers nothing.
+        if (item.Camera && std::ranges::find(Camera::All(), item.Camera) == Camera::All().end()) continue;
         if (item.Camera != _camera) LookThrough(item.Camera, screen);
         const std::optional<Rect> cover = OpaquePart(item);
         if (cover && cover->width * cover->height >= _viewport.width * _viewport.height * LeastCover)
