@@ -336,7 +336,7 @@ TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIs
     Gl::Device::Require();
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    if (formats == 0) GTEST_SKIP() << "this driver keeps no program binaries";
+    ASSERT_GT(formats, 0) << "the driver offers no binary form, as it does when its own shader cache is off";
     const std::string source = "uniform vec4 _Tint;\n#ifdef VERTEX\nvoid main() { gl_Position = _Tint; }\n#endif\n"
                                "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() { colour = _Tint * 0.5; }\n#endif\n";
     const Files::Path file = Gl::Program::BinaryFile(source);
