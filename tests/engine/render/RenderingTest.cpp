@@ -188,14 +188,26 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
 }
 
 TEST_F(RenderingTest, APartSeenOnlyFromItsFrontIsLeftOutFromFartherRound) {
-    Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8");
+    Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8\nMuzzle:\n  ball 1 #f00 sides 8 bone Head");
     const auto eye = Spawn("MeshRenderer: {Mesh: Faces/Eye, Shader: Unlit, SeenWithin: 100}");
-    // The camera stands behind the origin, so that an eye turned by 180 degrees looks straight at it.
+    // A skinned part is judged by the bone that it follows, not by its own object, which here faces the other way.
+    const auto head = Spawn("{position: [0, 3, 0], /Head: {}, /Muzzle: {rotation: [0, 180, 0], "
+                            "SkinnedMeshRenderer: {Mesh: Faces/Muzzle, Shader: Unlit, SeenWithin: 100}}}")
+                          ->GetTransform()
+                          .Find("Head");
+    // The camera stands behind the origin, so that a part turned by 180 degrees looks straight at it.
     const std::pair<float, bool> cases[] = {{180, true}, {90, true}, {-85, true}, {60, false}, {0, false}};
     for (const auto& [yaw, seen] : cases) {
         eye->GetTransform().SetEulerAngles({0, yaw, 0});
+        head->SetEulerAngles({0, yaw, 0});
         EXPECT_EQ(Seen(0, 0), seen ? Red : Black) << yaw;
+        EXPECT_EQ(Seen(0, 3), seen ? Red : Black) << yaw;
     }
+    eye->GetComponent<MeshRenderer>()->Front = Math::Right;
+    eye->GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(Seen(0, 0), Red) << "a part that faces along its object's x";
+    eye->GetTransform().SetEulerAngles({0, -90, 0});
+    EXPECT_EQ(Seen(0, 0), Black);
     EXPECT_EQ(Graphics::Statistics().Triangles, 0);
 }
 
