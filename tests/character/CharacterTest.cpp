@@ -292,19 +292,28 @@ TEST_F(CharacterTest, TheTutorialsOutlineGoesWithItsState) {
     EXPECT_EQ(Hero->CharacterData->BodyRenderer->SharedMaterial(), normal);
 }
 
-TEST_F(CharacterTest, TheShadowStaysOnTheRoadAndFadesWithHeight) {
+TEST_F(CharacterTest, TheShadowStaysOnTheRoadAndFadesAndShrinksWithHeight) {
     CharacterRigController& rig = *Hero->CharacterData->CharacterRigController;
-    const auto intensityAt = [&](float height, bool isRoad) {
+    const Vector3 size = rig.ShadowRenderer->GetTransform().LocalScale();
+    const auto shadowAt = [&](float height, bool isRoad) {
         Characters.SetCharacterPosition(Hero, {1, height, 5});
         rig.SetGround({1, 0, 5}, Math::Up, isRoad);
         rig.OnUpdate(0);
-        return rig.ShadowRenderer->Intensity();
+        return std::pair(rig.ShadowRenderer->Intensity(), rig.ShadowRenderer->GetTransform().LocalScale().x / size.x);
     };
     rig.SetRunningMode(true);
 
-    EXPECT_NEAR(intensityAt(0.41f, true), 0.4f, 1e-4f);
+    EXPECT_EQ(shadowAt(0.01f, true), std::pair(1.0f, 1.0f));
     EXPECT_TRUE(Math::Approximately(rig.ShadowRenderer->GetTransform().Position(), {1, 0.01f, 5}));
-    EXPECT_EQ(intensityAt(0, false), 0);
+    // At the top of a jump, two units up, it is fainter and smaller, but there.
+    const auto [intensity, scale] = shadowAt(2.01f, true);
+    EXPECT_NEAR(intensity, 1 - 2 * rig.RunningShadowFade, 1e-4f);
+    EXPECT_NEAR(scale, 1 - 2 * rig.RunningShadowShrink, 1e-4f);
+    EXPECT_GT(intensity, 0.2f);
+    EXPECT_LT(scale, 0.8f);
+    // Back on the ground it has its size again, and over a hole none.
+    EXPECT_EQ(shadowAt(0.01f, true), std::pair(1.0f, 1.0f));
+    EXPECT_EQ(shadowAt(0, false).first, 0);
 }
 
 TEST_F(CharacterTest, ALoopThatIsStoppedAndStartedInOneFrameGoesOn) {

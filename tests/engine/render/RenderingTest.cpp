@@ -332,6 +332,35 @@ TEST_F(RenderingTest, ShadersThatDifferOnlyInDefaultsAndCommentsShareOneProgramW
     EXPECT_EQ(stages, 0);
 }
 
+TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIsCompiledAfreshAndReplaced) {
+    Gl::Device::Require();
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    ASSERT_GT(formats, 0) << "the driver offers no binary form, as it does when its own shader cache is off";
+    const std::string source = "uniform vec4 _Tint;\n#ifdef VERTEX\nvoid main() { gl_Position = _Tint; }\n#endif\n"
+                               "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() { colour = _Tint * 0.5; }\n#endif\n";
+    const Files::Path file = Gl::Program::BinaryFile(source);
+    Files::Delete(file);
+    const auto made = [&] {
+        auto program = std::make_unique<Gl::Program>("Tinted", source);
+        EXPECT_GE(glGetUniformLocation(program->Name(), "_Tint"), 0);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return program;
+    };
+    EXPECT_FALSE(made()->WasLoaded());
+    ASSERT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(made()->WasLoaded());
+
+    const Bytes kept = Files::ReadBytes(file).value();
+    const std::vector<Bytes> damaged = {ToBytes("not a program"), Bytes(kept.begin(), kept.begin() + kept.size() / 2),
+                                        Bytes(kept.begin(), kept.begin() + 2)};
+    for (const Bytes& bytes : damaged) {
+        Files::WriteBytes(file, bytes);
+        EXPECT_FALSE(made()->WasLoaded()) << bytes.size();
+        EXPECT_TRUE(made()->WasLoaded()) << "replaced after " << bytes.size() << " bytes";
+    }
+}
+
 TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgainWhenRead) {
     const Mesh& quad = Assets::Require<Mesh>("Models/Shapes/Quad");
     int builds = 0;
