@@ -30,11 +30,15 @@ public:
     static void RecordDrawn(bool recording);
     /// What the last frame drew, while recording.
     static std::span<const DrawnGraphic> LastDrawn();
+    /// Lets the canvases' pictures of the sprite go, for one that a screen which never comes back showed.
+    static void ForgetPictures(const Sprite& sprite);
 
     CanvasPainter();
 
     /// Draws those of the items that belong to the context's camera, or to the overlay.
     void Paint(std::span<const CanvasItem> items, DrawContext& context);
+    /// The same as `ForgetPictures`, for this painter's pictures.
+    void Forget(const Sprite& sprite);
 
 private:
     /// What all quads of one graphic share.
