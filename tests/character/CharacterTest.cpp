@@ -62,6 +62,16 @@ bool IsShown(const Engine::Component& component) {
     return component.Owner().IsActiveInHierarchy();
 }
 
+/// Whether the line from `from` to `to` passes through the ellipsoid, or starts inside it.
+bool IsBlocked(Vector3 from, Vector3 to, Vector3 centre, Vector3 radii) {
+    const Vector3 start = (from - centre) / radii, way = (to - from) / radii;
+    const float c = glm::dot(start, start) - 1;
+    if (c <= 0) return true;
+    const float a = glm::dot(way, way), b = 2 * glm::dot(start, way);
+    const float discriminant = b * b - 4 * a * c;
+    return discriminant > 0 && (-b - std::sqrt(discriminant)) / (2 * a) < 1 && b < 0;
+}
+
 TEST_F(CharacterTest, TheMachineHasEveryParameterThatTheGameSets) {
     for (const auto parameter : Engine::EnumValues<Controller::Parameter>())
         EXPECT_GE(Hero->AnimationStateMachine->FindParameterIndex(Engine::EnumName(parameter)), 0)
@@ -256,6 +266,33 @@ TEST_F(CharacterTest, EveryCharacterOfTheCatalogueLoads) {
     EXPECT_FALSE(Hero->CharacterPropsController());
 }
 
+TEST_F(CharacterTest, TheFaceIsLeftOutOnlyWhereTheHeadHidesAllOfIt) {
+    // The head's ball at rest (Models/Cast/Figure), a little within its flat faces; nothing else is taken to hide.
+    const Vector3 head{0, 0.9f, 0}, headRadii = Vector3{0.31f, 0.27f, 0.27f} * 0.96f;
+    const Character3DReference& model = *Hero->CharacterData;
+    const Engine::SkinnedMeshRenderer& face = *model.FaceRenderer;
+    // Judged from the head's bone, about the way the face looks.
+    const Vector3 bone =
+        Math::TransformPoint(model.GetTransform().WorldToLocal(), model.CharacterRigController->HeadJoint->Position());
+    for (const char* id : {"orrin", "lumi", "bodo", "pip", "ferro", "nell", "Robber"}) {
+        const auto& vertices =
+            Engine::Assets::Require<Engine::Mesh>(fmt::format("Models/Faces/{}", id)).Data().Vertices;
+        float widest = 0;
+        for (const float distance : {1.2f, 2.0f, 4.0f, 1000.0f}) {
+            for (int pitch = -90; pitch <= 90; pitch += 3) {
+                for (int yaw = 0; yaw < 360; yaw += 3) {
+                    const Vector3 viewer = bone + distance * (Math::Euler(pitch, yaw, 0) * Math::Forward);
+                    const float angle = Math::Angle(viewer - bone, face.Front);
+                    if (angle <= widest) continue;
+                    const auto shows = [&](Vector3 vertex) { return !IsBlocked(vertex, viewer, head, headRadii); };
+                    if (std::ranges::any_of(vertices, shows)) widest = angle;
+                }
+            }
+        }
+        EXPECT_LE(widest, face.SeenWithin) << id;
+    }
+}
+
 TEST_F(CharacterTest, BotsGetInstancesAndMaterialsOfTheirOwn) {
     const auto racer = Characters.LoadOrRepositionCharacter("orrin", {}, BotType::Race);
     const auto rival = Characters.LoadOrRepositionCharacter("orrin", {}, BotType::ObstacleArena, true);
@@ -267,6 +304,7 @@ TEST_F(CharacterTest, BotsGetInstancesAndMaterialsOfTheirOwn) {
     racer->CharacterData->RimLightController->SetAlpha(0.5f);
     const Engine::Material& ghost = *racer->CharacterData->BodyRenderer->SharedMaterial();
     EXPECT_EQ(ghost.GetColor("_MultiplyColor"), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(racer->CharacterData->FaceRenderer->SharedMaterial(), &ghost) << "the face fades with the body";
     EXPECT_NE(Hero->CharacterData->BodyRenderer->SharedMaterial()->Shader(), ghost.Shader());
 }
 
@@ -283,28 +321,40 @@ TEST_F(CharacterTest, ABotMayBeDestroyedByItsOwnAnimation) {
 }
 
 TEST_F(CharacterTest, TheTutorialsOutlineGoesWithItsState) {
-    const Engine::Material* normal = Hero->CharacterData->BodyRenderer->SharedMaterial();
+    const Character3DReference& model = *Hero->CharacterData;
+    const Engine::Material *normal = model.BodyRenderer->SharedMaterial(), *face = model.FaceRenderer->SharedMaterial();
     Control().SetAnimationTutorialAction(Controller::TutorialAction::CharacterStart);
     Play(0.2f);
-    EXPECT_TRUE(Hero->CharacterData->BodyRenderer->SharedMaterial()->Shader()->HasOutlinePass);
+    EXPECT_TRUE(model.BodyRenderer->SharedMaterial()->Shader()->HasOutlinePass);
+    EXPECT_TRUE(model.FaceRenderer->SharedMaterial()->Shader()->HasOutlinePass) << "round the muzzle too";
 
     Hero->Reset();
-    EXPECT_EQ(Hero->CharacterData->BodyRenderer->SharedMaterial(), normal);
+    EXPECT_EQ(model.BodyRenderer->SharedMaterial(), normal);
+    EXPECT_EQ(model.FaceRenderer->SharedMaterial(), face);
 }
 
-TEST_F(CharacterTest, TheShadowStaysOnTheRoadAndFadesWithHeight) {
+TEST_F(CharacterTest, TheShadowStaysOnTheRoadAndFadesAndShrinksWithHeight) {
     CharacterRigController& rig = *Hero->CharacterData->CharacterRigController;
-    const auto intensityAt = [&](float height, bool isRoad) {
+    const Vector3 size = rig.ShadowRenderer->GetTransform().LocalScale();
+    const auto shadowAt = [&](float height, bool isRoad) {
         Characters.SetCharacterPosition(Hero, {1, height, 5});
         rig.SetGround({1, 0, 5}, Math::Up, isRoad);
         rig.OnUpdate(0);
-        return rig.ShadowRenderer->Intensity();
+        return std::pair(rig.ShadowRenderer->Intensity(), rig.ShadowRenderer->GetTransform().LocalScale().x / size.x);
     };
     rig.SetRunningMode(true);
 
-    EXPECT_NEAR(intensityAt(0.41f, true), 0.4f, 1e-4f);
+    EXPECT_EQ(shadowAt(0.01f, true), std::pair(1.0f, 1.0f));
     EXPECT_TRUE(Math::Approximately(rig.ShadowRenderer->GetTransform().Position(), {1, 0.01f, 5}));
-    EXPECT_EQ(intensityAt(0, false), 0);
+    // At the top of a jump, two units up, it is fainter and smaller, but there.
+    const auto [intensity, scale] = shadowAt(2.01f, true);
+    EXPECT_NEAR(intensity, 1 - 2 * rig.RunningShadowFade, 1e-4f);
+    EXPECT_NEAR(scale, 1 - 2 * rig.RunningShadowShrink, 1e-4f);
+    EXPECT_GT(intensity, 0.2f);
+    EXPECT_LT(scale, 0.8f);
+    // Back on the ground it has its size again, and over a hole none.
+    EXPECT_EQ(shadowAt(0.01f, true), std::pair(1.0f, 1.0f));
+    EXPECT_EQ(shadowAt(0, false).first, 0);
 }
 
 TEST_F(CharacterTest, ALoopThatIsStoppedAndStartedInOneFrameGoesOn) {

@@ -2,11 +2,14 @@
 #include "app/Main.h"
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterRimLightController.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/session/RunnerManager.h"
@@ -105,9 +108,23 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::str
     return std::nullopt;
 }
 
+/// How many opponents show at all while they run right behind the player, in his line, between him and the camera.
+int RivalsHidingThePlayer(const GameController& game) {
+    const auto& player = game.CharacterPathKinematics;
+    if (!player) return 0;
+    return static_cast<int>(std::ranges::count_if(game.MultiplayerBotPathKinematics, [&](const auto& bot) {
+        if (!bot || !bot->IsEnabled() || !bot->ActiveCharacterData || !bot->ActiveCharacterData->RimLightController)
+            return false;
+        const Vector3 offset = player->WorldSpacePosition - bot->WorldSpacePosition;
+        const bool inLine = offset.z > 0.6f && std::abs(offset.x) < 0.3f * player->LaneWidth;
+        return inLine && bot->ActiveCharacterData->RimLightController->Alpha > 0.05f;
+    }));
+}
+
 /// The current or last race: "race.finished" (yes or no), "race.time" (seconds to the finish line), "race.track"
 /// (the stage raced on), "race.length" (the track's length), "race.place" (the player's), "race.bots" (how many run),
-/// "race.runs" (the recorded runs that the track's opponents draw from) and "race.botN.KEY" for each opponent. A
+/// "race.runs" (the recorded runs that the track's opponents draw from), "race.hiding" (the opponents that show while
+/// they run right behind the player in his line) and "race.botN.KEY" for each opponent. A
 /// survival run's "race.health" is the runner's water, "race.checkpoints" the checkpoints passed (the finish counting
 /// as one) and "race.obtained" the offer's rewards paid so far.
 const Value Race("race.", [](std::string_view key) -> Reading {
@@ -129,6 +146,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     const auto& bots = game->MultiplayerBotPathKinematics;
     if (key == "bots")
         return std::to_string(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->IsEnabled(); }));
+    if (key == "hiding") return std::to_string(RivalsHidingThePlayer(*game));
     if (key == "runs") {
         const BotRuns* runs = TrackRuns(*game, race);
         return std::to_string(runs ? runs->Runs.size() : 0);

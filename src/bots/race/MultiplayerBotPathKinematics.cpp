@@ -8,6 +8,7 @@
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/camera/CameraFollowPlayer.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
 
@@ -155,8 +156,16 @@ void MultiplayerBotPathKinematics::UpdateAlpha() {
     if (!ActiveCharacterData || !ActiveCharacterData->RimLightController) return;
     const float cameraZ = Camera->Camera->GetTransform().Position().z;
     const float distance = Math::Clamp01(std::max(WorldSpacePosition.z - cameraZ, 0.0f) / DistanceWhenBotBecomesOpaque);
-    const float fade = Math::Clamp01(std::max(RaceTime() - LerpDelay, 0.0f) / LerpTime);
-    ActiveCharacterData->RimLightController->SetAlpha(Math::Clamp01(1 + (distance - 1) * fade));
+    float fade = Math::Clamp01(std::max(RaceTime() - LerpDelay, 0.0f) / LerpTime);
+    // Between the camera and the player a rival would hide him, solid at the start and see-through later.
+    float clear = 0;
+    if (const auto& player = GameController->CharacterPathKinematics) {
+        const Vector3 offset = player->WorldSpacePosition - WorldSpacePosition;
+        const float behind = Math::Clamp01(offset.z / BehindPlayerFade);
+        fade = std::max(fade, behind);
+        if (LaneWidth > 0) clear = behind * Math::Clamp01(2 - 2 * std::abs(offset.x) / LaneWidth);
+    }
+    ActiveCharacterData->RimLightController->SetAlpha(Math::Clamp01(1 + (distance - 1) * fade) * (1 - clear));
 }
 
 } // namespace Korvalen::Brisklane

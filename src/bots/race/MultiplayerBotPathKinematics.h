@@ -6,13 +6,17 @@
 namespace Korvalen::Brisklane {
 
 /// One of the player's opponents in a race: it replays a recorded run, move by move at the recorded times, and is put
-/// back at the recorded distance at each of them. It fades in as it draws ahead of the camera.
+/// back at the recorded distance at each of them. It fades in as it draws ahead of the camera, and never stands solid
+/// in front of the player.
 class MultiplayerBotPathKinematics : public BotPathKinematics {
 public:
     static constexpr float DistanceWhenBotBecomesOpaque = 10;
     /// The bot is opaque for this long after the start, and takes `LerpTime` to fade to its distance rule.
     static constexpr float LerpDelay = 2;
     static constexpr float LerpTime = 1;
+    /// Sooner, though, as it drops back between the camera and the player, over this many units behind him; and right
+    /// behind him, within half a lane of his line, it clears away.
+    static constexpr float BehindPlayerFade = 0.6f;
 
     MoveActions CurrentInputFilter = MoveActions::All;
     std::vector<RecordedMoveData> RecievedMoves;

@@ -43,6 +43,7 @@ DESCRIBE(Character3DReference, Engine::Component) {
     FIELD(AspectRatioFitter);
     FIELD(RootJoinChildren);
     FIELD(BodyRenderer);
+    FIELD(FaceRenderer);
     FIELD(HandsRoot);
     FIELD(SkinJointsRootParent);
     FIELD(LowFidelityCharacterMaterial);
@@ -93,6 +94,7 @@ void Character3DReference::InstantiateLowFidelityMaterial() {
         if (eyes && eyes->MainTexture() && copy->HasProperty(EyeTextureProperty))
             copy->SetTexture(EyeTextureProperty, eyes->MainTexture());
         BodyRenderer->SetSharedMaterial(copy.get());
+        if (FaceRenderer) FaceRenderer->SetSharedMaterial(copy.get());
         LowFidelityCharacterMaterialInstance = copy.get();
         _dynamicObjects.Add(copy);
     }
@@ -174,6 +176,7 @@ void Character3DReference::SetAddonsVisible(bool visible, const std::type_info* 
 
 void Character3DReference::SetBodyRendererActive(bool active) {
     BodyRenderer->SetEnabled(active);
+    if (FaceRenderer) FaceRenderer->SetEnabled(active);
 }
 
 void Character3DReference::SetHandsActive(bool active) {

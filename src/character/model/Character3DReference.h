@@ -45,6 +45,9 @@ public:
     Ref<Engine::Component> AspectRatioFitter;
     Ref<Engine::Transform> RootJoinChildren;
     Ref<Engine::SkinnedMeshRenderer> BodyRenderer;
+    /// The face's parts on the front of the head, drawn apart from the body so that they can be left out where the
+    /// head hides them; whatever the body is given, this is given too.
+    Ref<Engine::SkinnedMeshRenderer> FaceRenderer;
     Ref<Engine::SceneObject> HandsRoot;
     Ref<Engine::Transform> SkinJointsRootParent;
     Engine::Material* LowFidelityCharacterMaterial = nullptr;

@@ -17,7 +17,6 @@ constexpr float ScaleTolerance = 0.001f;
 /// Keeps the shadow from flickering against the ground.
 constexpr float ShadowLift = 0.01f;
 constexpr float HiddenShadowHeight = -500;
-constexpr float RunningShadowFade = 1.5f;
 constexpr float StandingShadowFade = 0.8f;
 
 void SwitchRenderer(const CharacterRigController::Renderers& renderers, int& shown, int wanted) {
@@ -75,6 +74,8 @@ DESCRIBE(CharacterRigController, Engine::Component) {
     FIELD(RunnerHeadScale);
     FIELD(RunnerRootScale);
     FIELD(ShadowRenderer);
+    FIELD(RunningShadowFade);
+    FIELD(RunningShadowShrink);
 }
 
 void CharacterRigController::SetRendererActive(const Renderers& renderers, int index, bool active) {
@@ -113,7 +114,7 @@ void CharacterRigController::OnCreated() {
     }
     SetDefaultScales(true);
     if (ShadowRenderer) {
-        _defaultShadowScale = ShadowRenderer->GetTransform().LocalScale();
+        _defaultShadowScale = _shadowScale = ShadowRenderer->GetTransform().LocalScale();
         _defaultShadowColor = ShadowRenderer->Material().MainColor();
     }
 }
@@ -204,9 +205,11 @@ void CharacterRigController::SetGround(Vector3 position, Vector3 normal, bool is
 
 void CharacterRigController::SetShadowPosition(Vector3 position, Vector3 normal) {
     position.y += ShadowLift;
-    const float fade = IsRunning ? std::abs(GetTransform().Position().y - position.y) * RunningShadowFade
-                                 : RootJoint->Position().y * StandingShadowFade;
+    const float height = std::abs(GetTransform().Position().y - position.y);
+    const float fade = IsRunning ? height * RunningShadowFade : RootJoint->Position().y * StandingShadowFade;
     ShadowRenderer->Material().SetFloat(IntensityProperty, Math::Clamp01(1 - fade));
+    const float shrink = IsRunning ? height * RunningShadowShrink : 0;
+    ShadowRenderer->GetTransform().SetLocalScale(_shadowScale * Math::Clamp01(1 - shrink));
 
     // The shadow is an upright quad, which a quarter turn lays flat.
     const Quaternion flat = Math::FromToRotation(Math::Up, normal) * Math::Euler(90, 0, 0);
@@ -219,6 +222,7 @@ void CharacterRigController::ToggleShadow(bool visible) {
 
 void CharacterRigController::SetShadowScaleAndColor(Vector3 scale, Color color) {
     if (!ShadowRenderer) return;
+    _shadowScale = scale;
     ShadowRenderer->GetTransform().SetLocalScale(scale);
     ShadowRenderer->Material().SetMainColor(color);
 }

@@ -29,6 +29,10 @@ public:
     float RunnerHeadScale = 1;
     float RunnerRootScale = 1;
     Ref<Engine::Renderer> ShadowRenderer;
+    /// While running: how much of the shadow's strength, and of its size, goes for each unit that the figure is above
+    /// the ground.
+    float RunningShadowFade = 1.5f;
+    float RunningShadowShrink = 0;
 
     /// The shapes that are shown; -1 until the first update.
     int LeftHandIndex = -1, RightHandIndex = -1, LeftFootIndex = -1, RightFootIndex = -1;
@@ -86,6 +90,8 @@ private:
 
     Vector3 _defaultShadowScale{1};
     Color _defaultShadowColor;
+    /// The size that the gear asks for, before the height shrinks it.
+    Vector3 _shadowScale{1};
     int _leftEyeRenderQueue = 0;
     int _rightEyeRenderQueue = 0;
     bool _eyeRenderQueueOverridden = false;

@@ -37,6 +37,7 @@ void CharacterRimLightController::EnableRimLight() {
 }
 
 void CharacterRimLightController::EnableRimLight(float alpha) {
+    Alpha = alpha;
     for (const auto& material : _materials) EnableRimLight(*material, alpha);
 }
 

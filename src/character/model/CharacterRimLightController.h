@@ -20,6 +20,8 @@ public:
     Color RimColor;
     float RimPower = 2;
     float RimMultiplier = 1;
+    /// How much of the figure shows, from 0 (none) to 1, as last given.
+    float Alpha = 1;
 
     /// Gives the model materials of its own. Call it once, before the rim light is first enabled.
     void InstantiateMaterials();

@@ -4,6 +4,7 @@
 #include "desktop/plugins/NativeCard.h"
 #include "desktop/plugins/NativeMessages.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Static.h"
@@ -38,6 +39,12 @@ public:
 
     void Hide() {
         _wasHidden = true;
+        // It never comes back, so its pictures need not wait for it: on a phone's screen the town alone holds a
+        // texture of megabytes.
+        if (_screen)
+            for (const Ref<Engine::Image>& image :
+                 _screen->GetComponentsInChildren<Engine::Image>(Engine::Search::IncludeInactive))
+                if (const Engine::Sprite* sprite = image->MainSprite()) Engine::CanvasPainter::ForgetPictures(*sprite);
         Engine::Destroy(_screen);
     }
 

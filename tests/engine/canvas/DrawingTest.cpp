@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
 
 #include <functional>
 #include <ranges>
@@ -116,6 +117,31 @@ TEST_F(CanvasDrawing, TheAtlasGrowsOnlyForPicturesShownTogether) {
     heightWith({"B1", "B2", "B3", "C1"});
     EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048) << "four at once";
     EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048);
+}
+
+TEST_F(CanvasDrawing, AForgottenSpriteLetsItsOwnTextureGoAndIsRasterisedAgainWhenAskedFor) {
+    for (const char* name : {"Town", "Hills", "Dot"})
+        Assets::AddFile(fmt::format("{}.svg", name), R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)");
+    PictureCache pictures;
+    const auto deviceName = [&](const char* sprite, float pixels) {
+        pictures.Of(Assets::Require<Sprite>(sprite), Vector2(pixels)).Texture->Bind(3);
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return static_cast<GLuint>(name);
+    };
+    const GLuint town = deviceName("Town", 1500), hills = deviceName("Hills", 1500), atlas = deviceName("Dot", 50);
+    ASSERT_NE(town, hills);
+    int clearings = 0;
+    pictures.Clearing.Add(nullptr, [&] { ++clearings; });
+    pictures.Forget(Assets::Require<Sprite>("Dot"));
+    EXPECT_EQ(clearings, 0) << "a picture in the atlas takes no texture with it";
+    pictures.Forget(Assets::Require<Sprite>("Town"));
+    EXPECT_EQ(clearings, 1);
+    EXPECT_FALSE(glIsTexture(town));
+    EXPECT_TRUE(glIsTexture(hills));
+    EXPECT_TRUE(glIsTexture(atlas));
+    EXPECT_EQ(deviceName("Hills", 1500), hills);
+    EXPECT_TRUE(glIsTexture(deviceName("Town", 1500)));
 }
 
 TEST_F(CanvasDrawing, ASmoothSpriteIsRasterisedAtItsShareOfThePixels) {

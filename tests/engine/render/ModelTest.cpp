@@ -61,6 +61,28 @@ TEST_F(ModelTest, ColoursFromOutsideWin) {
     EXPECT_EQ(Build("M:\n  box 1 #f00/#00f repeat 2 1 0 0").Colors.back(), Color::FromRgb(0x0000ff));
 }
 
+TEST_F(ModelTest, APartsShapesAreLeftOutOfTheModelAndMakeOneOfTheirOwnInItsColours) {
+    Assets::AddFile("Folk.models", "palette skin=#f00\nFace:\n  group part face bone Head\n    box 1 skin at 0 2 0\n"
+                                   "    box 1 #fff at 0 3 0\nFigure:\n  ball 4 at 0 -5 0 bone Hips\n  use Face\n"
+                                   "Green:\n  use Figure skin=#0f0\nStone:\n  box 1");
+    const MeshData& body = Assets::Require<Mesh>("Folk/Green").Data();
+    EXPECT_NEAR(body.ComputeBounds().Max().y, -3, 0.01f);
+    EXPECT_THAT(body.BoneNames, testing::ElementsAre("Hips"));
+
+    Assets::AddFile("Faces.models", "from Folk\nkeep face\nBare:\n  use Folk/Figure");
+    const MeshData& face = Assets::Require<Mesh>("Faces/Green").Data();
+    EXPECT_EQ(face.ComputeBounds().Min().y, 1.5f) << "only the face";
+    EXPECT_EQ(face.Colors.front(), Color::FromRgb(0x00ff00)) << "as the model that uses it colours it";
+    EXPECT_EQ(face.Colors.back(), Color::White);
+    EXPECT_THAT(face.BoneNames, testing::ElementsAre("Head"));
+    EXPECT_EQ(Assets::Require<Mesh>("Faces/Bare").TriangleCount(), 24) << "of its own, from the library kept";
+    EXPECT_EQ(Assets::Require<Mesh>("Faces/Green").SimplifiedRadius(),
+              Assets::Require<Mesh>("Folk/Green").SimplifiedRadius())
+        << "its far copies are taken where the whole model's are";
+    EXPECT_THAT([] { Assets::Require<Mesh>("Faces/Stone").Data(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Stone has no shape of the part face")));
+}
+
 TEST_F(ModelTest, MirroredPartsTakeTheOtherSidesBone) {
     EXPECT_THAT(Build("M:\n  box 1 at 1 0 0 bone r_arm mirror x").BoneNames, testing::ElementsAre("r_arm", "l_arm"));
 }
@@ -119,6 +141,32 @@ Block:
     EXPECT_EQ(block.Coarser()->Data().Indices.size(), 2 * 36u) << "two plain boxes of 12 triangles";
     EXPECT_EQ(block.Coarser()->Coarser(), nullptr);
     EXPECT_GT(block.SimplifiedRadius(), 0.3f);
+}
+
+// A skinned model's copies are drawn in its place and read its bones, so they let their arrays go as well.
+TEST_F(ModelTest, CoarseCopiesLetTheirArraysGoAndBuildThemAgainWhenRead) {
+    Assets::AddFile("Bare.models", R"(M:
+  ball 2 sides 16 bone Head
+  ball .2 sides 16 at 3 0 0 bone Foot)");
+    std::vector<Mesh*> copies;
+    for (Mesh* copy = &Assets::Require<Mesh>("Bare/M"); copy; copy = copy->Coarser()) copies.push_back(copy);
+    ASSERT_GE(copies.size(), 3u);
+    const std::vector<std::string> bones = copies[0]->Data().BoneNames;
+    ASSERT_EQ(bones.size(), 2u);
+    for (Mesh* copy : copies) {
+        SCOPED_TRACE(copy->SideShare());
+        EXPECT_EQ(copy->IsStandIn, copy != copies[0]);
+        const int counted = copy->TriangleCount();
+        const Bounds bounds = copy->LocalBounds();
+        EXPECT_EQ(copy->Data().TriangleCount(), counted);
+        copy->LetArraysGo();
+        EXPECT_EQ(copy->BoneNames(), bones) << "kept without the arrays";
+        EXPECT_EQ(copy->TriangleCount(), counted) << "known without building";
+        EXPECT_EQ(copy->LocalBounds().Center, bounds.Center);
+        EXPECT_EQ(copy->Data().TriangleCount(), counted) << "built again";
+        EXPECT_EQ(copy->Data().BoneWeights.size(), copy->Data().Vertices.size());
+    }
+    EXPECT_LT(copies.back()->TriangleCount(), copies[1]->TriangleCount());
 }
 
 TEST_F(ModelTest, CoarseCopiesThinEachRoundPartByItsOwnSize) {

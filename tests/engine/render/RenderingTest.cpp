@@ -12,6 +12,8 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
 #include <set>
 
 namespace Korvalen::Engine {
@@ -186,14 +188,26 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
 }
 
 TEST_F(RenderingTest, APartSeenOnlyFromItsFrontIsLeftOutFromFartherRound) {
-    Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8");
+    Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8\nMuzzle:\n  ball 1 #f00 sides 8 bone Head");
     const auto eye = Spawn("MeshRenderer: {Mesh: Faces/Eye, Shader: Unlit, SeenWithin: 100}");
-    // The camera stands behind the origin, so that an eye turned by 180 degrees looks straight at it.
+    // A skinned part is judged by the bone that it follows, not by its own object, which here faces the other way.
+    const auto head = Spawn("{position: [0, 3, 0], /Head: {}, /Muzzle: {rotation: [0, 180, 0], "
+                            "SkinnedMeshRenderer: {Mesh: Faces/Muzzle, Shader: Unlit, SeenWithin: 100}}}")
+                          ->GetTransform()
+                          .Find("Head");
+    // The camera stands behind the origin, so that a part turned by 180 degrees looks straight at it.
     const std::pair<float, bool> cases[] = {{180, true}, {90, true}, {-85, true}, {60, false}, {0, false}};
     for (const auto& [yaw, seen] : cases) {
         eye->GetTransform().SetEulerAngles({0, yaw, 0});
+        head->SetEulerAngles({0, yaw, 0});
         EXPECT_EQ(Seen(0, 0), seen ? Red : Black) << yaw;
+        EXPECT_EQ(Seen(0, 3), seen ? Red : Black) << yaw;
     }
+    eye->GetComponent<MeshRenderer>()->Front = Math::Right;
+    eye->GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(Seen(0, 0), Red) << "a part that faces along its object's x";
+    eye->GetTransform().SetEulerAngles({0, -90, 0});
+    EXPECT_EQ(Seen(0, 0), Black);
     EXPECT_EQ(Graphics::Statistics().Triangles, 0);
 }
 
@@ -330,6 +344,62 @@ TEST_F(RenderingTest, ShadersThatDifferOnlyInDefaultsAndCommentsShareOneProgramW
     GLint stages = -1;
     glGetProgramiv(character.Name(), GL_ATTACHED_SHADERS, &stages);
     EXPECT_EQ(stages, 0);
+}
+
+TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIsCompiledAfreshAndReplaced) {
+    Gl::Device::Require();
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    ASSERT_GT(formats, 0) << "the driver offers no binary form, as it does when its own shader cache is off";
+    const std::string source = "uniform vec4 _Tint;\n#ifdef VERTEX\nvoid main() { gl_Position = _Tint; }\n#endif\n"
+                               "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() { colour = _Tint * 0.5; }\n#endif\n";
+    const Files::Path file = Gl::Program::BinaryFile(source);
+    Files::Delete(file);
+    const auto made = [&] {
+        auto program = std::make_unique<Gl::Program>("Tinted", source);
+        EXPECT_GE(glGetUniformLocation(program->Name(), "_Tint"), 0);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return program;
+    };
+    EXPECT_FALSE(made()->WasLoaded());
+    ASSERT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(made()->WasLoaded());
+
+    const Bytes kept = Files::ReadBytes(file).value();
+    const std::vector<Bytes> damaged = {ToBytes("not a program"), Bytes(kept.begin(), kept.begin() + kept.size() / 2),
+                                        Bytes(kept.begin(), kept.begin() + 2)};
+    for (const Bytes& bytes : damaged) {
+        Files::WriteBytes(file, bytes);
+        EXPECT_FALSE(made()->WasLoaded()) << bytes.size();
+        EXPECT_TRUE(made()->WasLoaded()) << "replaced after " << bytes.size() << " bytes";
+    }
+}
+
+TEST_F(RenderingTest, TheDriversCompilerLetsItsFunctionsGoOnceTwoSecondsOfFramesPassWithoutCompiling) {
+    const auto source = [](std::string_view uniform) {
+        return fmt::format("uniform vec4 {0};\n#ifdef VERTEX\nvoid main() {{ gl_Position = {0}; }}\n#endif\n"
+                           "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() {{ colour = {0}; }}\n#endif\n",
+                           uniform);
+    };
+    const auto compiled = [&](std::string_view uniform) {
+        Files::Delete(Gl::Program::BinaryFile(source(uniform)));
+        auto program = std::make_unique<Gl::Program>("Glowing", source(uniform));
+        EXPECT_FALSE(program->WasLoaded());
+        EXPECT_GE(glGetUniformLocation(program->Name(), std::string(uniform).c_str()), 0);
+        return program;
+    };
+    const auto heldMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    compiled("_Glow");
+    [[maybe_unused]] const double afterCompiling = heldMegabytes();
+    for (int frame = 1; frame < 120; ++frame) Graphics::DrawFrame();
+    [[maybe_unused]] const double beforeReleasing = heldMegabytes();
+    Graphics::DrawFrame();
+    [[maybe_unused]] const double afterReleasing = heldMegabytes();
+#if !__has_feature(address_sanitizer)
+    EXPECT_GT(beforeReleasing, afterCompiling - 1);
+    EXPECT_LT(afterReleasing, beforeReleasing - 3) << "the built-in functions take about 6 MB";
+#endif
+    compiled("_Shine");
 }
 
 TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgainWhenRead) {

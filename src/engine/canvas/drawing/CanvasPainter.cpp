@@ -66,6 +66,10 @@ public:
         Graphics::OverlayDrawing().Add(this, &CanvasDrawing::Draw);
     }
 
+    void ForgetPictures(const Sprite& sprite) {
+        if (_painter && !_isDrawing) _painter->Forget(sprite);
+    }
+
 private:
     void Prepare() {
         if (_isDrawing) return;
@@ -130,8 +134,16 @@ std::span<const DrawnGraphic> CanvasPainter::LastDrawn() {
     return Drawn().Graphics;
 }
 
+void CanvasPainter::ForgetPictures(const Sprite& sprite) {
+    Static<CanvasDrawing>().ForgetPictures(sprite);
+}
+
 CanvasPainter::CanvasPainter() : _defaultMaterial(&Material::Plain("Canvas")) {
     _pictures.Clearing.Add(this, &CanvasPainter::Flush);
+}
+
+void CanvasPainter::Forget(const Sprite& sprite) {
+    _pictures.Forget(sprite);
 }
 
 void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& context) {

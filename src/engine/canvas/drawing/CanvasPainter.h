@@ -33,17 +33,21 @@ public:
     static void RecordDrawn(bool recording);
     /// What the last frame drew, while recording.
     static std::span<const DrawnGraphic> LastDrawn();
+    /// Lets the canvases' pictures of the sprite go, for one that a screen which never comes back showed.
+    static void ForgetPictures(const Sprite& sprite);
 
     CanvasPainter();
 
     /// Draws those of the items that belong to the context's camera, or to the overlay. Within the context's limit,
     /// when it has one.
     void Paint(std::span<const CanvasItem> items, DrawContext& context);
-    /// Adds where the overlay's items differ from those that it drew last, and remembers them. The textures that
+    /// Adds where the screen's items differ from those that it drew last, and remembers them. The textures that
     /// they show are prepared first, so that those drawn anew in this frame count as changed.
     void FindChanges(std::span<const CanvasItem> items, ScreenChanges& changes);
     /// Tells the frame which opaque pictures of the screen's canvases lie over the cameras of lower depths.
     void CoverScreen(std::span<const CanvasItem> items, Vector2 screen);
+    /// The same as `ForgetPictures`, for this painter's pictures.
+    void Forget(const Sprite& sprite);
 
 private:
     /// What all quads of one graphic share.

@@ -4,6 +4,7 @@
 #include "engine/core/time/Time.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Korvalen::Engine {
 namespace {
@@ -75,6 +76,24 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
     place.Opaque = isOpaque;
     return _sprites[key] = place;
+}
+
+void PictureCache::Forget(const Sprite& sprite) {
+    const auto first = _sprites.lower_bound({sprite.InstanceId(), INT_MIN, INT_MIN});
+    const auto end = _sprites.upper_bound({sprite.InstanceId(), INT_MAX, INT_MAX});
+    bool dropsTexture = false;
+    for (auto entry = first; entry != end; ++entry) dropsTexture |= entry->second.Texture != &_atlas;
+    // What lies in the atlas only loses its place there; its room comes back when the atlas starts afresh.
+    if (dropsTexture) Clearing.Raise();
+    for (auto entry = first; entry != end; ++entry) {
+        const auto large =
+            std::ranges::find(_largePictures, entry->second.Texture,
+                              [](const std::unique_ptr<DeviceTexture>& texture) { return texture.get(); });
+        if (large == _largePictures.end()) continue;
+        _largePixelCount -= (*large)->Width() * (*large)->Height();
+        _largePictures.erase(large);
+    }
+    _sprites.erase(first, end);
 }
 
 Vector2 PictureCache::AtlasSize() const {

@@ -39,6 +39,9 @@ public:
     PicturePlace Of(const Glyph& glyph);
     /// `pixels` is the size at which the whole sprite is seen.
     PicturePlace Of(const Sprite& sprite, Vector2 pixels);
+    /// Lets go of the sprite's pictures, at every size, for a sprite that will not be seen again soon; a large one's
+    /// texture goes with it. Not while a frame is being painted.
+    void Forget(const Sprite& sprite);
 
 private:
     /// A row of the atlas for pictures of about one height.

@@ -1,7 +1,13 @@
 #include "engine/render/gl/Program.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/core/math/Hash128.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+
+#include <cstring>
 
 namespace Korvalen::Engine::Gl {
 
@@ -30,11 +36,63 @@ void SetUniform(const Program::Uniform& uniform, const PropertyBlock::Entry& ent
     }
 }
 
+/// About two seconds: the programs that a new screen or world needs come within a few frames of each other, and compile
+/// with the functions built once between them.
+constexpr int FramesBeforeReleasingCompiler = 120;
+
+/// Whether the driver holds its compiler's built-in functions, and how long it has not used them.
+struct CompilerUse {
+    bool IsHeld = false;
+    int IdleFrames = 0;
+};
+
+CompilerUse& Compiler() {
+    return Static<CompilerUse>();
+}
+
+bool CanKeepBinaries() {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+}
+
+std::string DeviceText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
 } // namespace
 
+Files::Path Program::BinaryFile(const std::string& source) {
+    // A binary is only good for the driver that wrote it; another one's, or a damaged file, fails to load and is
+    // compiled afresh.
+    const Hash128 key = Hash128::Compute(DeviceText(GL_RENDERER) + '\n' + DeviceText(GL_VERSION) + '\n' + source);
+    return Files::CacheFolder() / "Programs" / (key.ToString() + ".bin");
+}
+
 Program::Program(const std::string& name, const std::string& source) {
+    const bool keepsBinaries = CanKeepBinaries();
+    const Files::Path file = keepsBinaries ? BinaryFile(source) : Files::Path();
+    if (!keepsBinaries || !LoadBinary(file)) Link(name, source);
+    DetachShaders();
+    ListUniforms();
+    if (keepsBinaries && !_loaded) SaveBinary(file);
+}
+
+void Program::CountFrameWithoutCompiling() {
+    CompilerUse& compiler = Compiler();
+    if (!compiler.IsHeld || ++compiler.IdleFrames < FramesBeforeReleasingCompiler) return;
+    // Megabytes that a launch which meets no new program never needs again: building them anew takes a few
+    // milliseconds.
+    glReleaseShaderCompiler();
+    compiler = {};
+}
+
+void Program::Link(const std::string& name, const std::string& source) {
+    Compiler() = {.IsHeld = true};
     Attach(name, GL_VERTEX_SHADER, "#define VERTEX\n#define varying out\n" + source);
     Attach(name, GL_FRAGMENT_SHADER, "#define FRAGMENT\n#define varying in\n" + source);
+    glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_program);
     GLint linked = 0;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
@@ -43,8 +101,46 @@ Program::Program(const std::string& name, const std::string& source) {
         glGetProgramInfoLog(_program, sizeof log, nullptr, log);
         throw Error("Shader {} does not link: {}", name, log);
     }
-    DetachShaders();
-    ListUniforms();
+}
+
+bool Program::LoadBinary(const Files::Path& file) {
+    // A driver that compiles even one shader builds its whole library of built-in functions and keeps it for as long
+    // as the device lives: megabytes that a program read back from its binary never asks for.
+    std::optional<Bytes> bytes;
+    try {
+        bytes = Files::ReadBytes(file);
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+    }
+    GLenum format = 0;
+    if (!bytes || bytes->size() <= sizeof format) return false;
+    std::memcpy(&format, bytes->data(), sizeof format);
+    glProgramBinary(_program, format, bytes->data() + sizeof format,
+                    static_cast<GLsizei>(bytes->size() - sizeof format));
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    _loaded = linked != 0;
+    return _loaded;
+}
+
+void Program::SaveBinary(const Files::Path& file) const {
+    GLint length = 0;
+    glGetProgramiv(_program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    Bytes bytes(sizeof(GLenum) + static_cast<size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(_program, length, &written, &format, bytes.data() + sizeof format);
+    if (written <= 0) return;
+    std::memcpy(bytes.data(), &format, sizeof format);
+    bytes.resize(sizeof format + static_cast<size_t>(written));
+    try {
+        Files::WriteBytes(file, bytes);
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+    }
 }
 
 void Program::Attach(const std::string& name, GLenum stage, const std::string& source) {

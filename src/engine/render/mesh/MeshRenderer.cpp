@@ -22,6 +22,7 @@ Ref<Transform> FindBone(Transform& root, const std::string& name) {
 DESCRIBE(MeshRenderer, Renderer) {
     type.Property("Mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh);
     FIELD(SeenWithin);
+    FIELD(Front);
     type.Shorthand({"Mesh"});
 }
 
@@ -35,17 +36,16 @@ Bounds MeshRenderer::WorldBounds() const {
     return local.Transformed(GetTransform().LocalToWorld());
 }
 
-bool MeshRenderer::IsTurnedAway(const DrawList& list) const {
+bool MeshRenderer::IsTurnedAway(const DrawList& list, const Matrix4& placement) const {
     if (SeenWithin >= 180) return false;
-    const Matrix4& placement = GetTransform().LocalToWorld();
     const Vector3 toViewer = Vector3(list.Viewer()[3]) - Vector3(placement[3]);
-    const Vector3 forward(placement[2]);
+    const Vector3 forward = Math::TransformVector(placement, Front);
     if (glm::dot(toViewer, toViewer) == 0 || glm::dot(forward, forward) == 0) return false;
     return glm::dot(Math::Normalized(toViewer), Math::Normalized(forward)) < std::cos(glm::radians(SeenWithin));
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (!SharedMesh || IsTurnedAway(list)) return;
+    if (!SharedMesh || IsTurnedAway(list, GetTransform().LocalToWorld())) return;
     list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *SharedMaterial(), &Properties, SortingOrder);
     for (const auto& extra : ExtraMaterials)
         if (extra) list.AddMesh(*SharedMesh, GetTransform().LocalToWorld(), *extra, &Properties, SortingOrder);
@@ -107,6 +107,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         return;
     }
     if (_bones.size() > MaxBones) throw NotSupportedError("{} has more than {} bones", ObjectName(), MaxBones);
+    if (_bones.front() && IsTurnedAway(list, _bones.front()->LocalToWorld())) return;
 
     const Matrix4 root = SkinMatrix(0);
     Bounds reach = SharedMesh->LocalBounds().Transformed(root);

@@ -14,9 +14,12 @@ public:
     Ref<Mesh> SharedMesh;
     /// In place of the mesh's own, for culling: for a mesh that bones stretch beyond it.
     std::optional<Bounds> LocalBounds;
-    /// Below 180, the mesh is left out while the viewer stands more than this many degrees from its object's forward
-    /// (+z): for a part that shows only from the front, such as an eye set into a head.
+    /// Below 180, the mesh is left out while the viewer stands more than this many degrees from `Front`, seen from its
+    /// object: for a part that shows only from the front, such as an eye set into a head. A skinned mesh is judged
+    /// from its first bone instead.
     float SeenWithin = 180;
+    /// The way that such a part faces, in its object's axes.
+    Vector3 Front = Math::Forward;
 
     Mesh* GetMesh() const { return SharedMesh.Get(); }
     void SetMesh(Mesh* mesh) { SharedMesh = mesh; }
@@ -24,8 +27,9 @@ public:
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
 
-private:
-    bool IsTurnedAway(const DrawList& list) const;
+protected:
+    /// Whether the viewer stands outside `SeenWithin` of `Front` as `placement` turns it.
+    bool IsTurnedAway(const DrawList& list, const Matrix4& placement) const;
 };
 
 /// Draws a mesh whose vertices follow bones.

@@ -26,6 +26,7 @@ struct Scope {
     std::map<std::string, Color, std::less<>> Own;
     std::string Paint = "#fff";
     std::string Bone;
+    std::string Part;
     bool SwapsSides = false;
     /// The sum of the copy numbers, which picks among colours that take turns.
     int Turn = 0;
@@ -172,11 +173,14 @@ public:
     float RoundestPart = 0;
 
     MeshData Build(const ModelLibrary& library, std::string_view name) {
+        _part = library.Keeps;
         Scope scope;
         scope.Home = scope.Skin = &library;
         ModelLine use;
         use.Subject = use.Where = name;
         AddModel(use, scope);
+        if (!_part.empty() && _mesh.Vertices.empty())
+            throw ContentError("the model {} has no shape of the part {}", name, _part);
         Shapes::SplitAlongZ(_mesh, LongestEdgeAlongZ);
         FinishBones();
         return std::move(_mesh);
@@ -234,6 +238,7 @@ private:
         scope.Detail = line.Number("detail", outer.Detail);
         scope.Flat = outer.Flat || line.Find("flat");
         if (const auto* bone = line.Find("bone")) scope.Bone = bone->Word;
+        if (const auto* part = line.Find("part")) scope.Part = part->Word;
         if (!line.Paint.empty()) scope.Paint = line.Paint;
         for (const auto& [name, value] : line.Colors)
             (line.Command == "use" ? scope.Imposed : scope.Own)[name] =
@@ -247,11 +252,19 @@ private:
         MeshData part = MakeShape(line, scope.Detail, _coarseness, _tolerance / std::max(partScale, 1e-6f));
         if (scope.Flat) Shapes::Facet(part);
         const Bounds bounds = part.ComputeBounds();
+        Matrix4 placement = scope.Placement * PlacementOf(line, bounds.Min().y);
+        // Mirrored lettering still has to read from left to right.
+        if (line.Command == "text" && glm::determinant(placement) < 0) placement = glm::scale(placement, {-1, 1, 1});
+        // Shapes left out count too, so that a part built apart is thinned in its far copies as the whole model is,
+        // and at the same distances.
+        if (const float simplified = SimplifiedSize(line, bounds); simplified > 0)
+            RoundestPart = std::max(RoundestPart, simplified * LargestScale(placement));
+        if (scope.Part != _part) return;
+
         const auto gradient = Split(Pick(scope.Paint, scope.Turn), '>');
         const Color from = ResolveColor(gradient.front(), scope, line), to = ResolveColor(gradient.back(), scope, line);
         const auto bones = Split(scope.Bone, '>');
         const std::array boneIndices{BoneIndex(bones.front(), scope), BoneIndex(bones.back(), scope), 0, 0};
-
         for (size_t i = 0; i < part.Vertices.size(); ++i) {
             // Along a tube, and from bottom to top of anything else (for a floor, from near to far).
             const float along = line.Command == "tube" ? part.Uv[i].x : part.Uv[i].y;
@@ -259,11 +272,6 @@ private:
             part.Finishes.emplace_back(scope.Glow, scope.Shine);
             part.BoneWeights.push_back({boneIndices, {1 - along, along, 0, 0}});
         }
-        Matrix4 placement = scope.Placement * PlacementOf(line, bounds.Min().y);
-        // Mirrored lettering still has to read from left to right.
-        if (line.Command == "text" && glm::determinant(placement) < 0) placement = glm::scale(placement, {-1, 1, 1});
-        if (const float simplified = SimplifiedSize(line, bounds); simplified > 0)
-            RoundestPart = std::max(RoundestPart, simplified * LargestScale(placement));
         Shapes::Transform(part, placement);
         Shapes::Append(_mesh, part);
     }
@@ -290,6 +298,8 @@ private:
 
     float _coarseness;
     float _tolerance;
+    /// The only shapes built are those of this part, or of none.
+    std::string _part;
     MeshData _mesh;
     std::map<std::string, Vector3> _joints;
 };

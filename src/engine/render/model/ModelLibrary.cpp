@@ -18,10 +18,11 @@ struct OptionSyntax {
 };
 
 constexpr OptionSyntax Options[] = {
-    {"at", 3, 3},      {"on", 3, 3},    {"rot", 3, 3},   {"rx", 1, 1},           {"ry", 1, 1},         {"rz", 1, 1},
-    {"scale", 1, 3},   {"round", 1, 1}, {"taper", 1, 2}, {"sides", 1, 1},        {"arc", 1, 1},        {"tip", 1, 1},
-    {"flat", 0, 0},    {"glow", 0, 1},  {"shine", 0, 1}, {"detail", 1, 1},       {"repeat", 4, 4},     {"row", 4, 4},
-    {"scatter", 4, 4}, {"ring", 1, 2},  {"wheel", 1, 2}, {"mirror", 0, 0, true}, {"bone", 0, 0, true},
+    {"at", 3, 3},     {"on", 3, 3},           {"rot", 3, 3},        {"rx", 1, 1},         {"ry", 1, 1},
+    {"rz", 1, 1},     {"scale", 1, 3},        {"round", 1, 1},      {"taper", 1, 2},      {"sides", 1, 1},
+    {"arc", 1, 1},    {"tip", 1, 1},          {"flat", 0, 0},       {"glow", 0, 1},       {"shine", 0, 1},
+    {"detail", 1, 1}, {"repeat", 4, 4},       {"row", 4, 4},        {"scatter", 4, 4},    {"ring", 1, 2},
+    {"wheel", 1, 2},  {"mirror", 0, 0, true}, {"bone", 0, 0, true}, {"part", 0, 0, true},
 };
 
 /// Hands out the words of a line. Quotes keep a text together and "# " starts a comment.
@@ -143,6 +144,9 @@ ModelLibrary ModelLibrary::Parse(const SourceFile& file) {
             for (const auto& [name, value] : line.Colors) library.Colors[name] = value;
         } else if (line.Command == "from") {
             library.Base = words.Take();
+        } else if (line.Command == "keep") {
+            library.Keeps = words.Take();
+            if (library.Keeps.empty()) line.Fail("'keep' needs the name of a part");
         } else if (line.Command.ends_with(':')) {
             std::string name = std::exchange(line.Command, "group");
             name.pop_back();
@@ -150,7 +154,7 @@ ModelLibrary ModelLibrary::Parse(const SourceFile& file) {
             ReadRest(line, words);
             nesting.Start(&(library.Models[name] = std::move(line)));
         } else {
-            line.Fail("expected 'Name:', 'palette' or 'from'; a model's parts are indented");
+            line.Fail("expected 'Name:', 'palette', 'from' or 'keep'; a model's parts are indented");
         }
     }
     return library;

@@ -44,6 +44,9 @@ public:
     std::map<std::string, ModelLine, std::less<>> Models;
     /// The library whose models this one offers again, in its own colours.
     std::string Base;
+    /// The part (`part NAME` on a line) whose shapes alone this library's models hold. Left empty, they hold every
+    /// shape that belongs to no part.
+    std::string Keeps;
 
     /// Throws a `ContentError` for a line that cannot be read.
     static ModelLibrary Parse(const SourceFile& file);
