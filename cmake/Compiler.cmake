@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Line tables are enough for stack traces, and keep objects small and links short.
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG")
+# A release puts each function and datum in a section of its own, for the link to leave out those never used.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG -ffunction-sections -fdata-sections")
 
 add_compile_options(
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
@@ -17,9 +18,12 @@ add_compile_options(
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL
     BRISKLANE_DEVELOPMENT=$<BOOL:${BRISKLANE_DEVELOPMENT}>)
 # The program exports none of its symbols, whose table would stay in memory all along: a stack trace reads them from
-# its file (engine/core/Symbols.h). A release folds the functions that compile to the same code, where nothing
-# compares their addresses.
-add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
+# its file (engine/core/Symbols.h). It needs only the libraries whose functions it calls: another one's start-up
+# would run and stay mapped for nothing. A release folds the functions that compile to the same code, where nothing
+# compares their addresses, leaves out those that nothing calls, and keeps the code that runs only at start-up
+# together, so that it fills a few pages of memory rather than a part of almost every one.
+add_link_options(-fuse-ld=mold -Wl,--as-needed
+    $<$<CONFIG:Release>:-Wl,--icf=safe,--gc-sections,-z,keep-text-section-prefix>)
 
 if(BRISKLANE_SANITIZE)
     # The coverage counters guide the fuzzers, which this preset builds with the sanitizers.

@@ -4,6 +4,7 @@
 #include "desktop/Settings.h"
 #include "desktop/WindowLoop.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 
@@ -105,7 +106,7 @@ bool Prepare(const Options& options) {
 }
 
 int Complain(const std::exception& error, int exitCode) {
-    fmt::print(stderr, "brisklane: {}\n", error.what());
+    Engine::WriteToStandardError(fmt::format("brisklane: {}\n", error.what()));
     return exitCode;
 }
 

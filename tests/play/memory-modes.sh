@@ -22,6 +22,12 @@ echo "Memory after each stretch, in MB: ${rss[*]}"
 echo "Played $((played / 60)) game seconds in $((${#rss[@]} - 1)) stretches."
 ((played >= frames)) || { echo "The stretches ran out before $minutes game minutes." && exit 1; }
 # The first round through the ways fills the pools and caches; after it, memory may not grow by more than a little.
-settled=${rss[$((${#rss[@]} < 2 * ${#ways[@]} ? ${#rss[@]} / 2 : ${#ways[@]}))]}
-awk -v settled="$settled" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.05 + 8) }' ||
-    { echo "Memory grew from $settled MB to ${rss[-1]} MB." && exit 1; }
+first=$((${#rss[@]} < 2 * ${#ways[@]} ? ${#rss[@]} / 2 : ${#ways[@]}))
+awk -v settled="${rss[first]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.05 + 8) }' ||
+    { echo "Memory grew from ${rss[first]} MB to ${rss[-1]} MB." && exit 1; }
+# A world or a race met for the first time late in the game still adds what it loads, which that rule leaves room for;
+# a long form tells it from a leak, which grows with the time played, and lets pass no more than 4 MB of the latter:
+# a leak of 2 MB a game hour fails two game hours.
+if ((${#rss[@]} - first >= 40)); then
+    python3 "$(dirname "$0")/support/memory-growth.py" "$first" 4 <<<"$output"
+fi

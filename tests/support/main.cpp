@@ -1,9 +1,13 @@
 #include "engine/core/Loop.h"
+#include "engine/render/Graphics.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,12 @@ std::string FilterForFolder(const std::string& folder) {
         }
     }
     return filter;
+}
+
+/// The threads of this process besides this one.
+size_t OtherThreads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks))) - 1;
 }
 
 } // namespace
@@ -43,5 +53,12 @@ int main(int argc, char** argv) {
 
     const int status = RUN_ALL_TESTS();
     Korvalen::Engine::Loop::Shutdown();
+    // As closing the game's window does: the software renderer's threads stop here, before the exit handlers take the
+    // driver down under them.
+    Korvalen::Engine::Graphics::Close();
+    if (const size_t threads = OtherThreads(); threads > 0) {
+        std::fprintf(stderr, "%zu threads still run after the tests.\n", threads);
+        return EXIT_FAILURE;
+    }
     return status;
 }

@@ -5,6 +5,7 @@
 #include "desktop/Settings.h"
 #include "desktop/plugins/LoadingScreen.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Static.h"
@@ -77,10 +78,10 @@ struct PacedFrameCount {
 
 void PrintGameState() {
     for (const char* key : {"state", "dialog"})
-        if (Value::Find(key)) fmt::print(stderr, "  {}: {}\n", key, Value::Of(key));
+        if (Value::Find(key)) WriteToStandardError(fmt::format("  {}: {}\n", key, Value::Of(key)));
     for (const FailureNote* note : FailureNote::All()) {
-        fmt::print(stderr, "  {}:\n", note->Title);
-        for (const std::string& line : note->Lines()) fmt::print(stderr, "    {}\n", line);
+        WriteToStandardError(fmt::format("  {}:\n", note->Title));
+        for (const std::string& line : note->Lines()) WriteToStandardError(fmt::format("    {}\n", line));
     }
 }
 
@@ -258,7 +259,7 @@ void Session::RememberClock() const {
 void Session::Report(std::string_view reason) {
     if (std::exchange(_hasReported, true)) return;
     std::fflush(stdout);
-    fmt::print(stderr, "FAILED at {}\n  {}\n  time: {:.2f} s\n", _place, reason, Elapsed());
+    WriteToStandardError(fmt::format("FAILED at {}\n  {}\n  time: {:.2f} s\n", _place, reason, Elapsed()));
     RunLoggingErrors(&PrintGameState);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/text/Unicode.h"
 #include "playtest/Extensions.h"
@@ -17,7 +18,7 @@ constexpr int UsageExitCode = 2;
 
 int CheckContent() {
     const std::vector<std::string> mistakes = Engine::CheckContent();
-    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+    for (const std::string& mistake : mistakes) Engine::WriteToStandardError(mistake + "\n");
     fmt::print("{} mistakes in the content\n", mistakes.size());
     Engine::Loop::Shutdown();
     return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -68,7 +69,7 @@ int Run(const Desktop::CommandLine& line) try {
     }
     return options.ChecksContent ? CheckContent() : Play(options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "playtest: {}\n", error.what());
+    Engine::WriteToStandardError(fmt::format("playtest: {}\n", error.what()));
     Engine::Loop::Shutdown();
     return UsageExitCode;
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/plugins/Reporting.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/DateTime.h"
@@ -74,15 +75,15 @@ std::string CrashReport(const std::string& message, const std::vector<std::strin
 /// Nothing more is saved: the frame that failed may have left the game half changed.
 [[noreturn]] void Crash(Arguments call) {
     const std::string report = CrashReport(TextAt(call, 0), call.at(1).As<std::vector<std::string>>());
-    fmt::print(stderr, "{}\n", report);
+    Engine::WriteToStandardError(report + "\n");
 
     const Files::Path file =
         Files::DataFolder() / "crashes" / (Engine::Clock::Now().ToString("yyyy-MM-dd_HH-mm-ss") + ".txt");
     try {
         Files::WriteText(file, report);
-        fmt::print(stderr, "This report is in {}\n", file.string());
+        Engine::WriteToStandardError(fmt::format("This report is in {}\n", file.string()));
     } catch (const Engine::IoError& failure) {
-        fmt::print(stderr, "This report could not be saved: {}\n", failure.what());
+        Engine::WriteToStandardError(fmt::format("This report could not be saved: {}\n", failure.what()));
     }
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);

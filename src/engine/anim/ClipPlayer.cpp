@@ -6,6 +6,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Scratch.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvalen::Engine {
@@ -185,7 +186,7 @@ void ClipPlayer::Advance(float deltaTime) {
             state->_wasRewound = false;
         }
     }
-    Sample();
+    if (!SkipsUnseenPoses || MayBeSeen()) Sample();
 
     for (const auto& [state, from, to] : moves) {
         if (!state || state->_wasRewound) continue;
@@ -193,6 +194,20 @@ void ClipPlayer::Advance(float deltaTime) {
         if (StopsAtEnd(state->Wrap) && (to > from ? to > state->Length() : to < 0)) Stop(*state);
         FireEvents(state, from, to);
     }
+}
+
+// Only a point that lies past the margin behind the near plane of every camera that draws its layer is out of sight;
+// one with its own projection may see anything.
+bool ClipPlayer::MayBeSeen() const {
+    const Transform& centre = CullingCentre ? *CullingCentre : GetTransform();
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->CullingMask.Contains(centre.Owner().Layer)) continue;
+        if (camera->ProjectionOverride) return true;
+        const Transform& place = camera->GetTransform();
+        const float ahead = glm::dot(centre.Position() - place.Position(), place.Forward());
+        if (ahead >= std::min(camera->NearClipPlane, 0.0f) - CullingMargin) return true;
+    }
+    return false;
 }
 
 void ClipPlayer::Fade(ClipState& state, float deltaTime) {

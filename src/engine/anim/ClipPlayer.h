@@ -51,6 +51,13 @@ public:
     AnimationClip* Clip = nullptr;
     /// Plays `Clip` on activation.
     bool PlayAutomatically = true;
+    /// While `CullingCentre` (its own object unless set) stands more than `CullingMargin` behind every enabled camera
+    /// that draws its layer, a frame leaves the pose as it stands; times, fades and events go on, and the first frame
+    /// in which a camera may see it again writes the pose where the clips stand then. Set in code, for figures that
+    /// the game never looks back at.
+    bool SkipsUnseenPoses = false;
+    Ref<Transform> CullingCentre;
+    float CullingMargin = 3;
 
     /// Adds a state, in place of one of the same name.
     ClipState& AddClip(AnimationClip& clip, std::string name);
@@ -88,6 +95,7 @@ protected:
 
 private:
     void OnAnimationPhase();
+    bool MayBeSeen() const;
     ClipState* Find(std::string_view name) const;
     void Retire(ClipState* removed);
     static void Stop(ClipState& state);

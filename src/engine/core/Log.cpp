@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/ClassName.h"
+#include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 
@@ -20,8 +21,8 @@ struct Listeners {
 void Write(const LogEntry& entry) {
     auto& listeners = Static<Listeners>();
     if (listeners.Echo && entry.Level != LogLevel::Info)
-        fmt::print(stderr, "{}: {}\n{}", entry.Level == LogLevel::Warning ? "warning" : "error", entry.Message,
-                   entry.StackTrace);
+        WriteToStandardError(fmt::format("{}: {}\n{}", entry.Level == LogLevel::Warning ? "warning" : "error",
+                                         entry.Message, entry.StackTrace));
 
     // Called on a copy, since a listener may log or remove itself.
     std::unique_lock lock(listeners.Mutex);
@@ -32,7 +33,7 @@ void Write(const LogEntry& entry) {
             listener(entry);
         } catch (const std::exception& error) {
             // The log is written from destructors and catch blocks, and logging this would come straight back here.
-            fmt::print(stderr, "error: A log listener failed: {}\n", error.what());
+            WriteToStandardError(fmt::format("error: A log listener failed: {}\n", error.what()));
         }
     }
 }

@@ -5,12 +5,43 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace Korvalen::Engine {
 
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A stream that collects what is written to it: the picture library neither reports a failed write nor a failed
+/// close, so that a full disk would leave a cut-off file behind a save that seemed to succeed.
+SDL_RWops* CollectingStream(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only where it stands is asked for: the picture is written front to back.
+        const auto* written = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(written->size()) : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 
 } // namespace
 
@@ -45,8 +76,15 @@ void Bitmap::SavePng(const std::string& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
                                                              Width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    std::string bytes;
+    SDL_RWops* stream = surface ? CollectingStream(bytes) : nullptr;
+    if (!stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0)
         throw IoError("Cannot write {}: {}", file, SDL_GetError());
+    // Checked to the end: the last bytes of a full disk are refused only when the file is closed.
+    std::FILE* output = std::fopen(file.c_str(), "wb");
+    if (!output) throw IoError("Cannot write {}: {}", file, std::strerror(errno));
+    const bool isWhole = std::fwrite(bytes.data(), 1, bytes.size(), output) == bytes.size();
+    if (std::fclose(output) != 0 || !isWhole) throw IoError("Cannot write {}: {}", file, std::strerror(errno));
 }
 
 } // namespace Korvalen::Engine

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surfaces.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/SceneObject.h"
@@ -187,6 +188,7 @@ void Graphics::DrawFrame() {
         picture.CopyToWindow();
     else
         glFinish();
+    Gl::Program::CountFrameWithoutCompiling();
 }
 
 void Graphics::DrawOnce(Camera& camera) {

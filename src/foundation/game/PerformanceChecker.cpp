@@ -9,6 +9,9 @@ namespace Korvalen::Enterprise {
 namespace {
 
 constexpr const char* Recipient = "performance@korvalen.example";
+/// A game left open for days adds a line at every visit to a timed screen. The first lines hold the launch's timings,
+/// so the report keeps those and counts what it leaves out after them.
+constexpr size_t MostLines = 500;
 
 struct Timer {
     std::string Name;
@@ -18,7 +21,8 @@ struct Timer {
 struct Report {
     Dep<IEmailPlugin> Email;
     std::vector<Timer> TimersRunning;
-    std::string Lines;
+    std::vector<std::string> Lines;
+    size_t LinesLeftOut = 0;
 };
 
 Report& TheReport() {
@@ -45,7 +49,11 @@ void PerformanceChecker::StopTimer(std::string_view name) {
 }
 
 void PerformanceChecker::AddOtherData(std::string line) {
-    TheReport().Lines += line + "\n";
+    Report& report = TheReport();
+    if (report.Lines.size() < MostLines)
+        report.Lines.push_back(std::move(line));
+    else
+        ++report.LinesLeftOut;
 }
 
 void PerformanceChecker::SendData() {
@@ -55,7 +63,10 @@ void PerformanceChecker::SendData() {
     const std::string subject =
         fmt::format("Performance Data: {}\n AppBuild: {}\n{} engine {}\n\n", AppPlugin::Platform(),
                     AppPlugin::AppVersion(), Engine::Application::Name, Engine::Application::Version);
-    email->StartSendingLogsViaEmail(Recipient, subject, TheReport().Lines, {});
+    std::string body;
+    for (const std::string& line : TheReport().Lines) body += line + "\n";
+    if (const size_t leftOut = TheReport().LinesLeftOut) body += fmt::format("... and {} lines more\n", leftOut);
+    email->StartSendingLogsViaEmail(Recipient, subject, body, {});
 }
 
 } // namespace Korvalen::Enterprise

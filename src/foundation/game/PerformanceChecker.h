@@ -9,7 +9,8 @@ namespace Korvalen::Enterprise {
 
 class IEmailPlugin;
 
-/// Collects stopwatch timings and free lines into a report that a developer can have mailed from the device.
+/// Collects stopwatch timings and free lines into a report that a developer can have mailed from the device. It keeps
+/// the first 500 lines and counts the rest.
 struct PerformanceChecker {
     static void SetEmailPlugin(Dep<IEmailPlugin> emailPlugin);
 

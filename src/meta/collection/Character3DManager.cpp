@@ -1,9 +1,11 @@
 #include "meta/collection/Character3DManager.h"
 
 #include "app/BrskGameStateManager.h"
+#include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/props/CharacterPropsController.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/time/Time.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
@@ -15,6 +17,11 @@ namespace {
 
 void DressAsBot(const CharacterInstance& bot) {
     bot.CharacterAnimationEvents->AudioEnabled = false;
+    // A rival that the camera has passed is never looked back at: its pose waits until one could show it.
+    if (const auto& model = bot.CharacterData; model->Animation) {
+        model->Animation->SkipsUnseenPoses = true;
+        model->Animation->CullingCentre = model->PlayerGraphics;
+    }
 
     const auto rimLight = bot.CharacterData->RimLightController;
     if (bot.BotType != BotType::Race || !rimLight) return;

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "support/AnimationProbe.h"
 #include "support/EngineTest.h"
 
@@ -141,6 +142,52 @@ TEST_F(ClipPlayerTest, AStateAddedAfterARemovalStartsAfreshAndOldRefsStayFalse) 
     Hold("Again", 0.5f);
     EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 4);
     EXPECT_EQ(Player->States().size(), 1u);
+}
+
+// Only the pose waits: a figure that comes back into view shows where its clips stand, and its events were on time.
+TEST_F(ClipPlayerTest, APoseThatNoCameraMaySeeWaitsWhileTimeAndEventsGoOn) {
+    Load("{A: {Ease: Linear, 0: {Body.x: 0}, 4: {Body.x: 8}, Events: {1: Mark b}}}");
+    const Ref<Camera> camera = Spawn("{position: [0, 0, 10], Camera: {}}")->GetComponent<Camera>();
+    Player->SkipsUnseenPoses = true;
+    Player->Play("A");
+    Player->Advance(1.5f);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 0);
+    EXPECT_EQ(Probe->Marks, "b");
+    EXPECT_FLOAT_EQ(Player->State("A")->Time, 1.5f);
+
+    struct Case {
+        const char* What;
+        float CameraZ;
+        LayerMask Drawn;
+        bool HasOwnProjection;
+        bool IsPosed;
+    };
+    const Case cases[] = {
+        {"ahead of the camera", -10, {}, false, true},
+        {"behind it, within the margin", 2.5f, {}, false, true},
+        {"behind it, past the margin", 4, {}, false, false},
+        {"before a camera that draws other layers", -10, {1u << 3}, false, false},
+        {"behind one with its own projection", 10, {}, true, true},
+    };
+    for (const Case& each : cases) {
+        camera->GetTransform().SetPosition({0, 0, each.CameraZ});
+        camera->CullingMask = each.Drawn;
+        camera->ProjectionOverride.reset();
+        if (each.HasOwnProjection) camera->ProjectionOverride = Matrix4(1);
+        Part("Body").SetLocalPosition({-1, 1, 5});
+        Player->Advance(0.5f);
+        EXPECT_EQ(Part("Body").LocalPosition().x != -1, each.IsPosed) << each.What;
+    }
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 8) << "where the clip stands at its end";
+
+    // The figure stands 4 behind this camera, its body 1 ahead of it.
+    camera->ProjectionOverride.reset();
+    camera->GetTransform().SetPosition({0, 0, 4});
+    Player->CullingCentre = &Part("Body");
+    Player->Stop();
+    Player->Play("A");
+    Player->Advance(1);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 2);
 }
 
 TEST_F(ClipPlayerTest, TheContentCheckFindsUnheardEventsAndMissingNodes) {

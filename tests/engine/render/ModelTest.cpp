@@ -143,6 +143,32 @@ Block:
     EXPECT_GT(block.SimplifiedRadius(), 0.3f);
 }
 
+// A skinned model's copies are drawn in its place and read its bones, so they let their arrays go as well.
+TEST_F(ModelTest, CoarseCopiesLetTheirArraysGoAndBuildThemAgainWhenRead) {
+    Assets::AddFile("Bare.models", R"(M:
+  ball 2 sides 16 bone Head
+  ball .2 sides 16 at 3 0 0 bone Foot)");
+    std::vector<Mesh*> copies;
+    for (Mesh* copy = &Assets::Require<Mesh>("Bare/M"); copy; copy = copy->Coarser()) copies.push_back(copy);
+    ASSERT_GE(copies.size(), 3u);
+    const std::vector<std::string> bones = copies[0]->Data().BoneNames;
+    ASSERT_EQ(bones.size(), 2u);
+    for (Mesh* copy : copies) {
+        SCOPED_TRACE(copy->SideShare());
+        EXPECT_EQ(copy->IsStandIn, copy != copies[0]);
+        const int counted = copy->TriangleCount();
+        const Bounds bounds = copy->LocalBounds();
+        EXPECT_EQ(copy->Data().TriangleCount(), counted);
+        copy->LetArraysGo();
+        EXPECT_EQ(copy->BoneNames(), bones) << "kept without the arrays";
+        EXPECT_EQ(copy->TriangleCount(), counted) << "known without building";
+        EXPECT_EQ(copy->LocalBounds().Center, bounds.Center);
+        EXPECT_EQ(copy->Data().TriangleCount(), counted) << "built again";
+        EXPECT_EQ(copy->Data().BoneWeights.size(), copy->Data().Vertices.size());
+    }
+    EXPECT_LT(copies.back()->TriangleCount(), copies[1]->TriangleCount());
+}
+
 TEST_F(ModelTest, CoarseCopiesThinEachRoundPartByItsOwnSize) {
     Assets::AddFile("Farther.models", R"(M:
   ball 2 sides 16 bone Head

@@ -12,6 +12,8 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
 #include <set>
 
 namespace Korvalen::Engine {
@@ -384,6 +386,33 @@ TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIs
         EXPECT_FALSE(made()->WasLoaded()) << bytes.size();
         EXPECT_TRUE(made()->WasLoaded()) << "replaced after " << bytes.size() << " bytes";
     }
+}
+
+TEST_F(RenderingTest, TheDriversCompilerLetsItsFunctionsGoOnceTwoSecondsOfFramesPassWithoutCompiling) {
+    const auto source = [](std::string_view uniform) {
+        return fmt::format("uniform vec4 {0};\n#ifdef VERTEX\nvoid main() {{ gl_Position = {0}; }}\n#endif\n"
+                           "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() {{ colour = {0}; }}\n#endif\n",
+                           uniform);
+    };
+    const auto compiled = [&](std::string_view uniform) {
+        Files::Delete(Gl::Program::BinaryFile(source(uniform)));
+        auto program = std::make_unique<Gl::Program>("Glowing", source(uniform));
+        EXPECT_FALSE(program->WasLoaded());
+        EXPECT_GE(glGetUniformLocation(program->Name(), std::string(uniform).c_str()), 0);
+        return program;
+    };
+    const auto heldMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    compiled("_Glow");
+    [[maybe_unused]] const double afterCompiling = heldMegabytes();
+    for (int frame = 1; frame < 120; ++frame) Graphics::DrawFrame();
+    [[maybe_unused]] const double beforeReleasing = heldMegabytes();
+    Graphics::DrawFrame();
+    [[maybe_unused]] const double afterReleasing = heldMegabytes();
+#if !__has_feature(address_sanitizer)
+    EXPECT_GT(beforeReleasing, afterCompiling - 1);
+    EXPECT_LT(afterReleasing, beforeReleasing - 3) << "the built-in functions take about 6 MB";
+#endif
+    compiled("_Shine");
 }
 
 TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgainWhenRead) {

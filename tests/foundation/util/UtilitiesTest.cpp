@@ -21,8 +21,27 @@ using testing::ThrowsMessage;
 using UtilitiesTest = EngineTest;
 
 TEST_F(UtilitiesTest, DigestsAreTheStandardOnes) {
-    EXPECT_EQ(CryptoUtils::Sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_EQ(CryptoUtils::ComputeSha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    struct Case {
+        std::string Text, Sha1, Sha256;
+    };
+    const std::vector<Case> cases{
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709",
+         "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d",
+         "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        // Longer than one block of the digest.
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f",
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& each : cases) {
+        const auto bytes = std::span(reinterpret_cast<const uint8_t*>(each.Text.data()), each.Text.size());
+        EXPECT_EQ(CryptoUtils::Sha1(each.Text), each.Sha1) << each.Text.size();
+        EXPECT_EQ(CryptoUtils::Sha1(bytes), each.Sha1) << each.Text.size();
+        EXPECT_EQ(CryptoUtils::ComputeSha256(each.Text), each.Sha256) << each.Text.size();
+        EXPECT_EQ(CryptoUtils::ComputeSha256(bytes), each.Sha256) << each.Text.size();
+    }
 }
 
 TEST_F(UtilitiesTest, GzipRoundTripsAndRefusesBadOrHugeData) {

@@ -50,11 +50,8 @@ Vector2 Sprite::Size() const {
 }
 
 Texture* Sprite::Texture() const {
-    if (!Source && !Glyph.empty()) {
-        // Looked up once: a font that is missing stays missing for the run.
-        if (!_glyph && !std::exchange(_glyphLookedUp, true)) _glyph = ColorGlyphs::Picture(GlyphFont, Glyph);
-        return _glyph.get();
-    }
+    // Asked for at each use, which keeps it: a flag that is no longer shown is let go.
+    if (!Source && !Glyph.empty()) return ColorGlyphs::Picture(GlyphFont, Glyph);
     if (Source || Portrait.empty()) return Source;
     if (!_portrait) _portrait = &Engine::Portrait::Of(Portrait);
     return _portrait;

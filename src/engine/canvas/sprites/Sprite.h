@@ -34,7 +34,7 @@ public:
     Vector2 Size() const;
     /// The edges that a sliced image does not stretch: left, bottom, right, top.
     Vector4 Border() const { return _drawing ? _drawing->Border : Vector4(0); }
-    /// Null for a drawing.
+    /// Null for a drawing. A character's picture is valid until the end of the next frame.
     Engine::Texture* Texture() const;
     /// The part of `Texture` that is shown, from 0 to 1.
     Rect TextureRegion() const;
@@ -45,8 +45,6 @@ private:
     std::optional<SvgDrawing> _drawing;
     std::shared_ptr<Engine::Texture> _ownedTexture;
     mutable Engine::Texture* _portrait = nullptr;
-    mutable std::shared_ptr<Engine::Texture> _glyph;
-    mutable bool _glyphLookedUp = false;
 };
 
 } // namespace Korvalen::Engine

@@ -1,6 +1,8 @@
 #include "engine/canvas/text/ColorGlyphs.h"
 
+#include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/core/time/Time.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -8,6 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
@@ -93,14 +96,44 @@ public:
         if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
     }
 
-    std::shared_ptr<Texture> Picture(std::string_view text) {
-        auto [at, isNew] = _pictures.try_emplace(std::string(text));
-        if (isNew) at->second = Draw(text);
-        return at->second;
+    Texture* Picture(std::string_view text) {
+        auto at = _pictures.find(text);
+        if (at != _pictures.end()) {
+            at->second.LastFrame = Time::Frame();
+            return at->second.Picture.get();
+        }
+        Texture* picture =
+            _pictures.emplace(std::string(text), Kept{Draw(text), Time::Frame()}).first->second.Picture.get();
+        if (picture) LetGoOfUnused();
+        return picture;
+    }
+
+    size_t PictureCount() const {
+        return std::ranges::count_if(_pictures, [](const auto& kept) { return kept.second.Picture != nullptr; });
     }
 
 private:
-    std::shared_ptr<Texture> Draw(std::string_view text) {
+    struct Kept {
+        std::unique_ptr<Texture> Picture;
+        int LastFrame = 0;
+    };
+
+    /// Every country's flag may come by in a long session, at some 140 kilobytes each with the device's copy:
+    /// past `ColorGlyphs::MostKept`, those longest unseen go, though never one asked for in this frame or the last.
+    void LetGoOfUnused() {
+        while (PictureCount() > ColorGlyphs::MostKept) {
+            auto oldest = _pictures.end();
+            for (auto at = _pictures.begin(); at != _pictures.end(); ++at) {
+                if (at->second.Picture &&
+                    (oldest == _pictures.end() || at->second.LastFrame < oldest->second.LastFrame))
+                    oldest = at;
+            }
+            if (oldest->second.LastFrame >= Time::Frame() - 1) return;
+            _pictures.erase(oldest);
+        }
+    }
+
+    std::unique_ptr<Texture> Draw(std::string_view text) {
         std::vector<GlyphId> glyphs;
         for (const char32_t character : ToUtf32(text)) glyphs.push_back(FT_Get_Char_Index(_face, character));
         if (glyphs.empty() || std::ranges::find(glyphs, 0) != glyphs.end()) return nullptr;
@@ -114,7 +147,7 @@ private:
             const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
             for (int x = 0; x < picture.Width; ++x) picture.At(x, y) = Unpremultiplied(row + 4 * x);
         }
-        return std::make_shared<Texture>(std::move(picture));
+        return std::make_unique<Texture>(std::move(picture));
     }
 
     static Pixel Unpremultiplied(const uint8_t* bgra) {
@@ -127,10 +160,10 @@ private:
 
     FT_Face _face;
     std::vector<uint8_t> _substitutions;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> _pictures;
+    std::map<std::string, Kept, std::less<>> _pictures;
 };
 
-/// The fonts stay open for the life of the process, as the text faces do.
+/// The fonts stay open until the engine shuts down.
 struct ColorFontLibrary {
     FT_Library FreeType = nullptr;
     std::map<std::string, std::unique_ptr<ColorFont>, std::less<>> Fonts;
@@ -140,8 +173,7 @@ struct ColorFontLibrary {
 };
 
 ColorFontLibrary& Library() {
-    static ColorFontLibrary library;
-    return library;
+    return Static<ColorFontLibrary>();
 }
 
 std::unique_ptr<ColorFont> Open(const std::string& pattern) {
@@ -167,10 +199,20 @@ std::unique_ptr<ColorFont> Open(const std::string& pattern) {
 
 } // namespace
 
-std::shared_ptr<Texture> ColorGlyphs::Picture(std::string_view fontPattern, std::string_view text) {
-    auto [at, isNew] = Library().Fonts.try_emplace(std::string(fontPattern));
-    if (isNew) at->second = Open(at->first);
+Texture* ColorGlyphs::Picture(std::string_view fontPattern, std::string_view text) {
+    auto& fonts = Library().Fonts;
+    auto at = fonts.find(fontPattern);
+    if (at == fonts.end()) {
+        at = fonts.emplace(std::string(fontPattern), nullptr).first;
+        at->second = Open(at->first);
+    }
     return at->second ? at->second->Picture(text) : nullptr;
+}
+
+size_t ColorGlyphs::KeptCount(std::string_view fontPattern) {
+    const auto& fonts = Library().Fonts;
+    const auto at = fonts.find(fontPattern);
+    return at != fonts.end() && at->second ? at->second->PictureCount() : 0;
 }
 
 } // namespace Korvalen::Engine

@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture.h"
 
-#include <memory>
+#include <cstddef>
 #include <string_view>
 
 namespace Korvalen::Engine {
@@ -11,9 +11,15 @@ namespace Korvalen::Engine {
 /// the two regional-indicator letters of a country's flag. Main thread only.
 class ColorGlyphs {
 public:
-    /// Null when no installed font answers the fontconfig pattern, or when the font has no picture for `text`. Each
-    /// picture is made once and kept.
-    static std::shared_ptr<Texture> Picture(std::string_view fontPattern, std::string_view text);
+    /// The most pictures of one font kept while none of them is being drawn.
+    static constexpr size_t MostKept = 32;
+
+    /// Null when no installed font answers the fontconfig pattern, or when the font has no picture for `text`. The
+    /// picture stays valid until the end of the next frame: what draws it asks again in each frame, and one that
+    /// nothing has asked for since then may be let go, to be made again when it is next wanted.
+    static Texture* Picture(std::string_view fontPattern, std::string_view text);
+    /// How many pictures of the font are kept now.
+    static size_t KeptCount(std::string_view fontPattern);
 };
 
 } // namespace Korvalen::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Static.h"
 #include "engine/core/math/Hash128.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
@@ -35,6 +36,20 @@ void SetUniform(const Program::Uniform& uniform, const PropertyBlock::Entry& ent
     }
 }
 
+/// About two seconds: the programs that a new screen or world needs come within a few frames of each other, and compile
+/// with the functions built once between them.
+constexpr int FramesBeforeReleasingCompiler = 120;
+
+/// Whether the driver holds its compiler's built-in functions, and how long it has not used them.
+struct CompilerUse {
+    bool IsHeld = false;
+    int IdleFrames = 0;
+};
+
+CompilerUse& Compiler() {
+    return Static<CompilerUse>();
+}
+
 bool CanKeepBinaries() {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
@@ -64,7 +79,17 @@ Program::Program(const std::string& name, const std::string& source) {
     if (keepsBinaries && !_loaded) SaveBinary(file);
 }
 
+void Program::CountFrameWithoutCompiling() {
+    CompilerUse& compiler = Compiler();
+    if (!compiler.IsHeld || ++compiler.IdleFrames < FramesBeforeReleasingCompiler) return;
+    // Megabytes that a launch which meets no new program never needs again: building them anew takes a few
+    // milliseconds.
+    glReleaseShaderCompiler();
+    compiler = {};
+}
+
 void Program::Link(const std::string& name, const std::string& source) {
+    Compiler() = {.IsHeld = true};
     Attach(name, GL_VERTEX_SHADER, "#define VERTEX\n#define varying out\n" + source);
     Attach(name, GL_FRAGMENT_SHADER, "#define FRAGMENT\n#define varying in\n" + source);
     glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);

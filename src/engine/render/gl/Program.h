@@ -23,6 +23,9 @@ public:
 
     /// Where the binary of a program of this source is kept for this device.
     static Files::Path BinaryFile(const std::string& source);
+    /// Call once for each frame drawn: once that many frames have gone by without compiling, the driver may let its
+    /// compiler's built-in functions go, until the next program that it has to compile.
+    static void CountFrameWithoutCompiling();
 
     bool IsLive() const { return _program.IsLive(); }
     /// Made from a kept binary rather than compiled.

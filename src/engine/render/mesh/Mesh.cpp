@@ -30,9 +30,7 @@ int Mesh::TriangleCount() const {
 }
 
 const std::vector<std::string>& Mesh::BoneNames() const {
-    // Only a mesh without bones lets its arrays go.
-    static const std::vector<std::string> none;
-    return _released ? none : Data().BoneNames;
+    return _released ? _releasedBoneNames : Data().BoneNames;
 }
 
 MeshData& Mesh::Edit() {
@@ -69,9 +67,10 @@ Gl::MeshBuffers& Mesh::Buffers() {
 
 void Mesh::ReleaseArrays() {
     const bool hasBones = !_data.BoneNames.empty() || !_data.BoneWeights.empty() || !_data.BindPoses.empty();
-    if (!_build || _unbuilt || hasBones) return;
+    if (!_build || _unbuilt || (hasBones && !IsStandIn)) return;
     LocalBounds();
     _releasedTriangles = _data.TriangleCount();
+    _releasedBoneNames = std::move(_data.BoneNames);
     _data = {};
     _unbuilt = _released = true;
 }

@@ -19,6 +19,9 @@ class Mesh : public Asset {
 public:
     /// How many of the transforms in "_InstanceData" a queued draw of this mesh shows.
     int InstanceSlots = 10;
+    /// Drawn only in the place of another mesh, whose bones a skinned draw reads: it lets its arrays go like a mesh
+    /// without bones, and keeps only their names.
+    bool IsStandIn = false;
 
     Mesh();
     explicit Mesh(MeshData data);
@@ -34,6 +37,9 @@ public:
     MeshData& Edit();
     void Clear() { Edit().Clear(); }
     void BuildLater(std::function<MeshData()> build);
+    /// Lets the arrays go until they are read again, as the device's copy does: for a mesh that was built only to be
+    /// looked at. Nothing for a mesh that was not built by a function, or has bones and is no stand-in.
+    void LetArraysGo() { ReleaseArrays(); }
 
     /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view, whose own
     /// `Coarser` may be cheaper still; null if none.
@@ -55,6 +61,7 @@ private:
     mutable bool _unbuilt = false;
     mutable bool _released = false;
     int _releasedTriangles = 0;
+    std::vector<std::string> _releasedBoneNames;
     mutable Bounds _bounds;
     mutable bool _boundsKnown = false;
     std::unique_ptr<Gl::MeshBuffers> _buffers;

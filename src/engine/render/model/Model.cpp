@@ -104,8 +104,12 @@ Mesh* Model::Coarser() {
         if (!savesEnough || copy->BoneNames() != finer->BoneNames()) continue;
         copy->Name = Name;
         copy->InstanceSlots = InstanceSlots;
+        copy->IsStandIn = true;
         copy->_coarserTried = true;
         finer->_coarser = copy.get();
+        // Each copy was built to be compared with the next: only the coarsest, which a model far ahead shows first,
+        // is likely to be drawn soon. The others are built again if they ever are.
+        if (finer != this) finer->LetArraysGo();
         finer = copy.get();
         _copies.push_back(std::move(copy));
     }

@@ -3,7 +3,12 @@
 #include "engine/core/Error.h"
 
 #include <fmt/format.h>
+// The digests use the library's own functions for each one, which it keeps for compatibility: its general interface
+// sets up the whole machinery of providers on the first call, which holds about two megabytes of it in memory for a
+// session that only ever hashes.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <array>
 
@@ -33,31 +38,44 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
 namespace {
 
-std::string HexDigest(const EVP_MD* algorithm, const void* data, size_t size) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    if (EVP_Digest(data, size, digest.data(), &length, algorithm, nullptr) != 1) {
+std::string Hex(std::span<const unsigned char> digest) {
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+template <typename Context, size_t Size>
+std::string HexDigest(int (*init)(Context*), int (*update)(Context*, const void*, size_t),
+                      int (*final)(unsigned char*, Context*), const void* data, size_t size) {
+    Context context;
+    std::array<unsigned char, Size> digest{};
+    if (init(&context) != 1 || update(&context, data, size) != 1 || final(digest.data(), &context) != 1)
         throw Engine::InvalidOperationError("The digest could not be computed");
-    }
-    return fmt::format("{:02x}", fmt::join(std::span(digest).first(length), ""));
+    return Hex(digest);
+}
+
+std::string Sha1Of(const void* data, size_t size) {
+    return HexDigest<SHA_CTX, SHA_DIGEST_LENGTH>(SHA1_Init, SHA1_Update, SHA1_Final, data, size);
+}
+
+std::string Sha256Of(const void* data, size_t size) {
+    return HexDigest<SHA256_CTX, SHA256_DIGEST_LENGTH>(SHA256_Init, SHA256_Update, SHA256_Final, data, size);
 }
 
 } // namespace
 
 std::string Sha1(std::string_view text) {
-    return HexDigest(EVP_sha1(), text.data(), text.size());
+    return Sha1Of(text.data(), text.size());
 }
 
 std::string Sha1(std::span<const uint8_t> bytes) {
-    return HexDigest(EVP_sha1(), bytes.data(), bytes.size());
+    return Sha1Of(bytes.data(), bytes.size());
 }
 
 std::string ComputeSha256(std::string_view text) {
-    return HexDigest(EVP_sha256(), text.data(), text.size());
+    return Sha256Of(text.data(), text.size());
 }
 
 std::string ComputeSha256(std::span<const uint8_t> bytes) {
-    return HexDigest(EVP_sha256(), bytes.data(), bytes.size());
+    return Sha256Of(bytes.data(), bytes.size());
 }
 
 } // namespace Korvalen::Enterprise::CryptoUtils

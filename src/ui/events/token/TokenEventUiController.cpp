@@ -342,10 +342,13 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     // tutorial that waits for this scroll would keep the screen blocked.
     const int index = Scroller->GetProgressionRowDataIndex();
     if (index < 0) co_return;
+    // It ends with the row's top at the top of the view, as far as the list goes, so that the whole row is in sight
+    // for the tutorial that follows.
     RecyclingList& list = Scroller->GetScrollList();
-    const float stopAt = GetNormalizedScrollPositionForDataIndex(index);
-    const float current = list.NormalizedScrollPosition();
-    const float distance = std::abs(stopAt - current) * list.ScrollSize();
+    const float stopAt =
+        std::clamp(list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Near), 0.0f, list.ScrollSize());
+    const float current = list.ScrollPosition();
+    const float distance = std::abs(stopAt - current);
     const float direction = current <= stopAt ? 1.0f : -1.0f;
     for (float elapsed = 0; elapsed < ScrollToProgressionRowSeconds;) {
         elapsed += Engine::Time::Delta();
@@ -355,7 +358,7 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
         co_await Engine::NextFrame();
     }
     list.SetVelocity({0, 0});
-    list.SetScrollPosition(stopAt * list.ScrollSize());
+    list.SetScrollPosition(stopAt);
     ScrollToProgressionRowFinished.Raise();
 }
 

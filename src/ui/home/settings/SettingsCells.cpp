@@ -33,7 +33,10 @@ DESCRIBE(ArrowCellController, SettingsCellController) {
 void ArrowCellController::UpdateCell(const CellData& data) {
     SettingsCellController::UpdateCell(data);
     const ArrowCellData& row = Need(DataAs<ArrowCellData>());
-    Title->Localize(row.LocalizationKey);
+    if (row.IsFixedText)
+        Title->SetTextContent(row.LocalizationKey);
+    else
+        Title->Localize(row.LocalizationKey);
     Icon->SetSprite(Icons.contains(row.Type) ? Icons.at(row.Type) : DefaultIcon);
     TouchAnywhereButton->RegisterClick(GameAction::ArrowSetting, data);
 }

@@ -59,10 +59,13 @@ public:
 
 /// Leads to another page.
 struct ArrowCellData : AbstractCellData {
-    ArrowCellData(std::string key, SettingsCellType type) : LocalizationKey(std::move(key)), Type(type) {}
+    ArrowCellData(std::string key, SettingsCellType type, bool isFixedText = false)
+        : LocalizationKey(std::move(key)), Type(type), IsFixedText(isFixedText) {}
 
     std::string LocalizationKey;
     SettingsCellType Type;
+    /// The key is the label itself, in the one language that the row is shown for.
+    bool IsFixedText = false;
 };
 
 class ArrowCellController : public SettingsCellController {

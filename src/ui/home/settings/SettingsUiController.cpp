@@ -47,6 +47,10 @@ void SettingsUiController::ReloadScrollView(const SettingsData& data) {
     const auto addArrow = [&](const char* key, SettingsCellType type, bool isShown = true) {
         if (isShown) rows.push_back(std::make_shared<ArrowCellData>(key, type));
     };
+    // The Chinese store's own rows have their labels written out, in Chinese whatever the language.
+    const auto addChinaArrow = [&](const char* text, SettingsCellType type, bool isShown) {
+        if (isShown) rows.push_back(std::make_shared<ArrowCellData>(text, type, true));
+    };
 
     addArrow("settings.legal_terms_new", LegalTerms);
     addArrow("agegate.privacy_policy", PrivacyPolicy);
@@ -54,8 +58,8 @@ void SettingsUiController::ReloadScrollView(const SettingsData& data) {
     addArrow("usersupport.title", UserSupport);
     addArrow("settings.interest-based_ads", InterestBasedAds, data.CanShowComplianceSettings);
     if (data.AreCouponsEnabled) rows.push_back(std::make_shared<CouponCellData>());
-    addArrow("奖励概率", ChinaRewardProbabilities, isChina);
-    addArrow("权限管理", ChinaPermissionManagement, isChina);
+    addChinaArrow("奖励概率", ChinaRewardProbabilities, isChina);
+    addChinaArrow("权限管理", ChinaPermissionManagement, isChina);
     addArrow("settings.reward_probabilities", RewardProbabilities, !isChina);
     if (data.CountryCode) rows.push_back(std::make_shared<CountrySelectArrowCellData>(*data.CountryCode));
     addArrow("settings.child_safe", Coppa, data.ShowCoppa);
@@ -63,9 +67,9 @@ void SettingsUiController::ReloadScrollView(const SettingsData& data) {
     if (data.CanShowMultiplayerName) rows.push_back(std::make_shared<PlayerCellData>(data.MultiplayerName));
     addArrow("common.settings.family_guide", FamilyGuide,
              !Main::Instance()->UrlManager->FamilyGuide.value_or("").empty());
-    addArrow("个人信息清单", ChinaPersonalInfo, isChina);
-    addArrow("第三方共享信息", ChinaThirdParty, isChina);
-    addArrow("注销游戏账号", ChinaCleanUserData, CanDeleteAccount());
+    addChinaArrow("个人信息清单", ChinaPersonalInfo, isChina);
+    addChinaArrow("第三方共享信息", ChinaThirdParty, isChina);
+    addChinaArrow("注销游戏账号", ChinaCleanUserData, CanDeleteAccount());
     SettingsScrollView->Show(rows, data.PlayIntroAnimation);
 }
 
