@@ -3,6 +3,7 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/Time.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/render/Graphics.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
 #include "playtest/Session.h"
@@ -61,6 +62,25 @@ void RunShot(Session& session, Arguments& arguments) {
     session.Screenshot(arguments.Word());
 }
 
+/// frame-check [FILE.png]: the picture that the frames drawn so far have left, which they draw again only where it
+/// changes, must be the one that the same frame drawn whole gives.
+void RunFrameCheck(Session&, Arguments& arguments) {
+    const std::string file = arguments.Rest();
+    const Engine::Bitmap kept = Engine::Graphics::LastFrame();
+    if (kept.Pixels.empty()) throw Failure("No frame has been drawn: frame-check needs --render.");
+    if (!file.empty()) kept.SavePng(file);
+    Engine::Graphics::ForgetLastFrame();
+    Engine::Graphics::DrawFrame();
+    const Engine::Bitmap whole = Engine::Graphics::LastFrame();
+    const auto differs = [](Engine::Pixel one, Engine::Pixel other) {
+        return std::abs(one.R - other.R) > 2 || std::abs(one.G - other.G) > 2 || std::abs(one.B - other.B) > 2;
+    };
+    size_t stale = 0;
+    for (size_t index = 0; index < kept.Pixels.size() && index < whole.Pixels.size(); ++index)
+        stale += differs(kept.Pixels[index], whole.Pixels[index]) ? 1 : 0;
+    if (stale > 0) throw Failure("{} pixels of the frame as kept differ from the same frame drawn whole.", stale);
+}
+
 void RunStats(Session& session, Arguments&) {
     fmt::print("{}\n", session.Statistics().TakeReport());
 }
@@ -104,6 +124,7 @@ const Command Commands[] = {
     {"if", "KEY OP VALUE then COMMAND", &RunIf},
     {"print", "KEY", &RunPrint},
     {"shot", "FILE.png", &RunShot},
+    {"frame-check", "[FILE.png]", &RunFrameCheck},
     {"stats", "", &RunStats},
     {"trace-allocations", "FILE", &RunTraceAllocations},
     {"record", "FILE.wav|end", &RunRecord},

@@ -43,6 +43,9 @@ public:
     virtual Engine::Camera* Camera() const = 0;
     /// Of the viewport, in pixels.
     virtual Vector2 Size() const = 0;
+    /// The only part of the target that this frame draws, in its pixels from the bottom left, when it keeps the rest
+    /// of the picture from the frame before.
+    virtual std::optional<Rect> Limit() const { return std::nullopt; }
 
     /// From the space of what is drawn next to clip space. It starts as the camera's; the overlay's starts as pixels
     /// from the bottom left, with z within +-2000.

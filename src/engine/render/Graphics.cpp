@@ -16,6 +16,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <bit>
 
 namespace Korvalen::Engine {
 
@@ -38,6 +39,7 @@ struct QueuedDraw {
 struct FrameState {
     Event<> Preparing;
     Event<DrawContext&> CameraDrawn;
+    Event<ScreenChanges&> FindingChanges;
     Event<DrawContext&> OverlayDrawing;
     /// Entries beyond `QueuedCount` are kept for their storage.
     std::vector<QueuedDraw> Queue;
@@ -52,6 +54,12 @@ struct FrameState {
     int ScreenSamples = 1;
     /// The target textures whose cameras wait in this frame.
     std::vector<Ref<RenderTexture>> Deferred;
+    /// Whether the screen's picture holds the whole of the last frame, on this device, drawn by cameras that drew
+    /// nothing but canvases; and what those cameras did.
+    bool IsScreenReusable = false;
+    unsigned ScreenGeneration = 0;
+    uint64_t ScreenCameras = 0;
+    std::vector<ScreenCover> Covers;
 };
 
 FrameState& State() {
@@ -90,12 +98,13 @@ void DrawScene(Painter& painter, const Camera& camera) {
     list.Draw(camera.Clear == ClearMode::Sky);
 }
 
-void DrawCamera(Camera& camera, Gl::Framebuffer& target) {
+void DrawCamera(Camera& camera, Gl::Framebuffer& target, const std::optional<Rect>& limit = std::nullopt) {
     camera.PreRender.Raise();
     Sky* sky = Sky::For(camera);
     const Viewpoint viewpoint{camera.ViewMatrix(), camera.ProjectionMatrix(), camera.Atmosphere,
                               sky ? &sky->ShaderValues() : nullptr};
     Painter painter(target, camera.PixelRect(), viewpoint, &camera);
+    if (limit) painter.SetLimit(*limit);
     if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
     if (camera.Clear == ClearMode::Sky) painter.ClearToSky();
     if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
@@ -108,6 +117,9 @@ void DrawIntoTexture(Camera& camera, int samples) {
     Gl::Framebuffer& target = camera.TargetTexture->FramebufferToDraw(samples);
     DrawCamera(camera, target);
     target.Resolve();
+    const bool isOpaqueClear =
+        camera.Clear == ClearMode::Sky || (camera.Clear == ClearMode::SolidColor && camera.BackgroundColor.a >= 1);
+    camera.TargetTexture->MarkDrawn(isOpaqueClear && camera.Viewport == Rect{0, 0, 1, 1});
     camera.PostRender.Raise();
 }
 
@@ -120,11 +132,119 @@ std::vector<Ref<Camera>> CamerasInOrder() {
     return cameras;
 }
 
+/// Draws the cameras that draw into textures, or has them wait until something samples their texture.
+void DrawIntoTextures(std::span<const Ref<Camera>> cameras, int samples) {
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || !camera->TargetTexture) continue;
+        if (camera->TargetTexture->IsInUse()) {
+            DrawIntoTexture(*camera, samples);
+        } else {
+            camera->TargetTexture->Defer(camera.Get());
+            State().Deferred.push_back(camera->TargetTexture);
+        }
+    }
+}
+
+/// What the covers of higher depths leave of the camera's view: what lies below or above those as wide as it is.
+std::optional<Rect> UncoveredPart(const Camera& camera, std::optional<Rect> limit) {
+    const Rect view = camera.PixelRect();
+    Vector2 min = limit ? glm::max(view.Min(), limit->Min()) : view.Min();
+    Vector2 max = limit ? glm::min(view.Max(), limit->Max()) : view.Max();
+    for (bool isCut = true; isCut && min.y < max.y;) {
+        isCut = false;
+        for (const ScreenCover& cover : State().Covers) {
+            const Rect& pixels = cover.Pixels;
+            if (cover.Depth <= camera.Depth || pixels.x > min.x || pixels.x + pixels.width < max.x) continue;
+            if (pixels.y <= min.y && pixels.y + pixels.height > min.y) {
+                min.y = pixels.y + pixels.height;
+                isCut = true;
+            } else if (pixels.y + pixels.height >= max.y && pixels.y < max.y) {
+                max.y = pixels.y;
+                isCut = true;
+            }
+        }
+    }
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
+void DrawOntoScreen(std::span<const Ref<Camera>> cameras, Gl::Framebuffer& picture, const std::optional<Rect>& limit) {
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || camera->TargetTexture) continue;
+        const std::optional<Rect> part = UncoveredPart(*camera, limit);
+        // Wholly covered, it has nothing to show.
+        if (!part) continue;
+        DrawCamera(*camera, picture, part == camera->PixelRect() ? std::nullopt : part);
+        camera->PostRender.Raise();
+    }
+}
+
+/// Whether a camera draws anything but canvases, which tell their own changes.
+bool DrawsScene(const Camera& camera) {
+    for (const Renderer* renderer : Renderer::All())
+        if (!renderer->DrawnByCanvas && camera.CullingMask.Contains(renderer->Owner().Layer)) return true;
+    for (const QueuedDraw& draw : std::span(State().Queue).first(State().QueuedCount)) {
+        const bool isForCamera = draw.CameraId == 0 || draw.CameraId == camera.InstanceId();
+        if (draw.Shape && isForCamera && camera.CullingMask.Contains(draw.Layer)) return true;
+    }
+    return false;
+}
+
+/// What the screen's cameras do besides their canvases; none when one of them draws a scene.
+std::optional<uint64_t> ScreenCamerasLook(std::span<const Ref<Camera>> cameras) {
+    uint64_t look = 0xcbf29ce484222325ull;
+    const auto add = [&](std::span<const float> numbers) {
+        for (const float number : numbers) look = (look ^ std::bit_cast<uint32_t>(number)) * 0x100000001b3ull;
+    };
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || camera->TargetTexture) continue;
+        if (DrawsScene(*camera)) return std::nullopt;
+        const Rect pixels = camera->PixelRect();
+        const Matrix4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const float facts[] = {static_cast<float>(camera->InstanceId()),
+                               static_cast<float>(camera->Clear),
+                               pixels.x,
+                               pixels.y,
+                               pixels.width,
+                               pixels.height};
+        add(facts);
+        const Vector4 background = camera->BackgroundColor.ToVector();
+        add(std::span(&background[0], 4));
+        add(std::span(&viewProjection[0][0], 16));
+    }
+    return look;
+}
+
+/// What of the screen has to be drawn: all of it, or the part that changed since the last frame when the screen's
+/// cameras draw only canvases, now and then. None when nothing did.
+std::optional<Rect> ChangedPart(bool isKept, std::optional<uint64_t> camerasLook, const Rect& whole) {
+    FrameState& state = State();
+    const bool isWhole = !camerasLook || !state.IsScreenReusable || state.ScreenCameras != *camerasLook ||
+                         state.ScreenGeneration != Gl::Device::Generation();
+    ScreenChanges changes{.IsKept = isKept, .Everything = isWhole, .Size = whole.Size()};
+    state.FindingChanges.Raise(changes);
+    if (isKept) {
+        state.IsScreenReusable = camerasLook.has_value();
+        state.ScreenCameras = camerasLook.value_or(0);
+        state.ScreenGeneration = Gl::Device::Generation();
+    }
+    if (changes.Everything) return whole;
+    if (!changes.Region) return std::nullopt;
+    const Vector2 min = glm::max(glm::floor(changes.Region->Min()), whole.Min());
+    const Vector2 max = glm::min(glm::ceil(changes.Region->Max()), whole.Max());
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
 Gl::Framebuffer& DrawScreen(int samples) {
     auto& picture = samples == Graphics::AntiAliasing() ? State().ScreenPicture : State().ShotPicture;
+    const bool isKept = &picture == &State().ScreenPicture;
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
-    if (!picture || !picture->Matches(width, height, samples))
+    bool isNew = false;
+    if (!picture || !picture->Matches(width, height, samples)) {
         picture = std::make_unique<Gl::Framebuffer>(width, height, samples);
+        isNew = true;
+    }
 
     Painter::Statistics() = {};
     State().ScreenSamples = samples;
@@ -134,23 +254,22 @@ Gl::Framebuffer& DrawScreen(int samples) {
     const Viewpoint flat{.View = glm::translate(Matrix4(1), {-whole.Center(), OverlayDepthRange}),
                          .Projection = glm::orthoLH_NO(-whole.width / 2, whole.width / 2, -whole.height / 2,
                                                        whole.height / 2, 0.0f, 2 * OverlayDepthRange)};
-    Painter overlay(*picture, whole, flat);
-    overlay.ClearColor(Color::Black);
-    overlay.ClearDepth();
-    for (const Ref<Camera>& camera : CamerasInOrder()) {
-        if (!camera) continue;
-        if (camera->TargetTexture && !camera->TargetTexture->IsInUse()) {
-            camera->TargetTexture->Defer(camera.Get());
-            State().Deferred.push_back(camera->TargetTexture);
-        } else if (camera->TargetTexture) {
-            DrawIntoTexture(*camera, samples);
-        } else {
-            DrawCamera(*camera, *picture);
-            camera->PostRender.Raise();
-        }
+    const std::vector<Ref<Camera>> cameras = CamerasInOrder();
+    std::optional<uint64_t> camerasLook = ScreenCamerasLook(cameras);
+    if (isNew || !isKept) camerasLook.reset();
+    // The cameras whose textures the screen shows draw first, or wait to be asked, so that the canvases can tell
+    // which of them changed.
+    DrawIntoTextures(cameras, samples);
+    if (const std::optional<Rect> part = ChangedPart(isKept, camerasLook, whole)) {
+        const std::optional<Rect> limit = part == whole ? std::nullopt : part;
+        Painter overlay(*picture, whole, flat);
+        if (limit) overlay.SetLimit(*limit);
+        overlay.ClearColor(Color::Black);
+        overlay.ClearDepth();
+        DrawOntoScreen(cameras, *picture, limit);
+        overlay.ClearDepth();
+        State().OverlayDrawing.Raise(overlay);
     }
-    overlay.ClearDepth();
-    State().OverlayDrawing.Raise(overlay);
     for (const Ref<RenderTexture>& texture : State().Deferred)
         if (texture) texture->Defer(nullptr);
     State().Deferred.clear();
@@ -211,6 +330,14 @@ Bitmap Graphics::Screenshot() {
     return shot;
 }
 
+Bitmap Graphics::LastFrame() {
+    return State().ScreenPicture ? State().ScreenPicture->Read(true) : Bitmap();
+}
+
+void Graphics::ForgetLastFrame() {
+    State().IsScreenReusable = false;
+}
+
 DrawStatistics Graphics::Statistics() {
     return State().LastFrame;
 }
@@ -240,12 +367,26 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material
         draw.Properties.Clear();
 }
 
+void Graphics::SetScreenCovers(std::span<const ScreenCover> covers) {
+    State().Covers.assign(covers.begin(), covers.end());
+}
+
 Event<>& Graphics::Preparing() {
     return State().Preparing;
 }
 
 Event<DrawContext&>& Graphics::CameraDrawn() {
     return State().CameraDrawn;
+}
+
+Event<ScreenChanges&>& Graphics::FindingChanges() {
+    return State().FindingChanges;
+}
+
+void ScreenChanges::Add(const Rect& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    Region = Region ? Rect::FromCorners(glm::min(Region->Min(), pixels.Min()), glm::max(Region->Max(), pixels.Max()))
+                    : pixels;
 }
 
 Event<DrawContext&>& Graphics::OverlayDrawing() {

@@ -20,6 +20,29 @@ struct DrawStatistics {
     int DepthClears = 0;
 };
 
+/// What has changed on the screen since the frame before, as those who draw the overlay find it. The screen keeps its
+/// picture from frame to frame, and a frame in which no camera draws onto it draws only the part that changed.
+struct ScreenChanges {
+    /// False for a picture that is not kept, such as a screenshot's: nothing is to be compared or remembered.
+    bool IsKept = true;
+    /// The whole screen is drawn in any case; what is drawn should still be remembered for the next frame.
+    bool Everything = false;
+    /// Of the screen, in pixels.
+    Vector2 Size{0};
+    /// In pixels from the bottom left; none while nothing has changed.
+    std::optional<Rect> Region;
+
+    void Add(const Rect& pixels);
+};
+
+/// An opaque picture that a frame draws over the screen's cameras of a lower depth.
+struct ScreenCover {
+    /// That of the camera that draws it; infinite on the overlay.
+    float Depth = 0;
+    /// In pixels from the bottom left.
+    Rect Pixels;
+};
+
 /// The frame's picture. Nothing in the simulation depends on whether frames are drawn.
 class Graphics {
 public:
@@ -44,6 +67,10 @@ public:
     static int64_t FramesDrawn();
     /// Draws the frame with smooth edges and returns it.
     static Bitmap Screenshot();
+    /// The screen's picture as the frames drawn so far have left it; empty before the first.
+    static Bitmap LastFrame();
+    /// Has the next frame draw the whole screen.
+    static void ForgetLastFrame();
     /// Of the last frame drawn.
     static DrawStatistics Statistics();
 
@@ -56,10 +83,16 @@ public:
     static void DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer, Camera* camera = nullptr,
                          const PropertyBlock* properties = nullptr);
 
+    /// Replaces the covers of the frames to come. A camera on the screen draws only the part of its view that those
+    /// drawn later leave, as far as one rectangle can tell it.
+    static void SetScreenCovers(std::span<const ScreenCover> covers);
+
     /// Raised before anything of a frame, or of a one-shot render, is drawn.
     static Event<>& Preparing();
     /// Raised when a camera has drawn its scene, for what goes on top of it.
     static Event<DrawContext&>& CameraDrawn();
+    /// Raised after the last camera, before the overlay, for those who draw it to tell what changed on it.
+    static Event<ScreenChanges&>& FindingChanges();
     /// Raised after the last camera.
     static Event<DrawContext&>& OverlayDrawing();
 };

@@ -115,8 +115,13 @@ void Painter::TakeDevice() {
 }
 
 glm::ivec4 Painter::ScissorBox() const {
-    return _scissor ? WholePixels(_pixels.Min() + _scissor->Min(), _pixels.Min() + _scissor->Max())
-                    : WholePixels(_pixels.Min(), _pixels.Max());
+    Vector2 min = _scissor ? _pixels.Min() + _scissor->Min() : _pixels.Min();
+    Vector2 max = _scissor ? _pixels.Min() + _scissor->Max() : _pixels.Max();
+    if (_limit) {
+        min = glm::max(min, _limit->Min());
+        max = glm::max(min, glm::min(max, _limit->Max()));
+    }
+    return WholePixels(min, max);
 }
 
 void Painter::LimitTo(const glm::ivec4& box) const {
@@ -126,6 +131,11 @@ void Painter::LimitTo(const glm::ivec4& box) const {
 
 void Painter::SetViewProjection(const Matrix4& matrix) {
     _values.SetMatrix(ViewProjectionId, matrix);
+}
+
+void Painter::SetLimit(const Rect& pixels) {
+    _limit = pixels;
+    Static<Shared>().DeviceUser = nullptr;
 }
 
 void Painter::SetScissor(const std::optional<Rect>& pixels) {

@@ -33,6 +33,9 @@ public:
 
     const Viewpoint& View() const { return _viewpoint; }
     void LeaveAtmosphere() { _viewpoint.Atmosphere = false; }
+    /// From now on draws and clears only within this part of the target, in its pixels from the bottom left, whatever
+    /// the scissor: the rest keeps what it holds.
+    void SetLimit(const Rect& pixels);
     void ClearColor(Color color);
     /// Fills the view with the sky's colour where it does not change, below the horizon, so that `DrawSky` need
     /// cover only the rest. Call before drawing anything.
@@ -45,6 +48,7 @@ public:
 
     Engine::Camera* Camera() const override { return _camera; }
     Vector2 Size() const override { return _pixels.Size(); }
+    std::optional<Rect> Limit() const override { return _limit; }
     void SetViewProjection(const Matrix4& matrix) override;
     void SetScissor(const std::optional<Rect>& pixels) override;
     void ClearDepth() override;
@@ -64,6 +68,7 @@ private:
     Gl::Framebuffer& _target;
     Rect _pixels;
     std::optional<Rect> _scissor;
+    std::optional<Rect> _limit;
     Viewpoint _viewpoint;
     Engine::Camera* _camera;
     /// What the painter itself tells the shaders: matrices, bones and the picture.

@@ -67,6 +67,7 @@ void DrawFramed(const Bounds& box, const PortraitView& view, RenderTexture& targ
     submit(list);
     list.Draw();
     target.Framebuffer().Resolve();
+    target.MarkChanged();
 }
 
 /// Reads "zoom=2,yaw=10".

@@ -63,12 +63,14 @@ void Texture::SetPixels(Bitmap pixels) {
     _isOpaque.reset();
     _pixels = std::move(pixels);
     _changed = true;
+    MarkChanged();
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& region) {
     const bool fits = x >= 0 && y >= 0 && x + region.Width <= Width() && y + region.Height <= Height();
     _pixels.Paste(region, x, y);
     _isOpaque.reset();
+    MarkChanged();
     if (fits && !_changed && !Mipmaps && _device && _device->IsLive())
         _device->UploadRegion(x, Height() - y - region.Height, region);
     else
@@ -95,6 +97,7 @@ void DeviceTexture::SetRegion(int x, int y, Bitmap region) {
     if (x < 0 || y < 0 || x + region.Width > _width || y + region.Height > _height)
         throw ArgumentError("A region of {}x{} at ({}, {}) does not fit in a texture of {}x{}", region.Width,
                             region.Height, x, y, _width, _height);
+    MarkChanged();
     Region piece{x, y, std::move(region)};
     if (_deviceCopy && _deviceCopy->IsLive())
         Upload(std::move(piece));
@@ -103,6 +106,7 @@ void DeviceTexture::SetRegion(int x, int y, Bitmap region) {
 }
 
 void DeviceTexture::Forget() {
+    MarkChanged();
     _waiting.clear();
     // A live copy is kept for the pieces that come next: the draws of this frame may still be reading it, and a new
     // one beside it would hold the whole texture twice until they are done.
@@ -110,6 +114,7 @@ void DeviceTexture::Forget() {
 }
 
 void DeviceTexture::Resize(int width, int height) {
+    MarkChanged();
     _waiting.clear();
     _deviceCopy.reset();
     _width = std::max(1, width);
@@ -137,6 +142,7 @@ RenderTexture::RenderTexture(int width, int height, bool antiAliased) : _antiAli
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::Resize(int width, int height) {
+    MarkChanged();
     _width = std::max(1, width);
     _height = std::max(1, height);
 }
@@ -148,6 +154,11 @@ Bitmap RenderTexture::ReadPixels() {
 
 bool RenderTexture::IsInUse() const {
     return _sampled >= Graphics::FramesDrawn() - 1;
+}
+
+void RenderTexture::MarkDrawn(bool filledOpaque) {
+    _isOpaque = filledOpaque;
+    MarkChanged();
 }
 
 void RenderTexture::MarkSampled() {
@@ -182,8 +193,11 @@ Gl::Framebuffer& RenderTexture::FramebufferToDraw(int samples) {
 }
 
 Gl::Framebuffer& RenderTexture::MadeWith(int samples) {
-    if (!_framebuffer || !_framebuffer->Matches(_width, _height, samples))
+    if (!_framebuffer || !_framebuffer->Matches(_width, _height, samples)) {
         _framebuffer = std::make_unique<Gl::Framebuffer>(_width, _height, samples);
+        _isOpaque = false;
+        MarkChanged();
+    }
     return *_framebuffer;
 }
 

@@ -34,8 +34,8 @@ public:
     virtual int Height() const { return Pixels().Height; }
     const Bitmap& Pixels() const;
     /// Whether every pixel in memory is fully opaque, so that what lies under the texture cannot show through it.
-    /// False for one that lives only on the device.
-    bool IsOpaque() const;
+    /// False for one that lives only on the device, unless it knows better.
+    virtual bool IsOpaque() const;
     /// The picture is drawn from this SVG text, at its own size, when first needed.
     void SetSvg(std::string svg) { _svg = std::move(svg); }
     void SetPixels(Bitmap pixels);
@@ -44,6 +44,10 @@ public:
 
     /// Called ahead of a draw that samples it, for a texture that has to be drawn itself first.
     virtual void Prepare() {}
+    /// Counts the changes to what it shows, so that a picture drawn from it can tell whether it is still current.
+    uint64_t Version() const { return _version; }
+    /// For those that draw into it.
+    void MarkChanged() { ++_version; }
     /// Makes the device's copy current and attaches it to a texture unit.
     virtual void Bind(int unit);
 
@@ -53,6 +57,7 @@ private:
     mutable std::optional<bool> _isOpaque;
     std::unique_ptr<Gl::TextureObject> _device;
     bool _changed = true;
+    uint64_t _version = 0;
 };
 
 /// A texture of a fixed size that is filled piece by piece and lives only on the graphics device, so that no copy of
@@ -106,6 +111,11 @@ public:
 
     /// Whether it was sampled in the frame drawn before this one, or has been in this one.
     bool IsInUse() const;
+    /// Whether the camera that last drew into it filled all of it with an opaque colour first: the blending of what it
+    /// drew on top keeps it opaque.
+    bool IsOpaque() const override { return _isOpaque; }
+    /// For a camera that has just drawn into it.
+    void MarkDrawn(bool filledOpaque);
     /// Counts as sampled in this frame; for a canvas on a camera that draws into it, which draws only in the camera's
     /// own turn.
     void MarkSampled();
@@ -125,6 +135,7 @@ private:
     int _width = 256;
     int _height = 256;
     bool _antiAliased = true;
+    bool _isOpaque = false;
     std::unique_ptr<Gl::Framebuffer> _framebuffer;
     /// The number of the frame drawn that last sampled it.
     int64_t _sampled = -2;

@@ -1,11 +1,19 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/canvas/drawing/PictureCache.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
+
+#include <functional>
+#include <ranges>
 
 namespace Korvalen::Engine {
 namespace {
@@ -193,6 +201,76 @@ TEST_F(CanvasDrawing, WhatAnOpaquePictureCoversWholeIsLeftOut) {
         EXPECT_EQ(found->Hidden, hides) << scene;
         if (hides) EXPECT_THAT(picture.At(0, 999), IsColored(0, 0, 255)) << scene;
         if (!hides) EXPECT_THAT(picture.At(0, 999), testing::Not(IsColored(0, 0, 255))) << scene;
+    }
+    CanvasPainter::RecordDrawn(false);
+}
+
+/// Draws a frame, and gives how many pixels of what it keeps differ from the same frame drawn whole.
+size_t StalePixels() {
+    Graphics::DrawFrame();
+    const Bitmap kept = Graphics::LastFrame();
+    Graphics::ForgetLastFrame();
+    Graphics::DrawFrame();
+    const Bitmap whole = Graphics::LastFrame();
+    return static_cast<size_t>(
+        std::ranges::count_if(std::views::iota(size_t{0}, kept.Pixels.size()),
+                              [&](size_t index) { return kept.Pixels[index] != whole.Pixels[index]; }));
+}
+
+// Each change reaches the kept picture, though the frame after it draws only where something changed.
+TEST_F(CanvasDrawing, AFrameDrawsOnlyWhatChangedAndKeepsTheWholePicture) {
+    Assets::AddFile("Art.svg", R"(<svg viewBox="0 0 10 10"><symbol id="Dot"><circle cx="5" cy="5" r="5" fill="#0f0"/>
+        </symbol></svg>)");
+    const std::string scene = R"(
+/Back: {rect: fill 100, Image: {Color: 2040a0}}
+/Moving: {rect: top-left 120 at 200 200, Image: Art/Dot}
+/Label: {rect: center 400x100, Text: Hello}
+/Faded: {rect: bottom 300, CanvasGroup: 1, Image: {Color: ffff00}}
+/Over: {rect: center 200, Image: {Color: ff0000/0.5}})";
+    struct Case {
+        std::string Change;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"moved", [this] { Part("Moving").SetAnchoredPosition({400, -300}); }},
+        {"recoloured", [this] { Part<Image>("Back").SetColor({0, 1, 1, 1}); }},
+        {"new text", [this] { Part<Text>("Label").SetContent("Goodbye"); }},
+        {"faded", [this] { Part<CanvasGroup>("Faded").Alpha = 0.3f; }},
+        {"hidden", [this] { Part("Over").Owner().SetActive(false); }},
+        {"raised", [this] { Part("Back").SetAsLastSibling(); }},
+    };
+    for (const auto& [change, make] : cases) {
+        Show(scene);
+        Frames();
+        EXPECT_EQ(StalePixels(), 0u) << change;
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, 0) << "nothing changed before " << change;
+        make();
+        Frames();
+        EXPECT_EQ(StalePixels(), 0u) << change;
+    }
+}
+
+// A camera that fills its texture with an opaque colour hides what lies under the picture that shows it.
+TEST_F(CanvasDrawing, ATextureThatACameraFillsOpaqueCoversWhatLiesUnderIt) {
+    RenderTexture target(64, 64, false);
+    Show("/Under: {rect: fill, Image: {Color: ff0000}}\n/Cover: {rect: fill, RawImage: }");
+    const auto eye = Spawn("{position: [500, 0, -10], Camera: {Orthographic: true, Clear: SolidColor}}");
+    Camera& camera = *eye->GetComponent<Camera>();
+    camera.TargetTexture = &target;
+    Part<RawImage>("Cover").SetTexture(&target);
+    CanvasPainter::RecordDrawn(true);
+    for (const float alpha : {1.0f, 0.5f}) {
+        camera.BackgroundColor = {0, 0, 1, alpha};
+        Frames();
+        Graphics::DrawFrame();
+        Graphics::DrawFrame();
+        const auto drawn = CanvasPainter::LastDrawn();
+        const auto under =
+            std::ranges::find_if(drawn, [](const DrawnGraphic& graphic) { return graphic.Path.ends_with("/Under"); });
+        ASSERT_NE(under, drawn.end());
+        EXPECT_EQ(under->Hidden, alpha == 1) << alpha;
+        EXPECT_THAT(Graphics::LastFrame().At(500, 500), alpha == 1 ? IsColored(0, 0, 255) : IsColored(128, 0, 128));
     }
     CanvasPainter::RecordDrawn(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Typeface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include <utility>
 
@@ -60,6 +62,7 @@ public:
     CanvasDrawing() {
         Graphics::Preparing().Add(this, &CanvasDrawing::Prepare);
         Graphics::CameraDrawn().Add(this, &CanvasDrawing::Draw);
+        Graphics::FindingChanges().Add(this, &CanvasDrawing::FindChanges);
         Graphics::OverlayDrawing().Add(this, &CanvasDrawing::Draw);
     }
 
@@ -74,6 +77,10 @@ private:
         Canvas::ForceUpdate();
         CollectCanvasItems(_items);
         ClaimRenderers();
+        if (!_painter) _painter.emplace();
+        _isDrawing = true;
+        RunLoggingErrors([&] { _painter->CoverScreen(_items, Screen::Size()); });
+        _isDrawing = false;
     }
 
     /// Renderers that have left the canvases go back to the cameras.
@@ -87,6 +94,14 @@ private:
             // Its items draw in the camera's own turn, which must not wait for the texture to be sampled.
             if (item.Camera && item.Camera->TargetTexture) item.Camera->TargetTexture->MarkSampled();
         }
+    }
+
+    void FindChanges(ScreenChanges& changes) {
+        if (_isDrawing) return;
+        if (!_painter) _painter.emplace();
+        _isDrawing = true;
+        RunLoggingErrors([&] { _painter->FindChanges(_items, changes); });
+        _isDrawing = false;
     }
 
     /// A portrait that is first seen on a canvas is rendered in the middle of this.
@@ -134,8 +149,8 @@ void CanvasPainter::Forget(const Sprite& sprite) {
 void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& context) {
     const Camera* camera = context.Camera();
     _context = &context;
-    _viewport = camera ? camera->PixelRect() : Rect::FromCorners(Vector2(0), context.Size());
-    if (camera) _viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    _limit = context.Limit();
+    LookThrough(camera, context.Size());
     _hasClearedDepth = false;
     _vertices.clear();
     _clip.reset();
@@ -168,7 +183,7 @@ void CanvasPainter::PaintGraphic(const CanvasItem& item, size_t index) {
     brush.Tint.a *= item.Alpha;
     if (mesh.Vertices.empty() || brush.Tint.a < Invisible) return;
     const std::optional<Rect> viewed = ViewedPart(mesh, brush.ToWorld, item.Clip);
-    if (!viewed) return;
+    if (!viewed || (_limit && !Intersection(*viewed, *_limit))) return;
     const bool isHidden = IsCovered(*viewed, index);
     if (Drawn().IsOn) Record(graphic, mesh, brush.ToWorld, isHidden);
     if (isHidden) return;
@@ -206,7 +221,7 @@ PicturePlace CanvasPainter::PictureOf(const CanvasItem& item, float pixelsPerUni
 
 Vector2 CanvasPainter::ToPixels(const Matrix4& toWorld, Vector3 local) const {
     const Vector4 world = toWorld * Vector4(local, 1);
-    if (!_context->Camera()) return world;
+    if (!_camera) return world;
     const Vector4 clip = _viewProjection * world;
     return _viewport.Min() + _viewport.Size() * (Vector2(clip) / clip.w * 0.5f + 0.5f);
 }
@@ -231,12 +246,25 @@ std::optional<Rect> CanvasPainter::ViewedPart(const UiMesh& mesh, const Matrix4&
     return Intersection(Rect::FromCorners(centre - reach, centre + reach), clip.value_or(_viewport));
 }
 
+std::optional<Rect> CanvasPainter::ViewedPart(const Renderer& renderer, const std::optional<Rect>& clip) const {
+    const Bounds bounds = renderer.WorldBounds();
+    Vector2 min(Math::Infinity);
+    Vector2 max(-Math::Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector2 point = ToPixels(Matrix4(1), bounds.Center + bounds.Extents * signs);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Intersection(Rect::FromCorners(min - CullingMargin, max + CullingMargin), clip.value_or(_viewport));
+}
+
 void CanvasPainter::FindCovers(std::span<const CanvasItem> items) {
     _covers.clear();
     const float least = _viewport.width * _viewport.height * LeastCover;
     for (size_t index = 0; index < items.size(); ++index) {
         const CanvasItem& item = items[index];
-        if (item.Camera != _context->Camera() || !item.Graphic) continue;
+        if (item.Camera != _camera || !item.Graphic) continue;
         const std::optional<Rect> cover = OpaquePart(item);
         if (cover && cover->width * cover->height >= least) _covers.push_back({index, *cover});
     }
@@ -265,6 +293,134 @@ std::optional<Rect> CanvasPainter::OpaquePart(const CanvasItem& item) {
     const Vector2 min = glm::min(corners[0], corners[2]);
     const Vector2 max = glm::max(corners[0], corners[2]);
     return Intersection(Rect::FromCorners(min, max), item.Clip.value_or(_viewport));
+}
+
+void CanvasPainter::FindChanges(std::span<const CanvasItem> items, ScreenChanges& changes) {
+    if (!changes.IsKept) return;
+    LookThrough(nullptr, changes.Size);
+    _seeing.clear();
+    for (size_t index = 0; index < items.size(); ++index) {
+        const CanvasItem& item = items[index];
+        // A camera that draws into a texture tells its changes by the texture's.
+        if ((item.Camera && item.Camera->TargetTexture) || item.Alpha < Invisible) continue;
+        if (item.Camera != _camera) LookThrough(item.Camera, changes.Size);
+        if (item.Renderer) {
+            // Particles and meshes on a canvas are taken to move in every frame.
+            if (const std::optional<Rect> viewed = ViewedPart(*item.Renderer, item.Clip))
+                _seeing.push_back({item.Renderer, static_cast<uint64_t>(Graphics::FramesDrawn()), *viewed});
+            continue;
+        }
+        Graphic& graphic = *item.Graphic;
+        const UiMesh& mesh = graphic.Mesh();
+        if (mesh.Vertices.empty() || graphic.Tint().a * item.Alpha < Invisible) continue;
+        const std::optional<Rect> viewed = ViewedPart(mesh, graphic.GetTransform().LocalToWorld(), item.Clip);
+        if (!viewed) continue;
+        if (Texture* texture = graphic.MainTexture()) texture->Prepare();
+        _seeing.push_back({&graphic, LookOf(item, index), *viewed});
+    }
+    std::ranges::sort(_seeing, {}, &Seen::Key);
+    // A recording lists every graphic, and a picture that has moved in the atlas shows through the places of others.
+    if (Drawn().IsOn || !_hasSeen || _seenGeneration != _pictures.Generation()) changes.Everything = true;
+    if (!changes.Everything) Compare(changes);
+    std::swap(_seen, _seeing);
+    _hasSeen = true;
+    _seenGeneration = _pictures.Generation();
+}
+
+void CanvasPainter::CoverScreen(std::span<const CanvasItem> items, Vector2 screen) {
+    _screenCovers.clear();
+    LookThrough(nullptr, screen);
+    for (const CanvasItem& item : items) {
+        if (!item.Graphic || (item.Camera && item.Camera->TargetTexture)) continue;
+        if (item.Camera != _camera) LookThrough(item.Camera, screen);
+        const std::optional<Rect> cover = OpaquePart(item);
+        if (cover && cover->width * cover->height >= _viewport.width * _viewport.height * LeastCover)
+            _screenCovers.push_back({item.Camera ? item.Camera->Depth : Math::Infinity, *cover});
+    }
+    Graphics::SetScreenCovers(_screenCovers);
+}
+
+void CanvasPainter::LookThrough(const Engine::Camera* camera, Vector2 screen) {
+    _camera = camera;
+    _viewport = camera ? camera->PixelRect() : Rect::FromCorners(Vector2(0), screen);
+    _viewProjection = camera ? camera->ProjectionMatrix() * camera->ViewMatrix() : Matrix4(1);
+}
+
+void CanvasPainter::Compare(ScreenChanges& changes) const {
+    auto before = _seen.begin();
+    for (const Seen& now : _seeing) {
+        for (; before != _seen.end() && before->Key < now.Key; ++before) changes.Add(before->Pixels);
+        const bool wasThere = before != _seen.end() && before->Key == now.Key;
+        if (wasThere && before->Look == now.Look && before->Pixels == now.Pixels) {
+            ++before;
+            continue;
+        }
+        changes.Add(now.Pixels);
+        if (wasThere) changes.Add((before++)->Pixels);
+    }
+    for (; before != _seen.end(); ++before) changes.Add(before->Pixels);
+}
+
+namespace {
+
+struct LookHash {
+    uint64_t Value = 0xcbf29ce484222325ull;
+
+    void Add(uint64_t word) {
+        Value = (Value ^ word) * 0x100000001b3ull;
+        Value ^= Value >> 29;
+    }
+    void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
+    void Add(float number) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(number))); }
+    void Add(Vector2 vector) {
+        Add(vector.x);
+        Add(vector.y);
+    }
+    void Add(Vector3 vector) {
+        Add(Vector2(vector));
+        Add(vector.z);
+    }
+    void Add(Vector4 vector) {
+        Add(Vector3(vector));
+        Add(vector.w);
+    }
+};
+
+} // namespace
+
+// What the painter takes from the item, its graphic and its mesh, with the place in the order of drawing: a graphic
+// that comes to lie over another changes both.
+uint64_t CanvasPainter::LookOf(const CanvasItem& item, size_t index) {
+    Graphic& graphic = *item.Graphic;
+    LookHash look;
+    look.Add(static_cast<uint64_t>(index));
+    look.Add(_camera);
+    for (int column = 0; column < 4; ++column) look.Add(_viewProjection[column]);
+    const Matrix4 toWorld = graphic.GetTransform().LocalToWorld();
+    for (int column = 0; column < 4; ++column) look.Add(toWorld[column]);
+    look.Add(graphic.Tint().ToVector());
+    look.Add(item.Alpha);
+    look.Add(item.Clip ? Vector4(item.Clip->Min(), item.Clip->Max()) : Vector4(-1));
+    // Another material may take anything into account, even the time.
+    if (graphic.Material()) look.Add(static_cast<uint64_t>(Graphics::FramesDrawn()));
+    if (const Texture* texture = graphic.MainTexture()) {
+        look.Add(texture);
+        look.Add(texture->Version());
+    }
+    if (const Sprite* sprite = graphic.MainSprite()) {
+        look.Add(sprite);
+        look.Add(graphic.SpriteScale());
+        look.Add(item.Root->ScaleFactor());
+    }
+    for (const UiVertex& vertex : graphic.Mesh().Vertices) {
+        look.Add(vertex.Position);
+        look.Add(vertex.Color.ToVector());
+        look.Add(vertex.Uv);
+        look.Add(vertex.Uv2);
+        look.Add(vertex.Glyph);
+        look.Add(vertex.Spread);
+    }
+    return look.Value;
 }
 
 bool CanvasPainter::IsCovered(const Rect& pixels, size_t index) const {

@@ -10,6 +10,9 @@
 
 namespace Korvalen::Engine {
 
+struct ScreenChanges;
+struct ScreenCover;
+
 /// A graphic as a frame's canvases drew it, for finding what a screen costs to draw.
 struct DrawnGraphic {
     std::string Path;
@@ -35,8 +38,14 @@ public:
 
     CanvasPainter();
 
-    /// Draws those of the items that belong to the context's camera, or to the overlay.
+    /// Draws those of the items that belong to the context's camera, or to the overlay. Within the context's limit,
+    /// when it has one.
     void Paint(std::span<const CanvasItem> items, DrawContext& context);
+    /// Adds where the screen's items differ from those that it drew last, and remembers them. The textures that
+    /// they show are prepared first, so that those drawn anew in this frame count as changed.
+    void FindChanges(std::span<const CanvasItem> items, ScreenChanges& changes);
+    /// Tells the frame which opaque pictures of the screen's canvases lie over the cameras of lower depths.
+    void CoverScreen(std::span<const CanvasItem> items, Vector2 screen);
     /// The same as `ForgetPictures`, for this painter's pictures.
     void Forget(const Sprite& sprite);
 
@@ -47,6 +56,14 @@ private:
         Color Tint;
         float PixelsPerUnit = 1;
         const Engine::Material* Material = nullptr;
+    };
+
+    /// How a graphic of the overlay was drawn: whatever would change its pixels changes `Look`.
+    struct Seen {
+        /// The graphic or the renderer.
+        const void* Key = nullptr;
+        uint64_t Look = 0;
+        Rect Pixels;
     };
 
     /// An opaque picture large enough to be worth looking under.
@@ -62,7 +79,13 @@ private:
     float PixelsPerUnit(const Matrix4& toWorld) const;
     /// The part of the view that the mesh may draw on, or none when it is out of view.
     std::optional<Rect> ViewedPart(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const;
+    std::optional<Rect> ViewedPart(const Renderer& renderer, const std::optional<Rect>& clip) const;
     void FindCovers(std::span<const CanvasItem> items);
+    /// Takes the camera's projection, or the overlay's.
+    void LookThrough(const Engine::Camera* camera, Vector2 screen);
+    uint64_t LookOf(const CanvasItem& item, size_t index);
+    /// Adds what differs between `_seen` and `_seeing`, both in order of their keys.
+    void Compare(ScreenChanges& changes) const;
     /// The part of the view that the item fills with opaque pixels, for a plain picture that faces the camera.
     std::optional<Rect> OpaquePart(const CanvasItem& item);
     bool IsCovered(const Rect& pixels, size_t index) const;
@@ -74,6 +97,8 @@ private:
 
     PictureCache _pictures;
     DrawContext* _context = nullptr;
+    const Engine::Camera* _camera = nullptr;
+    std::optional<Rect> _limit;
     Matrix4 _viewProjection{1};
     Rect _viewport;
     bool _hasClearedDepth = false;
@@ -85,6 +110,12 @@ private:
     const Material* _defaultMaterial = nullptr;
     std::optional<Rect> _clip;
     std::vector<Cover> _covers;
+    std::vector<ScreenCover> _screenCovers;
+    /// The overlay's graphics as the screen's kept picture shows them, and as this frame draws them.
+    std::vector<Seen> _seen;
+    std::vector<Seen> _seeing;
+    bool _hasSeen = false;
+    int _seenGeneration = 0;
 };
 
 } // namespace Korvalen::Engine

@@ -151,6 +151,7 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
 // The large pictures have textures of their own, and stay: drawing them again is what would cost.
 void PictureCache::ClearAtlas() {
     Clearing.Raise();
+    ++_generation;
     _atlas.Forget();
     _shelves.clear();
     _solid.reset();
@@ -160,6 +161,7 @@ void PictureCache::ClearAtlas() {
 
 void PictureCache::Clear() {
     Clearing.Raise();
+    ++_generation;
     _atlas.Forget();
     _shelves.clear();
     _largePictures.clear();

@@ -32,6 +32,8 @@ public:
 
     PictureCache();
 
+    /// Counts the times that every place given so far became invalid.
+    int Generation() const { return _generation; }
     /// Plain white, whatever the coordinates.
     PicturePlace Solid();
     PicturePlace Of(const Glyph& glyph);
@@ -65,6 +67,7 @@ private:
     int _largePixelCount = 0;
     /// The frame in which the atlas last filled up.
     int _lastFullFrame = -2;
+    int _generation = 0;
 
     std::optional<PicturePlace> _solid;
     std::unordered_map<const Glyph*, PicturePlace> _glyphs;
