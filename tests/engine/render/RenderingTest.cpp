@@ -156,6 +156,19 @@ TEST_F(RenderingTest, SkinFollowsItsBonesAndTheirReplacements) {
     EXPECT_EQ(Seen(-3, 1), Red);
 }
 
+TEST_F(RenderingTest, ASkinIsLeftOutUnlessOneOfItsBonesCarriesItIntoView) {
+    Assets::AddFile("Arms.models", "Arm:\n  quad 1 #f00 bone Shoulder\n  quad 1 #f00 at 0 2 0 bone Hand");
+    // Just beyond the right of the view, which ends at x = 5.
+    const auto figure = Spawn("{position: [6, 0, 0], /Shoulder: {/Hand: {position: [0, 2, 0]}}, "
+                              "/Skin: {SkinnedMeshRenderer: {Mesh: Arms/Arm, Shader: Unlit}}}");
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().Triangles, 0);
+
+    figure->GetTransform().Find("Shoulder/Hand")->SetLocalPosition({-3, 2, 0});
+    EXPECT_EQ(Seen(3, 2), Red) << "the hand reaches in";
+    EXPECT_EQ(Graphics::Statistics().Triangles, 4);
+}
+
 TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     Assets::AddFile("Balls.models", "Ball:\n  ball 1 sides 16\nFigure:\n  ball 1 sides 16 bone Body");
     const auto ball = Spawn("MeshRenderer: {Mesh: Balls/Ball, Shader: Unlit}");

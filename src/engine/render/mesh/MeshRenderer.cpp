@@ -10,8 +10,8 @@ namespace Korvalen::Engine {
 
 namespace {
 
-/// How far limbs may reach beyond the mesh at rest, in multiples of its size.
-constexpr float PoseReach = 1;
+/// How far a shader may push a skinned vertex out, as the outline does.
+constexpr float ShaderReach = 0.05f;
 
 Ref<Transform> FindBone(Transform& root, const std::string& name) {
     return root.ObjectName() == name ? Ref<Transform>(&root) : root.FindDescendant(name);
@@ -110,18 +110,22 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (_bones.front() && IsTurnedAway(list, _bones.front()->LocalToWorld())) return;
 
     const Matrix4 root = SkinMatrix(0);
-    Bounds reach = SharedMesh->LocalBounds().Transformed(root);
+    const Bounds rest = SharedMesh->LocalBounds();
+    // A vertex lies where a blend of its bones puts it, so within the box round the mesh's box as each bone carries it.
+    Bounds reach = rest.Transformed(root);
     const Vector3 center = reach.Center;
-    reach.Extents += PoseReach * glm::length(reach.Size());
+    _skinRows.clear();
+    for (size_t bone = 0; bone < _bones.size(); ++bone) {
+        const Matrix4 skin = SkinMatrix(bone);
+        reach.Encapsulate(rest.Transformed(skin));
+        for (const Vector4& row : Gl::RowsOf(skin)) _skinRows.push_back(row);
+    }
+    reach.Extents += ShaderReach;
     if (!list.IsVisible(reach, *SharedMaterial())) return;
     Mesh& mesh = list.DetailFor(*SharedMesh, root, center);
-
-    _skinRows.clear();
-    for (size_t bone = 0; bone < _bones.size(); ++bone)
-        for (const Vector4& row : Gl::RowsOf(SkinMatrix(bone))) _skinRows.push_back(row);
-    list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, reach.Center);
+    list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, center);
     for (const auto& extra : ExtraMaterials)
-        if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, reach.Center);
+        if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, center);
 }
 
 } // namespace Korvalen::Engine
