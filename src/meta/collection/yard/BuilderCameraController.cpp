@@ -35,6 +35,7 @@ DESCRIBE(BuilderCameraController, Engine::Component) {
     FIELD(NormalRotation);
     FIELD(CharacterSelectionRotations);
     FIELD(RaceScreenRotations);
+    FIELD(RaceScreenFovs);
     METHOD(OnObstacleArenaOutroCameraAnimationFinished);
 }
 
@@ -50,6 +51,9 @@ Engine::Transform& BuilderCameraController::Moved() const {
 void BuilderCameraController::OnCreated() {
     Camera->OpaqueSort = Engine::OpaqueSortMode::FrontToBack;
     TargetCameraPosition = Moved().LocalPosition();
+    const CameraAspectRatioViewportRect& lens = *CameraAspectController;
+    _normalFovs = {lens.Fov169, lens.Fov23, lens.Fov43, lens.Fov54};
+    _shown = NormalShot();
     SetSceneGrayout(0);
 }
 
@@ -126,7 +130,22 @@ void BuilderCameraController::SetRaceScreen(bool raceScreen, bool instant) {
 }
 
 void BuilderCameraController::StartFramingBlend(bool instant) {
+    // From wherever the camera is, so that leaving one framing for another never jumps.
+    _blendStart = _shown;
     _framingProgress = instant ? 1.0f : 0.0f;
+}
+
+BuilderCameraController::Shot BuilderCameraController::NormalShot() const {
+    return {.Rotations = {NormalRotation, NormalRotation, NormalRotation, NormalRotation}, .Fovs = _normalFovs};
+}
+
+BuilderCameraController::Shot BuilderCameraController::TargetShot() const {
+    if (_isCharacterSelection) return {.Rotations = CharacterSelectionRotations, .Fovs = _normalFovs};
+    if (!_isRaceScreen) return NormalShot();
+    Shot race{.Rotations = RaceScreenRotations, .Fovs = _normalFovs};
+    for (size_t slot = 0; slot < race.Fovs.size(); ++slot)
+        if (RaceScreenFovs[slot] > 0) race.Fovs[slot] = RaceScreenFovs[slot];
+    return race;
 }
 
 void BuilderCameraController::UpdateFraming() {
@@ -135,10 +154,13 @@ void BuilderCameraController::UpdateFraming() {
     _framingProgress = progress;
 
     const float eased = Math::Clamp01(CharacterSelectionRotationCurve.Evaluate(progress));
-    const float awayFromNormal = _isCharacterSelection || _isRaceScreen ? eased : 1 - eased;
-    Framing framing = _isRaceScreen && !_isCharacterSelection ? RaceScreenRotations : CharacterSelectionRotations;
-    for (Vector3& rotation : framing) rotation = Math::Lerp(NormalRotation, rotation, awayFromNormal);
-    ApplyFraming(framing);
+    const Shot target = TargetShot();
+    Shot shot;
+    for (size_t slot = 0; slot < shot.Rotations.size(); ++slot) {
+        shot.Rotations[slot] = Math::Lerp(_blendStart.Rotations[slot], target.Rotations[slot], eased);
+        shot.Fovs[slot] = Math::Lerp(_blendStart.Fovs[slot], target.Fovs[slot], eased);
+    }
+    ApplyFraming(shot);
 
     if (progress < 1) return;
     _framingProgress.reset();
@@ -146,15 +168,21 @@ void BuilderCameraController::UpdateFraming() {
 }
 
 void BuilderCameraController::ForceCameraToNormal() {
-    ApplyFraming({NormalRotation, NormalRotation, NormalRotation, NormalRotation});
+    ApplyFraming(NormalShot());
 }
 
-void BuilderCameraController::ApplyFraming(const Framing& framing) {
-    CameraAspectController->Rotation169 = framing[0];
-    CameraAspectController->Rotation23 = framing[1];
-    CameraAspectController->Rotation43 = framing[2];
-    CameraAspectController->Rotation54 = framing[3];
-    CameraAspectController->SetCorrectSize();
+void BuilderCameraController::ApplyFraming(const Shot& shot) {
+    _shown = shot;
+    CameraAspectRatioViewportRect& lens = *CameraAspectController;
+    lens.Rotation169 = shot.Rotations[0];
+    lens.Rotation23 = shot.Rotations[1];
+    lens.Rotation43 = shot.Rotations[2];
+    lens.Rotation54 = shot.Rotations[3];
+    lens.Fov169 = shot.Fovs[0];
+    lens.Fov23 = shot.Fovs[1];
+    lens.Fov43 = shot.Fovs[2];
+    lens.Fov54 = shot.Fovs[3];
+    lens.SetCorrectSize();
 }
 
 // Outros
