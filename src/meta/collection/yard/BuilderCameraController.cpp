@@ -36,6 +36,8 @@ DESCRIBE(BuilderCameraController, Engine::Component) {
     FIELD(CharacterSelectionRotations);
     FIELD(RaceScreenRotations);
     FIELD(RaceScreenFovs);
+    FIELD(BuilderScreenRotations);
+    FIELD(BuilderScreenFovs);
     METHOD(OnObstacleArenaOutroCameraAnimationFinished);
 }
 
@@ -129,6 +131,12 @@ void BuilderCameraController::SetRaceScreen(bool raceScreen, bool instant) {
     StartFramingBlend(instant);
 }
 
+void BuilderCameraController::SetBuilderScreen(bool builderScreen, bool instant) {
+    if (builderScreen == _isBuilderScreen) return;
+    _isBuilderScreen = builderScreen;
+    StartFramingBlend(instant);
+}
+
 void BuilderCameraController::StartFramingBlend(bool instant) {
     // From wherever the camera is, so that leaving one framing for another never jumps.
     _blendStart = _shown;
@@ -139,13 +147,18 @@ BuilderCameraController::Shot BuilderCameraController::NormalShot() const {
     return {.Rotations = {NormalRotation, NormalRotation, NormalRotation, NormalRotation}, .Fovs = _normalFovs};
 }
 
+BuilderCameraController::Shot BuilderCameraController::FramingFor(const Framing& rotations, const Lenses& fovs) const {
+    Shot shot{.Rotations = rotations, .Fovs = _normalFovs};
+    for (size_t slot = 0; slot < shot.Fovs.size(); ++slot)
+        if (fovs[slot] > 0) shot.Fovs[slot] = fovs[slot];
+    return shot;
+}
+
 BuilderCameraController::Shot BuilderCameraController::TargetShot() const {
     if (_isCharacterSelection) return {.Rotations = CharacterSelectionRotations, .Fovs = _normalFovs};
-    if (!_isRaceScreen) return NormalShot();
-    Shot race{.Rotations = RaceScreenRotations, .Fovs = _normalFovs};
-    for (size_t slot = 0; slot < race.Fovs.size(); ++slot)
-        if (RaceScreenFovs[slot] > 0) race.Fovs[slot] = RaceScreenFovs[slot];
-    return race;
+    if (_isRaceScreen) return FramingFor(RaceScreenRotations, RaceScreenFovs);
+    if (_isBuilderScreen) return FramingFor(BuilderScreenRotations, BuilderScreenFovs);
+    return NormalShot();
 }
 
 void BuilderCameraController::UpdateFraming() {

@@ -48,6 +48,9 @@ public:
     Framing RaceScreenRotations{};
     /// The lobby stands back on shorter screens, so that its heading leaves the start arch in view.
     Lenses RaceScreenFovs{};
+    /// The yard builder looks further down on shorter screens, so that its sheet leaves the yard's front in view.
+    Framing BuilderScreenRotations{};
+    Lenses BuilderScreenFovs{};
 
     /// A local position.
     Vector3 TargetCameraPosition{0};
@@ -71,6 +74,7 @@ public:
 
     void SetCharacterSelection(bool isCharacterSelection, bool instant);
     void SetRaceScreen(bool raceScreen, bool instant);
+    void SetBuilderScreen(bool builderScreen, bool instant);
     void ForceCameraToNormal();
     void MovingYardCameraFinished() { MovingYardCameraFinishedEvent.Raise(); }
     void TryForceOnSizeSettingEnded() { OnSizeSettingEnded.Raise(); }
@@ -104,6 +108,7 @@ private:
     bool HasReachedYard() const;
     void StartFramingBlend(bool instant);
     Shot NormalShot() const;
+    Shot FramingFor(const Framing& rotations, const Lenses& fovs) const;
     Shot TargetShot() const;
     void ApplyFraming(const Shot& shot);
 
@@ -113,6 +118,7 @@ private:
     bool _hasAnnouncedArrival = false;
     bool _isCharacterSelection = false;
     bool _isRaceScreen = false;
+    bool _isBuilderScreen = false;
     /// From 0 to 1 while the framing changes.
     std::optional<float> _framingProgress;
     /// The lens's own fields of view, and the framing that the camera shows and that a blend starts from.
