@@ -175,6 +175,18 @@ TEST_F(RenderingTest, ASkinBlendedBetweenThreeBonesFarFromTheOriginStaysWhereIts
     for (const int x : {44, 56}) EXPECT_EQ(shot.At(x, 50), Black) << x;
 }
 
+TEST_F(RenderingTest, AMeshWithMoreVerticesThanSixteenBitsCanNameDrawsItsLastOnes) {
+    MeshData data;
+    data.Vertices.assign(70000, Vector3(0));
+    const std::array<Vector3, 4> corners{{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}};
+    std::ranges::copy(corners, data.Vertices.end() - 4);
+    data.Indices = {69996, 69997, 69998, 69996, 69998, 69999};
+    Mesh mesh(data);
+    Quad({0, 0, 0}, "#00f")->SetMesh(&mesh);
+    EXPECT_EQ(Seen(0, 0), Blue);
+    EXPECT_EQ(Seen(0, 2), Black);
+}
+
 TEST_F(RenderingTest, ASkinIsLeftOutUnlessOneOfItsBonesCarriesItIntoView) {
     Assets::AddFile("Arms.models", "Arm:\n  quad 1 #f00 bone Shoulder\n  quad 1 #f00 at 0 2 0 bone Hand");
     // Just beyond the right of the view, which ends at x = 5.
