@@ -20,12 +20,18 @@ expect home.camera.fov == 54
 SCRIPT
 
 # Once both rivals are found, the count takes the place of "Looking for opponents...", which used to stay under it.
-searching=RaceConsumableSelection\(Canvas_Race\)/Canvas/Content/Middle/Searching
+# When the run starts in the lobby's scene, the lobby's screen fades away; it used to stay over the run for its first
+# moments.
+lobby=RaceConsumableSelection\(Canvas_Race\)/Canvas/Content
 "$BRISKLANE_BIN/playtest" --profile veteran - <<SCRIPT
 $to_race
 until state == RaceConsumableSelectionState within 5
 seconds 1
-expect shown.$searching == yes
-until text.RaceConsumableSelection(Canvas_Race)/Canvas/Content/Middle/Count == 3 within 8
-expect shown.$searching != yes
+expect shown.$lobby/Middle/Searching == yes
+until text.$lobby/Middle/Count == 3 within 8
+expect shown.$lobby/Middle/Searching != yes
+expect alpha.$lobby == 1.00
+until state == RunnerState within 5
+seconds 0.35
+expect alpha.$lobby == 0.00
 SCRIPT
