@@ -452,6 +452,30 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
     EXPECT_EQ(builds, 4);
 }
 
+TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEachOfItsPixels) {
+    // One red pixel in each 4x4 block: drawn at a quarter of its size, each pixel on the screen shows a block.
+    Bitmap dots(8, 8, Black);
+    for (int y = 0; y < 8; y += 4)
+        for (int x = 0; x < 8; x += 4) dots.At(x, y) = Red;
+    Texture texture(dots);
+    texture.Mipmaps = true;
+    const auto quad = Quad({0, 0, 0}, "#fff");
+    quad->GetTransform().SetLocalScale(Vector3(0.2f));
+    quad->Material().SetMainTexture(&texture);
+    for (const auto [x, y] : {std::pair{49, 49}, {50, 49}, {49, 50}, {50, 50}}) {
+        const Pixel seen = Graphics::Screenshot().At(x, y);
+        EXPECT_NEAR(seen.R, 255 / 16, 1) << x << ", " << y;
+        EXPECT_EQ(seen.G, 0);
+    }
+    // An odd side takes the pixel under the middle, as the driver's own levels would.
+    Bitmap square(3, 3, Black);
+    square.At(1, 1) = Green;
+    Texture odd(square);
+    odd.Mipmaps = true;
+    quad->Material().SetMainTexture(&odd);
+    EXPECT_EQ(Graphics::Screenshot().At(50, 49), Green);
+}
+
 TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnotherSize) {
     DeviceTexture atlas(64, 32);
     atlas.SetRegion(0, 0, Bitmap(4, 4, {255, 0, 0, 255}));
