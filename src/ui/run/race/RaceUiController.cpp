@@ -171,6 +171,8 @@ void RaceUiController::EnablePowerupButtons(bool enable) {
 }
 
 void RaceUiController::StartCountDown() {
+    // Both rivals are found: the count takes the search's place.
+    SearchingTxt->Owner().SetActive(false);
     OnCountdownStart.Raise();
     _animator->SetBool(StartCountDownParameter, true);
     EnablePowerupButtons(false);
