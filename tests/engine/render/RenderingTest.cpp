@@ -423,7 +423,11 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
         mesh->BuildLater([&builds, &quad, withBones] {
             ++builds;
             MeshData data = quad.Data();
-            if (withBones) data.BoneNames = {"Root"};
+            if (withBones) {
+                data.BoneNames = {"Root"};
+                data.BindPoses = {glm::translate(Matrix4(1), {0, 1, 0})};
+                data.BoneWeights.resize(data.Vertices.size());
+            }
             return data;
         });
         return mesh;
@@ -442,14 +446,18 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
     const auto boned = built(true);
     boned->Buffers();
     EXPECT_EQ(boned->BoneNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(boned->BindPoses(), std::vector{glm::translate(Matrix4(1), {0, 1, 0})});
+    EXPECT_TRUE(boned->IsSkinned());
+    EXPECT_FALSE(plain->IsSkinned());
+    EXPECT_EQ(builds, 3) << "what a skinned draw reads of the bones is kept";
     EXPECT_EQ(boned->Data().Vertices, quad.Data().Vertices);
-    EXPECT_EQ(builds, 3) << "a mesh with bones keeps its arrays for its renderers";
+    EXPECT_EQ(builds, 4);
 
     const auto edited = built(false);
     edited->Edit().Vertices.front().x += 1;
     edited->Buffers();
     EXPECT_NE(edited->Data().Vertices, quad.Data().Vertices) << "an edited mesh is no longer what it was built as";
-    EXPECT_EQ(builds, 4);
+    EXPECT_EQ(builds, 5);
 }
 
 TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEachOfItsPixels) {
