@@ -459,7 +459,11 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
         mesh->BuildLater([&builds, &quad, withBones] {
             ++builds;
             MeshData data = quad.Data();
-            if (withBones) data.BoneNames = {"Root"};
+            if (withBones) {
+                data.BoneNames = {"Root"};
+                data.BindPoses = {glm::translate(Matrix4(1), {0, 1, 0})};
+                data.BoneWeights.resize(data.Vertices.size());
+            }
             return data;
         });
         return mesh;
@@ -478,14 +482,42 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
     const auto boned = built(true);
     boned->Buffers();
     EXPECT_EQ(boned->BoneNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(boned->BindPoses(), std::vector{glm::translate(Matrix4(1), {0, 1, 0})});
+    EXPECT_TRUE(boned->IsSkinned());
+    EXPECT_FALSE(plain->IsSkinned());
+    EXPECT_EQ(builds, 3) << "what a skinned draw reads of the bones is kept";
     EXPECT_EQ(boned->Data().Vertices, quad.Data().Vertices);
-    EXPECT_EQ(builds, 3) << "a mesh with bones keeps its arrays for its renderers";
+    EXPECT_EQ(builds, 4);
 
     const auto edited = built(false);
     edited->Edit().Vertices.front().x += 1;
     edited->Buffers();
     EXPECT_NE(edited->Data().Vertices, quad.Data().Vertices) << "an edited mesh is no longer what it was built as";
-    EXPECT_EQ(builds, 4);
+    EXPECT_EQ(builds, 5);
+}
+
+TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEachOfItsPixels) {
+    // One red pixel in each 4x4 block: drawn at a quarter of its size, each pixel on the screen shows a block.
+    Bitmap dots(8, 8, Black);
+    for (int y = 0; y < 8; y += 4)
+        for (int x = 0; x < 8; x += 4) dots.At(x, y) = Red;
+    Texture texture(dots);
+    texture.Mipmaps = true;
+    const auto quad = Quad({0, 0, 0}, "#fff");
+    quad->GetTransform().SetLocalScale(Vector3(0.2f));
+    quad->Material().SetMainTexture(&texture);
+    for (const auto [x, y] : {std::pair{49, 49}, {50, 49}, {49, 50}, {50, 50}}) {
+        const Pixel seen = Graphics::Screenshot().At(x, y);
+        EXPECT_NEAR(seen.R, 255 / 16, 1) << x << ", " << y;
+        EXPECT_EQ(seen.G, 0);
+    }
+    // An odd side takes the pixel under the middle, as the driver's own levels would.
+    Bitmap square(3, 3, Black);
+    square.At(1, 1) = Green;
+    Texture odd(square);
+    odd.Mipmaps = true;
+    quad->Material().SetMainTexture(&odd);
+    EXPECT_EQ(Graphics::Screenshot().At(50, 49), Green);
 }
 
 TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnotherSize) {

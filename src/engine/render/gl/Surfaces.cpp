@@ -3,6 +3,8 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Korvalen::Engine::Gl {
 
@@ -50,6 +52,45 @@ void FlipInPlace(Bitmap& bitmap) {
     }
 }
 
+/// One level of a mipmap chain from the level above it, each pixel sampled bilinearly at its centre as a blit to the
+/// smaller size would; with no odd side, that is the mean of the 2x2 pixels under it. Rows and alpha as on the device.
+std::vector<Pixel> HalfLevel(const Pixel* rows, int width, int height, int halfWidth, int halfHeight) {
+    struct Tap {
+        int Near, Far;
+        float Weight;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> result(static_cast<size_t>(to));
+        for (int index = 0; index < to; ++index) {
+            const float at =
+                (static_cast<float>(index) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+            const int near = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+            result[static_cast<size_t>(index)] = {near, std::min(near + 1, from - 1), at - std::floor(at)};
+        }
+        return result;
+    };
+    const std::vector<Tap> across = taps(width, halfWidth), down = taps(height, halfHeight);
+    std::vector<Pixel> level(static_cast<size_t>(halfWidth) * static_cast<size_t>(halfHeight));
+    const auto channel = [](const Pixel& pixel, int index) { return static_cast<float>((&pixel.R)[index]); };
+    for (int y = 0; y < halfHeight; ++y) {
+        const Tap& row = down[static_cast<size_t>(y)];
+        const Pixel* upper = rows + static_cast<size_t>(row.Near) * static_cast<size_t>(width);
+        const Pixel* lower = rows + static_cast<size_t>(row.Far) * static_cast<size_t>(width);
+        for (int x = 0; x < halfWidth; ++x) {
+            const Tap& column = across[static_cast<size_t>(x)];
+            Pixel& result = level[static_cast<size_t>(y) * static_cast<size_t>(halfWidth) + static_cast<size_t>(x)];
+            for (int index = 0; index < 4; ++index) {
+                const float top =
+                    std::lerp(channel(upper[column.Near], index), channel(upper[column.Far], index), column.Weight);
+                const float bottom =
+                    std::lerp(channel(lower[column.Near], index), channel(lower[column.Far], index), column.Weight);
+                (&result.R)[index] = static_cast<uint8_t>(std::lround(std::lerp(top, bottom, row.Weight)));
+            }
+        }
+    }
+    return level;
+}
+
 } // namespace
 
 void TextureObject::Allocate(int width, int height, Sampling sampling, const Pixel* rows) {
@@ -61,7 +102,20 @@ void TextureObject::Allocate(int width, int height, Sampling sampling, const Pix
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
-    if (sampling.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.Mipmaps && rows) UploadSmallerLevels(width, height, rows);
+}
+
+void TextureObject::UploadSmallerLevels(int width, int height, const Pixel* rows) {
+    // Made here rather than by the driver: a software renderer compiles its own programs to make them, and keeps
+    // megabytes of its compiler's code and memory for it.
+    std::vector<Pixel> above;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+        above = HalfLevel(level == 1 ? rows : above.data(), width, height, halfWidth, halfHeight);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, halfWidth, halfHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, above.data());
+        width = halfWidth;
+        height = halfHeight;
+    }
 }
 
 void TextureObject::Upload(const Bitmap& pixels, Sampling sampling) {

@@ -30,6 +30,8 @@ public:
     void Bind(int unit) const;
 
 private:
+    void UploadSmallerLevels(int width, int height, const Pixel* rows);
+
     Handle _texture{Handle::Kind::Texture};
 };
 

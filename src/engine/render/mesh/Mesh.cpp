@@ -33,6 +33,14 @@ const std::vector<std::string>& Mesh::BoneNames() const {
     return _released ? _releasedBoneNames : Data().BoneNames;
 }
 
+const std::vector<Matrix4>& Mesh::BindPoses() const {
+    return _released ? _releasedBindPoses : Data().BindPoses;
+}
+
+bool Mesh::IsSkinned() const {
+    return _released ? _releasedSkinned : !Data().BoneWeights.empty();
+}
+
 MeshData& Mesh::Edit() {
     Data();
     _build = nullptr;
@@ -66,11 +74,12 @@ Gl::MeshBuffers& Mesh::Buffers() {
 }
 
 void Mesh::ReleaseArrays() {
-    const bool hasBones = !_data.BoneNames.empty() || !_data.BoneWeights.empty() || !_data.BindPoses.empty();
-    if (!_build || _unbuilt || (hasBones && !IsStandIn)) return;
+    if (!_build || _unbuilt) return;
     LocalBounds();
     _releasedTriangles = _data.TriangleCount();
     _releasedBoneNames = std::move(_data.BoneNames);
+    _releasedBindPoses = std::move(_data.BindPoses);
+    _releasedSkinned = !_data.BoneWeights.empty();
     _data = {};
     _unbuilt = _released = true;
 }

@@ -13,14 +13,13 @@ class MeshBuffers;
 }
 
 /// Triangles to draw. A model's mesh is built when it is first read, and reaches the device when first drawn. A mesh
-/// that is built by a function and has no bones lets its arrays go once the device has them, and builds them again if
-/// they are read after that.
+/// that is built by a function lets its arrays go once the device has them, keeping what a skinned draw reads of its
+/// bones, and builds them again if they are read after that.
 class Mesh : public Asset {
 public:
     /// How many of the transforms in "_InstanceData" a queued draw of this mesh shows.
     int InstanceSlots = 10;
-    /// Drawn only in the place of another mesh, whose bones a skinned draw reads: it lets its arrays go like a mesh
-    /// without bones, and keeps only their names.
+    /// Drawn only in the place of another mesh, whose bones a skinned draw reads: it keeps only their names.
     bool IsStandIn = false;
 
     Mesh();
@@ -33,12 +32,15 @@ public:
     /// What the arrays hold, without building them again.
     int TriangleCount() const;
     const std::vector<std::string>& BoneNames() const;
+    const std::vector<Matrix4>& BindPoses() const;
+    /// Whether its vertices follow bones.
+    bool IsSkinned() const;
     /// The arrays, to be changed before the next draw; ask again for every change.
     MeshData& Edit();
     void Clear() { Edit().Clear(); }
     void BuildLater(std::function<MeshData()> build);
     /// Lets the arrays go until they are read again, as the device's copy does: for a mesh that was built only to be
-    /// looked at. Nothing for a mesh that was not built by a function, or has bones and is no stand-in.
+    /// looked at. Nothing for a mesh that was not built by a function.
     void LetArraysGo() { ReleaseArrays(); }
 
     /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view, whose own
@@ -64,6 +66,8 @@ private:
     mutable bool _released = false;
     int _releasedTriangles = 0;
     std::vector<std::string> _releasedBoneNames;
+    std::vector<Matrix4> _releasedBindPoses;
+    bool _releasedSkinned = false;
     mutable Bounds _bounds;
     mutable bool _boundsKnown = false;
     std::unique_ptr<Gl::MeshBuffers> _buffers;

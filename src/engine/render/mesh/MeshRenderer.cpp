@@ -87,7 +87,7 @@ void SkinnedMeshRenderer::FindBones() {
 }
 
 const std::vector<Matrix4>& SkinnedMeshRenderer::BindPoses() {
-    if (SharedMesh && !SharedMesh->Data().BindPoses.empty()) return SharedMesh->Data().BindPoses;
+    if (SharedMesh && !SharedMesh->BindPoses().empty()) return SharedMesh->BindPoses();
     if (_restPoses.empty()) {
         for (const Ref<Engine::Transform>& bone : Bones())
             _restPoses.push_back(bone ? bone->WorldToLocal() * GetTransform().LocalToWorld() : Matrix4(1));
@@ -102,7 +102,7 @@ Matrix4 SkinnedMeshRenderer::SkinMatrix(size_t bone) {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
-    if (Bones().empty() || !SharedMesh || SharedMesh->Data().BoneWeights.empty()) {
+    if (Bones().empty() || !SharedMesh || !SharedMesh->IsSkinned()) {
         MeshRenderer::Submit(list);
         return;
     }
