@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <time.h>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -151,6 +152,13 @@ const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
 const Value Uptime("uptime", [](std::string_view) -> Reading {
     const std::chrono::duration<double> uptime = std::chrono::steady_clock::now() - ProcessStart;
     return fmt::format("{:.3f}", uptime.count());
+});
+// What all the process's threads have spent of the processor since it started, loading its libraries included: on a
+// busy machine, what a launch costs apart from the time that others take.
+const Value ProcessorTime("uptime.processor", [](std::string_view) -> Reading {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return fmt::format("{:.3f}", static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9);
 });
 
 } // namespace

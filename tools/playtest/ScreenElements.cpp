@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
@@ -121,12 +122,29 @@ Reading ReadEdge(std::string_view path, bool upper) {
     return std::nullopt;
 }
 
+/// How opaque the element is drawn, from 0 to 1: the alphas of the enabled canvas groups on it and above it.
+Reading ReadAlpha(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        if (!IsAt(*element, path)) continue;
+        float alpha = 1;
+        for (const Transform* level = element.Get(); level; level = level->Parent().Get()) {
+            const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
+            if (!group) continue;
+            alpha *= group->Alpha;
+            if (group->IgnoreParentGroups()) break;
+        }
+        return fmt::format("{:.2f}", alpha);
+    }
+    return std::nullopt;
+}
+
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate);
 const Value ShownText("text.", &ReadText);
 const Value ShownElement("shown.", &ReadShown);
 const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, true); });
 const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(path, false); });
+const Value Alpha("alpha.", &ReadAlpha);
 
 } // namespace
 } // namespace Korvalen::Playtest

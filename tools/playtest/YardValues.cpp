@@ -1,7 +1,10 @@
 // What home shows of the yards.
 #include "app/Main.h"
 #include "engine/core/text/Parse.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "meta/collection/YardManager.h"
+#include "meta/collection/yard/BuilderCameraController.h"
 #include "playtest/Extensions.h"
 
 namespace Korvalen::Playtest {
@@ -29,6 +32,18 @@ const Value YardLevels("yard.levels.", [](std::string_view index) -> Reading {
     for (int track = 0; track < 4; ++track)
         levels += fmt::format("{}{}", track ? " " : "", yards->GetYardElementLevel(*yardIndex, track));
     return levels;
+});
+
+/// `home.camera.tilt` and `home.camera.fov`: how far home's camera looks down, and its field of view, in whole degrees.
+const Value HomeCamera("home.camera.", [](std::string_view key) -> Reading {
+    if (key != "tilt" && key != "fov") throw Engine::ArgumentError("There is no key home.camera.{}", key);
+    for (const auto& rig : Engine::Scenes::FindAll<BuilderCameraController>()) {
+        if (!rig->Owner().IsActiveInHierarchy() || !rig->Camera) continue;
+        const Engine::Camera& camera = *rig->Camera;
+        const float degrees = key == "fov" ? camera.FieldOfView : camera.GetTransform().EulerAngles().x;
+        return std::to_string(Math::RoundToInt(degrees));
+    }
+    return std::nullopt;
 });
 
 } // namespace

@@ -65,6 +65,20 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes) {
     return bitmap;
 }
 
+bool Bitmap::IsPicture(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return false;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return false;
+    if (!IMG_isSVG(stream)) {
+        SDL_RWclose(stream);
+        return Decode(bytes).has_value();
+    }
+    // Drawing the document on a single pixel reads all of it, as drawing it at its own size would, at almost no cost.
+    const Surface pixel(IMG_LoadSizedSVG_RW(stream, 1, 1), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return pixel && pixel->w > 0 && pixel->h > 0;
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
     const int left = std::max(0, -x), right = std::min(source.Width, Width - x);
     if (left >= right) return;

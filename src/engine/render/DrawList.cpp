@@ -151,6 +151,9 @@ Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, 
     const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
     const float radius = mesh.SimplifiedRadius() * scale;
     if (radius == 0 || ahead <= 0) return mesh;
+    // Seen too large for even the finest copy that it may have, it needs none built: a model near the camera never
+    // does.
+    if (radius * _lens >= CoarseBelowPerSide * mesh.CoarserShareAtMost() * ahead) return mesh;
     Mesh* drawn = &mesh;
     for (Mesh* coarser = mesh.Coarser(); coarser; coarser = coarser->Coarser()) {
         if (radius * _lens >= CoarseBelowPerSide * coarser->SideShare() * ahead) break;

@@ -41,6 +41,7 @@ DESCRIBE(GameWallCell, Engine::UiBehaviour) {
 DESCRIBE(GameWallCellDownload, GameWallCell) {
     FIELD(DownloadIcon);
     FIELD(DownloadIconWithAd);
+    FIELD(AdLabel);
 }
 
 DESCRIBE(GameWallCellAd, GameWallCellDownload) {}
@@ -130,7 +131,9 @@ Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadMana
 void GameWallCellDownload::SetUpDownloadIcon(bool isAdLabelOnGameWall, bool hideWhenInstalled) {
     _hideWhenInstalled = hideWhenInstalled;
     if (!DownloadIcon) return;
-    if (isAdLabelOnGameWall && DownloadIconWithAd) DownloadIcon->SetSprite(DownloadIconWithAd);
+    const bool withAdLabel = isAdLabelOnGameWall && DownloadIconWithAd;
+    if (withAdLabel) DownloadIcon->SetSprite(DownloadIconWithAd);
+    if (AdLabel) AdLabel->SetActive(withAdLabel);
     CheckInstalled();
 }
 

@@ -87,6 +87,8 @@ public:
     /// May be left out.
     Ref<Engine::Image> DownloadIcon;
     Engine::Sprite* DownloadIconWithAd = nullptr;
+    /// The word "ad" in the player's language, shown on the mark with the ad label. May be left out.
+    Ref<Engine::SceneObject> AdLabel;
 
     void ResumeState() override { CheckInstalled(); }
 

@@ -99,6 +99,7 @@ void ConsumableSelectionState::OnExit(BaseGameState* nextState, const Payload& d
     if (nextState == GameStateManager->HomeState.Get()) RevertPurchasesOfPowerUps();
     if (_homeScreen && _homeScreen->BuilderCamera)
         _homeScreen->BuilderCamera->OnSizeSettingEnded.Remove(this, &ConsumableSelectionState::CloseSceeneCallback);
+    if (nextState == GameStateManager->RunnerState.Get() && UiController()) UiController()->Leave();
     // As from home: the run's camera takes over, and the yard behind it is not drawn for nothing.
     if (_homeScreen && nextState == GameStateManager->RunnerState.Get()) _homeScreen->EnableCamera(false);
 }

@@ -60,5 +60,26 @@ TEST_F(PngTest, APictureThatTheDiskCannotHoldWholeIsAnError) {
     EXPECT_THROW(Noise().SavePng((DataFolder() / "no-such-folder" / "picture.png").string()), IoError);
 }
 
+TEST_F(PngTest, WhatIsAPictureIsWhatDecodes) {
+    const std::string file = (DataFolder() / "noise.png").string();
+    Noise().SavePng(file);
+    const Bytes png = Files::ReadBytes(file).value();
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">)"
+                            R"(<rect width="800" height="600" fill="#4a8"/><circle cx="400" cy="300" r="200"/></svg>)";
+    const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    const std::pair<std::string_view, Bytes> cases[] = {
+        {"png", png},
+        {"png cut short", Bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2))},
+        {"svg", bytes(svg)},
+        {"svg without a size", bytes(R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)")},
+        {"svg that is no document", bytes("<svg")},
+        {"text", bytes("not a picture at all")},
+        {"nothing", {}},
+    };
+    for (const auto& [name, data] : cases) EXPECT_EQ(Bitmap::IsPicture(data), Bitmap::Decode(data).has_value()) << name;
+    EXPECT_TRUE(Bitmap::IsPicture(bytes(svg)));
+    EXPECT_FALSE(Bitmap::IsPicture(bytes("not a picture at all")));
+}
+
 } // namespace
 } // namespace Korvalen::Engine

@@ -223,6 +223,37 @@ TEST_F(RenderingTest, SkinFollowsItsBonesAndTheirReplacements) {
     EXPECT_EQ(Seen(-3, 1), Red);
 }
 
+TEST_F(RenderingTest, ASkinBlendedBetweenThreeBonesFarFromTheOriginStaysWhereItsWeightsPutIt) {
+    // Weights whose narrowed shares, each rounded on its own, would add up to more than one: at this distance from the
+    // origin the square would then be drawn 15 pixels off to the right.
+    MeshData data;
+    data.Vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    data.Indices = {0, 1, 2, 0, 2, 3};
+    data.BoneNames = {"A", "B", "C"};
+    data.BoneWeights.assign(4, BoneWeight{{0, 1, 2, 0}, {0.2f, 0.3f, 0.5f, 0}});
+    Mesh mesh(data);
+    const auto figure = Spawn("{position: [100000, 0, 0], /A: {}, /B: {}, /C: {}, "
+                              "/Skin: {SkinnedMeshRenderer: {Material: {Shader: Unlit, _Color: '#f00'}}}}");
+    figure->GetComponentInChildren<SkinnedMeshRenderer>()->SetMesh(&mesh);
+    _camera->GetTransform().SetPosition({100000, 0, -10});
+
+    const Bitmap shot = Graphics::Screenshot();
+    for (const int x : {46, 54}) EXPECT_EQ(shot.At(x, 50), Red) << x;
+    for (const int x : {44, 56}) EXPECT_EQ(shot.At(x, 50), Black) << x;
+}
+
+TEST_F(RenderingTest, AMeshWithMoreVerticesThanSixteenBitsCanNameDrawsItsLastOnes) {
+    MeshData data;
+    data.Vertices.assign(70000, Vector3(0));
+    const std::array<Vector3, 4> corners{{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}};
+    std::ranges::copy(corners, data.Vertices.end() - 4);
+    data.Indices = {69996, 69997, 69998, 69996, 69998, 69999};
+    Mesh mesh(data);
+    Quad({0, 0, 0}, "#00f")->SetMesh(&mesh);
+    EXPECT_EQ(Seen(0, 0), Blue);
+    EXPECT_EQ(Seen(0, 2), Black);
+}
+
 TEST_F(RenderingTest, ASkinIsLeftOutUnlessOneOfItsBonesCarriesItIntoView) {
     Assets::AddFile("Arms.models", "Arm:\n  quad 1 #f00 bone Shoulder\n  quad 1 #f00 at 0 2 0 bone Hand");
     // Just beyond the right of the view, which ends at x = 5.

@@ -3,9 +3,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/core/Static.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Korvalen::Engine {
 namespace {
@@ -13,6 +16,39 @@ namespace {
 Rect Intersection(const Rect& first, const Rect& second) {
     const Vector2 min = glm::max(first.Min(), second.Min());
     return Rect::FromCorners(min, glm::max(min, glm::min(first.Max(), second.Max())));
+}
+
+/// The kinds of component that the collector looks for, as bits.
+enum Kind : uint8_t { OfCanvas = 1, OfGroup = 2, OfMask = 4, OfGraphic = 8, OfRenderer = 16, Asked = 128 };
+
+struct KindsOfClasses {
+    std::unordered_map<const std::type_info*, uint8_t> Kinds;
+};
+
+template <class T>
+uint8_t BitIf(const Component& component, Kind bit) {
+    return dynamic_cast<const T*>(&component) ? bit : 0;
+}
+
+/// Which of those kinds the component's class is of, asked once a class: a `dynamic_cast` that fails walks all the
+/// class's bases comparing their names, and most components of a screen are of none of the kinds.
+uint8_t KindsOf(const Component& component) {
+    uint8_t& kinds = Static<KindsOfClasses>().Kinds[&typeid(component)];
+    if (!kinds) {
+        kinds = Asked | BitIf<Canvas>(component, OfCanvas) | BitIf<CanvasGroup>(component, OfGroup) |
+                BitIf<RectMask>(component, OfMask) | BitIf<Graphic>(component, OfGraphic) |
+                BitIf<Renderer>(component, OfRenderer);
+    }
+    return kinds;
+}
+
+/// As `FindRunning`, casting only the components whose class is of the kind.
+template <class T>
+T* FindRunningOf(const Transform& element, Kind kind) {
+    for (const auto& component : element.Owner().Components()) {
+        if (component->IsActiveAndEnabled() && (KindsOf(*component) & kind)) return dynamic_cast<T*>(component.get());
+    }
+    return nullptr;
 }
 
 class Collector {
@@ -28,14 +64,20 @@ public:
 
 private:
     void Visit(const Transform& element, CanvasItem inherited) {
-        if (const Canvas* canvas = FindRunning<Canvas>(element)) EnterCanvas(*canvas, inherited);
-        if (const CanvasGroup* group = FindRunning<CanvasGroup>(element)) EnterGroup(*group, inherited);
-        if (const RectMask* mask = FindRunning<RectMask>(element)) EnterMask(*mask, inherited);
+        uint8_t kinds = 0;
+        for (const auto& component : element.Owner().Components())
+            if (component->IsActiveAndEnabled()) kinds |= KindsOf(*component);
+        if (kinds & OfCanvas) EnterCanvas(*FindRunningOf<Canvas>(element, OfCanvas), inherited);
+        if (kinds & OfGroup) EnterGroup(*FindRunningOf<CanvasGroup>(element, OfGroup), inherited);
+        if (kinds & OfMask) EnterMask(*FindRunningOf<RectMask>(element, OfMask), inherited);
 
-        if (Graphic* graphic = FindRunning<Graphic>(element)) {
-            Add(inherited).Graphic = graphic;
-        } else {
-            ForEachRunning<Renderer>(element, [&](Renderer& renderer) { Add(inherited).Renderer = &renderer; });
+        if (kinds & OfGraphic) {
+            Add(inherited).Graphic = FindRunningOf<Graphic>(element, OfGraphic);
+        } else if (kinds & OfRenderer) {
+            for (const auto& component : element.Owner().Components()) {
+                if (component->IsActiveAndEnabled() && (KindsOf(*component) & OfRenderer))
+                    Add(inherited).Renderer = dynamic_cast<Renderer*>(component.get());
+            }
         }
         for (const Transform* child : element.Children()) {
             if (child->Owner().IsActiveSelf()) Visit(*child, inherited);

@@ -33,6 +33,7 @@ private:
     Handle _indices{Handle::Kind::Buffer};
     Handle _instances{Handle::Kind::Buffer};
     int _indexCount = 0;
+    GLenum _indexType = GL_UNSIGNED_INT;
 };
 
 /// Carries geometry that changes with every draw.

@@ -46,6 +46,8 @@ public:
     virtual Mesh* Coarser() { return nullptr; }
     /// Of the sides that the round parts of a copy made by `Coarser` keep; 1 for a mesh drawn as it was made.
     virtual float SideShare() const { return 1; }
+    /// The most that `SideShare` of the mesh from `Coarser` may be, told without building it; 0 where there is none.
+    virtual float CoarserShareAtMost() const { return 0; }
     /// The radius of the biggest part that `Coarser` simplifies, in the mesh's own space; 0 where nothing is.
     virtual float SimplifiedRadius() const { return 0; }
     /// The box around the triangles, in the mesh's own space.

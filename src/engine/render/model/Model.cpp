@@ -90,6 +90,11 @@ float Model::SimplifiedRadius() const {
     return _roundestPart;
 }
 
+float Model::CoarserShareAtMost() const {
+    if (_coarserTried) return _coarser ? _coarser->SideShare() : 0;
+    return Copies.front().Share;
+}
+
 Mesh* Model::Coarser() {
     if (std::exchange(_coarserTried, true)) return _coarser;
     Model* finer = this;

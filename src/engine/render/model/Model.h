@@ -26,6 +26,7 @@ public:
     /// save little beside the finer one is left out.
     Mesh* Coarser() override;
     float SideShare() const override { return _detail.Share; }
+    float CoarserShareAtMost() const override;
     float SimplifiedRadius() const override;
 
 private:

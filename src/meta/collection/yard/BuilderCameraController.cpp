@@ -35,6 +35,9 @@ DESCRIBE(BuilderCameraController, Engine::Component) {
     FIELD(NormalRotation);
     FIELD(CharacterSelectionRotations);
     FIELD(RaceScreenRotations);
+    FIELD(RaceScreenFovs);
+    FIELD(BuilderScreenRotations);
+    FIELD(BuilderScreenFovs);
     METHOD(OnObstacleArenaOutroCameraAnimationFinished);
 }
 
@@ -50,6 +53,9 @@ Engine::Transform& BuilderCameraController::Moved() const {
 void BuilderCameraController::OnCreated() {
     Camera->OpaqueSort = Engine::OpaqueSortMode::FrontToBack;
     TargetCameraPosition = Moved().LocalPosition();
+    const CameraAspectRatioViewportRect& lens = *CameraAspectController;
+    _normalFovs = {lens.Fov169, lens.Fov23, lens.Fov43, lens.Fov54};
+    _shown = NormalShot();
     SetSceneGrayout(0);
 }
 
@@ -125,8 +131,34 @@ void BuilderCameraController::SetRaceScreen(bool raceScreen, bool instant) {
     StartFramingBlend(instant);
 }
 
+void BuilderCameraController::SetBuilderScreen(bool builderScreen, bool instant) {
+    if (builderScreen == _isBuilderScreen) return;
+    _isBuilderScreen = builderScreen;
+    StartFramingBlend(instant);
+}
+
 void BuilderCameraController::StartFramingBlend(bool instant) {
+    // From wherever the camera is, so that leaving one framing for another never jumps.
+    _blendStart = _shown;
     _framingProgress = instant ? 1.0f : 0.0f;
+}
+
+BuilderCameraController::Shot BuilderCameraController::NormalShot() const {
+    return {.Rotations = {NormalRotation, NormalRotation, NormalRotation, NormalRotation}, .Fovs = _normalFovs};
+}
+
+BuilderCameraController::Shot BuilderCameraController::FramingFor(const Framing& rotations, const Lenses& fovs) const {
+    Shot shot{.Rotations = rotations, .Fovs = _normalFovs};
+    for (size_t slot = 0; slot < shot.Fovs.size(); ++slot)
+        if (fovs[slot] > 0) shot.Fovs[slot] = fovs[slot];
+    return shot;
+}
+
+BuilderCameraController::Shot BuilderCameraController::TargetShot() const {
+    if (_isCharacterSelection) return {.Rotations = CharacterSelectionRotations, .Fovs = _normalFovs};
+    if (_isRaceScreen) return FramingFor(RaceScreenRotations, RaceScreenFovs);
+    if (_isBuilderScreen) return FramingFor(BuilderScreenRotations, BuilderScreenFovs);
+    return NormalShot();
 }
 
 void BuilderCameraController::UpdateFraming() {
@@ -135,10 +167,13 @@ void BuilderCameraController::UpdateFraming() {
     _framingProgress = progress;
 
     const float eased = Math::Clamp01(CharacterSelectionRotationCurve.Evaluate(progress));
-    const float awayFromNormal = _isCharacterSelection || _isRaceScreen ? eased : 1 - eased;
-    Framing framing = _isRaceScreen && !_isCharacterSelection ? RaceScreenRotations : CharacterSelectionRotations;
-    for (Vector3& rotation : framing) rotation = Math::Lerp(NormalRotation, rotation, awayFromNormal);
-    ApplyFraming(framing);
+    const Shot target = TargetShot();
+    Shot shot;
+    for (size_t slot = 0; slot < shot.Rotations.size(); ++slot) {
+        shot.Rotations[slot] = Math::Lerp(_blendStart.Rotations[slot], target.Rotations[slot], eased);
+        shot.Fovs[slot] = Math::Lerp(_blendStart.Fovs[slot], target.Fovs[slot], eased);
+    }
+    ApplyFraming(shot);
 
     if (progress < 1) return;
     _framingProgress.reset();
@@ -146,15 +181,21 @@ void BuilderCameraController::UpdateFraming() {
 }
 
 void BuilderCameraController::ForceCameraToNormal() {
-    ApplyFraming({NormalRotation, NormalRotation, NormalRotation, NormalRotation});
+    ApplyFraming(NormalShot());
 }
 
-void BuilderCameraController::ApplyFraming(const Framing& framing) {
-    CameraAspectController->Rotation169 = framing[0];
-    CameraAspectController->Rotation23 = framing[1];
-    CameraAspectController->Rotation43 = framing[2];
-    CameraAspectController->Rotation54 = framing[3];
-    CameraAspectController->SetCorrectSize();
+void BuilderCameraController::ApplyFraming(const Shot& shot) {
+    _shown = shot;
+    CameraAspectRatioViewportRect& lens = *CameraAspectController;
+    lens.Rotation169 = shot.Rotations[0];
+    lens.Rotation23 = shot.Rotations[1];
+    lens.Rotation43 = shot.Rotations[2];
+    lens.Rotation54 = shot.Rotations[3];
+    lens.Fov169 = shot.Fovs[0];
+    lens.Fov23 = shot.Fovs[1];
+    lens.Fov43 = shot.Fovs[2];
+    lens.Fov54 = shot.Fovs[3];
+    lens.SetCorrectSize();
 }
 
 // Outros

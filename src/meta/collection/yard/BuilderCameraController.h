@@ -41,9 +41,16 @@ public:
 
     /// Euler angles for screens of 9:16, 2:3, 3:4 and 4:5.
     using Framing = std::array<Vector3, 4>;
+    /// Fields of view in degrees for the same screens; 0 keeps the lens's own.
+    using Lenses = std::array<float, 4>;
     Vector3 NormalRotation{0};
     Framing CharacterSelectionRotations{};
     Framing RaceScreenRotations{};
+    /// The lobby stands back on shorter screens, so that its heading leaves the start arch in view.
+    Lenses RaceScreenFovs{};
+    /// The yard builder looks further down on shorter screens, so that its sheet leaves the yard's front in view.
+    Framing BuilderScreenRotations{};
+    Lenses BuilderScreenFovs{};
 
     /// A local position.
     Vector3 TargetCameraPosition{0};
@@ -67,6 +74,7 @@ public:
 
     void SetCharacterSelection(bool isCharacterSelection, bool instant);
     void SetRaceScreen(bool raceScreen, bool instant);
+    void SetBuilderScreen(bool builderScreen, bool instant);
     void ForceCameraToNormal();
     void MovingYardCameraFinished() { MovingYardCameraFinishedEvent.Raise(); }
     void TryForceOnSizeSettingEnded() { OnSizeSettingEnded.Raise(); }
@@ -80,6 +88,10 @@ protected:
     void OnCreated() override;
 
 private:
+    struct Shot {
+        Framing Rotations{};
+        Lenses Fovs{};
+    };
     struct GoMovement {
         Vector3 Start;
         Vector3 Target;
@@ -95,7 +107,10 @@ private:
     void UpdateYardMove();
     bool HasReachedYard() const;
     void StartFramingBlend(bool instant);
-    void ApplyFraming(const Framing& framing);
+    Shot NormalShot() const;
+    Shot FramingFor(const Framing& rotations, const Lenses& fovs) const;
+    Shot TargetShot() const;
+    void ApplyFraming(const Shot& shot);
 
     Ref<YardController> _currentYard;
     std::vector<Ref<YardController>> _yardControllers;
@@ -103,8 +118,13 @@ private:
     bool _hasAnnouncedArrival = false;
     bool _isCharacterSelection = false;
     bool _isRaceScreen = false;
+    bool _isBuilderScreen = false;
     /// From 0 to 1 while the framing changes.
     std::optional<float> _framingProgress;
+    /// The lens's own fields of view, and the framing that the camera shows and that a blend starts from.
+    Lenses _normalFovs{};
+    Shot _shown;
+    Shot _blendStart;
     std::optional<GoMovement> _goMovement;
     std::optional<Vector3> _positionBeforeGoMovement;
     Callback _outroCompleted;

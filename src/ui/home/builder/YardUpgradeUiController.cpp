@@ -86,6 +86,7 @@ void YardUpgradeUiController::OnCreated() {
 
 void YardUpgradeUiController::Init(const Setup& setup) {
     _setup = setup;
+    BuilderCamera->SetBuilderScreen(true, false);
     const YardManager& yards = *setup.Yards;
     _yardElementImages = yards.CurrentYardController->ElementImages;
     if (!_yardElementImages) _yardElementImages = yards.CurrentYardData().YardElementImages.Load<YardElementImages>();
@@ -119,6 +120,7 @@ void YardUpgradeUiController::OnUpdate() {
 }
 
 void YardUpgradeUiController::OnYardStateExit(bool deactivateHomeScreen) {
+    BuilderCamera->SetBuilderScreen(false, false);
     HomeScreenSwipeController->Owner().SetActive(true);
     if (deactivateHomeScreen) HomeUiController->Owner().SetActive(false);
     DisableTutorial();
@@ -182,6 +184,7 @@ void YardUpgradeUiController::OnUpgradeYardUI() {
 
 void YardUpgradeUiController::CloseYardCustomization() {
     Animator->SetBool("IsYardCustomizationOpen", false);
+    BuilderCamera->SetBuilderScreen(false, false);
 }
 
 void YardUpgradeUiController::OnYardCutomizationHide() {

@@ -13,6 +13,7 @@
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/tween/TweenSequencer.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 
 namespace Korvalen::Brisklane {
@@ -33,6 +34,7 @@ DESCRIBE(RaceUiController, StateControllerUiBehaviour) {
     FIELD(Canvas);
     FIELD(CoundownTxt);
     FIELD(SearchingTxt);
+    FIELD(LeaveSequence);
     FIELD(DynamiteAmount);
     FIELD(TitleTxt);
     FIELD(PlayerFlag);
@@ -171,6 +173,8 @@ void RaceUiController::EnablePowerupButtons(bool enable) {
 }
 
 void RaceUiController::StartCountDown() {
+    // Both rivals are found: the count takes the search's place.
+    SearchingTxt->Owner().SetActive(false);
     OnCountdownStart.Raise();
     _animator->SetBool(StartCountDownParameter, true);
     EnablePowerupButtons(false);
@@ -184,6 +188,11 @@ void RaceUiController::StartRace() {
     BuilderCamera->SetRaceScreen(false, false);
     _animator->SetBool(CanOpenSearchParameter, false);
     EnablePowerupButtons(false);
+}
+
+void RaceUiController::Leave() {
+    // The run begins in the lobby's scene, which the screen leaves rather than covering it for its first moments.
+    if (LeaveSequence) LeaveSequence->Play();
 }
 
 void RaceUiController::CloseSceene(bool instant) {

@@ -20,6 +20,7 @@ class FlagImage;
 class GameActionButton;
 class Localizer;
 class TutorialGoController;
+class TweenSequencer;
 struct Player;
 
 /// The overlay of the lobby before a race or a daily contest: the racers' names and flags over their heads, the two
@@ -39,6 +40,8 @@ public:
     Ref<Engine::Canvas> Canvas;
     Ref<Engine::Text> CoundownTxt;
     Ref<Engine::Text> SearchingTxt;
+    /// Takes the lobby's screen away as the run starts, while its scene still shows.
+    Ref<TweenSequencer> LeaveSequence;
     Ref<CurrencyController> DynamiteAmount;
     Ref<Localizer> TitleTxt;
     Ref<Engine::SceneObject> PlayerFlag, Bot1Flag, Bot2Flag;
@@ -71,6 +74,8 @@ public:
     void StartCountDown();
     void UpdateCoundownLabel(int count);
     void StartRace();
+    /// Fades the screen out as the run takes over.
+    void Leave();
     void CloseSceene(bool instant);
     void DeInit();
     void ShowTutorialHandOnConsumableButton(PowerupType type);

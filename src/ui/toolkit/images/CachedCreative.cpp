@@ -24,7 +24,7 @@ void CachedCreative::RetrieveCachedData() {
     try {
         std::optional<Engine::Bytes> bytes = Engine::Files::ReadBytes(_filePath);
         if (!bytes) return;
-        _isCached = Engine::Bitmap::Decode(*bytes).has_value();
+        _isCached = Engine::Bitmap::IsPicture(*bytes);
         if (_isCached)
             _textureData = std::move(*bytes);
         else
