@@ -24,6 +24,8 @@ namespace Korvalen::Engine {
 namespace {
 
 constexpr int SmoothSamples = 4;
+/// Beyond this share of the screen, the parts that changed are drawn as a whole.
+constexpr float MostPartOfScreen = 0.6f;
 constexpr float OverlayDepthRange = 2000;
 const PropertyId InstanceDataId = "_InstanceData";
 
@@ -393,8 +395,14 @@ Gl::Framebuffer& DrawScreen(int samples) {
         overlay.ClearDepth();
         State().OverlayDrawing.Raise(overlay);
     };
-    if (changes.Everything) draw(std::nullopt);
-    for (int index = 0; !changes.Everything && index < changes.RegionCount; ++index)
+    // Parts that add up to most of the screen cost more than the whole, since whatever lies across them is drawn
+    // in each.
+    float changed = 0;
+    for (int index = 0; index < changes.RegionCount; ++index)
+        changed += changes.Regions[index].width * changes.Regions[index].height;
+    const bool isWhole = changes.Everything || changed > MostPartOfScreen * whole.width * whole.height;
+    if (isWhole) draw(std::nullopt);
+    for (int index = 0; !isWhole && index < changes.RegionCount; ++index)
         if (const std::optional<Rect> part = OnScreen(changes.Regions[index], whole)) draw(part);
     for (const Ref<RenderTexture>& texture : State().Deferred)
         if (texture) texture->Defer(nullptr);
