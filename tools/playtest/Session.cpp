@@ -45,6 +45,13 @@ std::filesystem::path ClockFile() {
     return Files::DataFolder() / "playtest-clock.txt";
 }
 
+constexpr std::string_view LostOutput = "The standard output cannot be written: printed lines are lost.";
+
+/// A line that a script prints and its reader never gets is a failure, though the game may have done no wrong.
+bool IsOutputWritten() {
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+}
+
 /// A kept save goes on from when it was left, so that its clock never runs backwards.
 DateTime InitialTime() {
     const DateTime mondayNoon(2027, 1, 4, 12);
@@ -140,6 +147,7 @@ void Session::Close() {
     ThrowIfBroken();
     if (const size_t threads = ThreadCount(); threads > 1)
         throw Failure("{} threads still run after the game has closed.", threads - 1);
+    FlushOutput();
 }
 
 void Session::Kill(int exitCode) {
@@ -147,6 +155,10 @@ void Session::Kill(int exitCode) {
     if (!_keepsData) Files::Delete(Files::DataFolder());
     std::fflush(nullptr);
     std::_Exit(exitCode);
+}
+
+void Session::FlushOutput() {
+    if (!IsOutputWritten()) throw Failure("{}", LostOutput);
 }
 
 void Session::Frame() {

@@ -32,6 +32,8 @@ public:
     void Close();
     /// Ends the process at once, with nothing more saved.
     [[noreturn]] void Kill(int exitCode);
+    /// Passes on what was printed; throws Failure when the standard output cannot take it, as on a full disk.
+    static void FlushOutput();
 
     void Frame();
     void Frames(int count);

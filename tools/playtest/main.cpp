@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,7 +33,7 @@ void RunLine(Session& session, Arguments arguments) {
 
     (*command)->Run(session, arguments);
     if (!arguments.IsEmpty()) throw Failure("Too many arguments; it is: {} {}", name, (*command)->Usage);
-    std::fflush(stdout);
+    Session::FlushOutput();
 }
 
 void RunScript(Session& session, const std::string& script) {
@@ -64,10 +65,17 @@ int Play(const Options& options) {
 int Run(const Desktop::CommandLine& line) try {
     const Options options = Options::Read(line);
     if (options.WantsHelp) {
-        fmt::print("{}", Options::Help());
+        std::fputs(Options::Help().c_str(), stdout);
+        Session::FlushOutput();
         return EXIT_SUCCESS;
     }
-    return options.ChecksContent ? CheckContent() : Play(options);
+    if (!options.ChecksContent) return Play(options);
+    const int status = CheckContent();
+    Session::FlushOutput();
+    return status;
+} catch (const Failure& error) {
+    Engine::WriteToStandardError(fmt::format("playtest: {}\n", error.what()));
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     Engine::WriteToStandardError(fmt::format("playtest: {}\n", error.what()));
     Engine::Loop::Shutdown();

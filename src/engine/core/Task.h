@@ -136,6 +136,11 @@ public:
     Awaiter operator co_await() const& { return {*this, false}; }
     Awaiter operator co_await() && { return {std::move(*this), true}; }
 
+    /// `co_await task.Ended()` waits however the task ends and throws nothing, not even for a stop: for a watcher that
+    /// asks `HasFailed()` afterwards, where a stop is an ordinary end.
+    struct EndAwaiter;
+    EndAwaiter Ended() const { return {*this}; }
+
 private:
     using Status = Detail::TaskState::Status;
 
@@ -154,6 +159,18 @@ struct Task<T>::Awaiter {
         waiter->SuspendOn(Awaited._state, IsSubtask);
     }
     T await_resume() const { return Awaited.Result(); }
+};
+
+template <class T>
+struct Task<T>::EndAwaiter {
+    Task Awaited;
+
+    bool await_ready() const { return Awaited.IsDone(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> coroutine) const {
+        coroutine.promise().State->SuspendOn(Awaited._state, false);
+    }
+    void await_resume() const noexcept {}
 };
 
 /// Makes a task that is completed by hand, on the main thread. Only the first completion counts. Copies share it.

@@ -9,9 +9,12 @@
 namespace Korvalen::Engine {
 namespace {
 
-/// The component's handle on a routine would keep its error waiting for a reader; this one passes it to the log.
+/// The component's handle on a routine would keep its error waiting for a reader; this one passes it to the log. A
+/// routine stopped with its component ends here without an error: stops come by the dozen, and a thrown one would be
+/// caught only to be left out of the log.
 Task<> LogFailureOf(Task<> routine) {
-    co_await routine;
+    co_await routine.Ended();
+    if (routine.HasFailed()) routine.Result();
 }
 
 Task<> CallAfter(Component& component, std::string method, float seconds) {

@@ -79,6 +79,44 @@ TEST_F(TaskTest, AnErrorGoesToWhoeverAwaitsItOrElseToTheLog) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+Task<> FailInAFrame() {
+    co_await NextFrame();
+    throw ArgumentError("broken routine");
+}
+
+Task<> Watch(Task<> watched, std::string& ends, char name) {
+    co_await watched.Ended();
+    ends += name;
+}
+
+TEST_F(TaskTest, EndedWaitsForAnyEndAndThrowsNothing) {
+    std::string ends;
+    const CompletionSource<> stopped, failed, succeeded;
+    const std::vector<Task<>> watchers = {Watch(stopped.GetTask(), ends, 's'), Watch(failed.GetTask(), ends, 'f'),
+                                          Watch(succeeded.GetTask(), ends, 'o'), Watch(Task<>(), ends, 'e')};
+    EXPECT_EQ(ends, "e");
+    stopped.Cancel();
+    failed.SetError(std::make_exception_ptr(ArgumentError("broken")));
+    succeeded.SetResult();
+
+    EXPECT_EQ(ends, "esfo");
+    for (const Task<>& watcher : watchers) EXPECT_TRUE(watcher.IsDone() && !watcher.HasFailed());
+    EXPECT_THROW(failed.GetTask().Result(), ArgumentError);
+}
+
+TEST_F(TaskTest, AComponentsRoutineLogsItsErrorOnceAndEndsQuietlyWhenStopped) {
+    int count = 0;
+    const auto counter = MakeCounter();
+    counter->StartRoutine(FailInAFrame());
+    const Task<> stopped = counter->StartRoutine(counter->Count(count));
+    Frames(2);
+    counter->Owner().SetActive(false);
+    Frames();
+
+    EXPECT_THROW(stopped.Result(), CancelledError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken routine")));
+}
+
 TEST_F(TaskTest, WaitsFollowTheirClocksAndCanBeCancelled) {
     Time::SetScale(0.5f);
     const Cancellation cancellation;

@@ -459,9 +459,6 @@ TEST_F(RenderingTest, ShadersThatDifferOnlyInDefaultsAndCommentsShareOneProgramW
 
 TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIsCompiledAfreshAndReplaced) {
     Gl::Device::Require();
-    GLint formats = 0;
-    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    ASSERT_GT(formats, 0) << "the driver offers no binary form, as it does when its own shader cache is off";
     const std::string source = "uniform vec4 _Tint;\n#ifdef VERTEX\nvoid main() { gl_Position = _Tint; }\n#endif\n"
                                "#ifdef FRAGMENT\nout vec4 colour;\nvoid main() { colour = _Tint * 0.5; }\n#endif\n";
     const Files::Path file = Gl::Program::BinaryFile(source);
@@ -473,6 +470,14 @@ TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIs
         return program;
     };
     EXPECT_FALSE(made()->WasLoaded());
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats == 0) {
+        // Then every program is compiled, and nothing is kept.
+        EXPECT_FALSE(Files::Exists(file));
+        GTEST_SKIP() << "The driver offers no binary form of a program, as when its own shader cache is off or its "
+                        "folder cannot be written, so there is nothing to keep.";
+    }
     ASSERT_TRUE(Files::Exists(file));
     EXPECT_TRUE(made()->WasLoaded());
 

@@ -91,6 +91,7 @@ public:
 
     bool AtEnd() const { return _rest.empty(); }
     bool Succeeded() const { return !_failed && AtEnd(); }
+    bool HasFailed() const { return _failed; }
 
     bool Skip(char expected) {
         if (!_rest.starts_with(expected)) return false;
@@ -150,6 +151,8 @@ DateTime ScanDate(Scanner& scanner) {
     if (!isMonthFirst) scanner.Expect('-');
     const int second = scanner.Number(1, 2);
     scanner.Expect(isMonthFirst ? '/' : '-');
+    // Text that is no date at all, an empty one among them, is turned down without building a date of its numbers.
+    if (scanner.HasFailed()) return DateTime();
     if (isMonthFirst) return DateTime(scanner.Number(4, 4), first, second);
     return DateTime(first, second, scanner.Number(1, 2));
 }
