@@ -120,7 +120,9 @@ void Framebuffer::MakeDrawingBuffers() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     }
-    attach(_drawing->Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // Floats, in the four bytes that 24 bits take anyway: a software renderer tests them as they come, without
+    // turning each pixel's depth into a fixed-point number first, and they are at least as fine everywhere.
+    attach(_drawing->Depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     if (!complete) throw Error("The graphics device cannot draw into a picture of {}x{}", _width, _height);
