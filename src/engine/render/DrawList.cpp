@@ -1,7 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/Static.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/mesh/Mesh.h"
 
 #include <algorithm>
@@ -26,6 +28,10 @@ struct DrawList::Item {
     /// Of the nearest item that can share this one's draw call.
     float GroupDistance = 0;
     int Group = 0;
+    /// Holds whatever it draws, in the world.
+    Bounds Reach;
+    /// Where it draws, once the list has been marked.
+    Rect Pixels;
 
     bool IsTransparent() const { return Queue >= RenderQueues::Transparent; }
     auto BatchKey() const {
@@ -41,6 +47,8 @@ struct DrawList::Storage {
     std::vector<Item> Items;
     std::vector<Item*> Order;
     std::vector<Gl::InstanceRows> Instances;
+    /// The part of `Order` that a limited draw takes.
+    std::vector<Item*> Within;
 };
 
 namespace {
@@ -58,16 +66,43 @@ size_t TrianglesOf(const Mesh& mesh) {
     return static_cast<size_t>(mesh.TriangleCount());
 }
 
-/// Lists hand their storage on, so that a frame allocates none.
+/// A shader's outline reaches at least this far beyond the mesh, in the world.
+constexpr float LeastOutlineReach = 0.05f;
+/// Room around what an item may draw on for rounding, in pixels.
+constexpr float PixelMargin = 2;
+const PropertyId OutlineWidthId = "_OutlineWidth";
+
+/// Lists hand their storage on, so that a frame allocates none. Several can be alive at once: a view kept for the
+/// frame, and those that its canvases draw with.
 struct SpareStorage {
-    std::unique_ptr<DrawList::Storage> Spare;
+    std::vector<std::unique_ptr<DrawList::Storage>> Spares;
 };
+
+std::unique_ptr<DrawList::Storage> TakeSpare() {
+    auto& spares = Static<SpareStorage>().Spares;
+    if (spares.empty()) return std::make_unique<DrawList::Storage>();
+    std::unique_ptr<DrawList::Storage> storage = std::move(spares.back());
+    spares.pop_back();
+    return storage;
+}
+
+void AddBlock(LookHash& look, const PropertyBlock& block) {
+    for (const PropertyBlock::Entry& entry : block.Entries()) {
+        look.Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(entry.Id)));
+        look.Add(entry.Value);
+        look.Add(entry.Array);
+        if (const Texture* picture = entry.Picture.Get()) {
+            look.Add(picture);
+            look.Add(picture->Version());
+        }
+    }
+    look.Add(static_cast<uint64_t>(block.Count()));
+}
 
 } // namespace
 
 DrawList::DrawList(Painter& painter, Culling culling)
-    : _painter(painter), _viewer(painter.View().ToWorld()), _storage(std::move(Static<SpareStorage>().Spare)) {
-    if (!_storage) _storage = std::make_unique<Storage>();
+    : _painter(painter), _viewer(painter.View().ToWorld()), _storage(TakeSpare()) {
     const Matrix4& projection = painter.View().Projection;
     if (culling == Culling::ToView) _frustum = Frustum::Of(projection * painter.View().View);
     if (culling == Culling::ToView && projection[2][3] != 0) _lens = projection[1][1];
@@ -81,13 +116,21 @@ DrawList::DrawList(Painter& painter, Culling culling)
 
 DrawList::~DrawList() {
     _storage->Items.clear();
-    Static<SpareStorage>().Spare = std::move(_storage);
+    _storage->Order.clear();
+    Static<SpareStorage>().Spares.push_back(std::move(_storage));
 }
 
 // The same formula as Bend in content/Shaders/Include/Vertex.glsl.
 Vector2 DrawList::BendAt(float z) const {
     const float ahead = std::max(z - _viewer[3].z, 0.0f) * _bendScale;
     return (Vector2(_bendFactor) + Vector2(_bendFactor.z, _bendFactor.w) * ahead) * ahead * ahead;
+}
+
+Bounds DrawList::Bent(const Bounds& world) const {
+    const Vector2 nearEnd = BendAt(world.Min().z), middle = BendAt(world.Center.z), farEnd = BendAt(world.Max().z);
+    const Vector3 least(glm::min(glm::min(nearEnd, middle), farEnd), 0);
+    const Vector3 most(glm::max(glm::max(nearEnd, middle), farEnd), 0);
+    return Bounds::FromCorners(world.Min() + least, world.Max() + most);
 }
 
 bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
@@ -98,11 +141,7 @@ bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     const Vector3 ahead(_viewer[2]);
     if (glm::dot(world.Center - Vector3(_viewer[3]), ahead) - glm::dot(world.Extents, glm::abs(ahead)) > _fogEnd)
         return false;
-
-    const Vector2 nearEnd = BendAt(world.Min().z), middle = BendAt(world.Center.z), farEnd = BendAt(world.Max().z);
-    const Vector3 least(glm::min(glm::min(nearEnd, middle), farEnd), 0);
-    const Vector3 most(glm::max(glm::max(nearEnd, middle), farEnd), 0);
-    return _frustum->Intersects(Bounds::FromCorners(world.Min() + least, world.Max() + most));
+    return _frustum->Intersects(Bent(world));
 }
 
 Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, int* coarseness) const {
@@ -125,7 +164,8 @@ Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, 
 }
 
 DrawList::Item& DrawList::Add(const Material& material, const PropertyBlock* properties, Vector3 center,
-                              int sortingOrder) {
+                              const Bounds& reach, int sortingOrder) {
+    _isSorted = _isMarked = false;
     Item& item = _storage->Items.emplace_back();
     item.Content.Material = &material;
     item.Content.Properties = properties && !properties->IsEmpty() ? properties : nullptr;
@@ -133,6 +173,12 @@ DrawList::Item& DrawList::Add(const Material& material, const PropertyBlock* pro
     item.SortingOrder = sortingOrder;
     const float distance = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
     item.Distance = std::isnan(distance) ? 0 : distance;
+    item.Reach = reach;
+    if (Need(material.Shader()).HasOutlinePass) {
+        const float width = std::max(material.GetFloat(OutlineWidthId),
+                                     item.Content.Properties ? properties->GetFloat(OutlineWidthId) : 0.0f);
+        item.Reach.Extents += std::max(width, LeastOutlineReach);
+    }
     return item;
 }
 
@@ -140,7 +186,7 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
                        int sortingOrder) {
     const Bounds bounds = mesh.LocalBounds().Transformed(transform);
     if (!IsVisible(bounds, material)) return;
-    Item& item = Add(material, properties, bounds.Center, sortingOrder);
+    Item& item = Add(material, properties, bounds.Center, bounds, sortingOrder);
     item.Whole = &mesh;
     item.Shape = &DetailFor(mesh, transform, bounds.Center, &item.Coarseness);
     item.Rows = Gl::RowsOf(transform);
@@ -148,15 +194,71 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
 }
 
 void DrawList::AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Material& material,
-                              const Renderer& renderer, Vector3 center) {
-    Item& item = Add(material, &renderer.Properties, center, renderer.SortingOrder);
+                              const Renderer& renderer, Vector3 center, const Bounds& reach) {
+    Item& item = Add(material, &renderer.Properties, center, reach, renderer.SortingOrder);
     item.Shape = item.Whole = &mesh;
     item.Rows = {bones[0], bones[1], bones[2]};
     item.Bones = bones;
 }
 
-void DrawList::AddBatch(const Batch& batch, Vector3 center, int sortingOrder) {
-    Add(Need(batch.Material), batch.Properties, center, sortingOrder).Content = batch;
+void DrawList::AddBatch(const Batch& batch, const Bounds& world, int sortingOrder) {
+    Add(Need(batch.Material), batch.Properties, world.Center, world, sortingOrder).Content = batch;
+}
+
+void DrawList::Mark(const Rect& viewport, std::vector<SceneMark>& marks) {
+    if (!std::exchange(_isSorted, true)) Sort();
+    for (Item* item : _storage->Order) {
+        item->Pixels = PixelsOf(*item, viewport);
+        marks.push_back({LookOf(*item), item->Pixels});
+    }
+    _isMarked = true;
+}
+
+uint64_t DrawList::LookOf(const Item& item) const {
+    LookHash look;
+    look.Add(item.Shape);
+    if (item.Shape) look.Add(item.Shape->Version());
+    look.Add(std::span<const Vector4>(item.Rows));
+    look.Add(item.Bones);
+    look.Add(static_cast<uint64_t>(item.Queue) << 32 ^ static_cast<uint32_t>(item.SortingOrder));
+    const Material& material = *item.Content.Material;
+    look.Add(&material);
+    look.Add(material.Shader());
+    AddBlock(look, material);
+    for (const std::string& keyword : material.Keywords.Enabled()) look.Add(keyword);
+    if (item.Content.Properties) AddBlock(look, *item.Content.Properties);
+    if (const Texture* picture = item.Content.Picture) {
+        look.Add(picture);
+        look.Add(picture->Version());
+    }
+    for (const BatchVertex& vertex : item.Content.Vertices) {
+        look.Add(vertex.Position);
+        look.Add(vertex.Uv);
+        look.Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(vertex.Tint)));
+        look.Add(vertex.Extra);
+    }
+    for (const uint32_t index : item.Content.Indices) look.Add(static_cast<uint64_t>(index));
+    return look.Value;
+}
+
+// Through the corners of the box that holds all it draws; one that reaches behind the viewer may draw anywhere.
+Rect DrawList::PixelsOf(const Item& item, const Rect& viewport) const {
+    const Shader& shader = Need(item.Content.Material->Shader());
+    if (shader.FillsScreen) return viewport;
+    const Bounds box = shader.Bends ? Bent(item.Reach) : item.Reach;
+    const Matrix4 toClip = _painter.View().Projection * _painter.View().View;
+    Vector2 min(Math::Infinity), max(-Math::Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector4 clip = toClip * Vector4(box.Center + box.Extents * signs, 1);
+        if (!(clip.w > 1e-4f)) return viewport;
+        const Vector2 onView = Vector2(clip) / clip.w * 0.5f + 0.5f;
+        min = glm::min(min, onView);
+        max = glm::max(max, onView);
+    }
+    const Vector2 from = glm::max(viewport.Min() + viewport.Size() * min - PixelMargin, viewport.Min());
+    const Vector2 to = glm::min(viewport.Min() + viewport.Size() * max + PixelMargin, viewport.Max());
+    return glm::all(glm::lessThan(from, to)) ? Rect::FromCorners(from, to) : Rect{};
 }
 
 void DrawList::Sort() {
@@ -221,9 +323,17 @@ int DrawList::ShareDetail(std::span<Item* const> copies, int group) {
     return split;
 }
 
-void DrawList::Draw(bool withSky) {
-    Sort();
-    for (std::span<Item* const> rest = _storage->Order; !rest.empty();) {
+void DrawList::Draw(bool withSky, const std::optional<Rect>& part) {
+    if (!std::exchange(_isSorted, true)) Sort();
+    std::span<Item* const> order = _storage->Order;
+    if (part && _isMarked) {
+        std::vector<Item*>& within = _storage->Within;
+        within.clear();
+        for (Item* item : order)
+            if (item->Pixels.Overlaps(*part)) within.push_back(item);
+        order = within;
+    }
+    for (std::span<Item* const> rest = order; !rest.empty();) {
         const Item& first = *rest.front();
         if (withSky && Need(first.Content.Material->Shader()).State.Blend) {
             _painter.DrawSky();

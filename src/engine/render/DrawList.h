@@ -6,6 +6,13 @@ namespace Korvalen::Engine {
 
 enum class Culling { None, ToView };
 
+/// One thing that a view draws, as its picture shows it: whatever would change its pixels changes `Look`.
+struct SceneMark {
+    uint64_t Look = 0;
+    /// The part of the target that it may draw on, in pixels from the bottom left.
+    Rect Pixels;
+};
+
 /// Gathers what one view sees, then draws it in order, with equal meshes as instances of one call.
 /// Whatever is added must stay unchanged until `Draw`.
 class DrawList {
@@ -25,19 +32,29 @@ public:
 
     void AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
                  int sortingOrder = 0);
+    /// `reach` holds every vertex that the bones can carry.
     void AddSkinnedMesh(Mesh& mesh, std::span<const Vector4> bones, const Material& material, const Renderer& renderer,
-                        Vector3 center);
-    void AddBatch(const Batch& batch, Vector3 center, int sortingOrder);
+                        Vector3 center, const Bounds& reach);
+    void AddBatch(const Batch& batch, const Bounds& world, int sortingOrder);
 
-    /// The sky goes between the solid and the transparent things.
-    void Draw(bool withSky = false);
+    /// Adds what the list draws to `marks`, with the part of `viewport` (the target's pixels that the view fills) that
+    /// each may draw on. The list stays as it is, to be drawn.
+    void Mark(const Rect& viewport, std::vector<SceneMark>& marks);
+    /// The sky goes between the solid and the transparent things. With `part`, only what `Mark` found there is drawn;
+    /// the painter's limit must keep the rest unchanged. A list can be drawn more than once.
+    void Draw(bool withSky = false, const std::optional<Rect>& part = std::nullopt);
 
     struct Item;
     struct Storage;
 
 private:
-    Item& Add(const Material& material, const PropertyBlock* properties, Vector3 center, int sortingOrder);
+    Item& Add(const Material& material, const PropertyBlock* properties, Vector3 center, const Bounds& reach,
+              int sortingOrder);
     Vector2 BendAt(float z) const;
+    /// What a bending shader makes of the box.
+    Bounds Bent(const Bounds& world) const;
+    uint64_t LookOf(const Item& item) const;
+    Rect PixelsOf(const Item& item, const Rect& viewport) const;
     void Sort();
     void ShareDetail(std::span<Item* const> order);
     int ShareDetail(std::span<Item* const> copies, int group);
@@ -52,6 +69,8 @@ private:
     float _fogEnd = Math::Infinity;
     /// The lens's vertical scale; 0 where every mesh is drawn in full.
     float _lens = 0;
+    bool _isSorted = false;
+    bool _isMarked = false;
     std::unique_ptr<Storage> _storage;
 };
 

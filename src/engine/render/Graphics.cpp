@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,8 @@ namespace Korvalen::Engine {
 namespace {
 
 constexpr int SmoothSamples = 4;
+/// Beyond this share of the screen, the parts that changed are drawn as a whole.
+constexpr float MostPartOfScreen = 0.6f;
 constexpr float OverlayDepthRange = 2000;
 const PropertyId InstanceDataId = "_InstanceData";
 
@@ -60,6 +63,21 @@ struct FrameState {
     unsigned ScreenGeneration = 0;
     uint64_t ScreenCameras = 0;
     std::vector<ScreenCover> Covers;
+    /// What the screen's one camera that draws a scene drew in the kept picture, in order of look, and its id (0 for
+    /// none); and what it draws in this frame. Each is known only while that camera's view stays as it was.
+    std::vector<SceneMark> SceneSeen;
+    bool IsSceneSeen = false;
+    int SceneCamera = 0;
+    std::vector<SceneMark> SceneSeeing;
+    bool IsSceneSeeing = false;
+};
+
+/// The screen's camera that draws a scene, with what it draws gathered once for the frame: the frame finds what
+/// changed from it, and draws from it each part of the screen that it draws again.
+struct SceneView {
+    Camera* Viewer = nullptr;
+    std::optional<Painter> Brush;
+    std::optional<DrawList> List;
 };
 
 FrameState& State() {
@@ -86,8 +104,7 @@ void AddQueuedDraw(DrawList& list, const QueuedDraw& draw) {
     }
 }
 
-void DrawScene(Painter& painter, const Camera& camera) {
-    DrawList list(painter, Culling::ToView);
+void FillList(DrawList& list, const Camera& camera) {
     list.SortByDistance = camera.OpaqueSort != OpaqueSortMode::NoDistanceSort;
     for (Renderer* renderer : Renderer::All())
         if (!renderer->DrawnByCanvas && camera.CullingMask.Contains(renderer->Owner().Layer)) renderer->Submit(list);
@@ -95,20 +112,42 @@ void DrawScene(Painter& painter, const Camera& camera) {
         const bool isForCamera = draw.CameraId == 0 || draw.CameraId == camera.InstanceId();
         if (draw.Shape && isForCamera && camera.CullingMask.Contains(draw.Layer)) AddQueuedDraw(list, draw);
     }
-    list.Draw(camera.Clear == ClearMode::Sky);
+}
+
+Viewpoint ViewpointOf(Camera& camera) {
+    Sky* sky = Sky::For(camera);
+    return {camera.ViewMatrix(), camera.ProjectionMatrix(), camera.Atmosphere, sky ? &sky->ShaderValues() : nullptr};
+}
+
+void Clear(Painter& painter, const Camera& camera) {
+    if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
+    if (camera.Clear == ClearMode::Sky) painter.ClearToSky();
+    if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
 }
 
 void DrawCamera(Camera& camera, Gl::Framebuffer& target, const std::optional<Rect>& limit = std::nullopt) {
     camera.PreRender.Raise();
-    Sky* sky = Sky::For(camera);
-    const Viewpoint viewpoint{camera.ViewMatrix(), camera.ProjectionMatrix(), camera.Atmosphere,
-                              sky ? &sky->ShaderValues() : nullptr};
-    Painter painter(target, camera.PixelRect(), viewpoint, &camera);
+    Painter painter(target, camera.PixelRect(), ViewpointOf(camera), &camera);
     if (limit) painter.SetLimit(*limit);
-    if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
-    if (camera.Clear == ClearMode::Sky) painter.ClearToSky();
-    if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
-    DrawScene(painter, camera);
+    Clear(painter, camera);
+    {
+        DrawList list(painter, Culling::ToView);
+        FillList(list, camera);
+        list.Draw(camera.Clear == ClearMode::Sky);
+    }
+    painter.LeaveAtmosphere();
+    State().CameraDrawn.Raise(painter);
+}
+
+/// Draws a part of the view from the list gathered for the frame; `isWhole` draws everything in the list, as a
+/// camera drawn afresh does, where a part draws only what may show in it.
+void DrawSceneView(SceneView& scene, const Rect& part, bool isWhole) {
+    Camera& camera = *scene.Viewer;
+    Painter& painter = *scene.Brush;
+    painter.SetLimit(part);
+    painter.EnterAtmosphere(camera.Atmosphere);
+    Clear(painter, camera);
+    scene.List->Draw(camera.Clear == ClearMode::Sky, isWhole ? std::nullopt : std::optional(part));
     painter.LeaveAtmosphere();
     State().CameraDrawn.Raise(painter);
 }
@@ -145,36 +184,50 @@ void DrawIntoTextures(std::span<const Ref<Camera>> cameras, int samples) {
     }
 }
 
-/// What the covers of higher depths leave of the camera's view: what lies below or above those as wide as it is.
-std::optional<Rect> UncoveredPart(const Camera& camera, std::optional<Rect> limit) {
-    const Rect view = camera.PixelRect();
-    Vector2 min = limit ? glm::max(view.Min(), limit->Min()) : view.Min();
-    Vector2 max = limit ? glm::min(view.Max(), limit->Max()) : view.Max();
-    for (bool isCut = true; isCut && min.y < max.y;) {
+/// What the covers drawn over a camera of this depth leave of a part of its view: what lies beside those that reach
+/// across it, and none where one holds it all.
+std::optional<Rect> Uncovered(Vector2 min, Vector2 max, float depth) {
+    const auto cut = [](float& low, float& high, float coverLow, float coverHigh) {
+        if (coverLow <= low && coverHigh > low) {
+            low = coverHigh;
+            return true;
+        }
+        if (coverHigh >= high && coverLow < high) {
+            high = coverLow;
+            return true;
+        }
+        return false;
+    };
+    for (bool isCut = true; isCut && min.x < max.x && min.y < max.y;) {
         isCut = false;
         for (const ScreenCover& cover : State().Covers) {
-            const Rect& pixels = cover.Pixels;
-            if (cover.Depth <= camera.Depth || pixels.x > min.x || pixels.x + pixels.width < max.x) continue;
-            if (pixels.y <= min.y && pixels.y + pixels.height > min.y) {
-                min.y = pixels.y + pixels.height;
-                isCut = true;
-            } else if (pixels.y + pixels.height >= max.y && pixels.y < max.y) {
-                max.y = pixels.y;
-                isCut = true;
-            }
+            const Vector2 from = cover.Pixels.Min(), to = cover.Pixels.Max();
+            if (cover.Depth <= depth) continue;
+            if (from.x <= min.x && to.x >= max.x && cut(min.y, max.y, from.y, to.y)) isCut = true;
+            if (from.y <= min.y && to.y >= max.y && cut(min.x, max.x, from.x, to.x)) isCut = true;
         }
     }
     if (min.x >= max.x || min.y >= max.y) return std::nullopt;
     return Rect::FromCorners(min, max);
 }
 
-void DrawOntoScreen(std::span<const Ref<Camera>> cameras, Gl::Framebuffer& picture, const std::optional<Rect>& limit) {
+std::optional<Rect> UncoveredPart(const Camera& camera, std::optional<Rect> limit) {
+    const Rect view = camera.PixelRect();
+    return Uncovered(limit ? glm::max(view.Min(), limit->Min()) : view.Min(),
+                     limit ? glm::min(view.Max(), limit->Max()) : view.Max(), camera.Depth);
+}
+
+void DrawOntoScreen(std::span<const Ref<Camera>> cameras, Gl::Framebuffer& picture, const std::optional<Rect>& limit,
+                    SceneView& scene) {
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || camera->TargetTexture) continue;
         const std::optional<Rect> part = UncoveredPart(*camera, limit);
         // Wholly covered, it has nothing to show.
         if (!part) continue;
-        DrawCamera(*camera, picture, part == camera->PixelRect() ? std::nullopt : part);
+        if (camera.Get() == scene.Viewer && scene.List)
+            DrawSceneView(scene, *part, !limit);
+        else
+            DrawCamera(*camera, picture, part == camera->PixelRect() ? std::nullopt : part);
         camera->PostRender.Raise();
     }
 }
@@ -190,43 +243,103 @@ bool DrawsScene(const Camera& camera) {
     return false;
 }
 
-/// What the screen's cameras do besides their canvases; none when one of them draws a scene.
-std::optional<uint64_t> ScreenCamerasLook(std::span<const Ref<Camera>> cameras) {
-    uint64_t look = 0xcbf29ce484222325ull;
-    const auto add = [&](std::span<const float> numbers) {
-        for (const float number : numbers) look = (look ^ std::bit_cast<uint32_t>(number)) * 0x100000001b3ull;
-    };
+void AddBlock(LookHash& look, const PropertyBlock& block) {
+    for (const PropertyBlock::Entry& entry : block.Entries()) {
+        look.Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(entry.Id)));
+        look.Add(entry.Value);
+        look.Add(entry.Array);
+        look.Add(entry.Picture.Get());
+    }
+}
+
+/// What the air of a scene takes from outside it: the shaders' globals and the camera's sky.
+void AddAir(LookHash& look, const Camera& camera) {
+    look.Add(static_cast<uint64_t>(camera.Atmosphere));
+    AddBlock(look, Shader::Globals());
+    for (const std::string& keyword : Shader::GlobalKeywords().Enabled()) look.Add(keyword);
+    if (Sky* sky = Sky::For(camera)) AddBlock(look, sky->ShaderValues());
+}
+
+/// What the screen's cameras do besides what they draw, which their canvases and the scene that one of them may
+/// draw tell; none when more than one draws a scene. `sceneCamera` gets that one.
+std::optional<uint64_t> ScreenCamerasLook(std::span<const Ref<Camera>> cameras, Camera*& sceneCamera) {
+    LookHash look;
+    sceneCamera = nullptr;
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || camera->TargetTexture) continue;
-        if (DrawsScene(*camera)) return std::nullopt;
+        if (DrawsScene(*camera)) {
+            if (sceneCamera) {
+                sceneCamera = nullptr;
+                return std::nullopt;
+            }
+            sceneCamera = camera.Get();
+            AddAir(look, *camera);
+        }
         const Rect pixels = camera->PixelRect();
-        const Matrix4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-        const float facts[] = {static_cast<float>(camera->InstanceId()),
-                               static_cast<float>(camera->Clear),
-                               pixels.x,
-                               pixels.y,
-                               pixels.width,
-                               pixels.height};
-        add(facts);
-        const Vector4 background = camera->BackgroundColor.ToVector();
-        add(std::span(&background[0], 4));
-        add(std::span(&viewProjection[0][0], 16));
+        look.Add(static_cast<uint64_t>(camera->InstanceId()));
+        look.Add(static_cast<uint64_t>(camera->Clear));
+        look.Add(Vector4(pixels.Min(), pixels.Max()));
+        look.Add(camera->BackgroundColor.ToVector());
+        look.Add(camera->ProjectionMatrix() * camera->ViewMatrix());
     }
-    return look;
+    return look.Value;
+}
+
+/// Gathers what the scene camera draws; and how each thing looks, when the view is still as it was in the kept
+/// picture, so that this frame or the next can be compared with it. While the view moves, as in a run, that costs
+/// nothing.
+void GatherScene(Camera& camera, Gl::Framebuffer& target, SceneView& scene, bool isStill) {
+    camera.PreRender.Raise();
+    scene.Viewer = &camera;
+    scene.Brush.emplace(target, camera.PixelRect(), ViewpointOf(camera), &camera);
+    scene.List.emplace(*scene.Brush, Culling::ToView);
+    FillList(*scene.List, camera);
+    std::vector<SceneMark>& marks = State().SceneSeeing;
+    marks.clear();
+    State().IsSceneSeeing = isStill;
+    if (!isStill) return;
+    scene.List->Mark(camera.PixelRect(), marks);
+    std::ranges::sort(marks, {}, &SceneMark::Look);
+}
+
+/// Adds where the scene's marks differ from those of the kept picture, less what covers hide.
+void CompareScenes(ScreenChanges& changes, float depth) {
+    const auto add = [&](const Rect& pixels) {
+        if (const std::optional<Rect> part = Uncovered(pixels.Min(), pixels.Max(), depth)) changes.Add(*part);
+    };
+    const std::vector<SceneMark>& seen = State().SceneSeen;
+    auto before = seen.begin();
+    for (const SceneMark& now : State().SceneSeeing) {
+        for (; before != seen.end() && before->Look < now.Look; ++before) add(before->Pixels);
+        if (before != seen.end() && before->Look == now.Look) {
+            ++before;
+            continue;
+        }
+        add(now.Pixels);
+    }
+    for (; before != seen.end(); ++before) add(before->Pixels);
 }
 
 /// What of the screen has to be drawn: all of it, or the parts that changed since the last frame when the screen's
 /// cameras draw only canvases, now and then. None when nothing did.
-ScreenChanges ChangedParts(bool isKept, std::optional<uint64_t> camerasLook, const Rect& whole) {
+ScreenChanges ChangedParts(bool isKept, std::optional<uint64_t> camerasLook, const Rect& whole,
+                           const Camera* sceneCamera) {
     FrameState& state = State();
+    const int sceneId = sceneCamera ? sceneCamera->InstanceId() : 0;
+    const bool isSceneKnown =
+        !sceneCamera || (state.SceneCamera == sceneId && state.IsSceneSeen && state.IsSceneSeeing);
     const bool isWhole = !camerasLook || !state.IsScreenReusable || state.ScreenCameras != *camerasLook ||
-                         state.ScreenGeneration != Gl::Device::Generation();
+                         state.ScreenGeneration != Gl::Device::Generation() || !isSceneKnown;
     ScreenChanges changes{.IsKept = isKept, .Everything = isWhole, .Size = whole.Size()};
+    if (!isWhole && sceneCamera) CompareScenes(changes, sceneCamera->Depth);
     state.FindingChanges.Raise(changes);
     if (isKept) {
         state.IsScreenReusable = camerasLook.has_value();
         state.ScreenCameras = camerasLook.value_or(0);
         state.ScreenGeneration = Gl::Device::Generation();
+        state.SceneCamera = camerasLook ? sceneId : 0;
+        state.IsSceneSeen = sceneCamera && state.IsSceneSeeing;
+        std::swap(state.SceneSeen, state.SceneSeeing);
     }
     return changes;
 }
@@ -258,23 +371,38 @@ Gl::Framebuffer& DrawScreen(int samples) {
                          .Projection = glm::orthoLH_NO(-whole.width / 2, whole.width / 2, -whole.height / 2,
                                                        whole.height / 2, 0.0f, 2 * OverlayDepthRange)};
     const std::vector<Ref<Camera>> cameras = CamerasInOrder();
-    std::optional<uint64_t> camerasLook = ScreenCamerasLook(cameras);
+    Camera* sceneCamera = nullptr;
+    std::optional<uint64_t> camerasLook = ScreenCamerasLook(cameras, sceneCamera);
     if (isNew || !isKept) camerasLook.reset();
     // The cameras whose textures the screen shows draw first, or wait to be asked, so that the canvases can tell
     // which of them changed.
     DrawIntoTextures(cameras, samples);
-    const ScreenChanges changes = ChangedParts(isKept, camerasLook, whole);
+    SceneView scene;
+    if (sceneCamera) GatherScene(*sceneCamera, *picture, scene, camerasLook && *camerasLook == State().ScreenCameras);
+    // A camera that waits for its texture draws in the middle of what follows, and could submit anew what the
+    // gathered list still points into: its marks are kept, and the scene is drawn afresh.
+    if (!State().Deferred.empty()) {
+        scene.List.reset();
+        scene.Brush.reset();
+    }
+    const ScreenChanges changes = ChangedParts(isKept, camerasLook, whole, camerasLook ? sceneCamera : nullptr);
     const auto draw = [&](const std::optional<Rect>& limit) {
         Painter overlay(*picture, whole, flat);
         if (limit) overlay.SetLimit(*limit);
         overlay.ClearColor(Color::Black);
         overlay.ClearDepth();
-        DrawOntoScreen(cameras, *picture, limit);
+        DrawOntoScreen(cameras, *picture, limit, scene);
         overlay.ClearDepth();
         State().OverlayDrawing.Raise(overlay);
     };
-    if (changes.Everything) draw(std::nullopt);
-    for (int index = 0; !changes.Everything && index < changes.RegionCount; ++index)
+    // Parts that add up to most of the screen cost more than the whole, since whatever lies across them is drawn
+    // in each.
+    float changed = 0;
+    for (int index = 0; index < changes.RegionCount; ++index)
+        changed += changes.Regions[index].width * changes.Regions[index].height;
+    const bool isWhole = changes.Everything || changed > MostPartOfScreen * whole.width * whole.height;
+    if (isWhole) draw(std::nullopt);
+    for (int index = 0; !isWhole && index < changes.RegionCount; ++index)
         if (const std::optional<Rect> part = OnScreen(changes.Regions[index], whole)) draw(part);
     for (const Ref<RenderTexture>& texture : State().Deferred)
         if (texture) texture->Defer(nullptr);

@@ -33,6 +33,8 @@ public:
 
     const Viewpoint& View() const { return _viewpoint; }
     void LeaveAtmosphere() { _viewpoint.Atmosphere = false; }
+    /// For drawing the same view again, once what went on top of it has left the atmosphere.
+    void EnterAtmosphere(bool atmosphere) { _viewpoint.Atmosphere = atmosphere; }
     /// From now on draws and clears only within this part of the target, in its pixels from the bottom left, whatever
     /// the scissor: the rest keeps what it holds.
     void SetLimit(const Rect& pixels);

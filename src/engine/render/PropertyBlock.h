@@ -56,6 +56,8 @@ public:
     bool IsEmpty() const { return _entries.empty(); }
     size_t Count() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
+    /// What this block sets itself, for telling whether it has changed.
+    std::span<const Entry> Entries() const { return _entries; }
 
 protected:
     /// Consulted for properties that this block does not set.
@@ -74,6 +76,7 @@ public:
     void Enable(std::string_view keyword);
     void Disable(std::string_view keyword);
     bool IsEnabled(std::string_view keyword) const;
+    std::span<const std::string> Enabled() const { return _enabled; }
 
 private:
     std::vector<std::string> _enabled;

@@ -131,6 +131,73 @@ TEST_F(RenderingTest, WhatTheBendBringsIntoViewIsDrawn) {
     EXPECT_EQ(Seen(0, 0), Black);
 }
 
+struct KeptFrame {
+    /// Of the picture that the frame kept, against the same frame drawn whole.
+    size_t StalePixels = 0;
+    int Triangles = 0;
+    int WholeTriangles = 0;
+};
+
+KeptFrame DrawKeptFrame() {
+    KeptFrame frame;
+    Graphics::DrawFrame();
+    frame.Triangles = Graphics::Statistics().Triangles;
+    const Bitmap kept = Graphics::LastFrame();
+    Graphics::ForgetLastFrame();
+    Graphics::DrawFrame();
+    frame.WholeTriangles = Graphics::Statistics().Triangles;
+    const Bitmap whole = Graphics::LastFrame();
+    for (size_t index = 0; index < kept.Pixels.size(); ++index)
+        frame.StalePixels += kept.Pixels[index] != whole.Pixels[index];
+    return frame;
+}
+
+// While the camera holds still, a frame draws again only what lies where the scene changed, and keeps the rest of the
+// picture; what it keeps is what drawing it whole gives.
+TEST_F(RenderingTest, AStillSceneDrawsAgainOnlyWhereItChangedAndKeepsTheWholePicture) {
+    _camera->Orthographic = false;
+    Assets::AddFile("Flags.models", "Flag:\n  quad 1 #f00 at 1 0 0 bone Pole");
+    const auto flag =
+        Spawn("{/Pole: {position: [1, -3, 0]}, /Skin: {SkinnedMeshRenderer: {Mesh: Flags/Flag, Shader: Unlit}}}");
+    const auto solid = Quad({-2, 0, 0}, "#f00");
+    const auto glass = Quad({-1.5f, 0.5f, -1}, "#0f0/0.5", "UnlitTransparent");
+    const auto under = Quad({-1.5f, 0, -0.5f}, "#00f/0.5", "UnlitTransparent");
+    Quad({3, 3, 0}, "#ff0");
+    Mesh shape({.Vertices = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, .Indices = {0, 1, 2}});
+    const auto triangle = Quad({2, -2, 0}, "#0ff");
+    triangle->SharedMesh = &shape;
+    struct Case {
+        std::string Change;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"moved", [&] { solid->GetTransform().SetPosition({-1, -2, 1}); }},
+        {"recoloured", [&] { solid->Material().SetMainColor({0, 1, 1, 1}); }},
+        {"tinted", [&] { glass->Properties.SetColor("_Color", {1, 0, 1, 0.5f}); }},
+        {"reshaped", [&] { shape.Edit().Vertices[1] = {0, 2, 0}; }},
+        {"raised", [&] { under->Material().SetRenderQueue(3001); }},
+        {"hidden", [&] { glass->SetEnabled(false); }},
+        {"waved", [&] { flag->GetTransform().Find("Pole")->SetLocalPosition({0, -2, 0}); }},
+    };
+    for (const auto& [change, make] : cases) {
+        for (int frame = 0; frame < 4; ++frame) Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::Statistics().DrawCalls, 0) << "nothing changed before " << change;
+        make();
+        const KeptFrame frame = DrawKeptFrame();
+        EXPECT_EQ(frame.StalePixels, 0u) << change;
+        EXPECT_GT(frame.Triangles, 0) << change;
+        EXPECT_LT(frame.Triangles, frame.WholeTriangles) << "the yellow quad stays as it was when " << change;
+    }
+    // What changes the whole view draws it whole.
+    Shader::Globals().SetVector("_WorldCurvatureFactor", {-2, 0, 0, 0});
+    Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    KeptFrame frame = DrawKeptFrame();
+    EXPECT_EQ(frame.Triangles, frame.WholeTriangles) << "bent";
+    _camera->GetTransform().SetPosition({0.5f, 0, -10});
+    frame = DrawKeptFrame();
+    EXPECT_EQ(frame.Triangles, frame.WholeTriangles) << "turned";
+}
+
 TEST_F(RenderingTest, QueuedDrawsKeepTheirValuesAndLastOneFrame) {
     const auto model = Quad({50, 0, 0}, "#f00");
     PropertyBlock block;

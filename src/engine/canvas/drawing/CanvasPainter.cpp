@@ -8,13 +8,12 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-
 #include <utility>
 
 namespace Korvalen::Engine {
@@ -362,33 +361,6 @@ void CanvasPainter::Compare(ScreenChanges& changes) const {
     }
     for (; before != _seen.end(); ++before) changes.Add(before->Pixels);
 }
-
-namespace {
-
-struct LookHash {
-    uint64_t Value = 0xcbf29ce484222325ull;
-
-    void Add(uint64_t word) {
-        Value = (Value ^ word) * 0x100000001b3ull;
-        Value ^= Value >> 29;
-    }
-    void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
-    void Add(float number) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(number))); }
-    void Add(Vector2 vector) {
-        Add(vector.x);
-        Add(vector.y);
-    }
-    void Add(Vector3 vector) {
-        Add(Vector2(vector));
-        Add(vector.z);
-    }
-    void Add(Vector4 vector) {
-        Add(Vector3(vector));
-        Add(vector.w);
-    }
-};
-
-} // namespace
 
 // What the painter takes from the item, its graphic and its mesh, with the place in the order of drawing: a graphic
 // that comes to lie over another changes both.

@@ -54,7 +54,7 @@ void ParticleSystem::Submit(DrawList& list) {
     const float scale = SizeScale(GetTransform());
     for (const Particle& particle : _particles) AppendQuad(particle, toWorld, list.Viewer(), scale);
     Texture* picture = material.MainTexture() ? nullptr : &PictureOf(Look);
-    list.AddBatch({_vertices, _indices, picture, &material, &Properties}, bounds.Center, SortingOrder);
+    list.AddBatch({_vertices, _indices, picture, &material, &Properties}, bounds, SortingOrder);
 }
 
 void ParticleSystem::AppendQuad(const Particle& particle, const Matrix4& toWorld, const Matrix4& viewer, float scale) {

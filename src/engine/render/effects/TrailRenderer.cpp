@@ -71,7 +71,7 @@ void TrailRenderer::Submit(DrawList& list) {
         _vertices.push_back({point.Position + edge, {progress, 1}, tint, {Additive, 0, 0, 0}});
         if (i > 0) _indices.insert(_indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
     }
-    list.AddBatch({_vertices, _indices, nullptr, SharedMaterial(), &Properties}, bounds.Center, SortingOrder);
+    list.AddBatch({_vertices, _indices, nullptr, SharedMaterial(), &Properties}, bounds, SortingOrder);
 }
 
 } // namespace Korvalen::Engine

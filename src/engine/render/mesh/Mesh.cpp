@@ -45,6 +45,7 @@ MeshData& Mesh::Edit() {
     Data();
     _build = nullptr;
     _boundsKnown = _uploaded = false;
+    ++_version;
     return _data;
 }
 
@@ -53,6 +54,7 @@ void Mesh::BuildLater(std::function<MeshData()> build) {
     _unbuilt = static_cast<bool>(_build);
     _released = false;
     _boundsKnown = _uploaded = false;
+    ++_version;
 }
 
 const Bounds& Mesh::LocalBounds() const {

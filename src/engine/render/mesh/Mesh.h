@@ -55,6 +55,8 @@ public:
     /// The box around the triangles, in the mesh's own space.
     const Bounds& LocalBounds() const;
     Gl::MeshBuffers& Buffers();
+    /// Counts the changes of its arrays, so that a picture that shows it knows when to draw it again.
+    uint64_t Version() const { return _version; }
 
 private:
     void ReleaseArrays();
@@ -72,6 +74,7 @@ private:
     mutable bool _boundsKnown = false;
     std::unique_ptr<Gl::MeshBuffers> _buffers;
     bool _uploaded = false;
+    uint64_t _version = 0;
 };
 
 } // namespace Korvalen::Engine

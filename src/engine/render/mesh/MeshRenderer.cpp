@@ -123,9 +123,9 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     reach.Extents += ShaderReach;
     if (!list.IsVisible(reach, *SharedMaterial())) return;
     Mesh& mesh = list.DetailFor(*SharedMesh, root, center);
-    list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, center);
+    list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, center, reach);
     for (const auto& extra : ExtraMaterials)
-        if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, center);
+        if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, center, reach);
 }
 
 } // namespace Korvalen::Engine
