@@ -4,6 +4,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "devmenu/overlays/FpsController.h"
 #include "engine/core/Static.h"
+#include "foundation/util/BuildConfig.h"
 #include "platform/native/Publishing.h"
 
 namespace Korvalen::Brisklane {
@@ -21,6 +22,14 @@ Switches& Current() {
     return Engine::Static<Switches>();
 }
 
+/// Only the developer menu turns the frame rate on, and a build without the menu has none of its code.
+bool ShowsFrameRate() {
+    if constexpr (BuildConfig::IsDevel)
+        return FpsController::ShowFpsPing();
+    else
+        return false;
+}
+
 } // namespace
 
 void BuildStoreFeatures::Init() {
@@ -33,7 +42,7 @@ void BuildStoreFeatures::SetDefaults() {
                  .IsVideoGalleryEnabled = IsVideoGalleryEnabledDefault(),
                  .IsCrossPromoEnabled = true,
                  .IsUIEnabled = true,
-                 .IsFPSEnabled = FpsController::ShowFpsPing()};
+                 .IsFPSEnabled = ShowsFrameRate()};
 }
 
 void BuildStoreFeatures::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {

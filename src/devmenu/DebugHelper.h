@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Static.h"
+#include "foundation/util/BuildConfig.h"
 
 #include <string>
 
@@ -74,9 +75,17 @@ struct DebugHelper {
         state.DeveloperMenuRuntimeDebugHudController = runtimeDebugHud;
     }
 
-    /// Whether the developer menu is open now.
-    static bool IsDebugPanelOpen();
+    /// Whether the developer menu is open now. A build without the menu has none of its code, so it asks nothing.
+    static bool IsDebugPanelOpen() {
+        if constexpr (Enterprise::BuildConfig::IsDevel)
+            return IsDeveloperMenuOpen();
+        else
+            return false;
+    }
     static bool ShouldShowDeveloperMenuLaunchers() { return ShowDebug() && !IsDebugPanelOpen(); }
+
+private:
+    static bool IsDeveloperMenuOpen();
 };
 
 } // namespace Korvalen::Brisklane

@@ -81,7 +81,7 @@ bool BrskDeveloperMenuInitializer::IsDeveloperMenuVisible() {
     return initializer && initializer->IsMenuVisible();
 }
 
-bool DebugHelper::IsDebugPanelOpen() {
+bool DebugHelper::IsDeveloperMenuOpen() {
     return BrskDeveloperMenuInitializer::IsDeveloperMenuVisible();
 }
 

@@ -56,6 +56,7 @@ DESCRIBE(TokenEventUiController, DynamicStateControllerUiBehaviour) {
     FIELD(PnlTopTokensRect);
     FIELD(ScrollerRect);
     FIELD(GoButtonPanel);
+    FIELD(ProgressionRowHeading);
     FIELD(CarnivalGoButtonPanelBackground);
     FIELD(GoButtonTransform);
     FIELD(GoButtonTutorialHandOffset);
@@ -343,10 +344,17 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     const int index = Scroller->GetProgressionRowDataIndex();
     if (index < 0) co_return;
     // It ends with the row's top at the top of the view, as far as the list goes, so that the whole row is in sight
-    // for the tutorial that follows.
+    // for the tutorial that follows. Where Go floats over the bottom of the list, a row too tall for the rest goes on
+    // up until its buttons are clear of Go, at most by its heading.
     RecyclingList& list = Scroller->GetScrollList();
-    const float stopAt =
-        std::clamp(list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Near), 0.0f, list.ScrollSize());
+    const float top = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Near);
+    float stopAt = top;
+    if (GoButtonPanel->IsActiveSelf()) {
+        const float covered = GoButtonPanel->GetComponent<Engine::RectTransform>()->Height();
+        const float end = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Far);
+        stopAt = std::clamp(end - (list.ViewSize() - covered), top, top + ProgressionRowHeading);
+    }
+    stopAt = std::clamp(stopAt, 0.0f, list.ScrollSize());
     const float current = list.ScrollPosition();
     const float distance = std::abs(stopAt - current);
     const float direction = current <= stopAt ? 1.0f : -1.0f;

@@ -64,6 +64,8 @@ public:
     Ref<Engine::RectTransform> PnlTopTokensRect;
     Ref<Engine::RectTransform> ScrollerRect;
     Ref<Engine::SceneObject> GoButtonPanel;
+    /// How much of the top of the progression row may scroll out of sight to bring its buttons clear of Go.
+    float ProgressionRowHeading = 0;
     Ref<Engine::SceneObject> CarnivalGoButtonPanelBackground;
     Ref<Engine::Transform> GoButtonTransform;
     Vector2 GoButtonTutorialHandOffset{0};

@@ -53,6 +53,7 @@ void GameOverUiController::DisableButtonsIfVaultTutorialNotDone() {
     if (_tutorialManager->IsVaultTutorialDone()) return;
     DynamiteCurrencyPanel->SetActive(false);
     HideDoubleItButtons();
+    FitCard();
     VaultButton->Owner().SetActive(_tutorialManager->IsTutorialVaultPickedUp());
 }
 

@@ -74,6 +74,7 @@ DESCRIBE(GameOverUiController, GameOverUiControllerBase) {
     FIELD(FlashPercentageScore);
 
     REQUIRED(EarnedBricksTransform);
+    REQUIRED(Card);
     REQUIRED(DoubleItTransform);
     REQUIRED(Separator);
     REQUIRED(TokensCollectedPanel);
@@ -130,6 +131,7 @@ void GameOverUiController::InitData(const GameOverStateData& data, const Context
     const bool canDouble = data.BricksEarned > 0 && !context.DoubleItAlreadyUsed;
     DynamiteCurrencyPanel->SetActive(data.BricksEarned > 0 && !forVideo);
     ShowDoubleItButtons(canDouble && !forVideo, canDouble && forVideo);
+    FitCard();
 
     Animator->SetBool("FirstEnter", true);
     Animator->SetBool("ScoreIncreaseDone", false);
@@ -262,6 +264,23 @@ void GameOverUiController::ShowSeparator(bool active) {
     Separator->SetActive(active);
     MoveToHeight(*EarnedBricksTransform, active ? -210 : -260);
     MoveToHeight(*DoubleItTransform, active ? -335 : -420);
+}
+
+// Without a Double-it button on offer the rows under the gold close up, and the card and the event's bar under it
+// move up with them, so that no empty band is left where the button would be. Laid out as the screen opens only: a
+// button taken away once tapped leaves its place, so that nothing jumps under the finger.
+void GameOverUiController::FitCard() {
+    constexpr float FullHeight = 540;
+    constexpr float Top = -160;
+    const bool hasTokens = TokensCollectedPanel->IsActiveSelf();
+    const bool offersDouble = DoubleItButtonVisible() || DoubleItVideoButtonVisible();
+    const float saved = offersDouble ? 0 : hasTokens ? 138 : 172;
+    const float height = FullHeight - saved;
+    Card->SetSizeDelta({Card->SizeDelta().x, height});
+    MoveToHeight(*Card, Top - height / 2);
+    MoveToHeight(*Separator->GetComponent<Engine::RectTransform>(), -414 + saved);
+    MoveToHeight(*TokensCollectedPanel->GetComponent<Engine::RectTransform>(), -466 + saved);
+    MoveToHeight(*ProgressBarController->GetComponent<Engine::RectTransform>(), -760 + saved);
 }
 
 bool GameOverUiController::IsUpgradeAffordable() const {

@@ -83,6 +83,8 @@ public:
     float FlashPercentageScore = 0.8f;
 
     // The gold, and an event's tokens
+    /// The panel that holds the score, the gold and the tokens; it is as tall as the rows that it shows.
+    Ref<Engine::RectTransform> Card;
     Ref<Engine::RectTransform> EarnedBricksTransform;
     Ref<Engine::RectTransform> DoubleItTransform;
     Ref<Engine::SceneObject> Separator;
@@ -159,6 +161,7 @@ private:
     void InitBuildAndVaultButtons(const GameOverStateData& data, const Context& context);
     void DisplayTokenCount(bool active);
     void ShowSeparator(bool active);
+    void FitCard();
     bool IsUpgradeAffordable() const;
     void UpdateScore();
     void UpdateTokens();
