@@ -71,13 +71,24 @@ TEST_F(PngTest, WhatIsAPictureIsWhatDecodes) {
         {"png", png},
         {"png cut short", Bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2))},
         {"svg", bytes(svg)},
+        {"svg sized by its view box", bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0 8 6"/>)")},
         {"svg without a size", bytes(R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)")},
+        {"svg sized only by what it draws",
+         bytes(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="8" height="6"/></svg>)")},
+        {"svg of a share of no viewport", bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50%" height="6"/>)")},
+        {"svg whose size is only in a comment",
+         bytes(R"(<!-- <svg width="8" height="6"> --><svg xmlns="http://www.w3.org/2000/svg"></svg>)")},
         {"svg that is no document", bytes("<svg")},
         {"text", bytes("not a picture at all")},
         {"nothing", {}},
     };
     for (const auto& [name, data] : cases) EXPECT_EQ(Bitmap::IsPicture(data), Bitmap::Decode(data).has_value()) << name;
     EXPECT_TRUE(Bitmap::IsPicture(bytes(svg)));
+    EXPECT_TRUE(Bitmap::IsPicture(cases[3].second));
+    EXPECT_EQ(Bitmap::Decode(cases[3].second)->Width, 8);
+    // A document that gives itself no size is refused before the picture library parses it: the library would refuse
+    // it too, and keep what it parsed for good (the sanitizers' leak check catches that).
+    for (const auto& [name, data] : std::span(cases).subspan(4, 5)) EXPECT_FALSE(Bitmap::IsPicture(data)) << name;
     EXPECT_FALSE(Bitmap::IsPicture(bytes("not a picture at all")));
 }
 

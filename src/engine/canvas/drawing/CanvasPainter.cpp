@@ -175,10 +175,20 @@ void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& contex
     }
     Flush();
     SetClip(std::nullopt);
+    StandInWorld(false);
+}
+
+// A canvas that stands in the world is fogged and bent with it, where its material's shader takes them.
+void CanvasPainter::StandInWorld(bool inWorld) {
+    if (inWorld == _isInWorld) return;
+    Flush();
+    _isInWorld = inWorld;
+    _context->SetInWorld(inWorld);
 }
 
 void CanvasPainter::PaintRenderer(const CanvasItem& item) {
     Flush();
+    StandInWorld(false);
     SetClip(item.Clip);
     if (!std::exchange(_hasClearedDepth, true)) _context->ClearDepth();
     _context->Draw(*item.Renderer);
@@ -200,6 +210,7 @@ void CanvasPainter::PaintGraphic(const CanvasItem& item, size_t index) {
     if (!(brush.PixelsPerUnit > 0)) return;
     brush.Material = graphic.Material() ? graphic.Material() : _defaultMaterial;
 
+    StandInWorld(item.Root->Mode == RenderMode::World);
     SetClip(item.Clip);
     std::optional<PicturePlace> picture;
     for (int index = 0; index < mesh.QuadCount(); ++index) {

@@ -77,6 +77,7 @@ private:
         Rect Pixels;
     };
 
+    void StandInWorld(bool inWorld);
     void PaintRenderer(const CanvasItem& item);
     void PaintGraphic(const CanvasItem& item, size_t index);
     PicturePlace PictureOf(const CanvasItem& item, float pixelsPerUnit);
@@ -107,6 +108,7 @@ private:
     Matrix4 _viewProjection{1};
     Rect _viewport;
     bool _hasClearedDepth = false;
+    bool _isInWorld = false;
 
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;
