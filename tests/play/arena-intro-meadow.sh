@@ -1,25 +1,13 @@
 # The arena's introduction stands its card on the arena's meadow where a tall screen leaves room below it, and on the
 # plain sky of a shorter one, whose picture stays as it was.
-greetings='clock +2m
-if state == HomeState then tap Settings
-seconds 2
-if state == SettingsState then tap Close
-seconds 3
-if dialog == MissionDialogState then tap Confirm
-seconds 2
-if state == TokenEventState then tap Close
-seconds 2
-if state == SevenDaysSignInState then tap Close
-seconds 2
-if state == CascadeOfferState then tap Close
-seconds 2'
+source "$(dirname "$0")/support/arena-greetings.bash"
 intro() {
     "$BRISKLANE_BIN/playtest" --size "$1" - <<SCRIPT | sed -n 's/^[a-z]*\.[^=]*=//p' | tr '\n' ' '
 until state == HomeState
 skip-tutorials
 add-runs 2
 clock +15m
-$(for _ in 1 2 3 4; do echo "$greetings"; done)
+$(for _ in 1 2 3 4; do echo "$arena_greetings"; done)
 until state == ObstacleArenaIntroState within 5
 seconds 2
 print shown.Meadow/Grass
