@@ -21,12 +21,23 @@ bool IsInMask(const Transform& node, std::span<const MixingNode> mask) {
            });
 }
 
-/// 1 for each number that the track holds. A rotation is held whole or not at all.
-Vector4 HeldBy(const ClipTrack& track) {
-    if (track.Target.What == Kind::Rotation || !track.Settings.empty()) return Vector4(1);
-    Vector4 held;
-    for (int index = 0; index < 4; ++index) held[index] = track.Curves[index] ? 1 : 0;
+/// A bit for each number that the track holds. A rotation is held whole or not at all.
+uint8_t HeldBy(const ClipTrack& track) {
+    if (track.Target.What == Kind::Rotation || !track.Settings.empty()) return 0b1111;
+    uint8_t held = 0;
+    for (int index = 0; index < 4; ++index) held |= track.Curves[index] ? 1 << index : 0;
     return held;
+}
+
+/// 1 for each number that the bits name.
+Vector4 Numbers(uint8_t bits) {
+    return {bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1};
+}
+
+/// A curve with a single key holds its value at every time.
+bool IsConstant(const ClipTrack& track) {
+    return track.Settings.empty() &&
+           std::ranges::all_of(track.Curves, [](const ClipCurve& curve) { return curve.Keys.size() <= 1; });
 }
 
 Vector4 WithChange(Kind kind, Vector4 value, Vector4 from, Vector4 to, float weight) {
@@ -43,13 +54,20 @@ Vector4 WithChange(Kind kind, Vector4 value, Vector4 from, Vector4 to, float wei
 } // namespace
 
 void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
-    std::vector<int>& slots = _slotsOfClip[clip.InstanceId()];
-    slots.resize(clip.Tracks.size(), -1);
-    for (size_t track = 0; track < slots.size(); ++track) {
-        if (slots[track] < 0 || !_slots[slots[track]].Target)
-            slots[track] = SlotOf(BoundTarget::Bind(clip.Tracks[track].Target, root));
-        if (slots[track] >= 0)
-            _slots[slots[track]].Animated = glm::max(_slots[slots[track]].Animated, HeldBy(clip.Tracks[track]));
+    std::vector<BoundTrack>& tracks = _tracksOfClip[clip.InstanceId()];
+    tracks.resize(clip.Tracks.size());
+    for (size_t index = 0; index < tracks.size(); ++index) {
+        const ClipTrack& track = clip.Tracks[index];
+        BoundTrack& bound = tracks[index];
+        if (bound.Slot < 0 || !_slots[bound.Slot].Target) bound.Slot = SlotOf(BoundTarget::Bind(track.Target, root));
+        bound.Held = HeldBy(track);
+        bound.IsSetting = !track.Settings.empty();
+        bound.IsConstant = IsConstant(track);
+        if (bound.Slot < 0) continue;
+        Slot& slot = _slots[bound.Slot];
+        slot.Animated = glm::max(slot.Animated, Numbers(bound.Held));
+        // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
+        if (bound.IsConstant) bound.Value = Evaluate(track, 0, slot);
     }
 }
 
@@ -63,21 +81,22 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     return static_cast<int>(_slots.size()) - 1;
 }
 
-const std::vector<int>& PoseBlender::SlotsOf(const AnimationClip& clip, Transform& root) {
-    const auto found = _slotsOfClip.find(clip.InstanceId());
-    if (found != _slotsOfClip.end()) return found->second;
+const std::vector<PoseBlender::BoundTrack>& PoseBlender::TracksOf(const AnimationClip& clip, Transform& root) {
+    const auto found = _tracksOfClip.find(clip.InstanceId());
+    if (found != _tracksOfClip.end()) return found->second;
     Bind(clip, root);
-    return _slotsOfClip.at(clip.InstanceId());
+    return _tracksOfClip.at(clip.InstanceId());
 }
 
 template <class Visitor>
-void PoseBlender::ForEachTrack(const Input& input, const std::vector<int>& slots, Visitor visit) {
+void PoseBlender::ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, Visitor visit) {
     if (input.Weight <= 0) return;
-    for (size_t track = 0; track < slots.size(); ++track) {
-        Slot* slot = slots[track] >= 0 ? &_slots[slots[track]] : nullptr;
+    for (size_t index = 0; index < tracks.size(); ++index) {
+        const BoundTrack& bound = tracks[index];
+        Slot* slot = bound.Slot >= 0 ? &_slots[bound.Slot] : nullptr;
         // The mask is asked last: finding the node of a target is a walk through memory that an unmasked clip spares.
         if (slot && slot->Target && (input.Mask.empty() || IsInMask(slot->Target.GetTransform(), input.Mask)))
-            visit(input.Clip->Tracks[track], *slot);
+            visit(bound, index, *slot);
     }
 }
 
@@ -85,40 +104,41 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     InsertionSort(inputs, [](const Input& input) { return std::pair(IsAdditive(input), -input.Layer); });
     for (Slot& slot : _slots) slot.Mixed = {};
     // Looked up once for all the passes below; binding may add slots, so before anything refers to one.
-    Scratch<const std::vector<int>*> slotsOfInput;
-    for (const Input& input : inputs) slotsOfInput.push_back(&SlotsOf(*input.Clip, root));
+    Scratch<const std::vector<BoundTrack>*> tracksOfInput;
+    for (const Input& input : inputs) tracksOfInput.push_back(&TracksOf(*input.Clip, root));
 
     const auto firstAdditive = std::ranges::find_if(inputs, IsAdditive);
     for (auto layer = inputs.begin(); layer != firstAdditive;) {
         const auto end =
             std::find_if(layer, firstAdditive, [layer](const Input& input) { return input.Layer != layer->Layer; });
-        BlendLayer({layer, end}, std::span(slotsOfInput).subspan(layer - inputs.begin(), end - layer));
+        BlendLayer({layer, end}, std::span(tracksOfInput).subspan(layer - inputs.begin(), end - layer));
         layer = end;
     }
     for (Slot& slot : _slots) {
         if (slot.Target && (remainder == Remainder::Rest || slot.Mixed.Weight != Vector4(0))) Resolve(slot, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
-        AddInput(*input, *slotsOfInput[input - inputs.begin()]);
+        AddInput(*input, *tracksOfInput[input - inputs.begin()]);
     WriteSlots();
 }
 
-void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<int>* const> slots) {
+void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks) {
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *slots[index], [&](const ClipTrack& track, Slot& slot) {
-            slot.Mixed.LayerWeight += HeldBy(track) * input.Weight;
+        ForEachTrack(input, *tracks[index], [&](const BoundTrack& bound, size_t, Slot& slot) {
+            slot.Mixed.LayerWeight += Numbers(bound.Held) * input.Weight;
         });
     }
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *slots[index], [&](const ClipTrack& track, Slot& slot) {
+        ForEachTrack(input, *tracks[index], [&](const BoundTrack& bound, size_t track, Slot& slot) {
             Mix& mix = slot.Mixed;
-            const Vector4 weight = HeldBy(track) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
-            if (track.Settings.empty()) {
-                Accumulate(slot, Evaluate(track, input.Time, slot), weight);
+            const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
+            if (!bound.IsSetting) {
+                Accumulate(slot, bound.IsConstant ? bound.Value : Evaluate(input.Clip->Tracks[track], input.Time, slot),
+                           weight);
             } else if (weight.x > mix.SettingWeight) {
-                mix.Setting = track.SettingAt(input.Time);
+                mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
                 mix.SettingWeight = weight.x;
             }
         });
@@ -129,17 +149,19 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std:
     }
 }
 
-void PoseBlender::AddInput(const Input& input, const std::vector<int>& slots) {
-    ForEachTrack(input, slots, [&](const ClipTrack& track, Slot& slot) {
+void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tracks) {
+    ForEachTrack(input, tracks, [&](const BoundTrack& bound, size_t index, Slot& slot) {
         Mix& mix = slot.Mixed;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
-        const Vector4 onRest = HeldBy(track) * Vector4(glm::equal(mix.Weight, Vector4(0)));
+        const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
         mix.Sum =
             glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), slot.Rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
-        mix.Sum = WithChange(track.Target.What, mix.Sum, Evaluate(track, 0, slot), Evaluate(track, input.Time, slot),
-                             std::min(input.Weight, 1.0f));
+        const ClipTrack& track = input.Clip->Tracks[index];
+        const Vector4 from = bound.IsConstant ? bound.Value : Evaluate(track, 0, slot);
+        const Vector4 to = bound.IsConstant ? bound.Value : Evaluate(track, input.Time, slot);
+        mix.Sum = WithChange(track.Target.What, mix.Sum, from, to, std::min(input.Weight, 1.0f));
     });
 }
 

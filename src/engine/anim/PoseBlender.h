@@ -51,6 +51,19 @@ private:
         bool IsResolved = false;
     };
 
+    /// One of a clip's tracks as it meets this object: looked up once, so that a frame need not read the track's
+    /// curves where they cannot change.
+    struct BoundTrack {
+        /// Into `_slots`; -1 where the object lacks the target.
+        int Slot = -1;
+        /// A bit for each number that the track holds.
+        uint8_t Held = 0;
+        bool IsSetting = false;
+        /// Each curve has one key at most, so that `Value` is the track's value at any time.
+        bool IsConstant = false;
+        Vector4 Value{0};
+    };
+
     struct Slot {
         BoundTarget Target;
         Vector4 Rest{0};
@@ -64,20 +77,20 @@ private:
     };
 
     int SlotOf(const BoundTarget& target);
-    /// The slot of each of the clip's tracks, bound at the first call.
-    const std::vector<int>& SlotsOf(const AnimationClip& clip, Transform& root);
+    /// Each of the clip's tracks, bound at the first call.
+    const std::vector<BoundTrack>& TracksOf(const AnimationClip& clip, Transform& root);
     template <class Visitor>
-    void ForEachTrack(const Input& input, const std::vector<int>& slots, Visitor visit);
-    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<int>* const> slots);
-    void AddInput(const Input& input, const std::vector<int>& slots);
+    void ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, Visitor visit);
+    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks);
+    void AddInput(const Input& input, const std::vector<BoundTrack>& tracks);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static void Accumulate(Slot& slot, Vector4 value, Vector4 weight);
     static void Resolve(Slot& slot, Remainder remainder);
     void WriteSlots();
 
     std::vector<Slot> _slots;
-    /// By a clip's instance id, the slot of each of its tracks, or -1.
-    std::unordered_map<int, std::vector<int>> _slotsOfClip;
+    /// By a clip's instance id, each of its tracks.
+    std::unordered_map<int, std::vector<BoundTrack>> _tracksOfClip;
 };
 
 } // namespace Korvalen::Engine

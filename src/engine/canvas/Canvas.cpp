@@ -110,7 +110,15 @@ void Canvas::SetScaleFactor(float factor) {
 Camera* Canvas::EventCamera() const {
     const Canvas& root = Root();
     if (root.Mode == RenderMode::Overlay) return nullptr;
-    return root.WorldCamera || root.Mode == RenderMode::Camera ? root.WorldCamera.Get() : Camera::Main();
+    if (root.WorldCamera || root.Mode == RenderMode::Camera) return root.WorldCamera.Get();
+    if (Camera* main = Camera::Main()) return main;
+    // Without a main camera, the first on the screen that draws the canvas's layer.
+    Camera* first = nullptr;
+    for (Camera* camera : Camera::All()) {
+        if (camera->TargetTexture || !camera->CullingMask.Contains(root.Owner().Layer)) continue;
+        if (!first || camera->Depth < first->Depth) first = camera;
+    }
+    return first;
 }
 
 Rect Canvas::PixelRect() const {

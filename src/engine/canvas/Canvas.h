@@ -11,7 +11,7 @@ enum class RenderMode {
     Overlay,
     /// On a plane in front of its camera, over what the camera has drawn. Without a camera, as an overlay.
     Camera,
-    /// Where its transform puts it, seen by its camera or the main one.
+    /// Where its transform puts it, seen by its camera or the main one (see `EventCamera`).
     World,
 };
 
@@ -49,7 +49,8 @@ public:
     float ScaleFactor() const { return Root()._scaleFactor; }
     void SetScaleFactor(float factor);
 
-    /// The camera that converts between this canvas and the screen; null for an overlay.
+    /// The camera that converts between this canvas and the screen; null for an overlay. A canvas in the world without
+    /// a camera of its own takes the main one, or else the first on the screen that draws its layer.
     Camera* EventCamera() const;
     /// The part of the screen that it covers.
     Rect PixelRect() const;

@@ -53,6 +53,9 @@ public:
     /// Limits drawing to a rectangle in pixels from the viewport's bottom left; none lifts the limit.
     virtual void SetScissor(const std::optional<Rect>& pixels) = 0;
     virtual void ClearDepth() = 0;
+    /// Whether what is drawn next stands in the camera's world, and so in its fog and bend, where the camera has them.
+    /// It starts without.
+    virtual void SetInWorld(bool inWorld) = 0;
 
     virtual void Draw(const Batch& batch) = 0;
     /// Draws a mesh, particle system or trail at its world placement, without fog or bend.

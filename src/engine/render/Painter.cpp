@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/core/Static.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -149,6 +150,10 @@ void Painter::ClearColor(Color color) {
 }
 
 // The clear waits for the first draw that tests depth: the screen's cameras clear it for canvases that never do.
+void Painter::SetInWorld(bool inWorld) {
+    _viewpoint.Atmosphere = inWorld && _camera && _camera->Atmosphere;
+}
+
 void Painter::ClearDepth() {
     const glm::ivec4 box = ScissorBox();
     std::optional<glm::ivec4>& waiting = _target.DepthToClear;

@@ -54,6 +54,7 @@ public:
     void SetViewProjection(const Matrix4& matrix) override;
     void SetScissor(const std::optional<Rect>& pixels) override;
     void ClearDepth() override;
+    void SetInWorld(bool inWorld) override;
     void Draw(const Batch& batch) override;
     void Draw(Renderer& renderer) override;
 

@@ -117,6 +117,33 @@ TEST_F(ClipPlayerTest, FadesAndMovesScreenElements) {
     EXPECT_FLOAT_EQ(RectTransform::Of(*panel)->AnchoredPosition().y, -10);
 }
 
+// A track whose curves hold one key each is worked out when its clip is bound: it must pose the figure as keys of
+// the same values would, with the rest values that fill a rotation's other angles and with another clip mixed in.
+TEST_F(ClipPlayerTest, ATrackOfSingleKeysPosesAsKeysOfTheSameValues) {
+    const std::string pose = "{ArmL: 30, ArmR: [10, -20, 30], Body.dy: 2, Body.dscale: [2, 1, 1]}";
+    Figure = Spawn("AnimationProbe:\n/Body: {position: [0, 1, 5], /ArmL: {rotation: [0, 20, 10]}, /ArmR: }\n"
+                   "ClipPlayer:\n  Clips: {Held: " +
+                   pose + ", Keyed: {Ease: Linear, 0: " + pose + ", 1: " + pose +
+                   "}, Swing: {Ease: Linear, ArmL: {0: 0, 1: 40}, Body.x: {0: 0, 1: 4}}}");
+    Player = Figure->GetComponent<ClipPlayer>();
+    Hold("Held", 0.4f);
+    EXPECT_LT(Math::Angle(Part("ArmL").LocalRotation(), Math::Euler(30, 20, 10)), 0.1f);
+    EXPECT_TRUE(Math::Approximately(Part("Body").LocalPosition(), {0, 3, 5}));
+    EXPECT_TRUE(Math::Approximately(Part("Body").LocalScale(), {2, 1, 1}));
+
+    for (const float swing : {0.0f, 0.3f, 0.8f}) {
+        std::vector<std::tuple<Quaternion, Quaternion, Vector3, Vector3>> poses;
+        for (const char* name : {"Held", "Keyed"}) {
+            Player->Stop();
+            Hold("Swing", 0.6f, swing);
+            Hold(name, 0.4f, 1 - swing);
+            poses.emplace_back(Part("ArmL").LocalRotation(), Part("ArmR").LocalRotation(), Part("Body").LocalPosition(),
+                               Part("Body").LocalScale());
+        }
+        EXPECT_EQ(poses[0], poses[1]) << swing;
+    }
+}
+
 // A state machine removes and adds clips at every change; what a removed state was doing stays with it.
 TEST_F(ClipPlayerTest, AStateAddedAfterARemovalStartsAfreshAndOldRefsStayFalse) {
     Load("{Swing: {Ease: Linear, ArmL.x: {0: 0, 1: 4}}, Lift: {Ease: Linear, Body.x: {0: 0, 1: 8}}}");

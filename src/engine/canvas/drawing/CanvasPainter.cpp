@@ -69,6 +69,8 @@ public:
         if (_painter && !_isDrawing) _painter->Forget(sprite);
     }
 
+    int LargePicturePixels() const { return _painter ? _painter->HeldLargePixels() : 0; }
+
 private:
     void Prepare() {
         if (_isDrawing) return;
@@ -78,7 +80,10 @@ private:
         ClaimRenderers();
         if (!_painter) _painter.emplace();
         _isDrawing = true;
-        RunLoggingErrors([&] { _painter->CoverScreen(_items, Screen::Size()); });
+        RunLoggingErrors([&] {
+            _painter->LetUnshownPicturesGo();
+            _painter->CoverScreen(_items, Screen::Size());
+        });
         _isDrawing = false;
     }
 
@@ -137,6 +142,10 @@ void CanvasPainter::ForgetPictures(const Sprite& sprite) {
     Static<CanvasDrawing>().ForgetPictures(sprite);
 }
 
+int CanvasPainter::LargePicturePixels() {
+    return Static<CanvasDrawing>().LargePicturePixels();
+}
+
 CanvasPainter::CanvasPainter() : _defaultMaterial(&Material::Plain("Canvas")) {
     _pictures.Clearing.Add(this, &CanvasPainter::Flush);
 }
@@ -166,10 +175,20 @@ void CanvasPainter::Paint(std::span<const CanvasItem> items, DrawContext& contex
     }
     Flush();
     SetClip(std::nullopt);
+    StandInWorld(false);
+}
+
+// A canvas that stands in the world is fogged and bent with it, where its material's shader takes them.
+void CanvasPainter::StandInWorld(bool inWorld) {
+    if (inWorld == _isInWorld) return;
+    Flush();
+    _isInWorld = inWorld;
+    _context->SetInWorld(inWorld);
 }
 
 void CanvasPainter::PaintRenderer(const CanvasItem& item) {
     Flush();
+    StandInWorld(false);
     SetClip(item.Clip);
     if (!std::exchange(_hasClearedDepth, true)) _context->ClearDepth();
     _context->Draw(*item.Renderer);
@@ -191,6 +210,7 @@ void CanvasPainter::PaintGraphic(const CanvasItem& item, size_t index) {
     if (!(brush.PixelsPerUnit > 0)) return;
     brush.Material = graphic.Material() ? graphic.Material() : _defaultMaterial;
 
+    StandInWorld(item.Root->Mode == RenderMode::World);
     SetClip(item.Clip);
     std::optional<PicturePlace> picture;
     for (int index = 0; index < mesh.QuadCount(); ++index) {
@@ -315,6 +335,8 @@ void CanvasPainter::FindChanges(std::span<const CanvasItem> items, ScreenChanges
         const std::optional<Rect> viewed = ViewedPart(mesh, graphic.GetTransform().LocalToWorld(), item.Clip);
         if (!viewed) continue;
         if (Texture* texture = graphic.MainTexture()) texture->Prepare();
+        // The kept picture shows it, though only a frame that draws over it asks for its picture.
+        if (const Sprite* sprite = graphic.MainSprite()) _pictures.KeepShown(*sprite);
         _seeing.push_back({&graphic, LookOf(item, index), *viewed});
     }
     std::ranges::sort(_seeing, {}, &Seen::Key);

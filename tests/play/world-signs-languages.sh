@@ -1,0 +1,31 @@
+# The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
+# street's shops in Japanese as a run passes them, and the boss fight's gate in Arabic.
+"$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+expect text.Scenery/Start/Label == СТАРТ
+expect shown.Scenery/Start/Label == yes
+SCRIPT
+
+"$BRISKLANE_BIN/playtest" --profile veteran --language ja - <<'SCRIPT'
+until state == HomeState
+tap PlayGame
+until run.distance > 5
+invulnerable
+until text.Signs/Cafe/Label == カフェ within 20
+until text.Signs/Toys/Label == おもちゃ within 40
+until text.Signs/Cinema/Label == えいがかん within 40
+SCRIPT
+
+"$BRISKLANE_BIN/playtest" --profile veteran --language ar - <<'SCRIPT'
+until state == HomeState
+rare-world boss
+tap PlayGame
+until run.distance > 5
+invulnerable
+until track.block == Orrin1_ToBossFight within 90
+# The shaped letters, in the order in which they are drawn from the left.
+expect text.Model/Word/Label == "!ﻢﻴﻋﺰﻟﺍ"
+SCRIPT
