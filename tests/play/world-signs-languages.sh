@@ -1,5 +1,6 @@
 # The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
-# street's shops in Japanese as a run passes them, and the boss fight's gate in Arabic.
+# street's shops in Japanese as a run passes them, the boss fight's gate in Arabic, and the mark on home's chest when
+# the configuration calls its video an advert, in German.
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -28,4 +29,13 @@ invulnerable
 until track.block == Orrin1_ToBossFight within 90
 # The shaped letters, in the order in which they are drawn from the left.
 expect text.Model/Word/Label == "!ﻢﻴﻋﺰﻟﺍ"
+SCRIPT
+
+bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
+sed -e 's|  "ext": {|  "ext": {"aAPCs": [{"pId": "rewardChest", "lT": "ad"}],|' "$bundled" >chest-ad.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --language de --set configuration=chest-ad.jsonc - <<'SCRIPT'
+until state == HomeState within 30
+seconds 2
+expect text.AdLabel/Word/Label == WERBUNG
+expect shown.AdLabel/Word/Label == yes
 SCRIPT
