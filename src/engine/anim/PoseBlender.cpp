@@ -64,10 +64,10 @@ void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
         bound.IsSetting = !track.Settings.empty();
         bound.IsConstant = IsConstant(track);
         if (bound.Slot < 0) continue;
-        Slot& slot = _slots[bound.Slot];
-        slot.Animated = glm::max(slot.Animated, Numbers(bound.Held));
+        Vector4& animated = _rests[bound.Slot].Animated;
+        animated = glm::max(animated, Numbers(bound.Held));
         // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
-        if (bound.IsConstant) bound.Value = Evaluate(track, 0, slot);
+        if (bound.IsConstant) bound.Value = Evaluate(track, 0, _slots[bound.Slot]);
     }
 }
 
@@ -76,8 +76,11 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     const auto found = std::ranges::find(_slots, target, &Slot::Target);
     if (found != _slots.end()) return static_cast<int>(found - _slots.begin());
 
-    Slot& slot = _slots.emplace_back(target, target.Read(), target.Read());
-    if (target.What() == Kind::Rotation) slot.RestCurves = {Math::EulerAngles(ToQuaternion(slot.Rest)), 0};
+    const Vector4 rest = target.Read();
+    _rests.push_back({rest});
+    const Vector4 restCurves =
+        target.What() == Kind::Rotation ? Vector4(Math::EulerAngles(ToQuaternion(rest)), 0) : rest;
+    _slots.push_back({target, restCurves});
     return static_cast<int>(_slots.size()) - 1;
 }
 
@@ -120,7 +123,8 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     for (size_t index = 0; index < _slots.size(); ++index) {
         const Slot& slot = _slots[index];
         Mix& mix = mixes[index];
-        if (slot.Target && (remainder == Remainder::Rest || mix.Weight != Vector4(0))) Resolve(slot, mix, remainder);
+        if (slot.Target && (remainder == Remainder::Rest || mix.Weight != Vector4(0)))
+            Resolve(slot, _rests[index], mix, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
         AddInput(*input, *tracksOfInput[input - inputs.begin()], mixes);
@@ -157,10 +161,10 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std:
 
 void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes) {
     ForEachTrack(input, tracks, mixes, [&](const BoundTrack& bound, size_t index, Slot& slot, Mix& mix) {
+        const Vector4 rest = _rests[bound.Slot].Rest;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
-        mix.Sum =
-            glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), slot.Rest, glm::greaterThan(onRest, Vector4(0)));
+        mix.Sum = glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
         const ClipTrack& track = input.Clip->Tracks[index];
@@ -181,8 +185,8 @@ void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 
     mix.Weight += weight;
 }
 
-void PoseBlender::Resolve(const Slot& slot, Mix& mix, Remainder remainder) {
-    if (remainder == Remainder::Rest) Accumulate(slot, mix, slot.Rest, mix.Remaining * slot.Animated);
+void PoseBlender::Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder) {
+    if (remainder == Remainder::Rest) Accumulate(slot, mix, rest.Rest, mix.Remaining * rest.Animated);
     // The value there now fills only the numbers that no clip holds.
     const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.Read();
     for (int index = 0; index < 4; ++index)
@@ -198,7 +202,8 @@ void PoseBlender::WriteSlots(std::span<const Mix> mixes) {
         const Mix& mix = mixes[index];
         if (!slot.Target) continue;
         if (mix.Setting) {
-            if (std::exchange(slot.WrittenSetting, mix.Setting) != mix.Setting) slot.Target.Write(mix.Setting->Value);
+            if (std::exchange(_rests[index].WrittenSetting, mix.Setting) != mix.Setting)
+                slot.Target.Write(mix.Setting->Value);
         } else if (mix.IsResolved && slot.Target.What() != Kind::Active) {
             slot.Target.Write(mix.Sum);
         } else if (mix.IsResolved && mix.Sum != slot.Target.Read()) {

@@ -65,11 +65,15 @@ private:
         Vector4 Value{0};
     };
 
+    /// What every frame reads of a target.
     struct Slot {
         BoundTarget Target;
-        Vector4 Rest{0};
-        /// What tracks are evaluated against: `Rest`, but Euler degrees for a rotation.
+        /// What tracks are evaluated against: the rest value, but Euler degrees for a rotation.
         Vector4 RestCurves{0};
+    };
+    /// What only some frames read of a target, in step with `_slots`.
+    struct SlotRest {
+        Vector4 Rest{0};
         /// 1 for each number that some clip holds.
         Vector4 Animated{0};
         /// For a field that is not made of numbers.
@@ -86,10 +90,11 @@ private:
     void AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static void Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight);
-    static void Resolve(const Slot& slot, Mix& mix, Remainder remainder);
+    static void Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder);
     void WriteSlots(std::span<const Mix> mixes);
 
     std::vector<Slot> _slots;
+    std::vector<SlotRest> _rests;
     /// By a clip's instance id, each of its tracks.
     std::unordered_map<int, std::vector<BoundTrack>> _tracksOfClip;
 };
