@@ -14,6 +14,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/missions/BaseMissionController.h"
@@ -145,6 +146,7 @@ int GameController::CreateBlockPool(int laneMeshHashId) {
 
 Engine::Task<> GameController::Init() {
     co_await TemplatePoolManager->Init(PoolsPerFrame);
+    if (CameraFollowPlayer->Camera) CameraFollowPlayer->Camera->PreRender.Add(this, &GameController::FitRoadToView);
     EnvironmentShaderController = ActiveComponentFactory::GetActiveComponent<Brisklane::EnvironmentShaderController>();
     WorldStreamingController->Init(UniverseConfig, EnvironmentShaderController, CharacterPathKinematics, !TestMode,
                                    this);

@@ -415,6 +415,8 @@ private:
     void UpdatePlayer(float deltaTime);
     void UpdateBots(float deltaTime);
     void UpdateRoadBend(float deltaTime);
+    /// Before the run's camera draws: lets each block's road know how the camera sees it.
+    void FitRoadToView();
     void CalculateScore(Vector3 previous, Vector3 current);
 
     void UpdateHeadStart();

@@ -14,20 +14,8 @@ until dialog == SaveMeDialogState within 20
 seconds 1
 tap Content/Close
 until state != RunnerState within 20'
-# Home again after a pop-ups' pause, closing what greets the player unless it is the arena's introduction.
-greetings='clock +2m
-if state == HomeState then tap Settings
-seconds 2
-if state == SettingsState then tap Close
-seconds 3
-if dialog == MissionDialogState then tap Confirm
-seconds 2
-if state == TokenEventState then tap Close
-seconds 2
-if state == SevenDaysSignInState then tap Close
-seconds 2
-if state == CascadeOfferState then tap Close
-seconds 2'
+source "$(dirname "$0")/support/arena-greetings.bash"
+greetings=$arena_greetings
 rm -rf save
 "$BRISKLANE_BIN/playtest" --data save - <<SCRIPT
 until state == HomeState

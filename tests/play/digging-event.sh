@@ -45,6 +45,9 @@ expect currency.token > 0
 expect events.digging-event.open == 1
 until digging-event.busy == no within 10
 seconds 3
+# The theme's props stand whole on the beach in front of level 1's small board.
+expect shown.Shore/Castle == yes
+expect shown.Shore/Bucket == yes
 # Level 1 is dug on four free tokens: the run's tokens stay, and at none left a tap only wiggles the counter.
 expect text.Middle/Counters/Tokens/Amount == 4
 print currency.token
@@ -117,6 +120,8 @@ after=$(sed -n 's/^currency.token=//p' tokens.txt | tail -1)
     echo "expect digging-event.level == 2"
     echo "expect digging-event.tile.3-0 == 1"
     echo "expect digging-event.tile.1-0 == 0"
+    # Level 2's board would cover the props' tops: the beach's front is left out under it.
+    echo "expect shown.Shore/Castle == none"
     dig_levels 2 9
     echo "print currency.dynamite"
     dig_levels 10 10

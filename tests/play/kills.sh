@@ -19,9 +19,19 @@ records=(tS hS m cS)
 # rung, the digging level and extraction's tracks.
 claims=(sign-in.free sign-in.video cascade-offer.claimed lava-event.unlocked token-event.milestone digging-event.level
     extraction.parts0 extraction.parts1 token-event lava-event digging-event sign-in cascade-offer extraction)
-# An event that ends takes its own tokens and progress with it; where one has given way to the next between the kill
-# and the launch, only what outlives the events is compared.
-lasting() { grep -vE '^balance\.(token|floor-is-lava-token)=' <<<"$1"; }
+# An event that ends takes its own tokens and progress with it, and a new digging event teaches its tutorial again
+# (bit 31 of the tutorial steps); where one has given way to the next between the kill and the launch, only what
+# outlives the events is compared.
+lasting() {
+    local line
+    while IFS= read -r line; do
+        case $line in
+        balance.token=* | balance.floor-is-lava-token=*) ;;
+        record.tS=*) echo "record.tS=$((${line#*=} & ~(1 << 31)))" ;;
+        *) echo "$line" ;;
+        esac
+    done <<<"$1"
+}
 events() { grep -E '^(token-event|lava-event|digging-event|sign-in|cascade-offer|extraction)=' <<<"$1"; }
 
 # Prints what the game holds, as lines of "what=value": WHERE is "wallet" for the game's balances, "currency" for

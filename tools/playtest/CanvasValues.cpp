@@ -54,5 +54,11 @@ const Value CanvasDrawn("canvas.drawn", [](std::string_view) { return Drawn(10);
 const Value CanvasDrawnCount("canvas.drawn.",
                              [](std::string_view count) { return Drawn(std::stoul(std::string(count))); });
 
+/// "canvas.large-pictures" reads the pixels of the pictures that are too large for the atlas and have textures of
+/// their own.
+const Value LargePictures("canvas.large-pictures", [](std::string_view) -> Reading {
+    return std::to_string(Engine::CanvasPainter::LargePicturePixels());
+});
+
 } // namespace
 } // namespace Korvalen::Playtest

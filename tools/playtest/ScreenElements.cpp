@@ -112,12 +112,20 @@ Reading ReadShown(std::string_view path) {
     return std::nullopt;
 }
 
-/// The screen row of an element's upper or lower edge, in a screenshot's pixels counted from the top.
-Reading ReadEdge(std::string_view path, bool upper) {
+enum class Edge { Top, Bottom, Left, Right };
+
+/// The screen row of an element's upper or lower edge, or the column of its left or right one, in a screenshot's
+/// pixels counted from the top left.
+Reading ReadEdge(std::string_view path, Edge edge) {
     for (const Ref<RectTransform>& element : Elements()) {
         if (!IsAt(*element, path)) continue;
         const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
-        return fmt::format("{:.0f}", Screen::Size().y - (upper ? area.Max().y : area.Min().y));
+        switch (edge) {
+        case Edge::Top: return fmt::format("{:.0f}", Screen::Size().y - area.Max().y);
+        case Edge::Bottom: return fmt::format("{:.0f}", Screen::Size().y - area.Min().y);
+        case Edge::Left: return fmt::format("{:.0f}", area.Min().x);
+        case Edge::Right: return fmt::format("{:.0f}", area.Max().x);
+        }
     }
     return std::nullopt;
 }
@@ -142,8 +150,10 @@ const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate);
 const Value ShownText("text.", &ReadText);
 const Value ShownElement("shown.", &ReadShown);
-const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, true); });
-const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(path, false); });
+const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, Edge::Top); });
+const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(path, Edge::Bottom); });
+const Value LeftEdge("left.", [](std::string_view path) { return ReadEdge(path, Edge::Left); });
+const Value RightEdge("right.", [](std::string_view path) { return ReadEdge(path, Edge::Right); });
 const Value Alpha("alpha.", &ReadAlpha);
 
 } // namespace

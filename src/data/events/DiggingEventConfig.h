@@ -39,6 +39,7 @@ public:
     Engine::Sprite* TokenCreative = nullptr;
     std::optional<Color> PropGlowColor;
     Engine::Sprite* BackgroundImage = nullptr;
+    std::vector<Engine::Sprite*> ShoreProps;
     std::optional<TextStyleConfig> HeaderTextStyleConfig;
     Engine::Sprite* AccessPointIcon = nullptr;
     Engine::Sprite* TileCreative = nullptr;

@@ -33,6 +33,7 @@ DESCRIBE(DiggingEventData, Engine::Asset) {
     FIELD(RockCreativeSprites);
     FIELD(AccessPointIconSprite);
     FIELD(BackgroundSprite);
+    FIELD(ShorePropSprites);
     FIELD(TokenCreativeSprite);
     FIELD(HeaderTextStyleData);
     FIELD(ChestNormalSprite);

@@ -52,6 +52,8 @@ struct DiggingEventData : Engine::Asset {
     std::vector<AssetReference> RockCreativeSprites;
     AssetReference AccessPointIconSprite;
     AssetReference BackgroundSprite;
+    /// The theme's props on the beach's front below the board, in its places from the left; none leaves it bare.
+    std::vector<AssetReference> ShorePropSprites;
     AssetReference TokenCreativeSprite;
     std::optional<TextStyleData> HeaderTextStyleData;
     AssetReference ChestNormalSprite;

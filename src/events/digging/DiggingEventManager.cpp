@@ -220,6 +220,8 @@ void DiggingEventManager::TrySetConfigCreatives(Brisklane::DiggingEventConfig& c
     if (!data) return;
     config.TokenCreative = SpriteOf(data->TokenCreativeSprite);
     config.BackgroundImage = SpriteOf(data->BackgroundSprite);
+    config.ShoreProps.clear();
+    for (const auto& prop : data->ShorePropSprites) config.ShoreProps.push_back(SpriteOf(prop));
     config.AccessPointIcon = SpriteOf(data->AccessPointIconSprite);
     config.TileCreative = SpriteOf(data->TileCreativeSprite);
     for (const auto& rock : data->RockCreativeSprites)

@@ -1,12 +1,14 @@
 #include "runner/GameController.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "character/robber/RobberController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "events/RunnerReskinManager.h"
 #include "foundation/logging/KvLog.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameTime.h"
 #include "runner/boosts/CharacterBoostController.h"
+#include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
@@ -15,6 +17,7 @@
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/blocks/RoadView.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "runner/world/environment/HorizonController.h"
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
@@ -41,6 +44,12 @@ void OffsetRunner(CharacterPathKinematics& runner, Vector3 offset) {
 }
 
 } // namespace
+
+void GameController::FitRoadToView() {
+    const RoadView view = RoadView::Of(*CameraFollowPlayer->Camera);
+    for (const auto& block : LevelBlockBehavioursReadyForDeletion) block->FitRoadToView(view);
+    for (auto block = ActiveLevelBlockBehaviour; block; block = block->Next()) block->FitRoadToView(view);
+}
 
 void GameController::TryToOffsetTheGameTo000() {
     if (CharacterPathKinematics->CurrentLanePosition.z > MaxPlayerPositionBeforeOffset) OffsetTo000();

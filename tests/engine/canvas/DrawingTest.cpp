@@ -144,6 +144,35 @@ TEST_F(CanvasDrawing, AForgottenSpriteLetsItsOwnTextureGoAndIsRasterisedAgainWhe
     EXPECT_TRUE(glIsTexture(deviceName("Town", 1500)));
 }
 
+TEST_F(CanvasDrawing, ALargePictureStaysWhileShownGoesOnceUnshownAndComesBackWhenShownAgain) {
+    Assets::AddFile("Glare.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
+    // See-through, so that nothing but a frame that draws over it asks for its picture.
+    Show("/Glare: {rect: center 800, Image: {Sprite: Glare, Color: ffffff/0.5}}");
+    const auto draw = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Graphics::DrawFrame();
+    };
+    draw(1);
+    const int held = CanvasPainter::LargePicturePixels();
+    ASSERT_GE(held, 800 * 800) << "a picture this large has a texture of its own";
+    // A still screen keeps its picture without drawing it again: being shown is enough.
+    draw(PictureCache::FramesToKeepUnshown * 2);
+    EXPECT_EQ(CanvasPainter::LargePicturePixels(), held);
+
+    Part("Glare").Owner().SetActive(false);
+    Frames();
+    draw(PictureCache::FramesToKeepUnshown - 10);
+    EXPECT_EQ(CanvasPainter::LargePicturePixels(), held) << "gone too soon";
+    draw(20);
+    EXPECT_EQ(CanvasPainter::LargePicturePixels(), 0);
+
+    Part("Glare").Owner().SetActive(true);
+    Frames();
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(500, 500), IsColored(128, 0, 0));
+    EXPECT_THAT(picture.At(50, 50), IsColored(0, 0, 0));
+    EXPECT_EQ(CanvasPainter::LargePicturePixels(), held);
+}
+
 TEST_F(CanvasDrawing, ASmoothSpriteIsRasterisedAtItsShareOfThePixels) {
     Assets::AddFile("Sky.svg", R"(<svg viewBox="0 0 9 9"><symbol id="Fine"><rect width="9" height="9"/></symbol>
         <symbol id="Smooth" data-detail="0.25"><rect width="9" height="9"/></symbol></svg>)");

@@ -1,4 +1,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/at-once.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/arena-greetings.bash"
 
 # Screenshots of the arena's screens and dialogs, for looking at: `arena_screens SIZE [OPTION...]` plays a new player's
 # way to the arena (the locked button, the introduction, the yard), a veteran's whole tournament (the lobby's outro,
@@ -11,20 +12,7 @@ arena_screens() {
     folder=arena-$size
     language=$(sed -n 's/.*--language \([^ ]*\).*/\1/p' <<<"$*")
     [[ -z $language ]] || folder=$folder-$language
-    # Home again after a pop-ups' pause, closing what greets the player unless it is the arena's introduction.
-    local greetings='clock +2m
-if state == HomeState then tap Settings
-seconds 2
-if state == SettingsState then tap Close
-seconds 3
-if dialog == MissionDialogState then tap Confirm
-seconds 2
-if state == TokenEventState then tap Close
-seconds 2
-if state == SevenDaysSignInState then tap Close
-seconds 2
-if state == CascadeOfferState then tap Close
-seconds 2'
+    local greetings=$arena_greetings
     local crash='place Roadblock 1 25
 until run.crashed == yes within 10
 until dialog == SaveMeDialogState within 20

@@ -63,6 +63,23 @@ TEST_F(LaneMeshGeneratorTest, ClosesEachPieceOfRoadAtItsStartAndNowhereWithin) {
     EXPECT_EQ(across(Build("Holed", ".h..")), 4) << "the piece after the hole starts again";
 }
 
+TEST_F(LaneMeshGeneratorTest, MarksTheTopsFacesWithTheRingThatEndsThem) {
+    const LaneMeshData mesh = Build("Holed", ".h..");
+    float topArea = 0;
+    for (int triangle = 0; triangle <= mesh.NumberOfIndices / 3; ++triangle) {
+        const int ring = mesh.TopRings[triangle];
+        const auto corner = [&](int i) { return mesh.Vertices[mesh.Indices[triangle * 3 + i]]; };
+        const bool isFlatOnTop = corner(0).y == 0 && corner(1).y == 0 && corner(2).y == 0;
+        EXPECT_EQ(ring >= 0, isFlatOnTop) << "triangle " << triangle;
+        if (ring < 0) continue;
+        topArea += std::abs(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y) / 2;
+        // The ring's vertices follow the lane's centre, which is written first.
+        const float ringZ = mesh.Vertices[1 + ring * 4].z;
+        EXPECT_NEAR(std::max({corner(0).z, corner(1).z, corner(2).z}), ringZ, 1e-3f) << "triangle " << triangle;
+    }
+    EXPECT_NEAR(topArea, 16 * 1.25f, 0.01f) << "the hole has no top";
+}
+
 TEST_F(LaneMeshGeneratorTest, RejectsABlockThatIsTooLongByItsName) {
     try {
         Build("Endless", std::string(5000, '.'));

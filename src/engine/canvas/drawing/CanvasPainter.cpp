@@ -69,6 +69,8 @@ public:
         if (_painter && !_isDrawing) _painter->Forget(sprite);
     }
 
+    int LargePicturePixels() const { return _painter ? _painter->HeldLargePixels() : 0; }
+
 private:
     void Prepare() {
         if (_isDrawing) return;
@@ -78,7 +80,10 @@ private:
         ClaimRenderers();
         if (!_painter) _painter.emplace();
         _isDrawing = true;
-        RunLoggingErrors([&] { _painter->CoverScreen(_items, Screen::Size()); });
+        RunLoggingErrors([&] {
+            _painter->LetUnshownPicturesGo();
+            _painter->CoverScreen(_items, Screen::Size());
+        });
         _isDrawing = false;
     }
 
@@ -135,6 +140,10 @@ std::span<const DrawnGraphic> CanvasPainter::LastDrawn() {
 
 void CanvasPainter::ForgetPictures(const Sprite& sprite) {
     Static<CanvasDrawing>().ForgetPictures(sprite);
+}
+
+int CanvasPainter::LargePicturePixels() {
+    return Static<CanvasDrawing>().LargePicturePixels();
 }
 
 CanvasPainter::CanvasPainter() : _defaultMaterial(&Material::Plain("Canvas")) {
@@ -326,6 +335,8 @@ void CanvasPainter::FindChanges(std::span<const CanvasItem> items, ScreenChanges
         const std::optional<Rect> viewed = ViewedPart(mesh, graphic.GetTransform().LocalToWorld(), item.Clip);
         if (!viewed) continue;
         if (Texture* texture = graphic.MainTexture()) texture->Prepare();
+        // The kept picture shows it, though only a frame that draws over it asks for its picture.
+        if (const Sprite* sprite = graphic.MainSprite()) _pictures.KeepShown(*sprite);
         _seeing.push_back({&graphic, LookOf(item, index), *viewed});
     }
     std::ranges::sort(_seeing, {}, &Seen::Key);

@@ -35,6 +35,8 @@ public:
     static std::span<const DrawnGraphic> LastDrawn();
     /// Lets the canvases' pictures of the sprite go, for one that a screen which never comes back showed.
     static void ForgetPictures(const Sprite& sprite);
+    /// The pixels of the canvases' large pictures, which have textures of their own.
+    static int LargePicturePixels();
 
     CanvasPainter();
 
@@ -48,6 +50,9 @@ public:
     void CoverScreen(std::span<const CanvasItem> items, Vector2 screen);
     /// The same as `ForgetPictures`, for this painter's pictures.
     void Forget(const Sprite& sprite);
+    /// Lets go of the large pictures that have not been drawn or shown for a while. Not while painting.
+    void LetUnshownPicturesGo() { _pictures.LetUnshownGo(); }
+    int HeldLargePixels() const { return _pictures.LargePixels(); }
 
 private:
     /// What all quads of one graphic share.

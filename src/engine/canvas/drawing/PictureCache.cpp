@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text/Typeface.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Graphics.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,12 +69,15 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     const int width = RasterSide(pixels.x * sprite.Drawing()->Detail);
     const int height = RasterSide(pixels.y * sprite.Drawing()->Detail);
     const std::tuple key{sprite.InstanceId(), width, height};
-    if (const auto known = _sprites.find(key); known != _sprites.end()) return known->second;
+    if (const auto known = _sprites.find(key); known != _sprites.end()) {
+        if (known->second.Texture != &_atlas) KeepShown(sprite);
+        return known->second;
+    }
 
     Bitmap picture = sprite.Drawing()->Rasterise(width, height);
     const bool isOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
     const bool isLarge = std::max(width, height) > MaxAtlasSide || width * height > MaxAtlasPixels;
-    PicturePlace place = isLarge ? AddLarge(std::move(picture)) : AddToAtlas(picture);
+    PicturePlace place = isLarge ? AddLarge(sprite.InstanceId(), std::move(picture)) : AddToAtlas(picture);
     place.Opaque = isOpaque;
     return _sprites[key] = place;
 }
@@ -86,14 +90,37 @@ void PictureCache::Forget(const Sprite& sprite) {
     // What lies in the atlas only loses its place there; its room comes back when the atlas starts afresh.
     if (dropsTexture) Clearing.Raise();
     for (auto entry = first; entry != end; ++entry) {
-        const auto large =
-            std::ranges::find(_largePictures, entry->second.Texture,
-                              [](const std::unique_ptr<DeviceTexture>& texture) { return texture.get(); });
-        if (large == _largePictures.end()) continue;
-        _largePixelCount -= (*large)->Width() * (*large)->Height();
-        _largePictures.erase(large);
+        const auto large = std::ranges::find(_largePictures, entry->second.Texture,
+                                             [](const LargePicture& large) { return large.Texture.get(); });
+        if (large != _largePictures.end()) DropLarge(large);
     }
     _sprites.erase(first, end);
+}
+
+void PictureCache::KeepShown(const Sprite& sprite) {
+    for (LargePicture& large : _largePictures)
+        if (large.SpriteId == sprite.InstanceId()) large.LastShown = Graphics::FramesDrawn();
+}
+
+void PictureCache::LetUnshownGo() {
+    const auto isUnshown = [](const LargePicture& large) {
+        return Graphics::FramesDrawn() - large.LastShown > FramesToKeepUnshown;
+    };
+    if (std::ranges::none_of(_largePictures, isUnshown)) return;
+    Clearing.Raise();
+    std::erase_if(_sprites, [&](const auto& sprite) {
+        const auto large = std::ranges::find(_largePictures, sprite.second.Texture,
+                                             [](const LargePicture& large) { return large.Texture.get(); });
+        return large != _largePictures.end() && isUnshown(*large);
+    });
+    for (const LargePicture& large : _largePictures)
+        if (isUnshown(large)) _largePixelCount -= large.Texture->Width() * large.Texture->Height();
+    std::erase_if(_largePictures, isUnshown);
+}
+
+void PictureCache::DropLarge(std::vector<LargePicture>::iterator large) {
+    _largePixelCount -= large->Texture->Width() * large->Texture->Height();
+    _largePictures.erase(large);
 }
 
 Vector2 PictureCache::AtlasSize() const {
@@ -101,7 +128,7 @@ Vector2 PictureCache::AtlasSize() const {
 }
 
 void PictureCache::ForgetIfLost() {
-    const auto isLost = [](const std::unique_ptr<DeviceTexture>& picture) { return picture->IsLost(); };
+    const auto isLost = [](const LargePicture& picture) { return picture.Texture->IsLost(); };
     if (_atlas.IsLost() || std::ranges::any_of(_largePictures, isLost)) Clear();
 }
 
@@ -124,12 +151,13 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
     return {&_atlas, bottomLeft / AtlasSize(), Vector2(picture.Width, picture.Height) / AtlasSize()};
 }
 
-PicturePlace PictureCache::AddLarge(Bitmap picture) {
+PicturePlace PictureCache::AddLarge(int spriteId, Bitmap picture) {
     if (_largePixelCount > MaxLargePixels) Clear();
     _largePixelCount += picture.Width * picture.Height;
-    auto& texture = *_largePictures.emplace_back(std::make_unique<DeviceTexture>(picture.Width, picture.Height));
-    texture.SetRegion(0, 0, std::move(picture));
-    return {&texture};
+    LargePicture& large = _largePictures.emplace_back(std::make_unique<DeviceTexture>(picture.Width, picture.Height),
+                                                      spriteId, Graphics::FramesDrawn());
+    large.Texture->SetRegion(0, 0, std::move(picture));
+    return {large.Texture.get()};
 }
 
 std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
@@ -148,7 +176,7 @@ std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
     return Vector2Int(shelf->UsedWidth - size.x, shelf->Top);
 }
 
-// The large pictures have textures of their own, and stay: drawing them again is what would cost.
+// The large pictures have textures of their own, and stay while they are shown: drawing them again is what would cost.
 void PictureCache::ClearAtlas() {
     Clearing.Raise();
     ++_generation;

@@ -24,7 +24,8 @@ struct PicturePlace {
 
 /// The rasterised sprites and glyphs. They share one atlas, so that text and images are drawn in the same call;
 /// only large sprites get a texture of their own. When it is full it starts afresh with what is then asked for, and
-/// grows, up to a limit, when it fills up again within a frame or two; the large pictures stay.
+/// grows, up to a limit, when it fills up again within a frame or two; the large pictures stay while they are shown,
+/// and go once a few seconds of frames have neither drawn nor shown one.
 class PictureCache {
 public:
     /// Raised just before every place given so far becomes invalid.
@@ -42,8 +43,26 @@ public:
     /// Lets go of the sprite's pictures, at every size, for a sprite that will not be seen again soon; a large one's
     /// texture goes with it. Not while a frame is being painted.
     void Forget(const Sprite& sprite);
+    /// Counts the sprite's large pictures as shown in this frame, for one that the screen keeps without drawing it.
+    void KeepShown(const Sprite& sprite);
+    /// Lets go of the large pictures that the last `FramesToKeepUnshown` frames drawn neither drew nor showed. Not
+    /// while a frame is being painted.
+    void LetUnshownGo();
+    /// The pixels of the large pictures' own textures.
+    int LargePixels() const { return _largePixelCount; }
+
+    /// About two seconds: long enough for a picture that blinks or comes back with the next step of a screen.
+    static constexpr int FramesToKeepUnshown = 120;
 
 private:
+    /// A sprite's picture in a texture of its own.
+    struct LargePicture {
+        std::unique_ptr<DeviceTexture> Texture;
+        int SpriteId = 0;
+        /// The frame drawn in which it was last drawn or shown, by `Graphics::FramesDrawn`.
+        int64_t LastShown = 0;
+    };
+
     /// A row of the atlas for pictures of about one height.
     struct Shelf {
         int Top = 0;
@@ -55,7 +74,8 @@ private:
     /// Starts afresh when the device has lost the atlas.
     void ForgetIfLost();
     PicturePlace AddToAtlas(const Bitmap& picture);
-    PicturePlace AddLarge(Bitmap picture);
+    PicturePlace AddLarge(int spriteId, Bitmap picture);
+    void DropLarge(std::vector<LargePicture>::iterator large);
     std::optional<Vector2Int> Allocate(Vector2Int size);
     /// Forgets what lies in the atlas.
     void ClearAtlas();
@@ -63,7 +83,7 @@ private:
 
     DeviceTexture _atlas;
     std::vector<Shelf> _shelves;
-    std::vector<std::unique_ptr<DeviceTexture>> _largePictures;
+    std::vector<LargePicture> _largePictures;
     int _largePixelCount = 0;
     /// The frame in which the atlas last filled up.
     int _lastFullFrame = -2;

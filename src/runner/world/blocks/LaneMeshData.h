@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Math.h"
+#include <cstdint>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -14,6 +15,9 @@ struct LaneMeshData {
     int NumberOfVertices = -1;
     int NumberOfIndices = -1;
     std::vector<int> Indices;
+    /// For each triangle, the ring that ends it where it is part of the lane's top, between the profile's edges, and
+    /// -1 where it is part of its sides, bottom or ends. Rings count from 0 at the start of the lane.
+    std::vector<int16_t> TopRings;
     std::vector<Vector2> Uv;
     std::vector<Vector3> Vertices;
     Vector3 StartPosition{0};

@@ -96,6 +96,7 @@ public:
         const bool joins = !ring.IsStart && (_ignoreGaps || !IsInGap(_block, _lane, ring.T));
         if (joins) JoinToPreviousRing(first, !_joinedLast);
         _joinedLast = joins;
+        ++_ring;
     }
 
 private:
@@ -139,14 +140,19 @@ private:
         // The side that closes the profile.
         AddTriangle(first - 1, last, first);
         AddTriangle(first - 1, first, before);
+        const auto [left, right] = _profile.EdgeIndices;
         for (int vertex = first; vertex < last; ++vertex) {
-            AddTriangle(vertex - _ringSize + 1, vertex - _ringSize, vertex);
-            AddTriangle(vertex - _ringSize + 1, vertex, vertex + 1);
+            const int point = vertex - first + 1;
+            const int ring = point >= left && point < right ? _ring : -1;
+            AddTriangle(vertex - _ringSize + 1, vertex - _ringSize, vertex, ring);
+            AddTriangle(vertex - _ringSize + 1, vertex, vertex + 1, ring);
         }
     }
 
-    void AddTriangle(int a, int b, int c) {
+    /// `topRing` is the ring that ends a face of the lane's top, or -1.
+    void AddTriangle(int a, int b, int c, int topRing = -1) {
         LaneMeshGenerator::RequireRoom(_block, 0, _mesh.NumberOfIndices + 4);
+        _mesh.TopRings[static_cast<size_t>(_mesh.NumberOfIndices + 1) / 3] = static_cast<int16_t>(topRing);
         for (const int vertex : {a, b, c}) _mesh.Indices[++_mesh.NumberOfIndices] = vertex;
     }
 
@@ -158,6 +164,7 @@ private:
     const int _ringSize;
     const Vector2 _surface;
     bool _joinedLast = false;
+    int _ring = 0;
 };
 
 void CheckProfile(ExtrudeMeshData& profile, const Engine::Node& node, Engine::LoadContext&) {
@@ -187,6 +194,7 @@ void LaneMeshData::Allocate() {
     Vertices.resize(MaxVertices);
     Uv.resize(MaxVertices);
     Indices.resize(MaxIndices);
+    TopRings.resize(MaxIndices / 3);
 }
 
 void LaneMeshGenerator::RequireRoom(const LevelBlockWithLane& block, int vertices, int indices) {

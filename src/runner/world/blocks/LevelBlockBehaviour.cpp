@@ -155,7 +155,7 @@ void LevelBlockBehaviour::RebuildLaneMeshes(bool ignoreHoles) {
 }
 
 void LevelBlockBehaviour::HideLaneMeshForTransitionAndSpecialWorlds() {
-    LaneMeshes[0]->Renderer->SetEnabled(!_game->CurrentWorld().RoadIsHidden && !IsBigTransition());
+    LaneMeshes[0]->SetShown(!_game->CurrentWorld().RoadIsHidden && !IsBigTransition());
 }
 
 /// The tunnel back to the main world brings a floor of its own.
@@ -166,6 +166,10 @@ bool LevelBlockBehaviour::IsBigTransition() const {
     const RunnerStateData& run = *_game->RunnerStateData;
     return std::ranges::any_of(run.SideWorlds, leadsOutOf) || std::ranges::any_of(run.SpecialSideWorlds, leadsOutOf) ||
            (!run.SideWorlds.empty() && leadsOutOf(_game->UniverseConfig->RacoonChaseWorld));
+}
+
+void LevelBlockBehaviour::FitRoadToView(const RoadView& view) {
+    if (!LaneMeshes.IsEmpty()) LaneMeshes[0]->FitToView(view);
 }
 
 void LevelBlockBehaviour::ClearAllHoles() {

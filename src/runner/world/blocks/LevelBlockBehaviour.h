@@ -15,6 +15,7 @@ class TriggerTargetObstacle;
 class GameController;
 class PlaceableObject;
 class PlaceableObjectProxyReference;
+struct RoadView;
 class WorldConfig;
 class WorldStage;
 
@@ -62,6 +63,8 @@ public:
     Engine::Material* GetCurrentLaneMeshMaterial() const;
 
     void OffsetLaneMeshes(Vector3 offset);
+    /// Lets the road's top near the camera skip the texture's mipmaps, as far as `view` sees it at full size.
+    void FitRoadToView(const RoadView& view);
     void ClearAllHoles();
 
     /// Spawns the placeables within `spawnDistance` of the runner, and tells whether none is left. Pick-ups in

@@ -59,6 +59,8 @@ DESCRIBE(DiggingEventUiController, DynamicStateControllerUiBehaviour) {
     REQUIRED(CloseButton);
     REQUIRED(WatchAdButton);
     REQUIRED(BackgroundImage);
+    REQUIRED(Shore);
+    FIELD(ShoreProps);
     REQUIRED(TitleHeaderText);
     REQUIRED(TimerPanel);
     REQUIRED(TimerText);
@@ -178,6 +180,7 @@ Engine::Task<> DiggingEventUiController::Build(int balance, bool hasEnoughCurren
     CalculateAndSetMiddleBoardSize(*_currentLevelController, *PnlGame, middle, CurrentLevelData);
     SpawnAndInitCurrentChest();
     TrySetFinalLevelUI();
+    FitShore();
     if (NextLevelData) {
         SpawnAndInitNextLevel(middle);
         SpawnAndInitNextChest();
@@ -195,6 +198,7 @@ void DiggingEventUiController::InitAfterLevelChange(int balance, std::shared_ptr
     CalculateAndSetMiddleBoardSize(*_currentLevelController, *PnlGame, MiddleSpace(), CurrentLevelData);
     SpawnAndInitCurrentChest();
     TrySetFinalLevelUI();
+    FitShore();
     _buildNext.Stop();
     _buildNext = StartRoutine(BuildNextLater());
     SetTokenCounter(StringFormatHelper::FormatCurrencyAmountLong(balance), hasEnoughCurrency);
@@ -242,7 +246,22 @@ void DiggingEventUiController::ClearLevel() {
 // Counters, header and timer.
 
 void DiggingEventUiController::SetBackground() {
-    if (_config) BackgroundImage->SetSprite(_config->BackgroundImage);
+    if (!_config) return;
+    BackgroundImage->SetSprite(_config->BackgroundImage);
+    for (size_t index = 0; index < ShoreProps.size(); ++index) {
+        Engine::Sprite* prop = index < _config->ShoreProps.size() ? _config->ShoreProps[index] : nullptr;
+        ShoreProps[index]->SetSprite(prop);
+        ShoreProps[index]->Owner().SetActive(prop != nullptr);
+    }
+}
+
+// The beach's front shows only where the level's board leaves its props whole: a large board that would cover their
+// tops stands on the sand alone.
+void DiggingEventUiController::FitShore() {
+    float top = Shore->WorldCorners()[1].y;
+    for (const Ref<Engine::Image>& prop : ShoreProps)
+        if (prop->Owner().IsActiveSelf()) top = std::max(top, prop->RectTransform().WorldCorners()[1].y);
+    Shore->Owner().SetActive(PnlGame->WorldCorners()[0].y >= top);
 }
 
 void DiggingEventUiController::SetTitleHeader() {

@@ -73,6 +73,9 @@ public:
     Ref<GameActionButtonPlus> CloseButton;
     Ref<GameActionButtonPlus> WatchAdButton;
     Ref<Engine::Image> BackgroundImage;
+    /// The beach's front below the board, and its props in their places from the left, which the theme dresses.
+    Ref<Engine::RectTransform> Shore;
+    std::vector<Ref<Engine::Image>> ShoreProps;
     Ref<StyleableText> TitleHeaderText;
     Ref<Engine::SceneObject> TimerPanel;
     Ref<Engine::Text> TimerText;
@@ -162,6 +165,7 @@ public:
     void PlayProgressBarBreakNextLockAnimation();
     void PlayConffetiVFX();
     void TrySetFinalLevelUI();
+    void FitShore();
     void ClearLevel();
     void ClaimCurrentProgressBarCell();
 
