@@ -109,8 +109,12 @@ DrawList::DrawList(Painter& painter, Culling culling)
     if (painter.View().Atmosphere) {
         _bendFactor = Shader::Globals().GetVector("_WorldCurvatureFactor");
         _bendScale = Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
-        if (Shader::Globals().GetVector("_FogParameters2").y > 0)
-            _fogEnd = Shader::Globals().GetVector("_FogParameters").z;
+        const Vector4 fog = Shader::Globals().GetVector("_FogParameters");
+        if (const float melt = Shader::Globals().GetVector("_FogParameters2").y; melt > 0) {
+            _fogEnd = fog.z;
+            _meltStart = fog.y;
+            _meltScale = melt;
+        }
     }
 }
 
@@ -133,6 +137,15 @@ Bounds DrawList::Bent(const Bounds& world) const {
     return Bounds::FromCorners(world.Min() + least, world.Max() + most);
 }
 
+// The melting of Fog in content/Shaders/Include/Atmosphere.glsl. Its first stage, a light haze, leaves outlines as
+// sharp against the sky as they were.
+float DrawList::SeenThroughFog(float ahead) const {
+    if (_meltScale == 0) return 1;
+    float melt = std::clamp((ahead - _meltStart) * _meltScale, 0.0f, 1.0f);
+    melt *= melt * (3 - 2 * melt);
+    return 1 - melt;
+}
+
 bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     const Shader& shader = Need(material.Shader());
     if (!_frustum || shader.FillsScreen) return true;
@@ -144,13 +157,16 @@ bool DrawList::IsVisible(const Bounds& world, const Material& material) const {
     return _frustum->Intersects(Bent(world));
 }
 
-Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, int* coarseness) const {
+Mesh& DrawList::DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, const Material& material,
+                          int* coarseness) const {
     if (coarseness) *coarseness = 0;
     if (_lens == 0) return mesh;
     const float ahead = glm::dot(center - Vector3(_viewer[3]), Vector3(_viewer[2]));
     const float scale = std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
-    const float radius = mesh.SimplifiedRadius() * scale;
-    if (radius == 0 || ahead <= 0) return mesh;
+    if (mesh.SimplifiedRadius() == 0 || ahead <= 0) return mesh;
+    // A copy's faults fade with the rest of its colour as the fog takes it; what does not bend stands clear of it.
+    const float seen = Need(material.Shader()).Bends ? SeenThroughFog(ahead) : 1;
+    const float radius = mesh.SimplifiedRadius() * scale * seen;
     // Seen too large for even the finest copy that it may have, it needs none built: a model near the camera never
     // does.
     if (radius * _lens >= CoarseBelowPerSide * mesh.CoarserShareAtMost() * ahead) return mesh;
@@ -188,7 +204,7 @@ void DrawList::AddMesh(Mesh& mesh, const Matrix4& transform, const Material& mat
     if (!IsVisible(bounds, material)) return;
     Item& item = Add(material, properties, bounds.Center, bounds, sortingOrder);
     item.Whole = &mesh;
-    item.Shape = &DetailFor(mesh, transform, bounds.Center, &item.Coarseness);
+    item.Shape = &DetailFor(mesh, transform, bounds.Center, material, &item.Coarseness);
     item.Rows = Gl::RowsOf(transform);
     item.IsMirrored = Gl::IsMirrored(item.Rows);
 }

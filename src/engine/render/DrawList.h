@@ -26,9 +26,11 @@ public:
     /// From the viewer's own space to the world, for things that turn to face it.
     const Matrix4& Viewer() const { return _viewer; }
     bool IsVisible(const Bounds& world, const Material& material) const;
-    /// The mesh's coarsest copy whose round parts, which it simplifies, look small enough in a perspective view. Gives
-    /// how many copies coarser than `mesh` that is to `coarseness`.
-    Mesh& DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, int* coarseness = nullptr) const;
+    /// The mesh's coarsest copy whose round parts, which it simplifies, look small enough in a perspective view, for a
+    /// mesh whose shader bends also through the fog that fades them. Gives how many copies coarser than `mesh` that is
+    /// to `coarseness`.
+    Mesh& DetailFor(Mesh& mesh, const Matrix4& transform, Vector3 center, const Material& material,
+                    int* coarseness = nullptr) const;
 
     void AddMesh(Mesh& mesh, const Matrix4& transform, const Material& material, const PropertyBlock* properties,
                  int sortingOrder = 0);
@@ -51,6 +53,8 @@ private:
     Item& Add(const Material& material, const PropertyBlock* properties, Vector3 center, const Bounds& reach,
               int sortingOrder);
     Vector2 BendAt(float z) const;
+    /// Of a surface's own colour, what the sky that it melts into leaves at this distance ahead.
+    float SeenThroughFog(float ahead) const;
     /// What a bending shader makes of the box.
     Bounds Bent(const Bounds& world) const;
     uint64_t LookOf(const Item& item) const;
@@ -67,6 +71,8 @@ private:
     float _bendScale = 0;
     /// Beyond this, whatever bends has melted into the sky.
     float _fogEnd = Math::Infinity;
+    /// Where things start to melt into the sky, and one over how far they take to.
+    float _meltStart = Math::Infinity, _meltScale = 0;
     /// The lens's vertical scale; 0 where every mesh is drawn in full.
     float _lens = 0;
     bool _isSorted = false;

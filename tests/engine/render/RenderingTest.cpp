@@ -298,6 +298,29 @@ TEST_F(RenderingTest, RoundModelsFarAwayInPerspectiveAreDrawnCoarse) {
     EXPECT_EQ(trianglesAt(200), fine) << "big enough to be seen whole";
 }
 
+TEST_F(RenderingTest, FarModelsThatTheFogFadesAreDrawnCoarserThanInClearAir) {
+    _camera->Orthographic = false;
+    Assets::AddFile("Balls.models", "Ball:\n  ball 1 sides 16");
+    const auto ball = Spawn("MeshRenderer: {Mesh: Balls/Ball, Shader: Unlit}");
+    // The camera stands 10 behind the origin.
+    const auto trianglesAt = [&](float ahead) {
+        ball->GetTransform().SetPosition({0, 0, ahead - 10});
+        Graphics::Screenshot();
+        return Graphics::Statistics().Triangles;
+    };
+    const float distances[] = {5, 35, 60, 80};
+    std::vector<int> clear;
+    for (const float ahead : distances) clear.push_back(trianglesAt(ahead));
+    // A haze from 30 to 40 ahead, then melting into the sky until 90.
+    Shader::Globals().SetVector("_FogParameters", {30, 40, 90, 1 / 10.0f});
+    Shader::Globals().SetVector("_FogParameters2", {1 / 60.0f, 1 / 50.0f, 10, 1 / 10.0f});
+    EXPECT_EQ(trianglesAt(distances[0]), clear[0]) << "before the fog";
+    EXPECT_EQ(trianglesAt(distances[1]), clear[1]) << "a light haze leaves outlines as sharp";
+    EXPECT_LT(trianglesAt(distances[2]), clear[2]);
+    EXPECT_LT(trianglesAt(distances[3]), clear[3]);
+    EXPECT_LE(trianglesAt(distances[3]), trianglesAt(distances[2])) << "the deeper in the fog, the coarser";
+}
+
 TEST_F(RenderingTest, APartSeenOnlyFromItsFrontIsLeftOutFromFartherRound) {
     Assets::AddFile("Faces.models", "Eye:\n  ball 1 #f00 sides 8\nMuzzle:\n  ball 1 #f00 sides 8 bone Head");
     const auto eye = Spawn("MeshRenderer: {Mesh: Faces/Eye, Shader: Unlit, SeenWithin: 100}");
@@ -659,8 +682,9 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
 
     const Bitmap picture = Graphics::Screenshot();
     if (const char* file = std::getenv("RENDER_TEST_PICTURE")) picture.SavePng(file);
-    // A call for each part, and one more for each coarser copy that far copies of a part are drawn with.
-    EXPECT_LE(Graphics::Statistics().DrawCalls, 13);
+    // A call for each part, and one more for each coarser copy that far copies of a part are drawn with, the fog's
+    // included.
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 14);
     EXPECT_GT(Graphics::Statistics().Triangles, 10000);
     EXPECT_GT(picture.At(270, 5).B, picture.At(270, 5).R + 100) << "the sky is blue";
 }

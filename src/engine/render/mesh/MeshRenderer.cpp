@@ -122,7 +122,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     reach.Extents += ShaderReach;
     if (!list.IsVisible(reach, *SharedMaterial())) return;
-    Mesh& mesh = list.DetailFor(*SharedMesh, root, center);
+    Mesh& mesh = list.DetailFor(*SharedMesh, root, center, *SharedMaterial());
     list.AddSkinnedMesh(mesh, _skinRows, *SharedMaterial(), *this, center, reach);
     for (const auto& extra : ExtraMaterials)
         if (extra) list.AddSkinnedMesh(mesh, _skinRows, *extra, *this, center, reach);
