@@ -64,10 +64,10 @@ void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
         bound.IsSetting = !track.Settings.empty();
         bound.IsConstant = IsConstant(track);
         if (bound.Slot < 0) continue;
-        Slot& slot = _slots[bound.Slot];
-        slot.Animated = glm::max(slot.Animated, Numbers(bound.Held));
+        Vector4& animated = _rests[bound.Slot].Animated;
+        animated = glm::max(animated, Numbers(bound.Held));
         // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
-        if (bound.IsConstant) bound.Value = Evaluate(track, 0, slot);
+        if (bound.IsConstant) bound.Value = Evaluate(track, 0, _slots[bound.Slot]);
     }
 }
 
@@ -76,8 +76,11 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     const auto found = std::ranges::find(_slots, target, &Slot::Target);
     if (found != _slots.end()) return static_cast<int>(found - _slots.begin());
 
-    Slot& slot = _slots.emplace_back(target, target.Read(), target.Read());
-    if (target.What() == Kind::Rotation) slot.RestCurves = {Math::EulerAngles(ToQuaternion(slot.Rest)), 0};
+    const Vector4 rest = target.Read();
+    _rests.push_back({rest});
+    const Vector4 restCurves =
+        target.What() == Kind::Rotation ? Vector4(Math::EulerAngles(ToQuaternion(rest)), 0) : rest;
+    _slots.push_back({target, restCurves});
     return static_cast<int>(_slots.size()) - 1;
 }
 
@@ -89,73 +92,79 @@ const std::vector<PoseBlender::BoundTrack>& PoseBlender::TracksOf(const Animatio
 }
 
 template <class Visitor>
-void PoseBlender::ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, Visitor visit) {
+void PoseBlender::ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes,
+                               Visitor visit) {
     if (input.Weight <= 0) return;
     for (size_t index = 0; index < tracks.size(); ++index) {
         const BoundTrack& bound = tracks[index];
-        Slot* slot = bound.Slot >= 0 ? &_slots[bound.Slot] : nullptr;
+        if (bound.Slot < 0) continue;
+        Slot& slot = _slots[bound.Slot];
         // The mask is asked last: finding the node of a target is a walk through memory that an unmasked clip spares.
-        if (slot && slot->Target && (input.Mask.empty() || IsInMask(slot->Target.GetTransform(), input.Mask)))
-            visit(bound, index, *slot);
+        if (slot.Target && (input.Mask.empty() || IsInMask(slot.Target.GetTransform(), input.Mask)))
+            visit(bound, index, slot, mixes[bound.Slot]);
     }
 }
 
 void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
     InsertionSort(inputs, [](const Input& input) { return std::pair(IsAdditive(input), -input.Layer); });
-    for (Slot& slot : _slots) slot.Mixed = {};
     // Looked up once for all the passes below; binding may add slots, so before anything refers to one.
     Scratch<const std::vector<BoundTrack>*> tracksOfInput;
     for (const Input& input : inputs) tracksOfInput.push_back(&TracksOf(*input.Clip, root));
+    Scratch<Mix> mixes;
+    mixes.resize(_slots.size());
 
     const auto firstAdditive = std::ranges::find_if(inputs, IsAdditive);
     for (auto layer = inputs.begin(); layer != firstAdditive;) {
         const auto end =
             std::find_if(layer, firstAdditive, [layer](const Input& input) { return input.Layer != layer->Layer; });
-        BlendLayer({layer, end}, std::span(tracksOfInput).subspan(layer - inputs.begin(), end - layer));
+        BlendLayer({layer, end}, std::span(tracksOfInput).subspan(layer - inputs.begin(), end - layer), mixes);
         layer = end;
     }
-    for (Slot& slot : _slots) {
-        if (slot.Target && (remainder == Remainder::Rest || slot.Mixed.Weight != Vector4(0))) Resolve(slot, remainder);
+    for (size_t index = 0; index < _slots.size(); ++index) {
+        const Slot& slot = _slots[index];
+        Mix& mix = mixes[index];
+        if (slot.Target && (remainder == Remainder::Rest || mix.Weight != Vector4(0)))
+            Resolve(slot, _rests[index], mix, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
-        AddInput(*input, *tracksOfInput[input - inputs.begin()]);
-    WriteSlots();
+        AddInput(*input, *tracksOfInput[input - inputs.begin()], mixes);
+    WriteSlots(mixes);
 }
 
-void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks) {
+void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks,
+                             std::span<Mix> mixes) {
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *tracks[index], [&](const BoundTrack& bound, size_t, Slot& slot) {
-            slot.Mixed.LayerWeight += Numbers(bound.Held) * input.Weight;
+        ForEachTrack(input, *tracks[index], mixes, [&](const BoundTrack& bound, size_t, Slot&, Mix& mix) {
+            mix.LayerWeight += Numbers(bound.Held) * input.Weight;
         });
     }
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *tracks[index], [&](const BoundTrack& bound, size_t track, Slot& slot) {
-            Mix& mix = slot.Mixed;
+        ForEachTrack(input, *tracks[index], mixes, [&](const BoundTrack& bound, size_t track, Slot& slot, Mix& mix) {
             const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
             if (!bound.IsSetting) {
-                Accumulate(slot, bound.IsConstant ? bound.Value : Evaluate(input.Clip->Tracks[track], input.Time, slot),
-                           weight);
+                const Vector4 value =
+                    bound.IsConstant ? bound.Value : Evaluate(input.Clip->Tracks[track], input.Time, slot);
+                Accumulate(slot, mix, value, weight);
             } else if (weight.x > mix.SettingWeight) {
                 mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
                 mix.SettingWeight = weight.x;
             }
         });
     }
-    for (Slot& slot : _slots) {
-        slot.Mixed.Remaining *= glm::max(1.0f - slot.Mixed.LayerWeight, 0.0f);
-        slot.Mixed.LayerWeight = Vector4(0);
+    for (Mix& mix : mixes) {
+        mix.Remaining *= glm::max(1.0f - mix.LayerWeight, 0.0f);
+        mix.LayerWeight = Vector4(0);
     }
 }
 
-void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tracks) {
-    ForEachTrack(input, tracks, [&](const BoundTrack& bound, size_t index, Slot& slot) {
-        Mix& mix = slot.Mixed;
+void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes) {
+    ForEachTrack(input, tracks, mixes, [&](const BoundTrack& bound, size_t index, Slot& slot, Mix& mix) {
+        const Vector4 rest = _rests[bound.Slot].Rest;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
-        mix.Sum =
-            glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), slot.Rest, glm::greaterThan(onRest, Vector4(0)));
+        mix.Sum = glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
         const ClipTrack& track = input.Clip->Tracks[index];
@@ -170,15 +179,14 @@ Vector4 PoseBlender::Evaluate(const ClipTrack& track, float time, const Slot& sl
     return track.Target.What == Kind::Rotation ? ToVector(Math::Euler(Vector3(value))) : value;
 }
 
-void PoseBlender::Accumulate(Slot& slot, Vector4 value, Vector4 weight) {
-    if (slot.Target.What() == Kind::Rotation && glm::dot(slot.Mixed.Sum, value) < 0) value = -value;
-    slot.Mixed.Sum += value * weight;
-    slot.Mixed.Weight += weight;
+void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight) {
+    if (slot.Target.What() == Kind::Rotation && glm::dot(mix.Sum, value) < 0) value = -value;
+    mix.Sum += value * weight;
+    mix.Weight += weight;
 }
 
-void PoseBlender::Resolve(Slot& slot, Remainder remainder) {
-    Mix& mix = slot.Mixed;
-    if (remainder == Remainder::Rest) Accumulate(slot, slot.Rest, mix.Remaining * slot.Animated);
+void PoseBlender::Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder) {
+    if (remainder == Remainder::Rest) Accumulate(slot, mix, rest.Rest, mix.Remaining * rest.Animated);
     // The value there now fills only the numbers that no clip holds.
     const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.Read();
     for (int index = 0; index < 4; ++index)
@@ -187,18 +195,19 @@ void PoseBlender::Resolve(Slot& slot, Remainder remainder) {
     mix.IsResolved = true;
 }
 
-void PoseBlender::WriteSlots() {
+void PoseBlender::WriteSlots(std::span<const Mix> mixes) {
     std::vector<std::pair<BoundTarget, Vector4>> switches;
     for (size_t index = 0; index < _slots.size(); ++index) {
         Slot& slot = _slots[index];
+        const Mix& mix = mixes[index];
         if (!slot.Target) continue;
-        if (slot.Mixed.Setting) {
-            if (std::exchange(slot.WrittenSetting, slot.Mixed.Setting) != slot.Mixed.Setting)
-                slot.Target.Write(slot.Mixed.Setting->Value);
-        } else if (slot.Mixed.IsResolved && slot.Target.What() != Kind::Active) {
-            slot.Target.Write(slot.Mixed.Sum);
-        } else if (slot.Mixed.IsResolved && slot.Mixed.Sum != slot.Target.Read()) {
-            switches.emplace_back(slot.Target, slot.Mixed.Sum);
+        if (mix.Setting) {
+            if (std::exchange(_rests[index].WrittenSetting, mix.Setting) != mix.Setting)
+                slot.Target.Write(mix.Setting->Value);
+        } else if (mix.IsResolved && slot.Target.What() != Kind::Active) {
+            slot.Target.Write(mix.Sum);
+        } else if (mix.IsResolved && mix.Sum != slot.Target.Read()) {
+            switches.emplace_back(slot.Target, mix.Sum);
         }
     }
     for (const auto& [target, value] : switches) {

@@ -42,7 +42,8 @@ public:
     void Apply(std::span<Input> inputs, Transform& root, Remainder remainder);
 
 private:
-    /// What one `Apply` gathers for a target, number by number.
+    /// What one `Apply` gathers for a target, number by number. They lie apart from the slots, in memory that every
+    /// blender uses in turn, so that a frame finds them at hand.
     struct Mix {
         Vector4 Sum{0}, Weight{0}, LayerWeight{0}, Remaining{1};
         const ClipTrack::Setting* Setting = nullptr;
@@ -64,31 +65,36 @@ private:
         Vector4 Value{0};
     };
 
+    /// What every frame reads of a target.
     struct Slot {
         BoundTarget Target;
-        Vector4 Rest{0};
-        /// What tracks are evaluated against: `Rest`, but Euler degrees for a rotation.
+        /// What tracks are evaluated against: the rest value, but Euler degrees for a rotation.
         Vector4 RestCurves{0};
+    };
+    /// What only some frames read of a target, in step with `_slots`.
+    struct SlotRest {
+        Vector4 Rest{0};
         /// 1 for each number that some clip holds.
         Vector4 Animated{0};
         /// For a field that is not made of numbers.
         const ClipTrack::Setting* WrittenSetting = nullptr;
-        Mix Mixed;
     };
 
     int SlotOf(const BoundTarget& target);
     /// Each of the clip's tracks, bound at the first call.
     const std::vector<BoundTrack>& TracksOf(const AnimationClip& clip, Transform& root);
     template <class Visitor>
-    void ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, Visitor visit);
-    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks);
-    void AddInput(const Input& input, const std::vector<BoundTrack>& tracks);
+    void ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes, Visitor visit);
+    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks,
+                    std::span<Mix> mixes);
+    void AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
-    static void Accumulate(Slot& slot, Vector4 value, Vector4 weight);
-    static void Resolve(Slot& slot, Remainder remainder);
-    void WriteSlots();
+    static void Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight);
+    static void Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder);
+    void WriteSlots(std::span<const Mix> mixes);
 
     std::vector<Slot> _slots;
+    std::vector<SlotRest> _rests;
     /// By a clip's instance id, each of its tracks.
     std::unordered_map<int, std::vector<BoundTrack>> _tracksOfClip;
 };

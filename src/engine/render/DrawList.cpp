@@ -58,9 +58,6 @@ namespace {
 /// sides, 0.12 for three quarters, which the runner that the camera follows stays well above.
 constexpr float CoarseBelowPerSide = 0.16f;
 
-/// The share of a surface's colour that the fog's first stage, a light haze, takes at most.
-constexpr float FirstStageFog = 0.22f;
-
 /// Copies of a mesh that share a call are split into a near call and a far one once drawing the far ones coarse
 /// saves this many triangles, which costs more than a call.
 constexpr size_t SplitSaving = 256;
@@ -115,8 +112,6 @@ DrawList::DrawList(Painter& painter, Culling culling)
         const Vector4 fog = Shader::Globals().GetVector("_FogParameters");
         if (const float melt = Shader::Globals().GetVector("_FogParameters2").y; melt > 0) {
             _fogEnd = fog.z;
-            _hazeStart = fog.x;
-            _hazeScale = fog.w;
             _meltStart = fog.y;
             _meltScale = melt;
         }
@@ -142,13 +137,13 @@ Bounds DrawList::Bent(const Bounds& world) const {
     return Bounds::FromCorners(world.Min() + least, world.Max() + most);
 }
 
-// The same formula as Fog in content/Shaders/Include/Atmosphere.glsl.
+// The melting of Fog in content/Shaders/Include/Atmosphere.glsl. Its first stage, a light haze, leaves outlines as
+// sharp against the sky as they were.
 float DrawList::SeenThroughFog(float ahead) const {
     if (_meltScale == 0) return 1;
-    const float haze = std::clamp((ahead - _hazeStart) * _hazeScale, 0.0f, 1.0f) * FirstStageFog;
     float melt = std::clamp((ahead - _meltStart) * _meltScale, 0.0f, 1.0f);
     melt *= melt * (3 - 2 * melt);
-    return (1 - haze) * (1 - melt);
+    return 1 - melt;
 }
 
 bool DrawList::IsVisible(const Bounds& world, const Material& material) const {

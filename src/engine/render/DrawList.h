@@ -53,7 +53,7 @@ private:
     Item& Add(const Material& material, const PropertyBlock* properties, Vector3 center, const Bounds& reach,
               int sortingOrder);
     Vector2 BendAt(float z) const;
-    /// Of a surface's own colour, what the fog leaves at this distance ahead.
+    /// Of a surface's own colour, what the sky that it melts into leaves at this distance ahead.
     float SeenThroughFog(float ahead) const;
     /// What a bending shader makes of the box.
     Bounds Bent(const Bounds& world) const;
@@ -71,8 +71,8 @@ private:
     float _bendScale = 0;
     /// Beyond this, whatever bends has melted into the sky.
     float _fogEnd = Math::Infinity;
-    /// Where the fog's haze starts and ends, and where things start to melt into the sky.
-    float _hazeStart = 0, _hazeScale = 0, _meltStart = Math::Infinity, _meltScale = 0;
+    /// Where things start to melt into the sky, and one over how far they take to.
+    float _meltStart = Math::Infinity, _meltScale = 0;
     /// The lens's vertical scale; 0 where every mesh is drawn in full.
     float _lens = 0;
     bool _isSorted = false;

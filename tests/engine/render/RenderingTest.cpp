@@ -308,14 +308,14 @@ TEST_F(RenderingTest, FarModelsThatTheFogFadesAreDrawnCoarserThanInClearAir) {
         Graphics::Screenshot();
         return Graphics::Statistics().Triangles;
     };
-    const float distances[] = {5, 25, 60, 80};
+    const float distances[] = {5, 35, 60, 80};
     std::vector<int> clear;
     for (const float ahead : distances) clear.push_back(trianglesAt(ahead));
     // A haze from 30 to 40 ahead, then melting into the sky until 90.
     Shader::Globals().SetVector("_FogParameters", {30, 40, 90, 1 / 10.0f});
     Shader::Globals().SetVector("_FogParameters2", {1 / 60.0f, 1 / 50.0f, 10, 1 / 10.0f});
     EXPECT_EQ(trianglesAt(distances[0]), clear[0]) << "before the fog";
-    EXPECT_EQ(trianglesAt(distances[1]), clear[1]) << "before the fog";
+    EXPECT_EQ(trianglesAt(distances[1]), clear[1]) << "a light haze leaves outlines as sharp";
     EXPECT_LT(trianglesAt(distances[2]), clear[2]);
     EXPECT_LT(trianglesAt(distances[3]), clear[3]);
     EXPECT_LE(trianglesAt(distances[3]), trianglesAt(distances[2])) << "the deeper in the fog, the coarser";
