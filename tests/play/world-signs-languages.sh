@@ -1,6 +1,7 @@
 # The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
 # street's shops in Japanese as a run passes them, the boss fight's gate in Arabic, and the mark on home's chest when
-# the configuration calls its video an advert, in German.
+# the configuration calls its video an advert, in German; a run's checkpoint, goal and loop in Russian, and the
+# extraction point's exit in Arabic.
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -38,4 +39,40 @@ until state == HomeState within 30
 seconds 2
 expect text.AdLabel/Word/Label == WERBUNG
 expect shown.AdLabel/Word/Label == yes
+SCRIPT
+
+"$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
+until state == HomeState
+tap PlayGame
+until run.distance > 30
+invulnerable
+place Checkpoint 1 22
+seconds 0.3
+expect text.CheckpointWord/Label == ЧЕКПОИНТ
+expect shown.CheckpointWord/Label == yes
+place Goal 1 16
+seconds 0.3
+expect text.GoalWord/Label == ГОЛ
+expect shown.GoalWord/Label == yes
+place FullPipe 1 30
+seconds 0.3
+expect text.LoopWord/Label == ПЕТЛЯ
+expect shown.LoopWord/Label == yes
+SCRIPT
+
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ar - <<'SCRIPT'
+until state == HomeState within 30
+seconds 2
+tap OpenExtractionMode
+until state == ExtractionModeState
+seconds 3
+if dialog != none then tap Close
+until dialog == none
+tap PlayGame
+until state == RunnerState
+until extraction.stage == 1 within 10
+invulnerable
+autoplay 90 until top.ExitWord/Label < 190
+expect text.ExitWord/Label == "ﺝﺮﺨﻣ"
 SCRIPT
