@@ -116,6 +116,7 @@ expect race.track == 1
 invulnerable
 seconds 14.5
 shot time-trial-split.png
+expect text.Best/Label == BEST
 autoplay 120 until race.finished == yes
 until state == TimeTrialGameOverState within 15
 seconds 3

@@ -1,7 +1,7 @@
 # The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
-# street's shops in Japanese as a run passes them, the boss fight's gate in Arabic, and the mark on home's chest when
-# the configuration calls its video an advert, in German; a run's checkpoint, goal and loop in Russian, and the
-# extraction point's exit in Arabic.
+# street's shops in Japanese as a run passes them, the boss fight's gate, billboards and signposts in Arabic, the mark
+# on home's chest when the configuration calls its video an advert in German, a run's checkpoint, goal and loop in
+# Russian, and the extraction point's exit in Arabic.
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -30,6 +30,9 @@ invulnerable
 until track.block == Orrin1_ToBossFight within 90
 # The shaped letters, in the order in which they are drawn from the left.
 expect text.Model/Word/Label == "!ﻢﻴﻋﺰﻟﺍ"
+seconds 3
+expect text.Wanted/Label == "ﺏﻮﻠﻄﻣ"
+expect text.Safe/Label == "ﻦﻣﺁ"
 SCRIPT
 
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
