@@ -1,7 +1,7 @@
 # The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
 # street's shops in Japanese as a run passes them, the boss fight's gate, billboards and signposts in Arabic, the mark
 # on home's chest when the configuration calls its video an advert in German, a run's checkpoint, goal and loop in
-# Russian, and the extraction point's exit in Arabic.
+# Russian, the extraction point's exit in Arabic, and the survival run's water station in Japanese.
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -78,4 +78,20 @@ until extraction.stage == 1 within 10
 invulnerable
 autoplay 90 until top.ExitWord/Label < 190
 expect text.ExitWord/Label == "ﺝﺮﺨﻣ"
+SCRIPT
+
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ja - <<'SCRIPT'
+until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3
+tap DailyContest
+until state == SurvivalSelectionState
+seconds 1
+tap Buy
+until state == RunnerState within 25
+invulnerable
+autoplay 40 until text.WaterWord/Label == みず
+expect text.WaterWord/Label == みず
 SCRIPT
