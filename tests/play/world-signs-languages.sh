@@ -40,12 +40,21 @@ SCRIPT
 
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|  "ext": {|  "ext": {"aAPCs": [{"pId": "rewardChest", "lT": "ad"}],|' "$bundled" >chest-ad.jsonc
-"$BRISKLANE_BIN/playtest" --profile veteran --language de --set configuration=chest-ad.jsonc - <<'SCRIPT'
+# The chest's plate grows with a long word: German's is more than twice as wide as English's.
+plate() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" --set configuration=chest-ad.jsonc - <<SCRIPT |
 until state == HomeState within 30
 seconds 2
-expect text.AdLabel/Word/Label == WERBUNG
-expect shown.AdLabel/Word/Label == yes
+expect text.AdLabel/Word/Plate/Label == $2
+expect shown.AdLabel/Word/Plate/Label == yes
+print left.AdLabel/Word/Plate
+print right.AdLabel/Word/Plate
 SCRIPT
+        sed -n 's/^\(left\|right\)\.AdLabel\/Word\/Plate=//p' | paste -sd' ' | awk '{print $2 - $1}'
+}
+english=$(plate en AD)
+german=$(plate de WERBUNG)
+((german > 2 * english)) || { echo "the chest's plate is $english pixels wide in English and $german in German" >&2; exit 1; }
 
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
