@@ -9,6 +9,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
@@ -150,6 +151,16 @@ bool Canvas::HasGraphics() const {
     return HasGraphicBelow(GetTransform());
 }
 
+bool Canvas::IsBoardShown() const {
+    return !_board || _board->IsEnabled();
+}
+
+// Found once, when it may have changed, so that the frames only ask whether the board is on.
+void Canvas::FindBoard() {
+    const Ref<Transform> parent = GetTransform().Parent();
+    _board = Mode == RenderMode::World && parent && IsRoot() ? parent->GetComponentInParent<Renderer>() : nullptr;
+}
+
 void Canvas::FitToScreen() {
     if (Owner().IsTemplate()) return;
     if (IsRoot()) {
@@ -189,6 +200,12 @@ void Canvas::CoverScreen() {
 void Canvas::OnActivated() {
     CanvasPainter::Install();
     Static<CanvasState>().Enabled.push_back(this);
+    FindBoard();
+    FitToScreen();
+}
+
+void Canvas::OnParentChanged() {
+    FindBoard();
     FitToScreen();
 }
 
