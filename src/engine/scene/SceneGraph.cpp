@@ -124,6 +124,7 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, Keep keep) {
     Vector3 scale = child.WorldScale();
     Unlink(child);
     Link(child, parent, keep);
+    ++_reparentings;
     if (keep == Keep::World) {
         const Vector3 parentScale = parent ? parent->WorldScale() : Math::One;
         for (int axis = 0; axis < 3; ++axis) scale[axis] = parentScale[axis] == 0 ? 0 : scale[axis] / parentScale[axis];

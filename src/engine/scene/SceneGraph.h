@@ -47,6 +47,9 @@ public:
     void SetActive(SceneObject& object, bool active);
     void Synchronise(Component& component);
     void Reparent(Transform& child, Transform* parent, Keep keep);
+    /// Goes up whenever an object of the scene gets another parent, so that what was found above an object can be
+    /// kept until then.
+    uint64_t Reparentings() const { return _reparentings; }
     void Reorder(Transform& child, int index);
     std::vector<Transform*>& SiblingsOf(const Transform& transform);
     std::span<Transform* const> Roots() const { return _roots; }
@@ -105,6 +108,7 @@ private:
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
     float _fixedTimeOwed = 0;
+    uint64_t _reparentings = 0;
 };
 
 } // namespace Korvalen::Engine
