@@ -83,22 +83,21 @@ bool MachineLayer::TakeTransitions(const Step& step) {
 
 const MachineTransition* MachineLayer::ChooseTransition(const Step& step, bool isFirstPass) {
     if (CurrentState && !CurrentState->Switch && CurrentTransition && CurrentTransition->Atomic) return nullptr;
-    if (CurrentState) return ChooseFromCurrentState(step, isFirstPass);
-    if (const MachineTransition* fromAnyState = isFirstPass ? CheckStateTransitions(step, States.at(0)) : nullptr)
+    if (const MachineTransition* fromAnyState =
+            isFirstPass ? CheckOpenTransitions(step, States.at(0), _anyStateClosure) : nullptr)
         return fromAnyState;
+    if (CurrentState) return CheckOpenTransitions(step, *CurrentState, _currentStateClosure);
     _initialTransition.DestinationStateIndex = DefaultStateIndex;
     return &_initialTransition;
 }
 
 // Most updates change no parameter that a condition reads: the conditions that held none then hold none now.
-const MachineTransition* MachineLayer::ChooseFromCurrentState(const Step& step, bool isFirstPass) {
+const MachineTransition* MachineLayer::CheckOpenTransitions(const Step& step, const MachineState& state,
+                                                            Closure& closure) const {
     const uint64_t changes = step.Machine.ParameterChanges();
-    if (isFirstPass && _closedState == CurrentState && _closedAtChange == changes) return nullptr;
-    const MachineTransition* chosen = isFirstPass ? CheckStateTransitions(step, States.at(0)) : nullptr;
-    if (!chosen) chosen = CheckStateTransitions(step, *CurrentState);
-    const bool mayIgnore = isFirstPass && !chosen && MayIgnore(States.at(0)) && MayIgnore(*CurrentState);
-    _closedState = mayIgnore ? CurrentState : nullptr;
-    _closedAtChange = changes;
+    if (closure.State == &state && closure.AtChange == changes) return nullptr;
+    const MachineTransition* chosen = CheckStateTransitions(step, state);
+    closure = !chosen && MayIgnore(state) ? Closure{&state, changes} : Closure{};
     return chosen;
 }
 
@@ -234,7 +233,6 @@ void MachineLayer::Reset(AnimationStateMachineOld& machine) {
     if (!machine.TargetAnimation.Life().HasEnded()) TriggerExitEvents(machine.CallbackComponents);
 
     PreviousState = CurrentState = nullptr;
-    _closedState = nullptr;
     PreviousStateIndex = CurrentStateIndex = -1;
     AnimationIndex = 0;
     NormalizedTime = 0;

@@ -120,8 +120,15 @@ private:
     enum class Role { Current, Previous };
 
     bool TakeTransitions(const Step& step);
+    /// A state whose transitions were all found closed, and the count of parameter changes then. While it stays the
+    /// same, so do they.
+    struct Closure {
+        const MachineState* State = nullptr;
+        uint64_t AtChange = 0;
+    };
+
     const MachineTransition* ChooseTransition(const Step& step, bool isFirstPass);
-    const MachineTransition* ChooseFromCurrentState(const Step& step, bool isFirstPass);
+    const MachineTransition* CheckOpenTransitions(const Step& step, const MachineState& state, Closure& closure) const;
     bool MayIgnore(const MachineState& state) const;
     const MachineTransition* CheckStateTransitions(const Step& step, const MachineState& state) const;
     const MachineTransition* CheckTabledTransitions(const Step& step, const MachineState& state) const;
@@ -149,10 +156,7 @@ private:
     bool IsAdditive() const { return AnimationBlendMode == Engine::AnimationBlendMode::Additive; }
 
     MachineTransition _initialTransition;
-    /// The state whose transitions, and those of the any-state, were found closed, and the count of parameter changes
-    /// then. While both stay, they stay closed.
-    const MachineState* _closedState = nullptr;
-    uint32_t _closedAtChange = 0;
+    Closure _anyStateClosure, _currentStateClosure;
     std::vector<const MachineTransition*> _takenTransitions;
     int _resetCount = 0;
     bool _inReset = false;

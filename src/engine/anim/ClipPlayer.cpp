@@ -112,7 +112,7 @@ bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
 void ClipPlayer::CrossFade(std::string_view name, float seconds, PlayMode mode) {
     ClipState* played = Find(name);
     if (!played) return;
-    _blender.Bind(*played->Clip, GetTransform());
+    played->_binding = &_blender.Bind(*played->Clip, GetTransform());
     if (!std::exchange(played->Enabled, true)) played->Weight = 0;
 
     for (const auto& state : _states) {
@@ -165,7 +165,8 @@ void ClipPlayer::Sample() {
     for (const auto& state : _states) {
         if (state->Enabled) {
             const float time = WrapTime(state->Time, state->Length(), state->Wrap);
-            inputs.push_back({state->Clip, time, state->Weight, state->Layer, state->BlendMode, state->_mask});
+            inputs.push_back(
+                {state->Clip, time, state->Weight, state->Layer, state->BlendMode, state->_mask, state->_binding});
         }
     }
     if (!inputs.empty()) _blender.Apply(inputs, GetTransform(), PoseBlender::Remainder::Renormalize);

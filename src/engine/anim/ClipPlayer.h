@@ -34,6 +34,8 @@ private:
     void Retire() { EndLife(); }
 
     std::vector<MixingNode> _mask;
+    /// Set once it has been played.
+    const PoseBlender::Binding* _binding = nullptr;
     float _fadeTarget = 0;
     /// Weight per second; 0 while it does not fade.
     float _fadeRate = 0;

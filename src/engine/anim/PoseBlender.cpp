@@ -53,9 +53,11 @@ Vector4 WithChange(Kind kind, Vector4 value, Vector4 from, Vector4 to, float wei
 
 } // namespace
 
-void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
-    std::vector<BoundTrack>& tracks = _tracksOfClip[clip.InstanceId()];
+const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
+    Binding& binding = _bindings[clip.InstanceId()];
+    std::vector<BoundTrack>& tracks = binding.Tracks;
     tracks.resize(clip.Tracks.size());
+    binding.Constants.resize(clip.Tracks.size());
     for (size_t index = 0; index < tracks.size(); ++index) {
         const ClipTrack& track = clip.Tracks[index];
         BoundTrack& bound = tracks[index];
@@ -68,8 +70,9 @@ void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
         Vector4& animated = _rests[bound.Slot].Animated;
         animated = glm::max(animated, Numbers(bound.Held));
         // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
-        if (bound.IsConstant) bound.Value = Evaluate(track, 0, _slots[bound.Slot]);
+        if (bound.IsConstant) binding.Constants[index] = Evaluate(track, 0, _slots[bound.Slot]);
     }
+    return binding;
 }
 
 int PoseBlender::SlotOf(const BoundTarget& target) {
@@ -85,17 +88,16 @@ int PoseBlender::SlotOf(const BoundTarget& target) {
     return static_cast<int>(_slots.size()) - 1;
 }
 
-const std::vector<PoseBlender::BoundTrack>& PoseBlender::TracksOf(const AnimationClip& clip, Transform& root) {
-    const auto found = _tracksOfClip.find(clip.InstanceId());
-    if (found != _tracksOfClip.end()) return found->second;
-    Bind(clip, root);
-    return _tracksOfClip.at(clip.InstanceId());
+const PoseBlender::Binding& PoseBlender::BindingOf(const Input& input, Transform& root) {
+    if (input.Bound) return *input.Bound;
+    const auto found = _bindings.find(input.Clip->InstanceId());
+    return found != _bindings.end() ? found->second : Bind(*input.Clip, root);
 }
 
 template <class Visitor>
-void PoseBlender::ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes,
-                               Visitor visit) {
+void PoseBlender::ForEachTrack(const Input& input, const Binding& binding, std::span<Mix> mixes, Visitor visit) {
     if (input.Weight <= 0) return;
+    const std::vector<BoundTrack>& tracks = binding.Tracks;
     for (size_t index = 0; index < tracks.size(); ++index) {
         const BoundTrack& bound = tracks[index];
         if (bound.Slot < 0) continue;
@@ -116,8 +118,8 @@ void PoseBlender::RefreshLiving() {
 void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
     InsertionSort(inputs, [](const Input& input) { return std::pair(IsAdditive(input), -input.Layer); });
     // Looked up once for all the passes below; binding may add slots, so before anything refers to one.
-    Scratch<const std::vector<BoundTrack>*> tracksOfInput;
-    for (const Input& input : inputs) tracksOfInput.push_back(&TracksOf(*input.Clip, root));
+    Scratch<const Binding*> bindings;
+    for (const Input& input : inputs) bindings.push_back(&BindingOf(input, root));
     RefreshLiving();
     Scratch<Mix> mixes;
     mixes.resize(_slots.size());
@@ -126,7 +128,7 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     for (auto layer = inputs.begin(); layer != firstAdditive;) {
         const auto end =
             std::find_if(layer, firstAdditive, [layer](const Input& input) { return input.Layer != layer->Layer; });
-        BlendLayer({layer, end}, std::span(tracksOfInput).subspan(layer - inputs.begin(), end - layer), mixes);
+        BlendLayer({layer, end}, std::span(bindings).subspan(layer - inputs.begin(), end - layer), mixes);
         layer = end;
     }
     for (size_t index = 0; index < _slots.size(); ++index) {
@@ -136,25 +138,26 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
             Resolve(slot, _rests[index], mix, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
-        AddInput(*input, *tracksOfInput[input - inputs.begin()], mixes);
+        AddInput(*input, *bindings[input - inputs.begin()], mixes);
     WriteSlots(mixes);
 }
 
-void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks,
+void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings,
                              std::span<Mix> mixes) {
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *tracks[index], mixes, [&](const BoundTrack& bound, size_t, Slot&, Mix& mix) {
+        ForEachTrack(input, *bindings[index], mixes, [&](const BoundTrack& bound, size_t, Slot&, Mix& mix) {
             mix.LayerWeight += Numbers(bound.Held) * input.Weight;
         });
     }
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
-        ForEachTrack(input, *tracks[index], mixes, [&](const BoundTrack& bound, size_t track, Slot& slot, Mix& mix) {
+        const Binding& binding = *bindings[index];
+        ForEachTrack(input, binding, mixes, [&](const BoundTrack& bound, size_t track, Slot& slot, Mix& mix) {
             const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
             if (!bound.IsSetting) {
                 const Vector4 value =
-                    bound.IsConstant ? bound.Value : Evaluate(input.Clip->Tracks[track], input.Time, slot);
+                    bound.IsConstant ? binding.Constants[track] : Evaluate(input.Clip->Tracks[track], input.Time, slot);
                 Accumulate(slot, mix, value, weight);
             } else if (weight.x > mix.SettingWeight) {
                 mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
@@ -168,8 +171,8 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const std:
     }
 }
 
-void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes) {
-    ForEachTrack(input, tracks, mixes, [&](const BoundTrack& bound, size_t index, Slot& slot, Mix& mix) {
+void PoseBlender::AddInput(const Input& input, const Binding& binding, std::span<Mix> mixes) {
+    ForEachTrack(input, binding, mixes, [&](const BoundTrack& bound, size_t index, Slot& slot, Mix& mix) {
         const Vector4 rest = _rests[bound.Slot].Rest;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
@@ -178,8 +181,8 @@ void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tr
         mix.Weight += onRest;
         mix.IsResolved = true;
         const ClipTrack& track = input.Clip->Tracks[index];
-        const Vector4 from = bound.IsConstant ? bound.Value : Evaluate(track, 0, slot);
-        const Vector4 to = bound.IsConstant ? bound.Value : Evaluate(track, input.Time, slot);
+        const Vector4 from = bound.IsConstant ? binding.Constants[index] : Evaluate(track, 0, slot);
+        const Vector4 to = bound.IsConstant ? binding.Constants[index] : Evaluate(track, input.Time, slot);
         mix.Sum = WithChange(track.Target.What, mix.Sum, from, to, std::min(input.Weight, 1.0f));
     });
 }

@@ -18,6 +18,9 @@ struct MixingNode {
 /// more than 1 are scaled down. Additive clips then add their change since their first frame.
 class PoseBlender {
 public:
+    /// What `Bind` found of one clip on the object; it lasts as long as the blender.
+    struct Binding;
+
     struct Input {
         const AnimationClip* Clip = nullptr;
         float Time = 0;
@@ -26,6 +29,8 @@ public:
         AnimationBlendMode BlendMode = AnimationBlendMode::Blend;
         /// Empty for the whole object.
         std::span<const MixingNode> Mask;
+        /// Of this blender, which spares it looking the clip up; none to have it do so.
+        const Binding* Bound = nullptr;
     };
 
     /// What becomes of the weight that the inputs leave unused on a target.
@@ -37,7 +42,7 @@ public:
     };
 
     /// Looks up the clip's targets below `root`, or those that were missing last time.
-    void Bind(const AnimationClip& clip, Transform& root);
+    const Binding& Bind(const AnimationClip& clip, Transform& root);
     /// Reorders `inputs`. Activation is written last, so the hooks it runs may use the blender again.
     void Apply(std::span<Input> inputs, Transform& root, Remainder remainder);
 
@@ -60,9 +65,8 @@ private:
         /// A bit for each number that the track holds.
         uint8_t Held = 0;
         bool IsSetting = false;
-        /// Each curve has one key at most, so that `Value` is the track's value at any time.
+        /// Each curve has one key at most, so that the binding's constant is the track's value at any time.
         bool IsConstant = false;
-        Vector4 Value{0};
     };
 
     /// What every frame reads of a target.
@@ -85,13 +89,12 @@ private:
     int SlotOf(const BoundTarget& target);
     /// Asks each target whether it still lives, if anything in the scene has died since the last time.
     void RefreshLiving();
-    /// Each of the clip's tracks, bound at the first call.
-    const std::vector<BoundTrack>& TracksOf(const AnimationClip& clip, Transform& root);
+    /// Bound at the first call.
+    const Binding& BindingOf(const Input& input, Transform& root);
     template <class Visitor>
-    void ForEachTrack(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes, Visitor visit);
-    void BlendLayer(std::span<const Input> inputs, std::span<const std::vector<BoundTrack>* const> tracks,
-                    std::span<Mix> mixes);
-    void AddInput(const Input& input, const std::vector<BoundTrack>& tracks, std::span<Mix> mixes);
+    void ForEachTrack(const Input& input, const Binding& binding, std::span<Mix> mixes, Visitor visit);
+    void BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings, std::span<Mix> mixes);
+    void AddInput(const Input& input, const Binding& binding, std::span<Mix> mixes);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static void Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight);
     static void Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder);
@@ -101,8 +104,15 @@ private:
     std::vector<SlotRest> _rests;
     /// The scene's deaths when `RefreshLiving` last asked the targets.
     uint64_t _deathsSeen = ~uint64_t{0};
-    /// By a clip's instance id, each of its tracks.
-    std::unordered_map<int, std::vector<BoundTrack>> _tracksOfClip;
+    /// By a clip's instance id.
+    std::unordered_map<int, Binding> _bindings;
+};
+
+struct PoseBlender::Binding {
+    /// In step with the clip's tracks. Small, since every frame reads them all.
+    std::vector<BoundTrack> Tracks;
+    /// The values of the constant tracks, in step with `Tracks`.
+    std::vector<Vector4> Constants;
 };
 
 } // namespace Korvalen::Engine

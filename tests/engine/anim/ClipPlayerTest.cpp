@@ -147,6 +147,7 @@ TEST_F(ClipPlayerTest, ATrackOfSingleKeysPosesAsKeysOfTheSameValues) {
 // A state machine removes and adds clips at every change; what a removed state was doing stays with it.
 TEST_F(ClipPlayerTest, AStateAddedAfterARemovalStartsAfreshAndOldRefsStayFalse) {
     Load("{Swing: {Ease: Linear, ArmL.x: {0: 0, 1: 4}}, Lift: {Ease: Linear, Body.x: {0: 0, 1: 8}}}");
+    Player->Play("Swing");
     ClipState& swing = Hold("Swing", 0.5f, 0.5f, 2);
     swing.Speed = 3;
     swing.AddMixingTransform(&Part("ArmR"));
