@@ -34,6 +34,8 @@ void UpdateUntilSettled() {
     const std::vector<Canvas*>& canvases = Canvas::All();
     for (size_t index = 0; index < canvases.size(); ++index) {
         Canvas& canvas = *canvases[index];
+        // A word on a hidden sign waits, at no cost, for its sign to show.
+        if (!canvas.IsBoardShown()) continue;
         if (auto* scaler = FindRunning<CanvasScaler>(canvas.GetTransform())) scaler->Apply();
         canvas.FitToScreen();
     }

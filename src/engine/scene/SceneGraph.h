@@ -28,6 +28,10 @@ public:
     enum Step { Update, LateUpdate, FixedUpdate, StepCount };
 
     static SceneGraph& Instance();
+    /// How many scene objects and components have died so far. While it stays the same, every one of them that was
+    /// alive when it was read lives still: a cache of many references can tell so without asking each. Never reset.
+    static uint64_t Deaths() { return DeathCount(); }
+    static void CountDeath() { ++DeathCount(); }
 
     /// An object that is nowhere yet and runs no hooks until `Link` and `Publish`.
     SceneObject& NewObject(std::unique_ptr<Transform> transform, std::string name, bool isTemplate);
@@ -67,6 +71,7 @@ public:
     void NotifyAppFocus(bool focused);
 
 private:
+    static uint64_t& DeathCount();
     struct Doomed {
         Ref<Object> Victim;
         float Time;
