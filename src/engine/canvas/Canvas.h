@@ -43,6 +43,11 @@ public:
     static const std::vector<Canvas*>& All();
     /// The nearest canvas on the element or above it, enabled or not; null when there is none.
     static Canvas* Of(const Engine::Transform& element);
+    /// Goes up whenever what `Of` finds may have changed: an object has got another parent, or a canvas has been added
+    /// or destroyed. What it found holds for as long as this stays the same.
+    static uint64_t ArrangementVersion();
+
+    Canvas();
 
     bool IsRoot() const { return &Root() == this; }
     const Canvas& Root() const;
@@ -68,6 +73,7 @@ public:
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnDestroyed() override;
     void OnParentChanged() override;
 
 private:
@@ -77,6 +83,9 @@ private:
     float _scaleFactor = 1;
     bool _isFittedToScreen = false;
     Ref<Renderer> _board;
+    /// The root as found at `_rootVersion` of the arrangement, kept while the canvas runs.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootVersion = 0;
 };
 
 /// A switch for a canvas's touches: while one on an enabled canvas is disabled, nothing of that canvas is hit.

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldBend.h"
 #include "engine/render/gl/Gl.h"
 
 #include <functional>
@@ -339,8 +339,7 @@ TEST_F(CanvasDrawing, AFarWordInTheWorldIsCulledWhereTheBendDrawsIt) {
 /Ahead: {position: [0, 0, 100], rect: center 200, scale: 0.01, Canvas: {Mode: World}, /Paint: {rect: fill, Image: {Color: ff0000, Material: UI/Materials/WorldLetters}}}
 /Aside: {position: [80, 0, 100], rect: center 200, scale: 0.01, Canvas: {Mode: World}, /Paint: {rect: fill, Image: {Color: 00ff00, Material: UI/Materials/WorldLetters}}})");
     Camera& eye = *scene->GetTransform().Find("Eye")->GetComponent<Camera>();
-    Shader::Globals().SetVector("_WorldCurvatureFactor", {-80, 0, 0, 0});
-    Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    WorldBend::SetGlobals({-80, 0, 0, 0}, 0.01f);
     CanvasPainter::RecordDrawn(true);
     for (const bool bends : {true, false}) {
         eye.Atmosphere = bends;
@@ -350,7 +349,7 @@ TEST_F(CanvasDrawing, AFarWordInTheWorldIsCulledWhereTheBendDrawsIt) {
         EXPECT_EQ(WasDrawn("Aside/Paint"), bends) << bends;
     }
     CanvasPainter::RecordDrawn(false);
-    Shader::Globals().SetVector("_WorldCurvatureFactor", {0, 0, 0, 0});
+    WorldBend::SetGlobals({0, 0, 0, 0}, 0);
 }
 
 TEST_F(CanvasDrawing, TheSampleTakesFewCallsAndNoWorkAtRestOnEveryScreen) {

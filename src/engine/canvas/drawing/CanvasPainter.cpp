@@ -23,8 +23,6 @@ namespace {
 constexpr float Invisible = 0.5f / 255;
 /// Room for outlines, which reach beyond the vertices, in pixels.
 constexpr float CullingMargin = 32;
-const PropertyId BendFactorId = "_WorldCurvatureFactor";
-const PropertyId BendScaleId = "_OneOverWorldCurvatureDistance";
 
 Pixel ToPixel(const Color& color) {
     const Vector4 levels = glm::clamp(color.ToVector(), 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -246,17 +244,14 @@ PicturePlace CanvasPainter::PictureOf(const CanvasItem& item, float pixelsPerUni
 // the road's curve brings into view is drawn, and one that it takes out of view costs nothing.
 void CanvasPainter::BendAsDrawn(const CanvasItem& item) {
     const Material* material = item.Graphic ? item.Graphic->Material() : nullptr;
-    _isBending = _bendScale > 0 && material && item.Root->Mode == RenderMode::World && material->Shader() &&
+    _isBending = _bend.Bends() && material && item.Root->Mode == RenderMode::World && material->Shader() &&
                  material->Shader()->Bends;
 }
 
 Vector2 CanvasPainter::ToPixels(const Matrix4& toWorld, Vector3 local) const {
     Vector4 world = toWorld * Vector4(local, 1);
     if (!_camera) return world;
-    if (_isBending) {
-        const float ahead = std::max(world.z - _eyeZ, 0.0f) * _bendScale;
-        world += Vector4((Vector2(_bendFactor) + Vector2(_bendFactor.z, _bendFactor.w) * ahead) * ahead * ahead, 0, 0);
-    }
+    if (_isBending) world += Vector4(_bend.OffsetAt(world.z), 0, 0);
     const Vector4 clip = _viewProjection * world;
     return _viewport.Min() + _viewport.Size() * (Vector2(clip) / clip.w * 0.5f + 0.5f);
 }
@@ -390,12 +385,7 @@ void CanvasPainter::LookThrough(const Engine::Camera* camera, Vector2 screen) {
     _viewport = camera ? camera->PixelRect() : Rect::FromCorners(Vector2(0), screen);
     _viewProjection = camera ? camera->ProjectionMatrix() * camera->ViewMatrix() : Matrix4(1);
     _isBending = false;
-    _bendScale = 0;
-    if (camera && camera->Atmosphere) {
-        _bendFactor = Shader::Globals().GetVector(BendFactorId);
-        _bendScale = Shader::Globals().GetFloat(BendScaleId);
-        _eyeZ = camera->GetTransform().Position().z;
-    }
+    _bend = camera ? WorldBend::Of(*camera) : WorldBend();
 }
 
 void CanvasPainter::Compare(ScreenChanges& changes) const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/drawing/PictureCache.h"
 #include "engine/canvas/graphics/UiMesh.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/WorldBend.h"
 
 #include <span>
 #include <string>
@@ -112,9 +113,7 @@ private:
     bool _hasClearedDepth = false;
     bool _isInWorld = false;
     /// The camera's bend, as the shaders take it, and whether the item at hand follows it.
-    Vector4 _bendFactor{0};
-    float _bendScale = 0;
-    float _eyeZ = 0;
+    WorldBend _bend;
     bool _isBending = false;
 
     std::vector<BatchVertex> _vertices;
