@@ -82,6 +82,38 @@ TEST_F(AnimationStateMachineOldTest, CopiesOfOneMachineChooseByTheirOwnParameter
     EXPECT_EQ(State(), "Jump");
 }
 
+TEST_F(AnimationStateMachineOldTest, TransitionsThatHeldNoneOpenWithAParameterOrALayersTime) {
+    Load("Ints: [Pick], Any: [Fall if Pick == 2], States: {Run: {Clip: Run, Loop: true, To: Jump if X > 1},"
+         "Jump: {Clip: Jump, To: Run at end}, Fall: {Clip: Fall, To: Run if Pick == 0}},"
+         "Layers: {Top: {States: {Off: {To: On if Base.Time > 1.5}, On: }}}");
+    const int x = Machine->FindParameterIndex("X"), pick = Machine->FindParameterIndex("Pick");
+    const auto update = [this](int times) {
+        for (int frame = 0; frame < times; ++frame) Machine->CustomUpdate(0.1f);
+    };
+    update(3);
+    Machine->SetFloatParameter(x, 0.5f);
+    update(2);
+    EXPECT_EQ(State(), "Run");
+    Machine->SetFloatParameter(x, 2);
+    update(1);
+    EXPECT_EQ(State(), "Jump");
+    // Nothing is set again while the jump runs out, and the other layer waits for the base layer's time alone.
+    Machine->SetFloatParameter(x, 0);
+    update(8);
+    EXPECT_EQ(State(), "Run");
+    EXPECT_EQ(State(1), "Off");
+    update(15);
+    EXPECT_EQ(State(1), "On");
+
+    Machine->Parameters.at(pick).ValueInt = 2;
+    Machine->ParametersChanged();
+    update(1);
+    EXPECT_EQ(State(), "Fall");
+    Machine->SetIntParameter(pick, 0);
+    update(1);
+    EXPECT_EQ(State(), "Run");
+}
+
 TEST_F(AnimationStateMachineOldTest, FiresEachClipEventOnceWhateverTheFrameLength) {
     Load("States: {Jump: {Clip: Jump, To: Route}, Route: {Switch: [Jump if X > 1, Run]}, Run: Run}");
     for (const float step : {1 / 64.0f, 0.25f, 0.75f, 2.25f}) {

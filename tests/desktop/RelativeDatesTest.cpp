@@ -74,6 +74,39 @@ TEST_F(RelativeDatesTest, EverythingElseStaysAsItIs) {
     EXPECT_EQ(Expanded("[]", DateTime(2027, 5, 5)), "[]");
 }
 
+TEST_F(RelativeDatesTest, AStringEndsAtItsFirstUnescapedQuoteAndOneLeftOpenStaysAsItIs) {
+    const DateTime now(2027, 1, 4);
+    const std::string millis = std::to_string(Millis(now));
+    EXPECT_EQ(Expanded(R"(["cycle", "week)", now), "[" + millis + R"(, "week)");
+    EXPECT_EQ(Expanded(R"(["a\\", "day"])", now), R"(["a\\", )" + millis + "]");
+    EXPECT_EQ(Expanded(R"(["a\", "day"])", now), R"(["a\", "day"])");
+}
+
+TEST_F(RelativeDatesTest, TextsOfAnyLengthAreWalkedWhole) {
+    // A document from outside may hold a string of any length, or as many offsets as it likes.
+    const DateTime now(2027, 1, 4);
+    const std::string longText(2'000'000, 'x');
+    EXPECT_EQ(Expanded(R"({"t": ")" + longText + R"(-{day}"})", now), R"({"t": ")" + longText + R"(-0"})");
+    std::string offsets = "day";
+    for (int i = 0; i < 100'000; ++i) offsets += "+1m";
+    EXPECT_EQ(Expanded(R"({"sT": ")" + offsets + R"("})", now),
+              R"({"sT": )" + std::to_string(Millis(now + TimeSpan::FromMinutes(100'000))) + "}");
+    EXPECT_EQ(Expanded(R"(["{)" + offsets + R"(}"])", now),
+              R"([")" + (now + TimeSpan::FromMinutes(100'000)).ToString("yyyy-MM-ddTHH:mm:ss") + R"("])");
+}
+
+TEST_F(RelativeDatesTest, ADateBeyondAnyCalendarIsRefusedAndALookAlikeStays) {
+    const DateTime now(2027, 1, 4);
+    for (const char* value : {"day+99999999999999999999d", "day+9999999999999d", "cycle+4000000d", "week-800000d",
+                              "x{week+99999999999999999999}", "from {day+4000000d}", "{rotation+1d+99999999999999h}"}) {
+        const std::string json = std::string(R"({"sT": ")") + value + R"("})";
+        EXPECT_THROW(Expanded(json, now), Engine::FormatError) << value;
+    }
+    const char* lookAlikes = R"(["day+99999999999999999999 apples", "{day+99999999999999999999x}", "{week+1d}x{"])";
+    EXPECT_EQ(Expanded(lookAlikes, now),
+              R"(["day+99999999999999999999 apples", "{day+99999999999999999999x}", "2027-01-05T00:00:00x{"])");
+}
+
 TEST_F(RelativeDatesTest, PeriodsFollowTheLocalCalendarAcrossAZoneChange) {
     // 23:00 UTC on the cycle's last day is already the next cycle two hours east.
     Clock::Set(DateTime(2027, 1, 31, 23, 0, 0, DateTimeKind::Utc));

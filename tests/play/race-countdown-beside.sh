@@ -1,7 +1,9 @@
-# On the wider screens, where the racers stand lower, the lobby's big countdown stands beside them rather than over
-# their legs: to the right of the name tags that float over their heads.
+# The lobby's big countdown never stands on the racers, whatever the screen's shape: over the road just above the
+# boosters where the racers stand high enough, and beside them where they reach down to it. Nor does it stand on the
+# boosters.
 fails=0
-for size in 1200x1500 1536x2048 1200x1800; do
+for size in 1080x2400 1080x2340 1080x2280 1080x2160 1080x2040 1080x1920 960x1600 1200x2000 1200x1800 1080x1520 \
+    1536x2048 1200x1500; do
     edges=$("$BRISKLANE_BIN/playtest" --profile veteran --size "$size" - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -15,15 +17,23 @@ if state == HomeState then tap PlayGame
 until state == RaceConsumableSelectionState within 5
 until text.Middle/Count == 3 within 20
 print left.Middle/Count
+print top.Middle/Count
 print right.Middle/Count
-print right.Tags/Player
-print right.Tags/Bot1
-print right.Tags/Bot2
+print bottom.Middle/Count
+print top.Content/Boosters
+print lobby.racers
 SCRIPT
     )
-    read -r left right player bot1 bot2 <<<"$(sed -n 's/^[a-z]*\.[^=]*=//p' <<<"$edges" | tr '\n' ' ')"
-    middle=$(((left + right) / 2))
-    echo "$size: the count's middle $middle, the tags' right edges $player $bot1 $bot2"
-    ((middle > player && middle > bot1 && middle > bot2)) || { echo "  fails" && fails=1; }
+    read -r left top right bottom boosters racers_left racers_top racers_right racers_bottom \
+        <<<"$(sed -n 's/^[a-z]*\.[^=]*=//p' <<<"$edges" | tr '\n' ' ')"
+    echo "$size: the count $left $top $right $bottom, the racers $racers_left $racers_top $racers_right $racers_bottom," \
+        "the boosters from $boosters"
+    if [[ -z $racers_bottom ]]; then
+        echo "  no racers" && fails=1
+    elif ((left < racers_right && right > racers_left && top < racers_bottom && bottom > racers_top)); then
+        echo "  the count stands on the racers" && fails=1
+    elif ((bottom > boosters)); then
+        echo "  the count stands on the boosters" && fails=1
+    fi
 done
 exit $fails

@@ -1,7 +1,10 @@
 # The words on signs in the 3-D world are in the player's language: the race yard's start gate in Russian, the main
 # street's shops in Japanese as a run passes them, the boss fight's gate, billboards and signposts in Arabic, the mark
 # on home's chest when the configuration calls its video an advert in German, a run's checkpoint, goal and loop in
-# Russian, the extraction point's exit in Arabic, and the survival run's water station in Japanese.
+# Russian, the extraction point's exit in Arabic, the survival run's water station and water tower in Japanese, the
+# subways' signs, the special worlds' marks and the recycling gate in Russian, the bus stop in German, the summer-sports
+# week's starting banner in Arabic, and the hub's houses in Japanese. A sign that shows one world of several shows only
+# that world's name.
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -37,12 +40,21 @@ SCRIPT
 
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|  "ext": {|  "ext": {"aAPCs": [{"pId": "rewardChest", "lT": "ad"}],|' "$bundled" >chest-ad.jsonc
-"$BRISKLANE_BIN/playtest" --profile veteran --language de --set configuration=chest-ad.jsonc - <<'SCRIPT'
+# The chest's plate grows with a long word: German's is more than twice as wide as English's.
+plate() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" --set configuration=chest-ad.jsonc - <<SCRIPT |
 until state == HomeState within 30
 seconds 2
-expect text.AdLabel/Word/Label == WERBUNG
-expect shown.AdLabel/Word/Label == yes
+expect text.AdLabel/Word/Plate/Label == $2
+expect shown.AdLabel/Word/Plate/Label == yes
+print left.AdLabel/Word/Plate
+print right.AdLabel/Word/Plate
 SCRIPT
+        sed -n 's/^\(left\|right\)\.AdLabel\/Word\/Plate=//p' | paste -sd' ' | awk '{print $2 - $1}'
+}
+english=$(plate en AD)
+german=$(plate de WERBUNG)
+((german > 2 * english)) || { echo "the chest's plate is $english pixels wide in English and $german in German" >&2; exit 1; }
 
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
@@ -61,6 +73,71 @@ place FullPipe 1 30
 seconds 0.3
 expect text.LoopWord/Label == ПЕТЛЯ
 expect shown.LoopWord/Label == yes
+SCRIPT
+
+# Of a subway's ten signs one shows, and only its name with it; so does one name on the special entrance's mark.
+readings=$("$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<SCRIPT
+until state == HomeState
+tap PlayGame
+until run.distance > 30
+invulnerable
+place Subway 1 12
+seconds 0.3
+expect text.Sign3/Name/Label == "НА ДЕРЕВЬЯХ"
+expect text.Sign5/Name/Label == ГАВАНЬ
+$(for sign in {0..9}; do echo "print shown.Sign$sign/Name/Label"; done)
+place SpecialEntrance 1 12
+seconds 0.3
+expect text.Mark/WildWest/Name/Label == ЗАПАД
+expect text.Mark/Space/Name/Label == КОСМОС
+$(for mark in Skate Surf WildWest Sky Deep Space; do echo "print shown.Mark/$mark/Name/Label"; done)
+place TrashGoal 1 16
+seconds 0.3
+expect text.Sign/Word/Label == ПЕРЕРАБОТКА
+expect shown.Sign/Word/Label == yes
+SCRIPT
+)
+for kind in 'Sign[0-9]' 'Mark/[A-Za-z]*'; do
+    names=$(grep -c "^shown\.$kind/Name/Label=yes$" <<<"$readings" || true)
+    [[ $names == 1 ]] || { echo "$names names of $kind show at once" >&2; exit 1; }
+done
+
+"$BRISKLANE_BIN/playtest" --profile veteran --language de - <<'SCRIPT'
+until state == HomeState
+tap PlayGame
+until run.distance > 5
+invulnerable
+until text.Signs/Bus/Label == BUS within 60
+expect text.Signs/Cinema/Label == KINO
+SCRIPT
+
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' "$bundled" >no-lava.jsonc
+rm -rf save
+"$BRISKLANE_BIN/playtest" --data save --set configuration=no-lava.jsonc --profile veteran --set time=2027-06-29T12:00:00Z \
+    --language ar - <<'SCRIPT'
+until state == HomeState
+tap PlayGame
+until run.distance > 30
+invulnerable
+expect reskin == SummerSports
+place Gate 1 12
+seconds 0.3
+expect text.Model/Word/Label == "!ﻖﻠﻄﻧﺍ"
+expect shown.Model/Word/Label == yes
+SCRIPT
+
+"$BRISKLANE_BIN/playtest" --profile veteran --language ja --set store-group=googleplay --set hub=bundled \
+    --set installed-apps=com.korvalen.puddlepost - <<'SCRIPT'
+until state == HomeState within 30
+tap GameWall
+until state == GameWallState within 10
+tap Content/hub
+until state == HubMapState within 10
+until hub.input == open within 8
+expect text.Cabinet/Word/Label == あそぼう
+expect text.Brisklane/Bounce/Built/Word/Label == ゴー！
+expect hub.built.PuddlePost == built
+expect text.PuddlePost/Bounce/Built/Word/Label == ゆうびん
 SCRIPT
 
 rm -rf save
@@ -94,4 +171,5 @@ until state == RunnerState within 25
 invulnerable
 autoplay 40 until text.WaterWord/Label == みず
 expect text.WaterWord/Label == みず
+autoplay 60 until text.Signs/Water/Label == みず
 SCRIPT

@@ -7,7 +7,7 @@
 #include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 
-// The floor-is-lava event as the player meets it, and a way into its run while its screens are still to come.
+// The floor-is-lava event as the player meets it, and a short way into its run that skips its screens.
 namespace Korvalen::Playtest {
 namespace {
 
@@ -42,7 +42,7 @@ Reading ReadLavaEvent(std::string_view key) {
 const Value LavaEvent("lava-event", &ReadLavaEvent);
 const Value LavaEventDetail("lava-event.", &ReadLavaEvent);
 
-/// A cheat: from home, starts a floor-is-lava run with the event's free character, as its choice of character will.
+/// A cheat: from home, starts a floor-is-lava run with the event's free character, as its choice of character does.
 const Command LavaRun("lava-run", "", [](Session&, Arguments&) {
     FloorIsLavaManager* lava = Lava();
     const auto states = BrskGameStateManager::Instance();

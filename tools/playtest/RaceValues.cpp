@@ -3,7 +3,12 @@
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "character/model/Character3DReference.h"
+#include "character/model/CharacterRigController.h"
 #include "character/model/CharacterRimLightController.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Portraits.h"
+#include "meta/collection/yard/BuilderCameraController.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
@@ -14,6 +19,7 @@
 #include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
+#include "states/modes/ConsumableSelectionState.h"
 #include "states/modes/RankingsState.h"
 
 #include <algorithm>
@@ -155,6 +161,33 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     const size_t index = static_cast<size_t>(key[3] - '0');
     if (index >= bots.size() || !bots[index]) return std::nullopt;
     return BotValue(*bots[index], index, key.substr(5));
+});
+
+/// "lobby.racers": where the lobby's racers stand on the screen, everything that each of them draws (body, face, gear,
+/// shadow) taken together, as "LEFT TOP RIGHT BOTTOM" in a screenshot's pixels counted from the top left.
+const Value Lobby("lobby.", [](std::string_view key) -> Reading {
+    const auto states = BrskGameStateManager::Instance();
+    if (key != "racers" || !states) return std::nullopt;
+    const auto* state = dynamic_cast<const ConsumableSelectionState*>(states->CurrentState());
+    const Ref<RaceUiController> screen = state ? state->UiController() : nullptr;
+    if (!screen || !screen->BuilderCamera || !screen->BuilderCamera->Camera) return std::nullopt;
+    const Engine::Camera& camera = *screen->BuilderCamera->Camera;
+    std::optional<Rect> all;
+    for (const auto& head : {screen->PlayerHeadJoint, screen->Bot1HeadJoint, screen->Bot2HeadJoint}) {
+        if (!head || !head->Owner().IsActiveInHierarchy()) continue;
+        const Ref<CharacterRigController> rig = head->Owner().GetComponentInParent<CharacterRigController>();
+        if (!rig) continue;
+        const Bounds box = Engine::Portraits::Measure(rig->Owner());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vector2 point(camera.WorldToScreenPoint(box.Center + box.Extents * signs));
+            all = all ? Rect::FromCorners(glm::min(all->Min(), point), glm::max(all->Max(), point))
+                      : Rect::FromCorners(point, point);
+        }
+    }
+    if (!all) return std::nullopt;
+    const float height = Engine::Screen::Size().y;
+    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", all->x, height - all->Max().y, all->Max().x, height - all->y);
 });
 
 /// A cheat: the streaks stand as after N races won, or not won, in a row.

@@ -100,14 +100,16 @@ Reading ReadText(std::string_view path) {
     return std::nullopt;
 }
 
-/// "yes" while the element is active and drawn on the screen at a size, "no" while it is active but scaled away or
-/// off the screen; none when no active element is there.
+/// "yes" while the element is active and drawn on the screen at a size, "no" while it is active but scaled away, off
+/// the screen or on a sign that is hidden; none when no active element is there.
 Reading ReadShown(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
         if (!IsAt(*element, path)) continue;
-        const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
+        const Canvas& canvas = *Canvas::Of(*element);
+        const Rect area = element->ToScreenRect(element->LocalRect(), canvas.EventCamera());
         const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-        return area.width >= 1 && area.height >= 1 && area.Overlaps(screen) ? "yes" : "no";
+        const bool isSized = area.width >= 1 && area.height >= 1;
+        return isSized && area.Overlaps(screen) && canvas.Root().IsBoardShown() ? "yes" : "no";
     }
     return std::nullopt;
 }

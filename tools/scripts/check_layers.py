@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Checks that every include under src/ points down the layers that docs/architecture.md describes."""
+"""Checks that every include under src/ points down the layers that docs/architecture.md describes, and that the
+page's list of layers names every folder of src/ and none that is gone."""
 
 import re
 import sys
 from pathlib import Path
 
-SOURCES = Path(__file__).resolve().parents[2] / "src"
+ROOT = Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "src"
+ARCHITECTURE = ROOT / "docs" / "architecture.md"
 FRAMEWORK = {"foundation", "platform", "backend"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
 DEVICE_HEADER = re.compile(r"SDL|GL/|GLES\d?/|EGL/")
+# An entry of the page's list of layers: its indent, and the folders that it names ("states/ dialogs/").
+FOLDERS = re.compile(r"( *)((?:\S+/ )*\S+/)(?: |$)")
 
 
 def layer_of(path):
@@ -41,9 +46,33 @@ def violations_in(file):
             yield f"src/{name}:{number}: {include[2]}: {reason}"
 
 
+def listed_folders():
+    """The folders of src/ that the page's list of layers names: "src/engine/" at the start of a line, and "app/" or
+    "states/ dialogs/" where an entry of the game's begins, indented below "src/<the rest>/"."""
+    block = ARCHITECTURE.read_text(encoding="utf-8").split("## Layers", 1)[1].split("\n\n", 2)[1]
+    folders = set()
+    for line in block.splitlines():
+        entry = FOLDERS.match(line)
+        if not entry or "<" in entry[2]:
+            continue
+        if entry[1] == "    " and entry[2].startswith("src/"):
+            folders.add(entry[2].removeprefix("src/").rstrip("/"))
+        elif entry[1] == "      ":
+            folders.update(word.rstrip("/") for word in entry[2].split())
+    return folders
+
+
+def folder_mismatches():
+    present = {folder.name for folder in SOURCES.iterdir() if folder.is_dir()}
+    listed = listed_folders()
+    missing = [f"src/{name}/ is not in the list of layers of docs/architecture.md" for name in sorted(present - listed)]
+    gone = [f"docs/architecture.md lists src/{name}/, which does not exist" for name in sorted(listed - present)]
+    return missing + gone
+
+
 def main():
     files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
-    found = [message for file in files for message in violations_in(file)]
+    found = [message for file in files for message in violations_in(file)] + folder_mismatches()
     print("\n".join(found) or f"The layers hold in {len(files)} files.")
     return 1 if found else 0
 

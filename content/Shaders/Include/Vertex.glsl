@@ -41,7 +41,7 @@ vec3 WorldNormal(mat3x4 rows) {
 }
 
 // One curvature distance ahead of the camera, the world has moved by factor.xy (growing with the square of the
-// distance) plus factor.zw (with its cube). Atmosphere::BendAt mirrors this for culling.
+// distance) plus factor.zw (with its cube). WorldBend mirrors this in the engine.
 vec3 Bend(vec3 world) {
 #ifdef UNBENT
     return world;

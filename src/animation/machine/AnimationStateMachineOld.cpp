@@ -39,6 +39,7 @@ AnimationStateMachineCallbacks::LoadAnimationClipInfo(const std::string& name,
 
 void AnimationStateMachineOld::Reset() {
     for (Parameter& parameter : Parameters) parameter.ResetTrigger();
+    ParametersChanged();
     for (Layer& layer : Layers) layer.Reset(*this);
     Callbacks.OnResetEvent.Raise();
 }
@@ -54,7 +55,7 @@ void AnimationStateMachineOld::CustomUpdate(float deltaTime) {
         Layers[index].Update(*this, index, Speed * deltaTime);
         Callbacks.OnPostUpdateLayerEvent.Raise(index);
     }
-    for (Layer& layer : Layers) layer.PostUpdate(Parameters);
+    for (Layer& layer : Layers) layer.PostUpdate(*this);
     Callbacks.OnPostUpdateEvent.Raise();
 }
 

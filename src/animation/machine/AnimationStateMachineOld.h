@@ -62,7 +62,8 @@ public:
     static constexpr int MaxAnimationsPerLayer = 10;
 
     std::vector<Layer> Layers;
-    /// Parameter i is the time of layer i; the declared ones follow.
+    /// Parameter i is the time of layer i; the declared ones follow. Set them through the operations below; who writes
+    /// one directly calls `ParametersChanged`, or a layer may go on finding its transitions closed.
     std::vector<Parameter> Parameters;
     /// Set 0 is the default set.
     std::vector<AnimationSet> AnimationSets;
@@ -89,12 +90,18 @@ public:
     int FindLayerStateIndex(int layer, std::string_view name) const { return Layers.at(layer).FindStateIndex(name); }
     int FindAnimationSetIndex(std::string_view name) const { return Engine::IndexOfName(AnimationSets, name); }
 
-    void SetIntParameter(int index, int value) { Parameters.at(index).SetInt(value); }
-    void SetIntTriggerParameter(int index, int value) { Parameters.at(index).SetIntTrigger(value); }
-    void SetBoolParameter(int index, bool value) { Parameters.at(index).SetBool(value); }
-    void SetBoolTriggerParameter(int index) { Parameters.at(index).SetBoolTrigger(); }
-    void SetFloatParameter(int index, float value) { Parameters.at(index).SetFloat(value); }
-    void ResetTriggerParameter(int index) { Parameters.at(index).ResetTrigger(); }
+    void SetIntParameter(int index, int value) { Change(Parameters.at(index).ValueInt, value); }
+    void SetIntTriggerParameter(int index, int value) { Change(Parameters.at(index).ValueInt, value); }
+    void SetBoolParameter(int index, bool value) { Change(Parameters.at(index).ValueInt, value ? 1 : 0); }
+    void SetBoolTriggerParameter(int index) { Change(Parameters.at(index).ValueInt, 1); }
+    void SetFloatParameter(int index, float value) { Change(Parameters.at(index).ValueFloat, value); }
+    void ResetTriggerParameter(int index) {
+        Parameters.at(index).ResetTrigger();
+        ParametersChanged();
+    }
+    /// Counts the changes of the declared parameters' values; the layers' times move on without it.
+    uint64_t ParameterChanges() const { return _parameterChanges; }
+    void ParametersChanged() { ++_parameterChanges; }
     int GetIntParameter(int index) const { return Parameters.at(index).ValueInt; }
     float GetFloatParameter(int index) const { return Parameters.at(index).ValueFloat; }
     bool GetBoolParameter(int index) const { return GetIntParameter(index) != 0; }
@@ -131,7 +138,15 @@ protected:
     void OnDeactivated() override;
 
 private:
+    template <class T>
+    void Change(T& value, T newValue) {
+        if (value == newValue) return;
+        value = newValue;
+        ParametersChanged();
+    }
+
     Animation::SmoothDeltaTime _smoothDeltaTime{SmoothDeltaTimeCount};
+    uint64_t _parameterChanges = 0;
 };
 
 struct AnimationStateMachineHelper {

@@ -18,14 +18,21 @@ private:
 
 } // namespace
 
-MachineTransitionTable::MachineTransitionTable(const std::vector<MachineState>& states) {
+MachineTransitionTable::MachineTransitionTable(const std::vector<MachineState>& states, int layerCount) {
+    const auto readsLayerTime = [layerCount](const Engine::MachineCondition& condition) {
+        return condition.ParameterIndex < layerCount ||
+               (condition.ValueIndex >= 0 && condition.ValueIndex < layerCount);
+    };
     for (const MachineState& state : states) {
         FirstEntryOfState.push_back(static_cast<int>(Entries.size()));
+        bool readsTime = false;
         for (const MachineTransition& transition : state.Transitions) {
             Entries.push_back({static_cast<int>(Conditions.size()), static_cast<int>(transition.Conditions.size()),
                                transition.Enabled});
             std::ranges::copy(transition.Conditions, std::back_inserter(Conditions));
+            readsTime = readsTime || std::ranges::any_of(transition.Conditions, readsLayerTime);
         }
+        ReadsLayerTime.push_back(readsTime);
     }
     FirstEntryOfState.push_back(static_cast<int>(Entries.size()));
 }
@@ -76,11 +83,28 @@ bool MachineLayer::TakeTransitions(const Step& step) {
 
 const MachineTransition* MachineLayer::ChooseTransition(const Step& step, bool isFirstPass) {
     if (CurrentState && !CurrentState->Switch && CurrentTransition && CurrentTransition->Atomic) return nullptr;
+    if (CurrentState) return ChooseFromCurrentState(step, isFirstPass);
     if (const MachineTransition* fromAnyState = isFirstPass ? CheckStateTransitions(step, States.at(0)) : nullptr)
         return fromAnyState;
-    if (CurrentState) return CheckStateTransitions(step, *CurrentState);
     _initialTransition.DestinationStateIndex = DefaultStateIndex;
     return &_initialTransition;
+}
+
+// Most updates change no parameter that a condition reads: the conditions that held none then hold none now.
+const MachineTransition* MachineLayer::ChooseFromCurrentState(const Step& step, bool isFirstPass) {
+    const uint64_t changes = step.Machine.ParameterChanges();
+    if (isFirstPass && _closedState == CurrentState && _closedAtChange == changes) return nullptr;
+    const MachineTransition* chosen = isFirstPass ? CheckStateTransitions(step, States.at(0)) : nullptr;
+    if (!chosen) chosen = CheckStateTransitions(step, *CurrentState);
+    const bool mayIgnore = isFirstPass && !chosen && MayIgnore(States.at(0)) && MayIgnore(*CurrentState);
+    _closedState = mayIgnore ? CurrentState : nullptr;
+    _closedAtChange = changes;
+    return chosen;
+}
+
+bool MachineLayer::MayIgnore(const MachineState& state) const {
+    const auto index = static_cast<size_t>(&state - States.data());
+    return TransitionTable && index < TransitionTable->ReadsLayerTime.size() && !TransitionTable->ReadsLayerTime[index];
 }
 
 const MachineTransition* MachineLayer::CheckStateTransitions(const Step& step, const MachineState& state) const {
@@ -195,8 +219,10 @@ void MachineLayer::TriggerStateEvents(const Step& step, const std::vector<Engine
     }
 }
 
-void MachineLayer::PostUpdate(std::span<Engine::MachineParameter> parameters) {
-    for (const MachineTransition* transition : _takenTransitions) transition->ResetTriggers(parameters);
+void MachineLayer::PostUpdate(AnimationStateMachineOld& machine) {
+    if (_takenTransitions.empty()) return;
+    for (const MachineTransition* transition : _takenTransitions) transition->ResetTriggers(machine.Parameters);
+    machine.ParametersChanged();
     _takenTransitions.clear();
 }
 
@@ -208,6 +234,7 @@ void MachineLayer::Reset(AnimationStateMachineOld& machine) {
     if (!machine.TargetAnimation.Life().HasEnded()) TriggerExitEvents(machine.CallbackComponents);
 
     PreviousState = CurrentState = nullptr;
+    _closedState = nullptr;
     PreviousStateIndex = CurrentStateIndex = -1;
     AnimationIndex = 0;
     NormalizedTime = 0;

@@ -29,8 +29,12 @@ struct MachineTransitionTable {
     std::vector<Entry> Entries;
     /// Where each state's transitions begin in `Entries`, and at the end their number.
     std::vector<int> FirstEntryOfState;
+    /// For each state, whether a condition of its transitions reads a layer's time, which moves on at every update
+    /// without a setter. The outcome of the others can only change with a parameter.
+    std::vector<bool> ReadsLayerTime;
 
-    explicit MachineTransitionTable(const std::vector<MachineState>& states);
+    /// The first `layerCount` parameters are the layers' times.
+    MachineTransitionTable(const std::vector<MachineState>& states, int layerCount);
 };
 
 /// What content says about a layer.
@@ -91,7 +95,7 @@ public:
 
     void Update(AnimationStateMachineOld& machine, int layerIndex, float deltaTime);
     /// Consumes the triggers of the transitions taken.
-    void PostUpdate(std::span<Engine::MachineParameter> parameters);
+    void PostUpdate(AnimationStateMachineOld& machine);
     /// Leaves the current state and stops the clips. An event may call it in the middle of an update, which then ends.
     void Reset(AnimationStateMachineOld& machine);
 
@@ -117,6 +121,8 @@ private:
 
     bool TakeTransitions(const Step& step);
     const MachineTransition* ChooseTransition(const Step& step, bool isFirstPass);
+    const MachineTransition* ChooseFromCurrentState(const Step& step, bool isFirstPass);
+    bool MayIgnore(const MachineState& state) const;
     const MachineTransition* CheckStateTransitions(const Step& step, const MachineState& state) const;
     const MachineTransition* CheckTabledTransitions(const Step& step, const MachineState& state) const;
     void OnTransition(const Step& step, const MachineTransition& transition);
@@ -143,6 +149,10 @@ private:
     bool IsAdditive() const { return AnimationBlendMode == Engine::AnimationBlendMode::Additive; }
 
     MachineTransition _initialTransition;
+    /// The state whose transitions, and those of the any-state, were found closed, and the count of parameter changes
+    /// then. While both stay, they stay closed.
+    const MachineState* _closedState = nullptr;
+    uint32_t _closedAtChange = 0;
     std::vector<const MachineTransition*> _takenTransitions;
     int _resetCount = 0;
     bool _inReset = false;

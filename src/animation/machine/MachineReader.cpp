@@ -11,9 +11,10 @@ using Engine::ClipEvent, Engine::Node, Engine::ReadOr;
 
 class LayerReader {
 public:
-    LayerReader(const Node& layer, int index, const StateText& text, const Engine::ParameterTable& parameters,
-                Engine::LoadContext& context)
-        : _node(layer), _index(index), _text(text), _parameters(parameters), _context(context) {}
+    LayerReader(const Node& layer, int index, int layerCount, const StateText& text,
+                const Engine::ParameterTable& parameters, Engine::LoadContext& context)
+        : _node(layer), _index(index), _layerCount(layerCount), _text(text), _parameters(parameters),
+          _context(context) {}
 
     MachineLayerData Read(const std::string& name) {
         _node.AllowKeys({"States", "Default", "Any", "Fade", "Weight", "Speed", "Enabled", "Additive", "Only",
@@ -34,7 +35,7 @@ public:
         for (const auto& [stateName, state] : _node.At("States").Entries())
             layer.States.push_back(ReadState(stateName, state));
         layer.DefaultStateIndex = _node["Default"] ? IndexOfState(_node["Default"].Text(), _node["Default"]) : 1;
-        layer.TransitionTable = std::make_shared<const MachineTransitionTable>(layer.States);
+        layer.TransitionTable = std::make_shared<const MachineTransitionTable>(layer.States, _layerCount);
         return layer;
     }
 
@@ -150,6 +151,8 @@ private:
 
     const Node& _node;
     int _index;
+    /// The parameters before it are the layers' times.
+    int _layerCount;
     const StateText& _text;
     const Engine::ParameterTable& _parameters;
     Engine::LoadContext& _context;
@@ -193,7 +196,8 @@ void ReadMachine(AnimationStateMachineOld& machine, const Node& written, Engine:
     for (const std::string& name : text.SetNames) machine.AnimationSets.push_back({name});
     machine.Layers.clear();
     for (int index = 0; const auto& [name, layer] : layers)
-        machine.Layers.emplace_back(LayerReader(layer, index++, text, parameters, context).Read(name));
+        machine.Layers.emplace_back(
+            LayerReader(layer, index++, static_cast<int>(layers.size()), text, parameters, context).Read(name));
 }
 
 void CheckMachine(AnimationStateMachineOld& machine) {

@@ -83,10 +83,16 @@ bool RobberController::CanPlaySaveMeTauntAnimation() const {
     return IsInChaseWorld() || ActiveWorld() == GameController->UniverseConfig->BossFightWorld;
 }
 
+// Asked every frame. Which reskin is on reads the clock and the events' state, so it is asked only in a world where
+// the answer can move the far plane.
 bool RobberController::IsInsideCameraFrustrum() const {
-    const auto& environment = GameController->CurrentWorld().GetEnvironmentConfig(
-        RunnerReskinManager::GetCurrentActiveReskin(), GameController->WorldStreamingController->CurrentStageIndex);
-    return Z() - PlayerPosition().z < environment.CameraFarClipPlane;
+    const WorldConfig& world = GameController->CurrentWorld();
+    std::optional<float> farPlane = world.CameraFarClipPlaneOfEveryReskin();
+    if (!farPlane) {
+        const int stage = GameController->WorldStreamingController->CurrentStageIndex;
+        farPlane = world.GetEnvironmentConfig(RunnerReskinManager::GetCurrentActiveReskin(), stage).CameraFarClipPlane;
+    }
+    return Z() - PlayerPosition().z < *farPlane;
 }
 
 void RobberController::StartRun(const Ref<CharacterInstance>& character, Vector3 startPosition, IntroType introType,

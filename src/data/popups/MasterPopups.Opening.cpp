@@ -12,7 +12,7 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-/// A state whose feature is not built is no pop-up.
+/// Only a state that can be a pop-up, and agrees to be one now, is queued.
 bool CanEnqueueTarget(Engine::Trackable* target, const std::string& fromState, const std::string& toState) {
     auto* popup = dynamic_cast<IMasterPopupState*>(target);
     return popup && popup->CanEnqueueMasterPopup(fromState, toState);

@@ -1,9 +1,9 @@
 #include "desktop/plugins/RelativeDates.h"
 
-#include <fmt/format.h>
+#include "engine/core/Error.h"
 
 #include <optional>
-#include <regex>
+#include <utility>
 
 namespace Korvalen::Desktop {
 namespace {
@@ -15,6 +15,9 @@ struct Period {
 
 // A rotation is eight cycles: the themed events of days 7-13 take turns by cycle number.
 constexpr Period Periods[] = {{"rotation", 8 * 28}, {"cycle", 28}, {"week", 7}, {"day", 1}};
+
+// What may follow a period's name inside "{...}".
+constexpr std::string_view OffsetCharacters = "+-0123456789dhm";
 
 DateTime PeriodsEpoch() {
     return DateTime(2027, 1, 4);
@@ -36,46 +39,155 @@ const Period* PeriodNamed(std::string_view name) {
     return nullptr;
 }
 
-/// "cycle+14d+12h" and the like, as a calendar time; none for any other text.
-std::optional<DateTime> RelativeDate(const std::string& text, DateTime now) {
-    static const std::regex whole(R"(^(rotation|cycle|week|day)((?:[+-]\d+[dhm])*)$)");
-    static const std::regex offset(R"(([+-])(\d+)([dhm]))");
-    std::smatch match;
-    if (!std::regex_match(text, match, whole)) return std::nullopt;
-
-    const Period& period = *PeriodNamed(match[1].str());
-    DateTime start =
-        PeriodsEpoch() + TimeSpan::FromTicks(PeriodNumber(period, now) * period.Days * TimeSpan::TicksPerDay);
-    const std::string offsets = match[2].str();
-    for (std::sregex_iterator part(offsets.begin(), offsets.end(), offset), end; part != end; ++part) {
-        const int64_t amount = std::stoll((*part)[2].str()) * ((*part)[1].str() == "-" ? -1 : 1);
-        const char unit = (*part)[3].str()[0];
-        const int64_t unitTicks = unit == 'd'   ? TimeSpan::TicksPerDay
-                                  : unit == 'h' ? TimeSpan::TicksPerHour
-                                                : TimeSpan::TicksPerMinute;
-        start += TimeSpan::FromTicks(amount * unitTicks);
-    }
-    return start;
+[[noreturn]] void ThrowOutOfReach(std::string_view text) {
+    throw Engine::FormatError("The relative date \"{}\" lies beyond any calendar.", text);
 }
 
-std::string ExpandInside(const std::string& text, DateTime now) {
-    static const std::regex placeholder(R"(\{((rotation|cycle|week|day)(?:([+-]\d+)|(?:[+-]\d+[dhm])*))\})");
-    std::string expanded;
-    auto rest = text.cbegin();
-    for (std::sregex_iterator found(text.begin(), text.end(), placeholder), end; found != end; ++found) {
-        expanded.append(rest, (*found)[0].first);
-        rest = (*found)[0].second;
-        const std::string inner = (*found)[1].str();
-        const Period& period = *PeriodNamed((*found)[2].str());
-        // A count without a unit counts periods: "{week+1}" is the number that the next week's "{week}" will be.
-        const int64_t periods = (*found)[3].matched ? std::stoll((*found)[3].str()) : 0;
-        if (inner == period.Name || (*found)[3].matched)
-            expanded += std::to_string(PeriodNumber(period, now) + periods);
-        else
-            expanded += RelativeDate(inner, now)->ToString("yyyy-MM-ddTHH:mm:ss");
+/// Takes a period's name off the front of TEXT.
+const Period* TakePeriod(std::string_view& text) {
+    for (const Period& period : Periods) {
+        if (text.starts_with(period.Name)) {
+            text.remove_prefix(period.Name.size());
+            return &period;
+        }
     }
-    expanded.append(rest, text.cend());
-    return expanded;
+    return nullptr;
+}
+
+/// A signed count such as "+14" or "-30", its digits as written.
+struct Count {
+    bool Negative = false;
+    std::string_view Digits;
+};
+
+/// Takes a signed count off the front of TEXT; none, and TEXT untouched, when it does not start with one.
+std::optional<Count> TakeCount(std::string_view& text) {
+    if (text.empty() || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    size_t end = 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == 1) return std::nullopt;
+    const Count count{text[0] == '-', text.substr(1, end - 1)};
+    text.remove_prefix(end);
+    return count;
+}
+
+/// COUNT times SCALE. A document may write any number of digits, so WHOLE, the text they stand in, is refused when
+/// the product leaves the 64 bits.
+int64_t Scaled(Count count, int64_t scale, std::string_view whole) {
+    int64_t value = 0;
+    for (const char digit : count.Digits) {
+        if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, digit - '0', &value))
+            ThrowOutOfReach(whole);
+    }
+    if (__builtin_mul_overflow(value, scale, &value)) ThrowOutOfReach(whole);
+    return count.Negative ? -value : value;
+}
+
+/// Takes an offset such as "+14d" off the front of TEXT: its count and unit in ticks.
+std::optional<std::pair<Count, int64_t>> TakeOffset(std::string_view& text) {
+    std::string_view rest = text;
+    const auto count = TakeCount(rest);
+    if (!count || rest.empty()) return std::nullopt;
+    const int64_t unit = rest[0] == 'd'   ? TimeSpan::TicksPerDay
+                         : rest[0] == 'h' ? TimeSpan::TicksPerHour
+                         : rest[0] == 'm' ? TimeSpan::TicksPerMinute
+                                          : 0;
+    if (unit == 0) return std::nullopt;
+    text = rest.substr(1);
+    return std::pair{*count, unit};
+}
+
+/// The sum of the offsets that make up the whole of TEXT ("+14d-12h", or nothing); none for any other text.
+std::optional<TimeSpan> Offsets(std::string_view text, std::string_view whole) {
+    // The form is checked first: a count too large only matters in a text that is a relative date.
+    std::string_view rest = text;
+    while (TakeOffset(rest)) {
+    }
+    if (!rest.empty()) return std::nullopt;
+    TimeSpan sum;
+    while (const auto offset = TakeOffset(text))
+        sum += TimeSpan::FromTicks(Scaled(offset->first, offset->second, whole));
+    return sum;
+}
+
+DateTime StartOf(const Period& period, DateTime now) {
+    return PeriodsEpoch() + TimeSpan::FromTicks(PeriodNumber(period, now) * period.Days * TimeSpan::TicksPerDay);
+}
+
+/// "cycle+14d+12h" and the like, as a calendar time; none for any other text.
+std::optional<DateTime> RelativeDate(std::string_view text, DateTime now) {
+    std::string_view rest = text;
+    const Period* period = TakePeriod(rest);
+    if (!period) return std::nullopt;
+    const auto offsets = Offsets(rest, text);
+    if (!offsets) return std::nullopt;
+    return StartOf(*period, now) + *offsets;
+}
+
+/// What the placeholder at the front of TEXT, just after its "{", stands for, and how much of TEXT it takes up to and
+/// with its "}"; none when TEXT does not start with one.
+std::optional<std::pair<std::string, size_t>> Placeholder(std::string_view text, DateTime now) {
+    std::string_view rest = text;
+    const Period* period = TakePeriod(rest);
+    if (!period) return std::nullopt;
+    const size_t end = rest.find_first_not_of(OffsetCharacters);
+    if (end == std::string_view::npos || rest[end] != '}') return std::nullopt;
+    rest = rest.substr(0, end);
+    const std::string_view inner = text.substr(0, period->Name.size() + end);
+    const size_t length = inner.size() + 1;
+
+    // A count without a unit counts periods: "{week+1}" is the number that the next week's "{week}" will be.
+    std::string_view afterCount = rest;
+    if (const auto periods = TakeCount(afterCount); periods && afterCount.empty()) {
+        int64_t number = 0;
+        if (__builtin_add_overflow(PeriodNumber(*period, now), Scaled(*periods, 1, inner), &number))
+            ThrowOutOfReach(inner);
+        return std::pair{std::to_string(number), length};
+    }
+    const auto offsets = Offsets(rest, inner);
+    if (!offsets) return std::nullopt;
+    if (rest.empty()) return std::pair{std::to_string(PeriodNumber(*period, now)), length};
+    return std::pair{(StartOf(*period, now) + *offsets).ToString("yyyy-MM-ddTHH:mm:ss"), length};
+}
+
+void ExpandInside(std::string_view text, DateTime now, std::string& expanded) {
+    size_t rest = 0;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const auto placeholder = Placeholder(text.substr(open + 1), now);
+        if (!placeholder) continue;
+        expanded.append(text.substr(rest, open - rest));
+        expanded += placeholder->first;
+        rest = open + 1 + placeholder->second;
+        open = rest - 1;
+    }
+    expanded.append(text.substr(rest));
+}
+
+/// Where the string whose text starts at FROM ends: its closing quote, or none when the text ends first.
+size_t ClosingQuote(std::string_view json, size_t from) {
+    for (size_t at = from; at < json.size(); ++at) {
+        if (json[at] == '\\') {
+            ++at;
+        } else if (json[at] == '"') {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+void ExpandString(std::string_view inner, DateTime now, std::string& expanded) {
+    try {
+        if (const auto date = RelativeDate(inner, now)) {
+            expanded += std::to_string(date->ToUnixMilliseconds());
+            return;
+        }
+        expanded += '"';
+        ExpandInside(inner, now, expanded);
+        expanded += '"';
+    } catch (const Engine::ArgumentError&) {
+        // A date before year 1 or after 9999.
+        ThrowOutOfReach(inner);
+    }
 }
 
 } // namespace
@@ -85,21 +197,20 @@ int64_t DayOfPeriods(DateTime now) {
 }
 
 std::string ExpandRelativeDates(std::string_view json, DateTime now) {
-    // Strings are the only place a relative date can stand, and JSON strings end at the first unescaped quote.
-    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-    const std::string text(json);
+    // Strings are the only place a relative date can stand, and JSON strings end at the first unescaped quote. The
+    // document is walked once, by hand: a document may hold strings of any length, which a backtracking pattern
+    // would follow a stack frame a character.
     std::string expanded;
-    auto rest = text.cbegin();
-    for (std::sregex_iterator found(text.begin(), text.end(), literal), end; found != end; ++found) {
-        expanded.append(rest, (*found)[0].first);
-        rest = (*found)[0].second;
-        const std::string inner = (*found)[1].str();
-        if (const auto date = RelativeDate(inner, now))
-            expanded += std::to_string(date->ToUnixMilliseconds());
-        else
-            expanded += '"' + ExpandInside(inner, now) + '"';
+    expanded.reserve(json.size());
+    size_t rest = 0;
+    for (size_t open = json.find('"'); open != std::string_view::npos; open = json.find('"', rest)) {
+        const size_t close = ClosingQuote(json, open + 1);
+        if (close == std::string_view::npos) break;
+        expanded.append(json.substr(rest, open - rest));
+        ExpandString(json.substr(open + 1, close - open - 1), now, expanded);
+        rest = close + 1;
     }
-    expanded.append(rest, text.cend());
+    expanded.append(json.substr(rest));
     return expanded;
 }
 

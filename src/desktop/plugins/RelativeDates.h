@@ -17,7 +17,7 @@ namespace Korvalen::Desktop {
 /// in Unix milliseconds. Inside any other string, "{cycle}", "{week}" and "{day}" become the period's number, for ids
 /// that must start afresh each period, "{week+1}" the number of the period after it (the id that the next week's
 /// "{week}" gives), and "{week+2d}" becomes the date as text ("yyyy-MM-ddTHH:mm:ss"). Everything else stays as it
-/// is.
+/// is. A relative date that lies outside the years 1 to 9999 throws FormatError, as a document that cannot be read.
 std::string ExpandRelativeDates(std::string_view json, DateTime now);
 
 /// The day that NOW falls on, counted from the periods' first: a document expands alike all through one day.

@@ -62,22 +62,37 @@ Transform& BoundTarget::GetTransform() const {
 }
 
 Vector4 BoundTarget::Read() const {
+    return ReadOf(_field ? nullptr : &GetTransform());
+}
+
+Vector4 BoundTarget::ReadLiving() const {
+    return ReadOf(_field ? nullptr : &LivingTransform());
+}
+
+Vector4 BoundTarget::ReadOf(const Transform* node) const {
     Vector4 value(0);
     if (_field) {
         for (int index = 0; index < _field.Channels(); ++index) value[index] = _field.Get(index);
         return value;
     }
-    const Transform& node = GetTransform();
     switch (_what) {
-    case Kind::Position: return {node.LocalPosition(), 0};
-    case Kind::Rotation: return ToVector(node.LocalRotation());
-    case Kind::Scale: return {node.LocalScale(), 0};
-    default: return {node.Owner().IsActiveSelf() ? 1 : 0, 0, 0, 0};
+    case Kind::Position: return {node->LocalPosition(), 0};
+    case Kind::Rotation: return ToVector(node->LocalRotation());
+    case Kind::Scale: return {node->LocalScale(), 0};
+    default: return {node->Owner().IsActiveSelf() ? 1 : 0, 0, 0, 0};
     }
 }
 
 void BoundTarget::Write(Vector4 value) const {
-    const Vector4 present = Read();
+    WriteOn(_field ? nullptr : &GetTransform(), value);
+}
+
+void BoundTarget::WriteLiving(Vector4 value) const {
+    WriteOn(_field ? nullptr : &LivingTransform(), value);
+}
+
+void BoundTarget::WriteOn(Transform* node, Vector4 value) const {
+    const Vector4 present = ReadOf(node);
     if (value == present) return;
     if (_field) {
         for (int index = 0; index < _field.Channels(); ++index) {
@@ -86,12 +101,11 @@ void BoundTarget::Write(Vector4 value) const {
         if (_component) _component->OnFieldsAnimated();
         return;
     }
-    Transform& node = GetTransform();
     switch (_what) {
-    case Kind::Position: return node.SetLocalPosition(value);
-    case Kind::Rotation: return node.SetLocalRotation(ToQuaternion(value));
-    case Kind::Scale: return node.SetLocalScale(value);
-    default: return node.Owner().SetActive(value.x >= 0.5f);
+    case Kind::Position: return node->SetLocalPosition(value);
+    case Kind::Rotation: return node->SetLocalRotation(ToQuaternion(value));
+    case Kind::Scale: return node->SetLocalScale(value);
+    default: return node->Owner().SetActive(value.x >= 0.5f);
     }
 }
 

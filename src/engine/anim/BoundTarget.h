@@ -30,8 +30,18 @@ public:
     /// Touches nothing when the value is there already.
     void Write(Vector4 value) const;
     void Write(const Node& setting) const;
+    /// As `Read` and `Write`, for a target that the caller knows to be alive: whoever writes a whole pose each frame
+    /// need not ask every node again.
+    Vector4 ReadLiving() const;
+    void WriteLiving(Vector4 value) const;
 
 private:
+    /// The node of a target that lives.
+    Transform& LivingTransform() const { return _node ? *_node : GetTransform(); }
+    /// `node` is none for a field.
+    Vector4 ReadOf(const Transform* node) const;
+    void WriteOn(Transform* node, Vector4 value) const;
+
     TrackTarget::Kind _what = TrackTarget::Kind::Position;
     Ref<Component> _component;
     /// For a node's own values, the node itself, which `_component` tells is still alive: every frame reads and

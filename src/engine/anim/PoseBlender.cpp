@@ -2,7 +2,7 @@
 
 #include "engine/core/Scratch.h"
 #include "engine/core/math/Sort.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
 
@@ -60,6 +60,7 @@ void PoseBlender::Bind(const AnimationClip& clip, Transform& root) {
         const ClipTrack& track = clip.Tracks[index];
         BoundTrack& bound = tracks[index];
         if (bound.Slot < 0 || !_slots[bound.Slot].Target) bound.Slot = SlotOf(BoundTarget::Bind(track.Target, root));
+        if (bound.Slot >= 0) _slots[bound.Slot].IsAlive = static_cast<bool>(_slots[bound.Slot].Target);
         bound.Held = HeldBy(track);
         bound.IsSetting = !track.Settings.empty();
         bound.IsConstant = IsConstant(track);
@@ -100,9 +101,16 @@ void PoseBlender::ForEachTrack(const Input& input, const std::vector<BoundTrack>
         if (bound.Slot < 0) continue;
         Slot& slot = _slots[bound.Slot];
         // The mask is asked last: finding the node of a target is a walk through memory that an unmasked clip spares.
-        if (slot.Target && (input.Mask.empty() || IsInMask(slot.Target.GetTransform(), input.Mask)))
+        if (slot.IsAlive && (input.Mask.empty() || IsInMask(slot.Target.GetTransform(), input.Mask)))
             visit(bound, index, slot, mixes[bound.Slot]);
     }
+}
+
+void PoseBlender::RefreshLiving() {
+    const uint64_t deaths = SceneGraph::Deaths();
+    if (deaths == _deathsSeen) return;
+    _deathsSeen = deaths;
+    for (Slot& slot : _slots) slot.IsAlive = static_cast<bool>(slot.Target);
 }
 
 void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
@@ -110,6 +118,7 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     // Looked up once for all the passes below; binding may add slots, so before anything refers to one.
     Scratch<const std::vector<BoundTrack>*> tracksOfInput;
     for (const Input& input : inputs) tracksOfInput.push_back(&TracksOf(*input.Clip, root));
+    RefreshLiving();
     Scratch<Mix> mixes;
     mixes.resize(_slots.size());
 
@@ -123,7 +132,7 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     for (size_t index = 0; index < _slots.size(); ++index) {
         const Slot& slot = _slots[index];
         Mix& mix = mixes[index];
-        if (slot.Target && (remainder == Remainder::Rest || mix.Weight != Vector4(0)))
+        if (slot.IsAlive && (remainder == Remainder::Rest || mix.Weight != Vector4(0)))
             Resolve(slot, _rests[index], mix, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
@@ -164,7 +173,8 @@ void PoseBlender::AddInput(const Input& input, const std::vector<BoundTrack>& tr
         const Vector4 rest = _rests[bound.Slot].Rest;
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
-        mix.Sum = glm::mix(mix.IsResolved ? mix.Sum : slot.Target.Read(), rest, glm::greaterThan(onRest, Vector4(0)));
+        mix.Sum =
+            glm::mix(mix.IsResolved ? mix.Sum : slot.Target.ReadLiving(), rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
         const ClipTrack& track = input.Clip->Tracks[index];
@@ -188,7 +198,7 @@ void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 
 void PoseBlender::Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder) {
     if (remainder == Remainder::Rest) Accumulate(slot, mix, rest.Rest, mix.Remaining * rest.Animated);
     // The value there now fills only the numbers that no clip holds.
-    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.Read();
+    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.ReadLiving();
     for (int index = 0; index < 4; ++index)
         mix.Sum[index] = mix.Weight[index] > 0 ? mix.Sum[index] / mix.Weight[index] : present[index];
     if (slot.Target.What() == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);
@@ -200,13 +210,15 @@ void PoseBlender::WriteSlots(std::span<const Mix> mixes) {
     for (size_t index = 0; index < _slots.size(); ++index) {
         Slot& slot = _slots[index];
         const Mix& mix = mixes[index];
-        if (!slot.Target) continue;
+        // A field's hook may destroy something.
+        RefreshLiving();
+        if (!slot.IsAlive) continue;
         if (mix.Setting) {
             if (std::exchange(_rests[index].WrittenSetting, mix.Setting) != mix.Setting)
                 slot.Target.Write(mix.Setting->Value);
         } else if (mix.IsResolved && slot.Target.What() != Kind::Active) {
-            slot.Target.Write(mix.Sum);
-        } else if (mix.IsResolved && mix.Sum != slot.Target.Read()) {
+            slot.Target.WriteLiving(mix.Sum);
+        } else if (mix.IsResolved && mix.Sum != slot.Target.ReadLiving()) {
             switches.emplace_back(slot.Target, mix.Sum);
         }
     }

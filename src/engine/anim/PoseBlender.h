@@ -70,6 +70,8 @@ private:
         BoundTarget Target;
         /// What tracks are evaluated against: the rest value, but Euler degrees for a rotation.
         Vector4 RestCurves{0};
+        /// Whether `Target` lived when the scene last lost something.
+        bool IsAlive = true;
     };
     /// What only some frames read of a target, in step with `_slots`.
     struct SlotRest {
@@ -81,6 +83,8 @@ private:
     };
 
     int SlotOf(const BoundTarget& target);
+    /// Asks each target whether it still lives, if anything in the scene has died since the last time.
+    void RefreshLiving();
     /// Each of the clip's tracks, bound at the first call.
     const std::vector<BoundTrack>& TracksOf(const AnimationClip& clip, Transform& root);
     template <class Visitor>
@@ -95,6 +99,8 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<SlotRest> _rests;
+    /// The scene's deaths when `RefreshLiving` last asked the targets.
+    uint64_t _deathsSeen = ~uint64_t{0};
     /// By a clip's instance id, each of its tracks.
     std::unordered_map<int, std::vector<BoundTrack>> _tracksOfClip;
 };

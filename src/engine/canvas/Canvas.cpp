@@ -9,6 +9,8 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Static.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
 
@@ -24,12 +26,16 @@ struct CanvasState {
     std::vector<Canvas*> Enabled;
     Event<> BeforeRender;
     bool IsUpdating = false;
+    /// Canvases added and destroyed, from 1 so that no version is ever 0.
+    uint64_t Changes = 1;
 };
 
 void UpdateUntilSettled() {
     const std::vector<Canvas*>& canvases = Canvas::All();
     for (size_t index = 0; index < canvases.size(); ++index) {
         Canvas& canvas = *canvases[index];
+        // A word on a hidden sign waits, at no cost, for its sign to show.
+        if (!canvas.IsBoardShown()) continue;
         if (auto* scaler = FindRunning<CanvasScaler>(canvas.GetTransform())) scaler->Apply();
         canvas.FitToScreen();
     }
@@ -92,10 +98,27 @@ Canvas* Canvas::Of(const Transform& element) {
     return element.GetComponentInParent<Canvas>().Get();
 }
 
+uint64_t Canvas::ArrangementVersion() {
+    return Static<CanvasState>().Changes + SceneGraph::Instance().Reparentings();
+}
+
+Canvas::Canvas() {
+    ++Static<CanvasState>().Changes;
+}
+
+// A running canvas keeps its root: a sign's label stands deep in its block, and the search looks at every component
+// of every ancestor, for each canvas, several times a frame.
 const Canvas& Canvas::Root() const {
+    const uint64_t version = ArrangementVersion();
+    if (_rootVersion == version && IsActiveAndEnabled()) return *_root;
     const Ref<Transform> parent = GetTransform().Parent();
     const Canvas* outer = parent ? Of(*parent) : nullptr;
-    return outer ? outer->Root() : *this;
+    const Canvas& root = outer ? outer->Root() : *this;
+    if (IsActiveAndEnabled()) {
+        _root = &root;
+        _rootVersion = version;
+    }
+    return root;
 }
 
 void Canvas::SetWorldCamera(const Ref<Camera>& camera) {
@@ -128,6 +151,16 @@ Rect Canvas::PixelRect() const {
 
 bool Canvas::HasGraphics() const {
     return HasGraphicBelow(GetTransform());
+}
+
+bool Canvas::IsBoardShown() const {
+    return !_board || _board->IsEnabled();
+}
+
+// Found once, when it may have changed, so that the frames only ask whether the board is on.
+void Canvas::FindBoard() {
+    const Ref<Transform> parent = GetTransform().Parent();
+    _board = Mode == RenderMode::World && parent && IsRoot() ? parent->GetComponentInParent<Renderer>() : nullptr;
 }
 
 void Canvas::FitToScreen() {
@@ -169,11 +202,21 @@ void Canvas::CoverScreen() {
 void Canvas::OnActivated() {
     CanvasPainter::Install();
     Static<CanvasState>().Enabled.push_back(this);
+    FindBoard();
+    FitToScreen();
+}
+
+void Canvas::OnParentChanged() {
+    FindBoard();
     FitToScreen();
 }
 
 void Canvas::OnDeactivated() {
     std::erase(Static<CanvasState>().Enabled, this);
+}
+
+void Canvas::OnDestroyed() {
+    ++Static<CanvasState>().Changes;
 }
 
 } // namespace Korvalen::Engine

@@ -6,12 +6,16 @@
 
 namespace Korvalen::Engine {
 
+class Renderer;
+
 enum class RenderMode {
     /// Over all cameras. World units are screen pixels.
     Overlay,
     /// On a plane in front of its camera, over what the camera has drawn. Without a camera, as an overlay.
     Camera,
-    /// Where its transform puts it, seen by its camera or the main one (see `EventCamera`).
+    /// Where its transform puts it, seen by its camera or the main one (see `EventCamera`). It stands on the nearest
+    /// renderer above it, if there is one, and is drawn and hit only while that renderer is enabled: a word on a sign
+    /// is seen with the sign.
     World,
 };
 
@@ -39,6 +43,11 @@ public:
     static const std::vector<Canvas*>& All();
     /// The nearest canvas on the element or above it, enabled or not; null when there is none.
     static Canvas* Of(const Engine::Transform& element);
+    /// Goes up whenever what `Of` finds may have changed: an object has got another parent, or a canvas has been added
+    /// or destroyed. What it found holds for as long as this stays the same.
+    static uint64_t ArrangementVersion();
+
+    Canvas();
 
     bool IsRoot() const { return &Root() == this; }
     const Canvas& Root() const;
@@ -56,19 +65,27 @@ public:
     Rect PixelRect() const;
     /// Whether any graphic below it is enabled.
     bool HasGraphics() const;
+    /// False for a root canvas in the world while the renderer that it stands on is disabled.
+    bool IsBoardShown() const;
     /// Sizes and places a root canvas for the screen and camera as they are now. Happens by itself every frame.
     void FitToScreen();
 
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnParentChanged() override { FitToScreen(); }
+    void OnDestroyed() override;
+    void OnParentChanged() override;
 
 private:
     void CoverScreen();
+    void FindBoard();
 
     float _scaleFactor = 1;
     bool _isFittedToScreen = false;
+    Ref<Renderer> _board;
+    /// The root as found at `_rootVersion` of the arrangement, kept while the canvas runs.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootVersion = 0;
 };
 
 /// A switch for a canvas's touches: while one on an enabled canvas is disabled, nothing of that canvas is hit.

@@ -106,9 +106,8 @@ DrawList::DrawList(Painter& painter, Culling culling)
     const Matrix4& projection = painter.View().Projection;
     if (culling == Culling::ToView) _frustum = Frustum::Of(projection * painter.View().View);
     if (culling == Culling::ToView && projection[2][3] != 0) _lens = projection[1][1];
+    _bend = WorldBend::Seen(painter.View().Atmosphere, _viewer[3].z);
     if (painter.View().Atmosphere) {
-        _bendFactor = Shader::Globals().GetVector("_WorldCurvatureFactor");
-        _bendScale = Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
         const Vector4 fog = Shader::Globals().GetVector("_FogParameters");
         if (const float melt = Shader::Globals().GetVector("_FogParameters2").y; melt > 0) {
             _fogEnd = fog.z;
@@ -124,14 +123,9 @@ DrawList::~DrawList() {
     Static<SpareStorage>().Spares.push_back(std::move(_storage));
 }
 
-// The same formula as Bend in content/Shaders/Include/Vertex.glsl.
-Vector2 DrawList::BendAt(float z) const {
-    const float ahead = std::max(z - _viewer[3].z, 0.0f) * _bendScale;
-    return (Vector2(_bendFactor) + Vector2(_bendFactor.z, _bendFactor.w) * ahead) * ahead * ahead;
-}
-
 Bounds DrawList::Bent(const Bounds& world) const {
-    const Vector2 nearEnd = BendAt(world.Min().z), middle = BendAt(world.Center.z), farEnd = BendAt(world.Max().z);
+    const Vector2 nearEnd = _bend.OffsetAt(world.Min().z), middle = _bend.OffsetAt(world.Center.z);
+    const Vector2 farEnd = _bend.OffsetAt(world.Max().z);
     const Vector3 least(glm::min(glm::min(nearEnd, middle), farEnd), 0);
     const Vector3 most(glm::max(glm::max(nearEnd, middle), farEnd), 0);
     return Bounds::FromCorners(world.Min() + least, world.Max() + most);

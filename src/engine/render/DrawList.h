@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Painter.h"
+#include "engine/render/WorldBend.h"
 
 namespace Korvalen::Engine {
 
@@ -52,7 +53,6 @@ public:
 private:
     Item& Add(const Material& material, const PropertyBlock* properties, Vector3 center, const Bounds& reach,
               int sortingOrder);
-    Vector2 BendAt(float z) const;
     /// Of a surface's own colour, what the sky that it melts into leaves at this distance ahead.
     float SeenThroughFog(float ahead) const;
     /// What a bending shader makes of the box.
@@ -67,8 +67,7 @@ private:
     Painter& _painter;
     Matrix4 _viewer;
     std::optional<Frustum> _frustum;
-    Vector4 _bendFactor{0};
-    float _bendScale = 0;
+    WorldBend _bend;
     /// Beyond this, whatever bends has melted into the sky.
     float _fogEnd = Math::Infinity;
     /// Where things start to melt into the sky, and one over how far they take to.

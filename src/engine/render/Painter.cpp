@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldBend.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surfaces.h"
 #include "engine/render/mesh/Mesh.h"
@@ -30,9 +31,9 @@ struct Shared {
 /// Hides the globals of the world's atmosphere.
 struct ClearAir : PropertyBlock {
     ClearAir() {
-        for (const char* name :
-             {"_FogParameters", "_FogParameters2", "_WorldCurvatureFactor", "_UnderwaterFactor", "_Grayout"})
+        for (const char* name : {"_FogParameters", "_FogParameters2", "_UnderwaterFactor", "_Grayout"})
             SetFloat(name, 0);
+        WorldBend::Straighten(*this);
     }
 };
 

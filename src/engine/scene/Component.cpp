@@ -29,7 +29,10 @@ DESCRIBE(Component) {
 }
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() {
+    // Also for one that goes with its whole scene, without having been destroyed first.
+    SceneGraph::CountDeath();
+}
 
 Transform& Component::GetTransform() const {
     return _owner->GetTransform();

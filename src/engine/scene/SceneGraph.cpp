@@ -124,6 +124,7 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, Keep keep) {
     Vector3 scale = child.WorldScale();
     Unlink(child);
     Link(child, parent, keep);
+    ++_reparentings;
     if (keep == Keep::World) {
         const Vector3 parentScale = parent ? parent->WorldScale() : Math::One;
         for (int axis = 0; axis < 3; ++axis) scale[axis] = parentScale[axis] == 0 ? 0 : scale[axis] / parentScale[axis];
@@ -299,10 +300,16 @@ void SceneGraph::DestroyNow(Object& victim) {
         DestroyObject(*object);
 }
 
+uint64_t& SceneGraph::DeathCount() {
+    static uint64_t count = 0;
+    return count;
+}
+
 void SceneGraph::DestroyComponent(Component& component) {
     if (component._isDying) return;
     NotifyDestroyed(component);
     component.EndLife();
+    CountDeath();
 
     auto& components = component.Owner()._components;
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
@@ -343,6 +350,7 @@ void SceneGraph::Bury(SceneObject& object) {
     _destroyed.push_back(std::move(owned.mapped()));
     object.EndLife();
     for (const auto& component : object._components) component->EndLife();
+    CountDeath();
     for (Transform* child : object._transform->_children) Bury(child->Owner());
 }
 

@@ -28,6 +28,10 @@ public:
     enum Step { Update, LateUpdate, FixedUpdate, StepCount };
 
     static SceneGraph& Instance();
+    /// How many scene objects and components have died so far. While it stays the same, every one of them that was
+    /// alive when it was read lives still: a cache of many references can tell so without asking each. Never reset.
+    static uint64_t Deaths() { return DeathCount(); }
+    static void CountDeath() { ++DeathCount(); }
 
     /// An object that is nowhere yet and runs no hooks until `Link` and `Publish`.
     SceneObject& NewObject(std::unique_ptr<Transform> transform, std::string name, bool isTemplate);
@@ -43,6 +47,9 @@ public:
     void SetActive(SceneObject& object, bool active);
     void Synchronise(Component& component);
     void Reparent(Transform& child, Transform* parent, Keep keep);
+    /// Goes up whenever an object of the scene gets another parent, so that what was found above an object can be
+    /// kept until then.
+    uint64_t Reparentings() const { return _reparentings; }
     void Reorder(Transform& child, int index);
     std::vector<Transform*>& SiblingsOf(const Transform& transform);
     std::span<Transform* const> Roots() const { return _roots; }
@@ -64,6 +71,7 @@ public:
     void NotifyAppFocus(bool focused);
 
 private:
+    static uint64_t& DeathCount();
     struct Doomed {
         Ref<Object> Victim;
         float Time;
@@ -100,6 +108,7 @@ private:
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
     float _fixedTimeOwed = 0;
+    uint64_t _reparentings = 0;
 };
 
 } // namespace Korvalen::Engine

@@ -24,7 +24,9 @@ DESCRIBE(SceneObject) {
     type.Property("Active", &SceneObject::IsActiveSelf, &SceneObject::SetActive);
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    SceneGraph::CountDeath();
+}
 
 Ref<SceneObject> SceneObject::CreateWith(std::unique_ptr<Transform> transform, std::string name,
                                          const Ref<Transform>& parent) {

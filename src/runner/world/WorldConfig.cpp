@@ -115,6 +115,15 @@ const EnvironmentConfig& WorldConfig::GetEnvironmentConfig(RunnerReskins reskin,
     return _stageEnvironmentCache;
 }
 
+// A stage's override keeps the far plane of the environment that it starts from.
+std::optional<float> WorldConfig::CameraFarClipPlaneOfEveryReskin() const {
+    const float plane = EnvironmentConfig.CameraFarClipPlane;
+    const bool isMoved = std::ranges::any_of(ReskinConfigs, [plane](const WorldReskinConfig& reskin) {
+        return reskin.ShouldOverrideEnvironmentConfig && reskin.EnvironmentConfig.CameraFarClipPlane != plane;
+    });
+    return isMoved ? std::nullopt : std::optional(plane);
+}
+
 const StageEnvironmentOverrideConfig* WorldConfig::TryGetStageEnvironmentOverride(int stageIndex) const {
     if (stageIndex < 0 || stageIndex >= std::ssize(Stages)) return nullptr;
     const StageEnvironmentOverrideConfig& config = Stages[stageIndex].EnvironmentConfigOverride;

@@ -4,6 +4,7 @@
 #include "events/RunnerReskins.h"
 #include "runner/world/PropType.h"
 #include "runner/world/WorldStage.h"
+#include <optional>
 #include <span>
 
 namespace Korvalen::Engine {
@@ -107,6 +108,8 @@ public:
     /// For a stage with an override, the answer holds only until the next call.
     const Brisklane::EnvironmentConfig& GetEnvironmentConfig(RunnerReskins reskin, int stageIndex) const;
     const StageEnvironmentOverrideConfig* TryGetStageEnvironmentOverride(int stageIndex) const;
+    /// The camera's far plane in every reskin and stage, unless a reskin's environment moves it.
+    std::optional<float> CameraFarClipPlaneOfEveryReskin() const;
     /// Tells this world's environments apart.
     std::string GetEnvironmentConfigKey(RunnerReskins reskin, int stageIndex) const;
     WorldMusicData* GetMusicData(RunnerReskins reskin) const;

@@ -171,6 +171,24 @@ TEST_F(ClipPlayerTest, AStateAddedAfterARemovalStartsAfreshAndOldRefsStayFalse) 
     EXPECT_EQ(Player->States().size(), 1u);
 }
 
+// A pose is written without asking every part whether it lives for as long as nothing in the scene dies.
+TEST_F(ClipPlayerTest, APartDestroyedBetweenPosesIsLeftAloneAndANewOneInItsPlaceIsPosed) {
+    Load("{Swing: {Ease: Linear, ArmL: {0: 0, 1: 40}, Body.x: {0: 0, 1: 4}}}");
+    Hold("Swing", 0.25f);
+    Transform& arm = Part("ArmL");
+    const Quaternion posed = arm.LocalRotation();
+    DestroyNow(Ref<SceneObject>(&arm.Owner()));
+    Hold("Swing", 0.5f);
+    EXPECT_EQ(arm.LocalRotation(), posed);
+    EXPECT_FLOAT_EQ(Part("Body").LocalPosition().x, 2);
+
+    Frames();
+    SceneObject::Create("ArmL", &Part("Body"));
+    Player->Play("Swing");
+    Hold("Swing", 0.75f);
+    EXPECT_LT(Math::Angle(Part("ArmL").LocalRotation(), Math::Euler(30, 0, 0)), 0.1f);
+}
+
 // Only the pose waits: a figure that comes back into view shows where its clips stand, and its events were on time.
 TEST_F(ClipPlayerTest, APoseThatNoCameraMaySeeWaitsWhileTimeAndEventsGoOn) {
     Load("{A: {Ease: Linear, 0: {Body.x: 0}, 4: {Body.x: 8}, Events: {1: Mark b}}}");

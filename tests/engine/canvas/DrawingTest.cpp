@@ -9,7 +9,9 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldBend.h"
 #include "engine/render/gl/Gl.h"
 
 #include <functional>
@@ -331,6 +333,52 @@ TEST_F(CanvasDrawing, ATextureThatACameraFillsOpaqueCoversWhatLiesUnderIt) {
         EXPECT_THAT(Graphics::LastFrame().At(500, 500), alpha == 1 ? IsColored(0, 0, 255) : IsColored(128, 0, 128));
     }
     CanvasPainter::RecordDrawn(false);
+}
+
+bool WasDrawn(std::string_view path) {
+    return std::ranges::any_of(CanvasPainter::LastDrawn(),
+                               [&](const DrawnGraphic& graphic) { return graphic.Path.ends_with(path); });
+}
+
+// As the subway shows one sign of several by its renderer, or a reskin hides a model.
+TEST_F(CanvasDrawing, AWordInTheWorldIsSeenAndHitOnlyWhileTheRendererThatItStandsOnIs) {
+    const auto scene = Spawn(R"(
+/Eye: {position: [0, 0, -10], Camera: {IsMain: true}}
+/Board:
+  MeshRenderer: Models/Shapes/Quad
+  /Words:
+    /Word: {rect: center 200, scale: 0.01, Canvas: {Mode: World}, /Paint: {rect: fill, Image: {Color: ff0000}}})");
+    auto& board = *scene->GetTransform().Find("Board")->GetComponent<Renderer>();
+    CanvasPainter::RecordDrawn(true);
+    for (const bool shown : {true, false, true}) {
+        board.SetEnabled(shown);
+        Frames();
+        EXPECT_EQ(Graphics::Screenshot().At(500, 500).R > 200, shown) << shown;
+        EXPECT_EQ(WasDrawn("/Word/Paint"), shown) << shown;
+        const Graphic* hit = EventSystem::Raycast({500, 500});
+        EXPECT_EQ(hit && hit->ObjectName() == "Paint", shown) << shown;
+    }
+    CanvasPainter::RecordDrawn(false);
+}
+
+// A label far down the road is culled where the world's bend draws it, not where it stands.
+TEST_F(CanvasDrawing, AFarWordInTheWorldIsCulledWhereTheBendDrawsIt) {
+    const auto scene = Spawn(R"(
+/Eye: {position: [0, 0, 0], Camera: {IsMain: true}}
+/Ahead: {position: [0, 0, 100], rect: center 200, scale: 0.01, Canvas: {Mode: World}, /Paint: {rect: fill, Image: {Color: ff0000, Material: UI/Materials/WorldLetters}}}
+/Aside: {position: [80, 0, 100], rect: center 200, scale: 0.01, Canvas: {Mode: World}, /Paint: {rect: fill, Image: {Color: 00ff00, Material: UI/Materials/WorldLetters}}})");
+    Camera& eye = *scene->GetTransform().Find("Eye")->GetComponent<Camera>();
+    WorldBend::SetGlobals({-80, 0, 0, 0}, 0.01f);
+    CanvasPainter::RecordDrawn(true);
+    for (const bool bends : {true, false}) {
+        eye.Atmosphere = bends;
+        Frames();
+        Graphics::DrawFrame();
+        EXPECT_EQ(WasDrawn("Ahead/Paint"), !bends) << bends;
+        EXPECT_EQ(WasDrawn("Aside/Paint"), bends) << bends;
+    }
+    CanvasPainter::RecordDrawn(false);
+    WorldBend::SetGlobals({0, 0, 0, 0}, 0);
 }
 
 TEST_F(CanvasDrawing, TheSampleTakesFewCallsAndNoWorkAtRestOnEveryScreen) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/ColumnsLayoutGroup.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/text/Text.h"
@@ -59,6 +60,37 @@ TEST_F(CanvasLayout, ReparentingAndCloningKeepTheChosenPose) {
     EXPECT_EQ(OnScreen("B/Clone"), (Rect{600, 370, 400, 20}));
     Part("A/Item").SetParent(&Part("B"), Keep::World);
     EXPECT_EQ(OnScreen("B/Item"), (Rect{0, 970, 200, 20}));
+}
+
+TEST_F(CanvasLayout, CanvasesAndGraphicsFindWhatIsAboveThemAfterEveryMove) {
+    Show("/Outer: {rect: fill, /Inner: {rect: fill, Canvas: , /Picture: {rect: fill, Image: }}}");
+    const Ref<SceneObject> second = Spawn("rect: fill\nCanvas:\n/Slot: {rect: fill}");
+    const Canvas& first = Part<Canvas>(".");
+    const Canvas& other = *second->GetComponent<Canvas>();
+    const Canvas& inner = Part<Canvas>("Outer/Inner");
+    const Graphic& picture = Part<Image>("Outer/Inner/Picture");
+    RectTransform& outer = Part("Outer");
+    RectTransform& slot = *second->GetTransform().Find("Slot")->GetComponent<RectTransform>();
+    const auto expect = [&](const Canvas& root, const Canvas* above, const std::string& step) {
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(&inner.Root(), &root) << step;
+            EXPECT_EQ(inner.IsRoot(), &root == &inner) << step;
+            EXPECT_EQ(picture.Canvas(), above) << step;
+        }
+    };
+    expect(first, &inner, "as shown");
+
+    outer.SetParent(&slot);
+    expect(other, &inner, "an ancestor moved to another canvas");
+    const Ref<Canvas> added = outer.Owner().AddComponent<Canvas>();
+    picture.GetTransform().SetParent(&outer);
+    expect(other, added.Get(), "a canvas added above, and the picture moved under it");
+    DestroyNow(added);
+    expect(other, &other, "that canvas destroyed");
+    inner.GetTransform().SetParent(nullptr);
+    expect(inner, &other, "the inner canvas a root of its own");
+    Frames();
+    expect(inner, &other, "a frame later");
 }
 
 TEST_F(CanvasLayout, ACameraCanvasCoversItsViewAndRescalesAtOnce) {

@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldBend.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Surfaces.h"
 #include "engine/render/mesh/MeshRenderer.h"
@@ -124,8 +125,7 @@ TEST_F(RenderingTest, ADepthClearWaitsForTheFirstDrawThatTestsDepthAndKeepsToIts
 TEST_F(RenderingTest, WhatTheBendBringsIntoViewIsDrawn) {
     Quad({20, 0, 90}, "#f00");
     EXPECT_EQ(Seen(0, 0), Black);
-    Shader::Globals().SetVector("_WorldCurvatureFactor", {-20, 0, 0, 0});
-    Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    WorldBend::SetGlobals({-20, 0, 0, 0}, 0.01f);
     EXPECT_EQ(Seen(0, 0), Red);
     _camera->Atmosphere = false;
     EXPECT_EQ(Seen(0, 0), Black);
@@ -189,8 +189,7 @@ TEST_F(RenderingTest, AStillSceneDrawsAgainOnlyWhereItChangedAndKeepsTheWholePic
         EXPECT_LT(frame.Triangles, frame.WholeTriangles) << "the yellow quad stays as it was when " << change;
     }
     // What changes the whole view draws it whole.
-    Shader::Globals().SetVector("_WorldCurvatureFactor", {-2, 0, 0, 0});
-    Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    WorldBend::SetGlobals({-2, 0, 0, 0}, 0.01f);
     KeptFrame frame = DrawKeptFrame();
     EXPECT_EQ(frame.Triangles, frame.WholeTriangles) << "bent";
     _camera->GetTransform().SetPosition({0.5f, 0, -10});
@@ -670,8 +669,7 @@ TEST_F(RenderingTest, AStreetStaysWithinItsDrawCalls) {
     PropertyBlock& globals = Shader::Globals();
     globals.SetVector("_FogParameters", {5, 40, 80, 1 / 35.0f});
     globals.SetVector("_FogParameters2", {1 / 75.0f, 1 / 40.0f, 35, 1 / 35.0f});
-    globals.SetVector("_WorldCurvatureFactor", {10, -14, 0, 0});
-    globals.SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+    WorldBend::SetGlobals({10, -14, 0, 0}, 0.01f);
     for (int i = 0; i < 14; ++i)
         Instantiate(&Assets::Require<SceneObject>("SampleBlock"), {0, 0, i * 6}, Math::Identity);
     const auto player = street->GetComponentInChildren<ClipPlayer>();

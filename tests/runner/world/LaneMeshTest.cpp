@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldBend.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
@@ -41,8 +42,7 @@ protected:
         _lanes[0]->Renderer->SetSharedMaterial(_world->WorldRoadMaterial);
         _lanes[0]->SetShown(true);
 
-        Engine::Shader::Globals().SetVector("_WorldCurvatureFactor", {9, -13, 0, 0});
-        Engine::Shader::Globals().SetFloat("_OneOverWorldCurvatureDistance", 0.01f);
+        Engine::WorldBend::SetGlobals({9, -13, 0, 0}, 0.01f);
         _camera = Spawn("{position: [0, 3.1, -4.6], Camera: {FieldOfView: 62, FarClipPlane: 150}}")
                       ->GetComponent<Engine::Camera>();
         _camera->GetTransform().LookAt({0, 0.9f, 4});

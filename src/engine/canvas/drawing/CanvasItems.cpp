@@ -126,7 +126,7 @@ void CollectCanvasItems(std::vector<CanvasItem>& items) {
     items.clear();
     Collector collector(items);
     for (const Canvas* canvas : Canvas::All()) {
-        if (canvas->IsRoot()) collector.AddRoot(*canvas);
+        if (canvas->IsBoardShown() && canvas->IsRoot()) collector.AddRoot(*canvas);
     }
     std::ranges::sort(items,
                       [](const CanvasItem& first, const CanvasItem& second) { return first.Place < second.Place; });

@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LookHash.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -200,6 +201,7 @@ void CanvasPainter::PaintGraphic(const CanvasItem& item, size_t index) {
     Brush brush{.ToWorld = graphic.GetTransform().LocalToWorld(), .Tint = graphic.Tint()};
     brush.Tint.a *= item.Alpha;
     if (mesh.Vertices.empty() || brush.Tint.a < Invisible) return;
+    BendAsDrawn(item);
     const std::optional<Rect> viewed = ViewedPart(mesh, brush.ToWorld, item.Clip);
     if (!viewed || (_limit && !Intersection(*viewed, *_limit))) return;
     const bool isHidden = IsCovered(*viewed, index);
@@ -238,9 +240,18 @@ PicturePlace CanvasPainter::PictureOf(const CanvasItem& item, float pixelsPerUni
     return _pictures.Of(*sprite, sprite->Size() * graphic.SpriteScale() * canvasScale * std::exp2(doublings));
 }
 
+// The same bend as in content/Shaders/Include/Vertex.glsl, for a canvas that stands in the world: a far label that
+// the road's curve brings into view is drawn, and one that it takes out of view costs nothing.
+void CanvasPainter::BendAsDrawn(const CanvasItem& item) {
+    const Material* material = item.Graphic ? item.Graphic->Material() : nullptr;
+    _isBending = _bend.Bends() && material && item.Root->Mode == RenderMode::World && material->Shader() &&
+                 material->Shader()->Bends;
+}
+
 Vector2 CanvasPainter::ToPixels(const Matrix4& toWorld, Vector3 local) const {
-    const Vector4 world = toWorld * Vector4(local, 1);
+    Vector4 world = toWorld * Vector4(local, 1);
     if (!_camera) return world;
+    if (_isBending) world += Vector4(_bend.OffsetAt(world.z), 0, 0);
     const Vector4 clip = _viewProjection * world;
     return _viewport.Min() + _viewport.Size() * (Vector2(clip) / clip.w * 0.5f + 0.5f);
 }
@@ -259,10 +270,14 @@ std::optional<Rect> CanvasPainter::ViewedPart(const UiMesh& mesh, const Matrix4&
         min = glm::min(min, Vector2(vertex.Position));
         max = glm::max(max, Vector2(vertex.Position));
     }
-    const Vector2 centre = ToPixels(toWorld, Vector3((min + max) / 2.0f, 0));
-    const Vector2 reach = CullingMargin + glm::max(glm::abs(ToPixels(toWorld, Vector3(max, 0)) - centre),
-                                                   glm::abs(ToPixels(toWorld, {min.x, max.y, 0}) - centre));
-    return Intersection(Rect::FromCorners(centre - reach, centre + reach), clip.value_or(_viewport));
+    Vector2 least(Math::Infinity);
+    Vector2 most(-Math::Infinity);
+    for (const Vector2& corner : {min, max, Vector2(min.x, max.y), Vector2(max.x, min.y)}) {
+        const Vector2 pixel = ToPixels(toWorld, Vector3(corner, 0));
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    return Intersection(Rect::FromCorners(least - CullingMargin, most + CullingMargin), clip.value_or(_viewport));
 }
 
 std::optional<Rect> CanvasPainter::ViewedPart(const Renderer& renderer, const std::optional<Rect>& clip) const {
@@ -292,6 +307,7 @@ void CanvasPainter::FindCovers(std::span<const CanvasItem> items) {
 // Only the common case is worth the check: one level quad of an opaque picture, in the canvas's own material, with
 // nothing to make it see-through.
 std::optional<Rect> CanvasPainter::OpaquePart(const CanvasItem& item) {
+    BendAsDrawn(item);
     Graphic& graphic = *item.Graphic;
     const UiMesh& mesh = graphic.Mesh();
     constexpr float Opaque = 1 - Invisible;
@@ -323,6 +339,7 @@ void CanvasPainter::FindChanges(std::span<const CanvasItem> items, ScreenChanges
         // A camera that draws into a texture tells its changes by the texture's.
         if ((item.Camera && item.Camera->TargetTexture) || item.Alpha < Invisible) continue;
         if (item.Camera != _camera) LookThrough(item.Camera, changes.Size);
+        BendAsDrawn(item);
         if (item.Renderer) {
             // Particles and meshes on a canvas are taken to move in every frame.
             if (const std::optional<Rect> viewed = ViewedPart(*item.Renderer, item.Clip))
@@ -367,6 +384,8 @@ void CanvasPainter::LookThrough(const Engine::Camera* camera, Vector2 screen) {
     _camera = camera;
     _viewport = camera ? camera->PixelRect() : Rect::FromCorners(Vector2(0), screen);
     _viewProjection = camera ? camera->ProjectionMatrix() * camera->ViewMatrix() : Matrix4(1);
+    _isBending = false;
+    _bend = camera ? WorldBend::Of(*camera) : WorldBend();
 }
 
 void CanvasPainter::Compare(ScreenChanges& changes) const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/drawing/PictureCache.h"
 #include "engine/canvas/graphics/UiMesh.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/WorldBend.h"
 
 #include <span>
 #include <string>
@@ -78,6 +79,8 @@ private:
     };
 
     void StandInWorld(bool inWorld);
+    /// From now on, places are projected as the item's shader draws them: bent with the world, or not.
+    void BendAsDrawn(const CanvasItem& item);
     void PaintRenderer(const CanvasItem& item);
     void PaintGraphic(const CanvasItem& item, size_t index);
     PicturePlace PictureOf(const CanvasItem& item, float pixelsPerUnit);
@@ -87,7 +90,7 @@ private:
     std::optional<Rect> ViewedPart(const UiMesh& mesh, const Matrix4& toWorld, const std::optional<Rect>& clip) const;
     std::optional<Rect> ViewedPart(const Renderer& renderer, const std::optional<Rect>& clip) const;
     void FindCovers(std::span<const CanvasItem> items);
-    /// Takes the camera's projection, or the overlay's.
+    /// Takes the camera's projection, or the overlay's, and the world's bend where the camera has one.
     void LookThrough(const Engine::Camera* camera, Vector2 screen);
     uint64_t LookOf(const CanvasItem& item, size_t index);
     /// Adds what differs between `_seen` and `_seeing`, both in order of their keys.
@@ -109,6 +112,9 @@ private:
     Rect _viewport;
     bool _hasClearedDepth = false;
     bool _isInWorld = false;
+    /// The camera's bend, as the shaders take it, and whether the item at hand follows it.
+    WorldBend _bend;
+    bool _isBending = false;
 
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -74,8 +74,13 @@ Task<> Graphic::Fade(float seconds, bool ignoreTimeScale) {
     _tint = _tintTarget;
 }
 
+// A running graphic keeps its canvas, which its sizes and meshes ask for whenever they are rebuilt: the HUD's digits
+// change their pictures in most frames of a run.
 Canvas* Graphic::Canvas() const {
-    return Engine::Canvas::Of(GetTransform());
+    if (!IsActiveAndEnabled()) return Engine::Canvas::Of(GetTransform());
+    const uint64_t version = Engine::Canvas::ArrangementVersion();
+    if (std::exchange(_canvasVersion, version) != version) _canvas = Engine::Canvas::Of(GetTransform());
+    return _canvas;
 }
 
 const UiMesh& Graphic::Mesh() {

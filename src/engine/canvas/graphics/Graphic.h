@@ -80,6 +80,9 @@ private:
     bool _meshIsDirty = true;
     bool _hasPicture = false;
     bool _isQueued = false;
+    /// The canvas as found at `_canvasVersion` of the canvases' arrangement.
+    mutable Engine::Canvas* _canvas = nullptr;
+    mutable uint64_t _canvasVersion = 0;
 };
 
 /// Catches touches over its rectangle and draws nothing.

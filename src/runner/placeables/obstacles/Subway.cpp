@@ -182,9 +182,10 @@ void Subway::RecordDetour() {
 void SpecialWorldEntrance::OnSpawn(TemplatePoolManager& pools) {
     Subway::OnSpawn(pools);
     SideWorld = Game().LevelBlockGeneratorFactory->SpecialSideWorldSelector.GetNextSpecialWorldForTransition();
-    if (SideWorld && SideWorld->SpecialEntranceMesh && EntranceMesh)
-        EntranceMesh->SetMesh(SideWorld->SpecialEntranceMesh);
-    if (SideWorld && SubwayOpen) SubwayOpen->SetActive(true);
+    if (!SideWorld) return;
+    if (SideWorld->SpecialEntranceMesh && EntranceMesh) EntranceMesh->SetMesh(SideWorld->SpecialEntranceMesh);
+    // Its own signs, if it has any, name the special world on the mark.
+    ShowSign(*SideWorld);
 }
 
 // The tunnel

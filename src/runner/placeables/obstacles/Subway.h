@@ -60,7 +60,8 @@ private:
     void UpdateTransition(float progress);
 };
 
-/// The way down into the next special world, which shows itself on the entrance instead of on a sign.
+/// The way down into the next special world, which shows itself on the entrance instead of on a sign: its mark, and
+/// the sign of its `WorldSignRendererIndex` among this entrance's own.
 class SpecialWorldEntrance : public Subway {
 public:
     /// Takes the world's `SpecialEntranceMesh`.

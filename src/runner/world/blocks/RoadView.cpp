@@ -3,9 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Transform.h"
 
 #include <cmath>
 
@@ -44,26 +42,15 @@ RoadView RoadView::Of(const Engine::Camera& camera) {
     RoadView view;
     view.ViewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     view.Pixels = camera.PixelRect().Size();
-    view.CameraZ = camera.GetTransform().Position().z;
-    if (camera.Atmosphere) {
-        view.BendFactor = Engine::Shader::Globals().GetVector("_WorldCurvatureFactor");
-        view.BendScale = Engine::Shader::Globals().GetFloat("_OneOverWorldCurvatureDistance");
-    }
+    view.Bend = Engine::WorldBend::Of(camera);
     return view;
 }
 
 std::optional<Vector2> RoadView::ScreenStep(Vector3 world, Vector3 direction) const {
-    // The bend of Vertex.glsl moves a point sideways and up by a function of its distance ahead, so a step forwards
-    // also moves it by that function's slope.
-    Vector3 bent = world;
-    const float ahead = (world.z - CameraZ) * BendScale;
-    if (ahead > 0) {
-        const Vector2 growth(BendFactor.x, BendFactor.y), steep(BendFactor.z, BendFactor.w);
-        const Vector2 shift = (growth + steep * ahead) * ahead * ahead;
-        const Vector2 slope = (growth * 2.0f * ahead + steep * 3.0f * ahead * ahead) * BendScale;
-        bent += Vector3(shift, 0);
-        direction += Vector3(slope * direction.z, 0);
-    }
+    // The bend moves a point sideways and up by a function of its distance ahead, so a step forwards also moves it
+    // by that function's slope.
+    const Vector3 bent = world + Vector3(Bend.OffsetAt(world.z), 0);
+    direction += Vector3(Bend.SlopeAt(world.z) * direction.z, 0);
     const Vector4 clip = ViewProjection * Vector4(bent, 1);
     if (clip.w < NearestDepth) return std::nullopt;
     const Vector4 step = ViewProjection * Vector4(direction, 0);

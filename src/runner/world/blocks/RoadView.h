@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Math.h"
+#include "engine/render/WorldBend.h"
 
 #include <optional>
 
@@ -17,10 +18,7 @@ struct RoadView {
     Matrix4 ViewProjection{1};
     /// The view's size in pixels.
     Vector2 Pixels{0};
-    /// The bend of the world shader, as its globals hold it; zero where the camera sees no atmosphere.
-    Vector4 BendFactor{0};
-    float BendScale = 0;
-    float CameraZ = 0;
+    Engine::WorldBend Bend;
 
     static RoadView Of(const Engine::Camera& camera);
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "engine/render/WorldBend.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/world/WorldConfig.h"
@@ -19,8 +20,6 @@ using Engine::Shader;
 const PropertyId NearFogColorId("_NearFogColor");
 const PropertyId FogParametersId("_FogParameters");
 const PropertyId FogParameters2Id("_FogParameters2");
-const PropertyId CurvatureDistanceId("_OneOverWorldCurvatureDistance");
-const PropertyId CurvatureFactorId("_WorldCurvatureFactor");
 const PropertyId TunnelGlowId("_TunnelGlowValue");
 const PropertyId UnderwaterFactorId("_UnderwaterFactor");
 const PropertyId CharacterPositionZId("_CharacterPositionZ");
@@ -156,8 +155,8 @@ void EnvironmentShaderController::PrecomputeFogParameters() {
 }
 
 void EnvironmentShaderController::SetWorldCurvatureEnabled(bool enabled) {
-    Shader::Globals().SetFloat(CurvatureDistanceId, enabled ? 1 / EnvironmentConfig.WorldCurvatureDistance : 0);
-    Shader::Globals().SetVector(CurvatureFactorId, enabled ? EnvironmentConfig.WorldCurvatureFactor : Vector4(0));
+    Engine::WorldBend::SetGlobals(enabled ? EnvironmentConfig.WorldCurvatureFactor : Vector4(0),
+                                  enabled ? 1 / EnvironmentConfig.WorldCurvatureDistance : 0);
 }
 
 void EnvironmentShaderController::FadeInUnderwaterEffect(float seconds, const Engine::Curve& curve) {

@@ -2,12 +2,16 @@
 
 #include "app/tutorial/GoControllers.h"
 #include "app/tutorial/TutorialHandHelper.h"
+#include "character/model/Character3DReference.h"
+#include "character/model/CharacterRigController.h"
 #include "data/modes/BotRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/run/hud/RaceWidgets.h"
@@ -23,6 +27,35 @@ constexpr const char* StartCountDownParameter = "StartCountDown";
 constexpr const char* CanOpenSearchParameter = "CanOpenSearchForPlayers";
 /// The first state of the lobby's layer of the home animator.
 constexpr const char* LobbyRestState = "RaceIdle";
+/// The gap that the count keeps from the racers, as a share of the screen's width.
+constexpr float CountdownClearance = 0.03f;
+
+Rect ViewportRect(const std::array<Vector3, 4>& corners, const Engine::Camera& camera) {
+    Vector2 min(Math::Infinity), max(-Math::Infinity);
+    for (const Vector3& corner : corners) {
+        const Vector2 point(camera.WorldToViewportPoint(corner));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// The box's corners as the camera sees them, when they lie in front of it.
+std::optional<Rect> ViewportRect(const Bounds& box, const Engine::Camera& camera) {
+    Vector2 min(Math::Infinity), max(-Math::Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 point = camera.WorldToViewportPoint(box.Center + box.Extents * signs);
+        if (point.z <= 0) return std::nullopt;
+        min = glm::min(min, Vector2(point));
+        max = glm::max(max, Vector2(point));
+    }
+    return Rect::FromCorners(min, max);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 } // namespace
 
@@ -182,6 +215,50 @@ void RaceUiController::StartCountDown() {
 
 void RaceUiController::UpdateCoundownLabel(int count) {
     CoundownTxt->SetContent(std::to_string(count));
+    PlaceCountdown();
+}
+
+void RaceUiController::PlaceCountdown() {
+    Engine::RectTransform* count = Engine::RectTransform::Of(CoundownTxt->Owner());
+    if (!count || !UiCamera || !BuilderCamera || !BuilderCamera->Camera) return;
+    if (!_countdownPlace) _countdownPlace = count->AnchoredPosition();
+    count->SetAnchoredPosition(*_countdownPlace);
+
+    const std::optional<Rect> racers = RacersOnScreen();
+    if (!racers) return;
+    const Rect shown = ViewportRect(count->WorldCorners(), *UiCamera);
+    const Rect keptClear{racers->x - CountdownClearance, racers->y, racers->width + 2 * CountdownClearance,
+                         racers->height};
+    if (!shown.Overlaps(keptClear)) return;
+
+    // Into the middle of the wider side, if it holds the count.
+    const float left = keptClear.x, right = 1 - keptClear.Max().x;
+    if (std::max(left, right) < shown.width) return;
+    const float middle = left > right ? left / 2 : keptClear.Max().x + right / 2;
+    const Vector3 from = UiCamera->ViewportToWorldPoint({shown.Center(), 0});
+    const Vector3 to = UiCamera->ViewportToWorldPoint({middle, shown.Center().y, 0});
+    count->SetPosition(count->Position() + (to - from));
+    Vector3 local = count->LocalPosition();
+    local.z = 0;
+    count->SetLocalPosition(local);
+}
+
+std::optional<Rect> RaceUiController::RacersOnScreen() const {
+    std::optional<Rect> all;
+    for (const auto& head : {PlayerHeadJoint, Bot1HeadJoint, Bot2HeadJoint}) {
+        if (!head || !head->Owner().IsActiveInHierarchy()) continue;
+        const Ref<Character3DReference> figure = head->Owner().GetComponentInParent<Character3DReference>();
+        if (!figure) continue;
+        const Ref<CharacterRigController>& rig = figure->CharacterRigController;
+        const std::array<const Engine::Renderer*, 2> parts{figure->BodyRenderer.Get(),
+                                                           rig ? rig->ShadowRenderer.Get() : nullptr};
+        for (const Engine::Renderer* part : parts) {
+            if (!part || !part->Owner().IsActiveInHierarchy()) continue;
+            const std::optional<Rect> seen = ViewportRect(part->WorldBounds(), *BuilderCamera->Camera);
+            if (seen) all = all ? Union(*all, *seen) : *seen;
+        }
+    }
+    return all;
 }
 
 void RaceUiController::StartRace() {

@@ -91,8 +91,15 @@ private:
     BoosterUiController& Booster(PowerupType type) const;
     void UpdateFlagPosition();
     void PlaceFlag(Engine::SceneObject& flag, const Engine::Transform& head, float offset) const;
+    /// The count stands over the road just above the boosters, or, where the racers reach down to it, beside them.
+    void PlaceCountdown();
+    /// The share of the screen that the racers' figures and shadows take, from 0 to 1 across and up; none while no
+    /// racer stands.
+    std::optional<Rect> RacersOnScreen() const;
 
     Ref<Engine::Animator> _animator;
+    /// The count's place in the content.
+    std::optional<Vector2> _countdownPlace;
 };
 
 } // namespace Korvalen::Brisklane
