@@ -1,5 +1,6 @@
 #include "character/robber/RobberController.h"
 
+#include "engine/core/Static.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
 #include "runner/placeables/ObstacleGroup.h"
@@ -8,6 +9,9 @@
 #include "runner/placeables/obstacles/RunnerTrigger.h"
 #include "runner/placeables/pickups/Coin.h"
 #include "runner/world/WorldConfig.h"
+
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -22,6 +26,35 @@ constexpr float RoadLevel = 0.01f;
 /// Two lanes, or a coin and the middle of the road, are as good as level within this.
 constexpr float LaneTolerance = 0.2f;
 constexpr float GatherMargin = 2;
+
+/// The kinds of placeable that the robber tells apart, as bits.
+enum Kind : uint8_t { OfGroup = 1, OfCoin = 2, OfCollidable = 4, OfTrigger = 8, Asked = 128 };
+
+struct KindsOfClasses {
+    std::unordered_map<const std::type_info*, uint8_t> Kinds;
+};
+
+template <class T>
+uint8_t BitIf(const PlaceableObject& object, Kind bit) {
+    return dynamic_cast<const T*>(&object) ? bit : 0;
+}
+
+/// Which of those kinds the object's class is of, asked once a class: he looks over every placeable near him in each
+/// frame, and a `dynamic_cast` that fails walks all the class's bases comparing their names.
+uint8_t KindsOf(const PlaceableObject& object) {
+    uint8_t& kinds = Engine::Static<KindsOfClasses>().Kinds[&typeid(object)];
+    if (!kinds) {
+        kinds = Asked | BitIf<ObstacleGroup>(object, OfGroup) | BitIf<Coin>(object, OfCoin) |
+                BitIf<CollidableObject>(object, OfCollidable) | BitIf<RunnerTrigger>(object, OfTrigger);
+    }
+    return kinds;
+}
+
+/// As `dynamic_cast`, for a kind that `KindsOf` tells.
+template <class T>
+T* CastTo(PlaceableObject& object, Kind kind) {
+    return KindsOf(object) & kind ? dynamic_cast<T*>(&object) : nullptr;
+}
 
 bool IsSlope(Vector3 normal) {
     return normal.y > 0.5f && normal.y < 0.9f;
@@ -256,9 +289,9 @@ void RobberController::AddPlacableObjectListToNearObjects(const PlaceableList& o
         return z + object.ObstacleSize.z > position.z - GatherMargin && z < position.z + lookAhead + GatherMargin;
     };
     for (const auto& object : objects) {
-        if (const auto group = object.As<ObstacleGroup>()) {
+        if (const auto* group = object ? CastTo<ObstacleGroup>(*object, OfGroup) : nullptr) {
             for (const auto& member : group->CollidableObjects) {
-                if (member && (isNear(*member) || member.As<Coin>())) AddNearObject(*member, position);
+                if (member && (isNear(*member) || (KindsOf(*member) & OfCoin) != 0)) AddNearObject(*member, position);
             }
         } else if (object && isNear(*object)) {
             AddPlacableObjectToNearObject(*object, position);
@@ -267,14 +300,14 @@ void RobberController::AddPlacableObjectListToNearObjects(const PlaceableList& o
 }
 
 void RobberController::AddPlacableObjectToNearObject(PlaceableObject& object, Vector3 position) {
-    const auto* trigger = dynamic_cast<const RunnerTrigger*>(&object);
+    const auto* trigger = CastTo<const RunnerTrigger>(object, OfTrigger);
     const bool isStopPoint = trigger && trigger->Trigger == RunnerTriggerType::RobberStopPoint;
     if (isStopPoint && CurrentMode == Mode::Moving && !RobberStopTarget) RobberStopTarget = &object.Owner();
     AddNearObject(object, position);
 }
 
 void RobberController::AddNearObject(PlaceableObject& object, Vector3 position) {
-    if (dynamic_cast<const Coin*>(&object) && object.Position().z >= position.z) {
+    if ((KindsOf(object) & OfCoin) != 0 && object.Position().z >= position.z) {
         const float distance = glm::distance(position, object.Position());
         if (!_closestCoin || distance < _closestCoinDistance) {
             _closestCoin = &object;
@@ -282,7 +315,7 @@ void RobberController::AddNearObject(PlaceableObject& object, Vector3 position) 
         }
     }
 
-    const auto* collidable = dynamic_cast<const CollidableObject*>(&object);
+    const auto* collidable = CastTo<const CollidableObject>(object, OfCollidable);
     const bool isSolid = collidable && HasFlag(collidable->CollisionConfig(), ObstacleCollisionConfig::Collision);
     if (isSolid && _nearCollidableObjects.Count() < _nearCollidableObjects.Capacity())
         _nearCollidableObjects.Add(&object);

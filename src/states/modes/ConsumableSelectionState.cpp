@@ -4,6 +4,7 @@
 #include "app/tutorial/TutorialHandHelper.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"
+#include "character/model/CharacterRigController.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/canvas/RectTransform.h"
 #include "meta/collection/Character3DManager.h"
@@ -36,6 +37,11 @@ void ConsumableSelectionState::OnGridUpdate(const Config::GameBackendConfigurati
 
 // Entering and leaving
 
+Engine::Transform* ConsumableSelectionState::HeadOf(const Ref<CharacterInstance>& character) {
+    if (!character || !character->CharacterData || !character->CharacterData->CharacterRigController) return nullptr;
+    return character->CharacterData->CharacterRigController->HeadJoint.Get();
+}
+
 void ConsumableSelectionState::OnEnter(BaseGameState* previousState, const Payload& data) {
     CommonGameState::OnEnter(previousState, data);
 
@@ -51,6 +57,10 @@ void ConsumableSelectionState::OnEnter(BaseGameState* previousState, const Paylo
     screen.DialogRoot->SetParent(_homeScreen->UiParent, Engine::Keep::Local);
     screen.DialogRoot->Owner().Name = "Canvas_Race";
     screen.CurrencyState = CurrencyManager->CurrencyState();
+    // The countdown keeps clear of whoever stands in the lobby: the player alone in a contest, a race adds its rivals.
+    screen.PlayerHeadJoint = HeadOf(CharacterManager->SelectedCharacter);
+    screen.Bot1HeadJoint = nullptr;
+    screen.Bot2HeadJoint = nullptr;
 
     PreventRefund = false;
     // The lobby's buttons answer at once, before its screen has been seen to arrive.

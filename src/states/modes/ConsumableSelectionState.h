@@ -19,6 +19,7 @@ struct ConsumableSelectionData;
 class BrskCurrencyManager;
 class BrskVideoClipManager;
 class Character3DManager;
+class CharacterInstance;
 class HomeController;
 class HomeUiController;
 class MultiplayerManager;
@@ -80,6 +81,8 @@ protected:
     /// "premium" for the time trial, "survival" for survival, none for a race.
     virtual std::string GetPremiumMode() const { return {}; }
     bool IsRace() const { return Mode() == RunnerMode::Race; }
+    /// The joint that a figure's name tag follows; none for a figure not loaded.
+    static Engine::Transform* HeadOf(const Ref<CharacterInstance>& character);
     void CloseScreen();
     void OpenIapState();
     /// Shows the power-ups that were paid for before a trip to the shop as taken, without charging again.

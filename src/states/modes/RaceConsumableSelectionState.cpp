@@ -19,11 +19,6 @@ const char* IdOf(PowerupType type) {
     return type == PowerupType::Helmet ? ConsumableSelectionState::HelmetId : ConsumableSelectionState::OverdriveId;
 }
 
-Engine::Transform* HeadOf(const Ref<CharacterInstance>& character) {
-    if (!character || !character->CharacterData || !character->CharacterData->CharacterRigController) return nullptr;
-    return character->CharacterData->CharacterRigController->HeadJoint.Get();
-}
-
 } // namespace
 
 void RaceConsumableSelectionState::OnEnter(BaseGameState* previousState, const Payload& data) {
@@ -35,7 +30,6 @@ void RaceConsumableSelectionState::OnEnter(BaseGameState* previousState, const P
 
     RaceUiController& screen = *UiController();
     const auto& bots = LogicController()->BotInstances;
-    screen.PlayerHeadJoint = HeadOf(CharacterManager->SelectedCharacter);
     screen.Bot1HeadJoint = HeadOf(bots.at(0));
     screen.Bot2HeadJoint = HeadOf(bots.at(1));
     screen.SetPlayer(CharacterManager->GetMultiplayerNickname(), BackendHelper->ClientCountryCode.value_or(""));

@@ -89,7 +89,7 @@ TEST_F(CanvasDrawing, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
     EXPECT_THAT(picture.At(500, 500), IsColored(0, 0, 255));
 }
 
-TEST_F(CanvasDrawing, TheAtlasGrowsForATallPictureAndKeepsWhatWasDrawnBefore) {
+TEST_F(CanvasDrawing, ATallPictureHasATextureOfItsOwnAndLeavesWhatWasDrawnBefore) {
     Assets::AddFile("Red.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
     Assets::AddFile("Blue.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></svg>)");
     Show("/Small: {rect: top-left 50, Image: Red}");
@@ -97,28 +97,57 @@ TEST_F(CanvasDrawing, TheAtlasGrowsForATallPictureAndKeepsWhatWasDrawnBefore) {
     const Bitmap picture = Graphics::Screenshot();
     EXPECT_THAT(picture.At(25, 25), IsColored(255, 0, 0));
     EXPECT_THAT(picture.At(900, 500), IsColored(0, 0, 255));
+    EXPECT_GE(CanvasPainter::LargePicturePixels(), 200 * 1000);
 }
 
-// Three pictures of 512 fill a row of the atlas, and no second row fits.
+/// Asks for a square picture of each name, drawn at `pixels`, and tells how high the atlas then is.
+int AtlasHeightWith(PictureCache& pictures, std::initializer_list<std::string> names, float pixels) {
+    int height = 0;
+    for (const std::string& name : names) {
+        if (!Assets::Exists(name))
+            Assets::AddFile(name + ".svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)");
+        const PicturePlace place = pictures.Of(Assets::Require<Sprite>(name), Vector2(pixels));
+        height = place.Texture->Height();
+    }
+    return height;
+}
+
+// Five pictures of 362 fill a row of the atlas, and no second row fits.
 TEST_F(CanvasDrawing, TheAtlasGrowsOnlyForPicturesShownTogether) {
     PictureCache pictures;
-    const auto heightWith = [&](std::initializer_list<const char*> names) {
-        int height = 0;
-        for (const char* name : names) {
-            if (!Assets::Exists(name))
-                Assets::AddFile(fmt::format("{}.svg", name),
-                                R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)");
-            height = pictures.Of(Assets::Require<Sprite>(name), Vector2(500)).Texture->Height();
-        }
+    const auto heightWith = [&](std::initializer_list<std::string> names) {
+        const int height = AtlasHeightWith(pictures, names, 350);
         Frames();
         return height;
     };
-    EXPECT_EQ(heightWith({"A1", "A2", "A3"}), 1024);
-    EXPECT_EQ(heightWith({"B1", "B2", "B3"}), 1024) << "the first screen's pictures make room";
-    EXPECT_EQ(heightWith({"B1", "B2", "B3"}), 1024);
-    heightWith({"B1", "B2", "B3", "C1"});
-    EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048) << "four at once";
-    EXPECT_EQ(heightWith({"B1", "B2", "B3", "C1"}), 2048);
+    EXPECT_EQ(heightWith({"A1", "A2", "A3", "A4", "A5"}), 512);
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "B4", "B5"}), 512) << "the first screen's pictures make room";
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "B4", "B5"}), 512);
+    heightWith({"B1", "B2", "B3", "B4", "B5", "C1"});
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "B4", "B5", "C1"}), 1024) << "six at once";
+    EXPECT_EQ(heightWith({"B1", "B2", "B3", "B4", "B5", "C1"}), 1024);
+}
+
+// A tall picture leaves most of the atlas's width beside it: rows of one height each would leave that empty, and room
+// for no more than two rows of small pictures under it.
+TEST_F(CanvasDrawing, PicturesOfEveryHeightShareTheAtlasRowsWithoutOverlapping) {
+    PictureCache pictures;
+    std::vector<std::pair<std::string, float>> shown{{"Banner", 350}, {"Strip", 40}};
+    for (int index = 0; index < 40; ++index) shown.emplace_back(fmt::format("Icon{}", index), 100 + index % 3 * 10);
+    for (const auto& [name, pixels] : shown) AtlasHeightWith(pictures, {name}, pixels);
+    EXPECT_EQ(pictures.Generation(), 0) << "the atlas started afresh";
+
+    std::vector<PicturePlace> places;
+    for (const auto& [name, pixels] : shown)
+        places.push_back(pictures.Of(Assets::Require<Sprite>(name), Vector2(pixels)));
+    EXPECT_EQ(places.front().Texture->Height(), 512);
+    const auto apart = [](const PicturePlace& one, const PicturePlace& other) {
+        return one.Offset.x >= other.Offset.x + other.Scale.x || one.Offset.x + one.Scale.x <= other.Offset.x ||
+               one.Offset.y >= other.Offset.y + other.Scale.y || one.Offset.y + one.Scale.y <= other.Offset.y;
+    };
+    for (size_t one = 0; one < places.size(); ++one)
+        for (size_t other = one + 1; other < places.size(); ++other)
+            EXPECT_TRUE(apart(places[one], places[other])) << shown[one].first << " lies over " << shown[other].first;
 }
 
 TEST_F(CanvasDrawing, AForgottenSpriteLetsItsOwnTextureGoAndIsRasterisedAgainWhenAskedFor) {
@@ -180,10 +209,10 @@ TEST_F(CanvasDrawing, ASmoothSpriteIsRasterisedAtItsShareOfThePixels) {
         <symbol id="Smooth" data-detail="0.25"><rect width="9" height="9"/></symbol></svg>)");
     PictureCache pictures;
     const auto widthOf = [&](const char* sprite) {
-        return pictures.Of(Assets::Require<Sprite>(sprite), Vector2(400)).Scale.x * 2048;
+        return pictures.Of(Assets::Require<Sprite>(sprite), Vector2(300)).Scale.x * 2048;
     };
-    EXPECT_GT(widthOf("Sky/Fine"), 400);
-    EXPECT_LT(widthOf("Sky/Smooth"), 120);
+    EXPECT_GT(widthOf("Sky/Fine"), 300);
+    EXPECT_LT(widthOf("Sky/Smooth"), 90);
     EXPECT_THAT(
         [] { SvgDrawing::Read("<svg viewBox='0 0 9 9'>\n<symbol id='S' data-detail='2'/></svg>", "Art.svg", "S"); },
         testing::ThrowsMessage<ContentError>(testing::HasSubstr("Art.svg:2")));

@@ -12,10 +12,11 @@ namespace {
 
 constexpr int AtlasWidth = 2048;
 /// The atlas starts this high and doubles whenever it is full, up to the most; a small screen never needs more.
-constexpr int FirstAtlasHeight = 1024;
+constexpr int FirstAtlasHeight = 512;
 constexpr int MostAtlasHeight = 4096;
-constexpr int ShelfStep = 16;
-constexpr int MaxAtlasSide = 1100;
+constexpr int MaxAtlasWidth = 1100;
+/// Leaves the first atlas room beside and under it for what is shown with it.
+constexpr int MaxAtlasHeight = 384;
 constexpr int MaxAtlasPixels = 640 * 640;
 constexpr float MaxSide = 2048;
 constexpr int MaxLargePixels = 12'000'000;
@@ -76,7 +77,7 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
 
     Bitmap picture = sprite.Drawing()->Rasterise(width, height);
     const bool isOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
-    const bool isLarge = std::max(width, height) > MaxAtlasSide || width * height > MaxAtlasPixels;
+    const bool isLarge = width > MaxAtlasWidth || height > MaxAtlasHeight || width * height > MaxAtlasPixels;
     PicturePlace place = isLarge ? AddLarge(sprite.InstanceId(), std::move(picture)) : AddToAtlas(picture);
     place.Opaque = isOpaque;
     return _sprites[key] = place;
@@ -137,9 +138,9 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
     std::optional<Vector2Int> corner = Allocate({framed.Width, framed.Height});
     while (!corner) {
         // What earlier screens left is dropped first: only pictures that are shown together make the atlas grow.
-        const bool isStillFull = _shelves.empty() || Time::Frame() - _lastFullFrame <= 1;
+        const bool isStillFull = _skyline.empty() || Time::Frame() - _lastFullFrame <= 1;
         const bool grows = isStillFull && _atlas.Height() < MostAtlasHeight;
-        if (_shelves.empty() && !grows)
+        if (_skyline.empty() && !grows)
             throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
         _lastFullFrame = Time::Frame();
         ClearAtlas();
@@ -161,19 +162,53 @@ PicturePlace PictureCache::AddLarge(int spriteId, Bitmap picture) {
 }
 
 std::optional<Vector2Int> PictureCache::Allocate(Vector2Int size) {
-    const auto fits = [size](const Shelf& shelf) {
-        return size.y <= shelf.Height && shelf.Height < size.y * 3 / 2 + ShelfStep &&
-               shelf.UsedWidth + size.x <= AtlasWidth;
-    };
-    auto shelf = std::ranges::find_if(_shelves, fits);
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-        const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-        if (top + height > _atlas.Height()) return std::nullopt;
-        shelf = _shelves.insert(shelf, {top, height});
+    if (size.x > AtlasWidth) return std::nullopt;
+    if (_skyline.empty()) _skyline.push_back({0, AtlasWidth, 0});
+    // The lowest bottom edge wins, then the narrowest run under it, which leaves the wide ones for wide pictures.
+    std::optional<size_t> best;
+    int bestTop = 0;
+    int bestBottom = INT_MAX;
+    for (size_t first = 0; first < _skyline.size() && _skyline[first].Left + size.x <= AtlasWidth; ++first) {
+        int top = 0;
+        for (size_t next = first; next < _skyline.size() && _skyline[next].Left < _skyline[first].Left + size.x; ++next)
+            top = std::max(top, _skyline[next].Bottom);
+        const int bottom = top + size.y;
+        if (bottom > _atlas.Height()) continue;
+        if (bottom < bestBottom || (bottom == bestBottom && _skyline[first].Width < _skyline[*best].Width)) {
+            best = first;
+            bestTop = top;
+            bestBottom = bottom;
+        }
     }
-    shelf->UsedWidth += size.x;
-    return Vector2Int(shelf->UsedWidth - size.x, shelf->Top);
+    if (!best) return std::nullopt;
+    const int left = _skyline[*best].Left;
+    Occupy({left, size.x, bestBottom}, *best);
+    return Vector2Int(left, bestTop);
+}
+
+void PictureCache::Occupy(Skyline filled, size_t at) {
+    // What the new run covers of the runs after it goes; one that it covers in part keeps the rest.
+    const int right = filled.Left + filled.Width;
+    auto next = _skyline.begin() + static_cast<ptrdiff_t>(at);
+    while (next != _skyline.end() && next->Left < right) {
+        if (next->Left + next->Width <= right) {
+            next = _skyline.erase(next);
+            continue;
+        }
+        next->Width -= right - next->Left;
+        next->Left = right;
+        break;
+    }
+    next = _skyline.insert(next, filled);
+    // Neighbours filled to the same row are one run.
+    if (next + 1 != _skyline.end() && (next + 1)->Bottom == next->Bottom) {
+        next->Width += (next + 1)->Width;
+        _skyline.erase(next + 1);
+    }
+    if (next != _skyline.begin() && (next - 1)->Bottom == next->Bottom) {
+        (next - 1)->Width += next->Width;
+        _skyline.erase(next);
+    }
 }
 
 // The large pictures have textures of their own, and stay while they are shown: drawing them again is what would cost.
@@ -181,7 +216,7 @@ void PictureCache::ClearAtlas() {
     Clearing.Raise();
     ++_generation;
     _atlas.Forget();
-    _shelves.clear();
+    _skyline.clear();
     _solid.reset();
     _glyphs.clear();
     std::erase_if(_sprites, [this](const auto& sprite) { return sprite.second.Texture == &_atlas; });
@@ -191,7 +226,7 @@ void PictureCache::Clear() {
     Clearing.Raise();
     ++_generation;
     _atlas.Forget();
-    _shelves.clear();
+    _skyline.clear();
     _largePictures.clear();
     _largePixelCount = 0;
     _solid.reset();

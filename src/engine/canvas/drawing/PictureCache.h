@@ -63,11 +63,13 @@ private:
         int64_t LastShown = 0;
     };
 
-    /// A row of the atlas for pictures of about one height.
-    struct Shelf {
-        int Top = 0;
-        int Height = 0;
-        int UsedWidth = 0;
+    /// A run of the atlas's columns filled down to the same row: the atlas fills from the top, each picture placed
+    /// as high as it fits, so that pictures of every height share its rows.
+    struct Skyline {
+        int Left = 0;
+        int Width = 0;
+        /// The first free row, from the top.
+        int Bottom = 0;
     };
 
     Vector2 AtlasSize() const;
@@ -77,12 +79,15 @@ private:
     PicturePlace AddLarge(int spriteId, Bitmap picture);
     void DropLarge(std::vector<LargePicture>::iterator large);
     std::optional<Vector2Int> Allocate(Vector2Int size);
+    /// Raises the skyline to `filled`, a run that starts at the run `at`.
+    void Occupy(Skyline filled, size_t at);
     /// Forgets what lies in the atlas.
     void ClearAtlas();
     void Clear();
 
     DeviceTexture _atlas;
-    std::vector<Shelf> _shelves;
+    /// From left to right, across the whole width; empty in an empty atlas.
+    std::vector<Skyline> _skyline;
     std::vector<LargePicture> _largePictures;
     int _largePixelCount = 0;
     /// The frame in which the atlas last filled up.

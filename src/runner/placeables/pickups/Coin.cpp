@@ -3,6 +3,7 @@
 #include "character/robber/RobberController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Static.h"
 #include "engine/render/Material.h"
 #include "media/audio/AudioEventData.h"
 #include "runner/GameController.h"
@@ -22,6 +23,18 @@ constexpr Vector3 DroppedMeshPosition{-0.01f, -0.122f, -0.008f};
 constexpr float AlmostDropped = 0.95f;
 constexpr float EndOfClip = 0.99f;
 constexpr float DoubledBrightness = 0.3f;
+
+/// The bars of a frame turn by the same angle, worked out once for them all.
+struct FrameTurn {
+    float Degrees = 0;
+    Quaternion Turn = Math::Identity;
+};
+
+Quaternion TurnBy(float degrees) {
+    FrameTurn& turn = Engine::Static<FrameTurn>();
+    if (turn.Degrees != degrees) turn = {.Degrees = degrees, .Turn = Math::Euler({0, degrees, 0})};
+    return turn.Turn;
+}
 
 } // namespace
 
@@ -82,7 +95,7 @@ void Coin::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
     UpdateDropped(deltaTime);
     MagneticPickup::OnUpdate(deltaTime, runner);
     UpdateLook(deltaTime);
-    Mesh->Rotate({0, RotationSpeed * deltaTime, 0});
+    Mesh->SetLocalRotation(glm::normalize(Mesh->LocalRotation() * TurnBy(RotationSpeed * deltaTime)));
 }
 
 void Coin::OnCustomTriggerEnter(CollidableObject& collidable) {
