@@ -233,5 +233,12 @@ TEST_F(AnimationStateMachineOldTest, ClipsLoadFromBundles) {
     EXPECT_FLOAT_EQ(AnimationManager::LoadFromBundle(bundle, "Yards/Build", 5)->ooLength, 0.5f);
 }
 
+TEST_F(AnimationStateMachineOldTest, RefusesAClipMarkedAsNoneOfItsOwn) {
+    AddContent("Clips/AnimatorOnly", "type: AnimationClip\nLength: 1\nLegacy: false\n");
+    EXPECT_THAT([] { AnimationManager::LoadFromResources("Clips/AnimatorOnly", 5); },
+                ThrowsMessage<Engine::ArgumentError>(HasSubstr("must be marked as Legacy!")));
+    EXPECT_FALSE(AnimationManager::FindAnimationClipInfo("Clips/AnimatorOnly"));
+}
+
 } // namespace
 } // namespace Korvalen::Animation

@@ -121,7 +121,8 @@ private:
 
     std::vector<MachineTransition> ReadTransitions(const Node& node, const MachineState& from) {
         std::vector<MachineTransition> transitions;
-        for (const Engine::TransitionText& text : Engine::ReadTransitions(node, _parameters, _node["Fade"])) {
+        for (const Engine::TransitionText& text :
+             Engine::ReadTransitions(node, _parameters, _node["Fade"], Engine::TransitionWords::WithFadeOptions)) {
             if (text.Source.IsMap()) text.Source.AllowKeys({"Go", "Enabled", "Curve", "Before", "After"});
             MachineTransition& transition = transitions.emplace_back();
             transition.DestinationStateIndex = IndexOfState(text.Destination, text.Source);

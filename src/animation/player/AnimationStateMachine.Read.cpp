@@ -168,7 +168,8 @@ private:
     }
 
     void ReadTransitions(Context& context, const Node& graph, const Node& node, State& from) {
-        for (const Engine::TransitionText& text : Engine::ReadTransitions(node, _parameters, graph["Fade"])) {
+        for (const Engine::TransitionText& text :
+             Engine::ReadTransitions(node, _parameters, graph["Fade"], Engine::TransitionWords::WithFadeOptions)) {
             if (text.Source.IsMap())
                 text.Source.AllowKeys({"Go", "Enabled", "Before", "After", "Random", "RandomRange"});
             Transition transition{FlagsOf(text), IndexOfState(graph, text.Destination, text.Source), text.Duration};

@@ -86,7 +86,7 @@ public:
     /// In seconds.
     float Length = 0;
     WrapMode Wrap = WrapMode::Default;
-    /// Whether a `ClipPlayer` may play it.
+    /// False for a clip that only animators play: the game's state machines refuse to load it.
     bool Legacy = true;
     /// The content check accepts an object that lacks some of the clip's targets.
     bool HasOptionalTargets = false;

@@ -50,7 +50,7 @@ private:
 
     std::vector<AnimatorController::Transition> ReadTransitionList(const Node& node) const {
         std::vector<AnimatorController::Transition> transitions;
-        for (const TransitionText& text : ReadTransitions(node, _parameters, _node["Fade"])) {
+        for (const TransitionText& text : ReadTransitions(node, _parameters, _node["Fade"], TransitionWords::Plain)) {
             transitions.push_back({IndexOfState(_node["States"], text.Destination, text.Source),
                                    text.IsBare() ? 1.0f : text.ExitTime, text.Conditions, text.Duration});
         }

@@ -41,9 +41,8 @@ EnumInfo ReadValueNames(const Node& node) {
     return names;
 }
 
-bool IsKeyword(const std::string& word) {
-    return word == "at" || word == "if" || word == "and" || word == "over" || word == "interruptible" ||
-           word == "frozen";
+bool IsFadeKeyword(const std::string& word) {
+    return word == "interruptible" || word == "frozen";
 }
 
 /// So that "Stage>=2" and "!Open" need no spaces.
@@ -76,13 +75,18 @@ void ReadClause(TransitionText& transition, const std::string& keyword, std::spa
         source.Fail(fmt::format("cannot read \"{} {}\"", keyword, fmt::join(words, " ")));
 }
 
-TransitionText ReadTransition(const Node& node, const ParameterTable& parameters, float defaultFade) {
+TransitionText ReadTransition(const Node& node, const ParameterTable& parameters, float defaultFade,
+                              TransitionWords accepted) {
+    const auto isKeyword = [accepted](const std::string& word) {
+        return word == "at" || word == "if" || word == "and" || word == "over" ||
+               (accepted == TransitionWords::WithFadeOptions && IsFadeKeyword(word));
+    };
     const std::vector<std::string> words = SplitWords(SpaceOperators((node.IsMap() ? node.At("Go") : node).Text()));
-    auto clause = std::ranges::find_if(words, IsKeyword);
+    auto clause = std::ranges::find_if(words, isKeyword);
     TransitionText transition{
         .Destination = fmt::to_string(fmt::join(words.begin(), clause, " ")), .Duration = defaultFade, .Source = node};
     while (clause != words.end()) {
-        const auto next = std::find_if(clause + 1, words.end(), IsKeyword);
+        const auto next = std::find_if(clause + 1, words.end(), isKeyword);
         ReadClause(transition, *clause, {clause + 1, next}, parameters);
         clause = next;
     }
@@ -156,11 +160,11 @@ void ParameterTable::ReadOperand(MachineCondition& condition, const std::string&
         condition.ValueInt = operand.AsInt();
 }
 
-std::vector<TransitionText> ReadTransitions(const Node& node, const ParameterTable& parameters,
-                                            const Node& defaultFade) {
+std::vector<TransitionText> ReadTransitions(const Node& node, const ParameterTable& parameters, const Node& defaultFade,
+                                            TransitionWords accepted) {
     std::vector<TransitionText> transitions;
     for (const Node& item : ItemsOf(node))
-        transitions.push_back(ReadTransition(item, parameters, defaultFade ? defaultFade.AsFloat() : 0));
+        transitions.push_back(ReadTransition(item, parameters, defaultFade ? defaultFade.AsFloat() : 0, accepted));
     return transitions;
 }
 

@@ -32,7 +32,8 @@ private:
     std::map<int, EnumInfo> _valueNames;
 };
 
-/// One line of a state's `To`: `Destination [at 0.8|end] [if A and B] [over 0.2] [interruptible] [frozen]`.
+/// One line of a state's `To`: `Destination [at 0.8|end] [if A and B] [over 0.2] [interruptible] [frozen]`. The last
+/// two are read only for machines whose fades can be interrupted or frozen.
 struct TransitionText {
     std::string Destination;
     /// Normalised time of the state that is left.
@@ -51,9 +52,12 @@ struct TransitionText {
     Node Option(std::string_view key) const { return Source.IsMap() ? Source[key] : Node(); }
 };
 
+/// Whether `interruptible` and `frozen` are words of a transition, or as unknown as any other.
+enum class TransitionWords { Plain, WithFadeOptions };
+
 /// Reads one transition or a list. `defaultFade` is the duration of those without `over`.
-std::vector<TransitionText> ReadTransitions(const Node& node, const ParameterTable& parameters,
-                                            const Node& defaultFade);
+std::vector<TransitionText> ReadTransitions(const Node& node, const ParameterTable& parameters, const Node& defaultFade,
+                                            TransitionWords accepted);
 
 /// A state as a map: a clip's path becomes `{Clip: path}`, and keys other than `stateKeys` move into a `Clip` that is
 /// written in place.

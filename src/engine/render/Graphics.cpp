@@ -442,6 +442,7 @@ void Graphics::DrawFrame() {
     else
         glFinish();
     Gl::Program::CountFrameWithoutCompiling();
+    Mesh::LetIdleArraysGo();
 }
 
 void Graphics::DrawOnce(Camera& camera) {

@@ -155,5 +155,20 @@ Animator:
     EXPECT_EQ(slider->GetTransform().Child(0).LocalPosition(), Vector3(2, 1, 0));
 }
 
+// An animator's fades always run their course and move their destination's time; words that say otherwise are as
+// unknown to it as any other.
+TEST_F(AnimatorTest, TransitionsRefuseWhatOnlyTheGamesMachinesRead) {
+    const auto controller = [](std::string_view transition) {
+        return fmt::format("Animator:\n  Controller:\n    Triggers: [Open]\n    States:\n      Hidden: {{To: {}}}\n"
+                           "      Shown:\n",
+                           transition);
+    };
+    EXPECT_NO_THROW(Spawn(controller("Shown if Open over 0.2")));
+    for (const char* transition : {"Shown if Open over 0.2 interruptible", "Shown over 0.2 frozen", "Shown frozen",
+                                   "Shown if Open interruptible", "{Go: Shown interruptible}"}) {
+        EXPECT_THROW(Spawn(controller(transition)), ContentError) << transition;
+    }
+}
+
 } // namespace
 } // namespace Korvalen::Engine

@@ -585,6 +585,53 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
     EXPECT_EQ(builds, 5);
 }
 
+// A character's mesh is built when a clone asks for its bones, and a far one may only ever be drawn as a coarser copy.
+TEST_F(RenderingTest, AMeshBuiltOnlyToBeLookedAtLetsItsArraysGoWhenNoDrawTakesThemSoon) {
+    const Mesh& quad = Assets::Require<Mesh>("Models/Shapes/Quad");
+    int builds = 0;
+    const auto built = [&] {
+        auto mesh = std::make_unique<Mesh>();
+        mesh->BuildLater([&builds, &quad] {
+            ++builds;
+            MeshData data = quad.Data();
+            data.BoneNames = {"Root"};
+            data.BindPoses = {glm::translate(Matrix4(1), {0, 1, 0})};
+            data.BoneWeights.resize(data.Vertices.size());
+            return data;
+        });
+        return mesh;
+    };
+    const auto looked = built();
+    const auto drawn = built();
+    auto dropped = built();
+    EXPECT_EQ(looked->BoneNames(), std::vector<std::string>{"Root"});
+    drawn->BindPoses();
+    dropped->LocalBounds();
+    dropped.reset();
+    EXPECT_EQ(builds, 3);
+    for (int frame = 1; frame < Mesh::IdleFrames; ++frame) Graphics::DrawFrame();
+    drawn->Buffers();
+    looked->Data();
+    EXPECT_EQ(builds, 3) << "kept for a draw that comes soon";
+
+    Graphics::DrawFrame();
+    EXPECT_EQ(looked->BoneNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(looked->BindPoses(), std::vector{glm::translate(Matrix4(1), {0, 1, 0})});
+    EXPECT_TRUE(looked->IsSkinned());
+    EXPECT_EQ(looked->TriangleCount(), quad.Data().TriangleCount());
+    EXPECT_EQ(looked->LocalBounds().Size(), quad.LocalBounds().Size());
+    EXPECT_EQ(builds, 3) << "what is looked at stays";
+    EXPECT_EQ(looked->Data().Vertices, quad.Data().Vertices);
+    EXPECT_EQ(builds, 4) << "the arrays are built again when read";
+    looked->Buffers();
+    EXPECT_EQ(builds, 4) << "and what reads them next is the draw";
+
+    looked->Edit().Vertices.front().x += 1;
+    for (int frame = 0; frame < Mesh::IdleFrames; ++frame) Graphics::DrawFrame();
+    EXPECT_NE(looked->Data().Vertices, quad.Data().Vertices) << "an edited mesh keeps its arrays";
+    EXPECT_EQ(builds, 5);
+}
+
 TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEachOfItsPixels) {
     // One red pixel in each 4x4 block: drawn at a quarter of its size, each pixel on the screen shows a block.
     Bitmap dots(8, 8, Black);
