@@ -440,7 +440,7 @@ void Graphics::DrawFrame() {
     if (Gl::Device::HasWindow())
         picture.CopyToWindow();
     else
-        glFinish();
+        Gl::Device::EndFrame();
     Gl::Program::CountFrameWithoutCompiling();
     Mesh::LetIdleArraysGo();
 }
