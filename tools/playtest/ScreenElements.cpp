@@ -1,10 +1,15 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/WorldBend.h"
 #include "playtest/Extensions.h"
 
 #include <algorithm>
@@ -100,13 +105,40 @@ Reading ReadText(std::string_view path) {
     return std::nullopt;
 }
 
+/// Whether the element's letters or pictures are drawn with a shader that bends them as it bends the world.
+bool DrawnBent(const RectTransform& element) {
+    return std::ranges::any_of(element.GetComponentsInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
+        const Material* material = graphic->Material();
+        return material && material->Shader() && material->Shader()->Bends;
+    });
+}
+
+/// The element's rectangle on the screen, where it is drawn: a word in the world ahead stands where the world's bend
+/// moves it, not where its own transform alone would put it.
+Rect DrawnRect(const RectTransform& element) {
+    const Canvas& canvas = *Canvas::Of(element);
+    const Camera* camera = canvas.EventCamera();
+    const Rect local = element.LocalRect();
+    if (!camera || canvas.Root().Mode != RenderMode::World || !DrawnBent(element))
+        return element.ToScreenRect(local, camera);
+    const WorldBend bend = WorldBend::Of(*camera);
+    Vector2 min(Math::Infinity), max(-Math::Infinity);
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        const Vector3 world = element.TransformPoint({local.Min() + local.Size() * corner, 0});
+        const Vector2 point(camera->WorldToScreenPoint(world + Vector3(bend.OffsetAt(world.z), 0)));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+
 /// "yes" while the element is active and drawn on the screen at a size, "no" while it is active but scaled away, off
 /// the screen or on a sign that is hidden; none when no active element is there.
 Reading ReadShown(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
         if (!IsAt(*element, path)) continue;
         const Canvas& canvas = *Canvas::Of(*element);
-        const Rect area = element->ToScreenRect(element->LocalRect(), canvas.EventCamera());
+        const Rect area = DrawnRect(*element);
         const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
         const bool isSized = area.width >= 1 && area.height >= 1;
         return isSized && area.Overlaps(screen) && canvas.Root().IsBoardShown() ? "yes" : "no";
@@ -121,7 +153,7 @@ enum class Edge { Top, Bottom, Left, Right };
 Reading ReadEdge(std::string_view path, Edge edge) {
     for (const Ref<RectTransform>& element : Elements()) {
         if (!IsAt(*element, path)) continue;
-        const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
+        const Rect area = DrawnRect(*element);
         switch (edge) {
         case Edge::Top: return fmt::format("{:.0f}", Screen::Size().y - area.Max().y);
         case Edge::Bottom: return fmt::format("{:.0f}", Screen::Size().y - area.Min().y);

@@ -132,7 +132,10 @@ bool ObstacleArenaBotPathKinematics::TryRaycastNoCrashSupport(Vector3 origin, fl
         return false;
     CheckCandidateCapacity(_noCrashSupportCollidableObjects, NoCrashSupportCollidableCapacity);
     if (_noCrashSupportCollidableObjects.empty()) return false;
-    return TryRaycastSupport(_noCrashSupportCollidableObjects, origin, distance, groundPosition, groundNormal,
+    // Most of the window's candidates lie beside the ray: those are left out before it is carried into their boxes.
+    _collisionStack->KeepThoseUnder(*GameController->CollisionController, origin.x, origin.z,
+                                    _noCrashSupportCollidableObjects, &_underRayCollidableObjects);
+    return TryRaycastSupport(_underRayCollidableObjects, origin, distance, groundPosition, groundNormal,
                              groundCollidable);
 }
 

@@ -32,6 +32,7 @@ void ObstacleArenaBotPathKinematics::OnCreated() {
     _nearCollidableObjects.reserve(NearCollidableCapacity);
     _groundSupportCollidableObjects.reserve(NearCollidableCapacity);
     _noCrashSupportCollidableObjects.reserve(NoCrashSupportCollidableCapacity);
+    _underRayCollidableObjects.reserve(NoCrashSupportCollidableCapacity);
     ClearRunnerPathGroundProbeCache();
     AbstractCharacterPathKinematics::OnCreated();
 }

@@ -373,6 +373,8 @@ private:
     std::vector<CollidableObject*> _nearCollidableObjects;
     std::vector<CollidableObject*> _groundSupportCollidableObjects;
     std::vector<CollidableObject*> _noCrashSupportCollidableObjects;
+    /// Those of them that the support ray may meet.
+    std::vector<CollidableObject*> _underRayCollidableObjects;
     std::array<RunnerPathGroundProbeCacheEntry, RunnerPathGroundProbeCacheSize> _groundProbeCache{};
     Ref<CollidableObject> _currentGroundSupportObject;
     Ref<CollidableObject> _lastStableGroundSupportObject;

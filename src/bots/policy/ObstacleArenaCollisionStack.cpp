@@ -54,7 +54,7 @@ int ObstacleArenaCollisionStack::Cache::BucketOf(float z) const {
 int ObstacleArenaCollisionStack::Cache::NextQueryStamp() {
     if (QueryStamp == std::numeric_limits<int>::max()) {
         QueryStamp = 0;
-        for (const auto& entry : StaticEntries) entry->LastQueryStamp = 0;
+        for (Entry& entry : StaticEntries) entry.LastQueryStamp = 0;
     }
     return ++QueryStamp;
 }
@@ -96,25 +96,50 @@ bool ObstacleArenaCollisionStack::FillCandidates(const PlaceableList* lowFarAway
                                                  std::vector<CollidableObject*>* target) {
     if (!target) return false;
     target->clear();
-    Cache* cache = TryGetCache(lowFarAwayObjects, nearObstacles, block);
+    _lastQueryEntries.clear();
+    _lastQueryTarget = target;
+    _lastQueryCache = TryGetCache(lowFarAwayObjects, nearObstacles, block);
+    Cache* cache = _lastQueryCache;
     if (!cache) return false;
     const int stamp = cache->NextQueryStamp();
     for (int bucket = cache->BucketOf(backTestZ); bucket <= cache->BucketOf(frontTestZ); ++bucket) {
-        for (const auto& entry : cache->StaticBuckets[bucket]) {
-            // An entry in several buckets is met once.
-            if (entry->LastQueryStamp == stamp) continue;
-            entry->LastQueryStamp = stamp;
-            if (entry->Collidable && backTestZ <= entry->MaxZ && frontTestZ >= entry->MinZ)
-                target->push_back(entry->Collidable.Get());
+        for (const int index : cache->StaticBuckets[bucket]) {
+            Entry& entry = cache->StaticEntries[index];
+            // An entry in several buckets is met once; its range is read before its object, which lies elsewhere.
+            if (entry.LastQueryStamp == stamp) continue;
+            entry.LastQueryStamp = stamp;
+            if (backTestZ > entry.MaxZ || frontTestZ < entry.MinZ || !entry.Collidable) continue;
+            target->push_back(entry.Collidable.Get());
+            _lastQueryEntries.push_back(index);
         }
     }
     for (const auto& dynamic : cache->DynamicObjects) {
-        if (dynamic && Overlaps(dynamic.Get(), backTestZ, frontTestZ)) target->push_back(dynamic.Get());
+        if (!dynamic || !Overlaps(dynamic.Get(), backTestZ, frontTestZ)) continue;
+        target->push_back(dynamic.Get());
+        _lastQueryEntries.push_back(-1);
     }
     return true;
 }
 
+void ObstacleArenaCollisionStack::KeepThoseUnder(const CollisionController& collision, float x, float z,
+                                                 const std::vector<CollidableObject*>& candidates,
+                                                 std::vector<CollidableObject*>* target) {
+    target->clear();
+    const bool isLastQuery =
+        _lastQueryCache && &candidates == _lastQueryTarget && candidates.size() == _lastQueryEntries.size();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        // A moving one is always kept: its footprint would have to be measured again at every pose.
+        const int index = isLastQuery ? _lastQueryEntries[i] : -1;
+        if (index < 0 ||
+            collision.MayHitFromAbove(*candidates[i], x, z, _lastQueryCache->StaticEntries[index].Footprint))
+            target->push_back(candidates[i]);
+    }
+}
+
 void ObstacleArenaCollisionStack::Clear() {
+    _lastQueryCache = nullptr;
+    _lastQueryTarget = nullptr;
+    _lastQueryEntries.clear();
     _caches.clear();
     _buildVisitedIds.clear();
 }
@@ -212,12 +237,12 @@ void ObstacleArenaCollisionStack::Consider(Cache& cache, CollidableObject* colli
         cache.DynamicObjects.emplace_back(collidable);
         return;
     }
-    auto entry = std::make_shared<Entry>();
-    entry->Collidable = collidable;
-    ZRange(collidable, entry->MinZ, entry->MaxZ);
-    cache.StaticEntries.push_back(entry);
-    for (int bucket = cache.BucketOf(entry->MinZ); bucket <= cache.BucketOf(entry->MaxZ); ++bucket)
-        cache.StaticBuckets[bucket].push_back(entry);
+    Entry& entry = cache.StaticEntries.emplace_back();
+    entry.Collidable = collidable;
+    ZRange(collidable, entry.MinZ, entry.MaxZ);
+    const int index = static_cast<int>(cache.StaticEntries.size()) - 1;
+    for (int bucket = cache.BucketOf(entry.MinZ); bucket <= cache.BucketOf(entry.MaxZ); ++bucket)
+        cache.StaticBuckets[bucket].push_back(index);
 }
 
 void ObstacleArenaCollisionStack::Prune() {

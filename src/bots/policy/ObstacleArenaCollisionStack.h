@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/placeables/PlaceableList.h"
+#include "runner/placeables/collision/CollisionController.h"
 
 #include <limits>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     bool FillCandidates(const PlaceableList* lowFarAwayObjects, const PlaceableList* nearObstacles,
                         LevelBlockBehaviour* block, float backTestZ, float frontTestZ,
                         std::vector<CollidableObject*>* target);
+    /// Of what the last query found, those that a ray straight down through (x, z) may meet, in the same order.
+    void KeepThoseUnder(const CollisionController& collision, float x, float z,
+                        const std::vector<CollidableObject*>& candidates, std::vector<CollidableObject*>* target);
     void Clear();
 
     static bool IsCollisionCandidate(const CollidableObject* collidable);
@@ -43,17 +47,19 @@ public:
 
 private:
     struct Entry {
-        Ref<CollidableObject> Collidable;
         float MinZ = 0;
         float MaxZ = 0;
         int LastQueryStamp = 0;
+        Ref<CollidableObject> Collidable;
+        DownwardFootprint Footprint;
     };
 
     struct Cache {
         std::vector<Ref<CollidableObject>> CollidableObjects;
         std::unordered_set<int> CollidableIds;
-        std::vector<std::shared_ptr<Entry>> StaticEntries;
-        std::vector<std::vector<std::shared_ptr<Entry>>> StaticBuckets;
+        std::vector<Entry> StaticEntries;
+        /// Indices into `StaticEntries`.
+        std::vector<std::vector<int>> StaticBuckets;
         std::vector<Ref<CollidableObject>> DynamicObjects;
         Ref<LevelBlockBehaviour> Block;
         const LevelBlockWithLane* LevelBlock = nullptr;
@@ -82,6 +88,10 @@ private:
     void Prune();
 
     std::unordered_map<int, std::unique_ptr<Cache>> _caches;
+    /// For each candidate of the last query, its static entry there, or -1 for a moving one.
+    Cache* _lastQueryCache = nullptr;
+    const std::vector<CollidableObject*>* _lastQueryTarget = nullptr;
+    std::vector<int> _lastQueryEntries;
     /// Sorted, so that a pass keeps its capacity and allocates nothing once the lists have been this long.
     std::vector<int> _buildVisitedIds;
 };

@@ -141,6 +141,7 @@ void AddOwnTrack(AnimationClip& clip, ClipTrack own) {
 } // namespace
 
 void AnimationClip::Read(const Node& node, LoadContext& context) {
+    _packed.reset();
     KeyReader keys(ReadOr(node["Ease"], Ease::Smooth));
     const Node entries = node.Without({"type", "Length", "Loop", "Wrap", "Ease", "Base", "Mirror", "Reverse",
                                        "Optional", "Legacy", "Events", "StartEvents", "StopEvents"});

@@ -64,6 +64,45 @@ Vector4 ClipTrack::Evaluate(float time, Vector4 rest) const {
     return rest;
 }
 
+PackedClip::PackedClip(std::span<const ClipTrack> tracks) {
+    TrackCurves.reserve(tracks.size() + 1);
+    for (const ClipTrack& track : tracks) {
+        TrackCurves.push_back(static_cast<uint32_t>(Curves.size()));
+        for (uint8_t index = 0; index < 4; ++index) {
+            const ClipCurve& curve = track.Curves[index];
+            if (!curve) continue;
+            if (curve.Keys.size() > std::numeric_limits<uint16_t>::max())
+                track.Source.Fail(fmt::format("a curve holds {} keys, more than a clip can play", curve.Keys.size()));
+            Curves.push_back({curve.TimeOffset, curve.TimeScale, static_cast<uint32_t>(Keys.size()),
+                              static_cast<uint16_t>(curve.Keys.size()), index, track.IsRelative[index]});
+            Keys.insert(Keys.end(), curve.Keys.begin(), curve.Keys.end());
+        }
+    }
+    TrackCurves.push_back(static_cast<uint32_t>(Curves.size()));
+}
+
+Vector4 PackedClip::Evaluate(size_t track, TrackTarget::Kind what, float time, Vector4 rest) const {
+    const uint32_t end = TrackCurves[track + 1];
+    for (uint32_t index = TrackCurves[track]; index < end; ++index) {
+        const Curve& curve = Curves[index];
+        const float value = EvaluateKeys(std::span(Keys).subspan(curve.FirstKey, curve.KeyCount),
+                                         curve.TimeOffset + curve.TimeScale * time);
+        float& number = rest[curve.Index];
+        if (!curve.IsRelative)
+            number = value;
+        else if (what == TrackTarget::Kind::Scale)
+            number *= value;
+        else
+            number += value;
+    }
+    return rest;
+}
+
+const PackedClip& AnimationClip::Packed() const {
+    if (!_packed || _packed->TrackCount() != Tracks.size()) _packed.emplace(Tracks);
+    return *_packed;
+}
+
 const ClipTrack::Setting* ClipTrack::SettingAt(float time) const {
     if (Settings.empty()) return nullptr;
     const auto next = std::ranges::upper_bound(Settings, time, {}, &Setting::Time);

@@ -6,6 +6,8 @@
 #include "engine/core/math/Math.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
 namespace Korvalen::Engine {
 
@@ -53,6 +55,31 @@ struct ClipTrack {
     const Setting* SettingAt(float time) const;
 };
 
+/// A clip's numeric curves laid end to end in the order of its tracks, with their keys in one block: what a pose
+/// reads every frame, in a few lines of memory walked in order rather than the tracks' own scattered curves.
+struct PackedClip {
+    struct Curve {
+        float TimeOffset = 0;
+        float TimeScale = 1;
+        /// Into `Keys`.
+        uint32_t FirstKey = 0;
+        uint16_t KeyCount = 0;
+        /// The number of the target that it gives.
+        uint8_t Index = 0;
+        bool IsRelative = false;
+    };
+
+    /// Into `Curves`: a track's curves start at its own entry and end at the next one's.
+    std::vector<uint32_t> TrackCurves;
+    std::vector<Curve> Curves;
+    std::vector<ClipKey> Keys;
+
+    explicit PackedClip(std::span<const ClipTrack> tracks);
+    size_t TrackCount() const { return TrackCurves.empty() ? 0 : TrackCurves.size() - 1; }
+    /// The same as the track's own `Evaluate`.
+    Vector4 Evaluate(size_t track, TrackTarget::Kind what, float time, Vector4 rest) const;
+};
+
 /// Curves over transforms, activation and described fields, with events. See docs/content/animation.md.
 class AnimationClip : public Asset {
 public:
@@ -73,10 +100,16 @@ public:
     /// Writes the pose at `time` seconds, clamped to the clip, onto the object. Fires no events.
     void Sample(SceneObject& object, float time) const;
 
+    /// Made at the first call after the clip was read; a clip's tracks do not change while it is played.
+    const PackedClip& Packed() const;
+
     void Read(const Node& node, LoadContext& context);
     /// For the content check: throws when the object lacks a target, or nobody receives an event.
     void CheckTargets(Transform& root) const;
     void CheckEvents(const EventReceivers& receivers) const;
+
+private:
+    mutable std::optional<PackedClip> _packed;
 };
 
 } // namespace Korvalen::Engine

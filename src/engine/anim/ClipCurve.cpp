@@ -53,15 +53,18 @@ float Eased(Ease ease, float t) {
     return t * t * (3 - 2 * t);
 }
 
-float ClipCurve::Evaluate(float time) const {
-    time = TimeOffset + TimeScale * time;
-    const auto next = std::ranges::upper_bound(Keys, time, {}, &ClipKey::Time);
-    if (next == Keys.end()) return Keys.empty() ? 0 : Keys.back().Value;
-    if (next == Keys.begin()) return next->Value;
+float EvaluateKeys(std::span<const ClipKey> keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &ClipKey::Time);
+    if (next == keys.end()) return keys.empty() ? 0 : keys.back().Value;
+    if (next == keys.begin()) return next->Value;
     const ClipKey& from = *(next - 1);
     const float t = (time - from.Time) / (next->Time - from.Time);
     if (next->Arrival == Ease::Smooth) return Hermite(from, *next, t);
     return Math::LerpUnclamped(from.Value, next->Value, Eased(next->Arrival, t));
+}
+
+float ClipCurve::Evaluate(float time) const {
+    return EvaluateKeys(Keys, TimeOffset + TimeScale * time);
 }
 
 void ClipCurve::SetKey(ClipKey key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace Korvalen::Engine {
@@ -31,6 +32,9 @@ struct ClipKey {
     /// In value per second; only smooth segments use it.
     float Slope = 0;
 };
+
+/// The value of sorted keys at `time`: the first and last values outside them, 0 where there are none.
+float EvaluateKeys(std::span<const ClipKey> keys, float time);
 
 /// One animated number. It holds its first and last value outside its keys.
 struct ClipCurve {

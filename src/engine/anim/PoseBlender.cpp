@@ -58,6 +58,7 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
     std::vector<BoundTrack>& tracks = binding.Tracks;
     tracks.resize(clip.Tracks.size());
     binding.Constants.resize(clip.Tracks.size());
+    binding.Curves = &clip.Packed();
     for (size_t index = 0; index < tracks.size(); ++index) {
         const ClipTrack& track = clip.Tracks[index];
         BoundTrack& bound = tracks[index];
@@ -157,7 +158,7 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const Bind
             const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
             if (!bound.IsSetting) {
                 const Vector4 value =
-                    bound.IsConstant ? binding.Constants[track] : Evaluate(input.Clip->Tracks[track], input.Time, slot);
+                    bound.IsConstant ? binding.Constants[track] : Evaluate(binding, track, input.Time, slot);
                 Accumulate(slot, mix, value, weight);
             } else if (weight.x > mix.SettingWeight) {
                 mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
@@ -180,16 +181,21 @@ void PoseBlender::AddInput(const Input& input, const Binding& binding, std::span
             glm::mix(mix.IsResolved ? mix.Sum : slot.Target.ReadLiving(), rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
-        const ClipTrack& track = input.Clip->Tracks[index];
-        const Vector4 from = bound.IsConstant ? binding.Constants[index] : Evaluate(track, 0, slot);
-        const Vector4 to = bound.IsConstant ? binding.Constants[index] : Evaluate(track, input.Time, slot);
-        mix.Sum = WithChange(track.Target.What, mix.Sum, from, to, std::min(input.Weight, 1.0f));
+        const Vector4 from = bound.IsConstant ? binding.Constants[index] : Evaluate(binding, index, 0, slot);
+        const Vector4 to = bound.IsConstant ? binding.Constants[index] : Evaluate(binding, index, input.Time, slot);
+        mix.Sum = WithChange(slot.Target.What(), mix.Sum, from, to, std::min(input.Weight, 1.0f));
     });
 }
 
 Vector4 PoseBlender::Evaluate(const ClipTrack& track, float time, const Slot& slot) {
     const Vector4 value = track.Evaluate(time, slot.RestCurves);
     return track.Target.What == Kind::Rotation ? ToVector(Math::Euler(Vector3(value))) : value;
+}
+
+Vector4 PoseBlender::Evaluate(const Binding& binding, size_t track, float time, const Slot& slot) {
+    const Kind what = slot.Target.What();
+    const Vector4 value = binding.Curves->Evaluate(track, what, time, slot.RestCurves);
+    return what == Kind::Rotation ? ToVector(Math::Euler(Vector3(value))) : value;
 }
 
 void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight) {

@@ -96,6 +96,7 @@ private:
     void BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings, std::span<Mix> mixes);
     void AddInput(const Input& input, const Binding& binding, std::span<Mix> mixes);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
+    static Vector4 Evaluate(const Binding& binding, size_t track, float time, const Slot& slot);
     static void Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight);
     static void Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder);
     void WriteSlots(std::span<const Mix> mixes);
@@ -113,6 +114,8 @@ struct PoseBlender::Binding {
     std::vector<BoundTrack> Tracks;
     /// The values of the constant tracks, in step with `Tracks`.
     std::vector<Vector4> Constants;
+    /// The clip's curves, which a frame reads in place of its tracks.
+    const PackedClip* Curves = nullptr;
 };
 
 } // namespace Korvalen::Engine

@@ -440,8 +440,9 @@ void Graphics::DrawFrame() {
     if (Gl::Device::HasWindow())
         picture.CopyToWindow();
     else
-        glFinish();
+        Gl::Device::EndFrame();
     Gl::Program::CountFrameWithoutCompiling();
+    Mesh::LetIdleArraysGo();
 }
 
 void Graphics::DrawOnce(Camera& camera) {

@@ -146,7 +146,7 @@ void CharacterPathKinematics::ResetRunnerPathGroundContactDiagnostics() {
     SetRunnerPathGroundProbeDiagnostics("reset", nullptr);
     _groundProbeX = _groundProbeReferenceY = _groundProbeOriginY = _groundProbeDistance = 0;
     _groundProbeIgnoredAboveReference = false;
-    _collisionContactResult = "None";
+    _collisionContactResult = CollideType::None;
     _collisionContactOnGround = _collisionContactHasCollision = _collisionContactObjectMayBeStale = false;
     _collisionContactWorldZ = WorldSpacePosition.z;
     _collisionContactObject = nullptr;
@@ -156,7 +156,7 @@ void CharacterPathKinematics::ResetRunnerPathGroundContactDiagnostics() {
 void CharacterPathKinematics::SetRunnerPathCollisionContactDiagnostics(CollideType collideType, bool onGround) {
     const CollidableObject* lastHit =
         CollisionController ? CollisionController->LastCollidableObjectHit.Get() : nullptr;
-    _collisionContactResult = Engine::EnumName(collideType);
+    _collisionContactResult = collideType;
     _collisionContactOnGround = onGround;
     _collisionContactHasCollision = collideType != CollideType::None;
     _collisionContactObjectMayBeStale = !_collisionContactHasCollision && onGround && lastHit;
@@ -357,7 +357,7 @@ std::string CharacterPathKinematics::FormatRunnerPathGroundContactDiagnostics() 
                        "collisionContactObject='{}' collisionContactObjectType='{}' obstacleHeightAdjustment={} "
                        "obstacleHeightAdjustmentMagnitude={:.6f}",
                        FormatVector(GroundNormal), kind, Bool(GroundWorldSpaceIsRoad), _groundProbeSource,
-                       _groundProbeObjectName, _groundProbeObjectType, _collisionContactResult,
+                       _groundProbeObjectName, _groundProbeObjectType, Engine::EnumName(_collisionContactResult),
                        Bool(_collisionContactOnGround), Bool(_collisionContactObjectMayBeStale),
                        _collisionContactWorldZ, _collisionContactObjectName, _collisionContactObjectType,
                        FormatVector(ObstacleHeightAdjustment), glm::length(ObstacleHeightAdjustment));

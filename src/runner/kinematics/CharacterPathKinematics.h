@@ -336,7 +336,8 @@ private:
     std::string _groundProbeObjectType = RunnerPathGroundContactNone;
     float _groundProbeX = 0, _groundProbeReferenceY = 0, _groundProbeOriginY = 0, _groundProbeDistance = 0;
     bool _groundProbeIgnoredAboveReference = false;
-    std::string _collisionContactResult = "None";
+    /// Named only when the diagnostics are read, since it is set every frame.
+    CollideType _collisionContactResult = CollideType::None;
     bool _collisionContactOnGround = false;
     bool _collisionContactHasCollision = false;
     bool _collisionContactObjectMayBeStale = false;

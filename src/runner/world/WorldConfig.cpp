@@ -111,7 +111,12 @@ const EnvironmentConfig& WorldConfig::GetEnvironmentConfig(RunnerReskins reskin)
 const EnvironmentConfig& WorldConfig::GetEnvironmentConfig(RunnerReskins reskin, int stageIndex) const {
     const StageEnvironmentOverrideConfig* stageOverride = TryGetStageEnvironmentOverride(stageIndex);
     if (!stageOverride) return GetEnvironmentConfig(reskin);
-    stageOverride->ApplyTo(GetEnvironmentConfig(reskin), _stageEnvironmentCache);
+    // The camera asks every frame of a tunnel between worlds, and the copy carries the horizon's list with it.
+    const Brisklane::EnvironmentConfig& source = GetEnvironmentConfig(reskin);
+    if (_stageEnvironmentSource == &source && _stageEnvironmentOverride == stageOverride) return _stageEnvironmentCache;
+    stageOverride->ApplyTo(source, _stageEnvironmentCache);
+    _stageEnvironmentSource = &source;
+    _stageEnvironmentOverride = stageOverride;
     return _stageEnvironmentCache;
 }
 

@@ -105,7 +105,8 @@ public:
 
     const WorldReskinConfig* TryGetReskinConfig(RunnerReskins reskin) const;
     const Brisklane::EnvironmentConfig& GetEnvironmentConfig(RunnerReskins reskin) const;
-    /// For a stage with an override, the answer holds only until the next call.
+    /// For a stage with an override, the answer holds only until the next call. Asked again for the same environment
+    /// and override, it is not worked out afresh, so an environment is not to be changed in place between the two.
     const Brisklane::EnvironmentConfig& GetEnvironmentConfig(RunnerReskins reskin, int stageIndex) const;
     const StageEnvironmentOverrideConfig* TryGetStageEnvironmentOverride(int stageIndex) const;
     /// The camera's far plane in every reskin and stage, unless a reskin's environment moves it.
@@ -128,6 +129,9 @@ public:
 
 private:
     mutable Brisklane::EnvironmentConfig _stageEnvironmentCache;
+    /// What `_stageEnvironmentCache` was made from.
+    mutable const Brisklane::EnvironmentConfig* _stageEnvironmentSource = nullptr;
+    mutable const StageEnvironmentOverrideConfig* _stageEnvironmentOverride = nullptr;
     bool _hasBlocks = false;
 };
 

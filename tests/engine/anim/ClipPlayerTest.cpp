@@ -7,6 +7,8 @@
 #include "support/AnimationProbe.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -141,6 +143,50 @@ TEST_F(ClipPlayerTest, ATrackOfSingleKeysPosesAsKeysOfTheSameValues) {
                                Part("Body").LocalScale());
         }
         EXPECT_EQ(poses[0], poses[1]) << swing;
+    }
+}
+
+// A pose reads a clip's curves from its packed copy: each part must stand where the clip's own tracks put it, for
+// every ease, relative positions and scales, rotations about one axis and three, and a stretched, reversed and
+// mirrored base, at times across loops.
+TEST_F(ClipPlayerTest, APoseFromThePackedCurvesIsWhereTheTracksPutEachPart) {
+    AddContent("Swing", "type: AnimationClip\nEase: Linear\nArmL: {0: [10, 0, 0], 0.5 OutBounce: [40, 20, -10], "
+                        "1 InBack: [0, 5, 0]}\nBody.dy: {0: 0, 0.4 OutElastic: 0.5, 1 InOut: 0.2}");
+    Figure = Spawn("AnimationProbe:\n/Body: {position: [0, 1, 5], scale: [1, 2, 1], /ArmL: {rotation: [0, 20, 10]},"
+                   " /ArmR: {rotation: [5, 0, 0]}}\nClipPlayer:\n  Clips: "
+                   "{Loop: {Loop: true, Length: 2, 0: {ArmR: [0, 0, 0], Body.dsy: 1, Body.x: 0, ArmL.z: 0},"
+                   " 0.5 Out: {ArmR: [30, -20, 10], Body.dsy: 1.5}, 0.9 In: {ArmL.z: 25}, 1.2 Step: {Body.x: 3},"
+                   " 1.5 OutBack: {ArmR: [-10, 40, 0], Body.x: -1}},"
+                   " Back: {Base: Swing, Reverse: true, Mirror: true, Length: 3}}");
+    Player = Figure->GetComponent<ClipPlayer>();
+    Transform& root = Figure->GetTransform();
+    struct Rest {
+        Vector3 Position, Scale, Angles;
+    };
+    std::map<const Transform*, Rest> rests;
+    for (const char* name : {"Body", "ArmL", "ArmR"}) {
+        const Transform& part = Part(name);
+        rests[&part] = {part.LocalPosition(), part.LocalScale(), Math::EulerAngles(part.LocalRotation())};
+    }
+    for (const char* name : {"Loop", "Back"}) {
+        const ClipState& state = *Player->State(name);
+        for (float time = -0.3f; time < 4.5f; time += 0.0625f) {
+            Player->Stop();
+            Hold(name, time);
+            const float wrapped = WrapTime(time, state.Length(), state.Wrap);
+            for (const ClipTrack& track : state.Clip->Tracks) {
+                const Transform& part = *track.Target.FindNode(root);
+                const Rest& rest = rests.at(&part);
+                const auto at = [&](Vector3 from) { return Vector3(track.Evaluate(wrapped, Vector4(from, 0))); };
+                const std::string where = fmt::format("{} {} at {}", name, track.Target.Path, time);
+                if (track.Target.What == TrackTarget::Kind::Position)
+                    EXPECT_EQ(part.LocalPosition(), at(rest.Position)) << where;
+                else if (track.Target.What == TrackTarget::Kind::Scale)
+                    EXPECT_EQ(part.LocalScale(), at(rest.Scale)) << where;
+                else
+                    EXPECT_LT(Math::Angle(part.LocalRotation(), Math::Euler(at(rest.Angles))), 1e-3f) << where;
+            }
+        }
     }
 }
 

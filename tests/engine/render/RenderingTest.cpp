@@ -585,6 +585,53 @@ TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgain
     EXPECT_EQ(builds, 5);
 }
 
+// A character's mesh is built when a clone asks for its bones, and a far one may only ever be drawn as a coarser copy.
+TEST_F(RenderingTest, AMeshBuiltOnlyToBeLookedAtLetsItsArraysGoWhenNoDrawTakesThemSoon) {
+    const Mesh& quad = Assets::Require<Mesh>("Models/Shapes/Quad");
+    int builds = 0;
+    const auto built = [&] {
+        auto mesh = std::make_unique<Mesh>();
+        mesh->BuildLater([&builds, &quad] {
+            ++builds;
+            MeshData data = quad.Data();
+            data.BoneNames = {"Root"};
+            data.BindPoses = {glm::translate(Matrix4(1), {0, 1, 0})};
+            data.BoneWeights.resize(data.Vertices.size());
+            return data;
+        });
+        return mesh;
+    };
+    const auto looked = built();
+    const auto drawn = built();
+    auto dropped = built();
+    EXPECT_EQ(looked->BoneNames(), std::vector<std::string>{"Root"});
+    drawn->BindPoses();
+    dropped->LocalBounds();
+    dropped.reset();
+    EXPECT_EQ(builds, 3);
+    for (int frame = 1; frame < Mesh::IdleFrames; ++frame) Graphics::DrawFrame();
+    drawn->Buffers();
+    looked->Data();
+    EXPECT_EQ(builds, 3) << "kept for a draw that comes soon";
+
+    Graphics::DrawFrame();
+    EXPECT_EQ(looked->BoneNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(looked->BindPoses(), std::vector{glm::translate(Matrix4(1), {0, 1, 0})});
+    EXPECT_TRUE(looked->IsSkinned());
+    EXPECT_EQ(looked->TriangleCount(), quad.Data().TriangleCount());
+    EXPECT_EQ(looked->LocalBounds().Size(), quad.LocalBounds().Size());
+    EXPECT_EQ(builds, 3) << "what is looked at stays";
+    EXPECT_EQ(looked->Data().Vertices, quad.Data().Vertices);
+    EXPECT_EQ(builds, 4) << "the arrays are built again when read";
+    looked->Buffers();
+    EXPECT_EQ(builds, 4) << "and what reads them next is the draw";
+
+    looked->Edit().Vertices.front().x += 1;
+    for (int frame = 0; frame < Mesh::IdleFrames; ++frame) Graphics::DrawFrame();
+    EXPECT_NE(looked->Data().Vertices, quad.Data().Vertices) << "an edited mesh keeps its arrays";
+    EXPECT_EQ(builds, 5);
+}
+
 TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEachOfItsPixels) {
     // One red pixel in each 4x4 block: drawn at a quarter of its size, each pixel on the screen shows a block.
     Bitmap dots(8, 8, Black);
@@ -607,6 +654,46 @@ TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEac
     odd.Mipmaps = true;
     quad->Material().SetMainTexture(&odd);
     EXPECT_EQ(Graphics::Screenshot().At(50, 49), Green);
+}
+
+// The hub's billboards are drawn from SVG, and nothing reads their pixels once the device has them.
+TEST_F(RenderingTest, ATextureDrawnFromSvgLetsItsPixelsGoOnceOnTheDeviceAndDrawsThemAgainWhenAskedFor) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024">)"
+                            R"(<rect width="1024" height="1024" fill="#00ff00"/></svg>)";
+    const auto quad = Quad({0, 0, 0}, "#fff");
+    const auto heldMegabytes = [] {
+        const auto held = mallinfo2();
+        return static_cast<double>(held.uordblks + held.hblkhd) / (1 << 20);
+    };
+    const auto heldOnceDrawn = [&](Texture& texture) {
+        texture.Pixels();
+        const double before = heldMegabytes();
+        quad->Material().SetMainTexture(&texture);
+        EXPECT_EQ(Graphics::Screenshot().At(50, 50), Green);
+        return heldMegabytes() - before;
+    };
+    Texture drawn;
+    drawn.SetSvg(svg);
+    Texture made(*Bitmap::Decode({reinterpret_cast<const uint8_t*>(svg.data()), svg.size()}));
+    Texture first(made.Pixels());
+    heldOnceDrawn(first);
+    [[maybe_unused]] const double keptFromSvg = heldOnceDrawn(drawn);
+    [[maybe_unused]] const double keptMade = heldOnceDrawn(made);
+#if !__has_feature(address_sanitizer)
+    EXPECT_LT(keptFromSvg, keptMade - 3) << "its 4 MB of pixels are let go";
+#endif
+    EXPECT_EQ(drawn.Width(), 1024);
+    EXPECT_EQ(drawn.Height(), 1024);
+    EXPECT_TRUE(drawn.IsOpaque());
+    EXPECT_EQ(drawn.Pixels().At(1023, 1023), Green) << "drawn again";
+
+    quad->Material().SetMainTexture(&drawn);
+    Graphics::Screenshot();
+    drawn.SetPixels(0, 0, Bitmap(2, 2, Red));
+    EXPECT_EQ(drawn.Pixels().At(1, 1), Red);
+    EXPECT_EQ(drawn.Pixels().At(2, 2), Green) << "pasted onto the picture, which the SVG no longer stands for";
+    drawn.SetSvg(svg);
+    EXPECT_EQ(drawn.Pixels().At(1, 1), Green);
 }
 
 TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnotherSize) {

@@ -2,6 +2,8 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
+#include "runner/world/kit/TrackKit.h"
+#include "runner/world/pools/TemplatePoolsConfig.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {
@@ -34,6 +36,27 @@ TEST_F(WorldBlocksTest, AWorldBuildsItsBlocksOnlyWhenAStageIsFirstAskedFor) {
     EXPECT_EQ(world.Stages.at(1).LevelBlock(), second);
     world.BuildBlocks();
     EXPECT_EQ(Assets(), built);
+}
+
+// The two arenas lay out the same blocks, each world building its own, and a tournament's stage runs in one of them.
+TEST_F(WorldBlocksTest, AnArenasPoolsHoldWhatItsBlocksPlaceAndLeaveTheOtherArenaUnbuilt) {
+    for (const auto& [visited, other] :
+         {std::pair{"Worlds/ArenaEasy", "Worlds/Arena"}, {"Worlds/Arena", "Worlds/Town"}}) {
+        SCOPED_TRACE(visited);
+        WorldConfig& world = Need(Engine::Assets::Load<WorldConfig>(visited));
+        const std::vector<TemplatePool> pools =
+            Need(world.WorldTemplatePoolsConfigRef.Load<WorldTemplatePoolsConfig>()).AllPools();
+        const size_t pooled = Assets();
+        Need(Engine::Assets::Load<WorldConfig>(other)).BuildBlocks();
+        EXPECT_GT(Assets(), pooled) << other << " was built for pools of a world that does not lead there";
+
+        ASSERT_FALSE(Need(world.Kit).UsedTemplates().empty());
+        for (const auto& [name, source] : Need(world.Kit).UsedTemplates()) {
+            EXPECT_TRUE(std::ranges::any_of(pools, [&](const TemplatePool& pool) {
+                return pool.TemplateSource == source;
+            })) << name;
+        }
+    }
 }
 
 // The boss fight picks its stages' blocks before anything has asked for the world's own.

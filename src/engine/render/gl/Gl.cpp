@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace Korvalen::Engine::Gl {
 
 namespace {
@@ -13,6 +15,8 @@ struct DeviceState {
     SDL_GLContext Context = nullptr;
     SDL_Window* OffscreenWindow = nullptr;
     unsigned Generation = 0;
+    /// Signalled once the device has drawn the frame last handed over.
+    GLsync FrameDrawn = nullptr;
 };
 
 DeviceState& State() {
@@ -63,6 +67,7 @@ void Device::Require() {
 
 void Device::Close() {
     if (!IsOpen()) return;
+    WaitForFrame();
     SDL_GL_DeleteContext(State().Context);
     if (State().OffscreenWindow) {
         SDL_DestroyWindow(State().OffscreenWindow);
@@ -92,6 +97,19 @@ bool Device::IsSoftware() {
 
 unsigned Device::Generation() {
     return State().Generation;
+}
+
+void Device::EndFrame() {
+    WaitForFrame();
+    State().FrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Device::WaitForFrame() {
+    GLsync drawn = std::exchange(State().FrameDrawn, nullptr);
+    if (!drawn) return;
+    glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(drawn);
 }
 
 Handle::Handle(Kind kind) : _kind(kind) {

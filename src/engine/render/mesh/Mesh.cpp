@@ -1,14 +1,42 @@
 #include "engine/render/mesh/Mesh.h"
 
+#include "engine/core/Static.h"
 #include "engine/render/gl/Buffers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Korvalen::Engine {
 
+/// The meshes whose arrays were built and have not reached the device, and the frames counted so far.
+struct Mesh::Built {
+    std::vector<const Mesh*> Waiting;
+    int64_t Frames = 0;
+};
+
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
-Mesh::~Mesh() = default;
+Mesh::~Mesh() {
+    Forget();
+}
+
+void Mesh::Forget() const {
+    if (std::exchange(_waitsForDraw, false)) std::erase(Static<Built>().Waiting, this);
+}
+
+void Mesh::LetIdleArraysGo() {
+    Built& built = Static<Built>();
+    const int64_t frame = ++built.Frames;
+    for (size_t index = 0; index < built.Waiting.size();) {
+        const Mesh* mesh = built.Waiting[index];
+        if (frame - mesh->_builtAt < IdleFrames) {
+            ++index;
+            continue;
+        }
+        // Which takes it off the list.
+        const_cast<Mesh*>(mesh)->ReleaseArrays();
+    }
+}
 
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>(Data());
@@ -21,6 +49,9 @@ const MeshData& Mesh::Data() const {
     if (std::exchange(_unbuilt, false)) {
         _data = _build();
         _released = false;
+        Built& built = Static<Built>();
+        _builtAt = built.Frames;
+        if (!std::exchange(_waitsForDraw, true)) built.Waiting.push_back(this);
     }
     return _data;
 }
@@ -44,12 +75,14 @@ bool Mesh::IsSkinned() const {
 MeshData& Mesh::Edit() {
     Data();
     _build = nullptr;
+    Forget();
     _boundsKnown = _uploaded = false;
     ++_version;
     return _data;
 }
 
 void Mesh::BuildLater(std::function<MeshData()> build) {
+    Forget();
     _build = std::move(build);
     _unbuilt = static_cast<bool>(_build);
     _released = false;
@@ -76,6 +109,7 @@ Gl::MeshBuffers& Mesh::Buffers() {
 }
 
 void Mesh::ReleaseArrays() {
+    Forget();
     if (!_build || _unbuilt) return;
     LocalBounds();
     _releasedTriangles = _data.TriangleCount();

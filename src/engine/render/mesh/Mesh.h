@@ -14,7 +14,8 @@ class MeshBuffers;
 
 /// Triangles to draw. A model's mesh is built when it is first read, and reaches the device when first drawn. A mesh
 /// that is built by a function lets its arrays go once the device has them, keeping what a skinned draw reads of its
-/// bones, and builds them again if they are read after that.
+/// bones, and builds them again if they are read after that. One that was built only to be looked at (its bones, box or
+/// triangles) and is not drawn soon after lets them go too: see `LetIdleArraysGo`.
 class Mesh : public Asset {
 public:
     /// How many of the transforms in "_InstanceData" a queued draw of this mesh shows.
@@ -42,6 +43,10 @@ public:
     /// Lets the arrays go until they are read again, as the device's copy does: for a mesh that was built only to be
     /// looked at. Nothing for a mesh that was not built by a function.
     void LetArraysGo() { ReleaseArrays(); }
+    /// Once a frame drawn: meshes built by a function whose arrays no draw has taken to the device for `IdleFrames`
+    /// such calls let them go, as if they had been drawn. Main thread only.
+    static void LetIdleArraysGo();
+    static constexpr int IdleFrames = 120;
 
     /// A cheaper mesh of the same shape, bones and colours, for when this one is small in the view, whose own
     /// `Coarser` may be cheaper still; null if none.
@@ -59,13 +64,19 @@ public:
     uint64_t Version() const { return _version; }
 
 private:
+    struct Built;
+
     void ReleaseArrays();
+    void Forget() const;
 
     mutable MeshData _data;
     mutable std::function<MeshData()> _build;
     /// Whether `_data` has yet to come from `_build`, and whether it has come and gone.
     mutable bool _unbuilt = false;
     mutable bool _released = false;
+    /// Whether it is among the meshes whose built arrays wait for a draw.
+    mutable bool _waitsForDraw = false;
+    mutable int64_t _builtAt = 0;
     int _releasedTriangles = 0;
     std::vector<std::string> _releasedBoneNames;
     std::vector<Matrix4> _releasedBindPoses;

@@ -1,10 +1,14 @@
 #include "runner/placeables/collision/CollisionController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/scene/Transform.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 #include "runner/placeables/obstacles/Hole.h"
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 #include "runner/world/pools/TemplatePoolManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvalen::Brisklane {
 
@@ -316,6 +320,69 @@ std::optional<PlaceableRayHit> CollisionController::RaycastCollidables(std::span
             probe.Test({&*boxes->second[i], object, &*object->ColliderTransforms[i]});
     }
     return probe.Nearest;
+}
+
+namespace {
+
+/// A footprint's room for the rounding of the two ways between a box and the world: far more than either loses.
+constexpr float FootprintMargin = 0.01f;
+constexpr float FootprintRelativeMargin = 1e-5f;
+/// A box scaled below this along an axis is taken to reach everywhere across it, as its inverse maps that axis to zero.
+constexpr float FlattenedScale = 1e-4f;
+
+bool IsFlattened(const Engine::Transform& transform) {
+    const Vector3 scale = transform.WorldScale();
+    return std::abs(scale.x) < FlattenedScale || std::abs(scale.y) < FlattenedScale ||
+           std::abs(scale.z) < FlattenedScale;
+}
+
+} // namespace
+
+bool CollisionController::MayHitFromAbove(const CollidableObject& collidable, float x, float z,
+                                          DownwardFootprint& footprint) const {
+    const auto boxes = CollidersByHashId.find(collidable.HashId);
+    if (boxes == CollidersByHashId.end()) return false;
+    const size_t count = std::min(boxes->second.size(), collidable.ColliderTransforms.size());
+
+    // Pose versions only grow, so their sum moves whenever any box or template has moved.
+    uint64_t poses = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const KvBoxCollider* box = boxes->second[i].Get();
+        const Engine::Transform* live = collidable.ColliderTransforms[i].Get();
+        if (!box || !live) return true; // the ray itself says what a lost box means
+        poses += live->PoseVersion() + (static_cast<uint64_t>(box->GetTransform().PoseVersion()) << 32);
+    }
+    const KvBoxCollider* first = count ? boxes->second[0].Get() : nullptr;
+    if (!footprint.Measured || footprint.Poses != poses || footprint.FirstBox != first || footprint.Boxes != count) {
+        footprint = {.Poses = poses, .FirstBox = first, .Boxes = count, .Measured = true, .Bounded = true};
+        Vector3 min(Math::Infinity), max(-Math::Infinity);
+        for (size_t i = 0; i < count && footprint.Bounded; ++i) {
+            const KvBoxCollider& box = *boxes->second[i];
+            const Engine::Transform& space = box.GetTransform();
+            const Engine::Transform& live = *collidable.ColliderTransforms[i];
+            if (IsFlattened(space) || IsFlattened(live)) footprint.Bounded = false;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                   (corner & 4) ? 0.5f : -0.5f);
+                // As a hit found in the template is carried back to the world.
+                const Vector3 world = live.TransformPoint(
+                    space.InverseTransformPoint(space.TransformPoint(box.Center + side * box.Size)));
+                min = glm::min(min, world);
+                max = glm::max(max, world);
+            }
+        }
+        const float reach = std::max({std::abs(min.x), std::abs(max.x), std::abs(min.z), std::abs(max.z)});
+        const float margin = FootprintMargin + FootprintRelativeMargin * reach;
+        footprint.MinX = min.x - margin;
+        footprint.MaxX = max.x + margin;
+        footprint.MinZ = min.z - margin;
+        footprint.MaxZ = max.z + margin;
+        if (!std::isfinite(margin) || !std::isfinite(footprint.MinX + footprint.MaxX + footprint.MinZ + footprint.MaxZ))
+            footprint.Bounded = false;
+    }
+    // Written so that a ray at no number is never left out.
+    return !footprint.Bounded ||
+           !(x < footprint.MinX || x > footprint.MaxX || z < footprint.MinZ || z > footprint.MaxZ);
 }
 
 template <class Kind>

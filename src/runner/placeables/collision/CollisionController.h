@@ -15,6 +15,19 @@ struct PlaceableRayHit {
     CollidableObject* Object = nullptr;
 };
 
+/// Where the boxes of one collidable lie across x and z, with room for rounding, so that a ray straight down elsewhere
+/// is known to miss them without carrying it into each box. It holds while its boxes' poses do.
+struct DownwardFootprint {
+    /// What the poses of the boxes and of their templates added up to when it was measured.
+    uint64_t Poses = 0;
+    const KvBoxCollider* FirstBox = nullptr;
+    size_t Boxes = 0;
+    bool Measured = false;
+    /// False where any ray may meet the boxes, as one flattened to nothing along an axis does.
+    bool Bounded = false;
+    float MinX = 0, MaxX = 0, MinZ = 0, MaxZ = 0;
+};
+
 /// Moves the runner's box through the placeables, and tells those whose triggers it passes. Instances have no boxes:
 /// each test is carried over to the template, which stands at the origin outside the scene.
 class CollisionController : public ActiveComponent {
@@ -58,6 +71,9 @@ public:
     /// Against the boxes of these collidables only.
     std::optional<PlaceableRayHit> RaycastCollidables(std::span<CollidableObject* const> collidables, Vector3 origin,
                                                       Vector3 direction, float distance) const;
+    /// False only where a ray straight down through (x, z) cannot meet the collidable's boxes; `footprint`, kept by the
+    /// caller for this collidable, is measured again whenever they have moved.
+    bool MayHitFromAbove(const CollidableObject& collidable, float x, float z, DownwardFootprint& footprint) const;
     std::optional<PlaceableRayHit> RaycastAllHolesObstacles(const PlaceableList& placeables, Vector3 origin,
                                                             Vector3 direction, float distance) const;
     std::optional<PlaceableRayHit> RaycastAllObstacles(const PlaceableList& placeables, Vector3 origin,
