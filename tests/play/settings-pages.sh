@@ -31,13 +31,14 @@ tap 270 279
 until state == GameSettingsState
 seconds 1.5
 shot sound.png
-tap 270 126
-tap 270 202
+# The music's and the sounds' rows, on their panel in the middle of the screen.
+tap 270 433
+tap 270 510
 expect pref.Kv.GameAudio.Mute.MusicSongs == True
 expect pref.Kv.GameAudio.Mute.Sfx == True
 # Apart from the first tap: two at once are one double tap, whose second the redrawn switch ignores.
 seconds 0.5
-tap 270 202
+tap 270 510
 tap Close
 until state == SettingsState
 seconds 1.5

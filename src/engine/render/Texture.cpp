@@ -42,12 +42,34 @@ Texture& Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_svg.empty()) return _pixels;
+    if (_svg.empty() || !_pixels.Pixels.empty()) return _pixels;
     auto bitmap = Bitmap::Decode({reinterpret_cast<const uint8_t*>(_svg.data()), _svg.size()});
     if (!bitmap) throw ContentError("The SVG of texture {} cannot be read", Name);
     _pixels = std::move(*bitmap);
-    _svg.clear();
     return _pixels;
+}
+
+void Texture::SetSvg(std::string svg) {
+    _svg = std::move(svg);
+    _pixels = {};
+    _keptWidth = _keptHeight = 0;
+    _isOpaque.reset();
+}
+
+int Texture::Width() const {
+    return IsLetGo() ? _keptWidth : Pixels().Width;
+}
+
+int Texture::Height() const {
+    return IsLetGo() ? _keptHeight : Pixels().Height;
+}
+
+void Texture::LetPixelsGo() {
+    if (_svg.empty()) return;
+    IsOpaque();
+    _keptWidth = _pixels.Width;
+    _keptHeight = _pixels.Height;
+    _pixels = {};
 }
 
 bool Texture::IsOpaque() const {
@@ -60,6 +82,7 @@ bool Texture::IsOpaque() const {
 
 void Texture::SetPixels(Bitmap pixels) {
     _svg.clear();
+    _keptWidth = _keptHeight = 0;
     _isOpaque.reset();
     _pixels = std::move(pixels);
     _changed = true;
@@ -67,6 +90,9 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& region) {
+    // What is pasted in is no longer what the SVG draws.
+    Pixels();
+    _svg.clear();
     const bool fits = x >= 0 && y >= 0 && x + region.Width <= Width() && y + region.Height <= Height();
     _pixels.Paste(region, x, y);
     _isOpaque.reset();
@@ -82,7 +108,10 @@ void Texture::Bind(int unit) {
         _device = std::make_unique<Gl::TextureObject>();
         _changed = true;
     }
-    if (std::exchange(_changed, false)) _device->Upload(Pixels(), {Repeat, Smooth, Mipmaps});
+    if (std::exchange(_changed, false)) {
+        _device->Upload(Pixels(), {Repeat, Smooth, Mipmaps});
+        LetPixelsGo();
+    }
     _device->Bind(unit);
 }
 

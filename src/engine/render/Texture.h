@@ -15,7 +15,8 @@ class Framebuffer;
 } // namespace Gl
 
 /// A picture that shaders sample; (0, 0) is its bottom left corner and (1, 1) its top right.
-/// It reaches the graphics device when first drawn, so making one needs no device.
+/// It reaches the graphics device when first drawn, so making one needs no device. One drawn from SVG lets its pixels
+/// go once the device has them, and draws them again if they are asked for.
 class Texture : public Asset {
 public:
     bool Repeat = false;
@@ -30,14 +31,14 @@ public:
     static std::shared_ptr<Texture> FromFileBytes(std::span<const uint8_t> bytes);
     static Texture& White();
 
-    virtual int Width() const { return Pixels().Width; }
-    virtual int Height() const { return Pixels().Height; }
+    virtual int Width() const;
+    virtual int Height() const;
     const Bitmap& Pixels() const;
     /// Whether every pixel in memory is fully opaque, so that what lies under the texture cannot show through it.
     /// False for one that lives only on the device, unless it knows better.
     virtual bool IsOpaque() const;
     /// The picture is drawn from this SVG text, at its own size, when first needed.
-    void SetSvg(std::string svg) { _svg = std::move(svg); }
+    void SetSvg(std::string svg);
     void SetPixels(Bitmap pixels);
     /// Replaces a region whose top left corner is (x, y), counted from the top row.
     void SetPixels(int x, int y, const Bitmap& region);
@@ -52,8 +53,14 @@ public:
     virtual void Bind(int unit);
 
 private:
+    /// Whether the pixels are to be drawn again from the SVG, which gave them this size.
+    bool IsLetGo() const { return _pixels.Pixels.empty() && !_svg.empty() && _keptWidth > 0; }
+    void LetPixelsGo();
+
     mutable Bitmap _pixels;
-    mutable std::string _svg;
+    std::string _svg;
+    int _keptWidth = 0;
+    int _keptHeight = 0;
     mutable std::optional<bool> _isOpaque;
     std::unique_ptr<Gl::TextureObject> _device;
     bool _changed = true;

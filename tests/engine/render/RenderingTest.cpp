@@ -656,6 +656,46 @@ TEST_F(RenderingTest, AMipmappedTextureDrawnSmallShowsTheMeanOfThePixelsUnderEac
     EXPECT_EQ(Graphics::Screenshot().At(50, 49), Green);
 }
 
+// The hub's billboards are drawn from SVG, and nothing reads their pixels once the device has them.
+TEST_F(RenderingTest, ATextureDrawnFromSvgLetsItsPixelsGoOnceOnTheDeviceAndDrawsThemAgainWhenAskedFor) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024">)"
+                            R"(<rect width="1024" height="1024" fill="#00ff00"/></svg>)";
+    const auto quad = Quad({0, 0, 0}, "#fff");
+    const auto heldMegabytes = [] {
+        const auto held = mallinfo2();
+        return static_cast<double>(held.uordblks + held.hblkhd) / (1 << 20);
+    };
+    const auto heldOnceDrawn = [&](Texture& texture) {
+        texture.Pixels();
+        const double before = heldMegabytes();
+        quad->Material().SetMainTexture(&texture);
+        EXPECT_EQ(Graphics::Screenshot().At(50, 50), Green);
+        return heldMegabytes() - before;
+    };
+    Texture drawn;
+    drawn.SetSvg(svg);
+    Texture made(*Bitmap::Decode({reinterpret_cast<const uint8_t*>(svg.data()), svg.size()}));
+    Texture first(made.Pixels());
+    heldOnceDrawn(first);
+    [[maybe_unused]] const double keptFromSvg = heldOnceDrawn(drawn);
+    [[maybe_unused]] const double keptMade = heldOnceDrawn(made);
+#if !__has_feature(address_sanitizer)
+    EXPECT_LT(keptFromSvg, keptMade - 3) << "its 4 MB of pixels are let go";
+#endif
+    EXPECT_EQ(drawn.Width(), 1024);
+    EXPECT_EQ(drawn.Height(), 1024);
+    EXPECT_TRUE(drawn.IsOpaque());
+    EXPECT_EQ(drawn.Pixels().At(1023, 1023), Green) << "drawn again";
+
+    quad->Material().SetMainTexture(&drawn);
+    Graphics::Screenshot();
+    drawn.SetPixels(0, 0, Bitmap(2, 2, Red));
+    EXPECT_EQ(drawn.Pixels().At(1, 1), Red);
+    EXPECT_EQ(drawn.Pixels().At(2, 2), Green) << "pasted onto the picture, which the SVG no longer stands for";
+    drawn.SetSvg(svg);
+    EXPECT_EQ(drawn.Pixels().At(1, 1), Green);
+}
+
 TEST_F(RenderingTest, ADeviceTextureKeepsItsStorageWhenEmptiedAndLetsItGoForAnotherSize) {
     DeviceTexture atlas(64, 32);
     atlas.SetRegion(0, 0, Bitmap(4, 4, {255, 0, 0, 255}));
