@@ -128,6 +128,39 @@ TEST_F(CanvasDrawing, TheAtlasGrowsOnlyForPicturesShownTogether) {
     EXPECT_EQ(heightWith({"B1", "B2", "B3", "B4", "B5", "C1"}), 1024);
 }
 
+// Six pictures of 350 need two rows of a grown atlas; one of them alone fits in its first size.
+TEST_F(CanvasDrawing, AGrownAtlasGoesBackToItsFirstSizeOnceWhatIsAskedForFitsThere) {
+    PictureCache pictures;
+    const std::initializer_list<std::string> six = {"A1", "A2", "A3", "A4", "A5", "A6"};
+    const auto frames = [&](int count, std::initializer_list<std::string> names) {
+        int height = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            pictures.LetUnshownGo();
+            height = AtlasHeightWith(pictures, names, 350);
+            Frames();
+            Graphics::DrawFrame();
+        }
+        return height;
+    };
+    const auto framesUntilFirstSize = [&] {
+        for (int frame = 1; frame <= PictureCache::FramesToKeepUnshown * 8; ++frame)
+            if (frames(1, {"A1"}) == 512) return frame;
+        return 0;
+    };
+    ASSERT_EQ(frames(2, six), 1024);
+    EXPECT_EQ(frames(PictureCache::FramesToKeepUnshown * 3, six), 1024) << "all six are still asked for";
+    const int generation = pictures.Generation();
+    EXPECT_NEAR(framesUntilFirstSize(), PictureCache::FramesToKeepUnshown, 2);
+    EXPECT_EQ(pictures.Generation(), generation + 1) << "what lay in the grown atlas is drawn afresh";
+
+    // A screen that still shows all six asks for them again at once: the atlas grows back, and waits twice as long
+    // before it tries again.
+    ASSERT_EQ(frames(2, six), 1024);
+    EXPECT_NEAR(framesUntilFirstSize(), PictureCache::FramesToKeepUnshown * 2, 2);
+    ASSERT_EQ(frames(2, six), 1024);
+    EXPECT_NEAR(framesUntilFirstSize(), PictureCache::FramesToKeepUnshown * 4, 2);
+}
+
 // A tall picture leaves most of the atlas's width beside it: rows of one height each would leave that empty, and room
 // for no more than two rows of small pictures under it.
 TEST_F(CanvasDrawing, PicturesOfEveryHeightShareTheAtlasRowsWithoutOverlapping) {

@@ -27,6 +27,10 @@ int RasterSide(float pixels) {
     return Math::RoundToInt(std::exp2(steps / 4));
 }
 
+int RimmedPixels(const Bitmap& picture) {
+    return (picture.Width + 2) * (picture.Height + 2);
+}
+
 /// Repeats the outermost pixels once more, so that filtering never reads a neighbour in the atlas.
 Bitmap WithRim(const Bitmap& picture) {
     Bitmap framed(picture.Width + 2, picture.Height + 2);
@@ -54,10 +58,15 @@ PicturePlace PictureCache::Solid() {
 
 PicturePlace PictureCache::Of(const Glyph& glyph) {
     ForgetIfLost();
-    if (const auto known = _glyphs.find(&glyph); known != _glyphs.end()) return known->second;
-    PicturePlace place = AddToAtlas(glyph.Face->RenderField(glyph));
+    if (const auto known = _glyphs.find(&glyph); known != _glyphs.end()) {
+        known->second.LastAsked = Graphics::FramesDrawn();
+        return known->second.Place;
+    }
+    const Bitmap field = glyph.Face->RenderField(glyph);
+    PicturePlace place = AddToAtlas(field);
     place.Scale = 1.0f / AtlasSize();
-    return _glyphs[&glyph] = place;
+    _glyphs[&glyph] = {place, RimmedPixels(field), Graphics::FramesDrawn()};
+    return place;
 }
 
 PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
@@ -71,27 +80,30 @@ PicturePlace PictureCache::Of(const Sprite& sprite, Vector2 pixels) {
     const int height = RasterSide(pixels.y * sprite.Drawing()->Detail);
     const std::tuple key{sprite.InstanceId(), width, height};
     if (const auto known = _sprites.find(key); known != _sprites.end()) {
-        if (known->second.Texture != &_atlas) KeepShown(sprite);
-        return known->second;
+        if (known->second.Place.Texture != &_atlas) KeepShown(sprite);
+        known->second.LastAsked = Graphics::FramesDrawn();
+        return known->second.Place;
     }
 
     Bitmap picture = sprite.Drawing()->Rasterise(width, height);
     const bool isOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
     const bool isLarge = width > MaxAtlasWidth || height > MaxAtlasHeight || width * height > MaxAtlasPixels;
+    const int atlasPixels = isLarge ? 0 : RimmedPixels(picture);
     PicturePlace place = isLarge ? AddLarge(sprite.InstanceId(), std::move(picture)) : AddToAtlas(picture);
     place.Opaque = isOpaque;
-    return _sprites[key] = place;
+    _sprites[key] = {place, atlasPixels, Graphics::FramesDrawn()};
+    return place;
 }
 
 void PictureCache::Forget(const Sprite& sprite) {
     const auto first = _sprites.lower_bound({sprite.InstanceId(), INT_MIN, INT_MIN});
     const auto end = _sprites.upper_bound({sprite.InstanceId(), INT_MAX, INT_MAX});
     bool dropsTexture = false;
-    for (auto entry = first; entry != end; ++entry) dropsTexture |= entry->second.Texture != &_atlas;
+    for (auto entry = first; entry != end; ++entry) dropsTexture |= entry->second.Place.Texture != &_atlas;
     // What lies in the atlas only loses its place there; its room comes back when the atlas starts afresh.
     if (dropsTexture) Clearing.Raise();
     for (auto entry = first; entry != end; ++entry) {
-        const auto large = std::ranges::find(_largePictures, entry->second.Texture,
+        const auto large = std::ranges::find(_largePictures, entry->second.Place.Texture,
                                              [](const LargePicture& large) { return large.Texture.get(); });
         if (large != _largePictures.end()) DropLarge(large);
     }
@@ -104,13 +116,14 @@ void PictureCache::KeepShown(const Sprite& sprite) {
 }
 
 void PictureCache::LetUnshownGo() {
+    ShrinkAtlas();
     const auto isUnshown = [](const LargePicture& large) {
         return Graphics::FramesDrawn() - large.LastShown > FramesToKeepUnshown;
     };
     if (std::ranges::none_of(_largePictures, isUnshown)) return;
     Clearing.Raise();
     std::erase_if(_sprites, [&](const auto& sprite) {
-        const auto large = std::ranges::find(_largePictures, sprite.second.Texture,
+        const auto large = std::ranges::find(_largePictures, sprite.second.Place.Texture,
                                              [](const LargePicture& large) { return large.Texture.get(); });
         return large != _largePictures.end() && isUnshown(*large);
     });
@@ -144,12 +157,33 @@ PicturePlace PictureCache::AddToAtlas(const Bitmap& picture) {
             throw ArgumentError("A picture of {}x{} does not fit in the atlas", framed.Width, framed.Height);
         _lastFullFrame = Time::Frame();
         ClearAtlas();
-        if (grows) _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
+        if (grows) {
+            _atlas.Resize(AtlasWidth, _atlas.Height() * 2);
+            _grownAt = Graphics::FramesDrawn();
+            const bool didNotFit = _shrunkAt && _grownAt - *_shrunkAt <= FramesToKeepUnshown;
+            _framesBeforeShrinking = didNotFit ? _framesBeforeShrinking * 2 : FramesToKeepUnshown;
+        }
         corner = Allocate({framed.Width, framed.Height});
     }
     _atlas.SetRegion(corner.value().x, corner->y, std::move(framed));
     const Vector2 bottomLeft(corner->x + 1, _atlas.Height() - (corner->y + 1 + picture.Height));
     return {&_atlas, bottomLeft / AtlasSize(), Vector2(picture.Width, picture.Height) / AtlasSize()};
+}
+
+void PictureCache::ShrinkAtlas() {
+    const int64_t now = Graphics::FramesDrawn();
+    if (_atlas.Height() <= FirstAtlasHeight || now - _grownAt <= _framesBeforeShrinking) return;
+    int64_t lately = 0;
+    const auto count = [&](const Placed& placed) {
+        if (now - placed.LastAsked <= FramesToKeepUnshown) lately += placed.AtlasPixels;
+    };
+    for (const auto& glyph : _glyphs) count(glyph.second);
+    for (const auto& sprite : _sprites) count(sprite.second);
+    // Pictures of different heights leave room between them: only half of the first size is sure to hold them.
+    if (lately * 2 > int64_t{AtlasWidth} * FirstAtlasHeight) return;
+    ClearAtlas();
+    _atlas.Resize(AtlasWidth, FirstAtlasHeight);
+    _shrunkAt = now;
 }
 
 PicturePlace PictureCache::AddLarge(int spriteId, Bitmap picture) {
@@ -219,7 +253,7 @@ void PictureCache::ClearAtlas() {
     _skyline.clear();
     _solid.reset();
     _glyphs.clear();
-    std::erase_if(_sprites, [this](const auto& sprite) { return sprite.second.Texture == &_atlas; });
+    std::erase_if(_sprites, [this](const auto& sprite) { return sprite.second.Place.Texture == &_atlas; });
 }
 
 void PictureCache::Clear() {
