@@ -1,5 +1,6 @@
 #include "app/BrskGameStateManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
@@ -42,6 +43,27 @@ constexpr float TakeOffTime = 0.2f;
 constexpr float LauncherReach = 1;
 /// A launcher that has not thrown the runner within this many frames of his leaving it never will.
 constexpr int LaunchFrames = 10;
+
+/// Every active `T` of the scene, as a full search finds them, in its order. The run's pools mostly switch what they
+/// hold on and off, so the search, inactive objects included, is made again only once something has come, gone or
+/// moved, and what it found is only looked at each time.
+template <class T>
+std::vector<Ref<T>> ActiveInScene() {
+    struct Found {
+        std::optional<uint64_t> Rearrangements;
+        std::vector<Ref<T>> All;
+    };
+    static Found found;
+    if (found.Rearrangements != Engine::SceneGraph::Rearrangements()) {
+        found.All = Engine::Scenes::FindAll<T>(Engine::Search::IncludeInactive);
+        found.Rearrangements = Engine::SceneGraph::Rearrangements();
+    }
+    std::vector<Ref<T>> active;
+    for (const Ref<T>& item : found.All) {
+        if (item && item->Owner().IsActiveInHierarchy()) active.push_back(item);
+    }
+    return active;
+}
 
 /// The distances from the runner to what comes next in one lane.
 struct LaneView {
@@ -201,7 +223,7 @@ void SeeFloor(const FloatingFloorObstacle& floor, std::array<LaneView, Lanes>& l
 std::array<LaneView, Lanes> Look(GameController& game, bool seeksExit) {
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     std::array<LaneView, Lanes> lanes;
-    for (const auto& obstacle : Engine::Scenes::FindAll<Obstacle>()) {
+    for (const auto& obstacle : ActiveInScene<Obstacle>()) {
         if (seeksExit && obstacle.As<ExtractionPoint>()) continue;
         if (const auto pad = obstacle.As<SpeedBooster>()) {
             const float distance = pad->GetTransform().Position().z - runner.WorldSpacePosition.z;
@@ -263,7 +285,7 @@ std::optional<Direction> StayOnRoofs(const std::array<LaneView, Lanes>& lanes, i
 std::optional<int> NearestBombLane(const CharacterPathKinematics& runner) {
     std::optional<int> lane;
     float nearest = Math::Infinity;
-    for (const auto& bomb : Engine::Scenes::FindAll<TruckPlaneBomb>()) {
+    for (const auto& bomb : ActiveInScene<TruckPlaneBomb>()) {
         if (!bomb->IsActive || bomb->BombKicked) continue;
         const Vector3 position = bomb->GetTransform().Position();
         const float distance = position.z - runner.WorldSpacePosition.z;
@@ -278,7 +300,7 @@ std::optional<int> NearestBombLane(const CharacterPathKinematics& runner) {
 std::optional<int> NearestExitLane(const CharacterPathKinematics& runner) {
     std::optional<int> lane;
     float nearest = Math::Infinity;
-    for (const auto& exit : Engine::Scenes::FindAll<ExtractionPoint>()) {
+    for (const auto& exit : ActiveInScene<ExtractionPoint>()) {
         const Vector3 position = exit->GetTransform().Position();
         const float distance = position.z - runner.WorldSpacePosition.z;
         if (distance < 0.5f || distance >= nearest) continue;
@@ -293,7 +315,7 @@ std::optional<int> NearestExitLane(const CharacterPathKinematics& runner) {
 std::optional<int> NearestTokenLane(const CharacterPathKinematics& runner) {
     std::optional<int> lane;
     float nearest = runner.CurrentSpeed * 3;
-    for (const auto& token : Engine::Scenes::FindAll<TokenPickup>()) {
+    for (const auto& token : ActiveInScene<TokenPickup>()) {
         if (!token->IsActiveAndEnabled() || !token->Glow || !token->Glow->Owner().IsActiveSelf()) continue;
         const Vector3 position = token->GetTransform().Position();
         const float distance = position.z - runner.WorldSpacePosition.z;

@@ -211,27 +211,36 @@ void MachineLayer::RestartLoop(const Step& step) {
 
 void MachineLayer::UpdateAnimationState(const Step& step, const ActiveAnimation& animation, Role role, float last,
                                         float now, bool looped) {
-    // Copies, because an event may empty the list that `animation` is in.
-    const Ref<Engine::ClipState> state = animation.AnimationState;
-    const std::shared_ptr<AnimationClipInfo> info = animation.ClipInfo->AnimationClipInfo;
+    const AnimationClipInfo& clip = *animation.ClipInfo->AnimationClipInfo;
     if (IsAdditive()) {
-        const float cut = info->ooLength * AdditiveCutTime;
+        const float cut = clip.ooLength * AdditiveCutTime;
         last = Math::LerpUnclamped(cut, 1, last);
         now = Math::LerpUnclamped(cut, 1, now);
     }
-    if (const AnimationClipEvent* events = info->AnimationClipEvent(); events && role == Role::Current) {
-        const float length = state->Length();
-        const auto fire = [&](float from, float to) {
-            events->UpdateEvents(from * length, to * length, IsAdditive() ? AdditiveMinEventTime : 0,
-                                 step.Machine.CallbackComponents, [&step] { return step.IsInterrupted(); });
-        };
-        if (looped) fire(last, 1);
-        fire(looped ? 0 : last, now);
+    const AnimationClipEvent* events = role == Role::Current ? clip.AnimationClipEvent() : nullptr;
+    if (!events || events->Events.empty()) {
+        // Nothing runs between here and the pose, so the list stays as it is: no copies, which every figure would
+        // otherwise make for every clip of every frame.
+        if (Engine::ClipState* state = animation.AnimationState.Get()) Pose(*state, now);
+        return;
     }
-    if (!state) return;
-    state->SetNormalizedTime(now);
+    // Copies, because an event may empty the list that `animation` is in.
+    const Ref<Engine::ClipState> state = animation.AnimationState;
+    const std::shared_ptr<AnimationClipInfo> keptEvents = animation.ClipInfo->AnimationClipInfo;
+    const float length = state->Length();
+    const auto fire = [&](float from, float to) {
+        events->UpdateEvents(from * length, to * length, IsAdditive() ? AdditiveMinEventTime : 0,
+                             step.Machine.CallbackComponents, [&step] { return step.IsInterrupted(); });
+    };
+    if (looped) fire(last, 1);
+    fire(looped ? 0 : last, now);
+    if (state) Pose(*state, now);
+}
+
+void MachineLayer::Pose(Engine::ClipState& state, float normalizedTime) {
+    state.SetNormalizedTime(normalizedTime);
     // A player that was switched off and on in the meantime has stopped its clips.
-    state->Enabled = true;
+    state.Enabled = true;
 }
 
 } // namespace Korvalen::Animation

@@ -153,6 +153,7 @@ private:
     void RestartLoop(const Step& step);
     void UpdateAnimationState(const Step& step, const ActiveAnimation& animation, Role role, float last, float now,
                               bool looped);
+    static void Pose(Engine::ClipState& state, float normalizedTime);
     bool IsAdditive() const { return AnimationBlendMode == Engine::AnimationBlendMode::Additive; }
 
     MachineTransition _initialTransition;

@@ -71,15 +71,17 @@ Vector4 BoundTarget::ReadLiving() const {
 
 Vector4 BoundTarget::ReadOf(const Transform* node) const {
     Vector4 value(0);
-    if (_field) {
-        for (int index = 0; index < _field.Channels(); ++index) value[index] = _field.Get(index);
-        return value;
-    }
-    switch (_what) {
-    case Kind::Position: return {node->LocalPosition(), 0};
-    case Kind::Rotation: return ToVector(node->LocalRotation());
-    case Kind::Scale: return {node->LocalScale(), 0};
-    default: return {node->Owner().IsActiveSelf() ? 1 : 0, 0, 0, 0};
+    if (!_field) return ReadNode(_what, *node);
+    for (int index = 0; index < _field.Channels(); ++index) value[index] = _field.Get(index);
+    return value;
+}
+
+Vector4 BoundTarget::ReadNode(Kind what, const Transform& node) {
+    switch (what) {
+    case Kind::Position: return {node.LocalPosition(), 0};
+    case Kind::Rotation: return ToVector(node.LocalRotation());
+    case Kind::Scale: return {node.LocalScale(), 0};
+    default: return {node.Owner().IsActiveSelf() ? 1 : 0, 0, 0, 0};
     }
 }
 
@@ -92,20 +94,22 @@ void BoundTarget::WriteLiving(Vector4 value) const {
 }
 
 void BoundTarget::WriteOn(Transform* node, Vector4 value) const {
+    if (!_field) return WriteNode(_what, *node, value);
     const Vector4 present = ReadOf(node);
     if (value == present) return;
-    if (_field) {
-        for (int index = 0; index < _field.Channels(); ++index) {
-            if (value[index] != present[index]) _field.Set(value[index], index);
-        }
-        if (_component) _component->OnFieldsAnimated();
-        return;
+    for (int index = 0; index < _field.Channels(); ++index) {
+        if (value[index] != present[index]) _field.Set(value[index], index);
     }
-    switch (_what) {
-    case Kind::Position: return node->SetLocalPosition(value);
-    case Kind::Rotation: return node->SetLocalRotation(ToQuaternion(value));
-    case Kind::Scale: return node->SetLocalScale(value);
-    default: return node->Owner().SetActive(value.x >= 0.5f);
+    if (_component) _component->OnFieldsAnimated();
+}
+
+void BoundTarget::WriteNode(Kind what, Transform& node, Vector4 value) {
+    if (value == ReadNode(what, node)) return;
+    switch (what) {
+    case Kind::Position: return node.SetLocalPosition(value);
+    case Kind::Rotation: return node.SetLocalRotation(ToQuaternion(value));
+    case Kind::Scale: return node.SetLocalScale(value);
+    default: return node.Owner().SetActive(value.x >= 0.5f);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     /// need not ask every node again.
     Vector4 ReadLiving() const;
     void WriteLiving(Vector4 value) const;
+    /// The node whose own position, rotation, scale or activation it is; none for a field. While the target lives,
+    /// `ReadNode` and `WriteNode` on it do what `ReadLiving` and `WriteLiving` do.
+    Transform* OwnNode() const { return _field ? nullptr : _node; }
+    static Vector4 ReadNode(TrackTarget::Kind what, const Transform& node);
+    static void WriteNode(TrackTarget::Kind what, Transform& node, Vector4 value);
 
 private:
     /// The node of a target that lives.

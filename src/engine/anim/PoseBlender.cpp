@@ -62,8 +62,8 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
     for (size_t index = 0; index < tracks.size(); ++index) {
         const ClipTrack& track = clip.Tracks[index];
         BoundTrack& bound = tracks[index];
-        if (bound.Slot < 0 || !_slots[bound.Slot].Target) bound.Slot = SlotOf(BoundTarget::Bind(track.Target, root));
-        if (bound.Slot >= 0) _slots[bound.Slot].IsAlive = static_cast<bool>(_slots[bound.Slot].Target);
+        if (bound.Slot < 0 || !_targets[bound.Slot]) bound.Slot = SlotOf(BoundTarget::Bind(track.Target, root));
+        if (bound.Slot >= 0) _slots[bound.Slot].IsAlive = static_cast<bool>(_targets[bound.Slot]);
         bound.Held = HeldBy(track);
         bound.IsSetting = !track.Settings.empty();
         bound.IsConstant = IsConstant(track);
@@ -78,14 +78,15 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
 
 int PoseBlender::SlotOf(const BoundTarget& target) {
     if (!target) return -1;
-    const auto found = std::ranges::find(_slots, target, &Slot::Target);
-    if (found != _slots.end()) return static_cast<int>(found - _slots.begin());
+    const auto found = std::ranges::find(_targets, target);
+    if (found != _targets.end()) return static_cast<int>(found - _targets.begin());
 
     const Vector4 rest = target.Read();
     _rests.push_back({rest});
     const Vector4 restCurves =
         target.What() == Kind::Rotation ? Vector4(Math::EulerAngles(ToQuaternion(rest)), 0) : rest;
-    _slots.push_back({target, restCurves});
+    _slots.push_back({restCurves, target.OwnNode(), target.What()});
+    _targets.push_back(target);
     return static_cast<int>(_slots.size()) - 1;
 }
 
@@ -104,7 +105,7 @@ void PoseBlender::ForEachTrack(const Input& input, const Binding& binding, std::
         if (bound.Slot < 0) continue;
         Slot& slot = _slots[bound.Slot];
         // The mask is asked last: finding the node of a target is a walk through memory that an unmasked clip spares.
-        if (slot.IsAlive && (input.Mask.empty() || IsInMask(slot.Target.GetTransform(), input.Mask)))
+        if (slot.IsAlive && (input.Mask.empty() || IsInMask(TransformOf(bound.Slot), input.Mask)))
             visit(bound, index, slot, mixes[bound.Slot]);
     }
 }
@@ -113,7 +114,7 @@ void PoseBlender::RefreshLiving() {
     const uint64_t deaths = SceneGraph::Deaths();
     if (deaths == _deathsSeen) return;
     _deathsSeen = deaths;
-    for (Slot& slot : _slots) slot.IsAlive = static_cast<bool>(slot.Target);
+    for (size_t index = 0; index < _slots.size(); ++index) _slots[index].IsAlive = static_cast<bool>(_targets[index]);
 }
 
 void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder remainder) {
@@ -135,8 +136,7 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
     for (size_t index = 0; index < _slots.size(); ++index) {
         const Slot& slot = _slots[index];
         Mix& mix = mixes[index];
-        if (slot.IsAlive && (remainder == Remainder::Rest || mix.Weight != Vector4(0)))
-            Resolve(slot, _rests[index], mix, remainder);
+        if (slot.IsAlive && (remainder == Remainder::Rest || mix.Weight != Vector4(0))) Resolve(index, mix, remainder);
     }
     for (auto input = firstAdditive; input != inputs.end(); ++input)
         AddInput(*input, *bindings[input - inputs.begin()], mixes);
@@ -178,12 +178,12 @@ void PoseBlender::AddInput(const Input& input, const Binding& binding, std::span
         // Where no other clip holds the target the change goes on its rest value, or it would pile up frame by frame.
         const Vector4 onRest = Numbers(bound.Held) * Vector4(glm::equal(mix.Weight, Vector4(0)));
         mix.Sum =
-            glm::mix(mix.IsResolved ? mix.Sum : slot.Target.ReadLiving(), rest, glm::greaterThan(onRest, Vector4(0)));
+            glm::mix(mix.IsResolved ? mix.Sum : ReadLiving(bound.Slot), rest, glm::greaterThan(onRest, Vector4(0)));
         mix.Weight += onRest;
         mix.IsResolved = true;
         const Vector4 from = bound.IsConstant ? binding.Constants[index] : Evaluate(binding, index, 0, slot);
         const Vector4 to = bound.IsConstant ? binding.Constants[index] : Evaluate(binding, index, input.Time, slot);
-        mix.Sum = WithChange(slot.Target.What(), mix.Sum, from, to, std::min(input.Weight, 1.0f));
+        mix.Sum = WithChange(slot.What, mix.Sum, from, to, std::min(input.Weight, 1.0f));
     });
 }
 
@@ -193,25 +193,43 @@ Vector4 PoseBlender::Evaluate(const ClipTrack& track, float time, const Slot& sl
 }
 
 Vector4 PoseBlender::Evaluate(const Binding& binding, size_t track, float time, const Slot& slot) {
-    const Kind what = slot.Target.What();
+    const Kind what = slot.What;
     const Vector4 value = binding.Curves->Evaluate(track, what, time, slot.RestCurves);
     return what == Kind::Rotation ? ToVector(Math::Euler(Vector3(value))) : value;
 }
 
 void PoseBlender::Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight) {
-    if (slot.Target.What() == Kind::Rotation && glm::dot(mix.Sum, value) < 0) value = -value;
+    if (slot.What == Kind::Rotation && glm::dot(mix.Sum, value) < 0) value = -value;
     mix.Sum += value * weight;
     mix.Weight += weight;
 }
 
-void PoseBlender::Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder) {
-    if (remainder == Remainder::Rest) Accumulate(slot, mix, rest.Rest, mix.Remaining * rest.Animated);
+void PoseBlender::Resolve(size_t slot, Mix& mix, Remainder remainder) const {
+    if (remainder == Remainder::Rest)
+        Accumulate(_slots[slot], mix, _rests[slot].Rest, mix.Remaining * _rests[slot].Animated);
     // The value there now fills only the numbers that no clip holds.
-    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : slot.Target.ReadLiving();
+    const Vector4 present = glm::all(glm::greaterThan(mix.Weight, Vector4(0))) ? Vector4(0) : ReadLiving(slot);
     for (int index = 0; index < 4; ++index)
         mix.Sum[index] = mix.Weight[index] > 0 ? mix.Sum[index] / mix.Weight[index] : present[index];
-    if (slot.Target.What() == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);
+    if (_slots[slot].What == Kind::Rotation) mix.Sum = glm::normalize(mix.Sum);
     mix.IsResolved = true;
+}
+
+Vector4 PoseBlender::ReadLiving(size_t slot) const {
+    const Transform* node = _slots[slot].Node;
+    return node ? BoundTarget::ReadNode(_slots[slot].What, *node) : _targets[slot].ReadLiving();
+}
+
+void PoseBlender::WriteLiving(size_t slot, Vector4 value) const {
+    if (Transform* node = _slots[slot].Node)
+        BoundTarget::WriteNode(_slots[slot].What, *node, value);
+    else
+        _targets[slot].WriteLiving(value);
+}
+
+Transform& PoseBlender::TransformOf(size_t slot) const {
+    Transform* node = _slots[slot].Node;
+    return node ? *node : _targets[slot].GetTransform();
 }
 
 void PoseBlender::WriteSlots(std::span<const Mix> mixes) {
@@ -224,11 +242,11 @@ void PoseBlender::WriteSlots(std::span<const Mix> mixes) {
         if (!slot.IsAlive) continue;
         if (mix.Setting) {
             if (std::exchange(_rests[index].WrittenSetting, mix.Setting) != mix.Setting)
-                slot.Target.Write(mix.Setting->Value);
-        } else if (mix.IsResolved && slot.Target.What() != Kind::Active) {
-            slot.Target.WriteLiving(mix.Sum);
-        } else if (mix.IsResolved && mix.Sum != slot.Target.ReadLiving()) {
-            switches.emplace_back(slot.Target, mix.Sum);
+                _targets[index].Write(mix.Setting->Value);
+        } else if (mix.IsResolved && slot.What != Kind::Active) {
+            WriteLiving(index, mix.Sum);
+        } else if (mix.IsResolved && mix.Sum != ReadLiving(index)) {
+            switches.emplace_back(_targets[index], mix.Sum);
         }
     }
     for (const auto& [target, value] : switches) {

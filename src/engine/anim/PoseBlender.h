@@ -69,12 +69,15 @@ private:
         bool IsConstant = false;
     };
 
-    /// What every frame reads of a target.
+    /// What every frame reads of a target, small so that a figure's slots share few lines of memory; the target
+    /// itself lies in `_targets`, in step.
     struct Slot {
-        BoundTarget Target;
         /// What tracks are evaluated against: the rest value, but Euler degrees for a rotation.
         Vector4 RestCurves{0};
-        /// Whether `Target` lived when the scene last lost something.
+        /// The target's `OwnNode`, which a frame reads and writes directly.
+        Transform* Node = nullptr;
+        TrackTarget::Kind What = TrackTarget::Kind::Position;
+        /// Whether the target lived when the scene last lost something.
         bool IsAlive = true;
     };
     /// What only some frames read of a target, in step with `_slots`.
@@ -98,10 +101,15 @@ private:
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static Vector4 Evaluate(const Binding& binding, size_t track, float time, const Slot& slot);
     static void Accumulate(const Slot& slot, Mix& mix, Vector4 value, Vector4 weight);
-    static void Resolve(const Slot& slot, const SlotRest& rest, Mix& mix, Remainder remainder);
+    void Resolve(size_t slot, Mix& mix, Remainder remainder) const;
+    /// As the target's `ReadLiving` and `WriteLiving`.
+    Vector4 ReadLiving(size_t slot) const;
+    void WriteLiving(size_t slot, Vector4 value) const;
+    Transform& TransformOf(size_t slot) const;
     void WriteSlots(std::span<const Mix> mixes);
 
     std::vector<Slot> _slots;
+    std::vector<BoundTarget> _targets;
     std::vector<SlotRest> _rests;
     /// The scene's deaths when `RefreshLiving` last asked the targets.
     uint64_t _deathsSeen = ~uint64_t{0};

@@ -1,6 +1,7 @@
 #include "engine/core/Symbols.h"
 
 #include "engine/core/ClassName.h"
+#include "engine/core/Static.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace Korvalen::Engine {
 
@@ -108,19 +111,49 @@ void NameFromProgram(std::span<void* const> addresses, std::vector<std::string>&
     }
 }
 
+/// The names given so far. A failure that comes again names the same frames, and reading the program's symbol
+/// table each time is what a report costs most; the names alone take little room.
+struct KnownNames {
+    std::mutex Mutex;
+    std::unordered_map<const void*, std::string> ByAddress;
+};
+
 } // namespace
 
 std::vector<std::string> FunctionNames(std::span<void* const> addresses) {
     std::vector<std::string> names(addresses.size());
+    std::vector<size_t> unknownFrames;
+    std::vector<void*> unknown;
+    KnownNames& known = Static<KnownNames>();
+    {
+        const std::lock_guard lock(known.Mutex);
+        for (size_t frame = 0; frame < addresses.size(); ++frame) {
+            if (const auto found = known.ByAddress.find(addresses[frame]); found != known.ByAddress.end()) {
+                names[frame] = found->second;
+            } else {
+                unknownFrames.push_back(frame);
+                unknown.push_back(addresses[frame]);
+            }
+        }
+    }
+    if (unknown.empty()) return names;
+
+    std::vector<std::string> found(unknown.size());
     bool inProgram = false;
-    for (size_t frame = 0; frame < addresses.size(); ++frame) {
+    for (size_t index = 0; index < unknown.size(); ++index) {
         Dl_info symbol{};
-        if (dladdr(addresses[frame], &symbol) && symbol.dli_sname)
-            names[frame] = Demangle(symbol.dli_sname);
+        if (dladdr(unknown[index], &symbol) && symbol.dli_sname)
+            found[index] = Demangle(symbol.dli_sname);
         else
             inProgram = true;
     }
-    if (inProgram) NameFromProgram(addresses, names);
+    if (inProgram) NameFromProgram(unknown, found);
+
+    const std::lock_guard lock(known.Mutex);
+    for (size_t index = 0; index < unknown.size(); ++index) {
+        known.ByAddress.emplace(unknown[index], found[index]);
+        names[unknownFrames[index]] = std::move(found[index]);
+    }
     return names;
 }
 

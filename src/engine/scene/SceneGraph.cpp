@@ -55,6 +55,7 @@ SceneObject& SceneGraph::NewObject(std::unique_ptr<Transform> transform, std::st
 }
 
 Component& SceneGraph::Adopt(SceneObject& owner, std::unique_ptr<Component> component) {
+    ++RearrangementCount();
     component->_owner = &owner;
     return *owner._components.emplace_back(std::move(component));
 }
@@ -100,6 +101,7 @@ std::vector<Transform*>& SceneGraph::SiblingsOf(const Transform& transform) {
 }
 
 void SceneGraph::Link(Transform& child, Transform* parent, Keep keep) {
+    ++RearrangementCount();
     child._parent = parent;
     SiblingsOf(child).push_back(&child);
     child.Invalidate();
@@ -107,6 +109,7 @@ void SceneGraph::Link(Transform& child, Transform* parent, Keep keep) {
 }
 
 void SceneGraph::Unlink(Transform& child) {
+    ++RearrangementCount();
     std::erase(SiblingsOf(child), &child);
     child._parent = nullptr;
 }
@@ -141,6 +144,7 @@ void SceneGraph::Reorder(Transform& child, int index) {
     std::vector<Transform*>& siblings = SiblingsOf(child);
     index = Math::Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (!child.Life().IsAlive() || siblings[index] == &child) return;
+    ++RearrangementCount();
     std::erase(siblings, &child);
     siblings.insert(siblings.begin() + index, &child);
     NotifyChildrenChanged(child._parent);
@@ -305,11 +309,17 @@ uint64_t& SceneGraph::DeathCount() {
     return count;
 }
 
+uint64_t& SceneGraph::RearrangementCount() {
+    static uint64_t count = 0;
+    return count;
+}
+
 void SceneGraph::DestroyComponent(Component& component) {
     if (component._isDying) return;
     NotifyDestroyed(component);
     component.EndLife();
     CountDeath();
+    ++RearrangementCount();
 
     auto& components = component.Owner()._components;
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);

@@ -32,6 +32,10 @@ public:
     /// alive when it was read lives still: a cache of many references can tell so without asking each. Never reset.
     static uint64_t Deaths() { return DeathCount(); }
     static void CountDeath() { ++DeathCount(); }
+    /// Goes up whenever an object or a component joins or leaves the scene or a template, or an object moves to
+    /// another parent or place among its siblings; not when one is switched on or off. While it stays the same, a
+    /// search of the whole scene, inactive objects included, finds the same things in the same order. Never reset.
+    static uint64_t Rearrangements() { return RearrangementCount(); }
 
     /// An object that is nowhere yet and runs no hooks until `Link` and `Publish`.
     SceneObject& NewObject(std::unique_ptr<Transform> transform, std::string name, bool isTemplate);
@@ -72,6 +76,7 @@ public:
 
 private:
     static uint64_t& DeathCount();
+    static uint64_t& RearrangementCount();
     struct Doomed {
         Ref<Object> Victim;
         float Time;

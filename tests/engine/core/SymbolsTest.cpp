@@ -39,6 +39,16 @@ TEST(SymbolsTest, LibraryFunctionsAreNamedAndStrayAddressesLeftBlank) {
     EXPECT_THAT(names[0], HasSubstr("getpid"));
     EXPECT_EQ(names[1], "");
     EXPECT_THAT(names[2], HasSubstr("FailDeepInsideTheGame"));
+
+    // Those named before keep their places among those looked up now.
+    void* const again[] = {reinterpret_cast<void*>(&FailDeepInsideTheGame), reinterpret_cast<void*>(&getppid),
+                           &onTheStack, reinterpret_cast<void*>(&getpid)};
+    const std::vector<std::string> mixed = FunctionNames(again);
+    ASSERT_EQ(mixed.size(), 4u);
+    EXPECT_EQ(mixed[0], names[2]);
+    EXPECT_THAT(mixed[1], HasSubstr("getppid"));
+    EXPECT_EQ(mixed[2], "");
+    EXPECT_EQ(mixed[3], names[0]);
 }
 
 } // namespace

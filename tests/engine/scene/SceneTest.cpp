@@ -1,4 +1,5 @@
 #include "engine/assets/Describe.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -110,6 +111,32 @@ TEST_F(SceneTest, ASceneReplacesAllButSurvivors) {
     EXPECT_THAT(TakeHooks(), ElementsAre("Old created", "Old destroyed", "Next created", "Next on", "Next loaded",
                                          "Next first", "Next update"));
     EXPECT_TRUE(survivor);
+}
+
+// What a search of the whole scene finds can be kept for as long as nothing has been rearranged.
+TEST_F(SceneTest, EveryChangeToWhatASearchFindsIsARearrangement) {
+    const auto root = Spawn("{Probe: , /A: {Probe: }, /B: {active: false, Probe: }, /D: }");
+    Transform& a = root->GetTransform().Child(0);
+    Transform& b = root->GetTransform().Child(1);
+    Transform& d = root->GetTransform().Child(2);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a new object", [] { SceneObject::Create("C"); }},
+        {"a new component", [&] { a.Owner().AddComponent<Probe>(); }},
+        {"a move among siblings", [&] { d.SetAsFirstSibling(); }},
+        {"a move to another parent", [&] { b.SetParent(&a); }},
+        {"a component destroyed", [&] { DestroyNow(a.GetComponent<Probe>()); }},
+        {"an object destroyed", [&] { DestroyNow(&b.Owner()); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const uint64_t before = SceneGraph::Rearrangements();
+        make();
+        EXPECT_GT(SceneGraph::Rearrangements(), before) << change;
+    }
+    const uint64_t before = SceneGraph::Rearrangements();
+    a.Owner().SetActive(false);
+    root->GetComponent<Probe>()->SetEnabled(false);
+    Frames();
+    EXPECT_EQ(SceneGraph::Rearrangements(), before) << "switching on and off moves nothing";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
                                                count; "none" when none does
     pixels.py count A.png B.png LEFT TOP RIGHT BOTTOM [THRESHOLD]
                                                how many pixels of that box (right and bottom past its last) differ
+    pixels.py blank A.png LEFT TOP RIGHT BOTTOM the most rows in a row of that box that are of one colour, edge to edge
 """
 import struct
 import sys
@@ -76,6 +77,19 @@ def differ(first, second, threshold=24, within=None):
     return box, count
 
 
+def blank_rows(path, left, top, right, bottom, tolerance=12):
+    """The longest run of rows within the box whose pixels all lie within `tolerance` of each other in every channel:
+    an empty stretch of a panel, which neither text nor a picture crosses."""
+    width, height, channels, rows = read(path, bottom)
+    longest = run = 0
+    for y in range(max(top, 0), min(bottom, height)):
+        line = rows[y][max(left, 0) * channels:min(right, width) * channels]
+        flat = all(max(line[c::channels]) - min(line[c::channels]) <= tolerance for c in range(3))
+        run = run + 1 if flat else 0
+        longest = max(longest, run)
+    return longest
+
+
 if __name__ == "__main__":
     if len(sys.argv) >= 4 and sys.argv[1] == "differ":
         box, count = differ(sys.argv[2], sys.argv[3], *(int(value) for value in sys.argv[4:5]))
@@ -83,5 +97,7 @@ if __name__ == "__main__":
     elif len(sys.argv) >= 8 and sys.argv[1] == "count":
         box = [int(value) for value in sys.argv[4:8]]
         print(differ(sys.argv[2], sys.argv[3], *(int(value) for value in sys.argv[8:9]), within=box)[1])
+    elif len(sys.argv) == 7 and sys.argv[1] == "blank":
+        print(blank_rows(sys.argv[2], *(int(value) for value in sys.argv[3:7])))
     else:
         sys.exit(__doc__)

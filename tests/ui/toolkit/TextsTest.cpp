@@ -203,6 +203,27 @@ TEST_F(Texts, WrappedArabicKeepsItsFirstLineOnTop) {
     EXPECT_EQ(shown.substr(0, shown.find('\n')), LocalizationHelper::FixArabic("مرحبا"));
 }
 
+// A name from the rankings or a document from the server may be of any length, and so may a word of it.
+TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
+    Engine::Assets::AddFile("Localizations/en/Long.texts", "test.long: Hello, {0}");
+    Engine::Assets::AddFile("Localizations/ar/Long.texts", "test.long: مرحبا {0}");
+    LoadLanguage("ar");
+    Show("/Label: {rect: center 150x600, Text: {Size: 40, BestFit: false}, Localizer: test.long}");
+    const auto lines = [this](const std::string& name) {
+        Part<Localizer>("Label").Localize("test.long", name);
+        const std::string& shown = Part<Engine::Text>("Label").Content();
+        return std::pair(shown.substr(0, std::min<size_t>(shown.find('\n'), 40)), std::ranges::count(shown, '\n'));
+    };
+    std::string word;
+    for (int letter = 0; letter < 50'000; ++letter) word += "ب";
+    for (const std::string& name : {word, "<" + word, "<b " + word, word + " " + word}) {
+        const auto [first, breaks] = lines(name);
+        EXPECT_EQ(first, LocalizationHelper::FixArabic("مرحبا")) << name.substr(0, 4);
+        EXPECT_GE(breaks, 1) << name.substr(0, 4);
+    }
+    EXPECT_EQ(lines("<b>" + word + "</b>").second, 0) << "rich text is left to the label";
+}
+
 TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
     const std::regex spriteName(R"re("(\w+_(UI_TEX|TEX_RGB))")re");
     int checked = 0;

@@ -7,7 +7,6 @@
 #include "platform/native/Publishing.h"
 
 #include <fmt/ranges.h>
-#include <regex>
 
 namespace Korvalen::Brisklane {
 
@@ -26,11 +25,40 @@ bool IsArabicLetter(char32_t letter) {
                                [letter](auto range) { return letter >= range.first && letter <= range.second; });
 }
 
+constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+
+/// Whether a "<" is closed by a ">" with something between them. Walked in one pass, since a name or a document
+/// from the server may make the text as long as it likes.
+bool HasRichTextTag(std::string_view text) {
+    size_t opening = std::string_view::npos;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == '>') {
+            if (opening != std::string_view::npos && index > opening + 1) return true;
+            opening = std::string_view::npos;
+        } else if (text[index] == '<' && opening == std::string_view::npos) {
+            opening = index;
+        }
+    }
+    return false;
+}
+
 /// One paragraph of Arabic without any markup.
 bool IsPlainArabic(const std::string& text) {
-    static const std::regex richTextTag("<[^>]+>");
     return text.find('\n') == std::string::npos && std::ranges::any_of(Engine::ToUtf32(text), &IsArabicLetter) &&
-           !std::regex_search(text, richTextTag);
+           !HasRichTextTag(text);
+}
+
+/// Each word with the white space before it; white space after the last word is left out.
+std::vector<std::string_view> SpacedWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (size_t start = 0; start < text.size();) {
+        const size_t word = text.find_first_not_of(WhiteSpace, start);
+        if (word == std::string_view::npos) break;
+        const size_t end = std::min(text.find_first_of(WhiteSpace, word), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
 }
 
 std::vector<std::string> LinesOf(std::string_view text, const Engine::TextLayout& layout) {
@@ -144,19 +172,17 @@ std::string Localizer::RawArabicText() const {
 
 std::vector<std::string> Localizer::BreakIntoShapedLines(std::string_view rawText,
                                                          const Engine::TextSettings& settings) const {
-    static const std::regex spacedWord(R"(\s*\S+)");
     std::vector<std::string> lines;
     std::string line;
     Engine::TextLayout layout;
-    for (std::cregex_iterator word(rawText.data(), rawText.data() + rawText.size(), spacedWord), end; word != end;
-         ++word) {
-        const std::string longer(Engine::Trim(line + word->str()));
+    for (const std::string_view word : SpacedWords(rawText)) {
+        const std::string longer(Engine::Trim(line + std::string(word)));
         layout.Populate(ShapeArabic(longer), settings);
         if (line.empty() || layout.Lines().size() <= 1) {
             line = longer;
         } else {
             lines.push_back(ShapeArabic(line));
-            line = Engine::Trim(word->str());
+            line = Engine::Trim(word);
         }
     }
     if (!line.empty()) lines.push_back(ShapeArabic(line));
