@@ -110,8 +110,6 @@ DrawStatistics& Painter::Statistics() {
 
 void Painter::TakeDevice() {
     if (std::exchange(Static<Shared>().DeviceUser, this) == this) return;
-    // As late as this, the game has worked out the frame while the device drew the one before.
-    Gl::Device::WaitForFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, _target.DrawTarget());
     const glm::ivec4 viewport = WholePixels(_pixels.Min(), _pixels.Max());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);

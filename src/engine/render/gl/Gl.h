@@ -24,10 +24,10 @@ bool IsSoftware();
 /// Changes whenever a context is opened or closed; objects of another generation no longer exist.
 unsigned Generation();
 /// Hands the frame just issued to the device without waiting for it to be drawn, so that a software renderer's
-/// threads draw it while the game works out the next. Reading its pixels waits for it as ever.
+/// threads draw it while the game works out and issues the next; first waits for the frame handed over before, so
+/// that the device never holds more than two frames' work. Reading pixels waits for them as ever.
 void EndFrame();
-/// Waits until the frame last handed over is drawn, if it is not yet: before anything else is drawn, so that the
-/// device never holds more than one frame's work.
+/// Waits until the frame last handed over is drawn, if it is not yet.
 void WaitForFrame();
 
 } // namespace Device
