@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Korvalen::Engine {
 
 /// Gives the heap's free pages back to the system, on a worker thread: what a load frees on its way would otherwise
 /// stay with the process. Nothing while an earlier one is still under way. Main thread only.
 void ReturnFreeMemory();
+
+/// Gives back the pages of the loaded programs and libraries that only their loading reads: the tables of addresses
+/// that the loader fixes up, and the program's code that builds its static objects. A library that the software
+/// renderer brings holds megabytes of them, which would otherwise stay with the process for as long as it runs; should
+/// one be read again, the system reads it back from its file. Returns the bytes given back.
+size_t LetLoadingPagesGo();
 
 } // namespace Korvalen::Engine

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gl.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Memory.h"
 
 #include <SDL.h>
 
@@ -48,6 +49,8 @@ void Device::Open(SDL_Window* window) {
     Close();
     State().Context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!State().Context) FailToOpen();
+    // The driver has loaded what it needs by now.
+    LetLoadingPagesGo();
     ++State().Generation;
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
