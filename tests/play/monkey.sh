@@ -51,6 +51,10 @@ game() {
 }
 
 rm -f monkey-*.log
+if ((${FIRST_SEED:-1} > ${SEEDS:-3})); then
+    echo "FIRST_SEED (${FIRST_SEED:-1}) is past SEEDS (${SEEDS:-3}), the last seed to play: no game would be played." >&2
+    exit 1
+fi
 games=0
 for seed in $(seq "${FIRST_SEED:-1}" "${SEEDS:-3}"); do
     for profile in fresh veteran; do

@@ -26,6 +26,7 @@
 #include "runner/session/RunnerManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/TutorialState.h"
+#include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
@@ -103,6 +104,12 @@ void BaseHomeState::LeaveSpecialModeYard() {
     // The camera is put there at once, so there is no move for the run to wait for.
     LogicController()->PostponeGoAction = false;
     UpdateUi(false, false);
+    // Home comes back to this yard after the run, to the screen that it leaves now: its Go must start this yard's run,
+    // not the race or the arena's tournament of the yard left behind, whose outro cannot play here.
+    UpdateArrowsVisibility();
+    UpdateGoButtonImage();
+    UiController()->SetGoButtonMode(RunnerMode::InfiniteRun);
+    GameAudioEventMng->SetCrowdState(CrowdState::Silent);
 }
 
 // Races and contests
