@@ -22,6 +22,8 @@ class Camera;
 /// shown. So layout groups, tweens and code that place elements by their anchored positions are mirrored with them.
 class RectTransform : public Transform {
 public:
+    RectTransform() : Transform(HearsPositionSets{}) {}
+
     /// Null when the object has a plain transform.
     static RectTransform* Of(Transform& transform) { return dynamic_cast<RectTransform*>(&transform); }
     static RectTransform* Of(const SceneObject& object) { return Of(object.GetTransform()); }

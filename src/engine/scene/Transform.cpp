@@ -23,7 +23,7 @@ Vector3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     StoreLocalPosition(position);
-    OnLocalPositionSet();
+    if (_hearsPositionSets) OnLocalPositionSet();
 }
 
 void Transform::StoreLocalPosition(Vector3 position) {
@@ -44,7 +44,6 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 void Transform::PoseChanged() {
     Invalidate();
-    OnLocalPoseChanged();
 }
 
 void Transform::Invalidate() {

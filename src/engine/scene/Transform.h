@@ -13,6 +13,8 @@ enum class Keep { World, Local };
 /// An object's pose and its place in the hierarchy. Every scene object has exactly one.
 class Transform : public Component {
 public:
+    Transform() = default;
+
     Vector3 LocalPosition() const;
     Quaternion LocalRotation() const { return _rotation; }
     Vector3 LocalEulerAngles() const;
@@ -78,10 +80,12 @@ public:
 protected:
     // For a subclass that derives the local position from something else, as a canvas rectangle does.
 
-    /// Called after `SetLocalPosition`, however it came about.
+    /// Has `OnLocalPositionSet` called: a plain transform spares a pose's write the call.
+    struct HearsPositionSets {};
+    explicit Transform(HearsPositionSets) : _hearsPositionSets(true) {}
+
+    /// Called after `SetLocalPosition`, however it came about, where the subclass asked for it.
     virtual void OnLocalPositionSet() {}
-    /// Called after any change of the local pose, created or not.
-    virtual void OnLocalPoseChanged() {}
     /// Called when it has a new parent, created or not, before the pose is restored for `Keep::World`.
     virtual void OnReparented(Keep keep) {}
     /// Sets the position without calling `OnLocalPositionSet`.
@@ -93,14 +97,17 @@ private:
     void PoseChanged();
     void Invalidate();
 
+    // What a change of pose walks through lies together, on one line of memory where it can, apart from the world
+    // matrix that only a read brings up to date: a frame that poses the figures invalidates every node below each.
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    mutable bool _isStale = true;
+    bool _hearsPositionSets = false;
+    mutable uint32_t _version = 0;
     Vector3 _position{0};
     Quaternion _rotation = Math::Identity;
     Vector3 _scale{1};
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
     mutable Matrix4 _world{1};
-    mutable uint32_t _version = 0;
-    mutable bool _isStale = true;
 };
 
 } // namespace Korvalen::Engine
