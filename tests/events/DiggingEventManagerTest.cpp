@@ -267,6 +267,23 @@ TEST_F(DiggingEventManagerTest, TheSavedBoardResumesMidEventAndOneThatDoesNotFit
     }
 }
 
+TEST_F(DiggingEventManagerTest, ARelaunchStandsOnTheSavedLevelBeforeTheBoardIsOpened) {
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    DigOut();
+    Manager->MarkLevelFinished();
+    Manager->SaveUserState();
+    Level().Tiles[0]->DestroyBlock();
+    Manager->SaveUserState();
+
+    Launch();
+    ScheduleOne();
+    ASSERT_TRUE(Enabled());
+    EXPECT_EQ(Manager->CurrentLevelIndex(), 1);
+    EXPECT_TRUE(Manager->Levels()[0]->IsCompleted);
+    EXPECT_TRUE(Level().Tiles[0]->IsBroken());
+}
+
 TEST_F(DiggingEventManagerTest, AnOwnedCharacterPaysTheFallbackAndTheLastLevelStaysPut) {
     ScheduleOne();
     ASSERT_TRUE(Enabled());

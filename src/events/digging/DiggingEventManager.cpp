@@ -293,7 +293,8 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         user.LastActiveTokenId = older ? *older : config.Id;
         if (older) Preferences->Remove(TokenIdKey);
     }
-    if (!config.IsSetup) {
+    const bool levelsBuilt = !config.IsSetup;
+    if (levelsBuilt) {
         SetupEventData(config);
         config.IsSetup = true;
     }
@@ -301,6 +302,11 @@ void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {
         ResetTokenCurrency(config.Id);
         ClearCurrentStateProgress();
         TryClearPreferences();
+    }
+    // Levels built afresh stand where the player left them, for whatever asks before the board is next opened.
+    if (levelsBuilt) {
+        SetLevelsDataFromSavePrefs();
+        SetCurrentTilesDataFromSavePrefs();
     }
     Preferences->Set(EventIdKey, config.Id);
     Preferences->Set(StartWindowTimeKey, config.StartWindowTime);
