@@ -24,8 +24,8 @@ way() {
             "$(t PlayGame)" "seconds 3" "autoplay 25" "seconds 4" "$(t Continue)" "$(t Collect)" ;;
         contest) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t DailyContest)" "seconds 2" "$(t Buy)" "seconds 2" \
             "$(t PlayGame)" "seconds 3" "autoplay 20" "seconds 3" "$(t Collect)" ;;
-        extraction) printf '%s\n' "$(t OpenExtractionMode)" "seconds 2" "$(t PlayGame)" "seconds 3" "autoplay 20" \
-            "seconds 2" "$(t Continue)" "seconds 1" "$(t Claim)" ;;
+        extraction) printf '%s\n' "$(t OpenExtractionMode)" "seconds 2" "$(t PlayGame)" "seconds 3" "autoplay 30 out" \
+            "seconds 2" "$(t Claim)" "seconds 5" "$(t Ok)" "seconds 3" "$(t Get)" ;;
         arena) printf '%s\n' "$(t ObstacleArena)" "seconds 3" "$(t PlayGame)" "seconds 8" "invulnerable" "autoplay 25" \
             "seconds 3" "$(t Accept)" "$(t Close)" "seconds 3" "autoplay 20" ;;
         lava) printf '%s\n' "$(t OpenLavaProgression)" "seconds 2" "$(t Start)" "seconds 1" "$(t PlayGame)" "seconds 3" \
@@ -37,9 +37,9 @@ way() {
             "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
             "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
         cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" "$(t Confirm)" "seconds 2" \
-            "$(t Confirm)" "$(t WatchVideo)" "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
-        sign-in) printf '%s\n' "$(t SignIn)" "seconds 2" "$(t Claim)" "$(t Collect)" "seconds 1" "$(t WatchVideo)" \
-            "seconds 1" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" "$(t Close)" ;;
+            "$(t Confirm)" "$(t WatchVideo)" "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
+        sign-in) printf '%s\n' "$(t SignIn)" "seconds 2" "$(t SignIn)" "seconds 4" "$(t Collect)" "seconds 1" \
+            "$(t WatchVideo)" "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" "$(t Close)" ;;
         wall) printf '%s\n' "$(t GameWall)" "seconds 2" "$(t Content/reward)" "seconds 2" "$(t Content/hub)" \
             "seconds 6" "$(t Play)" "seconds 2" "$(t Close)" ;;
         shop) printf '%s\n' "$(t Iap)" "seconds 2" "$(t Right)" "seconds 1" "$(t Buy)" "seconds 1" "$(t Accept)" \
