@@ -65,6 +65,8 @@ DESCRIBE(DiggingEventUiController, DynamicStateControllerUiBehaviour) {
     REQUIRED(TimerPanel);
     REQUIRED(TimerText);
     REQUIRED(EventFinishedPanel);
+    REQUIRED(AllFoundLabel);
+    REQUIRED(TimeUpLabel);
     REQUIRED(CounterPanel);
     REQUIRED(TokenCounter);
     REQUIRED(TokenCounterNextLevel);
@@ -122,7 +124,8 @@ void DiggingEventUiController::OnFrame() {
     const TimeSpan remaining = _timerEndDate - Engine::Clock::Now();
     if (remaining < TimeSpan::FromSeconds(1)) {
         TimerPanel->SetActive(false);
-        EventFinishedPanel->SetActive(true);
+        // A board dug to its end says so, whatever the clock says after it.
+        if (!EventFinishedPanel->IsActiveSelf()) ShowEventFinished(false);
         return;
     }
     TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
@@ -621,6 +624,12 @@ void DiggingEventUiController::DisableObjectsAfterEventIsDone() {
     WatchAdButton->Owner().SetActive(false);
     CounterPanel->SetActive(false);
     TimerPanel->SetActive(false);
+    ShowEventFinished(true);
+}
+
+void DiggingEventUiController::ShowEventFinished(bool allFound) {
+    AllFoundLabel->SetActive(allFound);
+    TimeUpLabel->SetActive(!allFound);
     EventFinishedPanel->SetActive(true);
 }
 

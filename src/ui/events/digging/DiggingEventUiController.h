@@ -80,6 +80,9 @@ public:
     Ref<Engine::SceneObject> TimerPanel;
     Ref<Engine::Text> TimerText;
     Ref<Engine::SceneObject> EventFinishedPanel;
+    /// The finished panel's two words: every level dug, or the player's time run out first.
+    Ref<Engine::SceneObject> AllFoundLabel;
+    Ref<Engine::SceneObject> TimeUpLabel;
     Ref<Engine::SceneObject> CounterPanel;
     Ref<Engine::Text> TokenCounter;
     Ref<Engine::Text> TokenCounterNextLevel;
@@ -201,6 +204,7 @@ private:
     void UpdateProgressBar();
     void OnReEntryCheckmark();
     void DisableObjectsAfterEventIsDone();
+    void ShowEventFinished(bool allFound);
     void EnableWellDoneTextOnCurrentLevel();
     Engine::Task<> HideReminderLater();
     Engine::Task<> EnableExitDiggingWindowTutorialRoutine();
