@@ -63,6 +63,7 @@ if button.CloseButton == yes then tap CloseButton
 if button.Close == yes then tap Close
 if button.Collect == yes then tap Collect
 if button.Claim == yes then tap Claim
+if button.ProgressStage == yes then tap ProgressStage
 seconds 1'
 done
 home+='
