@@ -82,6 +82,16 @@ void BaseHomeState::StartInfiniteRun(bool restart) {
     // An endless run is run in the world of one of the player's own yards. The token event's screen, which offers one,
     // can open over the race's or the arena's yard, whose worlds are not made for it.
     LeaveSpecialModeYard();
+    // A yard that is still to be downloaded has no world laid out to run in, and home offers no Go there but the way
+    // to get it. Go on another screen, such as the token event's, comes back to that.
+    if (!YardManager->IsCurrentYardUnlockedAndDownloaded()) {
+        if (RunnerManager->RunnerStateData) RunnerManager->RunnerStateData->IsRunStartedFromTokenEventScreen = false;
+        if (this == GameStateManager->HomeState.Get())
+            SetUiInteractable(true);
+        else
+            ChangeState(GameStateManager->HomeState);
+        return;
+    }
     UiController()->SetUiVisible(false);
     UiController()->DismissTutorialHands();
     YardManager->CurrentYardController->SetTransitionElementsVisiblity(false);
