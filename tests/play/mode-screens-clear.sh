@@ -1,9 +1,13 @@
 # On the modes' screens, no picture or button stands over a text, and a button says what it does: the lava pass shows
 # its first card whole under the header, where the list used to start behind it; a rung's prize amounts stay above the
 # claim and video buttons that hang over the foot of its boxes, which used to hide them; the extraction track's rewards
-# stand under the line that says what the parts are for, not on its end; and the arena's retry for a ticket says
-# "Try again" beside its price, where it used to show only the price. At a phone's size and at 4:5.
+# stand under the line that says what the parts are for, not on its end; the cascade offer's amounts stand on their
+# deals' buttons, not behind them; and the arena's retry for a ticket says "Try again" beside its price, where it used
+# to show only the price. At a phone's size and at 4:5.
 source "$(dirname "$0")/support/at-once.bash"
+# The cascade offer on its own, so that no other event's pop-up comes first.
+sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+    -e 's|"eM": \[|"eMOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
 edges() { for part; do printf 'print top.%s\nprint bottom.%s\nprint left.%s\nprint right.%s\n' "$part" "$part" "$part" "$part"; done; }
 cell=Ladder/Content/StartCell/Panel
 ticket=Crashed/Panel/Ticket
@@ -52,6 +56,16 @@ until dialog == none
 seconds 2
 $(edges Track/Info Track/Next Track/After)
 SCRIPT
+    "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" --set configuration=offer.jsonc - >"cascade-$size.out" <<SCRIPT || return 1
+until state == HomeState
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 1.5
+$(edges Road/Cell1/Prizes/SingleAmount Road/Cell1/Footer/Free Cell2/Prizes/FirstAmount Cell2/Prizes/SecondAmount Cell2/Footer/Video)
+SCRIPT
     local crash='place Roadblock 1 25
 until run.crashed == yes within 10
 until dialog == SaveMeDialogState within 20
@@ -89,15 +103,19 @@ SCRIPT
         echo "$size: $1: $t1-$b1 above $t2-$b2"
         ((b1 <= t2 + 1)) || { echo "  they overlap" && fails=1; }
     }
-    local -a lava extraction arena
+    local -a lava extraction arena cascade
     mapfile -t lava < <(readings "lava-$size.out")
     mapfile -t extraction < <(readings "extraction-$size.out")
     mapfile -t arena < <(readings "arena-$size.out")
+    mapfile -t cascade < <(readings "cascade-$size.out")
     above "the free prize's amount and its claim button" "${lava[0]}" "${lava[1]}"
     above "the pass prize's amount and its video button" "${lava[2]}" "${lava[3]}"
     above "the lava pass's header and its first card" "${lava[4]}" "${lava[5]}"
     above "the extraction track's line and its next reward" "${extraction[0]}" "${extraction[1]}"
     above "the extraction track's line and the reward after" "${extraction[0]}" "${extraction[2]}"
+    above "the cascade offer's free amount and its button" "${cascade[0]}" "${cascade[1]}"
+    above "the cascade offer's first amount and its video button" "${cascade[2]}" "${cascade[4]}"
+    above "the cascade offer's second amount and its video button" "${cascade[3]}" "${cascade[4]}"
     local label
     label=$(sed -n 's/^text\.[^=]*=//p' "arena-$size.out")
     echo "$size: the arena's ticket retry says \"$label\""
