@@ -1,4 +1,6 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Screen.h"
@@ -73,6 +75,18 @@ Reading ReadUnfit(std::string_view) {
     return found.empty() ? "none" : found;
 }
 
+/// How opaque the canvas groups on the element and above it let it be drawn.
+float GroupAlpha(const RectTransform& element) {
+    float alpha = 1;
+    for (const Transform* level = &element; level; level = level->Parent().Get()) {
+        const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
+        if (!group) continue;
+        alpha *= group->Alpha;
+        if (group->IgnoreParentGroups()) break;
+    }
+    return alpha;
+}
+
 /// The texts of the labels drawn on the screen now, from the top down and then from the left, separated by " | ", or
 /// "none": what a player reads there, so that a playtest can find two rows that say the same.
 Reading ReadShown(std::string_view) {
@@ -84,7 +98,8 @@ Reading ReadShown(std::string_view) {
             if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
             const RectTransform& element = text->RectTransform();
             const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
-            if (area.width < 1 || area.height < 1 || !area.Overlaps(screen)) continue;
+            if (area.width < 1 || area.height < 1 || !area.Overlaps(screen) || !canvas->IsBoardShown()) continue;
+            if (GroupAlpha(element) <= 0.01f) continue;
             // From the top of the screen, in whole pixels, so that the labels of one row read from the left.
             const Vector2 place(area.Center().x, std::round(Screen::Size().y - area.Center().y));
             shown.emplace_back(place, text->ShownText());
