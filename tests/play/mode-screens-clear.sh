@@ -66,10 +66,13 @@ until state == CascadeOfferState
 seconds 1.5
 $(edges Road/Cell1/Prizes/SingleAmount Road/Cell1/Footer/Free Cell2/Prizes/FirstAmount Cell2/Prizes/SecondAmount Cell2/Footer/Video)
 SCRIPT
-    local crash='place Roadblock 1 25
-until run.crashed == yes within 10
-until dialog == SaveMeDialogState within 20
-seconds 1.5'
+    # Two crashes go on, the first free and the second for a ticket; the third is out, with a ticket left to retry.
+    local crashes='' crash
+    for crash in 1 2 3; do
+        crashes+=$'place Roadblock 1 25\nuntil run.crashed == yes within 10\nuntil dialog == SaveMeDialogState within 20\n'
+        crashes+=$'seconds 1.5\n'
+        ((crash == 3)) || crashes+=$'tap Continue\nuntil dialog == none within 5\nseconds 2\n'
+    done
     "$BRISKLANE_BIN/playtest" --profile veteran --size "$size" - >"arena-$size.out" <<SCRIPT || return 1
 until state == HomeState within 20
 seconds 2
@@ -78,15 +81,7 @@ seconds 3
 tap PlayGame
 until state == RunnerState within 40
 seconds 4
-$crash
-tap Continue
-until dialog == none within 5
-seconds 2
-$crash
-tap Continue
-until dialog == none within 5
-seconds 2
-$crash
+$crashes
 until state == ObstacleArenaTournamentProgressionState within 10
 seconds 2
 expect shown.$ticket == yes
