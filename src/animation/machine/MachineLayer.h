@@ -156,13 +156,14 @@ private:
     static void Pose(Engine::ClipState& state, float normalizedTime);
     bool IsAdditive() const { return AnimationBlendMode == Engine::AnimationBlendMode::Additive; }
 
-    MachineTransition _initialTransition;
     Closure _anyStateClosure, _currentStateClosure;
     std::vector<const MachineTransition*> _takenTransitions;
     int _resetCount = 0;
     bool _inReset = false;
     /// Set while the current state's exit events fire, so that a reset from one of them does not fire them again.
     bool _isLeaving = false;
+    /// Last, since only the first update after a reset reads it: what every update reads lies together above.
+    MachineTransition _initialTransition;
 };
 
 } // namespace Korvalen::Animation

@@ -62,7 +62,8 @@ struct MachineState {
     /// How long the state's clips stay loaded.
     enum class PriorityEnum { Low, AlwaysLoaded, Normal };
 
-    std::string Name;
+    // What a layer reads of its states at every update comes first, so that it shares as few lines of memory as it
+    // can; the name and the events, which only changes read, come last.
     std::vector<MachineTransition> Transitions;
     /// With one parameter, in ascending x.
     std::vector<BlendTreePoint> BlendTreePoints;
@@ -85,10 +86,11 @@ struct MachineState {
     /// The layer's time parameter counts seconds instead of normalised time plus loops.
     bool TimeInSeconds = false;
     int AttributeMask = 0;
-    std::vector<Engine::ClipEvent> EnterEvents, ExitEvents;
     float Speed = 1;
     float Weight = 1;
     PriorityEnum Priority = PriorityEnum::Normal;
+    std::string Name;
+    std::vector<Engine::ClipEvent> EnterEvents, ExitEvents;
 
     static float GetPlayScoreFromStatePriority(PriorityEnum priority);
 

@@ -73,6 +73,12 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
         // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
         if (bound.IsConstant) binding.Constants[index] = Evaluate(track, 0, _slots[bound.Slot]);
     }
+    std::vector<int> slots;
+    for (const BoundTrack& bound : tracks) {
+        if (bound.Slot >= 0) slots.push_back(bound.Slot);
+    }
+    std::ranges::sort(slots);
+    binding.HasSharedSlots = std::ranges::adjacent_find(slots) != slots.end();
     return binding;
 }
 
@@ -145,6 +151,8 @@ void PoseBlender::Apply(std::span<Input> inputs, Transform& root, Remainder rema
 
 void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings,
                              std::span<Mix> mixes) {
+    if (inputs.size() == 1 && !bindings.front()->HasSharedSlots)
+        return BlendAlone(inputs.front(), *bindings.front(), mixes);
     for (size_t index = 0; index < inputs.size(); ++index) {
         const Input& input = inputs[index];
         ForEachTrack(input, *bindings[index], mixes, [&](const BoundTrack& bound, size_t, Slot&, Mix& mix) {
@@ -155,21 +163,39 @@ void PoseBlender::BlendLayer(std::span<const Input> inputs, std::span<const Bind
         const Input& input = inputs[index];
         const Binding& binding = *bindings[index];
         ForEachTrack(input, binding, mixes, [&](const BoundTrack& bound, size_t track, Slot& slot, Mix& mix) {
-            const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
-            if (!bound.IsSetting) {
-                const Vector4 value =
-                    bound.IsConstant ? binding.Constants[track] : Evaluate(binding, track, input.Time, slot);
-                Accumulate(slot, mix, value, weight);
-            } else if (weight.x > mix.SettingWeight) {
-                mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
-                mix.SettingWeight = weight.x;
-            }
+            AddWeighted(input, binding, bound, track, slot, mix);
         });
     }
-    for (Mix& mix : mixes) {
-        mix.Remaining *= glm::max(1.0f - mix.LayerWeight, 0.0f);
-        mix.LayerWeight = Vector4(0);
+    for (Mix& mix : mixes) CloseLayer(mix);
+}
+
+// Most layers hold one clip, as a machine gives each of its clips a layer of its own. Where each of its tracks reaches
+// a target of its own, a target's layer weight is that track's alone, so one pass gives every target the very numbers
+// that the three passes above give it; and a target that the clip does not reach, whose layer weight is 0, keeps its
+// remaining weight as it is.
+void PoseBlender::BlendAlone(const Input& input, const Binding& binding, std::span<Mix> mixes) {
+    ForEachTrack(input, binding, mixes, [&](const BoundTrack& bound, size_t track, Slot& slot, Mix& mix) {
+        mix.LayerWeight += Numbers(bound.Held) * input.Weight;
+        AddWeighted(input, binding, bound, track, slot, mix);
+        CloseLayer(mix);
+    });
+}
+
+void PoseBlender::AddWeighted(const Input& input, const Binding& binding, const BoundTrack& bound, size_t track,
+                              const Slot& slot, Mix& mix) {
+    const Vector4 weight = Numbers(bound.Held) * input.Weight * mix.Remaining / glm::max(mix.LayerWeight, 1.0f);
+    if (!bound.IsSetting) {
+        const Vector4 value = bound.IsConstant ? binding.Constants[track] : Evaluate(binding, track, input.Time, slot);
+        Accumulate(slot, mix, value, weight);
+    } else if (weight.x > mix.SettingWeight) {
+        mix.Setting = input.Clip->Tracks[track].SettingAt(input.Time);
+        mix.SettingWeight = weight.x;
     }
+}
+
+void PoseBlender::CloseLayer(Mix& mix) {
+    mix.Remaining *= glm::max(1.0f - mix.LayerWeight, 0.0f);
+    mix.LayerWeight = Vector4(0);
 }
 
 void PoseBlender::AddInput(const Input& input, const Binding& binding, std::span<Mix> mixes) {

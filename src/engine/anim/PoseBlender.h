@@ -97,6 +97,12 @@ private:
     template <class Visitor>
     void ForEachTrack(const Input& input, const Binding& binding, std::span<Mix> mixes, Visitor visit);
     void BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings, std::span<Mix> mixes);
+    /// `BlendLayer` for a layer of one clip whose tracks do not share a target, in one pass.
+    void BlendAlone(const Input& input, const Binding& binding, std::span<Mix> mixes);
+    static void AddWeighted(const Input& input, const Binding& binding, const BoundTrack& bound, size_t track,
+                            const Slot& slot, Mix& mix);
+    /// Passes what the layer leaves of a target's weight on to the layers below.
+    static void CloseLayer(Mix& mix);
     void AddInput(const Input& input, const Binding& binding, std::span<Mix> mixes);
     static Vector4 Evaluate(const ClipTrack& track, float time, const Slot& slot);
     static Vector4 Evaluate(const Binding& binding, size_t track, float time, const Slot& slot);
@@ -124,6 +130,8 @@ struct PoseBlender::Binding {
     std::vector<Vector4> Constants;
     /// The clip's curves, which a frame reads in place of its tracks.
     const PackedClip* Curves = nullptr;
+    /// Whether two of its tracks reach the same target, as two paths to one node do.
+    bool HasSharedSlots = false;
 };
 
 } // namespace Korvalen::Engine

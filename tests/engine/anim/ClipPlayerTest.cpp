@@ -81,6 +81,15 @@ TEST_F(ClipPlayerTest, HigherLayersTakeWeightFirstAndEachJointIsRenormalised) {
     EXPECT_FLOAT_EQ(Part("ArmR").LocalPosition().x, 5);
 }
 
+// A layer of one clip is posed in a single pass; two paths of the clip to one part must still share its weight, and
+// not let the first take it all.
+TEST_F(ClipPlayerTest, TwoPathsOfAClipToOnePartShareItsWeight) {
+    Load("{Twice: {ArmL.x: 2, Body/ArmL.x: 4, ArmR.x: 6}}");
+    Hold("Twice", 0);
+    EXPECT_FLOAT_EQ(Part("ArmL").LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(Part("ArmR").LocalPosition().x, 6);
+}
+
 TEST_F(ClipPlayerTest, CrossFadesAndStopsOnTheLastPose) {
     Load("{A: {Loop: true, Length: 1, Body.x: 0}, B: {Length: 1, Body.x: 10}}");
     Player->Play("A");

@@ -92,7 +92,8 @@ seconds 1
 shot 11-helmet-for-video.png
 tap AdCard/Panel/Buttons/Accept
 until dialog == none within 30
-seconds 1
+until shown.RaceConsumableSelection(Canvas_Race)/Canvas/Content/Middle/Searching != yes within 15
+seconds 0.5
 shot 12-lobby-found.png
 until state == RunnerState within 15
 seconds 2.5

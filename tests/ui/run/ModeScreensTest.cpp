@@ -1,5 +1,7 @@
 #include "data/modes/DailyContest.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -99,6 +101,18 @@ TEST_F(ModeScreensTest, SurvivalCheckpointsShowTheOfferedRewardsOnceEach) {
     offer->ObtainedRewards.push_back(offer->RewardsList[1]);
     run.RaceData.NumberOfSurvivalCheckpointPassed = 2;
     EXPECT_FALSE(checkpoint->GetCheckpointReward()) << "a reward obtained already is not offered again";
+}
+
+TEST_F(ModeScreensTest, TheContestsEntriesAreBoughtOnOrangeButtonsWhateverTheirDifficulty) {
+    // Orange costs something; red would say that the hard trial closes the screen.
+    Root = Spawn("from: Scenes/DailyContestSelection");
+    const auto tone = [&](std::string_view button) {
+        const Engine::Sprite* face = Part<Engine::Image>(std::string(button) + "/Face").Sprite();
+        return face ? face->Name : "none";
+    };
+    for (const char* card : {"Easy", "Medium", "Hard"})
+        EXPECT_EQ(tone(std::string("Canvas/Content/TimeTrial/") + card + "/Buy"), "orange") << card;
+    EXPECT_EQ(tone("Canvas/Content/Survival/Buy"), "orange");
 }
 
 } // namespace
