@@ -59,10 +59,17 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
     tracks.resize(clip.Tracks.size());
     binding.Constants.resize(clip.Tracks.size());
     binding.Curves = &clip.Packed();
+    // A clip is bound again each time that it is played: only a track that reaches another target than before can
+    // change whether two of them share one, and asking costs nothing otherwise.
+    bool rebound = false;
     for (size_t index = 0; index < tracks.size(); ++index) {
         const ClipTrack& track = clip.Tracks[index];
         BoundTrack& bound = tracks[index];
-        if (bound.Slot < 0 || !_targets[bound.Slot]) bound.Slot = SlotOf(BoundTarget::Bind(track.Target, root));
+        if (bound.Slot < 0 || !_targets[bound.Slot]) {
+            const int slot = SlotOf(BoundTarget::Bind(track.Target, root));
+            rebound = rebound || slot != bound.Slot;
+            bound.Slot = slot;
+        }
         if (bound.Slot >= 0) _slots[bound.Slot].IsAlive = static_cast<bool>(_targets[bound.Slot]);
         bound.Held = HeldBy(track);
         bound.IsSetting = !track.Settings.empty();
@@ -73,13 +80,18 @@ const PoseBlender::Binding& PoseBlender::Bind(const AnimationClip& clip, Transfo
         // The slot's rest values fill what the track leaves out, and they stay as they were when it was made.
         if (bound.IsConstant) binding.Constants[index] = Evaluate(track, 0, _slots[bound.Slot]);
     }
-    std::vector<int> slots;
-    for (const BoundTrack& bound : tracks) {
-        if (bound.Slot >= 0) slots.push_back(bound.Slot);
-    }
-    std::ranges::sort(slots);
-    binding.HasSharedSlots = std::ranges::adjacent_find(slots) != slots.end();
+    if (rebound) binding.HasSharedSlots = SharesATarget(tracks);
     return binding;
+}
+
+bool PoseBlender::SharesATarget(std::span<const BoundTrack> tracks) {
+    for (size_t index = 0; index < tracks.size(); ++index) {
+        const int slot = tracks[index].Slot;
+        if (slot >= 0 &&
+            std::ranges::any_of(tracks.subspan(index + 1), [&](const BoundTrack& other) { return other.Slot == slot; }))
+            return true;
+    }
+    return false;
 }
 
 int PoseBlender::SlotOf(const BoundTarget& target) {

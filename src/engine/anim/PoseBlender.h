@@ -99,6 +99,8 @@ private:
     void BlendLayer(std::span<const Input> inputs, std::span<const Binding* const> bindings, std::span<Mix> mixes);
     /// `BlendLayer` for a layer of one clip whose tracks do not share a target, in one pass.
     void BlendAlone(const Input& input, const Binding& binding, std::span<Mix> mixes);
+    /// Whether two of the tracks reach the same target. It allocates nothing, for it is asked as a clip starts to play.
+    static bool SharesATarget(std::span<const BoundTrack> tracks);
     static void AddWeighted(const Input& input, const Binding& binding, const BoundTrack& bound, size_t track,
                             const Slot& slot, Mix& mix);
     /// Passes what the layer leaves of a target's weight on to the layers below.
