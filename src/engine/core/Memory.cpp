@@ -124,6 +124,16 @@ size_t LetLoadingPagesGo() {
     return given;
 }
 
+size_t LetLibraryCodeGo(std::string_view file) {
+    size_t given = 0;
+    for (const LoadedObject& object : LoadedObjects()) {
+        const std::string_view name = std::string_view(object.File).substr(object.File.rfind('/') + 1);
+        if (!name.starts_with(file)) continue;
+        for (const auto& [start, end] : object.ReadOnly) given += GiveBack(start, end - start);
+    }
+    return given;
+}
+
 void ReturnFreeMemory() {
     Task<>& work = Static<Returning>().Work;
     if (work.IsDone()) work = RunOnWorker([] { malloc_trim(0); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace Korvalen::Engine {
 
@@ -13,5 +14,11 @@ void ReturnFreeMemory();
 /// renderer brings holds megabytes of them, which would otherwise stay with the process for as long as it runs; should
 /// one be read again, the system reads it back from its file. Returns the bytes given back.
 size_t LetLoadingPagesGo();
+
+/// Gives back the pages of a loaded library's code and constants, which nothing writes: for a library that runs only
+/// now and then, whose pages would otherwise stay with the process from the first time that it ran. Should it run
+/// again, the system maps them back from the file, most often from its cache. `file` is how the name of the library's
+/// file starts ("libexample"). Returns the bytes of the ranges given back: 0 when no such library is loaded.
+size_t LetLibraryCodeGo(std::string_view file);
 
 } // namespace Korvalen::Engine
