@@ -124,14 +124,21 @@ size_t LetLoadingPagesGo() {
     return given;
 }
 
-size_t LetLibraryCodeGo(std::string_view file) {
-    size_t given = 0;
+LibraryCode::LibraryCode(std::string_view file) {
     for (const LoadedObject& object : LoadedObjects()) {
         const std::string_view name = std::string_view(object.File).substr(object.File.rfind('/') + 1);
-        if (!name.starts_with(file)) continue;
-        for (const auto& [start, end] : object.ReadOnly) given += GiveBack(start, end - start);
+        if (name.starts_with(file)) _ranges.insert(_ranges.end(), object.ReadOnly.begin(), object.ReadOnly.end());
     }
-    return given;
+}
+
+size_t LibraryCode::Size() const {
+    size_t size = 0;
+    for (const auto& [start, end] : _ranges) size += end - start;
+    return size;
+}
+
+void LibraryCode::LetGo() const {
+    for (const auto& [start, end] : _ranges) GiveBack(start, end - start);
 }
 
 void ReturnFreeMemory() {

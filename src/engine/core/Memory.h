@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -15,10 +18,22 @@ void ReturnFreeMemory();
 /// one be read again, the system reads it back from its file. Returns the bytes given back.
 size_t LetLoadingPagesGo();
 
-/// Gives back the pages of a loaded library's code and constants, which nothing writes: for a library that runs only
-/// now and then, whose pages would otherwise stay with the process from the first time that it ran. Should it run
-/// again, the system maps them back from the file, most often from its cache. `file` is how the name of the library's
-/// file starts ("libexample"). Returns the bytes of the ranges given back: 0 when no such library is loaded.
-size_t LetLibraryCodeGo(std::string_view file);
+/// The pages of a loaded library's code and constants, which nothing writes: for a library that runs only now and
+/// then, whose pages would otherwise stay with the process from the first time that it ran. Good while the library
+/// stays loaded.
+class LibraryCode {
+public:
+    LibraryCode() = default;
+    /// The library whose file's name starts with `file` ("libexample"); none when no such library is loaded.
+    explicit LibraryCode(std::string_view file);
+
+    /// The bytes of its ranges.
+    size_t Size() const;
+    /// Gives its pages back. Should it run again, the system maps them back from the file, most often from its cache.
+    void LetGo() const;
+
+private:
+    std::vector<std::pair<uintptr_t, uintptr_t>> _ranges;
+};
 
 } // namespace Korvalen::Engine

@@ -65,11 +65,13 @@ TEST(MemoryTest, ALibrarysCodeGoesBackAndComesBackWhenItRunsAgain) {
     const uLong expected = checksum();
     const auto* code = reinterpret_cast<const void*>(&crc32);
     ASSERT_TRUE(IsInMemory(code));
-    EXPECT_GT(LetLibraryCodeGo("libz.so"), 0u);
+    const LibraryCode library("libz.so");
+    EXPECT_GT(library.Size(), 0u);
+    library.LetGo();
     EXPECT_FALSE(IsInMemory(code));
     EXPECT_EQ(checksum(), expected);
     EXPECT_TRUE(IsInMemory(code));
-    EXPECT_EQ(LetLibraryCodeGo("libnothing-of-the-kind"), 0u);
+    EXPECT_EQ(LibraryCode("libnothing-of-the-kind").Size(), 0u);
 }
 
 } // namespace

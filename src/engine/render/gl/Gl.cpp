@@ -20,6 +20,8 @@ struct DeviceState {
     /// Signalled once the device has drawn the frame last handed over.
     GLsync FrameDrawn = nullptr;
     bool IsSoftware = false;
+    /// A software renderer's compiler, while the context keeps it loaded.
+    LibraryCode Compiler;
     int FramesSinceCompilerWentBack = 0;
 };
 
@@ -70,7 +72,8 @@ void Device::Open(SDL_Window* window) {
     LetLoadingPagesGo();
     State().IsSoftware = IsSoftwareName(Name());
     // What loading the compiler ran of it, to set itself up, it never runs again.
-    if (State().IsSoftware) LetLibraryCodeGo(SoftwareCompiler);
+    if (State().IsSoftware) State().Compiler = LibraryCode(SoftwareCompiler);
+    State().Compiler.LetGo();
     ++State().Generation;
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -134,9 +137,9 @@ void Device::WaitForFrame() {
 
 void Device::CountFrame() {
     DeviceState& state = State();
-    if (!state.IsSoftware || ++state.FramesSinceCompilerWentBack < FramesBetweenGivingCompilerBack) return;
+    if (++state.FramesSinceCompilerWentBack < FramesBetweenGivingCompilerBack) return;
     state.FramesSinceCompilerWentBack = 0;
-    LetLibraryCodeGo(SoftwareCompiler);
+    state.Compiler.LetGo();
 }
 
 Handle::Handle(Kind kind) : _kind(kind) {
