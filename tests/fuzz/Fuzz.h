@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 // A fuzzer hands each reader of outside data any bytes at all. The reader may refuse them with one of our errors,
 // which it would report; anything else that it throws, a crash and a hang are faults.
@@ -22,6 +25,20 @@ void Refusing(Read read) {
     } catch (const Engine::Error&) {
     }
 }
+
+/// A file or folder in the temporary folder for a fuzzer's own use, removed when the fuzzer ends.
+class Scratch {
+public:
+    explicit Scratch(const std::string& name) : Path(std::filesystem::temp_directory_path() / name) {}
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    const std::filesystem::path Path;
+};
 
 } // namespace Korvalen::Fuzz
 

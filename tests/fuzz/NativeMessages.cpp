@@ -76,8 +76,8 @@ std::string_view Line(std::string_view text, int index, bool rest = false) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Files::SetDataFolder(std::filesystem::temp_directory_path() /
-                                 fmt::format("brisklane-fuzz-native-{}", getpid()));
+    static const Fuzz::Scratch data(fmt::format("brisklane-fuzz-native-{}", getpid()));
+    Engine::Files::SetDataFolder(data.Path);
     Engine::Random::Seed(1);
     Engine::Workers::SetLockstep(true);
     Engine::Clock::Set(Engine::DateTime(2027, 1, 4, 12));

@@ -9,9 +9,8 @@
 using namespace Korvalen;
 
 BRISKLANE_FUZZ(data, size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / fmt::format("brisklane-fuzz-settings-{}.conf", getpid());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-    Fuzz::Refusing([&] { Desktop::Settings::Load(file); });
+    static const Fuzz::Scratch file(fmt::format("brisklane-fuzz-settings-{}.conf", getpid()));
+    std::ofstream(file.Path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    Fuzz::Refusing([&] { Desktop::Settings::Load(file.Path); });
     return 0;
 }

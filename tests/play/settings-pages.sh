@@ -14,6 +14,8 @@ tap Settings
 until state == SettingsState
 seconds 1.5
 shot settings.png
+# The two children's-privacy rows say which rules each page is about.
+expect texts.shown has "Safe for children (USA) | Safe for children (Europe)"
 tap 270 126
 expect url == "https://brisklane.example/eula/en?appId=com.korvalen.brisklane&v=1.0.0&platform=Linux&lc=en"
 tap 270 202

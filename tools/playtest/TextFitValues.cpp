@@ -1,10 +1,18 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Screen.h"
 #include "playtest/Extensions.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -67,7 +75,47 @@ Reading ReadUnfit(std::string_view) {
     return found.empty() ? "none" : found;
 }
 
+/// How opaque the canvas groups on the element and above it let it be drawn.
+float GroupAlpha(const RectTransform& element) {
+    float alpha = 1;
+    for (const Transform* level = &element; level; level = level->Parent().Get()) {
+        const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
+        if (!group) continue;
+        alpha *= group->Alpha;
+        if (group->IgnoreParentGroups()) break;
+    }
+    return alpha;
+}
+
+/// The texts of the labels drawn on the screen now, from the top down and then from the left, separated by " | ", or
+/// "none": what a player reads there, so that a playtest can find two rows that say the same.
+Reading ReadShown(std::string_view) {
+    std::vector<std::pair<Vector2, std::string>> shown;
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsRoot()) continue;
+        for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
+            if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
+            const RectTransform& element = text->RectTransform();
+            const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
+            if (area.width < 1 || area.height < 1 || !area.Overlaps(screen) || !canvas->IsBoardShown()) continue;
+            if (GroupAlpha(element) <= 0.01f) continue;
+            // From the top of the screen, in whole pixels, so that the labels of one row read from the left.
+            const Vector2 place(area.Center().x, std::round(Screen::Size().y - area.Center().y));
+            shown.emplace_back(place, text->ShownText());
+        }
+    }
+    if (shown.empty()) return "none";
+    std::ranges::sort(shown, [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+    });
+    std::string all;
+    for (const auto& [place, content] : shown) all += (all.empty() ? "" : " | ") + content;
+    return all;
+}
+
 const Value Unfit("texts.unfit", &ReadUnfit);
+const Value Shown("texts.shown", &ReadShown);
 
 } // namespace
 } // namespace Korvalen::Playtest

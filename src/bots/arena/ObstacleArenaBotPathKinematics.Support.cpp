@@ -22,6 +22,7 @@
 #include "runner/placeables/obstacles/rides/SpeedBooster.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -377,7 +378,10 @@ bool ObstacleArenaBotPathKinematics::TryGetRunnerPathGroundProbeCache(Vector3 or
     const int block = GetRunnerPathGroundProbeContextVersion();
     const int x = QuantizeRunnerPathGroundProbeValue(origin.x), y = QuantizeRunnerPathGroundProbeValue(origin.y),
               z = QuantizeRunnerPathGroundProbeValue(origin.z), d = QuantizeRunnerPathGroundProbeValue(distance);
-    for (const RunnerPathGroundProbeCacheEntry& entry : _groundProbeCache) {
+    // Only this frame's answers can match, and they lie at the front: an older one is not even read.
+    const int stored = _groundProbeCacheFrame == frame ? _groundProbeCacheCount : 0;
+    for (int i = 0; i < stored; ++i) {
+        const RunnerPathGroundProbeCacheEntry& entry = _groundProbeCache[static_cast<size_t>(i)];
         if (!entry.Valid || entry.Frame != frame || entry.BlockId != block || entry.XKey != x || entry.YKey != y ||
             entry.ZKey != z || entry.DistanceKey != d)
             continue;
@@ -391,9 +395,14 @@ bool ObstacleArenaBotPathKinematics::TryGetRunnerPathGroundProbeCache(Vector3 or
 
 void ObstacleArenaBotPathKinematics::StoreRunnerPathGroundProbeCache(Vector3 origin, float distance, bool probeResult,
                                                                      float groundY, bool groundIsHole) {
+    const int frame = Engine::Time::Frame();
+    if (_groundProbeCacheFrame != frame) {
+        _groundProbeCacheFrame = frame;
+        _groundProbeCacheCursor = _groundProbeCacheCount = 0;
+    }
     _groundProbeCache[static_cast<size_t>(_groundProbeCacheCursor)] = {
         .Valid = true,
-        .Frame = Engine::Time::Frame(),
+        .Frame = frame,
         .BlockId = GetRunnerPathGroundProbeContextVersion(),
         .XKey = QuantizeRunnerPathGroundProbeValue(origin.x),
         .YKey = QuantizeRunnerPathGroundProbeValue(origin.y),
@@ -404,11 +413,13 @@ void ObstacleArenaBotPathKinematics::StoreRunnerPathGroundProbeCache(Vector3 ori
         .GroundIsHole = groundIsHole,
     };
     _groundProbeCacheCursor = (_groundProbeCacheCursor + 1) % RunnerPathGroundProbeCacheSize;
+    _groundProbeCacheCount = std::min(_groundProbeCacheCount + 1, RunnerPathGroundProbeCacheSize);
 }
 
 void ObstacleArenaBotPathKinematics::ClearRunnerPathGroundProbeCache() {
     _groundProbeCache.fill({});
-    _groundProbeCacheCursor = 0;
+    _groundProbeCacheCursor = _groundProbeCacheCount = 0;
+    _groundProbeCacheFrame = -1;
 }
 
 bool ObstacleArenaBotPathKinematics::TryGetRunnerPathGroundProbe(float worldZ, float& groundY, bool& groundIsHole) {

@@ -379,6 +379,9 @@ private:
     Ref<CollidableObject> _currentGroundSupportObject;
     Ref<CollidableObject> _lastStableGroundSupportObject;
     int _groundProbeCacheCursor = 0;
+    /// The frame whose answers the cache holds, and how many of them, from its front.
+    int _groundProbeCacheFrame = -1;
+    int _groundProbeCacheCount = 0;
     int _groundProbeRayCount = 0;
     float _jumpBaseY = 0;
     float _lastStableGroundSupportY = 0;

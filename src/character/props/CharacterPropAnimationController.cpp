@@ -96,7 +96,16 @@ void CharacterPropAnimationController::Hide() {
     AnimationStateMachine->Reset();
 }
 
+bool CharacterPropAnimationController::RestsWhileHidden() {
+    if (_machinePlace == MachinePlace::Unknown)
+        _machinePlace = &AnimationStateMachine->Owner() == &Owner() ? MachinePlace::Own : MachinePlace::Elsewhere;
+    return _machinePlace == MachinePlace::Own && PropEffects.empty();
+}
+
 void CharacterPropAnimationController::OnUpdate(float deltaTime) {
+    // A character carries a dozen props, most of them put away; one whose machine would not run and that has no
+    // effects is left without reaching for either, which would bring their memory in for nothing on every frame.
+    if (!Owner().IsActiveInHierarchy() && RestsWhileHidden()) return;
     AnimationStateMachine->CustomUpdate(deltaTime);
     for (const auto& effect : PropEffects) {
         if (effect->Owner().IsActiveInHierarchy()) effect->OnUpdate(deltaTime);

@@ -61,6 +61,13 @@ protected:
     int ParameterIndex(std::string_view name) const { return AnimationStateMachine->FindParameterIndex(name); }
     /// A parked copy of a template, for a prop that has parts on other joints.
     Ref<CharacterPropAnimationController> CreatePart(const Ref<CharacterPropAnimationController>& original);
+
+private:
+    /// Whether its machine lies on its own object, once asked: then the machine rests while the prop is put away.
+    enum class MachinePlace : uint8_t { Unknown, Own, Elsewhere };
+    bool RestsWhileHidden();
+
+    MachinePlace _machinePlace = MachinePlace::Unknown;
 };
 
 } // namespace Korvalen::Brisklane

@@ -332,6 +332,30 @@ TEST_F(ArenaBotTest, RepeatedGroundProbesWithinAFrameCastOneRay) {
     EXPECT_FLOAT_EQ(ObstacleArenaBotPathKinematics::GetGroundRayDistance(origin), 4.5f);
 }
 
+TEST_F(ArenaBotTest, TheGroundProbeCacheKeepsTheLatestAnswersOfTheFrameOnly) {
+    Place({0, 0, 8});
+    float groundY = 0;
+    bool hole = false;
+    const auto probe = [&](int index) {
+        const int before = Bot->GroundProbeRayCount();
+        EXPECT_TRUE(Bot->TryGetRunnerPathGroundProbe(8.1f + 0.01f * static_cast<float>(index), 0, groundY, hole));
+        return Bot->GroundProbeRayCount() > before;
+    };
+    constexpr int Size = ObstacleArenaBotPathKinematics::RunnerPathGroundProbeCacheSize;
+    Frames();
+    for (int i = 0; i < Size + 8; ++i) EXPECT_TRUE(probe(i)) << i;
+    // A frame that asks more than the cache holds has its oldest answers forgotten, its latest kept.
+    for (int i = 8; i < Size + 8; ++i) EXPECT_FALSE(probe(i)) << i;
+    EXPECT_TRUE(probe(0));
+    EXPECT_NEAR(groundY, 1, 1e-4f);
+
+    Frames();
+    EXPECT_TRUE(probe(Size + 7)) << "an answer of the frame before is cast again";
+    EXPECT_FALSE(probe(Size + 7));
+    Bot->ClearRunnerPathGroundProbeCache();
+    EXPECT_TRUE(probe(Size + 7));
+}
+
 TEST_F(ArenaBotTest, OnItsWayOutTheBotRunsIntoABoxWithACrashAsTallAsTheBox) {
     for (const auto [height, mode] : {std::pair{0.8f, CrashMode::Small}, std::pair{1.5f, CrashMode::Normal}}) {
         SetUp();

@@ -62,8 +62,8 @@ void SettingsUiController::ReloadScrollView(const SettingsData& data) {
     addChinaArrow("权限管理", ChinaPermissionManagement, isChina);
     addArrow("settings.reward_probabilities", RewardProbabilities, !isChina);
     if (data.CountryCode) rows.push_back(std::make_shared<CountrySelectArrowCellData>(*data.CountryCode));
-    addArrow("settings.child_safe", Coppa, data.ShowCoppa);
-    addArrow("settings.child_safe", GdprKids, data.ShowGdprKids);
+    addArrow("settings.child_safe.coppa", Coppa, data.ShowCoppa);
+    addArrow("settings.child_safe.gdpr_kids", GdprKids, data.ShowGdprKids);
     if (data.CanShowMultiplayerName) rows.push_back(std::make_shared<PlayerCellData>(data.MultiplayerName));
     addArrow("common.settings.family_guide", FamilyGuide,
              !Main::Instance()->UrlManager->FamilyGuide.value_or("").empty());
