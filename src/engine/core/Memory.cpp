@@ -124,6 +124,23 @@ size_t LetLoadingPagesGo() {
     return given;
 }
 
+LibraryCode::LibraryCode(std::string_view file) {
+    for (const LoadedObject& object : LoadedObjects()) {
+        const std::string_view name = std::string_view(object.File).substr(object.File.rfind('/') + 1);
+        if (name.starts_with(file)) _ranges.insert(_ranges.end(), object.ReadOnly.begin(), object.ReadOnly.end());
+    }
+}
+
+size_t LibraryCode::Size() const {
+    size_t size = 0;
+    for (const auto& [start, end] : _ranges) size += end - start;
+    return size;
+}
+
+void LibraryCode::LetGo() const {
+    for (const auto& [start, end] : _ranges) GiveBack(start, end - start);
+}
+
 void ReturnFreeMemory() {
     Task<>& work = Static<Returning>().Work;
     if (work.IsDone()) work = RunOnWorker([] { malloc_trim(0); });

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -13,5 +17,23 @@ void ReturnFreeMemory();
 /// renderer brings holds megabytes of them, which would otherwise stay with the process for as long as it runs; should
 /// one be read again, the system reads it back from its file. Returns the bytes given back.
 size_t LetLoadingPagesGo();
+
+/// The pages of a loaded library's code and constants, which nothing writes: for a library that runs only now and
+/// then, whose pages would otherwise stay with the process from the first time that it ran. Good while the library
+/// stays loaded.
+class LibraryCode {
+public:
+    LibraryCode() = default;
+    /// The library whose file's name starts with `file` ("libexample"); none when no such library is loaded.
+    explicit LibraryCode(std::string_view file);
+
+    /// The bytes of its ranges.
+    size_t Size() const;
+    /// Gives its pages back. Should it run again, the system maps them back from the file, most often from its cache.
+    void LetGo() const;
+
+private:
+    std::vector<std::pair<uintptr_t, uintptr_t>> _ranges;
+};
 
 } // namespace Korvalen::Engine

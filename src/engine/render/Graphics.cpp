@@ -442,6 +442,7 @@ void Graphics::DrawFrame() {
     else
         Gl::Device::EndFrame();
     Gl::Program::CountFrameWithoutCompiling();
+    Gl::Device::CountFrame();
     Mesh::LetIdleArraysGo();
 }
 

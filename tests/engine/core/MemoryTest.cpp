@@ -1,7 +1,11 @@
 #include "engine/core/Memory.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <memory>
 #include <string.h>
 #include <string>
@@ -40,6 +44,34 @@ TEST(MemoryTest, LoadingPagesGoAndWhatTheLoaderFixedUpStays) {
     // Again, once they are gone: nothing breaks.
     EXPECT_EQ(LetLoadingPagesGo(), given);
     EXPECT_STREQ(Words[2], "third");
+}
+
+/// Whether the page that holds `address` is in the process's memory now, by its entry in the system's page map.
+bool IsInMemory(const void* address) {
+    const int map = open("/proc/self/pagemap", O_RDONLY);
+    const auto page = static_cast<uintptr_t>(getpagesize());
+    uint64_t entry = 0;
+    const auto at = static_cast<off_t>(reinterpret_cast<uintptr_t>(address) / page * sizeof entry);
+    const bool isRead = pread(map, &entry, sizeof entry, at) == sizeof entry;
+    close(map);
+    return isRead && (entry >> 63) != 0;
+}
+
+TEST(MemoryTest, ALibrarysCodeGoesBackAndComesBackWhenItRunsAgain) {
+    const auto checksum = [] {
+        const char text[] = "lantern";
+        return crc32(0, reinterpret_cast<const Bytef*>(text), sizeof text - 1);
+    };
+    const uLong expected = checksum();
+    const auto* code = reinterpret_cast<const void*>(&crc32);
+    ASSERT_TRUE(IsInMemory(code));
+    const LibraryCode library("libz.so");
+    EXPECT_GT(library.Size(), 0u);
+    library.LetGo();
+    EXPECT_FALSE(IsInMemory(code));
+    EXPECT_EQ(checksum(), expected);
+    EXPECT_TRUE(IsInMemory(code));
+    EXPECT_EQ(LibraryCode("libnothing-of-the-kind").Size(), 0u);
 }
 
 } // namespace

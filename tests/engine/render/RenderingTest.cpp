@@ -15,7 +15,10 @@
 
 #include <malloc.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace Korvalen::Engine {
 namespace {
@@ -538,6 +541,70 @@ TEST_F(RenderingTest, TheDriversCompilerLetsItsFunctionsGoOnceTwoSecondsOfFrames
     EXPECT_LT(afterReleasing, beforeReleasing - 3) << "the built-in functions take about 6 MB";
 #endif
     compiled("_Shine");
+}
+
+/// The software renderer's compiler's code that is in memory now, in megabytes: what the loader wrote as it fixed up
+/// addresses is not code, and stays.
+double CompilerCodeMegabytes() {
+    std::ifstream maps("/proc/self/smaps");
+    double kilobytes = 0;
+    bool isCompilerCode = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string range, permissions, offset, device, inode, file;
+        words >> range >> permissions >> offset >> device >> inode >> file;
+        if (range.find('-') != std::string::npos && !range.ends_with(':'))
+            isCompilerCode = file.find("/libLLVM") != std::string::npos && permissions.find('w') == std::string::npos;
+        else if (isCompilerCode && range == "Rss:")
+            kilobytes += std::stod(permissions);
+        else if (isCompilerCode && range == "Anonymous:")
+            kilobytes -= std::stod(permissions);
+    }
+    return kilobytes / 1024;
+}
+
+/// Draws one point with a program that no draw has used before, so that the driver compiles its code afresh, and
+/// returns the colour drawn.
+Pixel DrawWithNewProgram() {
+    static int drawn = 0;
+    const std::string number = std::to_string(++drawn);
+    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0, 0, 0, 1); gl_PointSize = 64.0; }";
+    const std::string fragment = "#version 300 es\nprecision highp float;\nout vec4 colour;\n"
+                                 "void main() { colour = vec4(0, 1, 0, 1) * (1.0 + float(" +
+                                 number + ") * 1e-9); }";
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+        const GLuint shader = glCreateShader(stage);
+        const char* text = source.c_str();
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    Gl::Framebuffer target(8, 8, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.DrawTarget());
+    glViewport(0, 0, 8, 8);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST}) glDisable(capability);
+    glUseProgram(program);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDeleteProgram(program);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return target.Read(true).At(4, 4);
+}
+
+TEST_F(RenderingTest, ASoftwareRenderersCompilerGivesItsCodeBackOnceTwoSecondsOfFramesPassAndCompilesAgainAfter) {
+    Gl::Device::Require();
+    // Only a software renderer compiles with a library of its own: a graphics device has none to give back.
+    if (!Gl::Device::IsSoftware()) return;
+    EXPECT_EQ(DrawWithNewProgram(), Green);
+    EXPECT_GT(CompilerCodeMegabytes(), 4) << "compiling runs through megabytes of its code";
+    // The first frames may meet states that the driver compiles for; within the second two seconds, it gives its
+    // code back after the last of them.
+    for (int frame = 0; frame < 240; ++frame) Graphics::DrawFrame();
+    EXPECT_LT(CompilerCodeMegabytes(), 1);
+    EXPECT_EQ(DrawWithNewProgram(), Green);
+    EXPECT_GT(CompilerCodeMegabytes(), 4);
 }
 
 TEST_F(RenderingTest, ABuiltMeshLetsItsArraysGoOnceOnTheDeviceAndBuildsThemAgainWhenRead) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <string_view>
 #include <utility>
 
 namespace Korvalen::Engine::Gl {
@@ -18,11 +19,29 @@ struct DeviceState {
     unsigned Generation = 0;
     /// Signalled once the device has drawn the frame last handed over.
     GLsync FrameDrawn = nullptr;
+    bool IsSoftware = false;
+    /// A software renderer's compiler, while the context keeps it loaded.
+    LibraryCode Compiler;
+    int FramesSinceCompilerWentBack = 0;
 };
+
+// The library that the software renderer compiles every program with, and the code for each state that a program
+// draws in. It runs as a scene's first frames meet them, and then no more until the next one does: the tens of
+// megabytes of its code that one compile runs through would otherwise stay with the process ever after.
+constexpr std::string_view SoftwareCompiler = "libLLVM";
+/// About two seconds: cheap when the compiler has not run since, and rare enough that one which is still at work
+/// maps few of its pages back.
+constexpr int FramesBetweenGivingCompilerBack = 120;
 
 DeviceState& State() {
     static DeviceState state;
     return state;
+}
+
+bool IsSoftwareName(const std::string& name) {
+    for (const char* marker : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(marker) != std::string::npos) return true;
+    return false;
 }
 
 [[noreturn]] void FailToOpen() {
@@ -51,6 +70,10 @@ void Device::Open(SDL_Window* window) {
     if (!State().Context) FailToOpen();
     // The driver has loaded what it needs by now.
     LetLoadingPagesGo();
+    State().IsSoftware = IsSoftwareName(Name());
+    // What loading the compiler ran of it, to set itself up, it never runs again.
+    if (State().IsSoftware) State().Compiler = LibraryCode(SoftwareCompiler);
+    State().Compiler.LetGo();
     ++State().Generation;
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -92,10 +115,7 @@ std::string Device::Name() {
 }
 
 bool Device::IsSoftware() {
-    const std::string name = Name();
-    for (const char* marker : {"llvmpipe", "softpipe", "SwiftShader"})
-        if (name.find(marker) != std::string::npos) return true;
-    return false;
+    return IsOpen() && State().IsSoftware;
 }
 
 unsigned Device::Generation() {
@@ -113,6 +133,13 @@ void Device::WaitForFrame() {
     if (!drawn) return;
     glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(drawn);
+}
+
+void Device::CountFrame() {
+    DeviceState& state = State();
+    if (++state.FramesSinceCompilerWentBack < FramesBetweenGivingCompilerBack) return;
+    state.FramesSinceCompilerWentBack = 0;
+    state.Compiler.LetGo();
 }
 
 Handle::Handle(Kind kind) : _kind(kind) {
