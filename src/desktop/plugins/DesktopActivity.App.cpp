@@ -6,6 +6,7 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Loop.h"
 #include "engine/core/math/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
@@ -97,12 +98,13 @@ std::string GridData() {
     }
 }
 
-/// A phone's plugin downloads the document again when the app comes back to the foreground. Here the document changes
-/// only from one day to another, as its relative dates move on: coming back on another day than that of the last
-/// delivery delivers it afresh, so that a game left open over a week's end meets the new week's events.
-void DeliverAfreshOnReturn() {
-    Application::PauseChanged().Add(nullptr, [delivered = DayOfPeriods(Engine::Clock::Now())](bool paused) mutable {
-        if (paused) return;
+/// A phone's plugin downloads the document again when the app comes back to the foreground, and from time to time
+/// while it stays there. Here the document changes only from one day to another, as its relative dates move on: the
+/// first frame in the foreground on another day than that of the last delivery delivers it afresh, so that a game left
+/// open over a week's end, or coming back to the foreground on a later day, meets the new week's events.
+void DeliverAfreshEachDay() {
+    Engine::Loop::On(Engine::Phase::Input).Add(nullptr, [delivered = DayOfPeriods(Engine::Clock::Now())]() mutable {
+        if (Application::IsPaused()) return;
         const int64_t today = DayOfPeriods(Engine::Clock::Now());
         if (std::exchange(delivered, today) != today) NativeMessages::Send("_OnFreshGridDataDownload", GridData());
     });
@@ -191,7 +193,7 @@ void DesktopActivity::AnswerApp() {
     Answer("getCommonQueryParamsString", [] { return fmt::format("uid={}&{}", Uid(), WebQuery()); });
     Answer("getBuildSetting", [](Arguments call) { return Settings::Get(TextAt(call, 0)); });
     Answer("loadGridData", &GridData);
-    DeliverAfreshOnReturn();
+    DeliverAfreshEachDay();
     Answer("getInAppEventData", &TakeInAppEventData);
 
     Answer("openUrl", [](Arguments call) { Application::OpenUrl(TextAt(call, 0)); });
