@@ -1,5 +1,6 @@
 #include "modes/extraction/ExtractionModeManager.h"
 
+#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ExtractionModeRecords.h"
@@ -84,6 +85,7 @@ void ExtractionModeManager::Init(TokenPickupsConfig* pickups) {
         // A repeated or unknown part type: the progress is unusable, and starting afresh is all that can be done.
         ClearSavedData();
     }
+    if (GameStateManager) GameStateManager->OnStateExit.Add(this, &ExtractionModeManager::OnStateExit);
     BaseLiveOpsEventManager::Init(pickups);
 }
 
@@ -110,6 +112,10 @@ void ExtractionModeManager::OnGridUpdate(const Config::GameBackendConfiguration&
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
+}
+
+void ExtractionModeManager::OnStateExit(BaseGameState* nextState, const Payload&) {
+    if (IsHomeOrNone(nextState)) TryParseAndApplyConfiguration();
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {

@@ -92,6 +92,8 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// A document that came during a run is applied on the way home, so that an event which opened meanwhile opens.
+    void OnStateExit(BaseGameState* nextState, const Payload& data);
     const Config::ExtractionModeBackendConfig* FindActivatedConfig(int64_t now);
     bool Apply(ExtractionModeLiveOpsConfig& config);
     void TryResetEventState();
