@@ -436,6 +436,8 @@ void ExtractionModeState::OpenVault() {
 
 void ExtractionModeState::StartRun(const std::optional<std::string>& characterId) {
     if (DialogStateManager->CurrentState()) return;
+    // An event that ended while its screen was open takes no more runs: Go leads home, where the next one opens.
+    if (!ExtractionModeManager->Enabled()) return ExitState();
     ExtractionModeManager->SetRunCount(ExtractionModeManager->RunCount() + 1);
     const std::string played = characterId.value_or(CharacterManager->GetSelectedCharacterId());
     BigQueryEventBuilder::Create("extraction", "run-started")
