@@ -14,9 +14,14 @@ target_precompile_headers(unit_tests PRIVATE <Precompiled.h> <gtest/gtest.h> <gm
 set_source_files_properties(${support_sources} PROPERTIES COMPILE_DEFINITIONS
     "BRISKLANE_TESTS_DIR=\"${PROJECT_SOURCE_DIR}/tests\"")
 
-# The tests already run side by side on every core, so the software renderer draws on few threads in each.
+# The tests already run side by side on every core, so the software renderer draws on few threads in each. It keeps
+# what it generates in a folder of the build's own, so that it can keep programs in binary form wherever the tests
+# run, even where the home folder cannot be written.
+set(driver_cache ${PROJECT_BINARY_DIR}/test-output/driver-cache)
+file(MAKE_DIRECTORY ${driver_cache})
 set(test_environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=3
-    BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    BRISKLANE_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY} MESA_SHADER_CACHE_DIR=${driver_cache}
+    MESA_SHADER_CACHE_DISABLE=false)
 if(BRISKLANE_SANITIZE)
     find_program(SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer addr2line REQUIRED)
     list(APPEND test_environment ASAN_SYMBOLIZER_PATH=${SYMBOLIZER} UBSAN_OPTIONS=print_stacktrace=1

@@ -497,12 +497,8 @@ TEST_F(RenderingTest, ALinkedProgramIsKeptForTheNextOfItsSourceAndADamagedCopyIs
     EXPECT_FALSE(made()->WasLoaded());
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    if (formats == 0) {
-        // Then every program is compiled, and nothing is kept.
-        EXPECT_FALSE(Files::Exists(file));
-        GTEST_SKIP() << "The driver offers no binary form of a program, as when its own shader cache is off or its "
-                        "folder cannot be written, so there is nothing to keep.";
-    }
+    // The tests give the driver a cache folder of its own, without which it offers no binary form of a program.
+    ASSERT_GT(formats, 0) << "The driver's shader cache is off or its folder cannot be written.";
     ASSERT_TRUE(Files::Exists(file));
     EXPECT_TRUE(made()->WasLoaded());
 
