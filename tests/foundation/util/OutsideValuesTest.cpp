@@ -1,8 +1,8 @@
 #include "foundation/util/OutsideValues.h"
 
 #include "foundation/json/OutsideForms.h"
-#include "foundation/logging/KvLog.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 #include <limits>
 
@@ -42,21 +42,8 @@ JSON_KEYS(Offer) {
 
 class OutsideValuesTest : public EngineTest {
 protected:
-    OutsideValuesTest() { KvLog::Report.Subscribe(_reporter); }
-
-    std::vector<std::string> Reports;
-
-private:
-    struct Reporter : IReportSubscriber {
-        explicit Reporter(std::vector<std::string>& reports) : Reports(reports) {}
-        void LeaveBreadcrumb(const std::string&) override {}
-        void LeaveBreadcrumb(const std::string&, BreadcrumbType, const BreadcrumbMetadata&) override {}
-        void NotifyException(const std::exception& exception) override { Reports.push_back(exception.what()); }
-        void NotifyFatalException(const std::exception& exception) override { ADD_FAILURE() << exception.what(); }
-        std::vector<std::string>& Reports;
-    };
-
-    Reporter _reporter{Reports};
+    ReportLog Log;
+    std::vector<std::string>& Reports = Log.Messages;
 };
 
 TEST_F(OutsideValuesTest, AnAmountLiesFromZeroToTheCap) {
