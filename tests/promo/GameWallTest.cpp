@@ -185,6 +185,29 @@ TEST_F(GameWallTest, AnImpressionDuringAFlushWaitsForTheNextOne) {
     EXPECT_EQ(tracking.Posted[1], R"([{"id":"2","lx":0,"ly":1,"s":null}])");
 }
 
+TEST_F(GameWallTest, AnOfferSeenAgainWhileItsPostRunsIsReportedOnce) {
+    Repository.SetConfiguration(Promotion(R"({"o": [{"id": 1, "aId": "a"}], "l": [{"pP": ["CP"], "mPs": 3}]})"));
+    const auto seen = PromoOfferEventData(Repository.GameWallOffers()[0], PromoSurface::GameWall, 0, 0);
+    HeldTracking tracking;
+    ASSERT_TRUE(tracking.TrackImpression(seen));
+    // The app goes to the background and comes back while the post is under way.
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    // A post that fails keeps the impression for the next flush, still only once.
+    tracking.Pending.SetError(std::make_exception_ptr(std::runtime_error("offline")));
+    Frames(2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.Pending = {};
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.Pending.SetResult();
+    Frames(2);
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_EQ(tracking.Posted, std::vector<std::string>(2, R"([{"id":"1","lx":0,"ly":0,"s":null}])"));
+}
+
 TEST_F(GameWallTest, TheRewardsTimeLeftAndTheDragThreshold) {
     EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromHours(25.5)), "01:30:00");
     EXPECT_EQ(Brisklane::GameWallCellReward::FormatTimeLeft(TimeSpan::FromSeconds(-5)), "00:00:00");
