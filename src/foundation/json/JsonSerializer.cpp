@@ -1,6 +1,7 @@
 #include "foundation/json/JsonSerializer.h"
 
 #include "engine/core/Error.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
 
@@ -39,17 +40,25 @@ void KeyTableBase::Write(Writer& writer, const void* record) const {
 }
 
 void KeyTableBase::Read(const Value& object, void* record) const {
+    // A refusal names the keys that lead to the value refused, so that its report says where it was.
+    const auto read = [record](const Entry& entry, const Value& value) {
+        try {
+            entry.Read(value, record);
+        } catch (const Enterprise::Outside::RefusedError& refused) {
+            throw refused.Within(entry.Key);
+        }
+    };
     for (const Value& member : object.Members()) {
         const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
         if (entry == _entries.end()) continue;
         FieldTolerance* const tolerance = FieldTolerance::Current();
         if (!tolerance) {
-            (*entry)->Read(member, record);
+            read(**entry, member);
             continue;
         }
         // The field is assigned only once its value has been read whole, so a failure leaves its default.
         try {
-            (*entry)->Read(member, record);
+            read(**entry, member);
         } catch (const Engine::FormatError&) {
             tolerance->Note((*entry)->Key);
         }

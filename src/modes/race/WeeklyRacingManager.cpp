@@ -6,6 +6,7 @@
 #include "config/records/RaceRecords.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -13,6 +14,7 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
+#include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <limits>
@@ -97,10 +99,18 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     WeeklyRacingRewardTier tier;
     tier.Tier = group.Tier;
     tier.TierPercentage = group.TierConfigPercent;
+    const auto add = [&](std::shared_ptr<Reward> reward) {
+        try {
+            Outside::Known(PlayerBalances::HasAccount(reward->CurrencyId), "The currency", reward->CurrencyId);
+            tier.Rewards.push_back(std::move(reward));
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse("A prize of the weekly race's configuration", refused);
+        }
+    };
     if (group.Rewards) {
-        for (const auto& reward : *group.Rewards) tier.Rewards.push_back(ParseWeeklyRacingReward(reward));
+        for (const auto& reward : *group.Rewards) add(ParseWeeklyRacingReward(reward));
     } else if (group.LegacyRewards) {
-        for (const auto& reward : *group.LegacyRewards) tier.Rewards.push_back(ParseWeeklyRacingRewardLegacy(reward));
+        for (const auto& reward : *group.LegacyRewards) add(ParseWeeklyRacingRewardLegacy(reward));
     }
     return tier;
 }
@@ -135,6 +145,9 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() co
     if (!_rewardToClaim) {
         const JSONNode json = JSON::Parse(UserPrefs::GetString(RewardToClaimKey));
         _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
+        // A prize refused on reading is reported once: the claim is saved again without it.
+        if (*_rewardToClaim && (*_rewardToClaim)->RefusedPrizes)
+            UserPrefs::SetString(RewardToClaimKey, (*_rewardToClaim)->ToJson().ToString());
     }
     return *_rewardToClaim;
 }
@@ -215,14 +228,11 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
     claim->TournamentId = first["tId"].Value();
-    claim->Tier = std::stoi(first["t"].Text().value_or("0"));
-    claim->TierPercentage = std::stoi(first["tCP"].Text().value_or("0"));
+    claim->Tier = first["t"].AsInt();
+    claim->TierPercentage = first["tCP"].AsInt();
     const bool current = static_cast<bool>(first["pRs"]);
-    for (const JSONNode& reward : SimpleJsonUtils::EnsureJsonArray(current ? first["pRs"] : first["rs"]).Childs()) {
-        const std::string currency = reward[current ? "v" : "c"].Value();
-        claim->Rewards.push_back(std::make_shared<Reward>(currency.empty() ? "dynamite" : currency,
-                                                          std::stoi(reward["a"].Text().value_or("0"))));
-    }
+    claim->Rewards =
+        ReadWeeklyRacingPrizes(current ? first["pRs"] : first["rs"], current ? "v" : "c", "the weekly race's rankings");
     return claim;
 }
 

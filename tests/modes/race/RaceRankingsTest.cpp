@@ -1,5 +1,6 @@
 #include "modes/race/RaceRankingsManager.h"
 
+#include "backend/persistence/UserPrefs.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
@@ -164,6 +165,52 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
 
     Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
+}
+
+TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood) {
+    const std::string refused =
+        R"({"v": "diamond", "a": -500}, {"v": "dynamite", "a": 2147483647},)"
+        R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1})";
+    const std::string prizes = fmt::format(R"([{}, {{"v": "diamond", "a": 3}}])", refused);
+
+    // The configuration's tiers, which the weekly race's screen shows.
+    Server();
+    Configure(fmt::format(R"({{"id": "w1", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": {}}}]}})",
+                          (Engine::Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixMilliseconds(),
+                          (Engine::Clock::UtcNow() + TimeSpan::FromHours(100)).ToUnixMilliseconds(), prizes),
+              "null");
+    ASSERT_EQ(Weekly.ActiveTournamentId(), "w1");
+    const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Amount, 3);
+    EXPECT_EQ(Reports.size(), 5u);
+
+    // The rankings' reply, which names what is paid; an amount that is no number is refused too.
+    Reports.clear();
+    Server().AddWeeklyReward(
+        "w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{{"v": "dynamite", "a": "many"}}, {}, )"
+                          R"({{"v": "diamond", "a": 3}}]}})",
+                          refused));
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    const auto claim = Weekly.RewardToClaim();
+    ASSERT_EQ(claim->Rewards.size(), 1u);
+    EXPECT_EQ(claim->Rewards[0]->CurrencyId, "diamond");
+    EXPECT_EQ(claim->Rewards[0]->Amount, 3);
+    ASSERT_EQ(Reports.size(), 6u);
+    EXPECT_THAT(Reports[4], testing::HasSubstr("The currency \"gems\" is unknown"));
+
+    // A claim saved by an older build, which took the prizes as written, loses them once and for good.
+    Reports.clear();
+    UserPrefs::SetString(WeeklyRacingManager::RewardToClaimKey,
+                         fmt::format(R"({{"tId": "w0", "t": 1, "tP": 10, "pRs": {}}})", prizes));
+    WeeklyRacingManager relaunched;
+    EXPECT_EQ(relaunched.RewardToClaim()->Rewards.size(), 1u);
+    EXPECT_EQ(Reports.size(), 5u);
+    WeeklyRacingManager again;
+    EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
+    EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
+    EXPECT_EQ(Reports.size(), 5u) << "the claim was saved again without what was refused";
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
