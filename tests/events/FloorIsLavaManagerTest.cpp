@@ -250,6 +250,42 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
     }
 }
 
+TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
+    // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
+    const std::string schedule = Entry();
+    const std::string without = R"({"ckv": {"loe": {}}})";
+    struct Case {
+        const char* name;
+        bool paidWithTheEvent;
+        int launchesWithout;
+    };
+    for (const Case& test : {Case{"paid at the event's end", true, 1}, Case{"paid at the end, two launches", true, 2},
+                             Case{"the snapshot paid without the event", false, 1},
+                             Case{"the snapshot kept through a kill, then paid", false, 2}}) {
+        SCOPED_TRACE(test.name);
+        Preferences().Clear();
+        RelaunchManager(schedule);
+        SetTokens(30);
+        Lava().UpdateRewardsState(false);
+        const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+        if (test.paidWithTheEvent) EXPECT_EQ(Lava().GetAllUnclaimedRewards(true).size(), 1);
+
+        for (int launch = 0; launch < test.launchesWithout; ++launch) {
+            RelaunchManager(without);
+            ASSERT_EQ(Lava().FloorIsLavaConfig(), nullptr);
+            // The first launch without it is killed before home pays.
+            if (launch + 1 == test.launchesWithout) Lava().GetAllUnclaimedRewards(false);
+        }
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+
+        RelaunchManager(schedule);
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+        EXPECT_EQ(States(false), (std::vector{State::Claimed, State::Claimed, State::Locked}));
+        EXPECT_TRUE(Lava().GetAllUnclaimedRewards(true).empty()) << "the rungs must not be paid again";
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+    }
+}
+
 TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
     Schedule(Entry());
     SetTokens(10);
