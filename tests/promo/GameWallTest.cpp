@@ -8,6 +8,7 @@
 #include "services/gamewall/GameWallCell.h"
 #include "services/gamewall/GameWallPanel.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen {
 namespace {
@@ -96,6 +97,30 @@ TEST_F(GameWallTest, RegeneratingLeavesTheStoredPlansAsTheyAre) {
     EXPECT_EQ(Ids(Repository.GameWallOffers()), "reward a");
     EXPECT_EQ(*(*promo->GameWallConfiguration->GameWallLayoutUnits)[0].PriorityPlansData,
               std::vector<std::string>{"CP"});
+}
+
+TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReported) {
+    const ReportLog log;
+    struct Case {
+        const char* Reward;
+        const char* Ids;
+    };
+    for (const auto& [reward, ids] : {
+             Case{R"("rA": 50, "rIH": 4)", "reward a"},
+             Case{R"("rA": 0, "rIH": 0)", "reward a"},
+             Case{R"("rA": 50, "rIH": -4)", "a"},
+             Case{R"("rA": -500, "rIH": 4)", "a"},
+             Case{R"("rA": 2147483647, "rIH": 4)", "a"},
+             Case{R"("rA": 50, "rIH": 1000000001)", "a"},
+         }) {
+        Repository.SetConfiguration(Promotion(
+            fmt::format(R"({{"rE": true, {}, "o": [{{"aId": "a"}}], "l": [{{"pP": ["CP"], "mPs": 2}}]}})", reward)));
+        Repository.RegenerateGameWallOffers();
+        EXPECT_EQ(Ids(Repository.GameWallOffers()), ids) << reward;
+        Repository.SetConfiguration(Promotion(fmt::format(R"({{"rE": true, {}}})", reward)));
+        EXPECT_EQ(Ids(Repository.GameWallOffers()), std::string(ids) == "a" ? "" : "reward") << reward;
+    }
+    EXPECT_EQ(log.Messages.size(), 8u) << "once for each configuration that holds one";
 }
 
 /// Holds each post until the test lets it finish.

@@ -335,7 +335,7 @@ void DiggingEventManager::ClearCurrentStateProgress() {
 
 void DiggingEventManager::TryClearPreferences() {
     bool removed = false;
-    for (const char* key : {LevelStateKey, LevelIndexKey}) {
+    for (const char* key : {LevelStateKey, LevelIndexKey, TutorialFreeDigsKey}) {
         if (!Preferences->HasKey(key)) continue;
         Preferences->Remove(key);
         removed = true;

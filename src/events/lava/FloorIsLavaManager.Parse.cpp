@@ -5,6 +5,7 @@
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -65,9 +66,10 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
     if (id == "diamond-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, isFromPass);
     if (id == "lucky-cards") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::LuckyCards, isFromPass);
     if (BrskCurrencyManager::IsValidCurrency(id)) {
-        const auto amount = Engine::TryParseInt(value);
+        const auto amount = Engine::TryParseLong(value);
         if (!amount) throw InvalidEntry("Not a whole number: " + value);
-        return std::make_shared<FloorIsLavaReward>(id, *amount, RewardType::Currency, isFromPass);
+        return std::make_shared<FloorIsLavaReward>(id, Outside::Amount(*amount, "A reward's amount"),
+                                                   RewardType::Currency, isFromPass);
     }
     if (id == "character" && CharacterManager->CharacterCustomizationExists(value))
         return std::make_shared<FloorIsLavaReward>(value, 1, RewardType::Character, isFromPass);
@@ -104,7 +106,8 @@ FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLava
                 milestone->SecondReward->Type == RewardType::Character &&
                 milestone->FirstReward->CurrencyId == milestone->SecondReward->CurrencyId)
                 return nullptr;
-            required += source.TokensRequiredToUnlock;
+            // Each rung counts from the one before, so the sum is held to the rule too.
+            required = Outside::Amount(std::int64_t{required} + source.TokensRequiredToUnlock, "The tokens to a rung");
             milestone->RequiredTokens = required;
             event->FloorIsLavaMilestones.push_back(std::move(milestone));
         }
