@@ -12,6 +12,19 @@
 /// field, which keeps its default.
 namespace Korvalen::Json {
 
+/// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
+std::string ReadingPath();
+
+/// Puts a list's element, or a map's, on the reading path while it lives.
+struct ElementOnPath {
+    explicit ElementOnPath(std::size_t index);
+    /// The key must outlive it.
+    explicit ElementOnPath(std::string_view key);
+    ~ElementOnPath();
+    ElementOnPath(const ElementOnPath&) = delete;
+    ElementOnPath& operator=(const ElementOnPath&) = delete;
+};
+
 /// An integer, or an optional one, that must be an amount, a price, a count or an interval.
 template <class T>
 struct Amount {
@@ -37,12 +50,12 @@ struct Refusing;
 namespace Detail {
 
 template <class T, class Read>
-bool KeepUnlessRefused(std::string_view entry, T& into, Read read) {
+bool KeepUnlessRefused(T& into, Read read) {
     try {
         into = read();
         return true;
     } catch (const Enterprise::Outside::RefusedError& refused) {
-        Enterprise::Outside::Refuse(entry, refused);
+        Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()), refused);
         return false;
     }
 }
@@ -55,11 +68,11 @@ struct Refusing<std::vector<T>> {
     static std::vector<T> Read(const Value& value) {
         std::vector<T> list;
         if (value.IsNull()) return list;
-        int index = 0;
+        std::size_t index = 0;
         for (const Value& element : value.Elements()) {
+            const ElementOnPath step(index++);
             T read{};
-            const std::string entry = fmt::format("Element {} of a list", index++);
-            if (Detail::KeepUnlessRefused(entry, read, [&] { return Form<T>::Read(element); }))
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
                 list.push_back(std::move(read));
         }
         return list;
@@ -76,9 +89,9 @@ struct Refusing<Map> {
         Map map;
         if (value.IsNull()) return map;
         for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
             Mapped read{};
-            const std::string entry = fmt::format("The entry \"{}\"", member.Name());
-            if (Detail::KeepUnlessRefused(entry, read, [&] { return Form<Mapped>::Read(member); }))
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<Mapped>::Read(member); }))
                 map[member.Name()] = std::move(read);
         }
         return map;
@@ -103,7 +116,7 @@ struct Refusing<std::shared_ptr<T>> {
     }
     static std::shared_ptr<T> Read(const Value& value) {
         std::shared_ptr<T> record;
-        Detail::KeepUnlessRefused("A record", record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
+        Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
     }
 };

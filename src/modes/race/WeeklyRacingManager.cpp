@@ -4,8 +4,10 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
+#include "data/events/EventWindow.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "engine/core/time/Calendar.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -59,9 +61,10 @@ void WeeklyRacingManager::OnGridUpdate(const Config::GameBackendConfiguration& c
     if (active && active != idOf(configs.CurrentTournament) && active != idOf(configs.NextTournament) &&
         TutorialManager->IsMultiplayerUnlockedTutorialDone())
         return EndCurrentTournament();
-    if (active && active == idOf(configs.CurrentTournament) &&
-        DateTime::FromUnixMilliseconds(configs.CurrentTournament->EndDate) <= Enterprise::TimeUtils::UtcNow())
-        return EndCurrentTournament();
+    if (active && active == idOf(configs.CurrentTournament)) {
+        const auto end = Engine::Calendar::FromUnixMilliseconds(configs.CurrentTournament->EndDate);
+        if (end && *end <= Enterprise::TimeUtils::UtcNow()) return EndCurrentTournament();
+    }
     UpdateWeeklyRacingConfigs(configs);
 }
 
@@ -73,7 +76,8 @@ void WeeklyRacingManager::UpdateWeeklyRacingConfigs(const Config::WeeklyRacingCo
         weeklyRacingConfigs.NextTournament ? ParseWeeklyRacingConfig(*weeklyRacingConfigs.NextTournament) : nullptr;
     const DateTime now = Enterprise::TimeUtils::UtcNow();
     if (current && current->StartDate <= now && now < current->EndDate) return SetActiveWeeklyRacingConfig(current);
-    if (next && next->StartDate <= now && now < next->StartDate + NextTournamentGrace)
+    if (next && next->StartDate <= now &&
+        now < Engine::Calendar::Add(next->StartDate, NextTournamentGrace).value_or(DateTime::MaxValue()))
         return SetActiveWeeklyRacingConfig(next);
     SetActiveWeeklyRacingConfig(nullptr);
     Enabled = false;
@@ -85,10 +89,15 @@ void WeeklyRacingManager::DisableWeeklyRacing() {
 }
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig(const Config::Tournament& tournament) {
+    const auto window = EventWindow::Read(tournament.StartDate, tournament.EndDate);
+    if (!window) {
+        EventWindow::ReportRefused("weekly-racing");
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
-    config->StartDate = DateTime::FromUnixMilliseconds(tournament.StartDate);
-    config->EndDate = DateTime::FromUnixMilliseconds(tournament.EndDate);
+    config->StartDate = window->Start;
+    config->EndDate = window->End;
     for (const Config::RacingRewardGroup& group :
          tournament.RacingRewardGroups.value_or(std::vector<Config::RacingRewardGroup>{}))
         config->RewardTiers.push_back(ParseWeeklyRacingRewardTier(group));

@@ -1,8 +1,8 @@
 #include "foundation/util/OutsideValues.h"
 
 #include "foundation/json/OutsideForms.h"
-#include "foundation/logging/KvLog.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 #include <limits>
 
@@ -42,21 +42,8 @@ JSON_KEYS(Offer) {
 
 class OutsideValuesTest : public EngineTest {
 protected:
-    OutsideValuesTest() { KvLog::Report.Subscribe(_reporter); }
-
-    std::vector<std::string> Reports;
-
-private:
-    struct Reporter : IReportSubscriber {
-        explicit Reporter(std::vector<std::string>& reports) : Reports(reports) {}
-        void LeaveBreadcrumb(const std::string&) override {}
-        void LeaveBreadcrumb(const std::string&, BreadcrumbType, const BreadcrumbMetadata&) override {}
-        void NotifyException(const std::exception& exception) override { Reports.push_back(exception.what()); }
-        void NotifyFatalException(const std::exception& exception) override { ADD_FAILURE() << exception.what(); }
-        std::vector<std::string>& Reports;
-    };
-
-    Reporter _reporter{Reports};
+    ReportLog Log;
+    std::vector<std::string>& Reports = Log.Messages;
 };
 
 TEST_F(OutsideValuesTest, AnAmountLiesFromZeroToTheCap) {
@@ -103,7 +90,8 @@ TEST_F(OutsideValuesTest, ARefusedEntryIsDroppedAloneAndReportedWithItsPath) {
     ASSERT_EQ(Reports.size(), 5u);
     EXPECT_THAT(Reports[0], HasSubstr("\"a\": an amount is -500, outside 0 to 1000000000"));
     EXPECT_THAT(Reports[2], HasSubstr("\"p\": an amount is -100"));
-    EXPECT_THAT(Reports[3], HasSubstr("\"bad\""));
+    EXPECT_THAT(Reports[0], HasSubstr("The entry \"ps\"[1] was refused"));
+    EXPECT_THAT(Reports[3], HasSubstr("The entry \"n\".\"bad\" was refused"));
 }
 
 TEST_F(OutsideValuesTest, ARefusalThatNoEntryTakesFailsTheRecordOrIsABadFieldOfASave) {

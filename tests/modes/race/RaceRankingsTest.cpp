@@ -12,6 +12,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -144,6 +145,21 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     Configure(Tournament("now", -1, 100), Tournament("next", 100, 200));
     EXPECT_EQ(Weekly.ActiveTournamentId(), "now");
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
+}
+
+TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(Engine::Clock::UtcNow())) {
+        if (hostile.ByLead || hostile.ByDuration) continue; // it runs from its start to its end
+        std::string current = Tournament("hostile", 0, 0);
+        current =
+            std::regex_replace(current, std::regex(R"("sD": -?[0-9]+)"), fmt::format(R"("sD": {})", hostile.Start));
+        current = std::regex_replace(current, std::regex(R"("eD": -?[0-9]+)"), fmt::format(R"("eD": {})", hostile.End));
+        Configure(current, Tournament("next", -1, 150));
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "next") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "weekly-racing"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "weekly-racing");
+    }
 }
 
 TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneStartsTheNext) {
