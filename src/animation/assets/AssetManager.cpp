@@ -23,7 +23,7 @@ using State = AssetManager::State;
 
 constexpr std::string_view StreamingAssetsFolder = "Streaming";
 /// A picture at an address is drawn on the screen at most: 1080x2400 pixels on a large phone.
-constexpr Engine::PictureBound WebPictureBound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 8'000'000};
+constexpr Engine::PictureBound WebPictureBound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000};
 
 /// The one asynchronous load in flight.
 struct AsyncActiveItem {

@@ -39,7 +39,7 @@ std::shared_ptr<HubMapConfiguration> ParseConfiguration(std::string_view text) {
 
 /// A billboard shows its picture 384x224 as the town is first seen, and the banner offer 470x300 units, some 530x340
 /// pixels on a 1080x2400 screen; a million pixels leave room for a billboard seen close.
-constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 1024 * 1024, .MaxFileBytes = 2'000'000};
+constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
 
 /// On a worker: a picture that claims more than the town can show is refused before the decoder makes room for it.
 Engine::BoundedPicture Decode(const Engine::Bytes& bytes) {

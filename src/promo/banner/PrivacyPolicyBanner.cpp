@@ -14,7 +14,7 @@ namespace Korvalen::Enterprise {
 namespace {
 
 /// Home shows the banner 880 units wide and 220 high, some 990x250 pixels on a 1080x2400 screen.
-constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 2048 * 512, .MaxFileBytes = 2'000'000};
+constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 2048 * 512, .MaxFileBytes = 5'000'000};
 
 } // namespace
 

@@ -26,7 +26,7 @@ namespace {
 constexpr float PressSpeed = 10;
 constexpr float PressedShrink = 0.05f;
 /// A tile draws its icon 196 units wide, some 220 pixels on a 1080x2400 screen.
-constexpr Engine::PictureBound IconBound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 2'000'000};
+constexpr Engine::PictureBound IconBound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
 
 template <class T>
 void Show(const Ref<T>& element, bool visible) {

@@ -12,7 +12,7 @@ namespace {
 
 /// The largest of these pictures is an event's background, which fills at most a 1080x2400 screen: 2.6 million
 /// pixels. Four million pixels take 16 MB once decoded.
-constexpr Engine::PictureBound Bound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 8'000'000};
+constexpr Engine::PictureBound Bound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000};
 
 struct ReadFile {
     std::optional<Engine::Bytes> Bytes;
