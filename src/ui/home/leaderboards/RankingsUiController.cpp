@@ -7,6 +7,7 @@
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/ScrollViewController.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <cmath>
@@ -120,7 +121,7 @@ void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& play
     }
     FixedPlayerLeaderboardObject->SetActive(true);
     SetBottomPadding(FixedRowPadding);
-    PlayerName->SetContent(player.Name);
+    SetContentCutToFit(*PlayerName, player.Name);
     PlayerPoints->SetContent(StringFormatHelper::FormatCurrencyAmountLong(player.Points));
     Flag->SetCountryCode(player.CountryCode);
     PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit
