@@ -3,6 +3,7 @@
 #include "events/WebImageHelper.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "support/HostilePictures.h"
+#include "support/ReportLog.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
@@ -43,6 +44,7 @@ TEST_F(CachedPictures, ACachedPictureIsReadAwayFromTheFrameAndMadeAgainAfterItsT
 }
 
 TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloaded) {
+    const ReportLog reports;
     for (auto& [name, bytes] : HostilePictures()) {
         const std::string url = "https://content.brisklane.example/" + std::string(name);
         Served[url] = bytes;
@@ -52,7 +54,10 @@ TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloa
         EXPECT_EQ(picture.Sprite(), nullptr) << name;
         // Deleted, so that a picture mended on the server comes at the next try.
         EXPECT_FALSE(Engine::Files::Exists(FileOf(url))) << name;
+        ASSERT_FALSE(reports.Messages.empty()) << name;
+        EXPECT_THAT(reports.Messages.back(), testing::HasSubstr(url + " was refused")) << name;
     }
+    EXPECT_EQ(reports.Messages.size(), HostilePictures().size());
 
     // One left in the cache by an earlier version is refused as well, and then fetched again.
     Engine::Files::WriteBytes(FileOf("large"), BlackPng(16000, 16000));
