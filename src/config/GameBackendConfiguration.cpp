@@ -1,6 +1,6 @@
 #include "config/GameBackendConfiguration.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -57,18 +57,18 @@ JSON_KEYS(Ext) {
     keys.Add("rRs", &Ext::BackendRaceRewards);
     keys.Add("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
-    keys.Add("tLOEs", &Ext::TokenLiveOpsEvents);
+    keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
     keys.Add("uSSR", &Ext::UserSendStateRate);
     keys.Add("vS", &Ext::VaultSettings);
     keys.Add("rCPs", &Ext::RaceConsumablePrices);
 }
 
 JSON_KEYS(NewLiveOpsEvents) {
-    keys.Add("cOs", &NewLiveOpsEvents::CascadeOffers);
-    keys.Add("dEC", &NewLiveOpsEvents::DiggingEvent);
-    keys.Add("7Dsir", &NewLiveOpsEvents::SevenDaysSignInReward);
+    keys.AddAs<Json::Refusing>("cOs", &NewLiveOpsEvents::CascadeOffers);
+    keys.AddAs<Json::Refusing>("dEC", &NewLiveOpsEvents::DiggingEvent);
+    keys.AddAs<Json::Refusing>("7Dsir", &NewLiveOpsEvents::SevenDaysSignInReward);
     keys.Add("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
-    keys.Add("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
+    keys.AddAs<Json::Refusing>("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
     keys.Add("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
     keys.Add("eM", &NewLiveOpsEvents::ExtractionModeConfig);
 }

@@ -7,6 +7,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -150,6 +151,24 @@ TEST_F(CascadeOfferManagerTest, ABadEntryIsRefusedWithItsReasonAndClearsTheRunni
     EXPECT_EQ(Manager->CascadeOfferConfig()->Deals[0]->Rewards[0]->Type, RewardType::Character);
 }
 
+TEST_F(CascadeOfferManagerTest, AnOfferWithAValueOutsideTheRuleIsRefusedAloneAndTheNextRuns) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
+    const std::pair<std::string, int> cases[] = {
+        {Deal(Gold(-999'999'999)), 0},  {Deal(Gold(2147483647)), 0}, {Deal(Gold(1'000'000'001)), 0},
+        {Deal(Gold(5), 2147483647), 0}, {Deal(Gold(5), 0, -5), 0},   {Deal(Gold(5)), 2147483647},
+    };
+    for (const auto& [deals, cycleStart] : cases) {
+        Reports.clear();
+        Schedule(Entry(start, end, deals, cycleStart) + "," + Entry(start + TimeSpan::FromMinutes(1), end));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << deals;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime,
+                  (start + TimeSpan::FromMinutes(1)).WithKind(DateTimeKind::Utc))
+            << deals;
+        EXPECT_EQ(Reports.size(), 1) << deals;
+    }
+}
+
 TEST_F(CascadeOfferManagerTest, EntriesWithoutTimesAreSkippedAndAnUnknownIdHasNoOffer) {
     const DateTime now = Clock::Now();
     Schedule(R"({"t": "reward-track", "sT": 0, "eT": 5, "dID": 7, "cSDI": 0, "d": [)" + Deal(Gold(1)) + "]}," +
@@ -160,6 +179,20 @@ TEST_F(CascadeOfferManagerTest, EntriesWithoutTimesAreSkippedAndAnUnknownIdHasNo
     Schedule(Entry(now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(2), FiveDeals, 2, 7, "no-such-offer"));
     EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr);
     EXPECT_TRUE(Reported("no-data-for-id"));
+}
+
+TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const DateTime start = now - TimeSpan::FromHours(1);
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        if (hostile.ByLead) continue; // taken from its start on
+        Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, now + TimeSpan::FromDays(20)));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "cascade-offer"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "cascade-offer");
+    }
 }
 
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {

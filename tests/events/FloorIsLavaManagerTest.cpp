@@ -10,6 +10,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -144,6 +145,15 @@ TEST_F(FloorIsLavaManagerTest, ABrokenEntryIsNoEvent) {
                                                         "sRT": "diamond", "sRA": "1"})"))},
         {"the same character twice", Entry({}, withRung(R"({"tRTU": 5, "fRT": "character", "fRA": "explorer_bodo",
                                                             "sRT": "character", "sRA": "explorer_bodo"})"))},
+        {"a negative reward", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "-500", "sRT": "diamond",
+                                                     "sRA": "1"})"))},
+        {"a reward past the cap", Entry({}, withRung(R"({"tRTU": 5, "fRT": "bar-gold", "fRA": "2147483647",
+                                                         "sRT": "diamond", "sRA": "1"})"))},
+        {"a negative rung", Entry({}, withRung(R"({"tRTU": -5, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond",
+                                                   "sRA": "1"})"))},
+        {"rungs that add up past the cap", Entry({}, withRung(R"({"tRTU": 999999999, "fRT": "bar-gold", "fRA": "1",
+                                                                  "sRT": "diamond", "sRA": "1"})"))},
+        {"a negative count of runs", Entry(R"(, "rNOR": -1)")},
         {"a last rung without characters", Entry({}, R"([
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
             {"tRTU": 10, "fRT": "bar-gold", "fRA": "1", "sRT": "diamond", "sRA": "1"},
@@ -166,6 +176,20 @@ TEST_F(FloorIsLavaManagerTest, TheFirstOpenEntryInListOrderIsTaken) {
     Schedule(R"({"id": "untimed", "sT": 0, "eT": 0},)" + later + "," + Entry() + "," + second);
     ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
     EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "lava-escape");
+}
+
+TEST_F(FloorIsLavaManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    std::string good = Entry();
+    good.replace(good.find("lava-escape"), 11, "good");
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(Clock::Now())) {
+        if (hostile.ByLead) continue; // taken from its start on
+        Schedule(WithDates(Entry(), hostile) + "," + good);
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "good") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "floor-is-lava"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "floor-is-lava");
+    }
 }
 
 TEST_F(FloorIsLavaManagerTest, ABalanceAtARungUnlocksItAndThePassRewardWaitsForAVideo) {
@@ -237,6 +261,42 @@ TEST_F(FloorIsLavaManagerTest, WhatIsLeftAtTheEndIsPaidOnceAcrossRelaunches) {
         RelaunchManager(eventStaysListed ? schedule : std::string("{}"));
         ASSERT_EQ(Lava().FloorIsLavaConfig() != nullptr, eventStaysListed);
         EXPECT_TRUE(Lava().GetAllUnclaimedRewards(eventStaysListed).empty()) << "the prizes must not be paid again";
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+    }
+}
+
+TEST_F(FloorIsLavaManagerTest, WhatWasPaidStaysWithTheEventThroughLaunchesWithoutIt) {
+    // A server's partial answer leaves the event out for a launch or two; the same entry then comes back.
+    const std::string schedule = Entry();
+    const std::string without = R"({"ckv": {"loe": {}}})";
+    struct Case {
+        const char* name;
+        bool paidWithTheEvent;
+        int launchesWithout;
+    };
+    for (const Case& test : {Case{"paid at the event's end", true, 1}, Case{"paid at the end, two launches", true, 2},
+                             Case{"the snapshot paid without the event", false, 1},
+                             Case{"the snapshot kept through a kill, then paid", false, 2}}) {
+        SCOPED_TRACE(test.name);
+        Preferences().Clear();
+        RelaunchManager(schedule);
+        SetTokens(30);
+        Lava().UpdateRewardsState(false);
+        const int gold = Player.Currencies.CurrencyState()->GetBalance("bar-gold");
+        if (test.paidWithTheEvent) EXPECT_EQ(Lava().GetAllUnclaimedRewards(true).size(), 1);
+
+        for (int launch = 0; launch < test.launchesWithout; ++launch) {
+            RelaunchManager(without);
+            ASSERT_EQ(Lava().FloorIsLavaConfig(), nullptr);
+            // The first launch without it is killed before home pays.
+            if (launch + 1 == test.launchesWithout) Lava().GetAllUnclaimedRewards(false);
+        }
+        EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
+
+        RelaunchManager(schedule);
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
+        EXPECT_EQ(States(false), (std::vector{State::Claimed, State::Claimed, State::Locked}));
+        EXPECT_TRUE(Lava().GetAllUnclaimedRewards(true).empty()) << "the rungs must not be paid again";
         EXPECT_EQ(Player.Currencies.CurrencyState()->GetBalance("bar-gold"), gold + 150);
     }
 }

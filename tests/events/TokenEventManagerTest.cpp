@@ -12,6 +12,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@ namespace Korvalen::Brisklane {
 namespace {
 
 using Engine::Clock;
+using testing::HasSubstr;
 
 int64_t Millis(DateTime calendar) {
     return calendar.WithKind(DateTimeKind::Utc).ToUnixMilliseconds();
@@ -106,6 +108,20 @@ TEST_F(TokenEventManagerTest, TheFirstRunningEntryWinsAndEntriesWithoutTimesAreS
     ASSERT_TRUE(Manager.Enabled());
     EXPECT_EQ(Manager.Configuration()->Id, "neon-rush");
     EXPECT_FALSE(Manager.IsProgressionEvent());
+}
+
+TEST_F(TokenEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const std::string good = Entry("neon-rush", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Schedule(WithDates(Entry("carnival", now, now), hostile) + "," + good);
+        ASSERT_NE(Manager.Configuration(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager.Configuration()->Id, "neon-rush") << hostile.Name;
+        EXPECT_TRUE(Manager.Enabled()) << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "token-event"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "token-event");
+    }
 }
 
 TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem) {
@@ -272,6 +288,48 @@ TEST_F(TokenEventManagerTest, CustomDealsArePricedByTheirCurrencyFreeOrVideo) {
     EXPECT_EQ(offered[2]->Reward->CurrencyId, "vault");
     EXPECT_EQ(Manager.Configuration()->SpawnProbability, 1);
     EXPECT_EQ(Manager.VideoDeal(), offered[1]);
+}
+
+TEST_F(TokenEventManagerTest, AHostileDealIsRefusedAloneAndReported) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string deals =
+        R"(, "tEOC": {"dV": "custom", "d": [)"
+        R"({"n": "reward-max", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": 2147483647}},)"
+        R"({"n": "price-below", "pC": "token", "pA": -100, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 5}},)"
+        R"({"n": "reward-below", "pC": "free", "r": {"t": "CURRENCY", "v": "bar-gold", "a": -500}},)"
+        R"({"n": "price-past", "pC": "token", "pA": 1000000001, "r": {"t": "ADDON", "v": "free-vault"}},)"
+        R"({"n": "gems", "pC": "free", "r": {"t": "CURRENCY", "v": "gems", "a": 5}},)"
+        R"({"n": "good", "pC": "token", "pA": 30, "r": {"t": "CURRENCY", "v": "bar-gold", "a": 1000000000}}]})";
+    Schedule(Entry("neon-rush", start, start + TimeSpan::FromDays(7), 7, deals));
+    ASSERT_TRUE(Manager.Configuration());
+    const auto& offered = Manager.Configuration()->Deals.value();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0]->DealName, "good");
+    EXPECT_EQ(offered[0]->PriceAmount, 30);
+    EXPECT_EQ(offered[0]->Reward->Amount, 1'000'000'000);
+    ASSERT_EQ(Reports.size(), 5);
+    EXPECT_THAT(Reports[1], HasSubstr("\"pA\": an amount is -100"));
+    EXPECT_THAT(Reports[4], HasSubstr("The reward \"gems\" is unknown"));
+}
+
+TEST_F(TokenEventManagerTest, TokensPerPropOutsideTheRuleGiveWayToTheEventsOwn) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    int tries = 0;
+    const auto counts = [&](const std::string& more) {
+        // Each under a window of its own, which takes the place of the last.
+        Schedule(Entry("carnival", start - TimeSpan::FromMinutes(++tries), start + TimeSpan::FromDays(7), 7, more));
+        const TokenEventConfig& event = *Manager.Configuration();
+        return fmt::format("{} {} {}", event.NumberOfTokensPerJumpInteractiveObstacle,
+                           event.NumberOfTokensPerRunBelowInteractiveObstacle,
+                           event.NumberOfTokensPerBumpIntoInteractiveObstacle);
+    };
+    const std::string own = counts("");
+    EXPECT_EQ(counts(R"(, "rWTEC": {"nOTpJ": 2, "nOTpRB": 3, "nOTpBI": 4})"), "2 3 4");
+    for (const char* hostile :
+         {R"({"nOTpJ": -100, "nOTpRB": 3, "nOTpBI": 4})", R"({"nOTpJ": 2, "nOTpRB": 2147483647, "nOTpBI": 4})",
+          R"({"nOTpJ": 2, "nOTpRB": 3, "nOTpBI": 1000000001})"})
+        EXPECT_EQ(counts(fmt::format(R"(, "rWTEC": {})", hostile)), own) << hostile;
+    EXPECT_EQ(Reports.size(), 3);
 }
 
 /// A ladder that any of its rungs can spoil, registered as the only event.

@@ -23,7 +23,7 @@ open='tap OpenDiggingEvent
 until state == DiggingEventState
 until digging-event.busy == no within 10
 seconds 3'
-play <<SCRIPT
+play <<SCRIPT | tee level1.txt
 $home
 expect digging-event == pirate-treasures
 expect tutorial.DiggingEventTutorial == open
@@ -48,37 +48,36 @@ seconds 3
 # The theme's props stand whole on the beach in front of level 1's small board.
 expect shown.Shore/Castle == yes
 expect shown.Shore/Bucket == yes
-# Level 1 is dug on four free tokens: the run's tokens stay, and at none left a tap only wiggles the counter.
+# Level 1 is dug on four free tokens, given once: the run's tokens stay, and leaving the board keeps what is left of
+# the free ones.
 expect text.Middle/Counters/Tokens/Amount == 4
 print currency.token
 tap Grid/Tile0-0/Dirt
 tap Grid/Tile0-1/Dirt
-tap Grid/Tile0-2/Dirt
-tap Grid/Tile0-3/Dirt
 seconds 1
-expect text.Middle/Counters/Tokens/Amount == 0
-tap Grid/Tile2-0/Dirt
-seconds 1
-expect digging-event.tile.2-0 == 1
-expect digging-event.broken == 4
+expect text.Middle/Counters/Tokens/Amount == 2
+expect digging-event.broken == 2
 tap Close
 until state == HomeState
 seconds 2
-# Coming back on the first level gives four free tokens again; the board does not open by itself a second time.
+# Coming back on the first level gives no free tokens again; the board does not open by itself a second time.
 $open
-expect text.Middle/Counters/Tokens/Amount == 4
+expect text.Middle/Counters/Tokens/Amount == 2
 expect digging-event.tile.0-0 == 0
 tap Grid/Tile1-1/Dirt
 seconds 1
 expect digging-event.artifacts == 0/1
 tap Grid/Tile1-2/Dirt
 expect digging-event.artifacts == 1/1
+print currency.token
 until dialog == RewardDialogState within 10
 expect events.digging-event.get-reward == 1
 until digging-event.level == 2 within 40
 until digging-event.busy == no within 40
 expect tutorial.DiggingEventTutorial == done
 SCRIPT
+run=$(sed -n 's/^currency.token=//p' level1.txt)
+[[ $(sed -n 1p <<<"$run") -eq $(sed -n 2p <<<"$run") ]]
 
 play <<SCRIPT | tee tokens.txt
 $home

@@ -17,8 +17,6 @@ expect digging-event.level == 1
 $(for row in 0 1 2 3; do for column in 0 1 2 3; do echo "print text.Grid/Tile$row-$column/Prize/Amount"; done; done)
 tap Grid/Tile0-0/Dirt
 tap Grid/Tile0-1/Dirt
-tap Grid/Tile0-2/Dirt
-tap Grid/Tile0-3/Dirt
 seconds 1
 tap Close
 $back_home

@@ -1,8 +1,9 @@
 # The digging board across relaunches. East and west of UTC, a relaunch after the UTC date has turned (or before the
 # local one has) resumes the board where it was left: the level, the dug tiles, the tokens, the player's end and the
 # finished tutorial, and the board does not greet the player by itself again. Then a game killed after a bomb has
-# uncovered a level's last artifact, and before its chest has paid, pays the diamonds that the blast dug up after it
-# once, with the chest. Floor is lava, the cascade offer, the calendar and the extraction event stay out of the way.
+# uncovered a level's last artifact, and before its chest has paid, pays the chest when the board next opens, and the
+# diamonds that the blast dug up once, with it. Floor is lava, the cascade offer, the calendar and the extraction
+# event stay out of the way.
 source "$(dirname "$0")/support/digging.bash"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     -e 's|"eM": \[|"eMOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >digging.jsonc
@@ -109,21 +110,21 @@ play() {
 before=$(sed -n 's/^currency.diamond=//p' killed.txt | head -1)
 [[ $(sed -n 's/^currency.diamond=//p' killed.txt | tail -1) -eq $before ]]
 
-# The relaunched game has the blast as far as the key, which was saved with it: the coin and the diamonds are still
-# in the ground. The coin finishes the level, and the diamonds are paid once, with the chest.
+# The relaunched game has the whole blast, which was saved with the bomb: the level is done and its chest still owed.
+# The chest opens with the board, and the diamonds that the blast dug up are paid once, with it.
 play <<SCRIPT | tee paid.txt
 $home
-$open
+tap OpenDiggingEvent
+until state == DiggingEventState
+seconds 1
 expect digging-event.level == 7
-expect digging-event.artifacts == 3/4
+expect digging-event.artifacts == 4/4
 expect digging-event.tile.4-5 == 0
-expect digging-event.tile.4-1 == 1
-expect digging-event.tile.4-4 == 1
+expect digging-event.tile.4-1 == 0
+expect digging-event.tile.4-4 == 0
 expect currency.diamond == $before
 print text.Grid/Tile4-4/Prize/Amount
-tap Grid/Tile4-1/Dirt
-until digging-event.artifacts == 4/4 within 5
-until dialog == RewardDialogState within 10
+until dialog == RewardDialogState within 20
 until digging-event.level == 8 within 40
 until digging-event.busy == no within 40
 print currency.diamond

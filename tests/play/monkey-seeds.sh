@@ -40,7 +40,7 @@ if button.OpenCascadeOffer == yes then tap OpenCascadeOffer
 seconds 2
 if button.Free == yes then tap Free
 seconds 2.5
-if button.Confirm == yes then tap Confirm
+if dialog == VaultOpeningDialogState then if button.Confirm == yes then tap Confirm
 monkey 120
 if button.SignIn == yes then tap SignIn
 seconds 2

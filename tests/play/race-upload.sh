@@ -1,9 +1,10 @@
 # A race is uploaded to the local backend as an opponent for others: a finished race's moves arrive signed and decode
 # into a run of its track, at its time. A race given up uploads nothing, and neither does one signed with another
-# constant, which the backend refuses.
+# constant, which the backend refuses, as it refuses an upload sent again and one from a clock far off its own.
 source "$(dirname "$0")/support/races.bash"
 rm -rf save server.log
-BRISKLANE_RACE_RUN_SECRET=upload-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+# The backend's clock starts where the playtest's does.
+BRISKLANE_RACE_RUN_SECRET=upload-key "$BRISKLANE_BIN/local_backend" --port 0 --time 2027-01-04T12:00Z >server.log &
 trap 'kill $!' EXIT
 until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 get() {
@@ -37,6 +38,24 @@ kept_time=$(get "runs/$track" | sed -n 's/^    Time: //p')
 python3 -c 'import sys; sys.exit(abs(int(sys.argv[1]) - float(sys.argv[2]) * 1000) > 1)' "$kept_time" "$time" ||
     { echo "The run was kept at $kept_time ms, but the race took $time s." && exit 1; }
 (($(get "runs/$track" | grep -c '^      - {Time: ') > 3))
+# The same upload again, as someone who caught it on its way would send it, is refused.
+python3 -c 'import sys, urllib.request as r
+line = [l for l in r.build_opener(r.ProxyHandler({})).open(sys.argv[1] + "/control/requests").read().decode().splitlines()
+        if l.startswith("POST /rest/qv/v1/runs/")][0]
+_, target, body = line.split(" ", 2)
+try:
+    r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + target, body.encode(), {"Content-Type": "application/json"}))
+    sys.exit("the replayed upload was taken")
+except r.HTTPError as refused:
+    assert refused.code == 401, refused.code' "$server"
+(($(kept "$track") == 1)) || { echo "The backend kept an upload sent again." && exit 1; }
+# There is no such track.
+python3 -c 'import sys, urllib.request as r
+try:
+    r.build_opener(r.ProxyHandler({})).open(sys.argv[1] + "/control/runs/99999999999")
+    sys.exit("a track that does not exist was found")
+except r.HTTPError as missing:
+    assert missing.code == 404, missing.code' "$server"
 
 # Given up: nothing goes out.
 play <<'SCRIPT'
@@ -53,7 +72,7 @@ tap Plain/GiveUp
 until state == HomeState within 15
 seconds 120
 SCRIPT
-(($(uploads) == 1)) || { echo "A race given up was uploaded." && exit 1; }
+(($(uploads) == 2)) || { echo "A race given up was uploaded." && exit 1; }
 
 # Signed with a constant that the backend does not share: refused, and the game goes on as without a server.
 play --set signing.race-run=another-key <<'SCRIPT'
@@ -69,5 +88,17 @@ seconds 120
 tap Close
 until state == HomeState within 15
 SCRIPT
-(($(uploads) == 2)) || { echo "The second finished race was not sent." && exit 1; }
+(($(uploads) == 3)) || { echo "The second finished race was not sent." && exit 1; }
 (($(kept 0) + $(kept 1) + $(kept 2) == 1)) || { echo "The backend kept a run that it should have refused." && exit 1; }
+
+# From a device whose clock shows 2001: refused as stale.
+rm -rf save
+play --profile veteran --set signing.race-run=upload-key --set time=2001-06-01T12:00Z <<SCRIPT
+$to_race
+until state == RunnerState within 15
+autoplay 180 until race.finished == yes
+until state == RaceGameOverState within 30
+seconds 120
+SCRIPT
+(($(uploads) == 4)) || { echo "The race from 2001 was not sent." && exit 1; }
+(($(kept 0) + $(kept 1) + $(kept 2) == 1)) || { echo "The backend kept a run from 2001." && exit 1; }

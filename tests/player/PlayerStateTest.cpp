@@ -1,5 +1,6 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/util/OutsideValues.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -76,6 +77,15 @@ TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {
     // A save holds no negative balance: it is read back as 0.
     Launch();
     EXPECT_EQ(Balance("dynamite"), 0);
+}
+
+TEST_F(PlayerStateTest, ACreditStopsAtTheCapAndSurvivesARelaunch) {
+    BrskCurrencyManager& currencies = Launch();
+    currencies.GotFreeCurrency("bar-gold", 100'000, "gift");
+    EXPECT_EQ(currencies.GotFreeCurrency("bar-gold", std::numeric_limits<int>::max(), "gift"), Outside::Cap);
+    EXPECT_EQ(currencies.AdjustCurrency("bar-gold", std::numeric_limits<int>::max(), true, true), Outside::Cap);
+    Launch();
+    EXPECT_EQ(Balance("bar-gold"), Outside::Cap);
 }
 
 TEST_F(PlayerStateTest, BadArgumentsChangeNothing) {

@@ -8,6 +8,7 @@
 #include "services/gamewall/GameWallCell.h"
 #include "services/gamewall/GameWallPanel.h"
 #include "support/EngineTest.h"
+#include "support/ReportLog.h"
 
 namespace Korvalen {
 namespace {
@@ -98,6 +99,30 @@ TEST_F(GameWallTest, RegeneratingLeavesTheStoredPlansAsTheyAre) {
               std::vector<std::string>{"CP"});
 }
 
+TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReported) {
+    const ReportLog log;
+    struct Case {
+        const char* Reward;
+        const char* Ids;
+    };
+    for (const auto& [reward, ids] : {
+             Case{R"("rA": 50, "rIH": 4)", "reward a"},
+             Case{R"("rA": 0, "rIH": 0)", "reward a"},
+             Case{R"("rA": 50, "rIH": -4)", "a"},
+             Case{R"("rA": -500, "rIH": 4)", "a"},
+             Case{R"("rA": 2147483647, "rIH": 4)", "a"},
+             Case{R"("rA": 50, "rIH": 1000000001)", "a"},
+         }) {
+        Repository.SetConfiguration(Promotion(
+            fmt::format(R"({{"rE": true, {}, "o": [{{"aId": "a"}}], "l": [{{"pP": ["CP"], "mPs": 2}}]}})", reward)));
+        Repository.RegenerateGameWallOffers();
+        EXPECT_EQ(Ids(Repository.GameWallOffers()), ids) << reward;
+        Repository.SetConfiguration(Promotion(fmt::format(R"({{"rE": true, {}}})", reward)));
+        EXPECT_EQ(Ids(Repository.GameWallOffers()), std::string(ids) == "a" ? "" : "reward") << reward;
+    }
+    EXPECT_EQ(log.Messages.size(), 8u) << "once for each configuration that holds one";
+}
+
 /// Holds each post until the test lets it finish.
 class HeldTracking : public TrackingService {
 public:
@@ -158,6 +183,29 @@ TEST_F(GameWallTest, AnImpressionDuringAFlushWaitsForTheNextOne) {
     tracking.FlushImpressionsAsync("https://t.example/i");
     ASSERT_EQ(tracking.Posted.size(), 2u);
     EXPECT_EQ(tracking.Posted[1], R"([{"id":"2","lx":0,"ly":1,"s":null}])");
+}
+
+TEST_F(GameWallTest, AnOfferSeenAgainWhileItsPostRunsIsReportedOnce) {
+    Repository.SetConfiguration(Promotion(R"({"o": [{"id": 1, "aId": "a"}], "l": [{"pP": ["CP"], "mPs": 3}]})"));
+    const auto seen = PromoOfferEventData(Repository.GameWallOffers()[0], PromoSurface::GameWall, 0, 0);
+    HeldTracking tracking;
+    ASSERT_TRUE(tracking.TrackImpression(seen));
+    // The app goes to the background and comes back while the post is under way.
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    // A post that fails keeps the impression for the next flush, still only once.
+    tracking.Pending.SetError(std::make_exception_ptr(std::runtime_error("offline")));
+    Frames(2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.Pending = {};
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.Pending.SetResult();
+    Frames(2);
+    EXPECT_FALSE(tracking.TrackImpression(seen));
+    tracking.FlushImpressionsAsync("https://t.example/i");
+    EXPECT_EQ(tracking.Posted, std::vector<std::string>(2, R"([{"id":"1","lx":0,"ly":0,"s":null}])"));
 }
 
 TEST_F(GameWallTest, TheRewardsTimeLeftAndTheDragThreshold) {

@@ -2,14 +2,20 @@
 // are claimed.
 #include "local_backend/LocalBackend.h"
 
+#include "data/modes/BotRun.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/io/CryptoUtils.h"
+#include "runner/kinematics/MoveActions.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace Korvalen::Tools {
 namespace {
@@ -93,16 +99,21 @@ std::optional<std::int64_t> Whole(const Json::Text& text) {
     }
 }
 
+/// A finite number: what is not one would not read back as content.
 std::optional<float> Real(const Json::Text& text) {
     try {
         size_t end = 0;
         const float value = text ? std::stof(*text, &end) : 0;
-        if (!text || end != text->size()) return std::nullopt;
+        if (!text || end != text->size() || !std::isfinite(value)) return std::nullopt;
         return value;
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
+
+/// Every move that a racer's recording may hold, as the game's flags.
+constexpr int KnownMoves = static_cast<int>(Brisklane::MoveActions::All | Brisklane::MoveActions::SpeedChange |
+                                            Brisklane::MoveActions::Crash | Brisklane::MoveActions::Overdrive);
 
 bool IsSignedBy(const std::string& userId, const std::string& timestamp, const std::string& signature,
                 const std::string& secret) {
@@ -191,7 +202,14 @@ void LocalBackend::SeedRankings(std::vector<RankedPlayer> players) {
 
 void LocalBackend::AddWeeklyReward(std::string tournamentId, std::string claimJson) {
     std::scoped_lock lock(_mutex);
-    _weeklyRewards[std::move(tournamentId)] = std::move(claimJson);
+    _weeklyRewards[std::move(tournamentId)] = WeeklyReward{std::move(claimJson), {}};
+}
+
+int LocalBackend::GameRaceTracks() {
+    Engine::ContentFiles files;
+    const Engine::ContentFiles::Place place = files.Locate("Worlds/Race");
+    if (!place.File) throw std::runtime_error("the game's content has no race world");
+    return static_cast<int>(files.Flattened(files.Expanded(place))["BotRuns"].Items().size());
 }
 
 std::vector<LocalBackend::RaceRun> LocalBackend::RaceRuns(int track) const {
@@ -246,23 +264,43 @@ void LocalBackend::AddRaceRoutes() {
         AddWeeklyReward(*claim->TournamentId, request.body);
     });
     _server->Get(R"(/control/runs/(\d+))", [this](const Request& request, Response& response) {
-        response.set_content(ExportRaceRuns(std::stoi(request.matches[1])), "text/yaml");
+        const std::string number = request.matches[1];
+        int track = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), track);
+        if (error != std::errc() || end != number.data() + number.size() || track >= *_options.Tracks)
+            return Refuse(response, 404, "No such track");
+        response.set_content(ExportRaceRuns(track), "text/yaml");
     });
+}
+
+std::optional<std::string> LocalBackend::RefusedUploadTime(const std::string& signature, const std::string& timestamp) {
+    const std::int64_t now = NowMs();
+    const std::int64_t window = std::chrono::milliseconds(UploadTimeWindow).count();
+    std::erase_if(_uploadSignatures, [&](const auto& used) { return used.second < now - window; });
+    const auto time = Whole(timestamp);
+    if (!time || *time < now - window || *time > now + window) return "The time is stale or to come";
+    if (!_uploadSignatures.emplace(signature, *time).second) return "That signature has been used";
+    return std::nullopt;
 }
 
 void LocalBackend::OnRaceRun(const Request& request, Response& response) {
     std::scoped_lock lock(_mutex);
     Remember(request);
     const std::string userId = request.matches[1];
-    if (!IsSignedBy(userId, request.get_param_value("ts"), request.get_param_value("s"), _options.RaceRunSecret))
+    const std::string signature = request.get_param_value("s");
+    const std::string timestamp = request.get_param_value("ts");
+    if (!IsSignedBy(userId, timestamp, signature, _options.RaceRunSecret))
         return Refuse(response, 401, "Bad signature");
+    // A real server takes each signed request once, and only near its own time.
+    if (const auto refused = RefusedUploadTime(signature, timestamp)) return Refuse(response, 401, *refused);
 
     const auto upload = TryRead<RunUpload>(request.body);
     const auto track = upload ? Whole(upload->Track) : std::nullopt;
     const auto time = upload ? Whole(upload->Time) : std::nullopt;
     const auto moves = upload && upload->Moves ? Enterprise::CryptoUtils::FromBase64(*upload->Moves) : std::nullopt;
     const auto recorded = moves ? TryRead<std::vector<UploadedMove>>(*moves) : std::nullopt;
-    if (!track || !time || !recorded || *time <= 0) return Reply(response, R"({"responseCode":400})");
+    if (!track || !time || !recorded || *time <= 0 || *track < 0 || *track >= *_options.Tracks)
+        return Reply(response, R"({"responseCode":400})");
 
     RaceRun run{
         .UserId = userId, .Name = upload->Name.value_or(""), .Track = static_cast<int>(*track), .TimeMs = *time};
@@ -270,6 +308,10 @@ void LocalBackend::OnRaceRun(const Request& request, Response& response) {
         const auto t = Real(move.Time), speed = Real(move.Speed), z = Real(move.ZPos);
         const auto action = Whole(move.Move), lane = Whole(move.StartLane);
         if (!t || !speed || !z || !action || !lane) return Reply(response, R"({"responseCode":400})");
+        // What the game's content takes of a recorded run: moves in order, on the road, of the moves there are.
+        const bool inOrder = *t >= (run.Moves.empty() ? 0 : run.Moves.back().Time);
+        const bool onRoad = *lane >= 0 && *lane < Brisklane::BotRuns::Lanes;
+        if (!inOrder || !onRoad || (*action & ~KnownMoves) != 0) return Reply(response, R"({"responseCode":400})");
         run.Moves.push_back({*t, static_cast<int>(*action), static_cast<int>(*lane), *speed, *z});
     }
     _raceRuns.push_back(std::move(run));
@@ -304,7 +346,8 @@ void LocalBackend::OnRankings(const Request& request, Response& response) {
     std::tie(lists.Weekly.Global, lists.Weekly.GlobalPercentage) = Rank(players, &RankedPlayer::WeeklyPoints, userId);
 
     std::string claims;
-    for (const auto& [id, claim] : _weeklyRewards) claims += (claims.empty() ? "" : ",") + claim;
+    for (const auto& [id, reward] : _weeklyRewards)
+        if (std::ranges::count(reward.ClaimedBy, userId) == 0) claims += (claims.empty() ? "" : ",") + reward.Claim;
     Reply(response, fmt::format(R"({{"responseCode":200,"rM":{}{}}})", Json::Serialize(lists),
                                 claims.empty() ? "" : R"(,"rRs":[)" + claims + "]"));
 }
@@ -317,8 +360,11 @@ void LocalBackend::OnRewardClaim(const Request& request, Response& response) {
         return Refuse(response, 401, "Bad signature");
     const auto body = TryRead<RewardClaimBody>(request.body);
     if (!body) return Reply(response, R"({"responseCode":400})");
-    for (const ClaimedTournament& claim : body->Claims.value_or(std::vector<ClaimedTournament>{}))
-        if (claim.TournamentId) _weeklyRewards.erase(*claim.TournamentId);
+    for (const ClaimedTournament& claim : body->Claims.value_or(std::vector<ClaimedTournament>{})) {
+        const auto reward = claim.TournamentId ? _weeklyRewards.find(*claim.TournamentId) : _weeklyRewards.end();
+        if (reward != _weeklyRewards.end() && std::ranges::count(reward->second.ClaimedBy, userId) == 0)
+            reward->second.ClaimedBy.push_back(userId);
+    }
     Reply(response, R"({"responseCode":200})");
 }
 

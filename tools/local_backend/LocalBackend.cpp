@@ -62,6 +62,10 @@ LocalBackend::LocalBackend(Options options)
     _server->set_keep_alive_timeout(1);
     if (!_options.StaticFolder.empty() && !_server->set_mount_point("/static", _options.StaticFolder.string()))
         throw std::runtime_error(fmt::format("{} is not a folder", _options.StaticFolder.string()));
+    _startMs = _options.StartTimeMs.value_or(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    if (!_options.Tracks) _options.Tracks = GameRaceTracks();
     AddGameRoutes();
     AddControlRoutes();
     AddRaceRoutes();
@@ -80,6 +84,11 @@ LocalBackend::LocalBackend(Options options)
 LocalBackend::~LocalBackend() {
     _server->stop();
     _thread.join();
+}
+
+std::int64_t LocalBackend::NowMs() const {
+    const auto elapsed = std::chrono::steady_clock::now() - _started;
+    return _startMs + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
 std::string LocalBackend::BaseUrl() const {

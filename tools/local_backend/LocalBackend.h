@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,7 +33,15 @@ public:
         /// The country whose players make up the local rankings; players who only saved count as from here.
         std::string LocalCountry = "GB";
         std::filesystem::path StaticFolder; ///< Served under /static/ when set.
+        /// What the server's clock reads as it starts, in Unix milliseconds; it runs on in real time from there. Unset,
+        /// it is the machine's clock.
+        std::optional<std::int64_t> StartTimeMs;
+        /// The race tracks that an upload may name, from 0; unset, as many as the game's race world has.
+        std::optional<int> Tracks;
     };
+
+    /// How far a race upload's time may lie from the server's clock, either way.
+    static constexpr std::chrono::minutes UploadTimeWindow{60};
 
     /// A request as it arrived, with the body already unpacked.
     struct ReceivedRequest {
@@ -76,6 +85,8 @@ public:
 
     /// "http://127.0.0.1:PORT"
     std::string BaseUrl() const;
+    /// How many tracks the game's race world has, from its content.
+    static int GameRaceTracks();
 
     /// Answers saves with 406 or 409 and `recordJson` (may be empty) until the game sends an overwriting save.
     void SetConflict(int responseCode, std::string recordJson);
@@ -92,11 +103,14 @@ public:
 
     /// Replaces the players that the rankings list besides those who have saved.
     void SeedRankings(std::vector<RankedPlayer> players);
-    /// Hands the reward claim `claimJson` out with every rankings reply until a claim names `tournamentId`.
+    /// Hands the reward claim `claimJson` out with every rankings reply to each player until that player's claim names
+    /// `tournamentId`; adding it again hands it out afresh.
     void AddWeeklyReward(std::string tournamentId, std::string claimJson);
     std::vector<RaceRun> RaceRuns(int track) const;
     /// The runs of a track as the game's content: a list of bot runs, slowest first.
     std::string ExportRaceRuns(int track) const;
+    /// The server's clock, in Unix milliseconds.
+    std::int64_t NowMs() const;
 
     std::optional<std::string> StoredRecord(const std::string& userId) const;
     /// The latest requests to the player-state, coupon and /files/ endpoints, oldest first.
@@ -111,6 +125,10 @@ private:
         std::string Rewards;
         std::vector<std::string> RedeemedBy;
     };
+    struct WeeklyReward {
+        std::string Claim;
+        std::vector<std::string> ClaimedBy;
+    };
 
     void AddGameRoutes();
     void AddControlRoutes();
@@ -124,6 +142,8 @@ private:
     void OnRewardClaim(const httplib::Request& request, httplib::Response& response);
     /// The seeded players and those who have saved.
     std::vector<RankedPlayer> RankedPlayers() const;
+    /// Why an upload of that signature and time cannot be taken, or nothing; takes the signature when it can.
+    std::optional<std::string> RefusedUploadTime(const std::string& signature, const std::string& timestamp);
     void Remember(const httplib::Request& request);
 
     Options _options;
@@ -139,8 +159,12 @@ private:
     bool _losesNextCouponAnswer = false;
     std::vector<ReceivedRequest> _requests;
     std::vector<RankedPlayer> _rankedPlayers;
-    std::map<std::string, std::string> _weeklyRewards;
+    std::map<std::string, WeeklyReward> _weeklyRewards;
     std::vector<RaceRun> _raceRuns;
+    /// The signatures of the uploads taken, by their times, for as long as those times are within the window.
+    std::map<std::string, std::int64_t> _uploadSignatures;
+    std::int64_t _startMs = 0;
+    std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
 };
 
 } // namespace Korvalen::Tools

@@ -1,5 +1,7 @@
 #include "local_backend/LocalBackend.h"
 
+#include "engine/core/time/DateTime.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -13,12 +15,13 @@ namespace {
 using Korvalen::Tools::LocalBackend;
 
 constexpr int DefaultPort = 8470;
-constexpr std::string_view Usage = R"(Usage: local_backend [--port NUMBER] [--static FOLDER]
+constexpr std::string_view Usage = R"(Usage: local_backend [--port NUMBER] [--static FOLDER] [--time UTC]
 
 Stands in for the game's servers on 127.0.0.1 until it is interrupted. See docs/local-backend.md.
 
   --port NUMBER     where to listen (default 8470; 0 picks a free port)
   --static FOLDER   serve this folder under /static/
+  --time UTC        what the server's clock reads as it starts, such as 2027-01-04T12:00Z (default: the machine's)
 
 The signing constants come from BRISKLANE_PLAYER_STATE_SECRET, BRISKLANE_COUPON_SECRET, BRISKLANE_RACE_RUN_SECRET
 and BRISKLANE_RANKINGS_SECRET.
@@ -36,6 +39,12 @@ int ParsePort(std::string_view text) {
     return port;
 }
 
+std::int64_t ParseTime(std::string_view text) {
+    const auto time = Korvalen::DateTime::TryParse(text);
+    if (!time) throw std::runtime_error(fmt::format("'{}' is not a time", text));
+    return time->ToUnixMilliseconds();
+}
+
 LocalBackend::Options ParseOptions(std::span<char*> arguments) {
     LocalBackend::Options options{.Port = DefaultPort,
                                   .PlayerStateSecret = Environment("BRISKLANE_PLAYER_STATE_SECRET"),
@@ -45,10 +54,13 @@ LocalBackend::Options ParseOptions(std::span<char*> arguments) {
                                   .StaticFolder = {}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];
-        if (name != "--port" && name != "--static") throw std::runtime_error(fmt::format("unknown option {}", name));
+        if (name != "--port" && name != "--static" && name != "--time")
+            throw std::runtime_error(fmt::format("unknown option {}", name));
         if (i + 1 == arguments.size()) throw std::runtime_error(fmt::format("{} needs a value", name));
         if (name == "--port")
             options.Port = ParsePort(arguments[i + 1]);
+        else if (name == "--time")
+            options.StartTimeMs = ParseTime(arguments[i + 1]);
         else
             options.StaticFolder = arguments[i + 1];
     }

@@ -6,6 +6,9 @@
 
 namespace Korvalen::Brisklane {
 
+DESCRIBE_ENUM(RunnerPathRuntimeActionSelectionKind, None, Exact, StayTimedRiskTieBreak, TimedBucketFallback,
+              TimingPhaseFallback);
+
 namespace {
 
 struct BackEdge {

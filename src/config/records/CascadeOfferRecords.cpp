@@ -1,25 +1,25 @@
 #include "config/records/CascadeOfferRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(LiveOpsCascadeOfferReward) {
     keys.Add("t", &LiveOpsCascadeOfferReward::Type);
     keys.Add("v", &LiveOpsCascadeOfferReward::Value);
-    keys.Add("a", &LiveOpsCascadeOfferReward::Amount);
+    keys.AddAs<Json::Amount>("a", &LiveOpsCascadeOfferReward::Amount);
 }
 
 JSON_KEYS(LiveOpsCascadeOfferDeal) {
-    keys.Add("vR", &LiveOpsCascadeOfferDeal::VideosRequired);
-    keys.Add("dR", &LiveOpsCascadeOfferDeal::DynamitesRequired);
+    keys.AddAs<Json::Amount>("vR", &LiveOpsCascadeOfferDeal::VideosRequired);
+    keys.AddAs<Json::Amount>("dR", &LiveOpsCascadeOfferDeal::DynamitesRequired);
     keys.Add("r", &LiveOpsCascadeOfferDeal::Rewards);
 }
 
 JSON_KEYS(LiveOpsCascadeOffer) {
     keys.Add("t", &LiveOpsCascadeOffer::Id);
     keys.Add("dID", &LiveOpsCascadeOffer::DurationInDays);
-    keys.Add("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
+    keys.AddAs<Json::Amount>("cSDI", &LiveOpsCascadeOffer::CycleStartDealIndex);
     keys.Add("d", &LiveOpsCascadeOffer::Deals);
     keys.Inherit<BaseLiveOpsEvent>();
 }

@@ -1,11 +1,11 @@
 #include "config/records/FloorIsLavaRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(FloorIsLavaMilestoneConfiguration) {
-    keys.Add("tRTU", &FloorIsLavaMilestoneConfiguration::TokensRequiredToUnlock);
+    keys.AddAs<Json::Amount>("tRTU", &FloorIsLavaMilestoneConfiguration::TokensRequiredToUnlock);
     keys.Add("fRT", &FloorIsLavaMilestoneConfiguration::FirstRewardType);
     keys.Add("fRA", &FloorIsLavaMilestoneConfiguration::FirstRewardAmount);
     keys.Add("sRT", &FloorIsLavaMilestoneConfiguration::SecondRewardType);
@@ -16,12 +16,12 @@ JSON_KEYS(LiveOpsFloorIsLavaBackendConfig) {
     keys.Add("id", &LiveOpsFloorIsLavaBackendConfig::Id);
     keys.Add("dID", &LiveOpsFloorIsLavaBackendConfig::DurationInDays);
     keys.Add("iAPID", &LiveOpsFloorIsLavaBackendConfig::IapId);
-    keys.Add("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
+    keys.AddAs<Json::Amount>("aFAC", &LiveOpsFloorIsLavaBackendConfig::AmountOfFreeAttemptsPerCharacter);
     keys.Add("sSXI", &LiveOpsFloorIsLavaBackendConfig::ShouldShowX2Image);
     keys.Add("fCD", &LiveOpsFloorIsLavaBackendConfig::FreeCharacterAttemptsCooldownHours);
     keys.Add("fLMC", &LiveOpsFloorIsLavaBackendConfig::FloorIsLavaMilestones);
     keys.Add("t", &LiveOpsFloorIsLavaBackendConfig::Theme);
-    keys.Add("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
+    keys.AddAs<Json::Amount>("rNOR", &LiveOpsFloorIsLavaBackendConfig::RequiredNumberOfRuns);
     keys.Inherit<BaseLiveOpsEvent>();
 }
 

@@ -1,24 +1,24 @@
 #include "config/records/RaceRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(RacingReward) {
     keys.Add("v", &RacingReward::CurrencyId);
-    keys.Add("a", &RacingReward::Amount);
+    keys.AddAs<Json::Amount>("a", &RacingReward::Amount);
 }
 
 JSON_KEYS(LegacyRacingReward) {
     keys.Add("c", &LegacyRacingReward::CurrencyId);
-    keys.Add("a", &LegacyRacingReward::Amount);
+    keys.AddAs<Json::Amount>("a", &LegacyRacingReward::Amount);
 }
 
 JSON_KEYS(RacingRewardGroup) {
     keys.Add("t", &RacingRewardGroup::Tier);
     keys.Add("tCP", &RacingRewardGroup::TierConfigPercent);
-    keys.Add("pRs", &RacingRewardGroup::Rewards);
-    keys.Add("rs", &RacingRewardGroup::LegacyRewards);
+    keys.AddAs<Json::Refusing>("pRs", &RacingRewardGroup::Rewards);
+    keys.AddAs<Json::Refusing>("rs", &RacingRewardGroup::LegacyRewards);
 }
 
 JSON_KEYS(Tournament) {

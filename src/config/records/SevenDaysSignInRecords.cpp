@@ -1,13 +1,13 @@
 #include "config/records/SevenDaysSignInRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(SevenDaysSignInBackendConfigReward) {
     keys.Add("t", &SevenDaysSignInBackendConfigReward::Type);
     keys.Add("v", &SevenDaysSignInBackendConfigReward::Value);
-    keys.Add("a", &SevenDaysSignInBackendConfigReward::Amount);
+    keys.AddAs<Json::Amount>("a", &SevenDaysSignInBackendConfigReward::Amount);
 }
 
 JSON_KEYS(SevenDaysSignInBackendConfig) {

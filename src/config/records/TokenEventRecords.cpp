@@ -1,18 +1,18 @@
 #include "config/records/TokenEventRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(TokenEventRewardDataConfiguration) {
     keys.Add("t", &TokenEventRewardDataConfiguration::Type);
     keys.Add("v", &TokenEventRewardDataConfiguration::Value);
-    keys.Add("a", &TokenEventRewardDataConfiguration::Amount);
+    keys.AddAs<Json::Amount>("a", &TokenEventRewardDataConfiguration::Amount);
 }
 
 JSON_KEYS(TokenEventDealConfiguration) {
     keys.Add("n", &TokenEventDealConfiguration::DealName);
-    keys.Add("pA", &TokenEventDealConfiguration::PriceAmount);
+    keys.AddAs<Json::Amount>("pA", &TokenEventDealConfiguration::PriceAmount);
     keys.Add("pC", &TokenEventDealConfiguration::PriceCurrency);
     keys.Add("t", &TokenEventDealConfiguration::Title);
     keys.Add("eM", &TokenEventDealConfiguration::ExclamationMark);
@@ -22,14 +22,17 @@ JSON_KEYS(TokenEventDealConfiguration) {
 JSON_KEYS(TokenEventOverrideConfiguration) {
     keys.Add("tID", &TokenEventOverrideConfiguration::TokenId);
     keys.Add("sP", &TokenEventOverrideConfiguration::SpawnProbability);
-    keys.Add("d", &TokenEventOverrideConfiguration::Deals);
+    keys.AddAs<Json::Refusing>("d", &TokenEventOverrideConfiguration::Deals);
     keys.Add("dV", &TokenEventOverrideConfiguration::DealsVariation);
 }
 
 JSON_KEYS(ReskinnableWorldTokenEventConfiguration) {
-    keys.Add("nOTpJ", &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerJumpInteractiveObstacle);
-    keys.Add("nOTpRB", &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerRunBelowInteractiveObstacle);
-    keys.Add("nOTpBI", &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerBumpIntoInteractiveObstacle);
+    keys.AddAs<Json::Amount>("nOTpJ",
+                             &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerJumpInteractiveObstacle);
+    keys.AddAs<Json::Amount>("nOTpRB",
+                             &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerRunBelowInteractiveObstacle);
+    keys.AddAs<Json::Amount>("nOTpBI",
+                             &ReskinnableWorldTokenEventConfiguration::NumberOfTokensPerBumpIntoInteractiveObstacle);
 }
 
 JSON_KEYS(TokenLiveOpsEvent) {
@@ -41,7 +44,7 @@ JSON_KEYS(TokenLiveOpsEvent) {
     keys.Add("dID", &TokenLiveOpsEvent::DurationInDays);
     keys.Add("pLE", &TokenLiveOpsEvent::PartnershipLogoEnabled);
     keys.Add("tEOC", &TokenLiveOpsEvent::OverrideConfiguration);
-    keys.Add("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);
+    keys.AddAs<Json::Refusing>("rWTEC", &TokenLiveOpsEvent::ReskinnableWorldTokenEventConfiguration);
 }
 
 JSON_KEYS(TokenEventColorPairConfiguration) {

@@ -1,5 +1,9 @@
 #include "data/modes/WeeklyRacingConfig.h"
 
+#include "engine/core/text/Parse.h"
+#include "foundation/util/OutsideValues.h"
+#include "player/currency/PlayerBalances.h"
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -17,12 +21,17 @@ std::vector<JSONNode> ElementsOf(const JSONNode& node) {
     return SimpleJsonUtils::EnsureJsonArray(node).Childs();
 }
 
+std::shared_ptr<Reward> ReadPrize(const JSONNode& entry, const char* currencyKey) {
+    const std::string currency = CurrencyOrDynamite(entry[currencyKey].Value());
+    Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
+    const std::string amount = entry["a"].Text().value_or("0");
+    const auto parsed = Engine::TryParseLong(amount);
+    if (!parsed) throw Outside::RefusedError("The amount \"{}\" is no number", amount);
+    return std::make_shared<Reward>(currency, Outside::Amount(*parsed, "The amount"));
+}
+
 RewardList ReadRewards(const JSONNode& list, const char* currencyKey) {
-    RewardList rewards;
-    for (const JSONNode& entry : ElementsOf(list)) {
-        rewards.push_back(std::make_shared<Reward>(CurrencyOrDynamite(entry[currencyKey].Value()), entry["a"].AsInt()));
-    }
-    return rewards;
+    return ReadWeeklyRacingPrizes(list, currencyKey, "a saved weekly race");
 }
 
 JSONArray WriteRewards(const RewardList& rewards, const char* currencyKey) {
@@ -37,6 +46,18 @@ JSONArray WriteRewards(const RewardList& rewards, const char* currencyKey) {
 }
 
 } // namespace
+
+RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source) {
+    RewardList rewards;
+    for (const JSONNode& entry : ElementsOf(list)) {
+        try {
+            rewards.push_back(ReadPrize(entry, currencyKey));
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse(fmt::format("A prize of {}", source), refused);
+        }
+    }
+    return rewards;
+}
 
 WeeklyRacingRewardTier::WeeklyRacingRewardTier(const JSONNode& json) {
     if (!json) return;
@@ -78,7 +99,10 @@ WeeklyRacingRewardClaim::WeeklyRacingRewardClaim(const JSONNode& json) {
     TournamentId = json["tId"].Value();
     Tier = json["t"].AsInt();
     TierPercentage = json["tP"].AsInt();
-    Rewards = json["pRs"] ? ReadRewards(json["pRs"], ClaimCurrencyKey) : ReadRewards(json["rs"], TierCurrencyKey);
+    const bool current = static_cast<bool>(json["pRs"]);
+    const JSONNode prizes = current ? json["pRs"] : json["rs"];
+    Rewards = ReadRewards(prizes, current ? ClaimCurrencyKey : TierCurrencyKey);
+    RefusedPrizes = std::ssize(Rewards) != std::ssize(ElementsOf(prizes));
 }
 
 JSONClass WeeklyRacingRewardClaim::ToJson() const {

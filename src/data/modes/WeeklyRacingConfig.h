@@ -44,9 +44,16 @@ struct WeeklyRacingRewardClaim : Engine::Record {
     int Tier = 0;
     int TierPercentage = 0;
     RewardList Rewards;
+    /// Whether reading it refused a prize, which is then left out. Not saved.
+    bool RefusedPrizes = false;
 
     JSONClass ToJson() const;
 };
+
+/// Reads a list of prizes, or a single one, from a server's reply or a save, whose currency each entry keeps under
+/// `currencyKey` ("dynamite" when it names none). A prize of a currency that has no account, or whose amount is not
+/// one, is refused alone and reported as a prize of `source`.
+RewardList ReadWeeklyRacingPrizes(const JSONNode& list, const char* currencyKey, std::string_view source);
 
 struct WeeklyRacingDialogData : Engine::Record {
     std::vector<WeeklyRacingRewardTier> WeeklyRacingRewardTiers;

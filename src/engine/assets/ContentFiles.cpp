@@ -98,9 +98,15 @@ ContentFiles& ContentFiles::Instance() {
 }
 
 void ContentFiles::AddRoot(const std::filesystem::path& folder) {
+    AddRoot(folder, IsDevelopmentBuild());
+}
+
+void ContentFiles::AddRoot(const std::filesystem::path& folder, bool developmentBuild) {
     if (!std::filesystem::is_directory(folder)) return;
     std::set<std::string> added;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::end(it); ++it) {
+        const std::filesystem::directory_entry& item = *it;
+        if (item.is_directory() && !IsContentFolderOf(item.path(), developmentBuild)) it.disable_recursion_pending();
         if (!item.is_regular_file() || item.path().filename().string().starts_with('.')) continue;
         const std::string file = item.path().lexically_relative(folder).generic_string();
         const std::string path = ResourcePathOf(file);

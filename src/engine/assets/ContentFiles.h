@@ -50,6 +50,8 @@ public:
     static ContentFiles& Instance();
 
     void AddRoot(const std::filesystem::path& folder);
+    /// As a build of that flavour reads the folder: another than the development build leaves out what is only its.
+    void AddRoot(const std::filesystem::path& folder, bool developmentBuild);
     void AddFile(std::string file, std::string text);
 
     /// Without a file when the path leads nowhere.

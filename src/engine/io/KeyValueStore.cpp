@@ -31,6 +31,18 @@ public:
 
     void MarkChanged(const std::string& store, std::string_view key) { _changed.emplace(store, key); }
 
+    /// While a step lives, a commit is only noted.
+    bool Save() {
+        if (_steps == 0) return Commit();
+        _commitDue = true;
+        return true;
+    }
+
+    void BeginStep() { ++_steps; }
+    void EndStep() {
+        if (--_steps == 0 && std::exchange(_commitDue, false)) Commit();
+    }
+
     bool Commit() {
         if (_changed.empty()) return true;
         try {
@@ -112,6 +124,8 @@ private:
     bool _isLoaded = false;
     bool _isFailing = false;
     int _framesUntilRetry = 0;
+    int _steps = 0;
+    bool _commitDue = false;
 };
 
 /// The storage, locked for as long as this lives.
@@ -163,7 +177,15 @@ void KeyValueStore::Clear() {
 }
 
 bool KeyValueStore::Save() {
-    return LockedStorage()->Commit();
+    return LockedStorage()->Save();
+}
+
+KeyValueStore::Step::Step() {
+    LockedStorage()->BeginStep();
+}
+
+KeyValueStore::Step::~Step() {
+    LockedStorage()->EndStep();
 }
 
 void KeyValueStore::Abandon() {

@@ -29,13 +29,24 @@ public:
     void Clear();
 
     /// Commits the waiting writes of every store now. A failure, such as a full disk, is logged and gives false; the
-    /// writes stay waiting and are tried again.
+    /// writes stay waiting and are tried again. While a `Step` lives, the commit waits for its end.
     static bool Save();
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
     /// the database was sound.
     static std::optional<std::string> DamagedCopy();
+
+    /// One step of the game that saves several times, such as a payment and what it pays for: while one lives, `Save`
+    /// only notes that a commit is due, and the last to end makes it, so that a kill keeps the whole step or none of
+    /// it. Steps nest; keep one to a single call.
+    class Step {
+    public:
+        Step();
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+    };
 
 private:
     std::string _name;

@@ -86,6 +86,7 @@ void DiggingEventManager::SetPreviousLevel() {
 }
 
 void DiggingEventManager::MarkLevelFinished() {
+    _blast.clear();
     CompleteCurrentLevel();
     _progressBar.CellDatas.at(_currentLevelIndex).Claim();
     // The bar's current cell stays until the level change has been shown.
@@ -139,8 +140,34 @@ std::vector<std::shared_ptr<Tile>> DiggingEventManager::GetAllTilesWithUncollect
 
 // The saved board.
 
+void DiggingEventManager::DealBlastHit(const Tile& tile) {
+    const auto hit = std::ranges::find(_blast, &tile, &std::shared_ptr<Tile>::get);
+    if (hit != _blast.end()) _blast.erase(hit);
+}
+
 std::string DiggingEventManager::CurrentLevelStateToString() const {
-    return GetCurrentLevelData()->SaveState();
+    const LevelData& level = *GetCurrentLevelData();
+    if (_blast.empty()) return level.SaveState();
+    // The blast's hits are dealt for the text alone, and the tiles are put back as they stand on the screen.
+    std::vector<int> standing;
+    for (const auto& tile : level.Tiles) standing.push_back(tile->Durability);
+    for (const auto& tile : _blast)
+        if (std::ranges::find(level.Tiles, tile) != level.Tiles.end() && !tile->IsBroken()) tile->DecreaseDurability();
+    std::string state = level.SaveState();
+    for (size_t i = 0; i < level.Tiles.size(); ++i) level.Tiles[i]->Durability = standing[i];
+    return state;
+}
+
+std::optional<int> DiggingEventManager::TutorialFreeDigs() const {
+    const auto stored = Preferences->GetStringOrNull(TutorialFreeDigsKey);
+    int digs = -1;
+    if (!stored || std::from_chars(stored->data(), stored->data() + stored->size(), digs).ec != std::errc() || digs < 0)
+        return std::nullopt;
+    return digs;
+}
+
+void DiggingEventManager::SetTutorialFreeDigs(int digs) {
+    Preferences->Set(TutorialFreeDigsKey, std::to_string(std::max(digs, 0)));
 }
 
 void DiggingEventManager::SaveUserState() {
@@ -169,6 +196,7 @@ void DiggingEventManager::SetLevelsDataFromSavePrefs() {
 }
 
 void DiggingEventManager::SetCurrentTilesDataFromSavePrefs() {
+    _blast.clear();
     const auto stored = Preferences->GetStringOrNull(LevelStateKey);
     if (!stored || _levels.empty()) return;
     LevelData& level = *GetCurrentLevelData();
@@ -177,7 +205,9 @@ void DiggingEventManager::SetCurrentTilesDataFromSavePrefs() {
         Preferences->Save();
         return;
     }
-    if (IsLevelFinished()) level.CompleteLevel();
+    // A chest that has paid moves the saved level on, or on the last level ends the event; a finished board saved
+    // before then still owes its chest, which the board pays when it next opens.
+    if (IsLevelFinished() && !CanSetNextLevel() && IsFinished()) level.CompleteLevel();
 }
 
 } // namespace Korvalen::Brisklane

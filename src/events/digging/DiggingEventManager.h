@@ -49,6 +49,7 @@ public:
     static constexpr const char* TokenIdKey = "TokenEventTokenId";
     static constexpr const char* LevelStateKey = "DiggingEventCurrentLevelState";
     static constexpr const char* LevelIndexKey = "DiggingEventCurrentLevelIndex";
+    static constexpr const char* TutorialFreeDigsKey = "DiggingEventTutorialFreeDigs";
     static constexpr const char* LevelsPath = "DiggingEvent/pirate_treasures";
 
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
@@ -120,6 +121,14 @@ public:
     /// The chest's reward, or its fallback in place of a character that the player owns already.
     std::shared_ptr<DiggingEventRewardData> GetLevelReward(const LevelData& level) const;
     std::vector<std::shared_ptr<Tile>> GetAllTilesWithUncollectedMiniRewards() const;
+    /// The hits that a bomb's blast is still to deal as it plays, a tile once for each: the board is saved as if
+    /// they were dealt, so that a kill during the blast finds it whole. `DealBlastHit` takes one off as it lands.
+    void PlanBlast(std::vector<std::shared_ptr<Tile>> hits) { _blast = std::move(hits); }
+    void DealBlastHit(const Tile& tile);
+    /// The tutorial's free digs left, once some have been spent on this event's first level; none before.
+    std::optional<int> TutorialFreeDigs() const;
+    /// Kept with the board's next save.
+    void SetTutorialFreeDigs(int digs);
     void SaveUserState();
     /// Restores the saved level; a saved index that names no level is dropped with its board.
     void SetLevelsDataFromSavePrefs();
@@ -177,6 +186,7 @@ private:
     std::optional<bool> _introEnabled;
 
     std::vector<std::shared_ptr<LevelData>> _levels;
+    std::vector<std::shared_ptr<Tile>> _blast;
     int _currentLevelIndex = 0;
     DiggingEventProgressBarData _progressBar;
     std::vector<Artifact> _artifactTemplates;

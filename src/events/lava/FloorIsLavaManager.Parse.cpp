@@ -2,9 +2,11 @@
 
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
+#include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -46,9 +48,12 @@ const Config::LiveOpsFloorIsLavaBackendConfig* FloorIsLavaManager::GetCurrentLiv
     const DateTime now = Engine::Clock::UtcNow();
     for (const auto& entry : _cachedEvents) {
         if (!entry.StartTime || !entry.EndTime) continue;
-        if (DateTime::FromUnixMilliseconds(entry.StartTime) <= now &&
-            now < DateTime::FromUnixMilliseconds(entry.EndTime))
-            return &entry;
+        const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
+        if (!window) {
+            EventWindow::ReportRefused("floor-is-lava");
+            continue;
+        }
+        if (window->Start <= now && now < window->End) return &entry;
     }
     return nullptr;
 }
@@ -65,9 +70,10 @@ std::shared_ptr<FloorIsLavaReward> FloorIsLavaManager::GetReward(const std::stri
     if (id == "diamond-vault") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::DiamondVault, isFromPass);
     if (id == "lucky-cards") return std::make_shared<FloorIsLavaReward>(id, 1, RewardType::LuckyCards, isFromPass);
     if (BrskCurrencyManager::IsValidCurrency(id)) {
-        const auto amount = Engine::TryParseInt(value);
+        const auto amount = Engine::TryParseLong(value);
         if (!amount) throw InvalidEntry("Not a whole number: " + value);
-        return std::make_shared<FloorIsLavaReward>(id, *amount, RewardType::Currency, isFromPass);
+        return std::make_shared<FloorIsLavaReward>(id, Outside::Amount(*amount, "A reward's amount"),
+                                                   RewardType::Currency, isFromPass);
     }
     if (id == "character" && CharacterManager->CharacterCustomizationExists(value))
         return std::make_shared<FloorIsLavaReward>(value, 1, RewardType::Character, isFromPass);
@@ -104,7 +110,8 @@ FloorIsLavaManager::ParseFloorIsLavaEventConfig(const Config::LiveOpsFloorIsLava
                 milestone->SecondReward->Type == RewardType::Character &&
                 milestone->FirstReward->CurrencyId == milestone->SecondReward->CurrencyId)
                 return nullptr;
-            required += source.TokensRequiredToUnlock;
+            // Each rung counts from the one before, so the sum is held to the rule too.
+            required = Outside::Amount(std::int64_t{required} + source.TokensRequiredToUnlock, "The tokens to a rung");
             milestone->RequiredTokens = required;
             event->FloorIsLavaMilestones.push_back(std::move(milestone));
         }

@@ -36,6 +36,8 @@ constexpr const char* IdsKey = "FloorIsLavaManager.UnclaimedRewardsIds";
 constexpr const char* AmountsKey = "FloorIsLavaManager.UnclaimedRewardAmounts";
 constexpr const char* SkinsKey = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
 constexpr const char* ThemeKey = "FloorIsLavaManager.UnclaimedRewardsTheme";
+constexpr const char* UnclaimedFreeKey = "FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes";
+constexpr const char* UnclaimedPassKey = "FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes";
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::ranges::find(list, value) != list.end();
@@ -74,6 +76,8 @@ void FloorIsLavaManager::UpdateRewardsState(bool sendBqEvents) {
     const bool passReachable = _isLavaPassBought || !CanBuyLavaPassForHardCurrency();
     Totals totals;
     std::vector<std::string> characters;
+    std::vector<std::string> owedFree;
+    std::vector<std::string> owedPass;
     for (const auto& milestone : event->FloorIsLavaMilestones) {
         if (milestone->RequiredTokens > balance) break;
         FloorIsLavaReward& first = *milestone->FirstReward;
@@ -87,10 +91,13 @@ void FloorIsLavaManager::UpdateRewardsState(bool sendBqEvents) {
         if (second.RewardState == FloorIsLavaRewardState::Locked && passReachable)
             second.RewardState =
                 _isLavaPassBought ? FloorIsLavaRewardState::Unclaimed : FloorIsLavaRewardState::WatchAdToClaim;
-        if (first.RewardState == FloorIsLavaRewardState::Unclaimed)
-            AccumulateRewardAmount(totals, characters, first, false);
-        if (second.RewardState == FloorIsLavaRewardState::Unclaimed)
-            AccumulateRewardAmount(totals, characters, second, false);
+        const std::string index = std::to_string(milestone->MilestoneIndex);
+        if (first.RewardState == FloorIsLavaRewardState::Unclaimed &&
+            AccumulateRewardAmount(totals, characters, first, false))
+            owedFree.push_back(index);
+        if (second.RewardState == FloorIsLavaRewardState::Unclaimed &&
+            AccumulateRewardAmount(totals, characters, second, false))
+            owedPass.push_back(index);
         _lastUnlockedMilestone = milestone;
     }
 
@@ -104,6 +111,8 @@ void FloorIsLavaManager::UpdateRewardsState(bool sendBqEvents) {
     }
     SetList(IdsKey, ids);
     SetList(AmountsKey, amounts);
+    SetList(UnclaimedFreeKey, owedFree);
+    SetList(UnclaimedPassKey, owedPass);
     SetUnclaimedRewards();
     Preferences->Save();
 
@@ -184,11 +193,15 @@ FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useC
     }
     for (const auto& id : characters)
         if (!CharacterManager->IsCharacterUnlocked(id)) CharacterManager->UnlockCharacterCustomization(id);
-    if (event) UpdateRewardStatesPreferences();
+    if (event)
+        UpdateRewardStatesPreferences();
+    else
+        ClaimSnapshotRungs();
     // The snapshot is what a relaunch without the event would pay, so it goes whichever source paid.
     _unclaimedRewards.clear();
     _unclaimedCharacterSkins.clear();
-    for (const char* key : {ThemeKey, IdsKey, AmountsKey, SkinsKey}) Preferences->CheckAndRemove(key);
+    for (const char* key : {ThemeKey, IdsKey, AmountsKey, SkinsKey, UnclaimedFreeKey, UnclaimedPassKey})
+        Preferences->CheckAndRemove(key);
     Preferences->Save();
     _rewardsClaimed = true;
     return result;
@@ -221,6 +234,18 @@ void FloorIsLavaManager::UpdateRewardStatesPreferences() {
     SetList(ClaimedFreeKey, free);
     SetList(ClaimedPassKey, pass);
     Preferences->Save();
+}
+
+void FloorIsLavaManager::ClaimSnapshotRungs() {
+    // Paid without its event, the snapshot's rungs count as claimed for the event's hash: should the same entry come
+    // back, they are not paid a second time.
+    for (const auto& [owed, claimedKey] :
+         {std::pair{UnclaimedFreeKey, ClaimedFreeKey}, {UnclaimedPassKey, ClaimedPassKey}}) {
+        std::vector<std::string> claimed = GetList(claimedKey);
+        for (const auto& index : GetList(owed))
+            if (!Contains(claimed, index)) claimed.push_back(index);
+        SetList(claimedKey, claimed);
+    }
 }
 
 void FloorIsLavaManager::TryUpdateClaimedSkinsPreference(const std::string& characterId) {

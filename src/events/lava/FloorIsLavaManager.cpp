@@ -6,6 +6,7 @@
 #include "config/records/FloorIsLavaRecords.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
@@ -36,6 +37,8 @@ const std::string UnclaimedRewardsIds = "FloorIsLavaManager.UnclaimedRewardsIds"
 const std::string UnclaimedRewardAmounts = "FloorIsLavaManager.UnclaimedRewardAmounts";
 const std::string UnclaimedCharacterSkinIds = "FloorIsLavaManager.UnclaimedCharacterSkinIds";
 const std::string UnclaimedRewardsTheme = "FloorIsLavaManager.UnclaimedRewardsTheme";
+const std::string UnclaimedFree = "FloorIsLavaManager.UnclaimedMilestoneFreeRewardIndexes";
+const std::string UnclaimedPass = "FloorIsLavaManager.UnclaimedMilestonePassRewardIndexes";
 const std::string LavaPassBought = "FloorIsLavaManager.LavaPassBought";
 } // namespace Keys
 
@@ -126,7 +129,13 @@ void FloorIsLavaManager::ResetPreferences() {
     ResetTokenCurrency();
     LastCachedTokensAmount = 0;
     Preferences->Set(Keys::LastCachedTokensAmount, int64_t{0});
-    ClearConfiguration();
+    // Only a different event takes away what the last one paid; the snapshot of what it still owes goes with it.
+    for (const std::string* key :
+         {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
+          &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::UnclaimedFree, &Keys::UnclaimedPass,
+          &Keys::CharacterSkinsClaimedDuringEvent, &Keys::ClaimedFree, &Keys::ClaimedPass})
+        Preferences->CheckAndRemove(*key);
+    Preferences->Save();
 }
 
 void FloorIsLavaManager::LoadPreferences() {
@@ -158,11 +167,10 @@ void FloorIsLavaManager::LoadPreferences() {
 }
 
 void FloorIsLavaManager::ClearConfiguration() {
-    for (const std::string* key :
-         {&Keys::LastUnlockedMilestoneIndex, &Keys::UnclaimedRewardsTheme, &Keys::UnclaimedRewardsIds,
-          &Keys::UnclaimedRewardAmounts, &Keys::UnclaimedCharacterSkinIds, &Keys::CharacterSkinsClaimedDuringEvent,
-          &Keys::ClaimedFree, &Keys::ClaimedPass})
-        Preferences->CheckAndRemove(*key);
+    // A configuration without the event, such as a server's partial answer, keeps what the event has paid with its
+    // hash, so that the same entry coming back does not pay its rungs again; and it keeps the snapshot of what is
+    // still owed until home has paid it, so that a kill before then loses nothing.
+    Preferences->CheckAndRemove(Keys::LastUnlockedMilestoneIndex);
     Preferences->Save();
 }
 
@@ -191,8 +199,9 @@ void FloorIsLavaManager::SetEndTime() {
         event.EndTime = event.EndWindowTime;
         return;
     }
-    const DateTime personal = event.StartTime + *event.Duration;
-    event.EndTime = personal < event.EndWindowTime ? personal : event.EndWindowTime;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
+    event.EndTime = personal && *personal < event.EndWindowTime ? *personal : event.EndWindowTime;
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {

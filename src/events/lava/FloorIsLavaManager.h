@@ -185,6 +185,7 @@ private:
     void LoadPreferences();
     void ApplyTheme();
     void SetEndTime();
+    void ClaimSnapshotRungs();
     std::vector<std::string> GetList(const std::string& key) const;
     void SetList(const std::string& key, const std::vector<std::string>& values);
     Brisklane::FloorIsLavaConfig& Need() const;

@@ -5,6 +5,7 @@
 #include "engine/core/text/Unicode.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "player/BrskBackendHelper.h"
@@ -205,7 +206,13 @@ Deals TokenEventManager::ParseCustomDeals(const std::vector<Config::TokenEventDe
         const bool priceIsValid = price == BrskCurrencyManager::FreeCurrencyId ||
                                   price == BrskCurrencyManager::VideoCurrencyId ||
                                   BrskCurrencyManager::IsValidCurrency(price);
-        if (!reward || !priceIsValid) continue;
+        if (!reward || !priceIsValid) {
+            const auto& [what, id] = reward ? std::pair("The price's currency", price)
+                                            : std::pair("The reward", rewardConfig.Value.value_or(""));
+            Outside::Refuse(fmt::format("The token event's deal \"{}\"", name),
+                            Outside::RefusedError("{} \"{}\" is unknown", what, id));
+            continue;
+        }
 
         auto deal = std::make_shared<TokenDeal>();
         deal->DealName = name;

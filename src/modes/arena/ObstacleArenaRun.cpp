@@ -86,8 +86,11 @@ bool ObstacleArenaRun::TryEndFrame(RunnerState& state, RunnerStateData& run) con
     if (!run.ObstacleArenaStageEnded) return false;
     BrskDialogStateManager& dialogs = *state.DialogStateManager;
     if (dialogs.CurrentState() == PauseDialog(state)) dialogs.CloseCurrentDialogIfPresent();
-    if (!dialogs.CurrentState())
+    if (!dialogs.CurrentState()) {
+        // Only a stage that has reached its end is won; the same action also leaves one that was given up.
+        run.ObstacleArenaStageCompletedSuccessfully = true;
         run.ObstacleArenaStageEnded = !state.GameStateManager->FireAction(GameAction::ObstacleArena);
+    }
     return true;
 }
 

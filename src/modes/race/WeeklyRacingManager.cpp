@@ -4,8 +4,11 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
+#include "data/events/EventWindow.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "engine/core/time/Calendar.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -13,8 +16,10 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
+#include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvalen::Brisklane {
@@ -57,9 +62,10 @@ void WeeklyRacingManager::OnGridUpdate(const Config::GameBackendConfiguration& c
     if (active && active != idOf(configs.CurrentTournament) && active != idOf(configs.NextTournament) &&
         TutorialManager->IsMultiplayerUnlockedTutorialDone())
         return EndCurrentTournament();
-    if (active && active == idOf(configs.CurrentTournament) &&
-        DateTime::FromUnixMilliseconds(configs.CurrentTournament->EndDate) <= Enterprise::TimeUtils::UtcNow())
-        return EndCurrentTournament();
+    if (active && active == idOf(configs.CurrentTournament)) {
+        const auto end = Engine::Calendar::FromUnixMilliseconds(configs.CurrentTournament->EndDate);
+        if (end && *end <= Enterprise::TimeUtils::UtcNow()) return EndCurrentTournament();
+    }
     UpdateWeeklyRacingConfigs(configs);
 }
 
@@ -71,7 +77,8 @@ void WeeklyRacingManager::UpdateWeeklyRacingConfigs(const Config::WeeklyRacingCo
         weeklyRacingConfigs.NextTournament ? ParseWeeklyRacingConfig(*weeklyRacingConfigs.NextTournament) : nullptr;
     const DateTime now = Enterprise::TimeUtils::UtcNow();
     if (current && current->StartDate <= now && now < current->EndDate) return SetActiveWeeklyRacingConfig(current);
-    if (next && next->StartDate <= now && now < next->StartDate + NextTournamentGrace)
+    if (next && next->StartDate <= now &&
+        now < Engine::Calendar::Add(next->StartDate, NextTournamentGrace).value_or(DateTime::MaxValue()))
         return SetActiveWeeklyRacingConfig(next);
     SetActiveWeeklyRacingConfig(nullptr);
     Enabled = false;
@@ -83,10 +90,15 @@ void WeeklyRacingManager::DisableWeeklyRacing() {
 }
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig(const Config::Tournament& tournament) {
+    const auto window = EventWindow::Read(tournament.StartDate, tournament.EndDate);
+    if (!window) {
+        EventWindow::ReportRefused("weekly-racing");
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
-    config->StartDate = DateTime::FromUnixMilliseconds(tournament.StartDate);
-    config->EndDate = DateTime::FromUnixMilliseconds(tournament.EndDate);
+    config->StartDate = window->Start;
+    config->EndDate = window->End;
     for (const Config::RacingRewardGroup& group :
          tournament.RacingRewardGroups.value_or(std::vector<Config::RacingRewardGroup>{}))
         config->RewardTiers.push_back(ParseWeeklyRacingRewardTier(group));
@@ -97,10 +109,18 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     WeeklyRacingRewardTier tier;
     tier.Tier = group.Tier;
     tier.TierPercentage = group.TierConfigPercent;
+    const auto add = [&](std::shared_ptr<Reward> reward) {
+        try {
+            Outside::Known(PlayerBalances::HasAccount(reward->CurrencyId), "The currency", reward->CurrencyId);
+            tier.Rewards.push_back(std::move(reward));
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse("A prize of the weekly race's configuration", refused);
+        }
+    };
     if (group.Rewards) {
-        for (const auto& reward : *group.Rewards) tier.Rewards.push_back(ParseWeeklyRacingReward(reward));
+        for (const auto& reward : *group.Rewards) add(ParseWeeklyRacingReward(reward));
     } else if (group.LegacyRewards) {
-        for (const auto& reward : *group.LegacyRewards) tier.Rewards.push_back(ParseWeeklyRacingRewardLegacy(reward));
+        for (const auto& reward : *group.LegacyRewards) add(ParseWeeklyRacingRewardLegacy(reward));
     }
     return tier;
 }
@@ -135,6 +155,9 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::RewardToClaim() co
     if (!_rewardToClaim) {
         const JSONNode json = JSON::Parse(UserPrefs::GetString(RewardToClaimKey));
         _rewardToClaim = json ? std::make_shared<WeeklyRacingRewardClaim>(json) : nullptr;
+        // A prize refused on reading is reported once: the claim is saved again without it.
+        if (*_rewardToClaim && (*_rewardToClaim)->RefusedPrizes)
+            UserPrefs::SetString(RewardToClaimKey, (*_rewardToClaim)->ToJson().ToString());
     }
     return *_rewardToClaim;
 }
@@ -195,7 +218,9 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
     if (!waitsForReward) return;
-    if (!rewardsClaimJson || rewardsClaimJson.Count() == 0) {
+    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
+    const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
+    if (!unpaid || unpaid.Count() == 0) {
         if (state == WeeklyRacingRewardState::FetchReward) {
             SetRewardState(WeeklyRacingRewardState::Idle);
             StartNextTournament();
@@ -203,7 +228,7 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
         return;
     }
     try {
-        SetRewardToClaim(ParseRewardToClaim(rewardsClaimJson));
+        SetRewardToClaim(ParseRewardToClaim(unpaid));
         SetRewardState(WeeklyRacingRewardState::GiveReward);
     } catch (const std::exception&) {
         // A claim that cannot be read is left for the backend to send again.
@@ -215,14 +240,11 @@ std::shared_ptr<WeeklyRacingRewardClaim> WeeklyRacingManager::ParseRewardToClaim
     if (!first.IsObject() || !first["tId"].Text()) throw Engine::FormatError("A reward claim needs a \"tId\"");
     auto claim = std::make_shared<WeeklyRacingRewardClaim>();
     claim->TournamentId = first["tId"].Value();
-    claim->Tier = std::stoi(first["t"].Text().value_or("0"));
-    claim->TierPercentage = std::stoi(first["tCP"].Text().value_or("0"));
+    claim->Tier = first["t"].AsInt();
+    claim->TierPercentage = first["tCP"].AsInt();
     const bool current = static_cast<bool>(first["pRs"]);
-    for (const JSONNode& reward : SimpleJsonUtils::EnsureJsonArray(current ? first["pRs"] : first["rs"]).Childs()) {
-        const std::string currency = reward[current ? "v" : "c"].Value();
-        claim->Rewards.push_back(std::make_shared<Reward>(currency.empty() ? "dynamite" : currency,
-                                                          std::stoi(reward["a"].Text().value_or("0"))));
-    }
+    claim->Rewards =
+        ReadWeeklyRacingPrizes(current ? first["pRs"] : first["rs"], current ? "v" : "c", "the weekly race's rankings");
     return claim;
 }
 
@@ -230,12 +252,45 @@ void WeeklyRacingManager::GiveReward() {
     if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
     const auto claim = RewardToClaim();
     if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
-    for (const auto& reward : claim->Rewards)
-        PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+    if (!IsTournamentPaid(claim->TournamentId)) {
+        for (const auto& reward : claim->Rewards)
+            PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+        RememberPaid(claim->TournamentId);
+    }
     // Moved on before anything can fail: a claim that is confirmed again never pays again.
     SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
     PersistenceManager->Save(PersistenceType::Disk);
     MarkRewardAsClaimedOnBackend();
+}
+
+bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) const {
+    const std::vector<std::string> paid = PaidTournaments();
+    return std::ranges::find(paid, tournamentId) != paid.end();
+}
+
+std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
+    std::vector<std::string> ids;
+    for (const JSONNode& id : JSON::Parse(UserPrefs::GetString(PaidTournamentsKey)).Childs())
+        if (const auto text = id.Text()) ids.push_back(*text);
+    return ids;
+}
+
+void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    std::vector<std::string> ids = PaidTournaments();
+    ids.push_back(tournamentId);
+    if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
+    UserPrefs::SetString(PaidTournamentsKey, SimpleJsonUtils::CreateJsonArray(ids).ToString());
+}
+
+JSONNode WeeklyRacingManager::UnpaidClaims(const JSONNode& claims) const {
+    if (!claims) return claims;
+    const std::vector<std::string> paid = PaidTournaments();
+    JSONArray unpaid;
+    for (const JSONNode& claim : SimpleJsonUtils::EnsureJsonArray(claims).Childs()) {
+        const auto id = claim.IsObject() ? claim["tId"].Text() : std::nullopt;
+        if (!id || std::ranges::find(paid, *id) == paid.end()) unpaid.Add(claim);
+    }
+    return unpaid;
 }
 
 void WeeklyRacingManager::MarkRewardAsClaimedOnBackend() {

@@ -1,9 +1,11 @@
 #include "player/currency/CurrencyState.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/math/Math.h"
 #include "engine/core/text/Format.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
+
+#include <limits>
 
 #include <fmt/ranges.h>
 
@@ -17,11 +19,11 @@ std::shared_ptr<CurrencyAccount> JsonToAccount(const JSONNode& json) {
 } // namespace
 
 void CurrencyAccount::Credit(int amount) {
-    Balance = Math::WrappingAdd(Balance, amount);
+    Balance = Outside::Credit(Balance, amount);
 }
 
 void CurrencyAccount::Debit(int amount) {
-    Balance = Math::Wrap32(int64_t{Balance} - amount);
+    Balance = Outside::Credit(Balance, amount == std::numeric_limits<int>::min() ? Outside::Cap : -amount);
 }
 
 std::string CurrencyAccount::ToString() const {

@@ -36,6 +36,10 @@ constexpr BalanceField Fields[] = {
 
 } // namespace
 
+bool HasAccount(std::string_view id) {
+    return std::ranges::any_of(Fields, [id](const BalanceField& each) { return each.Id == id; });
+}
+
 std::shared_ptr<CurrencyState> ReadFrom(const BrskUser& user) {
     Accounts accounts;
     for (const auto& [id, field] : Fields) accounts.push_back(std::make_shared<CurrencyAccount>(id, user.*field));

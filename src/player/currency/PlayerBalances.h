@@ -9,6 +9,8 @@ struct BrskUser;
 /// Moves the 13 balances between the live accounts and their fields in the player's record.
 namespace PlayerBalances {
 
+/// Whether `id` names one of the 13 accounts, which is what a credit needs.
+bool HasAccount(std::string_view id);
 /// New accounts with the record's balances.
 std::shared_ptr<CurrencyState> ReadFrom(const BrskUser& user);
 void CopyInto(BrskUser& user, const CurrencyState& state);

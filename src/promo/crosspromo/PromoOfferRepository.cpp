@@ -2,6 +2,7 @@
 
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/Enum.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,15 +19,19 @@ void Enqueue(OfferQueues& queues, GameWallOfferType type, const std::shared_ptr<
     queues[type].push_back(offer);
 }
 
-OfferQueues BuildQueues(const GameWallBEConfig& gameWall, bool hubActive,
+/// The wall's reward tile, unless it is off or was refused.
+std::shared_ptr<GameWallOfferReward> RewardOffer(const GameWallBEConfig& gameWall, bool refused) {
+    if (!gameWall.RewardEnabled || refused) return nullptr;
+    return std::make_shared<GameWallOfferReward>(gameWall.RewardAmount, gameWall.RewardInterval);
+}
+
+OfferQueues BuildQueues(const GameWallBEConfig& gameWall, bool rewardRefused, bool hubActive,
                         const std::vector<std::shared_ptr<GameWallMiniGame>>& miniGames,
                         const std::vector<std::shared_ptr<GameWallAd>>& ads) {
     OfferQueues queues;
     if (gameWall.VideoGalleryEnabled)
         Enqueue(queues, GameWallOfferType::VIDEO_GALLERY, std::make_shared<GameWallOfferVideoGallery>());
-    if (gameWall.RewardEnabled)
-        Enqueue(queues, GameWallOfferType::REWARD,
-                std::make_shared<GameWallOfferReward>(gameWall.RewardAmount, gameWall.RewardInterval));
+    if (const auto reward = RewardOffer(gameWall, rewardRefused)) Enqueue(queues, GameWallOfferType::REWARD, reward);
     if (hubActive) Enqueue(queues, GameWallOfferType::HUB, std::make_shared<GameWallHub>());
     auto& miniGameQueue = queues[GameWallOfferType::MINI_GAME];
     miniGameQueue.insert(miniGameQueue.end(), miniGames.begin(), miniGames.end());
@@ -115,6 +120,16 @@ void PromoOfferRepository::SetConfiguration(std::shared_ptr<Pc> configuration) {
     if (hub && hub->HubHouseConfig && hub->HubHouseConfig->AppList)
         for (const HubAppConfig& app : *hub->HubHouseConfig->AppList)
             _hubOffers.push_back(std::make_shared<HubOffer>(app));
+    _rewardRefused = false;
+    if (const GameWallBEConfig* gameWall = GameWall(); gameWall && gameWall->RewardEnabled) {
+        try {
+            Outside::Amount(gameWall->RewardAmount, "Its amount (\"rA\")");
+            Outside::Amount(gameWall->RewardInterval, "Its interval in hours (\"rIH\")");
+        } catch (const Outside::RefusedError& refused) {
+            Outside::Refuse("The game wall's reward", refused);
+            _rewardRefused = true;
+        }
+    }
     RegenerateGameWallOffers();
 }
 
@@ -141,15 +156,13 @@ void PromoOfferRepository::RegenerateGameWallOffers() {
     const GameWallBEConfig* gameWall = GameWall();
     if (!gameWall) return AppendTail();
     if (!gameWall->GameWallLayoutUnits || gameWall->GameWallLayoutUnits->empty()) {
-        if (gameWall->RewardEnabled)
-            _gameWallOffers.push_back(
-                std::make_shared<GameWallOfferReward>(gameWall->RewardAmount, gameWall->RewardInterval));
+        if (const auto reward = RewardOffer(*gameWall, _rewardRefused)) _gameWallOffers.push_back(reward);
         if (gameWall->VideoGalleryEnabled) _gameWallOffers.push_back(std::make_shared<GameWallOfferVideoGallery>());
         return AppendTail();
     }
 
     const std::vector<GameWallLayoutUnit>& units = *gameWall->GameWallLayoutUnits;
-    OfferQueues queues = BuildQueues(*gameWall, _hubOfferActive, _miniGameOffers, _adOffers);
+    OfferQueues queues = BuildQueues(*gameWall, _rewardRefused, _hubOfferActive, _miniGameOffers, _adOffers);
     const std::vector<Plan> plans = PlansWithInsertions(units, queues);
     const std::optional<int> hubPosition = HubPosition(units, queues, _hubSlotIndex);
     int placed = 0;

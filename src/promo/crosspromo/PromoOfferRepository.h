@@ -56,6 +56,8 @@ private:
     std::vector<std::shared_ptr<GameWallAd>> _adOffers;
     std::shared_ptr<Pc> _promoConfiguration;
     bool _hubOfferActive = false;
+    /// Whether the configuration's reward tile breaks the rule for outside values, and so is left out.
+    bool _rewardRefused = false;
     /// Where the hub's tile goes unless a plan names it; negative for the third place.
     int _hubSlotIndex = -1;
 };

@@ -53,7 +53,8 @@ std::string TrackingService::GetOfferKey(const PromoOffer& offer) {
 
 bool TrackingService::IsKnown(const std::string& key) const {
     const auto same = [&](const PromoOfferEventData& seen) { return GetOfferKey(*seen.Offer) == key; };
-    return std::ranges::any_of(_sentImpressions, same) || std::ranges::any_of(_batchedImpressions, same);
+    return std::ranges::any_of(_sentImpressions, same) || std::ranges::any_of(_postingImpressions, same) ||
+           std::ranges::any_of(_batchedImpressions, same);
 }
 
 bool TrackingService::TrackImpression(const PromoOfferEventData& data) {
@@ -92,22 +93,35 @@ Engine::Task<> TrackingService::FlushImpressionsAsync(std::string impressionsUrl
     // Only what was batched now is sent now: an impression that comes while the request runs waits for the next.
     std::vector<PromoOfferEventData> flushed = std::move(_batchedImpressions);
     _batchedImpressions.clear();
+    _postingImpressions.insert(_postingImpressions.end(), flushed.begin(), flushed.end());
     const int visit = _visit;
+    const auto releasePosting = [&] {
+        std::erase_if(_postingImpressions, [&](const PromoOfferEventData& posting) {
+            const std::string key = GetOfferKey(*posting.Offer);
+            return std::ranges::any_of(flushed, [&](const auto& own) { return GetOfferKey(*own.Offer) == key; });
+        });
+    };
     try {
         if (const auto body = ImpressionsBody(flushed))
             co_await SendPostAsync(std::move(impressionsUrl), Engine::ToBytes(*body));
     } catch (...) {
         // Kept for the next flush, ahead of what came meanwhile, unless the lists were cleared since.
-        if (visit == _visit) _batchedImpressions.insert(_batchedImpressions.begin(), flushed.begin(), flushed.end());
+        if (visit == _visit) {
+            releasePosting();
+            _batchedImpressions.insert(_batchedImpressions.begin(), flushed.begin(), flushed.end());
+        }
         throw;
     }
     // After a clear, the next visit reports these offers afresh.
-    if (visit == _visit) _sentImpressions.insert(_sentImpressions.end(), flushed.begin(), flushed.end());
+    if (visit != _visit) co_return;
+    releasePosting();
+    _sentImpressions.insert(_sentImpressions.end(), flushed.begin(), flushed.end());
 }
 
 void TrackingService::ClearImpressions() {
     ++_visit;
     _batchedImpressions.clear();
+    _postingImpressions.clear();
     _sentImpressions.clear();
 }
 

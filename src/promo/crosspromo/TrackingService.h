@@ -66,6 +66,8 @@ private:
     bool IsKnown(const std::string& key) const;
 
     std::vector<PromoOfferEventData> _batchedImpressions;
+    /// Taken from the batch by a flush whose post has not ended: they count as seen all the same.
+    std::vector<PromoOfferEventData> _postingImpressions;
     std::vector<PromoOfferEventData> _sentImpressions;
     /// Counts the clears, so that a flush that ends after one leaves the new visit's lists alone.
     int _visit = 0;

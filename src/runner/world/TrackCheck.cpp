@@ -65,14 +65,20 @@ void CheckBlock(const WorldConfig& world, const LevelBlockWithLane& block) {
                            length);
 }
 
-/// A policy trained on another layout, speed or state space would steer into what is there now.
-void CheckRoutePolicy(const WorldStage& stage, const LevelBlockWithLane& block) {
+/// A policy trained on another layout, speed or state space would steer into what is there now; and the arena's
+/// bots refuse a table built for another number of lanes than the world's, and run without one.
+void CheckRoutePolicy(const WorldConfig& world, const WorldStage& stage, const LevelBlockWithLane& block) {
     const auto& training = Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining");
     if (block.PathPolicy && !block.RunnerPathLayoutSignature.empty() &&
         block.PathPolicy->LevelBlockTrainingSignature != training.TrainingSignatureOf(block.RunnerPathLayoutSignature))
         throw ContentError("The route policy of {} at speed {} is stale; retrain it with tools/scripts/train-routes.sh "
                            "{}_{}",
                            block.Name, stage.PlayerSpeed, block.Name, Math::RoundToInt(stage.PlayerSpeed));
+    std::string error;
+    if (block.PathPolicy && block.PathPolicy->SerializedOABotRuntimeTableVersion != 0 &&
+        !block.PathPolicy->TryPrepareOABotRuntimeUse(std::max(world.NumberOfLanes, 1), error))
+        throw ContentError("The route policy of {} at speed {} in {}: {}", block.Name, stage.PlayerSpeed,
+                           world.WorldName, error);
 }
 
 /// A triggered obstacle has arrived when the runner does: its trigger stands at least its glide's time at the stage's
@@ -219,7 +225,7 @@ void TrackCheck::World(WorldConfig& world) {
         if (!stage->LevelBlock()) continue;
         for (const LevelBlockWithLane* block : stage->LevelBlock()->AllBlocks()) {
             CheckTriggerLeads(*stage, *block);
-            CheckRoutePolicy(*stage, *block);
+            CheckRoutePolicy(world, *stage, *block);
         }
     }
 }

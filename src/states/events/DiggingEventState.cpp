@@ -19,6 +19,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
+#include "engine/io/KeyValueStore.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
 #include "foundation/json/JSONNode.h"
@@ -41,6 +42,7 @@
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Korvalen::Brisklane {
 
@@ -96,6 +98,8 @@ void DiggingEventState::OnEnter(BaseGameState* previousState, const Payload& dat
             SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteCurrentLevel);
         }
         _shouldMoveLevelAhead = true;
+    } else {
+        TryPayOwedChest();
     }
     TryHideReminder();
     DiggingEventBqEvents::AddBqEventScreenOpen(!data.Shared<BrskMasterPopupStateEnterData>());
@@ -207,21 +211,27 @@ bool DiggingEventState::IsTutorialDone() const {
     return TutorialManager->IsDiggingEventTutorialDone();
 }
 
+bool DiggingEventState::OnFreeDigs() const {
+    return !IsTutorialDone() &&
+           _tutorialFreeCurrencyAmount >= DiggingEventManager->GlobalDiggingEventConfig->DiggingPrice;
+}
+
 int DiggingEventState::GetTokenAmount() {
-    if (!IsTutorialDone()) return _tutorialFreeCurrencyAmount;
+    if (OnFreeDigs()) return _tutorialFreeCurrencyAmount;
     if (_currentTakenCurrencyId.empty()) _currentTakenCurrencyId = BrskCurrencyManager::TokenCurrencyId;
     return CurrencyManager->CurrencyState()->GetBalance(_currentTakenCurrencyId);
 }
 
 bool DiggingEventState::HasEnoughCurrency() {
     const int price = DiggingEventManager->GlobalDiggingEventConfig->DiggingPrice;
-    if (IsTutorialDone()) return PurchaseHelper->HasEnoughCurrencyToSpend(BrskCurrencyManager::TokenCurrencyId, price);
-    return _tutorialFreeCurrencyAmount - price >= 0;
+    return OnFreeDigs() || PurchaseHelper->HasEnoughCurrencyToSpend(BrskCurrencyManager::TokenCurrencyId, price);
 }
 
 void DiggingEventState::TryStartTutorial() {
     if (IsTutorialDone()) return;
-    _tutorialFreeCurrencyAmount = TutorialFreeCurrencyAmount;
+    // The free digs are given once, and what is left of them is kept with the board; once they are spent, a level
+    // that they did not finish is dug on the player's tokens.
+    _tutorialFreeCurrencyAmount = DiggingEventManager->TutorialFreeDigs().value_or(TutorialFreeCurrencyAmount);
     UiController()->SetTutorialElements(true);
 }
 
@@ -252,13 +262,17 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     if (!tile || !view || tile->IsBroken() || level->IsCompleted) return;
     if (!bombed && !HasEnoughCurrency()) return screen.PlayTokenCounterWiggleAnimation();
 
+    // The token, the dig, a bomb's whole blast and what the tile held reach the save together.
+    const Engine::KeyValueStore::Step step;
     ++NumberOfDigsInThisLevel;
     const int price = DiggingEventManager->GlobalDiggingEventConfig->DiggingPrice;
     if (!bombed) {
-        if (IsTutorialDone())
-            PurchaseHelper->TakeTokenToDig(price);
-        else
+        if (OnFreeDigs()) {
             _tutorialFreeCurrencyAmount -= price;
+            DiggingEventManager->SetTutorialFreeDigs(_tutorialFreeCurrencyAmount);
+        } else {
+            PurchaseHelper->TakeTokenToDig(price);
+        }
     }
     DiggingEventBqEvents::AddBqEventDig(level->IndexForAnalytics(), tile->HasRock(), row, column);
 
@@ -276,6 +290,8 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
     }
 
     DiggingEventManager->HitTile(*tile);
+    if (bombed) DiggingEventManager->DealBlastHit(*tile);
+    if (!bombed && tile->IsBomb()) DiggingEventManager->PlanBlast(PlanBlast(*tile));
     view->UpdateTileData(tile);
     screen.RecalculateCurrentLevelShadows();
 
@@ -290,37 +306,68 @@ void DiggingEventState::BreakTile(int row, int column, bool bombed, float delay)
         DiggingEventBqEvents::AddBqEventGetArtifact(level->IndexForAnalytics(), NumberOfDigsInThisLevel);
     }
 
-    if (DiggingEventManager->IsLevelFinished()) {
-        _canInteract = false;
-        if (level->IsLastLevel) {
-            SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::CompleteLastLevel);
-            screen.OnChestClaimTimelineComplete.Remove(this, &DiggingEventState::GiveChestReward);
-            screen.OnChestClaimTimelineComplete.Add(this, &DiggingEventState::GiveChestReward);
-            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::EnableInteract);
-            screen.PlayLastLevelTransitionAnimation(this, artifactClaimed);
-        } else {
-            SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteCurrentLevel);
-            SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::GiveChestReward);
-            screen.PlayNextLevelTransitionAnimation(this, artifactClaimed);
-        }
-    } else {
-        DiggingEventManager->SaveUserState();
-    }
+    if (DiggingEventManager->IsLevelFinished()) PlayLevelEnd(*level, artifactClaimed, false);
+    // The dig is saved with its token, also the one that finishes the level: a relaunch before the chest has paid
+    // finds the level done and pays the chest then.
+    DiggingEventManager->SaveUserState();
     TryGivingMiniReward(*tile);
     ShowTokens();
     TryHideReminder();
 }
 
+std::vector<std::shared_ptr<Tile>> DiggingEventState::BlastLines(const Tile& bomb) const {
+    if (bomb.IsGivenType(Tile::TileType::BombHorizontal))
+        return BraidArrays(std::vector{DiggingEventManager->BreakTilesInDirection(bomb, -1, 0),
+                                       DiggingEventManager->BreakTilesInDirection(bomb, 1, 0)});
+    return BraidArrays(std::vector{DiggingEventManager->BreakTilesInDirection(bomb, 0, -1),
+                                   DiggingEventManager->BreakTilesInDirection(bomb, 0, 1)});
+}
+
+std::vector<std::shared_ptr<Tile>> DiggingEventState::PlanBlast(const Tile& bomb) const {
+    // Each tile of a line that still stands takes a hit, and a bomb that takes one blasts its own lines in turn, as
+    // the blast will play out: the hits land the same whatever their order.
+    std::map<const Tile*, int> left;
+    std::vector<std::shared_ptr<Tile>> hits;
+    std::vector<const Tile*> bombs{&bomb};
+    while (!bombs.empty()) {
+        const Tile* next = bombs.back();
+        bombs.pop_back();
+        for (const auto& tile : BlastLines(*next)) {
+            int& durability = left.try_emplace(tile.get(), tile->Durability).first->second;
+            if (durability < 1) continue;
+            --durability;
+            hits.push_back(tile);
+            if (tile->IsBomb()) bombs.push_back(tile.get());
+        }
+    }
+    return hits;
+}
+
+void DiggingEventState::PlayLevelEnd(const LevelData& level, bool artifactClaimed, bool owed) {
+    _canInteract = false;
+    DiggingEventUiController& screen = *UiController();
+    if (level.IsLastLevel) {
+        SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::CompleteLastLevel);
+        screen.OnChestClaimTimelineComplete.Remove(this, &DiggingEventState::GiveChestReward);
+        screen.OnChestClaimTimelineComplete.Add(this, &DiggingEventState::GiveChestReward);
+        SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::EnableInteract);
+        if (!owed) screen.PlayLastLevelTransitionAnimation(this, artifactClaimed);
+    } else {
+        SubscribeOnce(screen.OnLevelChangeTimelineComplete, &DiggingEventState::CompleteCurrentLevel);
+        SubscribeOnce(screen.OnChestClaimTimelineComplete, &DiggingEventState::GiveChestReward);
+        if (!owed) screen.PlayNextLevelTransitionAnimation(this, artifactClaimed);
+    }
+    if (owed) screen.PlayOwedChestClaimingAnimation(level.IsLastLevel);
+}
+
+void DiggingEventState::TryPayOwedChest() {
+    const auto level = DiggingEventManager->GetCurrentLevelData();
+    // The level was finished and saved, and the game ended before its chest paid: the chest opens now.
+    if (level && !level->IsCompleted && DiggingEventManager->IsLevelFinished()) PlayLevelEnd(*level, false, true);
+}
+
 void DiggingEventState::TryExplodeBomb(std::shared_ptr<Tile> bomb) {
-    const bool horizontal = bomb->IsGivenType(Tile::TileType::BombHorizontal);
-    std::vector<std::vector<std::shared_ptr<Tile>>> lines;
-    if (horizontal)
-        lines = {DiggingEventManager->BreakTilesInDirection(*bomb, -1, 0),
-                 DiggingEventManager->BreakTilesInDirection(*bomb, 1, 0)};
-    else
-        lines = {DiggingEventManager->BreakTilesInDirection(*bomb, 0, -1),
-                 DiggingEventManager->BreakTilesInDirection(*bomb, 0, 1)};
-    auto braided = BraidArrays(lines);
+    auto braided = BlastLines(*bomb);
     if (const auto last = FindLastTileWithDurability(braided)) {
         if (const auto view = UiController()->GetTileController(last->X, last->Y))
             view->OnTileDestroy.Add(this, [this] { EnableInteract(); });
@@ -352,8 +399,8 @@ void DiggingEventState::EnableInteractIfLevelIsFinished() {
 
 void DiggingEventState::TryGivingMiniReward(Tile& tile) {
     if (!tile.IsGivenType(Tile::TileType::Reward) || !tile.IsBroken() || tile.IsRewardCollected || !tile.Reward) return;
-    // A finished level is saved only with its chest paid, so that a relaunch never finds it done and unpaid. A
-    // relaunch before then finds these tiles whole again, so what they hold is paid with the chest, and only then.
+    // What the tiles of a finished level hold is paid with its chest, and only then, also after a relaunch that
+    // finds the level done and the chest still owed.
     if (DiggingEventManager->IsLevelFinished()) return;
     GiveCurrency(tile.Reward->CurrencyId, tile.Reward->Amount);
     tile.IsRewardCollected = true;
@@ -374,6 +421,8 @@ void DiggingEventState::GiveCurrency(const std::string& currencyId, int amount) 
 void DiggingEventState::GiveChestReward() {
     const auto level = DiggingEventManager->GetCurrentLevelData();
     if (!level) return;
+    // The chest, what the level's tiles still held and the level's end reach the save together.
+    const Engine::KeyValueStore::Step step;
     const auto reward = DiggingEventManager->GetLevelReward(*level);
     GiveReward(*reward);
     DiggingEventBqEvents::AddBqEventGetChestReward(

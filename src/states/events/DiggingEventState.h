@@ -21,6 +21,7 @@ class DiggingEventConfig;
 class DiggingEventManager;
 class DoublerRouletteEventManager;
 class GenericSfxController;
+class LevelData;
 class PremiumRouletteEventManager;
 class PurchaseHelper;
 class VaultManager;
@@ -96,8 +97,18 @@ private:
     int GetTokenAmount();
     bool HasEnoughCurrency();
     bool IsTutorialDone() const;
+    /// The tutorial's first level, while its free digs last.
+    bool OnFreeDigs() const;
     void TryStartTutorial();
     void TryCompleteTutorial();
+    /// The chest and the way on of a finished level; an `owed` chest opens at once, the level having been finished
+    /// before a relaunch.
+    void PlayLevelEnd(const LevelData& level, bool artifactClaimed, bool owed);
+    void TryPayOwedChest();
+    /// A bomb's two lines, braided as they break.
+    std::vector<std::shared_ptr<Tile>> BlastLines(const Tile& bomb) const;
+    /// Every hit that the bomb's blast will deal, the blasts of the bombs that it reaches included.
+    std::vector<std::shared_ptr<Tile>> PlanBlast(const Tile& bomb) const;
     void TryExplodeBomb(std::shared_ptr<Tile> bomb);
     std::shared_ptr<Tile> FindLastTileWithDurability(std::vector<std::shared_ptr<Tile>>& tiles) const;
     void BreakTiles(const std::vector<std::shared_ptr<Tile>>& tiles);

@@ -320,7 +320,9 @@ void TokenEventState::OnExitAfterAnimation() {
 
 bool TokenEventState::CanExit() {
     if (!_config || !_config->IsProgressionEvent) return true;
-    return !ProgressionFlowEnabled && TokenEventManager->ProgressionTokenEventTutorialDone();
+    // The tutorial keeps nothing until its rung is claimed, and starts again at the next visit: a player may leave it,
+    // as the shop's button already lets them. A claim under way must end first.
+    return !ProgressionFlowEnabled;
 }
 
 void TokenEventState::Exit() {

@@ -100,8 +100,11 @@ void HomeState::UpdateWeeklyRacingButtonVisibility() {
 void HomeState::UpdateWeeklyRacingState() {
     if (!YardManager->IsOnRaceYard()) return;
     if (WeeklyRacingManager->IsRewardDue()) {
-        if (WeeklyRacingManager->RewardToClaim())
+        const auto claim = WeeklyRacingManager->RewardToClaim();
+        if (claim && !claim->Rewards.empty())
             DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingRewardDialogState, false);
+        else if (claim) // every prize of it was refused: it is settled with nothing to show
+            WeeklyRacingManager->GiveReward();
         else
             WeeklyRacingManager->ResetRewardState();
     }

@@ -158,7 +158,6 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         break;
     case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
     case GameAction::ObstacleArena:
-        Run().ObstacleArenaStageCompletedSuccessfully = true;
         EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;

@@ -204,12 +204,13 @@ TEST(RunnerPathArenaTable, TheTableAnswersLikeTheGraphAndFallsBack) {
         Kind Kind;
         Action Action;
         int Cost;
+        const char* KindName;
     };
-    for (const Case& c : {Case{At(0, 1), Kind::Exact, Action::Left, 102},
-                          Case{At(0, 1, 1), Kind::TimingPhaseFallback, Action::Left, 102},
-                          Case{At(0, 1, 0, 1), Kind::TimedBucketFallback, Action::Left, 102},
-                          Case{At(1, 1, 0, 1), Kind::TimedBucketFallback, Action::Jump, 121},
-                          Case{At(0, 0, 0, 0), Kind::None, Action::Stay, -1}}) {
+    for (const Case& c : {Case{At(0, 1), Kind::Exact, Action::Left, 102, "Exact"},
+                          Case{At(0, 1, 1), Kind::TimingPhaseFallback, Action::Left, 102, "TimingPhaseFallback"},
+                          Case{At(0, 1, 0, 1), Kind::TimedBucketFallback, Action::Left, 102, "TimedBucketFallback"},
+                          Case{At(1, 1, 0, 1), Kind::TimedBucketFallback, Action::Jump, 121, "TimedBucketFallback"},
+                          Case{At(0, 0, 0, 0), Kind::None, Action::Stay, -1, "None"}}) {
         SCOPED_TRACE(c.State.Text());
         RunnerPathRuntimeActionSelection table;
         RunnerPathRuntimeActionSelection graph;
@@ -219,6 +220,8 @@ TEST(RunnerPathArenaTable, TheTableAnswersLikeTheGraphAndFallsBack) {
         EXPECT_EQ(table.Kind, c.Kind);
         EXPECT_EQ(table.Action, c.Action);
         EXPECT_EQ(table.Cost, c.Cost);
+        const std::string diagnostics = RunnerPathBlockPolicy::FormatRuntimeActionSelectionDiagnostics(table);
+        EXPECT_TRUE(diagnostics.starts_with(fmt::format("selectionKind={} ", c.KindName))) << diagnostics;
         if (c.Kind != Kind::TimingPhaseFallback) {
             policy.TryChooseOABotRuntimeAction(c.State, 3, RunnerPathBotStrength::Smart, 0, nullptr, nullptr, graph);
             EXPECT_EQ(graph.Action, table.Action);

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/assets/ContentRoots.h"
 #include "engine/assets/Describe.h"
 #include "support/EngineTest.h"
 
@@ -91,6 +92,25 @@ TEST_F(ContentTest, AFilesTextIsLetGoOnceItsAssetIsMade) {
     // The library's other entries come from what was parsed at first.
     EXPECT_EQ(Assets::Require<Pet>("LetGoPets/Tom").Size, 4);
     EXPECT_EQ(Assets::Require<TextAsset>("LetGoNote").Text, "first");
+    std::filesystem::remove_all(root);
+}
+
+// What the developer menu alone needs is marked by its folder; another build neither reads nor checks it.
+TEST_F(ContentTest, OnlyTheDevelopmentBuildReadsAFolderMarkedAsItsOwn) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "Flavours";
+    std::filesystem::create_directories(root / "Menu" / "Deeper");
+    std::filesystem::create_directories(root / "Shipped");
+    std::ofstream(root / "Menu" / DevelopmentOnlyMarker) << "";
+    for (const char* file : {"Menu/Page.txt", "Menu/Deeper/Item.txt", "Shipped/Screen.txt"})
+        std::ofstream(root / file) << "text";
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        ContentFiles files;
+        files.AddRoot(root, development);
+        EXPECT_TRUE(files.Locate("Shipped/Screen").File);
+        EXPECT_EQ(files.Locate("Menu/Page").File != nullptr, development);
+        EXPECT_EQ(files.Locate("Menu/Deeper/Item").File != nullptr, development);
+    }
     std::filesystem::remove_all(root);
 }
 

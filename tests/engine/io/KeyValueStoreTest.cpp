@@ -72,6 +72,31 @@ TEST_F(KeyValueStoreTest, AFramesWritesAreKeptTogetherOrNotAtAll) {
     EXPECT_FALSE(Items.Has("old"));
 }
 
+TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
+    {
+        const KeyValueStore::Step step;
+        Wallet.Set("gold", "40");
+        KeyValueStore::Save();
+        // A kill half way through the step keeps none of it.
+        KeyValueStore::Abandon();
+        EXPECT_FALSE(Wallet.Has("gold"));
+    }
+    {
+        const KeyValueStore::Step step;
+        Wallet.Set("gold", "40");
+        KeyValueStore::Save();
+        {
+            const KeyValueStore::Step inner;
+            Items.Set("bought", "sword");
+            KeyValueStore::Save();
+        }
+        Items.Set("count", "1");
+    }
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "40");
+    EXPECT_EQ(Items.All(), (KeyValueStore::Entries{{"bought", "sword"}, {"count", "1"}}));
+}
+
 TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
     int purchases = 0;
     for (int round = 1; round <= 5; ++round) {

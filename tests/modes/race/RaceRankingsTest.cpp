@@ -1,5 +1,6 @@
 #include "modes/race/RaceRankingsManager.h"
 
+#include "backend/persistence/UserPrefs.h"
 #include "engine/io/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
@@ -11,6 +12,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -145,6 +147,21 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
 }
 
+TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(Engine::Clock::UtcNow())) {
+        if (hostile.ByLead || hostile.ByDuration) continue; // it runs from its start to its end
+        std::string current = Tournament("hostile", 0, 0);
+        current =
+            std::regex_replace(current, std::regex(R"("sD": -?[0-9]+)"), fmt::format(R"("sD": {})", hostile.Start));
+        current = std::regex_replace(current, std::regex(R"("eD": -?[0-9]+)"), fmt::format(R"("eD": {})", hostile.End));
+        Configure(current, Tournament("next", -1, 150));
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "next") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "weekly-racing"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "weekly-racing");
+    }
+}
+
 TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneStartsTheNext) {
     Server();
     Configure(Tournament("w1", -1, 100), "null");
@@ -164,6 +181,71 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
 
     Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
+}
+
+TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood) {
+    const std::string refused =
+        R"({"v": "diamond", "a": -500}, {"v": "dynamite", "a": 2147483647},)"
+        R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1})";
+    const std::string prizes = fmt::format(R"([{}, {{"v": "diamond", "a": 3}}])", refused);
+
+    // The configuration's tiers, which the weekly race's screen shows.
+    Server();
+    Configure(fmt::format(R"({{"id": "w1", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": {}}}]}})",
+                          (Engine::Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixMilliseconds(),
+                          (Engine::Clock::UtcNow() + TimeSpan::FromHours(100)).ToUnixMilliseconds(), prizes),
+              "null");
+    ASSERT_EQ(Weekly.ActiveTournamentId(), "w1");
+    const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Amount, 3);
+    EXPECT_EQ(Reports.size(), 5u);
+
+    // The rankings' reply, which names what is paid; an amount that is no number is refused too.
+    Reports.clear();
+    Server().AddWeeklyReward(
+        "w1", fmt::format(R"({{"tId": "w1", "t": 1, "tCP": 10, "pRs": [{{"v": "dynamite", "a": "many"}}, {}, )"
+                          R"({{"v": "diamond", "a": 3}}]}})",
+                          refused));
+    Weekly.EndCurrentTournament();
+    ASSERT_TRUE(RunUntil([&] { return Weekly.RewardState() == WeeklyRacingRewardState::GiveReward; }));
+    const auto claim = Weekly.RewardToClaim();
+    ASSERT_EQ(claim->Rewards.size(), 1u);
+    EXPECT_EQ(claim->Rewards[0]->CurrencyId, "diamond");
+    EXPECT_EQ(claim->Rewards[0]->Amount, 3);
+    ASSERT_EQ(Reports.size(), 6u);
+    EXPECT_THAT(Reports[4], testing::HasSubstr("The currency \"gems\" is unknown"));
+
+    // A claim saved by an older build, which took the prizes as written, loses them once and for good.
+    Reports.clear();
+    UserPrefs::SetString(WeeklyRacingManager::RewardToClaimKey,
+                         fmt::format(R"({{"tId": "w0", "t": 1, "tP": 10, "pRs": {}}})", prizes));
+    WeeklyRacingManager relaunched;
+    EXPECT_EQ(relaunched.RewardToClaim()->Rewards.size(), 1u);
+    EXPECT_EQ(Reports.size(), 5u);
+    WeeklyRacingManager again;
+    EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
+    EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
+    EXPECT_EQ(Reports.size(), 5u) << "the claim was saved again without what was refused";
+}
+
+TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
+    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
+    const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
+    Weekly.SetRewardToClaim(JSON::Parse(paid));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    // Fetching a finished week's reward, a reply that names only what was paid is a reply without a reward.
+    Configure(Tournament("w2", -1, 100), "null");
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + "]"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
+    EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {

@@ -17,6 +17,8 @@ if state == DiggingEventState then tap Close
 seconds 1'
 # Taps NAME only when it is there to be tapped.
 t() { echo "if button.$1 == yes then tap $1"; }
+# Taps NAME only in the dialog DIALOG: a name such as Confirm is also the exit dialog's Quit.
+in_dialog() { echo "if dialog == $1 then $(t "$2")"; }
 way() {
     case $1 in
         run) printf '%s\n' "$(t PlayGame)" "seconds 2" "autoplay 20" "seconds 3" "$(t Content/Close)" ;;
@@ -30,14 +32,15 @@ way() {
             "seconds 3" "$(t Accept)" "$(t Close)" "seconds 3" "autoplay 20" ;;
         lava) printf '%s\n' "$(t OpenLavaProgression)" "seconds 2" "$(t Start)" "seconds 1" "$(t PlayGame)" "seconds 3" \
             "autoplay 20" "seconds 3" "$(t Content/Close)" "seconds 3" "$(t Ladder/Content/StartCell/Panel/First)" \
-            "$(t Ok)" "$(t Free)" "seconds 2" "$(t Confirm)" ;;
+            "$(t Ok)" "$(t Free)" "seconds 2" "$(in_dialog VaultOpeningDialogState Confirm)" ;;
         token) printf '%s\n' "$(t OpenTokenEvent)" "seconds 2" "$(t Claim)" "seconds 1" "$(t Collect)" "$(t Close)" \
             "seconds 1" "$(t PlayGame)" "seconds 3" "autoplay 20" ;;
         digging) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
             "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
             "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
-        cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" "$(t Confirm)" "seconds 2" \
-            "$(t Confirm)" "$(t WatchVideo)" "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
+        cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" \
+            "$(in_dialog VaultOpeningDialogState Confirm)" "seconds 2" "$(in_dialog VaultOpeningDialogState Confirm)" "$(t WatchVideo)" \
+            "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
         sign-in) printf '%s\n' "$(t SignIn)" "seconds 2" "$(t SignIn)" "seconds 4" "$(t Collect)" "seconds 1" \
             "$(t WatchVideo)" "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" "$(t Close)" ;;
         wall) printf '%s\n' "$(t GameWall)" "seconds 2" "$(t Content/reward)" "seconds 2" "$(t Content/hub)" \

@@ -2,6 +2,7 @@
 
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
+#include "bots/policy/RunnerPathPolicyText.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
@@ -101,6 +102,36 @@ TEST_F(TrackCheckTest, FollowsTheRoutePolicyOfEachSpeedAndCallsItStaleOnceALette
     EXPECT_EQ(ErrorOf([&] { TrackCheck::World(worldOf("B", "  ..c.\n  ....\n  ....\n", 12)); }),
               "The route policy of Orrin1_Route at speed 12 is stale; retrain it with tools/scripts/train-routes.sh "
               "Orrin1_Route_12");
+}
+
+// The arena's bots compare a policy's table with the world's lanes and run without one built for others, so the check
+// must too, whatever count the table itself claims.
+TEST_F(TrackCheckTest, RefusesARoutePolicyWhoseArenaTableWasBuiltForOtherLanesThanTheWorlds) {
+    const std::string shipped = RunnerPathPolicyText::Write(
+        Engine::Assets::Require<RunnerPathBlockPolicy>("Policies/ArenaEasy_PadsAndBars_12"));
+    const auto worldWithTableFor = [&](int lanes) -> WorldConfig& {
+        std::string text = shipped;
+        const std::string count = "SerializedOABotRuntimeTableActiveLaneCount ";
+        const size_t at = text.find(count) + count.size();
+        text.replace(at, text.find('\n', at) - at, std::to_string(lanes));
+        const std::string name = fmt::format("For{}", lanes);
+        Engine::Assets::AddFile("Tests/Policies" + name + "/Orrin1_Route_12.policy", text);
+        AddContent("Tests/Routes" + name, "type: Table\nRoute: |\n  ..j.\n  ....\n  ....\n");
+        WorldConfig& world =
+            World("Tabled" + name, fmt::format("[[12, [Tests/Routes{}/Route], 5]]", name),
+                  fmt::format("Kit: {{from: Worlds/Kit, Prefix: Orrin1_, RoutePolicies: Tests/Policies{}}}", name));
+        auto& block = *dynamic_cast<LevelBlockWithLane*>(
+            world.Stages[0].LevelBlock()->LevelBlockItems.SelectionItems[0].ItemValue);
+        Need(block.PathPolicy).LevelBlockTrainingSignature =
+            Engine::Assets::Require<GlobalRunnerPathTrainingConfig>("Data/RunnerPathTraining")
+                .TrainingSignatureOf(block.RunnerPathLayoutSignature);
+        return world;
+    };
+    EXPECT_EQ(ErrorOf([&] { TrackCheck::World(worldWithTableFor(3)); }), "");
+    EXPECT_EQ(
+        ErrorOf([&] { TrackCheck::World(worldWithTableFor(1)); }),
+        "The route policy of Orrin1_Route at speed 12 in TabledFor1: Path policy 'Orrin1_Route_12' OA bot runtime "
+        "table was built for 1 lane(s); expected 3.");
 }
 
 // A letter's template comes from a library entry that takes parameters, and that one from another: a change to either

@@ -476,6 +476,23 @@ void DiggingEventUiController::UnhookSequences() {
     }
 }
 
+void DiggingEventUiController::PlayOwedChestClaimingAnimation(bool lastLevel) {
+    _transition.Stop();
+    _transition = StartRoutine(OwedChestClaimingRoutine(lastLevel));
+}
+
+Engine::Task<> DiggingEventUiController::OwedChestClaimingRoutine(bool lastLevel) {
+    // The board and its chest are built a couple of frames after the screen opens.
+    co_await Engine::Until([this] { return _build.IsDone(); });
+    if (lastLevel)
+        PlayLastLevelTransitionAnimation(nullptr, false);
+    else
+        PlayNextLevelTransitionAnimation(nullptr, false);
+    ArtifactClaimTimelineDirector->Player().Completed.Remove(this,
+                                                             &DiggingEventUiController::PlayChestClaimingAnimation);
+    if (_currentChestController) _currentChestController->PlayChestClaimingTimelineDelay(1);
+}
+
 void DiggingEventUiController::PlayChestClaimingAnimation(ITimelineDirector* director) {
     director->Completed.Remove(this, &DiggingEventUiController::PlayChestClaimingAnimation);
     if (_currentChestController) _currentChestController->PlayChestClaimingTimelineDelay(1);

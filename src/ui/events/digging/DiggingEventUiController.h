@@ -161,6 +161,9 @@ public:
     void PlayClaimArtifactTransitionAnimation();
     void PlayNextLevelTransitionAnimation(DiggingEventState* state, bool artifactClaimed);
     void PlayLastLevelTransitionAnimation(DiggingEventState* state, bool artifactClaimed);
+    /// For a level found finished when the board opens: the sequence of one of the two above, once the board is
+    /// built, with the chest opening at once rather than after an artifact's flight.
+    void PlayOwedChestClaimingAnimation(bool lastLevel);
     void PlayLevelTransitionRoutine();
     void PlayLastLevelTransitionRoutine();
     void PlayTransitionProgressBarAnimation();
@@ -209,6 +212,7 @@ private:
     Engine::Task<> HideReminderLater();
     Engine::Task<> EnableExitDiggingWindowTutorialRoutine();
     Engine::Task<> LevelTransitionRoutine();
+    Engine::Task<> OwedChestClaimingRoutine(bool lastLevel);
     Engine::Task<> LastLevelTransitionRoutine();
     Engine::Task<> FinishSlide();
     void UnhookSequences();

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
+
+/// JSON forms that hold a record's outside values to the rule of OutsideValues.h, where they are read:
+///
+///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
+///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
+///
+/// A refusal that no `Refusing` form takes leaves the reader as its FormatError; a `FieldTolerance` takes it as a bad
+/// field, which keeps its default.
+namespace Korvalen::Json {
+
+/// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
+std::string ReadingPath();
+
+/// Puts a list's element, or a map's, on the reading path while it lives.
+struct ElementOnPath {
+    explicit ElementOnPath(std::size_t index);
+    /// The key must outlive it.
+    explicit ElementOnPath(std::string_view key);
+    ~ElementOnPath();
+    ElementOnPath(const ElementOnPath&) = delete;
+    ElementOnPath& operator=(const ElementOnPath&) = delete;
+};
+
+/// An integer, or an optional one, that must be an amount, a price, a count or an interval.
+template <class T>
+struct Amount {
+    static void Write(Writer& writer, T value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        return static_cast<T>(Enterprise::Outside::Amount(Form<std::int64_t>::Read(value), "an amount"));
+    }
+};
+
+template <class T>
+struct Amount<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return Amount<T>::Read(value);
+    }
+};
+
+/// A list or map whose refused elements are dropped, each reported, or a shared record that becomes null when refused.
+template <class T>
+struct Refusing;
+
+namespace Detail {
+
+template <class T, class Read>
+bool KeepUnlessRefused(T& into, Read read) {
+    try {
+        into = read();
+        return true;
+    } catch (const Enterprise::Outside::RefusedError& refused) {
+        Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()), refused);
+        return false;
+    }
+}
+
+} // namespace Detail
+
+template <class T>
+struct Refusing<std::vector<T>> {
+    static void Write(Writer& writer, const std::vector<T>& list) { Form<std::vector<T>>::Write(writer, list); }
+    static std::vector<T> Read(const Value& value) {
+        std::vector<T> list;
+        if (value.IsNull()) return list;
+        std::size_t index = 0;
+        for (const Value& element : value.Elements()) {
+            const ElementOnPath step(index++);
+            T read{};
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
+                list.push_back(std::move(read));
+        }
+        return list;
+    }
+};
+
+template <class Map>
+    requires std::same_as<typename Map::key_type, std::string> && requires { typename Map::mapped_type; }
+struct Refusing<Map> {
+    using Mapped = typename Map::mapped_type;
+
+    static void Write(Writer& writer, const Map& map) { Form<Map>::Write(writer, map); }
+    static Map Read(const Value& value) {
+        Map map;
+        if (value.IsNull()) return map;
+        for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
+            Mapped read{};
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<Mapped>::Read(member); }))
+                map[member.Name()] = std::move(read);
+        }
+        return map;
+    }
+};
+
+template <class T>
+struct Refusing<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) {
+        value ? Refusing<T>::Write(writer, *value) : writer.Null();
+    }
+    static std::optional<T> Read(const Value& value) {
+        if (value.IsNull()) return std::nullopt;
+        return Refusing<T>::Read(value);
+    }
+};
+
+template <class T>
+struct Refusing<std::shared_ptr<T>> {
+    static void Write(Writer& writer, const std::shared_ptr<T>& value) {
+        Form<std::shared_ptr<T>>::Write(writer, value);
+    }
+    static std::shared_ptr<T> Read(const Value& value) {
+        std::shared_ptr<T> record;
+        Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
+        return record;
+    }
+};
+
+} // namespace Korvalen::Json

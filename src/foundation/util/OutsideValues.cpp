@@ -1,0 +1,34 @@
+#include "foundation/util/OutsideValues.h"
+
+#include "foundation/logging/KvLog.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Korvalen::Enterprise::Outside {
+
+RefusedError RefusedError::Within(std::string_view key) const {
+    const std::string_view inner = what();
+    return RefusedError("\"{}\"{}{}", key, inner.starts_with('"') ? "." : ": ", inner);
+}
+
+int Amount(std::int64_t value, std::string_view what) {
+    if (!IsAmount(value)) throw RefusedError("{} is {}, outside 0 to {}", what, value, Cap);
+    return static_cast<int>(value);
+}
+
+void Known(bool knows, std::string_view what, std::string_view id) {
+    if (!knows) throw RefusedError("{} \"{}\" is unknown", what, id);
+}
+
+void Refuse(std::string_view entry, const std::exception& reason) {
+    KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
+}
+
+int Credit(int balance, int amount) {
+    const std::int64_t sum = std::int64_t{balance} + amount;
+    if (amount > 0) return static_cast<int>(std::min<std::int64_t>(sum, std::max(balance, Cap)));
+    return static_cast<int>(std::max<std::int64_t>(sum, std::numeric_limits<int>::min()));
+}
+
+} // namespace Korvalen::Enterprise::Outside

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Error.h"
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+/// The one rule for a value that a document, a server's reply or a saved record gives: an amount, price, count or
+/// interval lies from 0 to `Cap`, and an id names something the game has. A reader that meets any other value refuses
+/// the entry that holds it, alone, reports it through `Refuse`, and goes on with the rest of what it reads.
+namespace Korvalen::Enterprise::Outside {
+
+/// The most that one outside value, or a balance that credits reach, may be: the two together still fit in 32 bits.
+inline constexpr int Cap = 1'000'000'000;
+
+constexpr bool IsAmount(std::int64_t value) {
+    return value >= 0 && value <= Cap;
+}
+
+/// Thrown for a value that breaks the rule. Its text names the value and, as it passes out through the JSON reader,
+/// the keys that lead to it; the JSON forms of `Json::Refusing` drop the entry that it leaves.
+class RefusedError : public Engine::FormatError {
+public:
+    using FormatError::FormatError;
+
+    /// The same refusal, seen from one record further out: `key` leads to it.
+    RefusedError Within(std::string_view key) const;
+};
+
+/// Gives `value` when it is an amount; otherwise throws a RefusedError that names `what`.
+int Amount(std::int64_t value, std::string_view what);
+/// Throws a RefusedError that names `what` and `id` unless the game `knows` it.
+void Known(bool knows, std::string_view what, std::string_view id);
+
+/// Reports `entry` as refused for `reason`, as a handled failure through the log hub; the game goes on without it.
+void Refuse(std::string_view entry, const std::exception& reason);
+
+/// `balance` plus `amount`, which never wraps: a credit stops at `Cap` (or leaves a balance already past it), and a
+/// debit stops at the smallest 32-bit value.
+int Credit(int balance, int amount);
+
+} // namespace Korvalen::Enterprise::Outside

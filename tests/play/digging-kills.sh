@@ -1,0 +1,141 @@
+# The digging board killed at the moments that write it loses nothing and pays nothing twice. The tutorial's four free
+# digs are given once, also across leaving the board and a relaunch. On the second level, a bomb's blast is saved
+# with the bomb and its token, whether the driver's `kill` or a real kill -9 ends the game while it plays; and the dig
+# that finds the level's last artifact is saved with its token, so that a game killed while the chest opens finds the
+# level done and pays the chest, once, when the board next opens, and the gold that a tile paid before is not paid
+# again.
+source "$(dirname "$0")/support/digging.bash"
+source "$(dirname "$0")/support/kill9.bash"
+sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
+    -e 's|"eM": \[|"eMOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >digging.jsonc
+options=(--set configuration=digging.jsonc)
+home='until state == HomeState
+seconds 2
+if dialog == MissionDialogState then tap Confirm
+until dialog == none within 8'
+open="$home
+tap OpenDiggingEvent
+until state == DiggingEventState
+until digging-event.busy == no within 10
+seconds 2"
+# Without waiting for the board: one that owes its chest opens it first.
+enter="$home
+tap OpenDiggingEvent
+until state == DiggingEventState
+seconds 1"
+free=Middle/Counters/Tokens/Amount
+play() { "$BRISKLANE_BIN/playtest" --data save "${options[@]}" "$@" -; }
+
+# A save on the second level with 20 tokens. The tutorial's free digs are spent across leaving the board and a
+# relaunch, and once they are spent the first level is dug on the player's own tokens.
+rm -rf save
+play --profile veteran --set time=2027-01-18T12:00:00Z <<SCRIPT
+$open
+expect text.$free == 4
+tap Grid/Tile2-2/Dirt
+tap Grid/Tile2-1/Dirt
+seconds 1
+expect text.$free == 2
+tap Close
+until state == HomeState within 10
+tap OpenDiggingEvent
+until state == DiggingEventState
+until digging-event.busy == no within 10
+seconds 2
+expect text.$free == 2
+expect digging-event.tile.2-2 == 0
+SCRIPT
+play <<SCRIPT
+$open
+expect text.$free == 2
+tap Grid/Tile2-3/Dirt
+tap Grid/Tile1-1/Dirt
+seconds 1
+expect currency.token == 0
+expect text.$free == 0
+tap Grid/Tile1-2/Dirt
+seconds 1
+expect digging-event.tile.1-2 == 1
+grant token 21
+tap Grid/Tile1-2/Dirt
+$(digging_next 2)
+expect currency.token == 20
+seconds 1
+tap Close
+until state == HomeState within 10
+SCRIPT
+cp -r save second-level
+
+# The bomb at the foot of the first column: three tiles above it break, and the pebble at the top of the column keeps
+# one dig. Killed by the driver a few frames after the tap, or by SIGKILL at some moment of the blast, the relaunched
+# board has the whole blast and the one token that it cost.
+bomb="$open
+tap Grid/Tile4-0/Dirt"
+blasted="$open
+expect digging-event.level == 2
+expect digging-event.tile.4-0 == 0
+expect digging-event.tile.2-0 == 0
+expect digging-event.tile.1-0 == 0
+expect digging-event.tile.0-0 == 0
+expect digging-event.tile.3-0 == 1
+expect digging-event.artifacts == 0/2
+expect currency.token == 19
+expect text.$free == 19"
+for frames in 0 1 3 8 20; do
+    echo "killed $frames frames into the blast"
+    rm -rf save && cp -r second-level save
+    play <<<"$bomb"$'\n'"frames $frames"$'\nkill'
+    play <<<"$blasted"
+done
+for delay in 0 0.01 0.05 0.2; do
+    echo "SIGKILL $delay s into the blast"
+    rm -rf save && cp -r second-level save
+    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$bomb"$'\nprint frame\nseconds 30'
+    play <<<"$blasted"
+done
+
+# The coin, a gold tile, then the key's two tiles: the last dig finishes the level, whose chest holds 5 dynamite.
+chest="$open
+tap Grid/Tile0-1/Dirt
+until digging-event.busy == no within 10
+tap Grid/Tile1-1/Dirt
+until digging-event.busy == no within 10
+seconds 1
+print currency.bar-gold
+print currency.dynamite
+tap Grid/Tile0-2/Dirt
+tap Grid/Tile1-2/Dirt"
+# Whenever the kill came, the board shows the level done or the next one, and once it has moved on the chest has paid
+# once, with the two gold tiles that were not dug, and the one that was dug nothing more.
+paid() {
+    play <<SCRIPT
+$enter
+expect currency.token == 16
+$(digging_next 3)
+expect currency.token == 16
+expect currency.dynamite == $(($2 + 5))
+expect currency.bar-gold == $(($1 + 40))
+SCRIPT
+}
+rm -rf save && cp -r second-level save
+play <<<"$chest"$'\n'"until digging-event.artifacts == 2/2 within 5"$'\nseconds 1.5\nexpect digging-event.level == 2\nkill' |
+    tee chest.txt
+gold=$(sed -n 's/^currency.bar-gold=//p' chest.txt) dynamite=$(sed -n 's/^currency.dynamite=//p' chest.txt)
+# Killed in the chest's animation: the level stands finished, and opening the board opens the chest.
+play <<SCRIPT
+$enter
+expect digging-event.level == 2
+expect digging-event.tile.1-2 == 0
+expect digging-event.artifacts == 2/2
+expect currency.dynamite == $dynamite
+until dialog == RewardDialogState within 20
+SCRIPT
+rm -rf save && cp -r second-level save
+play <<<"$chest"$'\n'"until digging-event.artifacts == 2/2 within 5"$'\nseconds 1.5\nkill' >/dev/null
+paid "$gold" "$dynamite"
+for delay in 0 0.02 0.1 0.3 0.6; do
+    echo "SIGKILL $delay s after the last dig"
+    rm -rf save && cp -r second-level save
+    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$chest"$'\nprint frame\nseconds 30'
+    paid "$gold" "$dynamite"
+done
