@@ -93,7 +93,7 @@ expect arena.bots == 3
 invulnerable
 autoplay 90 until state != RunnerState
 until dialog == ObstacleArenaRewardDialogState within 40
-expect text.DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel/Cosmetic/Name != none
+expect text.DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel/Cosmetic/Side/Name != none
 tap Close
 seconds 2
 if dialog == ObstacleArenaRewardDialogState then tap Close

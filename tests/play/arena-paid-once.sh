@@ -35,7 +35,7 @@ expect events.obstacle-arena.stage-won == 2
 $closed
 $stage
 expect events.obstacle-arena.stage-won == 3
-expect text.$reward/Cosmetic/Name == "Neon Orrin"
+expect text.$reward/Cosmetic/Side/Name == "Neon Orrin"
 tap Close
 # The last reward comes in a dialog of its own.
 seconds 2

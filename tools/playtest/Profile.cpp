@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "engine/io/Files.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -24,8 +25,11 @@ const Command Grant("grant", "CURRENCY AMOUNT", [](Session&, Arguments& argument
     Main::Instance()->CurrencyManager->GotFreeCurrencyWithoutAnalytics(currency, Math::ToInt(arguments.Number()));
 });
 
-const Command Own("own", "CHARACTER", [](Session&, Arguments& arguments) {
-    Main::Instance()->CharacterManager->UnlockCharacterCustomization(arguments.Word());
+const Command Own("own", "CHARACTER|RIDE", [](Session&, Arguments& arguments) {
+    const std::string id = arguments.Word();
+    auto& rides = *Main::Instance()->TransportMetaCollectionManager;
+    if (rides.CheckTransportExists(id)) return rides.UnlockTransport(id);
+    Main::Instance()->CharacterManager->UnlockCharacterCustomization(id);
 });
 
 const Command SkipTutorials("skip-tutorials", "",

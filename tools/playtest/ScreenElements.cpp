@@ -2,6 +2,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/ITappable.h"
 #include "engine/canvas/widgets/Selectable.h"
@@ -97,10 +99,34 @@ std::optional<Vector2> Locate(std::string_view path) {
     return std::nullopt;
 }
 
+/// What a row of digit pictures shows, read from the left: "00:10.000", "x3", "1,200"; empty when the element holds
+/// none.
+std::string DigitPictures(const RectTransform& element) {
+    static const std::pair<std::string_view, std::string_view> Marks[] = {
+        {"Colon", ":"}, {"Dot", "."}, {"Comma", ","}, {"Times", "x"}, {"Slash", "/"}, {"Plus", "+"}};
+    std::string shown;
+    for (const Ref<Image>& image : element.GetComponentsInChildren<Image>()) {
+        const Sprite* sprite = image->Sprite();
+        if (!sprite || !image->IsActiveAndEnabled() || !sprite->Path.starts_with("UI/Digits/")) continue;
+        const std::string_view name = std::string_view(sprite->Path).substr(std::string_view("UI/Digits/").size());
+        if (name.size() == 2 && name[0] == 'D') shown += name[1];
+        for (const auto& [mark, character] : Marks) {
+            if (name == mark) shown += character;
+        }
+    }
+    return shown;
+}
+
+/// A label's text, or what a row of digit pictures shows.
 Reading ReadText(std::string_view path) {
-    for (const Ref<RectTransform>& element : Elements()) {
+    const std::vector<Ref<RectTransform>> elements = Elements();
+    for (const Ref<RectTransform>& element : elements) {
         const Text* text = FindRunning<Text>(*element);
         if (text && IsAt(*element, path)) return text->Content();
+    }
+    for (const Ref<RectTransform>& element : elements) {
+        if (!IsAt(*element, path)) continue;
+        if (std::string digits = DigitPictures(*element); !digits.empty()) return digits;
     }
     return std::nullopt;
 }

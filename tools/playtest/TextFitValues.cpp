@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,19 +58,97 @@ std::string Misfit(Text& text) {
     return why;
 }
 
-/// The labels drawn on the screen now that do not show their text whole, as "PATH: REASON; ...", or "none".
+/// In pixels: how far the letters of two labels may run into each other before the eye sees one over the other.
+constexpr float OverlapSlack = 2;
+/// How many levels above each label their nearest common element may be for the two to count as parts of one thing,
+/// such as a row or a card. Labels further apart, such as a dialog's and the screen's that it covers, are not
+/// compared.
+constexpr int NeighbourLevels = 3;
+
+/// The pixels that a label's letters cover, or an empty rectangle.
+Rect InkOnScreen(Text& text, const Canvas& canvas) {
+    const TextLayout& layout = text.CurrentLayout();
+    const auto& characters = layout.Characters();
+    Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < layout.VisibleCharacterCount() && i < static_cast<int>(characters.size()); ++i) {
+        const CharacterBox& box = characters[i];
+        if (!box.Glyph || box.IsMarkup || box.Max.x <= box.Min.x || box.Max.y <= box.Min.y) continue;
+        min = glm::min(min, box.Min);
+        max = glm::max(max, box.Max);
+    }
+    if (min.x > max.x) return {};
+    return text.RectTransform().ToScreenRect(Rect::FromCorners(min, max), canvas.EventCamera());
+}
+
+/// Whether the two elements stand within a few levels of one element that holds both.
+bool AreNeighbours(const Transform& a, const Transform& b) {
+    const Transform* up = &a;
+    for (int i = 0; i <= NeighbourLevels && up; ++i, up = up->Parent().Get()) {
+        const Transform* other = &b;
+        for (int j = 0; j <= NeighbourLevels && other; ++j, other = other->Parent().Get()) {
+            if (other == up) return i > 0 && j > 0;
+        }
+    }
+    return false;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x - low.x > OverlapSlack && high.y - low.y > OverlapSlack;
+}
+
+float GroupAlpha(const RectTransform& element);
+
+/// Why a label's letters run out sideways past what cuts the drawing, the nearest mask above it or the screen, or
+/// empty. A list scrolls its rows out at the top and bottom of its mask, so only the sides count; and a word in the
+/// world goes out of view as the camera passes it.
+std::string Clipped(const Text& text, const Rect& ink, const Canvas& canvas) {
+    if (canvas.Mode == RenderMode::World) return {};
+    Rect limit = Rect::FromCorners({0, 0}, Screen::Size());
+    for (const Transform* level = text.RectTransform().Parent().Get(); level; level = level->Parent().Get()) {
+        const auto* mask = dynamic_cast<const RectTransform*>(level);
+        if (!mask || !FindRunning<RectMask>(*level)) continue;
+        limit = mask->ToScreenRect(mask->LocalRect(), canvas.EventCamera());
+        break;
+    }
+    if (ink.x < limit.x - OverlapSlack || ink.Max().x > limit.Max().x + OverlapSlack) {
+        return fmt::format(" clipped {:.0f}-{:.0f}/{:.0f}-{:.0f}", ink.x, ink.Max().x, limit.x, limit.Max().x);
+    }
+    return {};
+}
+
+/// The labels drawn on the screen now that do not show their text whole, as "PATH: REASON; ...", or "none". Two
+/// labels of one row or card whose letters run into each other are named too, the later with `over` the earlier, and
+/// so are letters that run out sideways past a mask or the screen (`clipped`).
 Reading ReadUnfit(std::string_view) {
     std::string found;
+    const auto add = [&](const std::string& path, const std::string& why) {
+        found += fmt::format("{}{}:{}", found.empty() ? "" : "; ", path, why);
+    };
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     for (const Canvas* canvas : Canvas::All()) {
         if (!canvas->IsRoot()) continue;
+        std::vector<std::pair<Text*, Rect>> inked;
         for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
             if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
             const RectTransform& element = text->RectTransform();
             const Rect area = element.ToScreenRect(element.LocalRect(), canvas->EventCamera());
             if (area.width < 1 || area.height < 1 || !area.Overlaps(screen)) continue;
-            const std::string why = Misfit(*text);
-            if (!why.empty()) found += fmt::format("{}{}:{}", found.empty() ? "" : "; ", element.Path(), why);
+            const Rect ink = InkOnScreen(*text, *canvas);
+            std::string why = Misfit(*text);
+            if (ink.width > 0) why += Clipped(*text, ink, *canvas);
+            if (!why.empty()) add(element.Path(), why);
+            if (GroupAlpha(element) > 0.5f) inked.emplace_back(text.Get(), ink);
+        }
+        for (size_t later = 0; later < inked.size(); ++later) {
+            const auto& [text, ink] = inked[later];
+            if (ink.width <= 0) continue;
+            for (size_t earlier = 0; earlier < later; ++earlier) {
+                const auto& [other, otherInk] = inked[earlier];
+                if (otherInk.width <= 0 || !Overlap(ink, otherInk)) continue;
+                if (!AreNeighbours(text->RectTransform(), other->RectTransform())) continue;
+                add(text->RectTransform().Path(), " over " + other->RectTransform().Path());
+            }
         }
     }
     return found.empty() ? "none" : found;

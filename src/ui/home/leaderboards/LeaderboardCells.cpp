@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "ui/home/settings/FlagImage.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -25,7 +26,7 @@ DESCRIBE(LeaderboardMultiplayerCellController, LeaderboardCellControllerBase) {
 void LeaderboardCellControllerBase::UpdateCell(const CellData& data) {
     AbstractCellController::UpdateCell(data);
     const LeaderboardCellDataBase& row = Need(DataAs<LeaderboardCellDataBase>());
-    UserName->SetContent(row.DisplayName);
+    SetContentCutToFit(*UserName, row.DisplayName);
     UserRank->SetContent(std::to_string(row.Rank));
     BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
 }

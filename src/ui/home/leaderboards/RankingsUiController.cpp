@@ -7,6 +7,7 @@
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/lists/ScrollViewController.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include <cmath>
@@ -113,14 +114,16 @@ double RankingsUiController::ShownTopPercentage(double percentageRank) {
     return std::ceil(percentageRank * 10 - 1e-6) / 10;
 }
 
+void RankingsUiController::HideFixedRanking() {
+    FixedPlayerLeaderboardObject->SetActive(false);
+    SetBottomPadding(0);
+}
+
 void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& player) {
-    if (player.PercentageRank == 0) {
-        FixedPlayerLeaderboardObject->SetActive(false);
-        return SetBottomPadding(0);
-    }
+    if (player.PercentageRank == 0) return HideFixedRanking();
     FixedPlayerLeaderboardObject->SetActive(true);
     SetBottomPadding(FixedRowPadding);
-    PlayerName->SetContent(player.Name);
+    SetContentCutToFit(*PlayerName, player.Name);
     PlayerPoints->SetContent(StringFormatHelper::FormatCurrencyAmountLong(player.Points));
     Flag->SetCountryCode(player.CountryCode);
     PlayerPercentage->SetContent(player.PercentageRank <= TopPercentageLimit

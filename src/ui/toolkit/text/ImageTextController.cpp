@@ -1,6 +1,7 @@
 #include "ui/toolkit/text/ImageTextController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/core/text/Culture.h"
 #include "ui/toolkit/text/DigitRow.h"
 
 namespace Korvalen::Brisklane {
@@ -47,6 +48,13 @@ DESCRIBE(TimeImageTextController, BaseImageTextController) {
     FIELD(MinuteDigits);
     FIELD(SecondDigits);
     FIELD(MillisecondDigits);
+    FIELD(FractionSeparator);
+    FIELD(DotSprite);
+    FIELD(CommaSprite);
+    type.AfterRead([](TimeImageTextController& text, const Engine::Node&, Engine::LoadContext&) {
+        if (!text.DotSprite) text.DotSprite = &Engine::Assets::Require<Engine::Sprite>("UI/Digits/Dot");
+        if (!text.CommaSprite) text.CommaSprite = &Engine::Assets::Require<Engine::Sprite>("UI/Digits/Comma");
+    });
 }
 
 void BaseImageTextController::OnCreated() {
@@ -88,6 +96,9 @@ void TimeImageTextController::SetValue(TimeSpan span) {
     write(MinuteDigits, _minutes, span.Minutes(), ShowLeadingZeros);
     write(SecondDigits, _seconds, span.Seconds(), ShowLeadingZeros);
     if (TimeMode == TimeTextMode::MinSecMilsec) write(MillisecondDigits, _milliseconds, span.Milliseconds(), true);
+    // As the texts that write such a time do, so that a race's clock and its result read alike.
+    if (FractionSeparator)
+        FractionSeparator->SetSprite(Engine::Culture::Current().DecimalSeparator == "," ? CommaSprite : DotSprite);
 }
 
 } // namespace Korvalen::Brisklane

@@ -61,6 +61,10 @@ public:
     Slots MinuteDigits;
     Slots SecondDigits;
     Slots MillisecondDigits;
+    /// Before the thousandths: a point or a comma, as the language writes the part of a number after its whole.
+    Ref<Engine::Image> FractionSeparator;
+    Engine::Sprite* DotSprite = nullptr;
+    Engine::Sprite* CommaSprite = nullptr;
 
     void SetValue(TimeSpan span);
 
