@@ -1,5 +1,5 @@
 # The arena tournament killed once its first stage is won: in the stage's reward dialog, in the video that doubles
-# them, in the doubled dialog, or by a real kill -9 while the dialog's rewards are collected. The relaunch pays the
+# them, in the doubled dialog, or by a real kill -9 in the dialog or while its rewards are collected. The relaunch pays the
 # won stage's rewards once, as its dialog would have without the video, and the tournament goes on at the second
 # stage, for no other ticket and with the rewards that it drew.
 source "$(dirname "$0")/support/paid.bash"
@@ -51,11 +51,18 @@ for moment in dialog video doubled; do
     launch killed.out <<<"$start"$'\n'"$kill"
     launch relaunched.out <<<"$resumed"
 done
-# The frames run far faster than a window's: a hundredth of a second takes the game through the collection, and not
-# yet into the next stage's run, whose loss a kill would share with a crash.
-for delay in 0 0.003 0.006 0.01; do
+# A real kill -9 at some moment of the dialog, after the win was saved: the same as the driver's kill.
+for delay in 0 0.05 0.3; do
+    echo "SIGKILL $delay s into the dialog"
+    rm -rf save && cp -r veteran save
+    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\nseconds 30'
+    launch relaunched.out <<<"$resumed"
+done
+# And while the dialog's rewards are collected: the frames run far faster than a window's, so that the kill may also
+# come once the next stage's run has begun, which a kill loses as a crash would; but what was won is paid once.
+for delay in 0 0.002 0.004; do
     echo "SIGKILL $delay s after closing the dialog"
     rm -rf save && cp -r veteran save
     kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\ntap Close\nseconds 30'
-    launch relaunched.out <<<"$resumed"
+    launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\n'"$(as_printed closed.out)"
 done
