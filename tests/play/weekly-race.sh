@@ -110,3 +110,40 @@ seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
 SCRIPT
+
+# A stale or replayed reply names the week again, as the backend does once the reward is handed out afresh: paid and
+# confirmed already, it pays nothing, at the race yard or on the rankings, nor after a kill and a relaunch.
+post weekly-reward "$reward"
+play --data save <<SCRIPT
+$yard
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+seconds 3
+expect currency.dynamite == 1050
+expect weekly.state == 0
+expect dialog == none
+kill
+SCRIPT
+play --data save <<SCRIPT
+$yard
+seconds 5
+expect currency.dynamite == 1050
+expect dialog == none
+SCRIPT
+
+# Each player is owed the week's reward until he claims it himself: one player's claim leaves it to the next, whose
+# device, seeded otherwise, names another id.
+post weekly-reward "$reward"
+for seed in 2 3; do
+    play --profile veteran --seed $seed <<SCRIPT
+$yard
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+expect currency.dynamite == 1050
+tap Confirm
+until weekly.state == 0 within 3000
+SCRIPT
+done

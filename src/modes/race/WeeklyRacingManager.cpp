@@ -19,6 +19,7 @@
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvalen::Brisklane {
@@ -217,7 +218,9 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
     if (!waitsForReward) return;
-    if (!rewardsClaimJson || rewardsClaimJson.Count() == 0) {
+    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
+    const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
+    if (!unpaid || unpaid.Count() == 0) {
         if (state == WeeklyRacingRewardState::FetchReward) {
             SetRewardState(WeeklyRacingRewardState::Idle);
             StartNextTournament();
@@ -225,7 +228,7 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
         return;
     }
     try {
-        SetRewardToClaim(ParseRewardToClaim(rewardsClaimJson));
+        SetRewardToClaim(ParseRewardToClaim(unpaid));
         SetRewardState(WeeklyRacingRewardState::GiveReward);
     } catch (const std::exception&) {
         // A claim that cannot be read is left for the backend to send again.
@@ -249,12 +252,45 @@ void WeeklyRacingManager::GiveReward() {
     if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
     const auto claim = RewardToClaim();
     if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
-    for (const auto& reward : claim->Rewards)
-        PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+    if (!IsTournamentPaid(claim->TournamentId)) {
+        for (const auto& reward : claim->Rewards)
+            PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+        RememberPaid(claim->TournamentId);
+    }
     // Moved on before anything can fail: a claim that is confirmed again never pays again.
     SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
     PersistenceManager->Save(PersistenceType::Disk);
     MarkRewardAsClaimedOnBackend();
+}
+
+bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) const {
+    const std::vector<std::string> paid = PaidTournaments();
+    return std::ranges::find(paid, tournamentId) != paid.end();
+}
+
+std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
+    std::vector<std::string> ids;
+    for (const JSONNode& id : JSON::Parse(UserPrefs::GetString(PaidTournamentsKey)).Childs())
+        if (const auto text = id.Text()) ids.push_back(*text);
+    return ids;
+}
+
+void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    std::vector<std::string> ids = PaidTournaments();
+    ids.push_back(tournamentId);
+    if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
+    UserPrefs::SetString(PaidTournamentsKey, SimpleJsonUtils::CreateJsonArray(ids).ToString());
+}
+
+JSONNode WeeklyRacingManager::UnpaidClaims(const JSONNode& claims) const {
+    if (!claims) return claims;
+    const std::vector<std::string> paid = PaidTournaments();
+    JSONArray unpaid;
+    for (const JSONNode& claim : SimpleJsonUtils::EnsureJsonArray(claims).Childs()) {
+        const auto id = claim.IsObject() ? claim["tId"].Text() : std::nullopt;
+        if (!id || std::ranges::find(paid, *id) == paid.end()) unpaid.Add(claim);
+    }
+    return unpaid;
 }
 
 void WeeklyRacingManager::MarkRewardAsClaimedOnBackend() {

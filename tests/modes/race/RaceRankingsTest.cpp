@@ -245,6 +245,24 @@ TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNe
     Configure(Tournament("w1", -1, 100), "null");
     EXPECT_EQ(Weekly.ActiveTournamentId(), "w1");
     EXPECT_GT(Weekly.ActiveWeeklyRacingConfig()->EndDate, Engine::Clock::UtcNow()) << "the document's own dates";
+
+TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
+    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
+    const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
+    Weekly.SetRewardToClaim(JSON::Parse(paid));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    // Fetching a finished week's reward, a reply that names only what was paid is a reply without a reward.
+    Configure(Tournament("w2", -1, 100), "null");
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + "]"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
+    EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {
