@@ -245,6 +245,7 @@ TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNe
     Configure(Tournament("w1", -1, 100), "null");
     EXPECT_EQ(Weekly.ActiveTournamentId(), "w1");
     EXPECT_GT(Weekly.ActiveWeeklyRacingConfig()->EndDate, Engine::Clock::UtcNow()) << "the document's own dates";
+}
 
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
