@@ -7,6 +7,9 @@
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
 source "$(dirname "$0")/support/ways.bash"
+# And the moments that write as they play: a digging board dug through its bombs and its chest, the tutorial's free
+# digs across leaving the board, and an arena stage won, with its rewards' dialog, video and doubled dialog.
+ways+=(digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
     timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
