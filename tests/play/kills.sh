@@ -1,13 +1,14 @@
 # The game killed at random moments of random play, in every mode and event, starts again from what it had saved:
 # nothing lost, nothing twice. Each launch takes one way from home (a run, a race, the daily contest, extraction, an
 # arena tournament, floor is lava, the token event, digging, the cascade offer, the sign-in, the game wall and
-# its hub, the shop, a run to the arena's diamond rocket, the weekly race's reward), follows it for a random part of
-# its steps and a random number of frames, plays at random for a while, and is killed.
+# its hub, the shop, a run to the arena's diamond rocket, the weekly race's reward, a digging board dug through its
+# bombs and chest, the digging tutorial left and come back to, an arena stage won into its rewards' dialogs), follows
+# it for a random part of its steps and a random number of frames, plays at random for a while, and is killed.
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
 source "$(dirname "$0")/support/ways.bash"
-kill_ways=("${ways[@]}" rocket weekly)
+kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
     timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \

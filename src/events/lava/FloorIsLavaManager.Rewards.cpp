@@ -7,6 +7,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/localization/L10n.h"
@@ -176,6 +177,8 @@ void FloorIsLavaManager::SetUnclaimedRewards() {
 }
 
 FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useCurrentConfiguration) {
+    // What is paid and the claims that it makes reach the save together.
+    const Engine::KeyValueStore::Step step;
     Totals totals;
     std::vector<std::string> characters;
     const auto event = useCurrentConfiguration ? FloorIsLavaConfig() : nullptr;
