@@ -2,6 +2,7 @@
 
 #include "app/helpers/TextureNames.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
@@ -9,6 +10,7 @@
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
@@ -329,7 +331,9 @@ void FloorIsLavaManager::SavePreviousLastUnlockedMilestoneIndex(int index) {
 }
 
 int FloorIsLavaManager::GetPreviousLastUnlockedMilestoneIndex() const {
-    return Preferences->GetInt(LastUnlockedMilestoneIndexKey, 0);
+    const auto event = FloorIsLavaConfig();
+    const int64_t last = event ? std::ssize(event->FloorIsLavaMilestones) - 1 : Enterprise::Outside::Cap;
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, LastUnlockedMilestoneIndexKey, 0, -1, last);
 }
 
 } // namespace Korvalen::Brisklane
