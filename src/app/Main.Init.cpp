@@ -15,6 +15,8 @@
 #include "devmenu/DebugHelper.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Error.h"
+#include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
 #include "events/WebImageHelper.h"
 #include "events/cascade/CascadeOfferManager.h"
@@ -25,6 +27,7 @@
 #include "foundation/cache/FilePersistentCache.h"
 #include "foundation/cache/WebMeshManager.h"
 #include "foundation/game/PerformanceChecker.h"
+#include "foundation/logging/KvLog.h"
 #include "foundation/threading/ThreadingSchema.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/util/Assert.h"
@@ -145,6 +148,11 @@ Engine::Task<> Main::Init() {
 }
 
 Engine::Task<> Main::PrepareCaches() {
+    // The expiry of what is cached is the first thing reckoned from the device's clock.
+    if (Engine::Calendar::IsClockHeld())
+        Enterprise::KvLog::Report.NotifyException(Engine::ArgumentError(
+            "The device's clock stands outside the years that the game reckons with; it is read as {}",
+            Engine::Clock::UtcNow().ToString("o")));
     co_await WebImageHelper::DeleteOldCachedFiles();
     FilePersistentCacheIndex::Init();
     co_await Engine::RunOnWorker(

@@ -7,6 +7,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -178,6 +179,20 @@ TEST_F(CascadeOfferManagerTest, EntriesWithoutTimesAreSkippedAndAnUnknownIdHasNo
     Schedule(Entry(now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(2), FiveDeals, 2, 7, "no-such-offer"));
     EXPECT_EQ(Manager->CascadeOfferConfig(), nullptr);
     EXPECT_TRUE(Reported("no-data-for-id"));
+}
+
+TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const DateTime start = now - TimeSpan::FromHours(1);
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        if (hostile.ByLead) continue; // taken from its start on
+        Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, now + TimeSpan::FromDays(20)));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "cascade-offer"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "cascade-offer");
+    }
 }
 
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {

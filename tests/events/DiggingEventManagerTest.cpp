@@ -11,6 +11,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -187,6 +188,21 @@ TEST_F(DiggingEventManagerTest, EntriesThatCannotRunAreSkippedAndTheCurrentEvent
     ASSERT_TRUE(Enabled());
     Schedule(Entry(start, end, 0));
     EXPECT_NE(Manager->DiggingEventConfig(), nullptr) << "the running event ends by its own times";
+}
+
+TEST_F(DiggingEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const DateTime start = now - TimeSpan::FromHours(1);
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Schedule(WithDates(Entry(now, now), hostile) + "," + Entry(start, start + TimeSpan::FromDays(14)));
+        ASSERT_NE(Manager->DiggingEventConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager->DiggingEventConfig()->StartWindowTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        // A start before 1970 counts as none, which is no fault of the calendar's.
+        if (hostile.Start > 0) EXPECT_GT(RefusedForDates(Events("error"), "digging-event"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "digging-event");
+    }
+    EXPECT_TRUE(Enabled());
 }
 
 TEST_F(DiggingEventManagerTest, LevelsComeFromTheFileWithChestsByThresholdAndTheLastByTheTuning) {

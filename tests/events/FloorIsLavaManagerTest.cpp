@@ -10,6 +10,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -175,6 +176,20 @@ TEST_F(FloorIsLavaManagerTest, TheFirstOpenEntryInListOrderIsTaken) {
     Schedule(R"({"id": "untimed", "sT": 0, "eT": 0},)" + later + "," + Entry() + "," + second);
     ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr);
     EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "lava-escape");
+}
+
+TEST_F(FloorIsLavaManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    std::string good = Entry();
+    good.replace(good.find("lava-escape"), 11, "good");
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(Clock::Now())) {
+        if (hostile.ByLead) continue; // taken from its start on
+        Schedule(WithDates(Entry(), hostile) + "," + good);
+        ASSERT_NE(Lava().FloorIsLavaConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Lava().FloorIsLavaConfig()->Id, "good") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "floor-is-lava"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "floor-is-lava");
+    }
 }
 
 TEST_F(FloorIsLavaManagerTest, ABalanceAtARungUnlocksItAndThePassRewardWaitsForAVideo) {

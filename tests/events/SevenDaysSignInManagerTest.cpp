@@ -5,6 +5,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -110,6 +111,20 @@ TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSkippedForTheNex
     EXPECT_EQ(rewards[3]->Type, RewardType::DiamondVault);
     EXPECT_EQ(rewards[6]->Type, RewardType::Character);
     EXPECT_NE(rewards[6]->CachedSprite, nullptr);
+}
+
+TEST_F(SevenDaysSignInManagerTest, AnEventWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        if (hostile.ByLead || hostile.ByDuration) continue; // taken from its start on, for as long as it lasts
+        Schedule(WithDates(Entry("hostile", now, now), hostile) + "," +
+                 Entry("good", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7)));
+        ASSERT_NE(Manager->Config(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager->Config()->Id, "good") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "seven-days-sign-in"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "seven-days-sign-in");
+    }
 }
 
 TEST_F(SevenDaysSignInManagerTest, EachCalendarDayPlayedUnlocksOneMoreUpToSevenAndRelaunchesKeepTheCount) {

@@ -12,6 +12,7 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -107,6 +108,20 @@ TEST_F(TokenEventManagerTest, TheFirstRunningEntryWinsAndEntriesWithoutTimesAreS
     ASSERT_TRUE(Manager.Enabled());
     EXPECT_EQ(Manager.Configuration()->Id, "neon-rush");
     EXPECT_FALSE(Manager.IsProgressionEvent());
+}
+
+TEST_F(TokenEventManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const std::string good = Entry("neon-rush", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7));
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        Schedule(WithDates(Entry("carnival", now, now), hostile) + "," + good);
+        ASSERT_NE(Manager.Configuration(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager.Configuration()->Id, "neon-rush") << hostile.Name;
+        EXPECT_TRUE(Manager.Enabled()) << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "token-event"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "token-event");
+    }
 }
 
 TEST_F(TokenEventManagerTest, TheSameWindowKeepsTheTokensAndANewWindowResetsThem) {

@@ -39,7 +39,8 @@ $(echo "$open" | tail -n +4)
 expect rankings.error == yes
 expect rankings.rows == 0
 SCRIPT
-post rankings "$(twenty_players "$(requested_uid)")"
+uid=$(requested_uid)
+post rankings "$(twenty_players "$uid")"
 
 row=Rankings/Canvas/Content/Player
 shots() {
@@ -52,12 +53,15 @@ expect rankings.rows == 21
 expect shown.$row == yes
 expect text.$row/Name == Zed
 expect text.$row/Share == "You are in the top 14.3%"
+# The pinned row gives the points that the server ranks, as the player's row in the list does, not the record's.
+expect text.$row/Points/Label == 700
 seconds 1
 shot weekly-$1.png
 tap Global
 expect rankings.filter == Global
 expect rankings.rows == 21
 expect text.$row/Share == "You are in the bottom 50%"
+expect text.$row/Points/Label == 1,000
 seconds 1
 shot global-$1.png
 # Down to the player's own row, where the list ends above the pinned one.
@@ -84,6 +88,23 @@ SCRIPT
 shots 540x960
 shots 1080x2400
 shots 1200x1500
+
+# Nobody of the player's country is ranked: switched to the local filter, the message stands alone, with no row of the
+# global list left under it and no pinned row.
+post rankings "$(twenty_players "$uid" | sed 's/"GB"/"NO"/g')"
+rankings "${signed[@]}" --set configuration=no-tournament.jsonc <<SCRIPT
+$open
+expect rankings.filter == Local
+expect rankings.error == yes
+tap Global
+expect rankings.error == no
+expect rankings.rows == 21
+expect shown.$row == yes
+tap Local
+expect rankings.error == yes
+expect rankings.rows == 0
+expect shown.$row != yes
+SCRIPT
 
 refused() {
     local name=$1

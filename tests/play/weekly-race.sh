@@ -4,7 +4,8 @@
 # reward until then, and it is not paid twice, nor in the background. The dialogs are taken at three sizes.
 rm -rf save server.log
 BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
-trap 'kill $!' EXIT
+backend=$!
+trap 'kill $backend' EXIT
 until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 post() {
     python3 -c 'import sys, urllib.request as r
@@ -61,9 +62,12 @@ seconds 2
 shot reward-$size.png
 SCRIPT
 done
-# This time the network goes the moment the reward is paid, before the claim can be sent.
+# This time the network goes the moment the reward is paid, before the claim can be sent, and the system kills the
+# game while it waits to confirm the claim.
 post weekly-reward "$reward"
-play --profile veteran --data save <<SCRIPT
+: >paid.txt
+"$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran --data save - \
+    >paid.txt <<SCRIPT &
 $yard
 expect currency.dynamite == 1000
 clock +156h
@@ -75,8 +79,16 @@ seconds 5
 expect weekly.state == 3
 tap Confirm
 until dialog == none within 3
-kill
+print weekly.state
+seconds 600
 SCRIPT
+game=$!
+until grep -q '^weekly.state=3' paid.txt; do
+    kill -0 $game 2>/dev/null || { cat paid.txt && exit 1; }
+    sleep 0.01
+done
+kill -9 $game
+wait $game || true
 claims() {
     python3 -c 'import sys, urllib.request as r
 print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode().count("POST /rest/apps/rankings/v1/users"))' \
@@ -110,3 +122,40 @@ seconds 3
 expect currency.dynamite == 1050
 expect dialog == none
 SCRIPT
+
+# A stale or replayed reply names the week again, as the backend does once the reward is handed out afresh: paid and
+# confirmed already, it pays nothing, at the race yard or on the rankings, nor after a kill and a relaunch.
+post weekly-reward "$reward"
+play --data save <<SCRIPT
+$yard
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+seconds 3
+expect currency.dynamite == 1050
+expect weekly.state == 0
+expect dialog == none
+kill
+SCRIPT
+play --data save <<SCRIPT
+$yard
+seconds 5
+expect currency.dynamite == 1050
+expect dialog == none
+SCRIPT
+
+# Each player is owed the week's reward until he claims it himself: one player's claim leaves it to the next, whose
+# device, seeded otherwise, names another id.
+post weekly-reward "$reward"
+for seed in 2 3; do
+    play --profile veteran --seed $seed <<SCRIPT
+$yard
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+expect currency.dynamite == 1050
+tap Confirm
+until weekly.state == 0 within 3000
+SCRIPT
+done

@@ -67,6 +67,10 @@ bool RunnerPathAgentController::IsRuntimePlaybackActive() const {
     return _runtimeEnabled && !IsTraining && _activePolicy;
 }
 
+bool RunnerPathAgentController::HoldsTimedObstaclePoses(const LevelBlockBehaviour* block) const {
+    return block && block == _activeLevelBlockBehaviour && IsRuntimePlaybackActive() && !_runFinished;
+}
+
 void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
     _activeLevelBlockBehaviour = block;
     if (!IsTrainingOrProbing()) _activePolicy = _runtimeEnabled ? GetPreparedPolicy(block) : nullptr;
@@ -85,6 +89,7 @@ void RunnerPathAgentController::StartBlock(LevelBlockBehaviour* block) {
     _pendingTrainingFailureKind = TrainingFailureKind::None;
     _trainingReleaseTimingAge = _trainingReleaseWorldZ = 0;
     _decisionCount = 0;
+    _undecided = false;
 
     RunnerPathTrainingTraceContext::EndEdge();
     RunnerPathTrainingTimingContext::Clear();
@@ -307,6 +312,7 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // An obstacle pose that the policy never met: no decision here.
+        _undecided = true;
         WriteTrainingLine([&] {
             return fmt::format("unknown timed-obstacle signature progressBucket={} timingPhase={}/{} signature={} {}",
                                progressBucket, timingPhase, GetActiveTimingPhaseSampleCount(), signature.Text(),
@@ -355,12 +361,14 @@ bool RunnerPathAgentController::TryProcessDecisionBucket(int progressBucket, boo
             return false;
         }
         // He keeps his motion until the next boundary.
+        _undecided = true;
         if (!_stateAliasProbeEnabled)
             WriteTrainingLine(
                 [&] { return "no action returned state=" + state.Text() + " " + FormatTrainingKinematicsContext(); });
         return !_stateAliasProbeEnabled;
     }
     ++_decisionCount;
+    _undecided = false;
     if (IsTraining || (_stateAliasProbeAwaitingOutcome && _stateAliasProbeForcedSourceState == state))
         UpdateTrainingTraceEdge(progressBucket, state.Lane, action, state, activeLanes, signature);
     selectedMovementAction = ApplyAction(action, progressBucket);

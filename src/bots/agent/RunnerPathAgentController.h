@@ -70,6 +70,9 @@ public:
     void SetRuntimeEnabled(bool enabled, RunnerPathBotStrength strength);
     bool IsRuntimeEnabled() const { return _runtimeEnabled; }
     bool IsRuntimePlaybackActive() const;
+    /// Whether playback holds the timed obstacles of this block in the pose of the phase it plays, so that nothing else
+    /// may move them until the runner leaves the block.
+    bool HoldsTimedObstaclePoses(const LevelBlockBehaviour* block) const;
     /// Before the run controller updates the placeables.
     void PrepareRuntimePlaybackTimedObstacleContext();
     /// Right before the player's kinematics move.
@@ -165,6 +168,9 @@ public:
 
     /// The decisions taken since the last block start, for tests and traces.
     int DecisionCount() const { return _decisionCount; }
+    /// Whether playback steers the runner now: false from a boundary at which it could decide nothing (an obstacle pose
+    /// that the policy never met, or no route on) until it decides again, for the runner then just keeps going.
+    bool IsSteering() const { return IsRuntimePlaybackActive() && !_undecided; }
 
 private:
     CharacterPathKinematics* Kinematics() const;
@@ -300,6 +306,7 @@ private:
     RunnerPathStateAliasProbeWarmupRoute _stateAliasProbeWarmupRoute;
     int _stateAliasProbeWarmupStepIndex = 0;
     int _decisionCount = 0;
+    bool _undecided = false;
 };
 
 } // namespace Korvalen::Brisklane

@@ -5,7 +5,9 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/CascadeOfferData.h"
+#include "data/events/EventWindow.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -60,6 +62,10 @@ const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascade
         }
         if (offer.EndTime == 0) {
             Report("no-end-time");
+            continue;
+        }
+        if (!EventWindow::Read(offer.StartTime, offer.EndTime, {}, offer.DurationInDays)) {
+            EventWindow::ReportRefused(FeatureId);
             continue;
         }
         if (offer.StartTime <= now && now < offer.EndTime) return &offer;
@@ -149,9 +155,9 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         Preferences->Set(LastClaimedIndexKey, offer.LastClaimedIndex);
         Preferences->Save();
     }
-    offer.EndTime = offer.EndWindowTime;
-    if (offer.Duration && offer.StartTime + *offer.Duration < offer.EndWindowTime)
-        offer.EndTime = offer.StartTime + *offer.Duration;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personal = offer.Duration ? Engine::Calendar::Add(offer.StartTime, *offer.Duration) : std::nullopt;
+    offer.EndTime = personal && *personal < offer.EndWindowTime ? *personal : offer.EndWindowTime;
 }
 
 void CascadeOfferManager::ClearConfiguration() {

@@ -5,9 +5,11 @@
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventData.h"
+#include "data/events/EventWindow.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "foundation/cache/CachedMesh.h"
@@ -43,12 +45,17 @@ bool SameEvent(const DiggingEventConfig& a, const DiggingEventConfig& b) {
     return a.Id == b.Id && a.StartWindowTime == b.StartWindowTime;
 }
 
-/// Window times are read on the UTC calendar and compared, as they stand, with the local clock.
-bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan lead) {
+/// Window times are read on the UTC calendar and compared, as they stand, with the local clock. An entry whose dates
+/// leave the calendar never runs; `report` tells of it.
+bool IsRunning(const Config::LiveOpsDiggingEventBackendConfig& entry, TimeSpan lead, bool report) {
     if (entry.StartTime < 1 || entry.EndTime < 1) return false;
+    const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
+    if (!window) {
+        if (report) EventWindow::ReportRefused("digging-event");
+        return false;
+    }
     const DateTime now = Engine::Clock::Now();
-    return DateTime::FromUnixMilliseconds(entry.StartTime) - lead <= now &&
-           now < DateTime::FromUnixMilliseconds(entry.EndTime);
+    return window->Start - lead <= now && now < window->End;
 }
 
 Engine::Sprite* SpriteOf(const AssetReference& reference) {
@@ -77,7 +84,7 @@ bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameB
     const auto& kv = configuration.ConfigKv;
     if (!kv || !kv->NewLiveOpsEvents || !kv->NewLiveOpsEvents->DiggingEvent) return false;
     return std::ranges::any_of(*kv->NewLiveOpsEvents->DiggingEvent,
-                               [](const auto& entry) { return IsRunning(entry, TimeSpan()); });
+                               [](const auto& entry) { return IsRunning(entry, TimeSpan(), false); });
 }
 
 const DiggingEventManager::Entries* DiggingEventManager::CachedEntries() const {
@@ -93,7 +100,8 @@ std::shared_ptr<BaseLiveOpsEventConfig> DiggingEventManager::GetNewConfig() {
 
 const Config::LiveOpsDiggingEventBackendConfig*
 DiggingEventManager::FindCurrentDiggingEventData(const Entries& entries) {
-    const auto found = std::ranges::find_if(entries, [](const auto& entry) { return IsRunning(entry, CreativesLead); });
+    const auto found =
+        std::ranges::find_if(entries, [](const auto& entry) { return IsRunning(entry, CreativesLead, true); });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -120,7 +128,9 @@ DiggingEventManager::ParseDiggingEventConfigData(const DiggingEventData& data,
     }
     if (entry.EndTime != 0) config->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
     if (entry.DurationInDays == 0) return nullptr;
-    _duration = config->Duration = TimeSpan::FromDays(entry.DurationInDays);
+    const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
+    if (!window) return nullptr;
+    _duration = config->Duration = window->Duration;
 
     config->GoldAmount = data.GoldAmount;
     config->GemMinAmount = data.GemMinAmount;
@@ -281,8 +291,9 @@ void DiggingEventManager::CalculateEventEndTime(Brisklane::DiggingEventConfig& c
         else
             config.StartTime = Preferences->GetDateTime(UserStartDateKey);
     }
-    config.EndTime =
-        config.Duration ? std::min(config.StartTime + *config.Duration, config.EndWindowTime) : config.EndWindowTime;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personalEnd = config.Duration ? Engine::Calendar::Add(config.StartTime, *config.Duration) : std::nullopt;
+    config.EndTime = personalEnd ? std::min(*personalEnd, config.EndWindowTime) : config.EndWindowTime;
 }
 
 void DiggingEventManager::StartEvent(Brisklane::DiggingEventConfig& config) {

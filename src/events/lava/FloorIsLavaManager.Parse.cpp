@@ -2,6 +2,7 @@
 
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
+#include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
 #include "foundation/json/JsonSerializer.h"
@@ -47,9 +48,12 @@ const Config::LiveOpsFloorIsLavaBackendConfig* FloorIsLavaManager::GetCurrentLiv
     const DateTime now = Engine::Clock::UtcNow();
     for (const auto& entry : _cachedEvents) {
         if (!entry.StartTime || !entry.EndTime) continue;
-        if (DateTime::FromUnixMilliseconds(entry.StartTime) <= now &&
-            now < DateTime::FromUnixMilliseconds(entry.EndTime))
-            return &entry;
+        const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
+        if (!window) {
+            EventWindow::ReportRefused("floor-is-lava");
+            continue;
+        }
+        if (window->Start <= now && now < window->End) return &entry;
     }
     return nullptr;
 }

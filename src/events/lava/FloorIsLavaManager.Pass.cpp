@@ -4,6 +4,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
+#include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -157,7 +158,10 @@ void FloorIsLavaManager::OnRunWithFreeCharacter() {
 void FloorIsLavaManager::SetNextFreeCharacterAttemptsCooldownTime() {
     const auto event = FloorIsLavaConfig();
     const float hours = event ? event->FreeCharacterAttemptsCooldownHours : 2.0f;
-    DateTime cooldown = Engine::Clock::Now().AddHours(hours);
+    // The document's cooldown; one that would leave the calendar ends with the day, as any long one does.
+    const auto span = Engine::Calendar::Hours(hours);
+    DateTime cooldown =
+        span ? Engine::Calendar::Add(Engine::Clock::Now(), *span).value_or(DateTime::MaxValue()) : DateTime::MaxValue();
     const DateTime reset = NextFreeCharacterAttemptsResetTime();
     if (reset < cooldown) cooldown = reset;
     SetNextFreeCharacterAttemptsCooldownTime(cooldown);

@@ -6,6 +6,7 @@
 #include "config/records/FloorIsLavaRecords.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
@@ -198,8 +199,9 @@ void FloorIsLavaManager::SetEndTime() {
         event.EndTime = event.EndWindowTime;
         return;
     }
-    const DateTime personal = event.StartTime + *event.Duration;
-    event.EndTime = personal < event.EndWindowTime ? personal : event.EndWindowTime;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personal = Engine::Calendar::Add(event.StartTime, *event.Duration);
+    event.EndTime = personal && *personal < event.EndWindowTime ? *personal : event.EndWindowTime;
 }
 
 std::string FloorIsLavaManager::FreeCharacterId() const {

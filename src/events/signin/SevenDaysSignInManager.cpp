@@ -3,7 +3,9 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/SevenDaysSignInRecords.h"
+#include "data/events/EventWindow.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/core/time/Calendar.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
@@ -74,6 +76,10 @@ std::shared_ptr<SevenDaysSignInConfig> SevenDaysSignInManager::FindNextValidConf
     const int64_t now = Engine::Clock::UnixMilliseconds();
     for (const auto& entry : *_backendConfig) {
         if (entry.EndTime <= now) continue;
+        if (!EventWindow::Read(entry.StartTime, entry.EndTime)) {
+            EventWindow::ReportRefused("seven-days-sign-in");
+            continue;
+        }
         if (auto config = ParseBackendConfiguration(entry)) return config;
     }
     return nullptr;
@@ -185,7 +191,7 @@ bool SevenDaysSignInManager::CanAutoOpen() {
     if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < RunsToAutoPopup) return false;
     const DateTime now = Engine::Clock::Now();
     return _config->Active() && _config->CreativesReady() && _lastStateEnterTime.Date() < now.Date() &&
-           now > _initTime + _config->AutoOpenCooldown;
+           now > Engine::Calendar::Add(_initTime, _config->AutoOpenCooldown).value_or(DateTime::MaxValue());
 }
 
 void SevenDaysSignInManager::UpdateLastStateEnterTime() {

@@ -5,7 +5,9 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/events/EventWindow.h"
 #include "data/run/TokenPickupsConfig.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
 #include "events/BaseLiveOpsEventManager.h"
 #include "events/WebImageHelper.h"
@@ -93,9 +95,12 @@ const Config::TokenLiveOpsEvent* TokenEventManager::FindCurrentTokenEventData() 
             ReportFault("no-end-time");
             continue;
         }
-        const DateTime start = DateTime::FromUnixMilliseconds(entry.StartTime);
-        const DateTime end = DateTime::FromUnixMilliseconds(entry.EndTime);
-        if (start - CreativesLead <= now && now < end) return &entry;
+        const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, CreativesLead, entry.DurationInDays);
+        if (!window) {
+            EventWindow::ReportRefused("token-event");
+            continue;
+        }
+        if (window->Start - CreativesLead <= now && now < window->End) return &entry;
     }
     return nullptr;
 }
@@ -226,8 +231,9 @@ void TokenEventManager::CalculateEventEndTime() {
         else
             event.StartTime = Preferences->GetDateTime(UserStartDateKey);
     }
-    event.EndTime =
-        event.Duration ? std::min(*event.StartTime + *event.Duration, event.EndWindowTime) : event.EndWindowTime;
+    // A personal end past the calendar's is no earlier than the window's.
+    const auto personalEnd = event.Duration ? Engine::Calendar::Add(*event.StartTime, *event.Duration) : std::nullopt;
+    event.EndTime = personalEnd ? std::min(*personalEnd, event.EndWindowTime) : event.EndWindowTime;
 }
 
 void TokenEventManager::CheckEventChange() {

@@ -1,6 +1,7 @@
 #include "foundation/json/JsonSerializer.h"
 
 #include "engine/core/Error.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
@@ -9,6 +10,21 @@ namespace Korvalen::Json {
 namespace {
 
 thread_local FieldTolerance* InnermostTolerance = nullptr;
+
+/// The keys, or for a list's element its index, from the text's root to what is being read.
+struct Step {
+    std::string_view Key;
+    std::size_t Index = 0;
+};
+thread_local std::vector<Step> ReadingSteps;
+
+/// Keeps a step on the path while it lives.
+struct OnPath {
+    explicit OnPath(Step step) { ReadingSteps.push_back(step); }
+    ~OnPath() { ReadingSteps.pop_back(); }
+    OnPath(const OnPath&) = delete;
+    OnPath& operator=(const OnPath&) = delete;
+};
 
 } // namespace
 
@@ -42,6 +58,7 @@ void KeyTableBase::Write(Writer& writer, const void* record) const {
 void KeyTableBase::Read(const Value& object, void* record) const {
     // A refusal names the keys that lead to the value refused, so that its report says where it was.
     const auto read = [record](const Entry& entry, const Value& value) {
+        const OnPath step({.Key = entry.Key});
         try {
             entry.Read(value, record);
         } catch (const Enterprise::Outside::RefusedError& refused) {
@@ -63,6 +80,25 @@ void KeyTableBase::Read(const Value& object, void* record) const {
             tolerance->Note((*entry)->Key);
         }
     }
+}
+
+std::string ReadingPath() {
+    std::string path;
+    for (const auto& [key, index] : ReadingSteps)
+        path += key.empty() ? fmt::format("[{}]", index) : fmt::format("{}\"{}\"", path.empty() ? "" : ".", key);
+    return path;
+}
+
+ElementOnPath::ElementOnPath(std::size_t index) {
+    ReadingSteps.push_back({.Index = index});
+}
+
+ElementOnPath::ElementOnPath(std::string_view key) {
+    ReadingSteps.push_back({.Key = key});
+}
+
+ElementOnPath::~ElementOnPath() {
+    ReadingSteps.pop_back();
 }
 
 } // namespace Korvalen::Json

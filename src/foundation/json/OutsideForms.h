@@ -7,10 +7,24 @@
 ///
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
 ///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
+///     keys.AddAs<Json::RefusingWhole>("p", &Race::Places);  // a refused place empties the list, and reports it
 ///
 /// A refusal that no `Refusing` form takes leaves the reader as its FormatError; a `FieldTolerance` takes it as a bad
 /// field, which keeps its default.
 namespace Korvalen::Json {
+
+/// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
+std::string ReadingPath();
+
+/// Puts a list's element, or a map's, on the reading path while it lives.
+struct ElementOnPath {
+    explicit ElementOnPath(std::size_t index);
+    /// The key must outlive it.
+    explicit ElementOnPath(std::string_view key);
+    ~ElementOnPath();
+    ElementOnPath(const ElementOnPath&) = delete;
+    ElementOnPath& operator=(const ElementOnPath&) = delete;
+};
 
 /// An integer, or an optional one, that must be an amount, a price, a count or an interval.
 template <class T>
@@ -37,12 +51,12 @@ struct Refusing;
 namespace Detail {
 
 template <class T, class Read>
-bool KeepUnlessRefused(std::string_view entry, T& into, Read read) {
+bool KeepUnlessRefused(T& into, Read read) {
     try {
         into = read();
         return true;
     } catch (const Enterprise::Outside::RefusedError& refused) {
-        Enterprise::Outside::Refuse(entry, refused);
+        Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()), refused);
         return false;
     }
 }
@@ -55,11 +69,11 @@ struct Refusing<std::vector<T>> {
     static std::vector<T> Read(const Value& value) {
         std::vector<T> list;
         if (value.IsNull()) return list;
-        int index = 0;
+        std::size_t index = 0;
         for (const Value& element : value.Elements()) {
+            const ElementOnPath step(index++);
             T read{};
-            const std::string entry = fmt::format("Element {} of a list", index++);
-            if (Detail::KeepUnlessRefused(entry, read, [&] { return Form<T>::Read(element); }))
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(element); }))
                 list.push_back(std::move(read));
         }
         return list;
@@ -76,9 +90,9 @@ struct Refusing<Map> {
         Map map;
         if (value.IsNull()) return map;
         for (const Value& member : value.Members()) {
+            const ElementOnPath step(member.Name());
             Mapped read{};
-            const std::string entry = fmt::format("The entry \"{}\"", member.Name());
-            if (Detail::KeepUnlessRefused(entry, read, [&] { return Form<Mapped>::Read(member); }))
+            if (Detail::KeepUnlessRefused(read, [&] { return Form<Mapped>::Read(member); }))
                 map[member.Name()] = std::move(read);
         }
         return map;
@@ -103,8 +117,20 @@ struct Refusing<std::shared_ptr<T>> {
     }
     static std::shared_ptr<T> Read(const Value& value) {
         std::shared_ptr<T> record;
-        Detail::KeepUnlessRefused("A record", record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
+        Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
+    }
+};
+
+/// A value read whole or not at all: refused anywhere inside, it is reported and read as its empty form. For a list
+/// whose order means something, where dropping one element would move the others.
+template <class T>
+struct RefusingWhole {
+    static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        T read{};
+        Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(value); });
+        return read;
     }
 };
 

@@ -29,6 +29,9 @@ constexpr int RunnerPathTimedObstacleWorldPoseMaxBlocks = 5;
 
 void ApplyRunnerPathTimedObstacleWorldPoseForBlock(GameController& game, LevelBlockBehaviour* block) {
     if (game.RunnerPathAgentController && game.RunnerPathAgentController->IsTraining) return;
+    // The route agent holds the block that it plays in the pose of its phase: turned on by the clock, the runner would
+    // meet obstacles where his policy never saw them.
+    if (game.RunnerPathAgentController && game.RunnerPathAgentController->HoldsTimedObstaclePoses(block)) return;
     if (!RunnerPathTimedObstacleSignatureSampler::HasDeterministicObstacles(&game, block)) return;
     const CharacterPathKinematics& player = *game.CharacterPathKinematics;
     const auto context = RunnerPathObstacleSampleContext::Create(

@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/math/Random.h"
 #include "meta/collection/YardManager.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 
 namespace Korvalen::Brisklane {
@@ -68,7 +69,14 @@ DailyContestConfigurationManager::ParseBackendConfiguration(const GameBackendCon
     if (!ext->PremiumRace) return configuration;
 
     const Config::PremiumRace& race = *ext->PremiumRace;
-    configuration.OfferEnableAtHour = race.OfferEnableAtHour;
+    // An hour of the day; any other would move the offers by days or off the calendar.
+    if (race.OfferEnableAtHour >= 0 && race.OfferEnableAtHour < 24)
+        configuration.OfferEnableAtHour = race.OfferEnableAtHour;
+    else
+        Enterprise::BigQueryEventBuilder::Create("cdn-config", "error")
+            .SetP1("daily-contest")
+            .SetP2("no-such-hour")
+            .Add();
     if (const auto& settings = race.DifficultySettings) {
         UpdateTimeTrial(configuration.EasyDifficulty, DailyContestDifficulty::Easy, settings->Easy);
         UpdateTimeTrial(configuration.MediumDifficulty, DailyContestDifficulty::Medium, settings->Medium);

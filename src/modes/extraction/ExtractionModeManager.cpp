@@ -5,6 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ExtractionModeRecords.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/events/EventWindow.h"
 #include "data/modes/ExtractionModeConfig.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Unicode.h"
@@ -133,7 +134,13 @@ const Config::ExtractionModeBackendConfig* ExtractionModeManager::FindActivatedC
     const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
     if (!entries || entries->empty()) return nullptr;
     std::vector<const Config::ExtractionModeBackendConfig*> sorted;
-    for (const auto& entry : *entries) sorted.push_back(&entry);
+    for (const auto& entry : *entries) {
+        if (EventWindow::Read(entry.StartTime, entry.EndTime))
+            sorted.push_back(&entry);
+        else
+            EventWindow::ReportRefused("extraction");
+    }
+    if (sorted.empty()) return nullptr;
     std::ranges::sort(sorted, [](const auto* a, const auto* b) { return a->StartTime < b->StartTime; });
     if (now < sorted.front()->StartTime) return nullptr;
     const auto running = std::ranges::find_if(sorted, [now](const auto* entry) { return entry->EndTime > now; });

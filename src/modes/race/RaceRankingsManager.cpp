@@ -108,12 +108,16 @@ std::optional<PlayerRanking> RaceRankingsManager::GetPlayerRanking(const JSONNod
             if (!text) throw Engine::FormatError("no \"{}\"", key);
             return std::stoll(*text);
         };
+        // Until a configuration names the player's backend id, the server knows the player by the id that each
+        // request carries, as the settings screen shows it.
+        const std::string udid = BackendHelper->Udid.value_or("");
+        const std::string playerId = udid.empty() ? AppPlugin::Uid() : udid;
         PlayerRanking ranking{.Name = entry["n"].Value(),
                               .CountryCode = entry["cc"].Value(),
                               .Points = number("ps"),
                               .Rank = number("p"),
                               .RankingType = type,
-                              .IsLocalPlayer = entry["id"].Value() == BackendHelper->Udid.value_or("")};
+                              .IsLocalPlayer = entry["id"].Value() == playerId};
         if (L10n::IsLanguage("zh") && !ranking.IsLocalPlayer) ranking.Name = MultiplayerManager::GetRandomChineseName();
         return ranking;
     } catch (const std::exception& error) {

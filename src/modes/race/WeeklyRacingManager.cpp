@@ -4,8 +4,10 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
+#include "data/events/EventWindow.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "engine/core/time/Calendar.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -17,6 +19,7 @@
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvalen::Brisklane {
@@ -59,9 +62,10 @@ void WeeklyRacingManager::OnGridUpdate(const Config::GameBackendConfiguration& c
     if (active && active != idOf(configs.CurrentTournament) && active != idOf(configs.NextTournament) &&
         TutorialManager->IsMultiplayerUnlockedTutorialDone())
         return EndCurrentTournament();
-    if (active && active == idOf(configs.CurrentTournament) &&
-        DateTime::FromUnixMilliseconds(configs.CurrentTournament->EndDate) <= Enterprise::TimeUtils::UtcNow())
-        return EndCurrentTournament();
+    if (active && active == idOf(configs.CurrentTournament)) {
+        const auto end = Engine::Calendar::FromUnixMilliseconds(configs.CurrentTournament->EndDate);
+        if (end && *end <= Enterprise::TimeUtils::UtcNow()) return EndCurrentTournament();
+    }
     UpdateWeeklyRacingConfigs(configs);
 }
 
@@ -73,7 +77,8 @@ void WeeklyRacingManager::UpdateWeeklyRacingConfigs(const Config::WeeklyRacingCo
         weeklyRacingConfigs.NextTournament ? ParseWeeklyRacingConfig(*weeklyRacingConfigs.NextTournament) : nullptr;
     const DateTime now = Enterprise::TimeUtils::UtcNow();
     if (current && current->StartDate <= now && now < current->EndDate) return SetActiveWeeklyRacingConfig(current);
-    if (next && next->StartDate <= now && now < next->StartDate + NextTournamentGrace)
+    if (next && next->StartDate <= now &&
+        now < Engine::Calendar::Add(next->StartDate, NextTournamentGrace).value_or(DateTime::MaxValue()))
         return SetActiveWeeklyRacingConfig(next);
     SetActiveWeeklyRacingConfig(nullptr);
     Enabled = false;
@@ -85,10 +90,15 @@ void WeeklyRacingManager::DisableWeeklyRacing() {
 }
 
 std::shared_ptr<WeeklyRacingConfig> WeeklyRacingManager::ParseWeeklyRacingConfig(const Config::Tournament& tournament) {
+    const auto window = EventWindow::Read(tournament.StartDate, tournament.EndDate);
+    if (!window) {
+        EventWindow::ReportRefused("weekly-racing");
+        return nullptr;
+    }
     auto config = std::make_shared<WeeklyRacingConfig>();
     config->Id = tournament.Id.value_or("");
-    config->StartDate = DateTime::FromUnixMilliseconds(tournament.StartDate);
-    config->EndDate = DateTime::FromUnixMilliseconds(tournament.EndDate);
+    config->StartDate = window->Start;
+    config->EndDate = window->End;
     for (const Config::RacingRewardGroup& group :
          tournament.RacingRewardGroups.value_or(std::vector<Config::RacingRewardGroup>{}))
         config->RewardTiers.push_back(ParseWeeklyRacingRewardTier(group));
@@ -208,7 +218,9 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
     const WeeklyRacingRewardState state = RewardState();
     const bool waitsForReward = state == WeeklyRacingRewardState::Idle || state == WeeklyRacingRewardState::FetchReward;
     if (!waitsForReward) return;
-    if (!rewardsClaimJson || rewardsClaimJson.Count() == 0) {
+    // A stale or replayed reply may name a tournament that was paid and confirmed: it is owed nothing more.
+    const JSONNode unpaid = UnpaidClaims(rewardsClaimJson);
+    if (!unpaid || unpaid.Count() == 0) {
         if (state == WeeklyRacingRewardState::FetchReward) {
             SetRewardState(WeeklyRacingRewardState::Idle);
             StartNextTournament();
@@ -216,7 +228,7 @@ void WeeklyRacingManager::SetRewardToClaim(const JSONNode& rewardsClaimJson) {
         return;
     }
     try {
-        SetRewardToClaim(ParseRewardToClaim(rewardsClaimJson));
+        SetRewardToClaim(ParseRewardToClaim(unpaid));
         SetRewardState(WeeklyRacingRewardState::GiveReward);
     } catch (const std::exception&) {
         // A claim that cannot be read is left for the backend to send again.
@@ -240,12 +252,45 @@ void WeeklyRacingManager::GiveReward() {
     if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
     const auto claim = RewardToClaim();
     if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
-    for (const auto& reward : claim->Rewards)
-        PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+    if (!IsTournamentPaid(claim->TournamentId)) {
+        for (const auto& reward : claim->Rewards)
+            PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+        RememberPaid(claim->TournamentId);
+    }
     // Moved on before anything can fail: a claim that is confirmed again never pays again.
     SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
     PersistenceManager->Save(PersistenceType::Disk);
     MarkRewardAsClaimedOnBackend();
+}
+
+bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) const {
+    const std::vector<std::string> paid = PaidTournaments();
+    return std::ranges::find(paid, tournamentId) != paid.end();
+}
+
+std::vector<std::string> WeeklyRacingManager::PaidTournaments() const {
+    std::vector<std::string> ids;
+    for (const JSONNode& id : JSON::Parse(UserPrefs::GetString(PaidTournamentsKey)).Childs())
+        if (const auto text = id.Text()) ids.push_back(*text);
+    return ids;
+}
+
+void WeeklyRacingManager::RememberPaid(const std::string& tournamentId) {
+    std::vector<std::string> ids = PaidTournaments();
+    ids.push_back(tournamentId);
+    if (std::ssize(ids) > PaidTournamentsKept) ids.erase(ids.begin(), ids.end() - PaidTournamentsKept);
+    UserPrefs::SetString(PaidTournamentsKey, SimpleJsonUtils::CreateJsonArray(ids).ToString());
+}
+
+JSONNode WeeklyRacingManager::UnpaidClaims(const JSONNode& claims) const {
+    if (!claims) return claims;
+    const std::vector<std::string> paid = PaidTournaments();
+    JSONArray unpaid;
+    for (const JSONNode& claim : SimpleJsonUtils::EnsureJsonArray(claims).Childs()) {
+        const auto id = claim.IsObject() ? claim["tId"].Text() : std::nullopt;
+        if (!id || std::ranges::find(paid, *id) == paid.end()) unpaid.Add(claim);
+    }
+    return unpaid;
 }
 
 void WeeklyRacingManager::MarkRewardAsClaimedOnBackend() {

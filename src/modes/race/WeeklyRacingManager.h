@@ -39,6 +39,10 @@ public:
     static constexpr const char* ActiveWeeklyRacingConfigKey = "WRActiveWeeklyRacingConfigKey";
     static constexpr const char* RewardToClaimKey = "WRRewardToClaimKey";
     static constexpr const char* RewardStateKey = "WRRewardStateKey";
+    /// The ids of the tournaments whose rewards were paid, newest last, so that a reply naming one again pays nothing.
+    static constexpr const char* PaidTournamentsKey = "WRPaidTournamentsKey";
+    /// How many paid tournaments are remembered: a year of weeks and more.
+    static constexpr int PaidTournamentsKept = 64;
 
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Brisklane::RaceRankingsManager> RaceRankingsManager;
@@ -72,10 +76,12 @@ public:
     void SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardClaim> claim);
     /// A finished tournament's reward waits to be shown and paid.
     bool IsRewardDue() const { return RewardState() == WeeklyRacingRewardState::GiveReward; }
+    /// The reward of that tournament has been paid already.
+    bool IsTournamentPaid(const std::string& tournamentId) const;
 
     void EndCurrentTournament();
     void FetchReward();
-    /// The reward claims of a rankings reply, or none.
+    /// The reward claims of a rankings reply, or none. A claim of a tournament paid already counts as none.
     void SetRewardToClaim(const JSONNode& rewardsClaimJson);
     /// Pays the pending claim, once, and confirms it to the backend.
     void GiveReward();
@@ -109,6 +115,10 @@ public:
 
 private:
     void PostClaim(const std::string& tournamentId);
+    std::vector<std::string> PaidTournaments() const;
+    void RememberPaid(const std::string& tournamentId);
+    /// The claims of a reply less those of tournaments paid already.
+    JSONNode UnpaidClaims(const JSONNode& claims) const;
 
     std::shared_ptr<Config::WeeklyRacingConfigs> _weeklyRacingConfigs;
     mutable std::optional<std::shared_ptr<WeeklyRacingConfig>> _activeWeeklyRacingConfig;

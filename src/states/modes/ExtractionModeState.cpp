@@ -465,6 +465,9 @@ void ExtractionModeState::SendVideoOfferEvent(std::string_view eventId) {
 
 void ExtractionModeState::HandleWatchVideoAction() {
     SendVideoOfferEvent("object-click");
+    // An ended event lends its character no more: rather than a video that would earn nothing, the trial leads home,
+    // as Go does, where the next event opens.
+    if (!ExtractionModeManager->Enabled()) return ExitState();
     if (!Enterprise::AppPlugin::IsNetworkAvailable()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
         return;

@@ -36,15 +36,17 @@ void RankingsState::OnEnter(BaseGameState* previousState, const Payload& data) {
     RaceRankingsManager->GetRankings(false);
 }
 
-PlayerRanking RankingsState::LocalPlayerRanking() const {
+PlayerRanking RankingsState::LocalPlayerRanking(const std::vector<PlayerRanking>& rankings) const {
     const auto user = PersistenceManager->UserEntity();
-    const Brisklane::RaceRankingsManager& rankings = *RaceRankingsManager;
+    const Brisklane::RaceRankingsManager& manager = *RaceRankingsManager;
+    const auto listed = std::ranges::find_if(rankings, &PlayerRanking::IsLocalPlayer);
+    const std::int64_t saved = Filter == PlayerRankingType::Weekly ? user->WeeklyRacePoints : user->RacePoints;
     return {.Name = user->MultiplayerNickname.value_or(""),
             .CountryCode = BackendHelper->ClientCountryCode.value_or(""),
-            .Points = Filter == PlayerRankingType::Weekly ? user->WeeklyRacePoints : user->RacePoints,
-            .PercentageRank = Filter == PlayerRankingType::Weekly   ? rankings.WeeklyPercentage
-                              : Filter == PlayerRankingType::Global ? rankings.GlobalPercentage
-                                                                    : rankings.LocalPercentage,
+            .Points = listed != rankings.end() ? listed->Points : saved,
+            .PercentageRank = Filter == PlayerRankingType::Weekly   ? manager.WeeklyPercentage
+                              : Filter == PlayerRankingType::Global ? manager.GlobalPercentage
+                                                                    : manager.LocalPercentage,
             .RankingType = Filter,
             .IsLocalPlayer = true};
 }
@@ -53,11 +55,14 @@ void RankingsState::Display() {
     RankingsUiController& screen = *UiController();
     const std::vector<PlayerRanking> rankings = RaceRankingsManager->GetRankings(Filter);
     if (rankings.empty()) {
+        // No row of the filter shown before may stay under the message.
         screen.SetErrorVisible(true);
+        screen.SetRankings({});
+        screen.HideFixedRanking();
     } else {
         screen.SetErrorVisible(false);
         screen.SetRankings(rankings);
-        screen.DisplayFixedRankingIfNeeded(LocalPlayerRanking());
+        screen.DisplayFixedRankingIfNeeded(LocalPlayerRanking(rankings));
     }
     screen.SetGlobalButtonPressed(Filter == PlayerRankingType::Global);
     screen.SetLocalButtonPressed(Filter == PlayerRankingType::Local);

@@ -34,8 +34,9 @@ public:
     void OnAction(GameAction action, const Payload& data) override;
     void OnUpdate() override;
 
-    /// The player's own entry under the current filter.
-    PlayerRanking LocalPlayerRanking() const;
+    /// The player's own entry under the current filter, with the points that the server's list gives the player, when
+    /// it lists them, so that the pinned row and the list agree.
+    PlayerRanking LocalPlayerRanking(const std::vector<PlayerRanking>& rankings) const;
 
 private:
     void Display();

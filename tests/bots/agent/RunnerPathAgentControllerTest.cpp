@@ -119,6 +119,47 @@ TEST_F(AgentTest, AtABoundaryTheAgentQueuesTheMoveOfTheCheapestRouteToTheEnd) {
     EXPECT_TRUE(Runner->MoveQueue.IsEmpty());
 }
 
+TEST_F(AgentTest, ItClaimsToSteerOnlyUntilABoundaryAtWhichItDecidesNothing) {
+    Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Smart);
+    for (int lane = 0; lane < 2; ++lane) Block->LaneMeshes.Add(Block->LaneMeshes[0]);
+    EXPECT_TRUE(Agent->IsSteering());
+
+    // No route on from the right lane: he runs on as he is, and nobody steers him.
+    Runner->CurrentLane = 2;
+    bool moved = false;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    EXPECT_TRUE(Agent->IsRuntimePlaybackActive());
+    EXPECT_FALSE(Agent->IsSteering());
+
+    Runner->CurrentLane = 1;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(Agent->IsSteering());
+
+    Runner->ClearInputQueue();
+    Runner->CurrentLane = 2;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    ASSERT_FALSE(Agent->IsSteering());
+    Agent->OnLevelBlockChanged(Block.Get(), Block.Get());
+    EXPECT_TRUE(Agent->IsSteering()) << "each block starts afresh";
+}
+
+TEST_F(AgentTest, OnlyTheBlockThatPlaybackRunsHasItsTimedObstaclesHeldForIt) {
+    const auto next = NewBlock(LevelBlock);
+    EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(Block.Get())) << "playback is off";
+    Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Smart);
+    EXPECT_TRUE(Agent->HoldsTimedObstaclePoses(Block.Get()));
+    EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(next.Get()));
+    EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(nullptr));
+
+    Agent->OnLevelBlockChanged(Block.Get(), next.Get());
+    EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(Block.Get()));
+    EXPECT_TRUE(Agent->HoldsTimedObstaclePoses(next.Get()));
+
+    Agent->SetRuntimeEnabled(false, RunnerPathBotStrength::Smart);
+    EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(next.Get()));
+}
+
 TEST_F(AgentTest, ABlockWithoutAReadyPolicyIsLeftToThePlayerAndOffDropsThePolicy) {
     Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Normal);
     EXPECT_EQ(Agent->ActivePolicy(), &Policy);

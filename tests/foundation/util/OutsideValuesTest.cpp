@@ -90,7 +90,8 @@ TEST_F(OutsideValuesTest, ARefusedEntryIsDroppedAloneAndReportedWithItsPath) {
     ASSERT_EQ(Reports.size(), 5u);
     EXPECT_THAT(Reports[0], HasSubstr("\"a\": an amount is -500, outside 0 to 1000000000"));
     EXPECT_THAT(Reports[2], HasSubstr("\"p\": an amount is -100"));
-    EXPECT_THAT(Reports[3], HasSubstr("\"bad\""));
+    EXPECT_THAT(Reports[0], HasSubstr("The entry \"ps\"[1] was refused"));
+    EXPECT_THAT(Reports[3], HasSubstr("The entry \"n\".\"bad\" was refused"));
 }
 
 TEST_F(OutsideValuesTest, ARefusalThatNoEntryTakesFailsTheRecordOrIsABadFieldOfASave) {

@@ -8,6 +8,7 @@
 #include "player/record/BrskUser.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -140,6 +141,20 @@ TEST_F(ExtractionModeManagerTest, TheRunningEntryIsChosenByStartAndTheModeWaitsF
 
     Persistence().UserEntity()->NumberOfAllRuns = 2;
     EXPECT_FALSE(Manager->Enabled());
+}
+
+TEST_F(ExtractionModeManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    const DateTime now = Clock::Now();
+    const DateTime start = now - TimeSpan::FromHours(1);
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(now)) {
+        if (hostile.ByLead || hostile.ByDuration) continue; // taken from its start on, for as long as it lasts
+        Schedule(WithDates(Entry(), hostile) + "," + Entry({}, "extraction-heist", start));
+        ASSERT_NE(Manager->ExtractionModeConfig(), nullptr) << hostile.Name;
+        EXPECT_EQ(Manager->ExtractionModeConfig()->StartWindowTime, start.WithKind(DateTimeKind::Utc)) << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "extraction"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "extraction");
+    }
 }
 
 TEST_F(ExtractionModeManagerTest, TheSameEventKeepsItsPartsAcrossLaunchesAndANewStartEmptiesThem) {

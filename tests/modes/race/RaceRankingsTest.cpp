@@ -12,6 +12,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
+#include "support/HostileDates.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -146,6 +147,21 @@ TEST_F(RaceRankingsTest, TheNextTournamentRunsOnlyItsFirstDay) {
     EXPECT_EQ(Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards.at(0)->CurrencyId, "dynamite");
 }
 
+TEST_F(RaceRankingsTest, ATournamentWhoseDatesLeaveTheCalendarIsRefusedAloneAndReported) {
+    size_t reports = 0;
+    for (const HostileDates& hostile : HostileDateEntries(Engine::Clock::UtcNow())) {
+        if (hostile.ByLead || hostile.ByDuration) continue; // it runs from its start to its end
+        std::string current = Tournament("hostile", 0, 0);
+        current =
+            std::regex_replace(current, std::regex(R"("sD": -?[0-9]+)"), fmt::format(R"("sD": {})", hostile.Start));
+        current = std::regex_replace(current, std::regex(R"("eD": -?[0-9]+)"), fmt::format(R"("eD": {})", hostile.End));
+        Configure(current, Tournament("next", -1, 150));
+        EXPECT_EQ(Weekly.ActiveTournamentId(), "next") << hostile.Name;
+        EXPECT_GT(RefusedForDates(Events("error"), "weekly-racing"), reports) << hostile.Name;
+        reports = RefusedForDates(Events("error"), "weekly-racing");
+    }
+}
+
 TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneStartsTheNext) {
     Server();
     Configure(Tournament("w1", -1, 100), "null");
@@ -211,6 +227,25 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
     EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
     EXPECT_EQ(Reports.size(), 5u) << "the claim was saved again without what was refused";
+}
+
+TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
+    UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
+    const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";
+    Weekly.SetRewardToClaim(JSON::Parse(paid));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    // Fetching a finished week's reward, a reply that names only what was paid is a reply without a reward.
+    Configure(Tournament("w2", -1, 100), "null");
+    Weekly.SetRewardState(WeeklyRacingRewardState::FetchReward);
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + "]"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::Idle);
+    EXPECT_FALSE(Weekly.RewardToClaim());
+
+    Weekly.SetRewardToClaim(JSON::Parse("[" + paid + R"(, {"tId": "w2", "t": 0, "pRs": [{"v": "diamond", "a": 5}]}])"));
+    EXPECT_EQ(Weekly.RewardState(), WeeklyRacingRewardState::GiveReward);
+    EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w2");
 }
 
 TEST_F(RaceRankingsTest, WithNoServerAFinishedWeekMovesOnToTheNextAndAServerOutOfReachIsWaitedFor) {

@@ -47,6 +47,15 @@ way() {
             "seconds 6" "$(t Play)" "seconds 2" "$(t Close)" ;;
         shop) printf '%s\n' "$(t Iap)" "seconds 2" "$(t Right)" "seconds 1" "$(t Buy)" "seconds 1" "$(t Accept)" \
             "seconds 2" "$(t Close)" ;;
+        # An endless run down a subway to the arena's road, where a plate launches a rocket with a diamond.
+        rocket) printf '%s\n' "if state == HomeState then tour arena" "$(t PlayGame)" "seconds 2" \
+            "if state == RunnerState then invulnerable" "if state == RunnerState then lead-to arena" \
+            "if state == RunnerState then take-subway 90" "seconds 4" "if state == RunnerState then vulnerable" \
+            "autoplay 10" "autoplay 10" "autoplay 10" "autoplay 10" ;;
+        # The weekly race's reward, named by the rankings that its screen fetches, paid at the race yard and confirmed
+        # (against a server: the backend answers on a worker that runs in real time, hence the long waits).
+        weekly) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t LeaderBoardMenu)" "seconds 60" "$(t Close)" \
+            "seconds 3" "$(t Confirm)" "seconds 30" "seconds 30" ;;
     esac | tr -s '\n' | grep -v '^$'
 }
 ways=(run race contest extraction arena lava token digging cascade sign-in wall shop)

@@ -1,11 +1,15 @@
 #include "engine/core/time/DateTime.h"
 
+#include "engine/core/time/Calendar.h"
+
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
 
 #include <unicode/simpletz.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -35,12 +39,27 @@ struct LockedClock {
     ClockState* operator->() const { return &State; }
 };
 
+/// The device's reading in ticks since the year 1, which may lie off the calendar.
+int64_t DeviceTicks() {
+    const LockedClock clock;
+    const int64_t sinceEpoch = clock->IsStopped ? 0 : SinceEpoch<std::chrono::system_clock>().Ticks();
+    int64_t ticks = 0;
+    if (__builtin_add_overflow(clock->Wall.Ticks(), sinceEpoch, &ticks) ||
+        __builtin_add_overflow(ticks, DateTime::UnixEpochTicks, &ticks))
+        return clock->Wall.Ticks() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return ticks;
+}
+
 } // namespace
 
 DateTime Clock::UtcNow() {
-    const LockedClock clock;
-    return DateTime::UnixEpoch() + clock->Wall +
-           (clock->IsStopped ? TimeSpan() : SinceEpoch<std::chrono::system_clock>());
+    const int64_t ticks = std::clamp(DeviceTicks(), Calendar::EarliestClock().Ticks(), Calendar::LatestClock().Ticks());
+    return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
+
+bool Calendar::IsClockHeld() {
+    const int64_t ticks = DeviceTicks();
+    return ticks < EarliestClock().Ticks() || ticks > LatestClock().Ticks();
 }
 
 DateTime Clock::Now() {

@@ -114,11 +114,13 @@ double RankingsUiController::ShownTopPercentage(double percentageRank) {
     return std::ceil(percentageRank * 10 - 1e-6) / 10;
 }
 
+void RankingsUiController::HideFixedRanking() {
+    FixedPlayerLeaderboardObject->SetActive(false);
+    SetBottomPadding(0);
+}
+
 void RankingsUiController::DisplayFixedRankingIfNeeded(const PlayerRanking& player) {
-    if (player.PercentageRank == 0) {
-        FixedPlayerLeaderboardObject->SetActive(false);
-        return SetBottomPadding(0);
-    }
+    if (player.PercentageRank == 0) return HideFixedRanking();
     FixedPlayerLeaderboardObject->SetActive(true);
     SetBottomPadding(FixedRowPadding);
     SetContentCutToFit(*PlayerName, player.Name);

@@ -45,6 +45,7 @@ public:
     void SetLocalVisible();
     void SetErrorVisible(bool visible);
     void DisplayFixedRankingIfNeeded(const PlayerRanking& player);
+    void HideFixedRanking();
     /// The share of the best that the player stands among, as the fixed row says it: to the tenth of a percent, rounded
     /// up, since the server's exact share (a place over the players ranked) rarely comes out even.
     static double ShownTopPercentage(double percentageRank);

@@ -1,5 +1,7 @@
 #include "engine/core/time/DateTime.h"
 
+#include "engine/core/time/Calendar.h"
+
 #include "support/EngineTest.h"
 
 namespace Korvalen::Engine {
@@ -26,6 +28,61 @@ TEST_F(DateTimeTest, LeavingTheRangeThrows) {
     EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), ArgumentError);
     EXPECT_THROW(TimeSpan::MaxValue() + TimeSpan::FromTicks(1), ArgumentError);
     EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), ArgumentError);
+}
+
+TEST_F(DateTimeTest, OutsideDatesThatLeaveTheCalendarGiveNone) {
+    const DateTime start = *Calendar::FromUnixMilliseconds(-62'135'596'800'000);
+    EXPECT_EQ(start, DateTime::MinValue());
+    EXPECT_EQ(Calendar::FromUnixMilliseconds(253'402'300'799'999), DateTime::MaxValue().AddTicks(-9'999));
+    for (const int64_t milliseconds :
+         {INT64_MAX, INT64_MIN, int64_t{253'402'300'800'000}, int64_t{-62'135'596'800'001}})
+        EXPECT_FALSE(Calendar::FromUnixMilliseconds(milliseconds)) << milliseconds;
+
+    EXPECT_FALSE(Calendar::Subtract(start, TimeSpan::FromDays(2)));
+    EXPECT_FALSE(Calendar::Add(DateTime::MaxValue(), TimeSpan::FromTicks(1)));
+    EXPECT_FALSE(Calendar::Add(DateTime(2027, 1, 4), TimeSpan::MaxValue()));
+    EXPECT_FALSE(Calendar::Subtract(DateTime(2027, 1, 4), TimeSpan::MinValue()));
+    EXPECT_FALSE(Calendar::Add(DateTime(2027, 1, 4), *Calendar::Days(3'000'000)));
+    EXPECT_EQ(Calendar::Add(DateTime(2027, 1, 4, 0, 0, 0, DateTimeKind::Local), *Calendar::Days(-3)),
+              DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(Calendar::Add(DateTime(2027, 1, 4), *Calendar::Hours(36))->Kind(), DateTimeKind::Unspecified);
+
+    // A day count of 32 bits may already be too long for a span.
+    for (const double days : {double(INT32_MAX), double(INT32_MIN), 1e15, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(Calendar::Days(days)) << days;
+    EXPECT_EQ(Calendar::Days(3'000'000), TimeSpan::FromDays(3'000'000));
+    EXPECT_EQ(Calendar::Minutes(-90), -TimeSpan(1, 30, 0));
+}
+
+TEST_F(DateTimeTest, AClockAtTheCalendarsEndsIsHeldWithinAYearOfThem) {
+    struct Case {
+        DateTime Device;
+        DateTime Read;
+    };
+    const DateTime earliest = Calendar::EarliestClock();
+    const DateTime latest = Calendar::LatestClock();
+    for (const Case& c : {Case{DateTime(1, 1, 2), earliest}, Case{DateTime::MinValue(), earliest},
+                          Case{DateTime(9999, 12, 31), latest}, Case{DateTime::MaxValue(), latest}}) {
+        Clock::Set(c.Device);
+        EXPECT_TRUE(Calendar::IsClockHeld()) << c.Device.ToString("o");
+        EXPECT_EQ(Clock::UtcNow(), c.Read) << c.Device.ToString("o");
+        // What the game reckons from now stays on the calendar, in any zone.
+        for (int hours : {-12, 14}) {
+            Clock::SetZone(TimeSpan::FromHours(hours));
+            EXPECT_NO_THROW(Clock::Now().AddDays(-364));
+            EXPECT_NO_THROW(Clock::Now().AddDays(364));
+        }
+        Clock::SetZone(TimeSpan());
+    }
+    Clock::Set(DateTime::MaxValue());
+    Clock::Advance(TimeSpan::FromDays(30));
+    EXPECT_EQ(Clock::UtcNow(), latest);
+
+    Clock::Set(DateTime(2027, 1, 4, 12, 0, 0));
+    EXPECT_FALSE(Calendar::IsClockHeld());
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2027, 1, 4, 12, 0, 0));
+    EXPECT_EQ(earliest, DateTime(2, 1, 1));
+    EXPECT_EQ(latest, DateTime(9998, 12, 31));
 }
 
 TEST_F(DateTimeTest, PackedFormRoundTripsInEveryZoneAndKind) {

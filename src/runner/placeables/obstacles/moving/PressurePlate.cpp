@@ -9,6 +9,7 @@
 #include "player/currency/CurrencyState.h"
 #include "runner/GameController.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
+#include "runner/session/RunnerManager.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -219,7 +220,10 @@ void PressurePlateRocket::AddRewardOnGoal() {
     // Gold bars of the run are credited when it ends.
     if (Reward->Reward == CurrencyType::GoldBar) PickupObjectGoldBar::Collect(Reward->Value);
     if (_uiController) _uiController->ShowCheckpointReward(*Reward);
-    if (Reward->Reward != CurrencyType::GoldBar) account.Credit(Reward->Value);
+    if (Reward->Reward == CurrencyType::GoldBar) return;
+    // Anything else is the player's from the moment the HUD shows it, however the run ends.
+    account.Credit(Reward->Value);
+    _gameController->RunnerManager->CurrencyManager->WriteChanges(true);
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,0 +1,39 @@
+# A rocket that takes off with a diamond pays it at once: the saved balance holds it while the run goes on, and a
+# game killed right after, by the driver or by the system while the run plays on, finds it at the next launch. Its gold
+# bars, like the run's others, wait for the run's end.
+play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+to_rocket='until state == HomeState
+tour arena
+tap PlayGame
+until run.distance > 5
+invulnerable
+lead-to arena
+take-subway 90
+until world == arena within 10
+until subway.ascending == no within 10
+vulnerable
+autoplay 60 until track.block == Arena_PlateRockets
+expect currency.diamond == 500
+expect currency.bar-gold == 100000
+autoplay 60 until wallet.diamond == 501
+expect currency.diamond == 501
+expect currency.bar-gold == 100000'
+relaunched='until state == HomeState
+expect currency.diamond == 501
+expect wallet.diamond == 501'
+
+rm -rf save
+play --profile veteran <<<"$to_rocket"$'\nkill'
+play <<<"$relaunched"
+
+rm -rf save
+: >out.txt
+"$BRISKLANE_BIN/playtest" --data save --profile veteran - >out.txt <<<"$to_rocket"$'\nprint run.distance\nseconds 600' &
+game=$!
+until grep -q '^run.distance=' out.txt; do
+    kill -0 $game 2>/dev/null || { cat out.txt && exit 1; }
+    sleep 0.01
+done
+kill -9 $game
+wait $game || true
+play <<<"$relaunched"
