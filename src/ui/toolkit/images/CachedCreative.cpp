@@ -61,11 +61,12 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
     if (_isDisposed) co_return;
     if (read.Bytes && !read.Picture.Pixels)
         Engine::Log::Warning(fmt::format("The picture {} is refused: {}", _url, read.Picture.Refusal));
+    const bool downloads = std::exchange(_downloadsAfterReading, false);
     if (read.Picture.Pixels) {
         _textureData = std::move(*read.Bytes);
         TakePicture(std::move(read.Picture));
         _isCached = true;
-    } else if (std::exchange(_downloadsAfterReading, false)) {
+    } else if (downloads) {
         Download();
     }
 }
