@@ -21,7 +21,7 @@ JSON_KEYS(Game) {
     keys.Add("fSSP", &Game::FootballSegmentsSpawnProbability);
     keys.Add("fwSSP", &Game::FireworkSegmentsSpawnProbability);
     keys.Add("trSSP", &Game::TrashSegmentsSpawnProbability);
-    keys.Add("bFR", &Game::BossFightRewards);
+    keys.AddAs<Json::Refusing>("bFR", &Game::BossFightRewards);
     keys.Add("bFBD", &Game::BossFightBombDamage);
     keys.Add("sWF", &Game::SpecialWorldEntranceSpawnChance);
     keys.Add("cSPST", &Game::CheapStarterPackSubmissionTest);
@@ -45,22 +45,22 @@ JSON_KEYS(Game) {
 JSON_KEYS(Ext) {
     keys.Add("gE", &Ext::GameConfig);
     keys.Add("bBC", &Ext::BuilderBannerConfigurations);
-    keys.Add("iC", &Ext::BuildAndUnlockPrices);
+    keys.AddAs<Json::Refusing>("iC", &Ext::BuildAndUnlockPrices);
     keys.Add("dESP", &Ext::DisableExitScreenPopup);
     keys.Add("rC", &Ext::WeeklyRacingConfigs);
     keys.Add("dREs", &Ext::DoublerRouletteEvents);
     keys.Add("aAPCs", &Ext::AppAdPlacementConfigs);
     keys.Add("uGRs", &Ext::UploadGhostRuns);
     keys.Add("rEs", &Ext::PremiumRouletteEvents);
-    keys.Add("pR", &Ext::PremiumRace);
-    keys.Add("cFL", &Ext::CoonFightLoot);
-    keys.Add("rRs", &Ext::BackendRaceRewards);
+    keys.AddAs<Json::Refusing>("pR", &Ext::PremiumRace);
+    keys.AddAs<Json::RefusingWhole>("cFL", &Ext::CoonFightLoot);
+    keys.AddAs<Json::RefusingWhole>("rRs", &Ext::BackendRaceRewards);
     keys.Add("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
     keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
     keys.Add("uSSR", &Ext::UserSendStateRate);
-    keys.Add("vS", &Ext::VaultSettings);
-    keys.Add("rCPs", &Ext::RaceConsumablePrices);
+    keys.AddAs<Json::Refusing>("vS", &Ext::VaultSettings);
+    keys.AddAs<Json::Refusing>("rCPs", &Ext::RaceConsumablePrices);
 }
 
 JSON_KEYS(NewLiveOpsEvents) {
@@ -70,7 +70,7 @@ JSON_KEYS(NewLiveOpsEvents) {
     keys.Add("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
     keys.AddAs<Json::Refusing>("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
     keys.Add("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
-    keys.Add("eM", &NewLiveOpsEvents::ExtractionModeConfig);
+    keys.AddAs<Json::Refusing>("eM", &NewLiveOpsEvents::ExtractionModeConfig);
 }
 
 JSON_KEYS(ConfigKv) {
@@ -81,15 +81,15 @@ JSON_KEYS(ConfigKv) {
     keys.Add("spPC", &ConfigKv::RunPersonalizationConfig);
     keys.Add("gIAC", &ConfigKv::GoogleImmersiveAdsConfig);
     keys.Add("social", &ConfigKv::Social);
-    keys.Add("sMC", &ConfigKv::SaveMeBackendConfig);
+    keys.AddAs<Json::Refusing>("sMC", &ConfigKv::SaveMeBackendConfig);
     keys.Add("rBC", &ConfigKv::RunnerBannerBackendConfig);
     keys.Add("rAC", &ConfigKv::RemoveAdsConfig);
-    keys.Add("tMCC", &ConfigKv::TransportMetaCollectionBackendConfig);
+    keys.AddAs<Json::Refusing>("tMCC", &ConfigKv::TransportMetaCollectionBackendConfig);
     keys.Add("rPCI", &ConfigKv::RouletteProgressionImprovementConfig);
-    keys.Add("sWED", &ConfigKv::StartWorldSelectionConfig);
+    keys.AddAs<Json::Refusing>("sWED", &ConfigKv::StartWorldSelectionConfig);
     keys.Add("iSBC", &ConfigKv::IapShopBackendConfig);
     keys.Add("rntC", &ConfigKv::RentingConfig);
-    keys.Add("oABC", &ConfigKv::ObstacleArenaBackendConfig);
+    keys.AddAs<Json::Refusing>("oABC", &ConfigKv::ObstacleArenaBackendConfig);
 }
 
 JSON_KEYS(GameBackendConfiguration) {

@@ -4,6 +4,7 @@
 #include "data/rewards/RewardData.h"
 #include "dialogs/BrskDialogStateManager.h"
 #include "foundation/logging/KvLog.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
@@ -39,6 +40,8 @@ void AdjustmentManager::Adjust(const BackendRewardPack& pack) {
 }
 
 void AdjustmentManager::AdjustCurrency(const std::string& currencyId, int amount) {
+    // Either way, as a credit or as a debit, no more than the cap.
+    Outside::Amount(amount < 0 ? -std::int64_t{amount} : amount, "The adjustment's amount");
     if (currencyId == BrskCurrencyManager::TokenCurrencyId)
         PurchaseHelper->GiveAdjustedTokens(amount);
     else if (currencyId == BrskCurrencyManager::DiamondVaultCurrencyId)

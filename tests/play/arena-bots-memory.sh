@@ -42,10 +42,11 @@ stats"
 tournaments=12
 script=$'until state == HomeState within 20\nseconds 2\ntap ObstacleArena\nseconds 3\n'"$(
     for _ in $(seq "$tournaments"); do printf '%s\n%s\n' "$tournament" "$home"; done)"
-stats=$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-events.jsonc - <<<"$script")
+source "$(dirname "$0")/support/memory.bash"
+stats=$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-events.jsonc - <<<"$script"$'\nprint sanitizers')
 heap=($(sed -En 's/.*"heap_mb":([0-9.]+).*/\1/p' <<<"$stats"))
 assets=($(sed -En 's/.*"assets":([0-9]+).*/\1/p' <<<"$stats"))
-rss=($(sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p' <<<"$stats"))
+rss=($(memory_figures "$stats"))
 echo "After each tournament: heap ${heap[*]} MB; assets ${assets[*]}; resident ${rss[*]} MB"
 ((${#heap[@]} == tournaments))
 # A tournament that loads no asset may move the heap by a few kilobytes, no more.

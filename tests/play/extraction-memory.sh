@@ -20,9 +20,11 @@ stats
 $(for _ in $(seq "$minutes"); do echo "$minute"; done)
 expect state == RunnerState
 expect extraction.passed > 5
-print extraction.passed"
+print extraction.passed
+print sanitizers"
+source "$(dirname "$0")/support/memory.bash"
 output=$("$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script")
-rss=($(sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p' <<<"$output"))
+rss=($(memory_figures "$output"))
 echo "Memory after each minute, in MB: ${rss[*]:1}; $(grep -o 'extraction.passed=.*' <<<"$output") points passed"
 ((${#rss[@]} == minutes + 1))
 awk -v settled="${rss[3]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled + 3) }' ||

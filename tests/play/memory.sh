@@ -14,11 +14,12 @@ stats'
 # The save-me offer counts down by itself, but for the large offer of endless saves, which the first save-me dialog of
 # a session may show: it waits for its close button. A run of autoplay lasts about five minutes; the runner that it
 # leaves may go on for a minute more on the long open road of the robber's sewer.
+source "$(dirname "$0")/support/memory.bash"
 runs=$(((${GAME_MINUTES:-15} + 4) / 5))
-script=$'until state == HomeState\n'"$(for _ in $(seq "$runs"); do echo "$run"; done)"
+script=$'until state == HomeState\n'"$(for _ in $(seq "$runs"); do echo "$run"; done)"$'\nprint sanitizers'
 # A game that stops moving is stopped: the sanitized build plays a game minute in about 25 s.
-rss=($(timeout $((runs * 150 + 300)) "$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script" |
-    sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
+output=$(timeout $((runs * 150 + 300)) "$BRISKLANE_BIN/playtest" --profile veteran - <<<"$script")
+rss=($(memory_figures "$output"))
 echo "Memory after each run, in MB: ${rss[*]}"
 ((${#rss[@]} == runs))
 # The first runs fill the pools and caches; after them, no run may add more than a little.

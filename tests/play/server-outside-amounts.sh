@@ -1,5 +1,5 @@
 # No balance goes below zero from what the backend sends: an adjustment takes at most what there is and says what it
-# took, and a record of negative balances is no restore to offer.
+# took, one past the cap either way is refused, and a record of negative balances is no restore to offer.
 rm -rf save server.log
 "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
 trap 'kill $!' EXIT
@@ -22,6 +22,19 @@ seconds 2
 expect text.DynamicTemplate/Canvas/Dialogs/RewardDialogState/Panel/Amounts/Single/Amount == "-100,000"
 expect text.DynamicTemplate/Canvas/Dialogs/RewardDialogState/Panel/Title/Label == "Taken back"
 shot taken.png
+expect wallet.bar-gold == 0
+SCRIPT
+
+# A credit past the cap is refused alone, and the diamonds beside it come.
+post adjustment '{"aId": "gift-1", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 2147483647},
+    {"t": "CURRENCY", "v": "diamond", "a": 5}]}'
+play <<'SCRIPT'
+until state == HomeState
+tap Settings
+tap Udid
+until dialog == RewardDialogState
+seconds 2
+expect wallet.diamond == 505
 expect wallet.bar-gold == 0
 SCRIPT
 

@@ -20,7 +20,8 @@ stats
 tap Close
 until state == HomeState
 seconds 0.5'
-visits="$(for _ in $(seq 20); do echo "$visit"; done)"
+visits="$(for _ in $(seq 20); do echo "$visit"; done)"$'\nprint sanitizers'
+source "$(dirname "$0")/support/memory.bash"
 
 for theme in earth-day:2027-02-09 festive-fun:2027-03-09 dino-world:2027-04-06 green-game-jam:2027-05-04 \
     ggj-restore-the-planet:2027-06-01 summer-sports:2027-06-29 snake-off:2027-07-27; do
@@ -28,7 +29,7 @@ for theme in earth-day:2027-02-09 festive-fun:2027-03-09 dino-world:2027-04-06 g
     rm -rf "save-$id"
     play() { "$BRISKLANE_BIN/playtest" --data "save-$id" --set configuration=no-lava.jsonc --set "time=${day}T12:00:00Z" "$@" -; }
     play --profile veteran <<<"$tutorial"
-    rss=($(play <<<"$visits" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
+    rss=($(memory_figures "$(play <<<"$visits")"))
     ((${#rss[@]} == 20))
     awk -v settled="${rss[4]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.02 + 4) }' ||
         { echo "$id: memory grew from ${rss[4]} MB to ${rss[-1]} MB." && exit 1; }

@@ -14,8 +14,9 @@ tap Close
 until state == HomeState
 seconds 0.5
 stats'
-script=$'until state == HomeState\n'"$(for _ in $(seq 20); do echo "$visit"; done)"
-rss=($("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<<"$script" | sed -En 's/.*"rss_mb":([0-9.]+).*/\1/p'))
+source "$(dirname "$0")/support/memory.bash"
+script=$'until state == HomeState\n'"$(for _ in $(seq 20); do echo "$visit"; done)"$'\nprint sanitizers'
+rss=($(memory_figures "$("$BRISKLANE_BIN/playtest" --profile veteran --set configuration=no-lava.jsonc - <<<"$script")"))
 echo "Memory after each visit, in MB: ${rss[*]}"
 ((${#rss[@]} == 20))
 awk -v settled="${rss[4]}" -v last="${rss[-1]}" 'BEGIN { exit !(last <= settled * 1.02 + 4) }' ||

@@ -4,6 +4,7 @@
 #include "platform/native/plugins/PromotionPlugins.h"
 #include "promo/news/ManualNewsButtonController.h"
 #include "promo/news/NewsManager.h"
+#include "support/HostilePictures.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 
@@ -33,9 +34,10 @@ protected:
     }
 
     /// Has the native side name a file with these bytes, and waits until the button has read it.
-    void Name(const std::string& contents) {
+    void Name(const std::string& contents) { Name(Engine::ToBytes(contents)); }
+    void Name(const Engine::Bytes& contents) {
         const auto file = DataFolder() / fmt::format("button-{}.png", ++_files);
-        Engine::Files::WriteBytes(file, Engine::ToBytes(contents));
+        Engine::Files::WriteBytes(file, contents);
         Manager.OnManualNewsButtonUpdate(fmt::format(R"({{"img": "{}"}})", file.string()));
         ASSERT_TRUE(RunUntil([&] { return Manager.Interaction.GetButtonHandler() != nullptr; }));
         Frames(2);
@@ -58,11 +60,12 @@ TEST_F(NewsButtonTest, APictureThatDoesNotReadShowsTheDefaultOneAndEachPictureCo
     EXPECT_NE(Shown(), Default());
     EXPECT_EQ(Plugin.Impressions, 1);
 
-    Name("not a picture");
-    EXPECT_EQ(Shown(), Default());
-    Name("");
-    EXPECT_EQ(Shown(), Default());
-    EXPECT_EQ(Plugin.Impressions, 3);
+    int impressions = 1;
+    for (const auto& [name, bytes] : HostilePictures()) {
+        Name(bytes);
+        EXPECT_EQ(Shown(), Default()) << name;
+        EXPECT_EQ(Plugin.Impressions, ++impressions) << name;
+    }
 
     Manager.OnManualNewsButtonUpdate(R"({"img": ""})");
     Frames();

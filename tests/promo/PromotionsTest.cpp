@@ -1,5 +1,6 @@
 #include "backend/net/IDownloadManager.h"
 #include "backend/persistence/UserPrefs.h"
+#include "engine/render/Texture.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/native/plugins/PromotionPlugins.h"
@@ -10,6 +11,7 @@
 #include "promo/banner/PrivacyPolicyBanner.h"
 #include "promo/news/NewsManager.h"
 #include "support/BackendTest.h"
+#include "support/HostilePictures.h"
 
 #include <set>
 
@@ -19,15 +21,21 @@ namespace {
 using namespace Enterprise;
 using namespace testing;
 
-/// A cache whose files arrive at once.
+/// A cache whose files arrive at once, each what the server holds for its address when it is fetched: a small
+/// picture unless a test puts something else there.
 struct InstantDownloads : IDownloadManager {
-    std::set<std::string> Cached;
+    std::map<std::string, Engine::Bytes> Server;
+    std::map<std::string, Engine::Bytes> Cached;
+    int ForcedDownloads = 0;
+
     bool IsFileCachedOnDisk(const std::string& url) const override { return Cached.contains(url); }
     std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override {
-        return Cached.contains(url) ? std::optional(Engine::ToBytes("picture")) : std::nullopt;
+        return Cached.contains(url) ? std::optional(Cached[url]) : std::nullopt;
     }
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool, Engine::Cancellation) override {
-        Cached.insert(url);
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation) override {
+        ForcedDownloads += force;
+        if (!Cached.contains(url) || force)
+            Cached[url] = Server.contains(url) ? Server[url] : SizedSvg(R"(width="880" height="220")");
         co_return;
     }
 };
@@ -39,6 +47,16 @@ protected:
         return fmt::format(R"({{"cD": {{"pP": {{"uB": {{"aU": "https://brisklane.example/privacy",
             "cU": "https://cdn.example/banner.png", "dD": {}, "t": {}, "fS": {}}}}}}}}})",
                            seconds, stamp, force);
+    }
+
+    /// The banner that home would show, asking each frame as home does, once its picture has had the frames to be
+    /// decoded.
+    std::shared_ptr<INotificationBanner> ActiveBanner() {
+        for (int frame = 0; frame < 30; ++frame) {
+            if (auto banner = Banners().GetActiveItem()) return banner;
+            Frames();
+        }
+        return nullptr;
     }
 
     int64_t AfterFirstStart(int hours) { return Timing().FirstStartTime().AddHours(hours).ToUnixMilliseconds(); }
@@ -57,9 +75,10 @@ private:
 TEST_F(PromotionsTest, ABannerShowsOncePerAnnouncementAndTimesOutAfterItsSeconds) {
     Deliver(Announcement(AfterFirstStart(1), 10));
     Frames();
-    const auto banner = Banners().GetActiveItem();
+    const auto banner = ActiveBanner();
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->GetImageData(), Engine::ToBytes("picture"));
+    EXPECT_EQ(banner->GetImageData(), Downloads.Cached.begin()->second);
+    EXPECT_EQ(Need(banner->GetPicture()).Width(), 880);
     int hides = 0;
     Engine::Trackable home;
     Banners().OnMustHide.Add(&home, [&] { ++hides; });
@@ -77,7 +96,7 @@ TEST_F(PromotionsTest, ABannerShowsOncePerAnnouncementAndTimesOutAfterItsSeconds
     Deliver(Announcement(AfterFirstStart(1), 10));
     EXPECT_FALSE(Banners().GetActiveItem());
     Deliver(Announcement(AfterFirstStart(1), 0, true));
-    ASSERT_TRUE(Banners().GetActiveItem());
+    ASSERT_TRUE(ActiveBanner());
     Banners().Closed();
     EXPECT_TRUE(Banners().GetActiveItem());
 }
@@ -91,7 +110,7 @@ TEST_F(PromotionsTest, AnAnnouncementOlderThanTheFirstStartIsNotShown) {
 TEST_F(PromotionsTest, AHiddenBannerKeepsItsTimeThroughPausesAndResumes) {
     Deliver(Announcement(AfterFirstStart(1), 10));
     Frames();
-    ASSERT_TRUE(Banners().GetActiveItem());
+    ASSERT_TRUE(ActiveBanner());
     Banners().Shown();
     Pass(TimeSpan::FromSeconds(4));
     Banners().StopShowing();
@@ -107,6 +126,25 @@ TEST_F(PromotionsTest, AHiddenBannerKeepsItsTimeThroughPausesAndResumes) {
     LifecycleEventHandler::TriggerOnPauseActions();
     Pass(TimeSpan::FromSeconds(60));
     EXPECT_NEAR(Banners().DisplayedFor().TotalSeconds(), 7, 0.1);
+}
+
+TEST_F(PromotionsTest, ABannerWhosePictureDoesNotDecodeCountsAsNotDownloaded) {
+    const std::string url = "https://cdn.example/banner.png";
+    for (auto& [name, bytes] : HostilePictures()) {
+        Downloads = {};
+        Downloads.Server[url] = bytes;
+        Deliver(Announcement(AfterFirstStart(1), 10));
+        EXPECT_FALSE(ActiveBanner()) << name;
+        // Fetched again once, in case the server has mended it, and no more.
+        EXPECT_EQ(Downloads.ForcedDownloads, 1) << name;
+    }
+    EXPECT_EQ(UserPrefs::Preferences().GetLong(PrivacyPolicyBanner::ShownTimeKey, 0), 0);
+
+    // Once the server sends the picture, the next configuration's banner shows it.
+    Downloads.Server[url] = SizedSvg(R"(width="880" height="220")");
+    Deliver(Announcement(AfterFirstStart(1), 10));
+    ASSERT_TRUE(ActiveBanner());
+    EXPECT_EQ(Downloads.ForcedDownloads, 2);
 }
 
 /// Answers nothing; the test reports what the platform would.

@@ -7,6 +7,7 @@
 #include "character/props/CharacterPropsController.h"
 #include "engine/core/Enum.h"
 #include "meta/collection/Character3DManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -74,7 +75,8 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
     return sum;
 }
 
-/// The stage's field: "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
+/// The tournament's "arena.stage" (the stage to play, 1 to 3, or "reward" once the last is won). The stage's field:
+/// "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
 /// "arena.bots-running" (neither out nor on their way out), "arena.bots-marked", "arena.bots-crashed",
 /// "arena.bots-with-transport", "arena.bots-characters" (loaded bot characters), the sums "arena.bots-jumps",
 /// "-ducks", "-lane-changes", "-decisions", "-on-obstacles", "-unmarked-crashes", "arena.bots-on-rope" (playing the
@@ -82,6 +84,11 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
 const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
     const auto main = Main::Instance();
     const Ref<GameController> game = GameController::Instance();
+    if (key == "stage") {
+        if (!main) return std::nullopt;
+        const auto stage = main->ObstacleArenaManager->CurrentStage();
+        return stage == ObstacleArenaStage::Reward ? "reward" : std::to_string(static_cast<int>(stage) + 1);
+    }
     if (key == "alive") {
         if (!main || !main->RunnerManager->RunnerStateData) return std::nullopt;
         return std::to_string(main->RunnerManager->RunnerStateData->ObstacleArenaData.AlivePlayersCount());

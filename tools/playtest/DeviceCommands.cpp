@@ -3,6 +3,7 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Http.h"
+#include "engine/render/Graphics.h"
 #include "playtest/Extensions.h"
 
 #include <cstdlib>
@@ -55,6 +56,8 @@ const Value Url("url", [](std::string_view) -> Reading {
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
 const Value Paused("paused",
                    [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });
+const Value AntiAliasing("anti-aliasing",
+                         [](std::string_view) -> Reading { return std::to_string(Engine::Graphics::AntiAliasing()); });
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <time.h>
 #include <unistd.h>
 
@@ -31,9 +34,14 @@ double ResidentMegabytes() {
 }
 
 /// What the program holds of the heap, without the allocator's free and unreturned pages that the resident size also
-/// counts: it moves only with what is kept.
+/// counts: it moves only with what is kept. The address sanitizer brings an allocator of its own, which the C
+/// library's figures know nothing of, and which counts what is held without the freed blocks that it keeps back.
 double HeapMegabytes() {
+#if __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+#endif
 }
 
 /// The most that the process has held in memory, from the kernel's own count.

@@ -4,6 +4,8 @@
 #include "engine/core/Enum.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "hubmap/audio/HubMapAudioManager.h"
@@ -52,7 +54,8 @@ BaseHubMapEntryPoint* Building(HubMapController& town, std::string_view name) {
 /// "hub.built.APP" reads "built" or "unbuilt", "hub.play.APP" the Play button's state, "hub.banner" the promotion's
 /// state and "hub.banner.close" whether its close button shows. "hub.sound.NAME" counts the hub's sounds of that name
 /// (such as Ambience) that play now. "hub.racer" names the model of the player's runner in the kart by this game's
-/// house, once the house is built.
+/// house, once the house is built. "hub.billboard.APP" is the picture on the house's billboard: the name of the one
+/// that comes with the game, or "downloaded WIDTHxHEIGHT".
 Reading ReadHub(std::string_view key) {
     HubMapController* town = Town();
     if (key == "available") return HubMapManager::IsHubAvailable() ? "yes" : "no";
@@ -91,6 +94,14 @@ Reading ReadHub(std::string_view key) {
         auto* house = dynamic_cast<HubMapBuildingEntryPoint*>(Building(*town, key.substr(6)));
         if (!house) return std::nullopt;
         return house->IsBuilt() ? "built" : "unbuilt";
+    }
+    if (key.starts_with("billboard.")) {
+        auto* house = dynamic_cast<HubMapBuildingEntryPoint*>(Building(*town, key.substr(10)));
+        const Engine::Texture* picture =
+            house ? house->BillboardRenderer->Properties.GetTexture(Engine::PropertyId("_MainTex")) : nullptr;
+        if (!picture) return std::nullopt;
+        if (!picture->Name.empty()) return picture->Name;
+        return fmt::format("downloaded {}x{}", picture->Width(), picture->Height());
     }
     if (key.starts_with("play.")) {
         const auto type = Engine::ParseEnum<HubEntryPointType>(key.substr(5));

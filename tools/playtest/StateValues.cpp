@@ -17,6 +17,16 @@ Reading CurrentStateOf(std::string_view) {
 const Value App("app",
                 [](std::string_view) -> Reading { return Engine::Application::ExitCode() ? "quit" : "running"; });
 
+/// "address,undefined" in the sanitized build, whose allocator keeps freed memory back for a while, so that a test of
+/// memory reads the heap there rather than the resident size; "none" in any other.
+const Value Sanitizers("sanitizers", [](std::string_view) -> Reading {
+#if __has_feature(address_sanitizer)
+    return "address,undefined";
+#else
+    return "none";
+#endif
+});
+
 const Value State("state", &CurrentStateOf<Brisklane::BrskGameStateManager>);
 const Value Dialog("dialog", &CurrentStateOf<Brisklane::BrskDialogStateManager>);
 

@@ -5,7 +5,9 @@
 #include "engine/core/ClassName.h"
 #include "engine/core/Static.h"
 #include "engine/io/Http.h"
+#include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <deque>
 
@@ -20,11 +22,15 @@ using BundleRecord = std::shared_ptr<AssetManager::Bundle>;
 using State = AssetManager::State;
 
 constexpr std::string_view StreamingAssetsFolder = "Streaming";
+/// A picture at an address is drawn on the screen at most: 1080x2400 pixels on a large phone.
+constexpr Engine::PictureBound WebPictureBound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000};
 
 /// The one asynchronous load in flight.
 struct AsyncActiveItem {
     AssetRecord Asset;
     std::shared_ptr<Engine::HttpTransfer> WebDownload;
+    /// A downloaded picture, decoded on a worker once it is in.
+    std::optional<Engine::Task<Engine::BoundedPicture>> Decoding;
 };
 
 struct Records {
@@ -98,17 +104,29 @@ void UpdateBundles() {
 
 void FinishAsyncLoad(const AsyncActiveItem& item) {
     if (!item.WebDownload) return item.Asset->Bundle ? LoadFromBundle(item.Asset) : LoadFromResources(item.Asset);
-    const Engine::HttpResponse& response = item.WebDownload->Response();
+    Engine::BoundedPicture picture = item.Decoding ? item.Decoding->Result() : Engine::BoundedPicture{};
+    if (item.Decoding && !picture.Pixels)
+        Enterprise::Outside::Refuse(fmt::format("The picture {}", item.Asset->Name),
+                                    Engine::FormatError(picture.Refusal));
     auto& texture = All().WebTextures[item.Asset->Name];
-    texture = response.Succeeded() ? Engine::Texture::FromFileBytes(response.Body) : nullptr;
+    texture = picture.Pixels ? std::make_shared<Engine::Texture>(std::move(*picture.Pixels)) : nullptr;
     item.Asset->AssetObject = texture.get();
     AssetManager::AssetLoaded(item.Asset);
 }
 
+/// Whether the active load has all that it waits for: its download, and then the picture decoded from it.
+bool IsActiveLoadIn(AsyncActiveItem& active) {
+    if (!active.WebDownload) return true;
+    if (!active.WebDownload->IsDone()) return false;
+    const Engine::HttpResponse& response = active.WebDownload->Response();
+    if (!active.Decoding && response.Succeeded())
+        active.Decoding = Engine::DecodeOnWorker(response.Body, WebPictureBound);
+    return !active.Decoding || active.Decoding->IsDone();
+}
+
 void UpdateAssets() {
     Records& all = All();
-    if (all.Active.Asset && (!all.Active.WebDownload || all.Active.WebDownload->IsDone()))
-        FinishAsyncLoad(std::exchange(all.Active, {}));
+    if (all.Active.Asset && IsActiveLoadIn(all.Active)) FinishAsyncLoad(std::exchange(all.Active, {}));
 
     while (!all.Active.Asset && !all.AsyncQueueAssets.empty()) {
         const AssetRecord asset = all.AsyncQueueAssets.front();

@@ -32,7 +32,9 @@ void MiscDebugSettings::UpdateLowMemory() {
 }
 
 void MiscDebugSettings::ToggleAntiAliasing() {
-    Engine::Graphics::SetAntiAliasing(Engine::Graphics::AntiAliasing() == 1 ? 4 : 1);
+    const int samples = Engine::Graphics::AntiAliasing();
+    const int next = samples == 0 ? 2 : samples == 2 ? 4 : samples == 4 ? 8 : samples == 8 ? 0 : samples;
+    Engine::Graphics::SetAntiAliasing(next);
 }
 
 bool MiscDebugSettings::ForceDisableCanvasClipping() const {

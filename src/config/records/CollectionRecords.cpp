@@ -1,14 +1,14 @@
 #include "config/records/CollectionRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(TransportMetaCollectionTransportBackendConfig) {
     keys.Add("id", &TransportMetaCollectionTransportBackendConfig::Id);
     keys.Add("pCT", &TransportMetaCollectionTransportBackendConfig::PriceCurrencyId);
-    keys.Add("p", &TransportMetaCollectionTransportBackendConfig::Price);
-    keys.Add("vR", &TransportMetaCollectionTransportBackendConfig::VideosRequired);
+    keys.AddAs<Json::Amount>("p", &TransportMetaCollectionTransportBackendConfig::Price);
+    keys.AddAs<Json::Amount>("vR", &TransportMetaCollectionTransportBackendConfig::VideosRequired);
 }
 
 JSON_KEYS(TransportMetaCollectionBackendConfig) {

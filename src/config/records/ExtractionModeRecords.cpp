@@ -1,6 +1,6 @@
 #include "config/records/ExtractionModeRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -18,8 +18,8 @@ JSON_KEYS(ExtractionModeGamePlayConfig) {
 JSON_KEYS(ExtractionModeBackendReward) {
     keys.Add("t", &ExtractionModeBackendReward::Type);
     keys.Add("v", &ExtractionModeBackendReward::Value);
-    keys.Add("amt", &ExtractionModeBackendReward::Amount);
-    keys.Add("p", &ExtractionModeBackendReward::Price);
+    keys.AddAs<Json::Amount>("amt", &ExtractionModeBackendReward::Amount);
+    keys.AddAs<Json::Amount>("p", &ExtractionModeBackendReward::Price);
 }
 
 JSON_KEYS(ExtractionModeBackendConfig) {

@@ -1,19 +1,19 @@
 #include "config/records/ObstacleArenaRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(ObstacleArenaRewardBackendConfig) {
     keys.Add("t", &ObstacleArenaRewardBackendConfig::Type);
     keys.Add("v", &ObstacleArenaRewardBackendConfig::Value);
-    keys.Add("a", &ObstacleArenaRewardBackendConfig::Amount);
+    keys.AddAs<Json::Amount>("a", &ObstacleArenaRewardBackendConfig::Amount);
     keys.Add("w", &ObstacleArenaRewardBackendConfig::Weight);
 }
 
 JSON_KEYS(ObstacleArenaStageRewardsBackendConfig) {
     keys.Add("s", &ObstacleArenaStageRewardsBackendConfig::Stage);
-    keys.Add("gRA", &ObstacleArenaStageRewardsBackendConfig::GivenRewardsAmount);
+    keys.AddAs<Json::Amount>("gRA", &ObstacleArenaStageRewardsBackendConfig::GivenRewardsAmount);
     keys.Add("rs", &ObstacleArenaStageRewardsBackendConfig::Rewards);
 }
 

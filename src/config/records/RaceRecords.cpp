@@ -36,31 +36,31 @@ JSON_KEYS(WeeklyRacingConfigs) {
 }
 
 JSON_KEYS(BackendRaceReward) {
-    keys.Add("bar-gold", &BackendRaceReward::GoldBars);
-    keys.Add("dynamite", &BackendRaceReward::Dynamite);
-    keys.Add("diamond", &BackendRaceReward::Diamond);
-    keys.Add("vault", &BackendRaceReward::Vault);
-    keys.Add("race-point", &BackendRaceReward::RacePoints);
+    keys.AddAs<Json::Amount>("bar-gold", &BackendRaceReward::GoldBars);
+    keys.AddAs<Json::Amount>("dynamite", &BackendRaceReward::Dynamite);
+    keys.AddAs<Json::Amount>("diamond", &BackendRaceReward::Diamond);
+    keys.AddAs<Json::Amount>("vault", &BackendRaceReward::Vault);
+    keys.AddAs<Json::Amount>("race-point", &BackendRaceReward::RacePoints);
 }
 
 JSON_KEYS(RaceConsumablePrice) {
-    keys.Add("a", &RaceConsumablePrice::Price);
+    keys.AddAs<Json::Amount>("a", &RaceConsumablePrice::Price);
     keys.Add("co", &RaceConsumablePrice::Consumable);
 }
 
 JSON_KEYS(DailyContestOldReward) {
-    keys.Add("a", &DailyContestOldReward::Amount);
+    keys.AddAs<Json::Amount>("a", &DailyContestOldReward::Amount);
     keys.Add("cT", &DailyContestOldReward::CurrencyId);
 }
 
 JSON_KEYS(DailyContestReward) {
-    keys.Add("a", &DailyContestReward::Amount);
+    keys.AddAs<Json::Amount>("a", &DailyContestReward::Amount);
     keys.Add("v", &DailyContestReward::CurrencyId);
 }
 
 JSON_KEYS(DifficultyConfiguration) {
     keys.Add("tTBs", &DifficultyConfiguration::TimesToBeatInSeconds);
-    keys.Add("pIDs", &DifficultyConfiguration::PriceInDynamites);
+    keys.AddAs<Json::Amount>("pIDs", &DifficultyConfiguration::PriceInDynamites);
     keys.Add("rs", &DifficultyConfiguration::DailyContestOldRewards);
     keys.Add("pRs", &DifficultyConfiguration::DailyContestRewards);
 }

@@ -1,6 +1,6 @@
 #include "config/records/WorldRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
@@ -43,7 +43,7 @@ JSON_KEYS(PredeterminedLevelBlocksConfig) {
 
 JSON_KEYS(StartWorldSelectionConfig) {
     keys.Add("e", &StartWorldSelectionConfig::Enabled);
-    keys.Add("p", &StartWorldSelectionConfig::Price);
+    keys.AddAs<Json::Amount>("p", &StartWorldSelectionConfig::Price);
 }
 
 JSON_KEYS(BossFightSpawnConfig) {
@@ -54,7 +54,7 @@ JSON_KEYS(BossFightSpawnConfig) {
 
 JSON_KEYS(BossReward) {
     keys.Add("c", &BossReward::CurrencyId);
-    keys.Add("a", &BossReward::Amount);
+    keys.AddAs<Json::Amount>("a", &BossReward::Amount);
 }
 
 JSON_KEYS(BossFightRewards) {
@@ -63,9 +63,9 @@ JSON_KEYS(BossFightRewards) {
 }
 
 JSON_KEYS(CoonFightLoot) {
-    keys.Add("bar-gold", &CoonFightLoot::GoldBars);
-    keys.Add("dynamite", &CoonFightLoot::Dynamite);
-    keys.Add("diamond", &CoonFightLoot::Diamond);
+    keys.AddAs<Json::Amount>("bar-gold", &CoonFightLoot::GoldBars);
+    keys.AddAs<Json::Amount>("dynamite", &CoonFightLoot::Dynamite);
+    keys.AddAs<Json::Amount>("diamond", &CoonFightLoot::Diamond);
 }
 
 } // namespace Korvalen::Brisklane::Config

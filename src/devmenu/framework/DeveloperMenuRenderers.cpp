@@ -350,7 +350,8 @@ DESCRIBE(DeveloperMenuFloatSliderUiComponent, Component) {
 
 float DeveloperMenuFloatSliderUiComponent::Rounded(float value, int decimalPlaces) {
     const double scale = std::pow(10.0, decimalPlaces);
-    return static_cast<float>(std::nearbyint(static_cast<double>(value) * scale) / scale);
+    // Adding nought turns a negative zero, which would show as "-0", into zero.
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * scale) / scale) + 0.0f;
 }
 
 void DeveloperMenuFloatSliderUiComponent::Bind(const std::shared_ptr<DeveloperMenuElement>& binding) {
@@ -386,6 +387,9 @@ void DeveloperMenuFloatSliderUiComponent::OnPointerUp() {
 
 void DeveloperMenuFloatSliderUiComponent::Step(float difference) {
     const auto element = _activeElement;
+    // A step finer than the places that the value keeps would be rounded away, and the value would never move.
+    const float unit = static_cast<float>(std::pow(10.0, -std::max(element->NumDecimalPlaces, 0)));
+    if (std::abs(difference) < unit) difference = std::copysign(unit, difference);
     element->SetValue(element->Value() + difference);
     element->Invoke(Rounded(element->Value(), element->NumDecimalPlaces));
     Report(fmt::format("FloatSlider '{}' changed to a value of '{}'", element->Label,

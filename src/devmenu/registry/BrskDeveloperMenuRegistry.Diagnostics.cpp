@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/debug/MiscDebugSettings.h"
 #include "engine/core/math/Math.h"
+#include "engine/render/Camera.h"
 #include "runner/input/RunnerInputController.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 
@@ -131,7 +132,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
                     EnvironmentShaderController::ToggleCameraRenderType();
                 });
             },
-            "Environment", &CanAccessEnvironment),
+            // At home the environment is there, but not the run's camera that the switch changes.
+            "Environment", [] { return CanAccessEnvironment() && Engine::Camera::Main(); }),
         InputValue("diagnostics-input-min-distance", "Min Distance", &SwipeRecognizer::MinDistance, 2),
         Item::FloatSlider(
             "diagnostics-input-accumulation-counter", "Accumulation Counter",
@@ -140,8 +142,13 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
                 return input ? static_cast<float>(input->Swipes.MaxAccumulations) : 0.0f;
             },
             [](float value) {
-                if (RunnerInputController* input = GetRunnerInputController())
-                    input->Swipes.MaxAccumulations = Engine::Math::ToInt(value);
+                // A whole count: a step of a tenth goes on to the next one in its direction rather than back to where
+                // it started.
+                if (RunnerInputController* input = GetRunnerInputController()) {
+                    int& count = input->Swipes.MaxAccumulations;
+                    count =
+                        Engine::Math::ToInt(value > static_cast<float>(count) ? std::ceil(value) : std::floor(value));
+                }
             },
             0, 20, 2, Input, &CanAccessRunnerInput),
         InputValue("diagnostics-input-max-stationary-distance", "Max Stationary Distance",

@@ -326,7 +326,17 @@ void BrskDeveloperMenuInitializer::SetCurrentButtonColors(
     if (selectedKeys)
         for (const std::string& key : *selectedKeys)
             if (!key.empty()) _selectedButtonsByKey.insert(key);
-    if (IsMenuVisible()) Restyle();
+    if (!IsMenuVisible()) return;
+    // Painted before this frame is drawn, so that no frame shows a section's buttons in the colours of none; and
+    // once more in the next, for the buttons that the page lays out only then.
+    Canvas::BeforeRender().Remove(this, &BrskDeveloperMenuInitializer::ApplyStylesBeforeRender);
+    Canvas::BeforeRender().Add(this, &BrskDeveloperMenuInitializer::ApplyStylesBeforeRender);
+    Restyle();
+}
+
+void BrskDeveloperMenuInitializer::ApplyStylesBeforeRender() {
+    Canvas::BeforeRender().Remove(this, &BrskDeveloperMenuInitializer::ApplyStylesBeforeRender);
+    ApplyStyles();
 }
 
 Ref<Image> BrskDeveloperMenuInitializer::FindButtonImage(const std::string& buttonKey) const {
@@ -379,9 +389,13 @@ Ref<Image> BrskDeveloperMenuInitializer::SelectionFrameOf(Image& buttonImage) {
 
 Task<> BrskDeveloperMenuInitializer::Restyle() {
     co_await NextFrame();
-    if (!_developerMenuComponent) co_return;
+    ApplyStyles();
+}
+
+void BrskDeveloperMenuInitializer::ApplyStyles() {
+    if (!_developerMenuComponent) return;
     const Ref<Transform> scroll = _developerMenuComponent->GetTransform().Find(MenuScrollViewPath);
-    if (!scroll) co_return;
+    if (!scroll) return;
     for (const Ref<Button>& button : scroll->Owner().GetComponentsInChildren<Button>(Search::IncludeInactive)) {
         const Ref<Image> image = button->GetComponent<Image>();
         if (!image) continue;

@@ -85,6 +85,9 @@ private:
     /// Starts the runner debug panel with each run, refreshes it every frame and ends it with the run.
     void DriveRunnerDebug();
     Engine::Task<> Restyle();
+    /// Paints the recorded colours and selection frames on the buttons that are there now.
+    void ApplyStyles();
+    void ApplyStylesBeforeRender();
     Engine::Task<> Flash(std::string buttonKey);
     static Ref<Engine::Image> SelectionFrameOf(Engine::Image& buttonImage);
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/logging/KvLog.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/shop/CouponManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -157,7 +158,7 @@ std::shared_ptr<Reward> EnterCouponDialogState::Credit(const BackendRewardPack& 
     using enum CurrencyType;
     constexpr std::array Grantable = {GoldBar, Dynamite, Diamond, Token, Vault};
     const auto currency = std::ranges::find(Grantable, pack.Value.value_or(""), &BrskCurrencyManager::GetCurrencyId);
-    if (currency == Grantable.end() || pack.Amount <= 0) return nullptr;
+    if (currency == Grantable.end() || pack.Amount <= 0 || !Outside::IsAmount(pack.Amount)) return nullptr;
 
     if (*currency == Vault)
         VaultManager->AdjustPremiumVaultCount(pack.Amount);

@@ -23,10 +23,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads the bytes of a PNG, JPEG or SVG file; none when they are no picture.
+    /// Reads the bytes of a PNG, JPEG or SVG file of the game's own, at whatever size it has; none when they are no
+    /// picture. Pictures from outside go through `DecodeWithin` (PictureBound.h) instead.
     static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
-    /// Whether `Decode` would read a picture from the bytes. An SVG file is only read, not drawn at its size.
-    static bool IsPicture(std::span<const uint8_t> bytes);
 
     Pixel& At(int x, int y) { return Pixels.at(static_cast<size_t>(y) * Width + x); }
     const Pixel& At(int x, int y) const { return Pixels.at(static_cast<size_t>(y) * Width + x); }

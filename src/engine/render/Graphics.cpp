@@ -352,8 +352,17 @@ std::optional<Rect> OnScreen(const Rect& region, const Rect& whole) {
     return Rect::FromCorners(min, max);
 }
 
+/// What a picture of the screen is drawn with: one sample without anti-aliasing, and never more than the device takes.
+int ScreenSamples() {
+    const int asked = Graphics::AntiAliasing();
+    if (asked <= 1) return 1;
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::clamp(asked, 1, std::max(static_cast<int>(most), 1));
+}
+
 Gl::Framebuffer& DrawScreen(int samples) {
-    auto& picture = samples == Graphics::AntiAliasing() ? State().ScreenPicture : State().ShotPicture;
+    auto& picture = samples == ScreenSamples() ? State().ScreenPicture : State().ShotPicture;
     const bool isKept = &picture == &State().ScreenPicture;
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     bool isNew = false;
@@ -436,7 +445,7 @@ std::string Graphics::DeviceName() {
 
 void Graphics::DrawFrame() {
     Gl::Device::Require();
-    Gl::Framebuffer& picture = DrawScreen(AntiAliasing());
+    Gl::Framebuffer& picture = DrawScreen(ScreenSamples());
     if (Gl::Device::HasWindow())
         picture.CopyToWindow();
     else
@@ -449,7 +458,7 @@ void Graphics::DrawFrame() {
 void Graphics::DrawOnce(Camera& camera) {
     if (!camera.TargetTexture) throw InvalidOperationError("Camera {} has no target texture", camera.ObjectName());
     State().Preparing.Raise();
-    DrawIntoTexture(camera, AntiAliasing());
+    DrawIntoTexture(camera, ScreenSamples());
 }
 
 void Graphics::DrawDeferred(Camera& camera) {
@@ -479,12 +488,12 @@ DrawStatistics Graphics::Statistics() {
 }
 
 int Graphics::AntiAliasing() {
-    if (!State().Samples && IsOpen()) State().Samples = Gl::Device::IsSoftware() ? 1 : SmoothSamples;
-    return State().Samples.value_or(1);
+    if (!State().Samples && IsOpen()) State().Samples = Gl::Device::IsSoftware() ? 0 : SmoothSamples;
+    return State().Samples.value_or(0);
 }
 
 void Graphics::SetAntiAliasing(int samples) {
-    State().Samples = samples > 1 ? SmoothSamples : 1;
+    State().Samples = samples > 1 ? samples : 0;
 }
 
 void Graphics::DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer, Camera* camera,

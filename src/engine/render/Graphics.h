@@ -80,7 +80,8 @@ public:
     /// Of the last frame drawn.
     static DrawStatistics Statistics();
 
-    /// Samples for each pixel of the screen: 1 or 4. Starts as 4 on a graphics card and 1 on a software device.
+    /// Samples for each pixel of the screen: 0 for none, or 2, 4 or 8, of which a device that takes fewer draws as
+    /// many as it can. Starts as 4 on a graphics card and 0 on a software device; setting 1 is setting 0.
     static int AntiAliasing();
     static void SetAntiAliasing(int samples);
 

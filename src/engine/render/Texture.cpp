@@ -29,11 +29,6 @@ Texture::Texture() = default;
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::FromFileBytes(std::span<const uint8_t> bytes) {
-    auto bitmap = Bitmap::Decode(bytes);
-    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
-}
-
 Texture& Texture::White() {
     struct WhiteTexture : Texture {
         WhiteTexture() : Texture(Bitmap(1, 1, {255, 255, 255, 255})) {}

@@ -27,8 +27,6 @@ public:
     explicit Texture(Bitmap pixels);
     ~Texture() override;
 
-    /// From the bytes of an image file; null when they are no picture.
-    static std::shared_ptr<Texture> FromFileBytes(std::span<const uint8_t> bytes);
     static Texture& White();
 
     virtual int Width() const;

@@ -7,6 +7,7 @@
 ///
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
 ///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
+///     keys.AddAs<Json::RefusingWhole>("p", &Race::Places);  // a refused place empties the list, and reports it
 ///
 /// A refusal that no `Refusing` form takes leaves the reader as its FormatError; a `FieldTolerance` takes it as a bad
 /// field, which keeps its default.
@@ -118,6 +119,18 @@ struct Refusing<std::shared_ptr<T>> {
         std::shared_ptr<T> record;
         Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
+    }
+};
+
+/// A value read whole or not at all: refused anywhere inside, it is reported and read as its empty form. For a list
+/// whose order means something, where dropping one element would move the others.
+template <class T>
+struct RefusingWhole {
+    static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        T read{};
+        Detail::KeepUnlessRefused(read, [&] { return Form<T>::Read(value); });
+        return read;
     }
 };
 

@@ -6,9 +6,11 @@
 #include "backend/timing/AppTiming.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Static.h"
+#include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "hubmap/core/HubMapDownloadManager.h"
 #include "hubmap/core/HubMapPlugin.h"
 #include "platform/device/WebPDecoder.h"
@@ -33,6 +35,25 @@ HubStatics& Statics() {
 
 std::shared_ptr<HubMapConfiguration> ParseConfiguration(std::string_view text) {
     return Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text);
+}
+
+/// A billboard shows its picture 384x224 as the town is first seen, and the banner offer 470x300 units, some 530x340
+/// pixels on a 1080x2400 screen; a million pixels leave room for a billboard seen close.
+constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
+
+/// On a worker: a picture that claims more than the town can show is refused before the decoder makes room for it.
+Engine::BoundedPicture Decode(const Engine::Bytes& bytes) {
+    if (std::string refusal = Engine::RefusalBeforeDecoding(bytes, Bound); !refusal.empty())
+        return {.Refusal = std::move(refusal)};
+    try {
+        const WebPImage image = WebPDecoder::DecodeInternal(bytes);
+        Engine::Bitmap pixels(image.Width, image.Height);
+        std::memcpy(pixels.Pixels.data(), image.Pixels.data(),
+                    std::min(image.Pixels.size(), pixels.Pixels.size() * sizeof(Engine::Pixel)));
+        return {.Pixels = std::move(pixels)};
+    } catch (const WebPDecodeException& failure) {
+        return {.Refusal = failure.what()};
+    }
 }
 
 } // namespace
@@ -376,15 +397,17 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
             bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation);
         }
         if (!bytes || bytes->empty() || cancellation.IsCancelled()) co_return;
-        WebPImage image = co_await WebPDecoder::DecodeAsync(std::move(*bytes));
-        Engine::Bitmap pixels(image.Width, image.Height);
-        std::memcpy(pixels.Pixels.data(), image.Pixels.data(),
-                    std::min(image.Pixels.size(), pixels.Pixels.size() * sizeof(Engine::Pixel)));
-        auto texture = std::make_shared<Engine::Texture>(std::move(pixels));
+        Engine::BoundedPicture picture =
+            co_await Engine::RunOnWorker([bytes = std::move(*bytes)] { return Decode(bytes); });
+        if (!picture.Pixels) {
+            Outside::Refuse(fmt::format("The hub's picture {}", cdnUrl), Engine::FormatError(picture.Refusal));
+            co_return;
+        }
+        auto texture = std::make_shared<Engine::Texture>(std::move(*picture.Pixels));
         texture->Mipmaps = false;
         callback(std::move(texture), fromDisk, cdnUrl);
     } catch (const Engine::Error&) {
-        // Pictures fail quietly: the default one stays.
+        // Pictures that cannot be fetched fail quietly: the default one stays.
     }
 }
 

@@ -4,9 +4,19 @@
 #include "backend/net/IDownloadManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
+#include "engine/render/PictureBound.h"
+#include "engine/render/Texture.h"
+#include "foundation/util/OutsideValues.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Enterprise {
+
+namespace {
+
+/// Home shows the banner 880 units wide and 220 high, some 990x250 pixels on a 1080x2400 screen.
+constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 2048 * 512, .MaxFileBytes = 5'000'000};
+
+} // namespace
 
 PrivacyPolicyBanner::PrivacyPolicyBanner(std::shared_ptr<NotificationBannerConfiguration> configuration,
                                          IAppTiming& appTiming, IDownloadManager& downloadManager,
@@ -17,7 +27,32 @@ PrivacyPolicyBanner::PrivacyPolicyBanner(std::shared_ptr<NotificationBannerConfi
 bool PrivacyPolicyBanner::IsValid() const {
     const std::string& picture = Json::OrEmpty(_configuration->CreativeUrl);
     if (picture.empty() || !_downloadManager.IsFileCachedOnDisk(picture)) return false;
-    return _configuration->ForceShow || _lastShowTimeTimestamp < _configuration->TimeStamp;
+    if (!_configuration->ForceShow && _lastShowTimeTimestamp >= _configuration->TimeStamp) return false;
+    if (!std::exchange(_isPictureAsked, true)) _reading = ReadPicture();
+    return _picture != nullptr;
+}
+
+Engine::Task<> PrivacyPolicyBanner::ReadPicture() const {
+    if (co_await DecodeCachedPicture()) co_return;
+    try {
+        co_await _downloadManager.DownloadFileWithoutRead(Json::OrEmpty(_configuration->CreativeUrl), true);
+    } catch (const Engine::Error&) {
+        co_return;
+    }
+    co_await DecodeCachedPicture();
+}
+
+Engine::Task<bool> PrivacyPolicyBanner::DecodeCachedPicture() const {
+    const std::string url = Json::OrEmpty(_configuration->CreativeUrl);
+    std::optional<Engine::Bytes> bytes = _downloadManager.CheckAndLoadFileFromDisk(url);
+    Engine::BoundedPicture decoded = bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), Bound)
+                                           : Engine::BoundedPicture{.Refusal = "its file cannot be read"};
+    if (!decoded.Pixels) {
+        Outside::Refuse(fmt::format("The privacy banner's picture {}", url), Engine::FormatError(decoded.Refusal));
+        co_return false;
+    }
+    _picture = std::make_shared<Engine::Texture>(std::move(*decoded.Pixels));
+    co_return true;
 }
 
 void PrivacyPolicyBanner::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "promo/banner/INotificationBanner.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class IPreferences;
 struct NotificationBannerConfiguration;
 
 /// A changed privacy policy, announced once for each time stamp that the configuration gives, unless it is forced.
-class PrivacyPolicyBanner : public INotificationBanner {
+/// Its picture is decoded on a worker the first time that it would be shown.
+class PrivacyPolicyBanner : public INotificationBanner, public Engine::Trackable {
 public:
     static constexpr const char* ShownTimeKey = "PrivacyPolicyBanner-shown-time";
 
@@ -22,6 +24,7 @@ public:
     bool IsValid() const override;
     std::string GetNotificationBannerType() const override { return "privacypolicy"; }
     Engine::Bytes GetImageData() const override { return _image; }
+    std::shared_ptr<Engine::Texture> GetPicture() const override { return _picture; }
     void Init() override;
     void SetShown() override;
     int GetDisplayDuration() const override;
@@ -29,6 +32,10 @@ public:
     bool IsShown() const override { return _shown; }
 
 private:
+    /// Once; a cached picture that does not decode is downloaded again, once, in case the server has mended it.
+    Engine::Task<> ReadPicture() const;
+    Engine::Task<bool> DecodeCachedPicture() const;
+
     std::shared_ptr<NotificationBannerConfiguration> _configuration;
     IDownloadManager& _downloadManager;
     IPreferences& _preferences;
@@ -36,6 +43,9 @@ private:
     int64_t _lastShowTimeTimestamp = 0;
     bool _shown = false;
     Engine::Bytes _image;
+    mutable std::shared_ptr<Engine::Texture> _picture;
+    mutable Engine::Task<> _reading;
+    mutable bool _isPictureAsked = false;
 };
 
 } // namespace Korvalen::Enterprise

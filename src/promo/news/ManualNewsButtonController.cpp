@@ -3,12 +3,21 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/util/OutsideValues.h"
 #include "promo/news/NewsManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// The button is a square of 160 units on home, some 180 pixels on a 1080x2400 screen.
+constexpr Engine::PictureBound Bound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
+
+} // namespace
 
 DESCRIBE(ManualNewsButtonController, Engine::Component) {
     REQUIRED(RawImageComponent);
@@ -35,6 +44,7 @@ void ManualNewsButtonController::OnDeactivated() {
 }
 
 void ManualNewsButtonController::Clear() {
+    _loading.Stop();
     GameActionButton->SetEnabled(false);
     RawImageComponent->SetEnabled(false);
     RawImageComponent->SetSprite(nullptr);
@@ -51,8 +61,13 @@ void ManualNewsButtonController::Show(Engine::Sprite* picture) {
     if (picture && _manualNewsManager) _manualNewsManager->OnButtonImpression();
 }
 
-std::shared_ptr<Engine::Texture> ManualNewsButtonController::LoadTexture(const Engine::Bytes& bytes) {
-    return Engine::Texture::FromFileBytes(bytes);
+Engine::Task<std::shared_ptr<Engine::Texture>> ManualNewsButtonController::LoadTexture(Engine::Bytes bytes) {
+    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(std::move(bytes), Bound);
+    if (!picture.Pixels) {
+        Enterprise::Outside::Refuse("The news button's picture", Engine::FormatError(picture.Refusal));
+        co_return nullptr;
+    }
+    co_return std::make_shared<Engine::Texture>(std::move(*picture.Pixels));
 }
 
 void ManualNewsButtonController::Refresh() {
@@ -65,9 +80,14 @@ void ManualNewsButtonController::Refresh() {
     const std::optional<Engine::Bytes>& bytes = handler->ButtonImageData();
     if (bytes && _currentButtonImage && *bytes == *_currentButtonImage) return;
     _currentButtonImage = bytes;
+    _loading.Stop();
     if (!bytes) return Show(DefaultImage);
+    _loading = ShowPicture(*bytes);
+}
+
+Engine::Task<> ManualNewsButtonController::ShowPicture(Engine::Bytes bytes) {
+    std::shared_ptr<Engine::Texture> texture = co_await LoadTexture(std::move(bytes));
     // Bytes that are no picture show the default picture rather than an empty one.
-    auto texture = LoadTexture(*bytes);
     _currentButtonSprite = texture ? Engine::Sprite::Create(texture) : nullptr;
     _currentButtonImageTexture = std::move(texture);
     Show(_currentButtonSprite ? _currentButtonSprite.get() : DefaultImage);

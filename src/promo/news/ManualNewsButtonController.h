@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Component.h"
 
@@ -34,8 +35,8 @@ public:
     void Clear();
     /// Null hides the button.
     void Show(Engine::Sprite* picture);
-    /// None for bytes that are no picture.
-    static std::shared_ptr<Engine::Texture> LoadTexture(const Engine::Bytes& bytes);
+    /// Decodes on a worker; none for bytes that are no picture, or too large a one for a button.
+    static Engine::Task<std::shared_ptr<Engine::Texture>> LoadTexture(Engine::Bytes bytes);
 
 protected:
     void OnActivated() override;
@@ -44,12 +45,14 @@ protected:
 
 private:
     void Refresh();
+    Engine::Task<> ShowPicture(Engine::Bytes bytes);
 
     Enterprise::ManualNewsManager* _manualNewsManager = nullptr;
     std::shared_ptr<Enterprise::ManualNewsButtonHandler> _currentButtonHandler;
     std::optional<Engine::Bytes> _currentButtonImage;
     std::shared_ptr<Engine::Texture> _currentButtonImageTexture;
     std::shared_ptr<Engine::Sprite> _currentButtonSprite;
+    Engine::Task<> _loading;
 };
 
 } // namespace Korvalen::Brisklane

@@ -7,8 +7,10 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/util/OutsideValues.h"
 #include "promo/crosspromo/GameWallOffers.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallActionData.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr float PressSpeed = 10;
 constexpr float PressedShrink = 0.05f;
+/// A tile draws its icon 196 units wide, some 220 pixels on a 1080x2400 screen.
+constexpr Engine::PictureBound IconBound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
 
 template <class T>
 void Show(const Ref<T>& element, bool visible) {
@@ -109,19 +113,20 @@ void GameWallCell::StartLoadingIcon(Enterprise::IDownloadManager* downloadManage
 
 Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadManager, std::string url) {
     // The icon may still be on its way: the default one stands in, and the cache is looked at again each second.
-    while (!downloadManager->IsFileCachedOnDisk(url)) {
-        Icon->SetOverrideSprite(nullptr);
-        Icon->SetSprite(DefaultIcon);
-        co_await Engine::Seconds(1);
-    }
-    const std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url);
-    auto texture = bytes ? Engine::Texture::FromFileBytes(*bytes) : nullptr;
-    if (!texture) {
-        // A file that is no picture keeps the default icon.
-        Icon->SetSprite(DefaultIcon);
+    Icon->SetOverrideSprite(nullptr);
+    Icon->SetSprite(DefaultIcon);
+    _iconTexture = nullptr;
+    _iconSprite = nullptr;
+    while (!downloadManager->IsFileCachedOnDisk(url)) co_await Engine::Seconds(1);
+    std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url);
+    if (!bytes) co_return;
+    Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), IconBound);
+    if (!icon.Pixels) {
+        // The default icon stays.
+        Enterprise::Outside::Refuse(fmt::format("The game wall's icon {}", url), Engine::FormatError(icon.Refusal));
         co_return;
     }
-    _iconTexture = std::move(texture);
+    _iconTexture = std::make_shared<Engine::Texture>(std::move(*icon.Pixels));
     _iconSprite = Engine::Sprite::Create(_iconTexture);
     Icon->SetOverrideSprite(_iconSprite.get());
 }

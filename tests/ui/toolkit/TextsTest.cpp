@@ -2,9 +2,7 @@
 #include "engine/io/Files.h"
 #include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/TextFiles.h"
-#include "foundation/util/io/CryptoUtils.h"
 #include "ui/toolkit/ToolkitFixture.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/AtlasText.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
@@ -236,19 +234,6 @@ TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {
     }
     EXPECT_GT(checked, 0);
     EXPECT_THROW(Show("/Icon: {AtlasImage: {SpriteName: unknown}}"), Engine::ContentError);
-}
-
-TEST_F(Texts, ACachedFileThatIsNoPictureIsDeleted) {
-    const std::string folder = DataFolder().string() + "/";
-    Engine::Bitmap(3, 2).SavePng(folder + CryptoUtils::Sha1("good"));
-    Engine::Files::WriteText(folder + CryptoUtils::Sha1("bad"), "<html>Not found</html>");
-
-    CachedSprite good("good", folder, nullptr, false);
-    good.Sprite();
-    good.TryUnload();
-    EXPECT_EQ(Need(good.Sprite()).Size(), Vector2(3, 2));
-    EXPECT_FALSE(CachedSprite("bad", folder, nullptr, false).Ready());
-    EXPECT_FALSE(Engine::Files::Exists(folder + CryptoUtils::Sha1("bad")));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "config/records/shop/EconomyRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(VaultSettings) {
-    keys.Add("p", &VaultSettings::Price);
-    keys.Add("pVP", &VaultSettings::PremiumVaultPrice);
-    keys.Add("sUP", &VaultSettings::SpeedUpPrice);
+    keys.AddAs<Json::Amount>("p", &VaultSettings::Price);
+    keys.AddAs<Json::Amount>("pVP", &VaultSettings::PremiumVaultPrice);
+    keys.AddAs<Json::Amount>("sUP", &VaultSettings::SpeedUpPrice);
     keys.Add("pPV", &VaultSettings::ProbabilityPerVault);
     keys.Add("pPM", &VaultSettings::ProbabilityPerMin);
     keys.Add("fV", &VaultSettings::FreeVaultCrackTime);
@@ -47,7 +47,7 @@ JSON_KEYS(BuildingConfig) {
 
 JSON_KEYS(BuildAndUnlockPrice) {
     keys.Add("id", &BuildAndUnlockPrice::Id);
-    keys.Add("a", &BuildAndUnlockPrice::Price);
+    keys.AddAs<Json::Amount>("a", &BuildAndUnlockPrice::Price);
 }
 
 JSON_KEYS(BuilderBannerConfiguration) {

@@ -1,12 +1,12 @@
 #include "config/records/shop/SaveMeRecords.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Brisklane::Config {
 
 JSON_KEYS(SaveMeStep) {
     keys.Add("wV", &SaveMeStep::WatchVideo);
-    keys.Add("p", &SaveMeStep::Price);
+    keys.AddAs<Json::Amount>("p", &SaveMeStep::Price);
     keys.Add("iap", &SaveMeStep::IapId);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "events/token/TokenEventManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "media/timeline/ITimelineDirector.h"
 #include "media/timeline/TimelineDirector.h"
@@ -46,7 +47,7 @@ void InteractiveObstacle::OnSpawn(TemplatePoolManager& pools) {
     Obstacle::OnSpawn(pools);
     StartUpdating();
     Configure();
-    Run().TokensSpawned += NumberOfTokensRewarded;
+    Run().TokensSpawned = Outside::Credit(Run().TokensSpawned, NumberOfTokensRewarded);
 }
 
 void InteractiveObstacle::Configure() {
@@ -67,7 +68,7 @@ void InteractiveObstacle::OnObstacleActivated() {
 
 void InteractiveObstacle::AddRewardOnActivation() {
     Need(Run().CurrencyState).GetAccount(BrskCurrencyManager::TokenCurrencyId)->Credit(NumberOfTokensRewarded);
-    Run().TokensCollected += NumberOfTokensRewarded;
+    Run().TokensCollected = Outside::Credit(Run().TokensCollected, NumberOfTokensRewarded);
     Game().UiController->CreateTokenFly(NumberOfTokensRewarded, Run().TokenEventDoubleUp);
 }
 

@@ -1,10 +1,25 @@
 #include "ui/toolkit/images/CachedCreative.h"
 
+#include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "events/WebImageHelper.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// The largest of these pictures is an event's background, which fills at most a 1080x2400 screen: 2.6 million
+/// pixels. Four million pixels take 16 MB once decoded.
+constexpr Engine::PictureBound Bound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000};
+
+struct ReadFile {
+    std::optional<Engine::Bytes> Bytes;
+    Engine::BoundedPicture Picture;
+};
+
+} // namespace
 
 CachedCreative::CachedCreative(std::string url, std::string folder, bool downloadImmediately)
     : _url(std::move(url)), _filePath(std::move(folder) + CryptoUtils::Sha1(_url)) {
@@ -14,6 +29,10 @@ CachedCreative::CachedCreative(std::string url, std::string folder, bool downloa
 
 void CachedCreative::Download(bool overrideDownload) {
     if (_isCached || _isDisposed || (_isDownloading && !overrideDownload)) return;
+    if (_isReading) {
+        _downloadsAfterReading = true;
+        return;
+    }
     _isDownloading = true;
     WebImageHelper::RetrieveImage(_url, _filePath,
                                   Engine::Guarded(this, [this](bool success) { OnImageDownload(success); }));
@@ -21,30 +40,59 @@ void CachedCreative::Download(bool overrideDownload) {
 
 void CachedCreative::RetrieveCachedData() {
     _isCached = false;
-    try {
-        std::optional<Engine::Bytes> bytes = Engine::Files::ReadBytes(_filePath);
-        if (!bytes) return;
-        _isCached = Engine::Bitmap::IsPicture(*bytes);
-        if (_isCached)
-            _textureData = std::move(*bytes);
-        else
-            Engine::Files::Delete(_filePath);
-    } catch (const Engine::IoError&) {
-        // A file that cannot be read counts as absent.
+    _reading.Stop();
+    _reading = ReadCachedFile();
+}
+
+Engine::Task<> CachedCreative::ReadCachedFile() {
+    _isReading = true;
+    ReadFile read = co_await Engine::RunOnWorker([path = _filePath] {
+        ReadFile file;
+        try {
+            file.Bytes = Engine::Files::ReadBytes(path);
+        } catch (const Engine::IoError&) {
+            // A file that cannot be read counts as absent.
+        }
+        if (file.Bytes) file.Picture = Engine::DecodeWithin(*file.Bytes, Bound);
+        if (file.Bytes && !file.Picture.Pixels) Engine::Files::Delete(path);
+        return file;
+    });
+    _isReading = false;
+    if (_isDisposed) co_return;
+    if (read.Bytes && !read.Picture.Pixels)
+        Enterprise::Outside::Refuse(fmt::format("The picture {}", _url), Engine::FormatError(read.Picture.Refusal));
+    if (read.Picture.Pixels) {
+        _textureData = std::move(*read.Bytes);
+        TakePicture(std::move(read.Picture));
+        _isCached = true;
+    } else if (std::exchange(_downloadsAfterReading, false)) {
+        Download();
     }
 }
 
+Engine::Task<> CachedCreative::DecodeAgain() {
+    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(_textureData, Bound);
+    if (_isCached && picture.Pixels) TakePicture(std::move(picture));
+}
+
+void CachedCreative::TakePicture(Engine::BoundedPicture picture) {
+    _image = std::make_shared<Engine::Texture>(std::move(*picture.Pixels));
+    _image->Name = _url;
+}
+
 const std::shared_ptr<Engine::Texture>& CachedCreative::GetCreative() {
-    if (!_image && _isCached) {
-        _image = Engine::Texture::FromFileBytes(_textureData);
-        _image->Name = _url;
-    }
+    if (!_image && _isCached && _reading.IsDone()) _reading = DecodeAgain();
     return _image;
+}
+
+void CachedCreative::UnloadTexture() {
+    _image = nullptr;
 }
 
 void CachedCreative::Dispose() {
     _isDisposed = true;
     _isCached = false;
+    _reading.Stop();
     _textureData = {};
     UnloadTexture();
 }

@@ -5,39 +5,50 @@
 
 namespace Korvalen::Engine {
 class Texture;
-}
+struct BoundedPicture;
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 
 /// An image file that is downloaded once into a cache folder, named by the SHA-1 of its URL, and kept in memory.
+/// The file is read and decoded on a worker, within the size that a picture of an event's screen can show; one that
+/// does not decode within it counts as not downloaded.
 class CachedCreative : public Engine::Trackable {
 public:
     /// `folder` ends with a separator.
     CachedCreative(std::string url, std::string folder, bool downloadImmediately);
 
     const std::string& Url() const { return _url; }
-    /// The file is there, and is a picture.
+    /// The file is there, and is a picture that has been decoded.
     bool IsCached() const { return _isCached; }
 
-    /// Does nothing once it is cached, nor while a download runs unless told to start another.
+    /// Does nothing once it is cached, nor while a download runs unless told to start another. While the file is
+    /// being read, it downloads afterwards if the file is no picture.
     void Download(bool overrideDownload = false);
-    /// Reads the file again. One that is no picture is deleted, so that it can be downloaded anew.
+    /// Reads the file again. One that is no picture, or too large a one, is deleted, so that it can be downloaded
+    /// anew.
     void RetrieveCachedData();
-    /// Null while it is not cached.
+    /// Null while it is not cached, and for a few frames after `UnloadTexture` while it is decoded again.
     const std::shared_ptr<Engine::Texture>& GetCreative();
     /// The bytes stay, so that the texture can be made again.
-    void UnloadTexture() { _image = nullptr; }
+    void UnloadTexture();
     void Dispose();
 
 private:
+    Engine::Task<> ReadCachedFile();
+    Engine::Task<> DecodeAgain();
+    void TakePicture(Engine::BoundedPicture picture);
     void OnImageDownload(bool success);
 
     std::string _url;
     std::string _filePath;
     Engine::Bytes _textureData;
     std::shared_ptr<Engine::Texture> _image;
+    Engine::Task<> _reading;
     bool _isCached = false;
+    bool _isReading = false;
     bool _isDownloading = false;
+    bool _downloadsAfterReading = false;
     bool _isDisposed = false;
 };
 

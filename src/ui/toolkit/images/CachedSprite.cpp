@@ -15,7 +15,8 @@ CachedSprite::CachedSprite(std::string_view resourcePath)
 Engine::Sprite* CachedSprite::Sprite() {
     if (!_cachedCreative) return _resourceSprite;
     if (!_madeSprite && _cachedCreative->IsCached())
-        _madeSprite = Engine::Sprite::Create(_cachedCreative->GetCreative());
+        if (const std::shared_ptr<Engine::Texture>& texture = _cachedCreative->GetCreative())
+            _madeSprite = Engine::Sprite::Create(texture);
     return _madeSprite.get();
 }
 

@@ -23,7 +23,7 @@ public:
                  bool downloadImmediately);
     explicit CachedSprite(std::string_view resourcePath);
 
-    /// Null until it is ready, and again once it is disposed.
+    /// Null until it is ready, for a few frames after `TryUnload`, and again once it is disposed.
     Engine::Sprite* Sprite();
     bool Ready() const;
     /// Frees a downloaded picture's texture; the next `Sprite` makes it again.

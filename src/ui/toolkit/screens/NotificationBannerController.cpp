@@ -19,7 +19,7 @@ void NotificationBannerController::ShowBanner(Enterprise::INotificationBanner& b
     AdLabel->SetActive(true);
     Owner().SetActive(true);
     BannerAnimator->SetBool("Open", true);
-    BannerImage->SetOwnTexture(Engine::Texture::FromFileBytes(banner.GetImageData()));
+    BannerImage->SetOwnTexture(banner.GetPicture());
     _isShown = true;
     _isHiding = false;
     SetButtonsEnabledState(true);

@@ -1,0 +1,93 @@
+#include "config/GameBackendConfiguration.h"
+#include "foundation/json/JsonSerializer.h"
+#include "support/EngineTest.h"
+#include "support/ReportLog.h"
+
+namespace Korvalen::Brisklane::Config {
+namespace {
+
+using Document = std::shared_ptr<GameBackendConfiguration>;
+
+/// Each reader of a price, an amount or a count, with where a refusal lands: the section or the element that holds the
+/// value. A good value in the same place reads; a bad one refuses that alone, and the weekly race beside it still
+/// reads.
+struct Case {
+    const char* Name;
+    const char* Ext; ///< the members of "ext", with @ for the value
+    const char* Ckv; ///< or those of "ckv"
+    bool (*Kept)(const GameBackendConfiguration&);
+};
+
+bool HasExt(const GameBackendConfiguration& document) {
+    return document.Ext != nullptr;
+}
+
+const Case Cases[] = {
+    {"a vault's price", R"("vS": {"p": @})", nullptr, [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
+    {"a premium vault's price", R"("vS": {"pVP": @})", nullptr,
+     [](const auto& d) { return d.Ext->VaultSettings != nullptr; }},
+    {"a shop item's price", R"("iC": [{"id": "x", "a": @}])", nullptr,
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->BuildAndUnlockPrices).empty(); }},
+    {"a race consumable's price", R"("rCPs": [{"a": @, "co": "magnet"}])", nullptr,
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->RaceConsumablePrices).empty(); }},
+    {"a daily contest's price", R"("pR": {"dSs": {"easy": {"pIDs": @}}})", nullptr,
+     [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
+    {"a daily contest's prize", R"("pR": {"dSs": {"hard": {"pRs": [{"a": @}]}}})", nullptr,
+     [](const auto& d) { return d.Ext->PremiumRace != nullptr; }},
+    {"a race's prize", R"("rRs": [{"bar-gold": 10}, {"dynamite": @}])", nullptr,
+     [](const auto& d) { return Json::OrEmpty(d.Ext->BackendRaceRewards).size() == 2; }},
+    {"the raccoon's loot", R"("cFL": [{"diamond": @}])", nullptr,
+     [](const auto& d) { return !Json::OrEmpty(d.Ext->CoonFightLoot).empty(); }},
+    {"the boss fight's prize", R"("gE": {"bFR": {"win": [{"a": @}]}})", nullptr,
+     [](const auto& d) { return d.Ext->GameConfig->BossFightRewards != nullptr; }},
+    {"a save-me's price", nullptr, R"("sMC": {"sMSC": [{"p": @}]})",
+     [](const auto& d) { return d.ConfigKv->SaveMeBackendConfig != nullptr; }},
+    {"a ride's price", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "p": @}]})",
+     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }},
+    {"a ride's videos", nullptr, R"("tMCC": {"tCs": [{"id": "trip_bike", "vR": @}]})",
+     [](const auto& d) { return d.ConfigKv->TransportMetaCollectionBackendConfig != nullptr; }},
+    {"the start world's price", nullptr, R"("sWED": {"p": @})",
+     [](const auto& d) { return d.ConfigKv->StartWorldSelectionConfig != nullptr; }},
+    {"an arena prize", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": 1, "rs": [{"a": @}]}]})",
+     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
+    {"an arena stage's count of prizes", nullptr, R"("oABC": {"sRs": [{"s": 1, "gRA": @}]})",
+     [](const auto& d) { return d.ConfigKv->ObstacleArenaBackendConfig != nullptr; }},
+    {"an extraction prize", nullptr, R"("loe": {"eM": [{"eid": "x", "r": [[{"amt": @, "p": 5}]]}]})",
+     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->ExtractionModeConfig).empty(); }},
+    {"an extraction prize's parts", nullptr, R"("loe": {"eM": [{"eid": "x", "r": [[{"amt": 5, "p": @}]]}]})",
+     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->ExtractionModeConfig).empty(); }},
+    {"a sign-in gift", nullptr, R"("loe": {"7Dsir": [{"rS": [{"t": "CURRENCY", "v": "diamond", "a": @}]}]})",
+     [](const auto& d) { return !Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->SevenDaysSignInReward).empty(); }},
+};
+
+class OutsideAmountsTest : public EngineTest {
+protected:
+    ReportLog Log;
+};
+
+TEST_F(OutsideAmountsTest, AValueOutsideTheRuleRefusesWhatHoldsItAndNothingElse) {
+    for (const Case& each : Cases) {
+        const auto read = [&](std::string_view value) {
+            std::string section = each.Ext ? each.Ext : each.Ckv;
+            section.replace(section.find('@'), 1, value);
+            return Json::Deserialize<Document>(fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}{}{}}}, "ckv": {{{}}}}})",
+                                                           each.Ext ? ", " : "", each.Ext ? section : "",
+                                                           each.Ext ? "" : section));
+        };
+        Log.Messages.clear();
+        for (const char* good : {"0", "7", "1000000000"}) {
+            const Document document = read(good);
+            EXPECT_TRUE(each.Kept(*document)) << each.Name << " of " << good;
+        }
+        EXPECT_TRUE(Log.Messages.empty()) << each.Name;
+        for (const char* bad : {"-1", "-500", "1000000001", "2147483647"}) {
+            const Document document = read(bad);
+            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << bad;
+            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << bad;
+        }
+        EXPECT_EQ(Log.Messages.size(), 4u) << each.Name;
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane::Config

@@ -1,0 +1,129 @@
+# Pictures from outside, as a hostile server sends them: a few bytes that claim 16000x16000 pixels as SVG, PNG, WebP
+# or JPEG, pixels that do not decode, a web page. Each place shows its own picture in place of one refused: the game
+# wall's tiles their default icons, the hub's billboards theirs; the privacy banner, whose picture is all it shows, does
+# not come at all, posts no show and keeps no time. While they are met, no frame takes 100 ms and memory grows by no
+# more than 50 MB. Pictures that fit show as they are.
+rm -rf save www server.log
+python3 "$(dirname "$0")/support/hostile-pictures.py" www
+python3 -u -m http.server --bind 127.0.0.1 --directory www 0 >server.log 2>&1 &
+trap 'kill $!' EXIT
+until port=$(grep -o 'port [0-9]*' server.log 2>/dev/null | grep -o '[0-9]*'); do sleep 0.1; done
+server="http://127.0.0.1:$port"
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+play() { "$BRISKLANE_BIN/playtest" --data save --profile veteran --set store-group=googleplay "$@" - | tee out.txt; }
+# Frames of a tenth of a second, each measured, for S seconds.
+measured() { for _ in $(seq $(($1 * 10))); do printf 'frames 6\nstats\n'; done; }
+# From the `stats` lines of out.txt, the first taken before the pictures came: the worst frame since and how far the
+# memory rose above what it was then, which must stay within bounds.
+within_bounds() {
+    python3 - "$1" <<'PY'
+import json, sys
+lines = [json.loads(line) for line in open("out.txt") if line.startswith('{"frames"')]
+before, during = lines[0], lines[1:]
+worst = max(max(line["sim_ms_max"], line["frame_ms_max"]) for line in during)
+rise = max(max(line["rss_mb"] for line in during), max(line["rss_peak_mb"] for line in during) - before["rss_peak_mb"]
+           + before["rss_mb"]) - before["rss_mb"]
+print(f"{sys.argv[1]}: the worst frame {worst:.1f} ms, memory {rise:+.1f} MB")
+if worst > 100 or rise > 50:
+    sys.exit(1)
+PY
+}
+
+# The game wall: four tiles' icons refused, then two refused and two that fit. The icon ad's tile keeps its own.
+wall() {
+    sed -e "s|https://content.brisklane.example/GameWall/TumbleTown.svg|$server/$1|" \
+        -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/$2|" \
+        -e "s|https://content.brisklane.example/GameWall/RiverMarket.svg|$server/$3|" \
+        -e "s|https://content.brisklane.example/GameWall/LanternBay.svg|$server/$4|" "$bundled" >wall.jsonc
+}
+wall huge.png huge.svg huge.webp page.html
+play --set configuration=wall.jsonc <<SCRIPT
+until state == HomeState within 30
+seconds 1
+stats
+tap GameWall
+until state == GameWallState within 10
+$(measured 4)
+expect gamewall.icons == 1
+shot wall-refused.png
+SCRIPT
+within_bounds "the game wall's refused icons"
+for picture in huge.png huge.svg huge.webp page.html; do
+    grep -q "GET /$picture " server.log || { echo "the wall never asked for $picture"; exit 1; }
+done
+wall huge.jpg broken.png good.png good.webp
+play --set configuration=wall.jsonc <<SCRIPT
+until state == HomeState within 30
+seconds 1
+stats
+tap GameWall
+until state == GameWallState within 10
+$(measured 3)
+expect gamewall.icons == 3
+SCRIPT
+within_bounds "the game wall's icons of every kind"
+
+# The privacy banner, announced after the save's first start, with each picture in turn: only one that decodes shows.
+for picture in huge.svg huge.png huge.webp huge.jpg broken.png page.html; do
+    sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
+        -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/$picture|" "$bundled" >banner.jsonc
+    play --set configuration=banner.jsonc <<SCRIPT
+until state == HomeState within 30
+stats
+$(measured 6)
+expect events.notification-banner.show == 0
+expect pref.PrivacyPolicyBanner-shown-time == none
+SCRIPT
+    within_bounds "the privacy banner of $picture"
+done
+sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
+    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/good.svg|" "$bundled" >banner.jsonc
+play --set configuration=banner.jsonc <<SCRIPT
+until state == HomeState within 30
+until events.notification-banner.show == 1 within 10
+expect pref.PrivacyPolicyBanner-shown-time != none
+SCRIPT
+
+# The hub: Lantern Bay's billboard, which the introduction flies to, and the banner offer, with a WebP that claims
+# 16000x16000; then with one that fits. Two more billboards get a PNG and a web page under a WebP's name.
+hub() {
+    sed -e "s|https://content.brisklane.example/Hub/LanternBay.webp|$server/$1|" \
+        -e "s|https://content.brisklane.example/Hub/TumbleTown.webp|$server/huge.png?as=.webp|" \
+        -e "s|https://content.brisklane.example/Hub/RiverMarket.webp|$server/page.html?as=.webp|" \
+        "$(dirname "$0")/../../content/Desktop/Hub.json" >hub.json
+    cat >promotion.json <<JSON
+{"showCloseButtonAfter": 0, "embeddedAdConfig": {"actionType": "OPEN_STORE", "actionUrl": "https://korvalen.example/games/cometkart",
+ "imptrackers": [], "clicktrackers": [], "url": "$server/$1"}}
+JSON
+}
+visit="until state == HomeState within 30
+tap GameWall
+until state == GameWallState within 10
+tap Content/hub
+until state == HubMapState within 10
+frames 2
+stats"
+hub huge.webp
+rm -rf save
+play --set hub=hub.json --set hub-promotion=promotion.json <<SCRIPT
+$visit
+$(measured 6)
+expect hub.input == open
+expect hub.billboard.LanternBay == LanternBay
+expect hub.billboard.TumbleTown == TumbleTown
+expect hub.billboard.RiverMarket == RiverMarket
+expect hub.banner == Hidden
+shot hub-refused.png
+SCRIPT
+within_bounds "the hub's refused pictures"
+for picture in /huge.webp /huge.png /page.html; do
+    grep -q "GET $picture" server.log || { echo "the hub never asked for $picture"; exit 1; }
+done
+hub good.webp
+rm -rf save
+play --set hub=hub.json --set hub-promotion=promotion.json <<SCRIPT
+$visit
+until hub.billboard.LanternBay == "downloaded 384x224" within 6
+until hub.banner == FullyShown within 6
+shot hub-fits.png
+SCRIPT

@@ -1,0 +1,74 @@
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/io/Files.h"
+#include "events/WebImageHelper.h"
+#include "foundation/util/io/CryptoUtils.h"
+#include "support/HostilePictures.h"
+#include "support/ReportLog.h"
+#include "ui/toolkit/ToolkitFixture.h"
+#include "ui/toolkit/images/CachedSprite.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Pictures that an event's document names, served by a stand-in for the network that counts what is asked of it.
+class CachedPictures : public ToolkitFixture {
+protected:
+    CachedPictures() {
+        WebImageHelper::SetLocalSource([this](std::string_view url) -> std::optional<Engine::Bytes> {
+            ++Requests;
+            const auto served = Served.find(std::string(url));
+            return served != Served.end() ? std::optional(served->second) : std::nullopt;
+        });
+    }
+    ~CachedPictures() override { WebImageHelper::SetLocalSource(nullptr); }
+
+    std::string Folder() const { return DataFolder().string() + "/"; }
+    std::string FileOf(std::string_view url) const { return Folder() + CryptoUtils::Sha1(std::string(url)); }
+
+    std::map<std::string, Engine::Bytes> Served;
+    int Requests = 0;
+};
+
+TEST_F(CachedPictures, ACachedPictureIsReadAwayFromTheFrameAndMadeAgainAfterItsTextureGoes) {
+    Engine::Bitmap(3, 2).SavePng(FileOf("good"));
+    CachedSprite good("good", Folder(), nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return good.Ready(); }));
+    EXPECT_EQ(Need(good.Sprite()).Size(), Vector2(3, 2));
+    // The file was there: nothing was downloaded while it was being read.
+    EXPECT_EQ(Requests, 0);
+
+    good.TryUnload();
+    ASSERT_TRUE(RunUntil([&] { return good.Sprite() != nullptr; }));
+    EXPECT_EQ(good.Sprite()->Size(), Vector2(3, 2));
+}
+
+TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloaded) {
+    const ReportLog reports;
+    for (auto& [name, bytes] : HostilePictures()) {
+        const std::string url = "https://content.brisklane.example/" + std::string(name);
+        Served[url] = bytes;
+        CachedSprite picture(url, Folder(), nullptr, true);
+        RunFor(0.5f);
+        EXPECT_FALSE(picture.Ready()) << name;
+        EXPECT_EQ(picture.Sprite(), nullptr) << name;
+        // Deleted, so that a picture mended on the server comes at the next try.
+        EXPECT_FALSE(Engine::Files::Exists(FileOf(url))) << name;
+        ASSERT_FALSE(reports.Messages.empty()) << name;
+        EXPECT_THAT(reports.Messages.back(), testing::HasSubstr(url + " was refused")) << name;
+    }
+    EXPECT_EQ(reports.Messages.size(), HostilePictures().size());
+
+    // One left in the cache by an earlier version is refused as well, and then fetched again.
+    Engine::Files::WriteBytes(FileOf("large"), BlackPng(16000, 16000));
+    Served["large"] = OneColourWebP(40, 20, {255, 255, 255, 255});
+    Requests = 0;
+    CachedSprite mended("large", Folder(), nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return mended.Ready(); }));
+    EXPECT_EQ(Requests, 1);
+    EXPECT_EQ(Need(mended.Sprite()).Size(), Vector2(40, 20));
+}
+
+} // namespace
+
+} // namespace Korvalen::Brisklane
