@@ -237,8 +237,8 @@ void TargetMovingObstacle::OnShowObstacleAnimationFinished() {
     TargetObstacle::OnShowObstacleAnimationFinished();
     const CharacterPathKinematics& runner = Runner();
     _lastRunnerZ = runner.WorldSpacePosition.z;
-    // Where it would have risen by had he passed its mark exactly: the frame that ends the rise may have taken him up to
-    // a frame's travel further.
+    // Where it would have risen by had he passed its mark exactly: the frame that ends the rise may have taken him up
+    // to a frame's travel further.
     if (runner.IsRunnerPathDeterministicKinematicsEnabled() && runner.RunningSpeed > 0)
         _lastRunnerZ = ShowObstaclePosition().z + ShowObstacleSeconds() * runner.RunningSpeed;
     if (!MoveObstacleAnimationName.empty() && ObstacleAnimation) ObstacleAnimation->Play(MoveObstacleAnimationName);
