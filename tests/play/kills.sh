@@ -58,6 +58,17 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + "/control/weekly
         '{"tId": "kills-week", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
 }
 
+# What an arena stage won before the kill still owes is saved as owed, and paid once home is next reached: it belongs
+# to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3".
+with_owed() {
+    local saved=$1 pair
+    for pair in $2; do
+        [[ $pair == *:* ]] || continue
+        saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved")
+    done
+    echo "$saved"
+}
+
 # The same KILL_SEED plays the same launches; each launch's script stays as launch-N.play.
 RANDOM=${KILL_SEED:-1}
 rm -rf save launch-*.play
@@ -78,7 +89,7 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     script="$arrive"$'\n'"$(holdings wallet)"$'\n'"$(claimed)"$'\n'"clock +$((20 + RANDOM % 10))h"$'\n'"$greeted"
     script+=$'\n'"$(printf '%s\n' "${steps[@]:0:cut}")"$'\n'"frames $((RANDOM % 90))"
     script+=$'\n'"monkey $((RANDOM % 8)).$((RANDOM % 100))"$'\n'"$(holdings currency)"$'\n'"$(claimed)"
-    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint state\nprint dialog\nkill'
+    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint arena.owed\nprint state\nprint dialog\nkill'
     echo "$script" >"launch-$kill.play"
     reach=()
     if [[ $way == weekly ]]; then
@@ -113,6 +124,7 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     held=$(block $((2 * C + 2 * R + K)) $K)
     settled=
     [[ $(normalised "$(block $((2 * (C + R + K))) $C)") == "$(head -n $C <<<"$saved")" ]] && settled=yes
+    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)")
     report+=("$way in $(sed -n 's/^state=//p' <<<"$output" | tail -n 1)/$(sed -n 's/^dialog=//p' <<<"$output" | tail -n 1)${settled:+, settled}")
 done
 echo "${#report[@]} kills:"
