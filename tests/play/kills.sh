@@ -1,13 +1,14 @@
 # The game killed at random moments of random play, in every mode and event, starts again from what it had saved:
 # nothing lost, nothing twice. Each launch takes one way from home (a run, a race, the daily contest, extraction, an
 # arena tournament, floor is lava, the token event, digging, the cascade offer, the sign-in, the game wall and
-# its hub, the shop, a run to the arena's diamond rocket, the weekly race's reward), follows it for a random part of
-# its steps and a random number of frames, plays at random for a while, and is killed.
+# its hub, the shop, a run to the arena's diamond rocket, the weekly race's reward, a digging board dug through its
+# bombs and chest, the digging tutorial left and come back to, an arena stage won into its rewards' dialogs), follows
+# it for a random part of its steps and a random number of frames, plays at random for a while, and is killed.
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
 source "$(dirname "$0")/support/ways.bash"
-kill_ways=("${ways[@]}" rocket weekly)
+kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
     timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
@@ -57,6 +58,17 @@ r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + "/control/weekly
         '{"tId": "kills-week", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
 }
 
+# What an arena stage won before the kill still owes is saved as owed, and paid once home is next reached: it belongs
+# to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3".
+with_owed() {
+    local saved=$1 pair
+    for pair in $2; do
+        [[ $pair == *:* ]] || continue
+        saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved")
+    done
+    echo "$saved"
+}
+
 # The same KILL_SEED plays the same launches; each launch's script stays as launch-N.play.
 RANDOM=${KILL_SEED:-1}
 rm -rf save launch-*.play
@@ -77,7 +89,7 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     script="$arrive"$'\n'"$(holdings wallet)"$'\n'"$(claimed)"$'\n'"clock +$((20 + RANDOM % 10))h"$'\n'"$greeted"
     script+=$'\n'"$(printf '%s\n' "${steps[@]:0:cut}")"$'\n'"frames $((RANDOM % 90))"
     script+=$'\n'"monkey $((RANDOM % 8)).$((RANDOM % 100))"$'\n'"$(holdings currency)"$'\n'"$(claimed)"
-    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint state\nprint dialog\nkill'
+    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint arena.owed\nprint state\nprint dialog\nkill'
     echo "$script" >"launch-$kill.play"
     reach=()
     if [[ $way == weekly ]]; then
@@ -112,6 +124,7 @@ for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
     held=$(block $((2 * C + 2 * R + K)) $K)
     settled=
     [[ $(normalised "$(block $((2 * (C + R + K))) $C)") == "$(head -n $C <<<"$saved")" ]] && settled=yes
+    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)")
     report+=("$way in $(sed -n 's/^state=//p' <<<"$output" | tail -n 1)/$(sed -n 's/^dialog=//p' <<<"$output" | tail -n 1)${settled:+, settled}")
 done
 echo "${#report[@]} kills:"
