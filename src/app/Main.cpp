@@ -13,6 +13,7 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/MigrationPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
@@ -104,13 +105,21 @@ void Main::StartApp() {
 }
 
 void Main::TellOfDamagedSave() {
+    // Queued with the rewards, so that it waits for a screen that has room for it. A value saved beside the record
+    // that turns out to be damaged later in the launch is told of too, once.
+    auto told = std::make_shared<bool>(false);
+    const auto tellOfPart = [this, told] {
+        if (!std::exchange(*told, true))
+            DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
+    };
     const auto& damage = PersistenceManager->Damage();
-    if (!damage) return;
-    // Queued with the rewards, so that it waits for a screen that has room for it.
-    if (damage->IsWhole)
+    if (damage && damage->IsWhole) {
         DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->DamagedSaveDialogState, {}});
-    else
-        DialogStateManager->PendingRewardDialogs.push_back({DialogStateManager->PartlyDamagedSaveDialogState, {}});
+        *told = true;
+    } else if (damage || Enterprise::SavedDataDamage::Any()) {
+        tellOfPart();
+    }
+    Enterprise::SavedDataDamage::OnReport(tellOfPart);
 }
 
 void Main::OnAppStart() {
@@ -229,6 +238,7 @@ void Main::BlockFirstInputs() {
 }
 
 void Main::OnDestroyed() {
+    Enterprise::SavedDataDamage::OnReport({});
     MainHelper::OnDestroyed();
     SaferAreaSystem::OnDestroyed();
     if (NotchManager) NotchManager->OnDestroyed();

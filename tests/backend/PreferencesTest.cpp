@@ -1,4 +1,5 @@
 #include "backend/persistence/MigrationPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "support/BackendTest.h"
 
@@ -88,6 +89,24 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindIsReportedAndMovesWhenRead) {
     EXPECT_TRUE(preferences.GetBool("flag"));
     EXPECT_FALSE(legacy.HasKey("flag"));
     EXPECT_EQ(Events("fail").at(1)["p5"].Value(), "Get");
+}
+
+TEST_F(PreferencesTest, ASavedCountOutsideItsRangeIsSetBackAndReported) {
+    IPreferences& preferences = UserPrefs::Preferences();
+    int told = 0;
+    SavedDataDamage::OnReport([&] { ++told; });
+    EXPECT_EQ(SavedDataDamage::ReadInt(preferences, "Runs", 4, 0, 10), 4) << "absent";
+    EXPECT_FALSE(SavedDataDamage::Any());
+    const std::pair<std::string, int> cases[] = {{"0", 0}, {"10", 10}, {"11", 4}, {"-1", 4}, {"3.5", 4}, {"", 4}};
+    for (const auto& [stored, read] : cases) {
+        preferences.Set("Runs", stored);
+        const size_t before = Reports.size();
+        EXPECT_EQ(SavedDataDamage::ReadInt(preferences, "Runs", 4, 0, 10), read) << stored;
+        EXPECT_EQ(Reports.size(), before + (read == 4 ? 1 : 0)) << stored;
+        EXPECT_EQ(preferences.GetInt("Runs", -1), read) << stored << ": what is saved now";
+    }
+    EXPECT_TRUE(SavedDataDamage::Any());
+    EXPECT_EQ(told, 4);
 }
 
 TEST_F(PreferencesTest, ClearedPreferencesDoNotComeBackFromTheLegacyStore) {

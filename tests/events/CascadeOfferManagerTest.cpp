@@ -195,6 +195,24 @@ TEST_F(CascadeOfferManagerTest, AnEntryWhoseDatesLeaveTheCalendarIsRefusedAloneA
     }
 }
 
+TEST_F(CascadeOfferManagerTest, ASavedPositionOffTheRoadIsSetBackToItsStartAndReported) {
+    ScheduleOne();
+    for (const char* stored : {"-2", "-7", "5", "99", "first"}) {
+        UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, std::string(stored));
+        const size_t before = Reports.size();
+        Launch();
+        const auto offer = Manager->CascadeOfferConfig();
+        ASSERT_NE(offer, nullptr) << stored;
+        EXPECT_EQ(offer->LastClaimedIndex, -1) << stored;
+        EXPECT_EQ(Need(Manager->GetNextDeal()).DealPosition, 1) << stored;
+        EXPECT_EQ(Manager->GetDealsToDisplay(*offer).front()->DealPosition, 1) << stored;
+        EXPECT_EQ(Reports.size(), before + 1) << stored;
+    }
+    UserPrefs::Preferences().Set(CascadeOfferManager::LastClaimedIndexKey, 4);
+    Launch();
+    EXPECT_EQ(Manager->CascadeOfferConfig()->LastClaimedIndex, 4) << "the last deal of five is on the road";
+}
+
 TEST_F(CascadeOfferManagerTest, ARelaunchKeepsThePositionAndTheStartEastAndWestOfUtc) {
     const struct {
         const char* Zone;

@@ -1,5 +1,6 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/RunnerStateData.h"
 #include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
@@ -315,6 +316,36 @@ TEST_F(FloorIsLavaManagerTest, DamagedStoredValuesReadAsAbsent) {
     EXPECT_EQ(Lava().FirstMilestone()->FirstReward->RewardState, State::Claimed);
     EXPECT_TRUE(Lava().UnclaimedRewards().empty());
     EXPECT_TRUE(Lava().UnclaimedCharacterSkins().empty());
+}
+
+TEST_F(FloorIsLavaManagerTest, SavedCountersOutsideTheirRangeAreSetBackAndReported) {
+    Schedule(Entry());
+    struct Case {
+        const char* Key;
+        std::string Stored;
+        int (FloorIsLavaManager::*Read)() const;
+        int Expected;
+    };
+    const std::string free = "FloorIsLavaManager.RemainingFreeCharacterAttempts";
+    for (const Case& c : {Case{free.c_str(), "99999", &FloorIsLavaManager::RemainingFreeCharacterAttempts, 3},
+                          Case{free.c_str(), "-3", &FloorIsLavaManager::RemainingFreeCharacterAttempts, 3},
+                          Case{free.c_str(), "plenty", &FloorIsLavaManager::RemainingFreeCharacterAttempts, 3},
+                          Case{"FloorIsLavaManager.TotalRuns", "-1", &FloorIsLavaManager::TotalRuns, 0},
+                          Case{"FloorIsLavaManager.LastUnlockedMilestoneIndex", "9999",
+                               &FloorIsLavaManager::GetPreviousLastUnlockedMilestoneIndex, 0}}) {
+        Preferences().Set(c.Key, c.Stored);
+        const size_t before = Reports.size();
+        RelaunchManager();
+        EXPECT_EQ((Lava().*c.Read)(), c.Expected) << c.Key << " " << c.Stored;
+        EXPECT_EQ(Reports.size(), before + 1) << c.Key << " " << c.Stored;
+        EXPECT_EQ((Lava().*c.Read)(), c.Expected) << "set back for good";
+        EXPECT_EQ(Reports.size(), before + 1) << "reported once";
+    }
+    Preferences().Set(free, 2);
+    const size_t before = Reports.size();
+    EXPECT_EQ(Lava().RemainingFreeCharacterAttempts(), 2);
+    EXPECT_EQ(Reports.size(), before);
+    EXPECT_TRUE(Enterprise::SavedDataDamage::Any());
 }
 
 TEST_F(FloorIsLavaManagerTest, TheLastFreeRunCoolsDownNoLaterThanMidnight) {

@@ -150,6 +150,30 @@ TEST_F(SevenDaysSignInManagerTest, EachCalendarDayPlayedUnlocksOneMoreUpToSevenA
 
 // The last day counted is stored as an instant. Read back as a UTC date, a relaunch east of UTC before the UTC
 // midnight, or west of it after, found another date and unlocked an extra day.
+TEST_F(SevenDaysSignInManagerTest, SavedProgressThatCannotBeUsedIsSetBackAndReported) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    Schedule(Entry("week", start, start + TimeSpan::FromDays(14)));
+    ASSERT_EQ(DayCount(), 1);
+    const std::string sound = UserPrefs::Preferences().GetString("SevenDaysSignInEventState");
+    const auto with = [&](const char* key, const std::string& value) {
+        Enterprise::JSONNode state = Enterprise::JSONNode::Parse(sound);
+        state[key] = value;
+        return state.ToString();
+    };
+    // A count or a start set back begins the calendar again with today; a last sign-in set back counts today again.
+    const std::pair<std::string, int> cases[] = {{with("dC", "-5"), 1},
+                                                 {with("dC", "99999"), 1},
+                                                 {with("sT", "9223372036854775807"), 1},
+                                                 {with("lST", "-9223372036854775807"), 2}};
+    for (const auto& [damaged, days] : cases) {
+        UserPrefs::Preferences().Set("SevenDaysSignInEventState", damaged);
+        const size_t before = Reports.size();
+        ASSERT_NO_THROW(Launch()) << damaged;
+        EXPECT_EQ(DayCount(), days) << damaged;
+        EXPECT_EQ(Reports.size(), before + 1) << damaged;
+    }
+}
+
 TEST_F(SevenDaysSignInManagerTest, ARelaunchOnTheSameLocalDayUnlocksNothingEastOrWestOfUtc) {
     const struct {
         const char* Zone;

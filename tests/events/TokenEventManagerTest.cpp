@@ -236,6 +236,27 @@ TEST_F(TokenEventManagerTest, TheLadderLoopsBackAfterItsLastMilestone) {
     EXPECT_EQ(Manager.NextMilestoneIndex(), 7);
 }
 
+TEST_F(TokenEventManagerTest, ASavedRungThatTheLadderLacksIsSetBackToTheFirstAndReported) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const std::string schedule = Entry("carnival", start, start + TimeSpan::FromDays(7));
+    Schedule(schedule);
+    Manager.SetCurrentMilestoneIndex(3);
+    for (const char* stored : {"9999", "10", "-3", "third"}) {
+        UserPrefs::Preferences().Set("TokenEventProgressionCurrentMilestone", std::string(stored));
+        const size_t before = Reports.size();
+        TokenEventManager relaunched;
+        Wire(relaunched);
+        ASSERT_TRUE(relaunched.IsProgressionEvent()) << stored;
+        EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 0) << stored;
+        EXPECT_EQ(relaunched.CurrentMilestone(), relaunched.Configuration()->Milestones.front()) << stored;
+        EXPECT_EQ(Reports.size(), before + 1) << stored;
+    }
+    UserPrefs::Preferences().Set("TokenEventProgressionCurrentMilestone", 9);
+    TokenEventManager relaunched;
+    Wire(relaunched);
+    EXPECT_EQ(relaunched.CurrentMilestoneIndex(), 9) << "the last rung is on the ladder";
+}
+
 TEST_F(TokenEventManagerTest, ANewProgressionWindowStartsTheLadderAgain) {
     const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
     Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));

@@ -1,8 +1,16 @@
 // A configuration file as the desktop hands it to the game, its comments stripped and its relative dates made current,
-// and what the live events keep of their own progress in the preferences: the sign-in's state and extraction's tracks.
+// the dates of its events' entries as their managers reckon with them, and what the live events keep of their own
+// progress in the preferences: the sign-in's state and extraction's tracks.
 #include "Fuzz.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "config/GameBackendConfiguration.h"
+#include "config/records/CascadeOfferRecords.h"
+#include "config/records/DiggingEventRecords.h"
+#include "config/records/ExtractionModeRecords.h"
+#include "config/records/FloorIsLavaRecords.h"
+#include "config/records/SevenDaysSignInRecords.h"
+#include "config/records/TokenEventRecords.h"
+#include "data/events/EventWindow.h"
 #include "data/events/SevenDaysSignInConfig.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "desktop/plugins/RelativeDates.h"
@@ -11,6 +19,35 @@
 #include "foundation/json/JsonValue.h"
 
 using namespace Korvalen;
+
+namespace {
+
+/// What the event managers reckon with each entry's dates: never more than a refusal of that entry, even in the
+/// days before its start, and never a throw.
+void ReckonDates(const Brisklane::Config::GameBackendConfiguration& configuration) {
+    const auto each = [](const auto& list, auto&& read) {
+        if (list)
+            for (const auto& entry : *list) read(entry);
+    };
+    const TimeSpan lead = TimeSpan::FromDays(2);
+    if (configuration.Ext)
+        each(configuration.Ext->TokenLiveOpsEvents, [&](const auto& entry) {
+            Brisklane::EventWindow::Read(entry.StartTime, entry.EndTime, lead, entry.DurationInDays);
+        });
+    if (!configuration.ConfigKv || !configuration.ConfigKv->NewLiveOpsEvents) return;
+    const auto& events = *configuration.ConfigKv->NewLiveOpsEvents;
+    const auto withDuration = [&](const auto& entry) {
+        Brisklane::EventWindow::Read(entry.StartTime, entry.EndTime, lead, entry.DurationInDays);
+    };
+    const auto window = [](const auto& entry) { Brisklane::EventWindow::Read(entry.StartTime, entry.EndTime); };
+    each(events.DiggingEvent, withDuration);
+    each(events.LiveOpsFloorIsLavaEvents, withDuration);
+    each(events.CascadeOffers, withDuration);
+    each(events.SevenDaysSignInReward, window);
+    each(events.ExtractionModeConfig, window);
+}
+
+} // namespace
 
 BRISKLANE_FUZZ(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
@@ -27,8 +64,11 @@ BRISKLANE_FUZZ(data, size) {
         // Each record reads the document as Deserialize would, from one parse of it.
         Fuzz::Refusing([&] {
             const Json::Value value = Json::Value::Parse(expanded);
-            Fuzz::Refusing(
-                [&] { Json::Form<std::shared_ptr<Brisklane::Config::GameBackendConfiguration>>::Read(value); });
+            std::shared_ptr<Brisklane::Config::GameBackendConfiguration> configuration;
+            Fuzz::Refusing([&] {
+                configuration = Json::Form<std::shared_ptr<Brisklane::Config::GameBackendConfiguration>>::Read(value);
+            });
+            if (configuration) ReckonDates(*configuration);
             Fuzz::Refusing([&] { Json::Form<std::shared_ptr<Enterprise::CommonBackendConfiguration>>::Read(value); });
         });
     }

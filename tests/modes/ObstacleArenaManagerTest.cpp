@@ -177,6 +177,67 @@ TEST_F(ObstacleArenaManagerTest, ATournamentKeepsItsDrawUntilAStageRunHasStarted
     EXPECT_FALSE(Arena().GetTournamentRewardSession()->StageRewards[0].Rewards[0].Collected);
 }
 
+TEST_F(ObstacleArenaManagerTest, AStageWonBeforeARelaunchIsPaidOnceAndTheTournamentGoesOnFromIt) {
+    Relaunch(Section());
+    Arena().ResetPlayerProgress();
+    Arena().MarkTournamentRunStarted();
+    const auto secondStage = Json::Serialize(Arena().GetTournamentRewardSession()->StageRewards[1]);
+    Arena().SetCurrentStage(ObstacleArenaStage::Stage2);
+    Arena().SaveTournamentStanding();
+    const int gold = Balance("bar-gold");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch(Section());
+        Arena().PayOwedRewards();
+        Arena().PayOwedRewards();
+        EXPECT_EQ(Balance("bar-gold"), gold + 100) << "the first stage's reward, once";
+    }
+    Arena().ResetPlayerProgress();
+    EXPECT_EQ(Arena().CurrentStage(), ObstacleArenaStage::Stage2);
+    EXPECT_EQ(Json::Serialize(Arena().GetTournamentRewardSession()->StageRewards[1]), secondStage);
+    EXPECT_TRUE(Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage1).empty());
+
+    // Once the next stage's run has begun, a relaunch finds no tournament to go on with, as after a crash.
+    Arena().ForgetTournamentStanding();
+    Relaunch(Section());
+    Arena().PayOwedRewards();
+    Arena().ResetPlayerProgress();
+    EXPECT_EQ(Arena().CurrentStage(), ObstacleArenaStage::Stage1);
+    EXPECT_FALSE(Arena().GetTournamentRewardSession()->StageRewards[0].Rewards[0].Collected);
+    EXPECT_EQ(Balance("bar-gold"), gold + 100);
+}
+
+TEST_F(ObstacleArenaManagerTest, TheLastStageWonBeforeARelaunchPaysTheFinalRewardAndEndsTheTournament) {
+    Relaunch(Section());
+    Arena().ResetPlayerProgress();
+    Arena().MarkTournamentRunStarted();
+    for (const auto stage : {ObstacleArenaStage::Stage1, ObstacleArenaStage::Stage2})
+        for (const auto& [index, reward] : Arena().GetUncollectedSelectedRewardsForStage(stage))
+            Arena().MarkSelectedRewardCollected(stage, index);
+    int owed = 0;
+    for (const auto& [index, reward] : Arena().GetUncollectedSelectedRewardsForStage(ObstacleArenaStage::Stage3))
+        if (reward->CurrencyId == "bar-gold") owed += reward->Amount;
+    Arena().SetCurrentStage(ObstacleArenaStage::Reward);
+    Arena().SaveTournamentStanding();
+    const int gold = Balance("bar-gold");
+
+    Relaunch(Section());
+    Arena().PayOwedRewards();
+    EXPECT_EQ(Balance("bar-gold"), gold + owed);
+    EXPECT_TRUE(Characters.IsCharacterUnlocked("neon_orrin"));
+    EXPECT_FALSE(Arena().TournamentUnderWay());
+    EXPECT_FALSE(Arena().GetTournamentRewardSession());
+}
+
+TEST_F(ObstacleArenaManagerTest, AStoredStandingThatNoWinLeadsToIsNoTournament) {
+    Relaunch(Section());
+    Arena().ResetPlayerProgress();
+    for (const int stored : {-1, 0, 4, 99}) {
+        UserPrefs::Preferences().Set(ObstacleArenaManager::TournamentStageKey, stored);
+        EXPECT_FALSE(Arena().TournamentUnderWay()) << stored;
+    }
+}
+
 TEST_F(ObstacleArenaManagerTest, StageRewardsAreCollectedOneByOneAcrossARestart) {
     Relaunch(Section());
     Arena().EnsureTournamentRewardSession();

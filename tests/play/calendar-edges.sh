@@ -29,12 +29,18 @@ assert count == 1, count
 print(text, end="")
 PYTHON
 
-# Twice on one save: the second launch meets the document again, with what the first one kept.
+# Twice on one save: the second launch meets the document again, with what the first one kept. The veteran's
+# balances come through untouched but for what the run pays.
+rm -rf save
 for launch in first second; do
     echo "the hostile schedule, $launch launch"
-    "$BRISKLANE_BIN/playtest" --data save --profile veteran --set configuration=hostile.jsonc - <<'SCRIPT'
+    profile=()
+    [[ $launch == second ]] || profile=(--profile veteran)
+    "$BRISKLANE_BIN/playtest" --data save "${profile[@]}" --set configuration=hostile.jsonc - <<'SCRIPT'
 until state == HomeState
 seconds 3
+expect currency.diamond == 500
+expect currency.dynamite == 1000
 expect token-event == neon-rush
 expect lava-event == lava-escape
 expect sign-in has signin-

@@ -2,7 +2,8 @@
 # mean. The token event's custom deals of 2147483647 bars, -100 tokens, -500 bars and "gems" are not offered, and the
 # fair deal beside them sells as it shows; the cascade offer whose first deal is -999,999,999 gold is not offered at all;
 # weekly prizes of -500 diamonds, 2^31-1 dynamite and "gems" are left out of what the race yard pays, and a prize of
-# nothing but "gems" settles the week without a word. The balances hold across relaunches but for what was paid rightly.
+# nothing but "gems" settles the week without a word; the game wall's gold every -4 hours is not offered. The balances
+# hold across relaunches but for what was paid rightly.
 deal() { printf '{"n": "%s", "pC": "%s", "pA": %s, "r": {"t": "CURRENCY", "v": "%s", "a": %s}}' "$@"; }
 deals="$(deal max free 0 bar-gold 2147483647), $(deal below token -100 token 300), $(deal take free 0 bar-gold -500),"
 deals+=" $(deal gems free 0 gems 5), $(deal fair token 100 bar-gold 700)"
@@ -82,6 +83,21 @@ clock +168h
 until weekly.tournament == week-2 within 3000
 expect weekly.state == 0
 expect dialog == none
+$(balances 100700 500 1050)
+SCRIPT
+# The game wall's gold every -4 hours is no reward at all; the wall shows its games.
+sed 's|"rE": true, "rA": 50, "rIH": 4,|"rE": true, "rA": 50, "rIH": -4,|' hostile.jsonc >wall.jsonc
+grep -q '"rIH": -4' wall.jsonc
+play --set store-group=googleplay --set configuration=wall.jsonc <<SCRIPT
+$home
+tap GameWall
+until state == GameWallState within 10
+until gamewall.icons == 5 within 5
+seconds 1
+expect shown.Content/reward == none
+shot wall.png
+tap Close
+until state == HomeState within 10
 $(balances 100700 500 1050)
 SCRIPT
 # Offline, as the game that stopped at every launch was.

@@ -1,12 +1,14 @@
 # The game killed at random moments of random play, in every mode and event, starts again from what it had saved:
 # nothing lost, nothing twice. Each launch takes one way from home (a run, a race, the daily contest, extraction, an
 # arena tournament, floor is lava, the token event, digging, the cascade offer, the sign-in, the game wall and
-# its hub, the shop), follows
+# its hub, the shop, a run to the arena's diamond rocket, the weekly race's reward, a digging board dug through its
+# bombs and chest, the digging tutorial left and come back to, an arena stage won into its rewards' dialogs), follows
 # it for a random part of its steps and a random number of frames, plays at random for a while, and is killed.
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
 # The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
 source "$(dirname "$0")/support/ways.bash"
+kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.
 play() {
     timeout 300 "$BRISKLANE_BIN/playtest" --data save --set store=fail --set store-group=googleplay \
@@ -18,7 +20,7 @@ records=(tS hS m cS)
 # What the events have paid out: the sign-in's gifts, the cascade's deals, the lava ladder's rungs, the token event's
 # rung, the digging level and extraction's tracks.
 claims=(sign-in.free sign-in.video cascade-offer.claimed lava-event.unlocked token-event.milestone digging-event.level
-    extraction.parts0 extraction.parts1 token-event lava-event digging-event sign-in cascade-offer extraction)
+    extraction.parts0 extraction.parts1 weekly.state token-event lava-event digging-event sign-in cascade-offer extraction)
 # An event that ends takes its own tokens and progress with it, and a new digging event teaches its tutorial again
 # (bit 31 of the tutorial steps); where one has given way to the next between the kill and the launch, only what
 # outlives the events is compared.
@@ -42,6 +44,31 @@ claimed() { printf 'print %s\n' "${claims[@]}"; }
 claims_of() { grep -E "^($(IFS='|' && echo "${claims[*]}" | sed 's/\./\\./g'))=" <<<"$1"; }
 
 
+# The weekly race's reward comes from the local backend, which only the launches down its way reach. Each of them finds
+# the same week's reward handed out afresh, as a stale or replayed reply would name it again: it is paid once.
+rm -rf server.log
+BRISKLANE_RANKINGS_SECRET=kills "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+backend=$!
+trap 'kill $backend' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
+hand_out_weekly_reward() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1] + "/control/weekly-reward", sys.argv[2].encode(),
+                                                  {"Content-Type": "application/json"}))' "$server" \
+        '{"tId": "kills-week", "t": 1, "tCP": 5, "pRs": [{"v": "dynamite", "a": 50}]}'
+}
+
+# What an arena stage won before the kill still owes is saved as owed, and paid once home is next reached: it belongs
+# to what the next launch must load. OWED is "none" or "bar-gold:300 magnet:3".
+with_owed() {
+    local saved=$1 pair
+    for pair in $2; do
+        [[ $pair == *:* ]] || continue
+        saved=$(awk -F= -v key="balance.${pair%%:*}" -v add="${pair#*:}" '$1 == key { $0 = key "=" $2 + add } 1' <<<"$saved")
+    done
+    echo "$saved"
+}
+
 # The same KILL_SEED plays the same launches; each launch's script stays as launch-N.play.
 RANDOM=${KILL_SEED:-1}
 rm -rf save launch-*.play
@@ -54,17 +81,22 @@ saved=
 held=
 settled=
 report=()
-for kill in $(seq "${KILLS:-${#ways[@]}}"); do
-    way=${ways[(kill - 1) % ${#ways[@]}]}
+for kill in $(seq "${KILLS:-${#kill_ways[@]}}"); do
+    way=${kill_ways[(kill - 1) % ${#kill_ways[@]}]}
     mapfile -t steps < <(way "$way")
     cut=$((1 + RANDOM % ${#steps[@]}))
     # Each launch moves the clock on by about a day.
     script="$arrive"$'\n'"$(holdings wallet)"$'\n'"$(claimed)"$'\n'"clock +$((20 + RANDOM % 10))h"$'\n'"$greeted"
     script+=$'\n'"$(printf '%s\n' "${steps[@]:0:cut}")"$'\n'"frames $((RANDOM % 90))"
     script+=$'\n'"monkey $((RANDOM % 8)).$((RANDOM % 100))"$'\n'"$(holdings currency)"$'\n'"$(claimed)"
-    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint state\nprint dialog\nkill'
+    script+=$'\n'"$(printf 'print wallet.%s\n' "${currencies[@]}")"$'\nprint arena.owed\nprint state\nprint dialog\nkill'
     echo "$script" >"launch-$kill.play"
-    output=$(play --seed "$kill" <<<"$script" 2>&1) || true
+    reach=()
+    if [[ $way == weekly ]]; then
+        hand_out_weekly_reward
+        reach=(--set "server=$server" --set signing.rankings=kills)
+    fi
+    output=$(play --seed "$kill" "${reach[@]}" <<<"$script" 2>&1) || true
     mapfile -t lines < <(grep -E "^(wallet|currency|record|$(IFS='|' && echo "${claims[*]}" | sed 's/\./\\./g'))[.=]" <<<"$output")
     if ((${#lines[@]} != 2 * (C + R + K) + C)); then
         echo "Launch $kill ($way, $cut steps) did not reach its kill:"
@@ -92,6 +124,7 @@ for kill in $(seq "${KILLS:-${#ways[@]}}"); do
     held=$(block $((2 * C + 2 * R + K)) $K)
     settled=
     [[ $(normalised "$(block $((2 * (C + R + K))) $C)") == "$(head -n $C <<<"$saved")" ]] && settled=yes
+    saved=$(with_owed "$saved" "$(sed -n 's/^arena.owed=//p' <<<"$output" | tail -n 1)")
     report+=("$way in $(sed -n 's/^state=//p' <<<"$output" | tail -n 1)/$(sed -n 's/^dialog=//p' <<<"$output" | tail -n 1)${settled:+, settled}")
 done
 echo "${#report[@]} kills:"

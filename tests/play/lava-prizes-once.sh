@@ -1,15 +1,18 @@
 # Floor is lava's end-of-event prizes are paid once, also when a launch in between meets a configuration without the
 # event, as a server's partial answer would be: the same entry, back inside its window, finds its rungs claimed, and
-# home opens no "event finished" dialog again.
+# home opens no "event finished" dialog again. A real kill -9 as the dialog's prizes are claimed pays them once too.
 source "$(dirname "$0")/support/paid.bash"
+source "$(dirname "$0")/support/kill9.bash"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >without.jsonc
-# The player's three weeks are over a day later, and the event is held; its window stays open a week longer.
+# The player's three weeks are over a day later, and the event is held; its window stays open a week longer. The
+# tokens reach the first rung, whose free prize is gold.
 launch granted.out --profile veteran <<'SCRIPT'
 until state == HomeState
-grant floor-is-lava-token 60
+grant floor-is-lava-token 20
 seconds 1
 clock +22d
 SCRIPT
+cp -r save granted
 launch paid.out <<SCRIPT
 $arrive
 until dialog == FloorIsLavaEventFinishedDialogState within 30
@@ -33,3 +36,17 @@ seconds 8
 expect dialog != FloorIsLavaEventFinishedDialogState
 $(as_printed paid.out)
 SCRIPT
+
+for delay in 0 0.002 0.01; do
+    echo "SIGKILL $delay s after the claim"
+    rm -rf save && cp -r granted save
+    kill9 killed.out "$delay" --data save <<<"$arrive"$'\nuntil dialog == FloorIsLavaEventFinishedDialogState within 30\nseconds 1\nprint frame\ntap Claim\nseconds 30'
+    launch again.out <<SCRIPT
+$arrive
+seconds 5
+if dialog == FloorIsLavaEventFinishedDialogState then tap Claim
+seconds 2
+expect dialog != FloorIsLavaEventFinishedDialogState
+$(as_printed paid.out)
+SCRIPT
+done

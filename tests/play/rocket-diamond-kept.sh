@@ -1,9 +1,8 @@
 # A rocket that takes off with a diamond pays it at once: the saved balance holds it while the run goes on, and a
-# game killed right after finds it at the next launch. Its gold bars, like the run's others, wait for the run's end.
-rm -rf save
+# game killed right after, by the driver or by the system while the run plays on, finds it at the next launch. Its gold
+# bars, like the run's others, wait for the run's end.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
-play --profile veteran <<'SCRIPT'
-until state == HomeState
+to_rocket='until state == HomeState
 tour arena
 tap PlayGame
 until run.distance > 5
@@ -18,11 +17,23 @@ expect currency.diamond == 500
 expect currency.bar-gold == 100000
 autoplay 60 until wallet.diamond == 501
 expect currency.diamond == 501
-expect currency.bar-gold == 100000
-kill
-SCRIPT
-play <<'SCRIPT'
-until state == HomeState
+expect currency.bar-gold == 100000'
+relaunched='until state == HomeState
 expect currency.diamond == 501
-expect wallet.diamond == 501
-SCRIPT
+expect wallet.diamond == 501'
+
+rm -rf save
+play --profile veteran <<<"$to_rocket"$'\nkill'
+play <<<"$relaunched"
+
+rm -rf save
+: >out.txt
+"$BRISKLANE_BIN/playtest" --data save --profile veteran - >out.txt <<<"$to_rocket"$'\nprint run.distance\nseconds 600' &
+game=$!
+until grep -q '^run.distance=' out.txt; do
+    kill -0 $game 2>/dev/null || { cat out.txt && exit 1; }
+    sleep 0.01
+done
+kill -9 $game
+wait $game || true
+play <<<"$relaunched"

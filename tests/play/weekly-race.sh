@@ -4,7 +4,8 @@
 # reward until then, and it is not paid twice, nor in the background. The dialogs are taken at three sizes.
 rm -rf save server.log
 BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
-trap 'kill $!' EXIT
+backend=$!
+trap 'kill $backend' EXIT
 until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
 post() {
     python3 -c 'import sys, urllib.request as r
@@ -61,9 +62,12 @@ seconds 2
 shot reward-$size.png
 SCRIPT
 done
-# This time the network goes the moment the reward is paid, before the claim can be sent.
+# This time the network goes the moment the reward is paid, before the claim can be sent, and the system kills the
+# game while it waits to confirm the claim.
 post weekly-reward "$reward"
-play --profile veteran --data save <<SCRIPT
+: >paid.txt
+"$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran --data save - \
+    >paid.txt <<SCRIPT &
 $yard
 expect currency.dynamite == 1000
 clock +156h
@@ -75,8 +79,16 @@ seconds 5
 expect weekly.state == 3
 tap Confirm
 until dialog == none within 3
-kill
+print weekly.state
+seconds 600
 SCRIPT
+game=$!
+until grep -q '^weekly.state=3' paid.txt; do
+    kill -0 $game 2>/dev/null || { cat paid.txt && exit 1; }
+    sleep 0.01
+done
+kill -9 $game
+wait $game || true
 claims() {
     python3 -c 'import sys, urllib.request as r
 print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode().count("POST /rest/apps/rankings/v1/users"))' \

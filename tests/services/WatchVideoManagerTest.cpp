@@ -1,5 +1,6 @@
 #include "services/ads/WatchVideoManager.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/time/DateTime.h"
 #include "player/record/LocalRepositories.h"
 #include "support/BackendTest.h"
 
@@ -34,6 +35,14 @@ TEST_F(WatchVideoManagerTest, AnOfferWaitsForItsCooldownAndStopsAtItsDailyCap) {
     EXPECT_FALSE(Videos.CanContinueRunByWatchingVideo());
     Pass(TimeSpan::FromDays(1));
     EXPECT_TRUE(Videos.CanContinueRunByWatchingVideo());
+}
+
+TEST_F(WatchVideoManagerTest, ACooldownPastTheCalendarsEndLastsForever) {
+    Engine::Clock::Set(DateTime(9998, 6, 1));
+    Configure(R"({"cRC": {"dC": 5, "c": 2147483647}})");
+    Watch(WatchVideoType::ContinueRun, 10);
+    EXPECT_FALSE(Videos.CanContinueRunByWatchingVideo());
+    EXPECT_FALSE(Videos.VideoAvailableInVideoBlockWithCooldown(WatchVideoType::ContinueRun, 1, 2147483647));
 }
 
 TEST_F(WatchVideoManagerTest, ALongBreakBeginsANewBlock) {

@@ -7,6 +7,7 @@
 #include "character/props/CharacterPropsController.h"
 #include "engine/core/Enum.h"
 #include "meta/collection/Character3DManager.h"
+#include "modes/arena/ObstacleArenaManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -14,6 +15,8 @@
 #include "states/modes/ObstacleArenaController.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace Korvalen::Playtest {
 namespace {
@@ -74,7 +77,10 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
     return sum;
 }
 
-/// The stage's field: "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
+/// The tournament's "arena.stage" (the stage to play, 1 to 3, or "reward" once the last is won) and "arena.owed" (what
+/// the stages won before the game ended still owe in currencies, as "bar-gold:300 magnet:3", or "none"). The stage's
+/// field:
+/// "arena.alive" (players still in, the player among them), "arena.bots" (rivals loaded),
 /// "arena.bots-running" (neither out nor on their way out), "arena.bots-marked", "arena.bots-crashed",
 /// "arena.bots-with-transport", "arena.bots-characters" (loaded bot characters), the sums "arena.bots-jumps",
 /// "-ducks", "-lane-changes", "-decisions", "-on-obstacles", "-unmarked-crashes", "arena.bots-on-rope" (playing the
@@ -82,6 +88,30 @@ int Sum(const std::vector<Ref<ObstacleArenaBotPathKinematics>>& bots, Count coun
 const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
     const auto main = Main::Instance();
     const Ref<GameController> game = GameController::Instance();
+    if (key == "stage") {
+        if (!main) return std::nullopt;
+        const auto stage = main->ObstacleArenaManager->CurrentStage();
+        return stage == ObstacleArenaStage::Reward ? "reward" : std::to_string(static_cast<int>(stage) + 1);
+    }
+    if (key == "owed") {
+        if (!main) return std::nullopt;
+        const ObstacleArenaManager& tournament = *main->ObstacleArenaManager;
+        const auto reached = tournament.TournamentUnderWay();
+        const auto session = tournament.GetTournamentRewardSession();
+        if (!reached || !session) return "none";
+        std::map<std::string, int> owed;
+        for (const auto& stage : session->StageRewards)
+            if (stage.Stage < *reached)
+                for (const auto& reward : stage.Rewards)
+                    if (!reward.Collected && ObstacleArenaManager::IsStageReward(reward))
+                        owed[reward.CurrencyId] += reward.Amount;
+        const auto& last = session->FinalReward;
+        if (*reached == ObstacleArenaStage::Reward && last && !last->Collected && last->Type == RewardType::Currency)
+            owed[last->CurrencyId] += last->Amount;
+        std::string text;
+        for (const auto& [id, amount] : owed) text += fmt::format("{}{}:{}", text.empty() ? "" : " ", id, amount);
+        return text.empty() ? "none" : text;
+    }
     if (key == "alive") {
         if (!main || !main->RunnerManager->RunnerStateData) return std::nullopt;
         return std::to_string(main->RunnerManager->RunnerStateData->ObstacleArenaData.AlivePlayersCount());

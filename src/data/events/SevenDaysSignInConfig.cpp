@@ -1,5 +1,7 @@
 #include "data/events/SevenDaysSignInConfig.h"
 
+#include "backend/persistence/SavedDataDamage.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
 #include "ui/toolkit/images/CachedSprite.h"
@@ -23,8 +25,15 @@ int64_t LocalToMillis(DateTime local) {
                                          : local.WithKind(DateTimeKind::Local).ToUniversalTime().ToUnixMilliseconds();
 }
 
-DateTime MillisToLocal(int64_t millis) {
-    return millis == 0 ? DateTime::MinValue() : DateTime::FromUnixMilliseconds(millis).ToLocalTime();
+/// None for a time that the calendar lacks.
+std::optional<DateTime> MillisToLocal(int64_t millis) {
+    if (millis == 0) return DateTime::MinValue();
+    const auto time = Engine::Calendar::FromUnixMilliseconds(millis);
+    return time ? std::optional(time->ToLocalTime()) : std::nullopt;
+}
+
+void ReportSetBack(std::string_view field, std::string_view why) {
+    Enterprise::SavedDataDamage::Report(fmt::format("sign-in progress's \"{}\"", field), why);
 }
 
 } // namespace
@@ -55,10 +64,23 @@ std::optional<SevenDaysSignInEventState> SevenDaysSignInEventState::FromJson(std
         return std::nullopt;
     }
     if (!json || !json.IsObject()) return std::nullopt;
-    SevenDaysSignInEventState state(json[KeyEventId].Value(),
-                                    DateTime::FromUnixMilliseconds(json[KeyStartTime].AsLong()));
-    state.LastSignInTime = MillisToLocal(json[KeyLastSignInTime].AsLong());
+    // The start tells which event the progress belongs to: without it, it belongs to none.
+    const auto start = Engine::Calendar::FromUnixMilliseconds(json[KeyStartTime].AsLong());
+    if (!start) {
+        ReportSetBack(KeyStartTime, fmt::format("{} is no date", json[KeyStartTime].Value()));
+        return std::nullopt;
+    }
+    SevenDaysSignInEventState state(json[KeyEventId].Value(), *start);
+    const auto lastSignIn = MillisToLocal(json[KeyLastSignInTime].AsLong());
+    if (!lastSignIn) ReportSetBack(KeyLastSignInTime, fmt::format("{} is no date", json[KeyLastSignInTime].Value()));
+    state.LastSignInTime = lastSignIn.value_or(DateTime::MinValue());
     state.SignInDayCount = json[KeySignInDayCount].AsInt();
+    if (state.SignInDayCount < 0 || state.SignInDayCount > 7) {
+        // As a new event's, so that the day of the next refresh counts as the first.
+        ReportSetBack(KeySignInDayCount, fmt::format("{} days lie outside 0 to 7", state.SignInDayCount));
+        state.SignInDayCount = 0;
+        state.LastSignInTime = DateTime::MinValue();
+    }
     state.FreeRewardCollectedDays = ByteToBitArray(json[KeyFreeRewardCollectedDays].AsInt());
     state.AdRewardCollectedDays = ByteToBitArray(json[KeyAdRewardCollectedDays].AsInt());
     return state;

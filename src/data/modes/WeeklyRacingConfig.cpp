@@ -1,6 +1,8 @@
 #include "data/modes/WeeklyRacingConfig.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/text/Parse.h"
+#include "engine/core/time/Calendar.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
 
@@ -77,8 +79,14 @@ JSONClass WeeklyRacingRewardTier::ToJson() const {
 WeeklyRacingConfig::WeeklyRacingConfig(const JSONNode& json) {
     if (!json) return;
     Id = json["id"].Value();
-    StartDate = DateTime::FromUnixMilliseconds(json["sD"].AsLong());
-    EndDate = DateTime::FromUnixMilliseconds(json["eD"].AsLong());
+    // Dates off the calendar are the defaults' again, as of a tournament over: the next document gives its own.
+    for (auto [key, date] : {std::pair{"sD", &StartDate}, std::pair{"eD", &EndDate}}) {
+        const auto read = Engine::Calendar::FromUnixMilliseconds(json[key].AsLong());
+        if (!read)
+            Enterprise::SavedDataDamage::Report(fmt::format("weekly race's \"{}\"", key),
+                                                fmt::format("{} is no date", json[key].Value()));
+        *date = read.value_or(DateTime());
+    }
     for (const JSONNode& tier : ElementsOf(json["rGs"])) RewardTiers.emplace_back(tier);
 }
 

@@ -64,6 +64,8 @@ private:
             rect.SetLocalScale(NextNumber() ? Vector3(x, ReadNumber(), 1) : Vector3(x));
         } else if (word == "ltr") {
             rect.SetKeepsLeftToRight(true);
+        } else if (word == "reading") {
+            rect.SetFollowsReading(true);
         } else if (word == "turn") {
             rect.SetLocalEulerAngles({0, 0, ReadNumber()});
         } else if (!ReadPreset(word)) {

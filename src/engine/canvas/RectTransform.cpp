@@ -36,10 +36,17 @@ void RectTransform::SetKeepsLeftToRight(bool keeps) {
     RefreshTree();
 }
 
+void RectTransform::SetFollowsReading(bool follows) {
+    if (_followsReading == follows) return;
+    _followsReading = follows;
+    RefreshTree();
+}
+
 bool RectTransform::MirrorsChildren() const {
     if (!RightToLeft()) return false;
     for (const RectTransform* level = this; level; level = level->ParentRect()) {
         if (level->_keepsLeftToRight) return false;
+        if (level->_followsReading) return true;
     }
     return true;
 }
@@ -154,8 +161,9 @@ void RectTransform::OnCloned(const Component& original, const CloneMap&) {
     // The local position was copied too, but means something else under another parent.
     const auto& rect = dynamic_cast<const RectTransform&>(original);
     _keepsLeftToRight = rect._keepsLeftToRight;
+    _followsReading = rect._followsReading;
     SetAnchoredPosition(rect.AnchoredPosition());
-    if (_keepsLeftToRight && RightToLeft()) RefreshTree();
+    if ((_keepsLeftToRight || _followsReading) && RightToLeft()) RefreshTree();
 }
 
 void RectTransform::OnLocalPositionSet() {

@@ -81,6 +81,10 @@ public:
     /// mirrored: for digits, a picture made of parts, or controls that sit beside something of the 3-D view.
     bool KeepsLeftToRight() const { return _keepsLeftToRight; }
     void SetKeepsLeftToRight(bool keeps);
+    /// Places the children in the language's reading order again, under an element that keeps left to right: a row
+    /// of read-outs among controls that stay where they are.
+    bool FollowsReading() const { return _followsReading; }
+    void SetFollowsReading(bool follows);
     /// Whether the children are placed mirrored; also whether text in this element is aligned from the right.
     bool MirrorsChildren() const;
     /// Whether this element is placed mirrored in its parent.
@@ -116,6 +120,7 @@ private:
     Vector2 _anchoredPosition{0};
     Vector2 _sizeDelta{100};
     bool _keepsLeftToRight = false;
+    bool _followsReading = false;
     /// The rectangle that the children and components know of.
     Rect _announcedRect{-50, -50, 100, 100};
 };

@@ -1,11 +1,13 @@
 #include "events/cascade/CascadeOfferManager.h"
 
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/records/CascadeOfferRecords.h"
 #include "data/events/CascadeOfferData.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -83,7 +85,8 @@ CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCas
         deal->DynamitesRequired = entry.DynamitesRequired;
         deals.push_back(std::move(deal));
     }
-    ActiveOfferCurrentVideosWatched = Preferences->GetInt(VideosWatchedKey, 0);
+    ActiveOfferCurrentVideosWatched =
+        Enterprise::SavedDataDamage::ReadInt(*Preferences, VideosWatchedKey, 0, 0, Enterprise::Outside::Cap);
     return deals;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/CascadeOfferData.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/Publishing.h"
@@ -143,7 +145,9 @@ void CascadeOfferManager::StartCascadeOffer(Brisklane::CascadeOfferConfig& offer
         // Stored as a UTC instant; the offer's dates are compared with the local clock, so it is read back as local.
         const DateTime stored = Preferences->GetDateTime(StartTimeKey, DateTime());
         offer.StartTime = stored.Kind() == DateTimeKind::Utc ? stored.ToLocalTime() : stored;
-        offer.LastClaimedIndex = Preferences->GetInt(LastClaimedIndexKey, -1);
+        // -1 before the first claim; a deal that the road lacks points off it.
+        offer.LastClaimedIndex = Enterprise::SavedDataDamage::ReadInt(*Preferences, LastClaimedIndexKey, -1, -1,
+                                                                      std::ssize(offer.Deals) - 1);
     } else {
         SetShouldSendStartEvent(true);
         offer.StartTime = Engine::Clock::Now();
@@ -231,7 +235,8 @@ CascadeOfferManager::GetDealsToDisplay(const Brisklane::CascadeOfferConfig& offe
         index = GetNextDealIndex(index, count, offer.CycleStartIndex);
         shown.push_back(std::make_shared<CascadeOfferDeal>(*offer.Deals.at(index)));
     }
-    ActiveOfferCurrentVideosWatched = Preferences->GetInt(VideosWatchedKey, 0);
+    ActiveOfferCurrentVideosWatched =
+        Enterprise::SavedDataDamage::ReadInt(*Preferences, VideosWatchedKey, 0, 0, Enterprise::Outside::Cap);
 
     if (!shown.empty()) shown.front()->Locked = false;
     for (const auto& deal : shown) {

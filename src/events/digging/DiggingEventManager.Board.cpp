@@ -1,5 +1,6 @@
 #include "events/digging/DiggingEventManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/records/DiggingEventRecords.h"
 #include "data/events/ChestData.h"
 #include "data/events/DiggingEventData.h"
@@ -184,6 +185,7 @@ void DiggingEventManager::SetLevelsDataFromSavePrefs() {
     const auto [end, error] = std::from_chars(stored->data(), stored->data() + stored->size(), index);
     if (error != std::errc() || end != stored->data() + stored->size() || index < 0 || index >= std::ssize(_levels)) {
         // Not a level of this event: start it afresh rather than on a board that does not exist.
+        Enterprise::SavedDataDamage::Report(LevelIndexKey, fmt::format("the event has no level \"{}\"", *stored));
         TryClearPreferences();
         return;
     }
@@ -201,6 +203,7 @@ void DiggingEventManager::SetCurrentTilesDataFromSavePrefs() {
     if (!stored || _levels.empty()) return;
     LevelData& level = *GetCurrentLevelData();
     if (!level.RestoreState(*stored)) {
+        Enterprise::SavedDataDamage::Report(LevelStateKey, "its tiles are not those of the level");
         Preferences->Remove(LevelStateKey);
         Preferences->Save();
         return;

@@ -2,10 +2,12 @@
 
 #include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
@@ -119,7 +121,8 @@ void FloorIsLavaManager::TryGiveLavaPassRewards() {
 
 int FloorIsLavaManager::RemainingFreeCharacterAttempts() const {
     const auto event = FloorIsLavaConfig();
-    return Preferences->GetInt(RemainingKey, event ? event->MaxFreeCharacterAttempts : 0);
+    const int most = event ? event->MaxFreeCharacterAttempts : Enterprise::Outside::Cap;
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, RemainingKey, event ? most : 0, 0, most);
 }
 
 void FloorIsLavaManager::SetRemainingFreeCharacterAttempts(int attempts) {
@@ -196,7 +199,7 @@ void FloorIsLavaManager::ResetFreeCharacterAttemptsDebug() {
 }
 
 int FloorIsLavaManager::TotalRuns() const {
-    return Preferences->GetInt(TotalRunsKey, 0);
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, TotalRunsKey, 0, 0, Enterprise::Outside::Cap);
 }
 
 void FloorIsLavaManager::SetTotalRuns(int runs) {
@@ -205,7 +208,7 @@ void FloorIsLavaManager::SetTotalRuns(int runs) {
 }
 
 int FloorIsLavaManager::TotalFinishedRuns() const {
-    return Preferences->GetInt(TotalFinishedRunsKey, 0);
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, TotalFinishedRunsKey, 0, 0, Enterprise::Outside::Cap);
 }
 
 void FloorIsLavaManager::SetTotalFinishedRuns(int runs) {

@@ -2,13 +2,16 @@
 
 #include "app/helpers/TextureNames.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
@@ -174,6 +177,8 @@ void FloorIsLavaManager::SetUnclaimedRewards() {
 }
 
 FloorIsLavaManager::Rewards FloorIsLavaManager::GetAllUnclaimedRewards(bool useCurrentConfiguration) {
+    // What is paid and the claims that it makes reach the save together.
+    const Engine::KeyValueStore::Step step;
     Totals totals;
     std::vector<std::string> characters;
     const auto event = useCurrentConfiguration ? FloorIsLavaConfig() : nullptr;
@@ -329,7 +334,9 @@ void FloorIsLavaManager::SavePreviousLastUnlockedMilestoneIndex(int index) {
 }
 
 int FloorIsLavaManager::GetPreviousLastUnlockedMilestoneIndex() const {
-    return Preferences->GetInt(LastUnlockedMilestoneIndexKey, 0);
+    const auto event = FloorIsLavaConfig();
+    const int64_t last = event ? std::ssize(event->FloorIsLavaMilestones) - 1 : Enterprise::Outside::Cap;
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, LastUnlockedMilestoneIndexKey, 0, -1, last);
 }
 
 } // namespace Korvalen::Brisklane

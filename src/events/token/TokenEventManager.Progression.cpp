@@ -1,5 +1,6 @@
 #include "events/token/TokenEventManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/timing/AppSession.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "foundation/json/JSONNode.h"
@@ -51,15 +52,21 @@ void TokenEventManager::StartProgression() {
         _tutorialDone.reset();
         _showGoButtonTutorialHand.reset();
     }
-    SetCurrentMilestoneIndex(Preferences->GetInt(CurrentMilestoneKey, 0));
-    _lastRewardClaimedMilestoneIndex = Preferences->GetInt(LastRewardClaimedKey, 0);
+    SetCurrentMilestoneIndex(SavedMilestoneIndex(CurrentMilestoneKey, 0, 0));
+    _lastRewardClaimedMilestoneIndex = SavedMilestoneIndex(LastRewardClaimedKey, 0, -1);
     _tutorialDone = Preferences->GetBool(TutorialDoneKey, false);
     _tutorialRewardReadyEventSent = Preferences->GetBool(TutorialRewardReadyKey, false);
 }
 
 int TokenEventManager::CurrentMilestoneIndex() {
-    if (!_currentMilestoneIndex) _currentMilestoneIndex = Preferences->GetInt(CurrentMilestoneKey, 0);
+    if (!_currentMilestoneIndex) _currentMilestoneIndex = SavedMilestoneIndex(CurrentMilestoneKey, 0, 0);
     return *_currentMilestoneIndex;
+}
+
+int TokenEventManager::SavedMilestoneIndex(const char* key, int fallback, int least) {
+    // A rung that the ladder lacks would skip the rungs between or point before the first.
+    const int64_t last = _configuration ? std::ssize(_configuration->Milestones) - 1 : 0;
+    return Enterprise::SavedDataDamage::ReadInt(*Preferences, key, fallback, least, std::max<int64_t>(last, 0));
 }
 
 void TokenEventManager::SetCurrentMilestoneIndex(int index) {

@@ -194,6 +194,8 @@ private:
     void TrySetConfigCreatives(TokenEventConfig& configuration);
 
     // TokenEventManager.Progression.cpp
+    /// The rung saved under `key`, from `least` to the ladder's last; `fallback` for one that the ladder lacks.
+    int SavedMilestoneIndex(const char* key, int fallback, int least);
     void StartProgression();
     void SendRewardReadyEvent();
     std::string EventIdData() const;

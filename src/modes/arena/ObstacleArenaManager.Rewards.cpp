@@ -79,6 +79,7 @@ void ObstacleArenaManager::SaveTournamentRewardSession(const ObstacleArenaTourna
 void ObstacleArenaManager::ClearTournamentRewardSession() {
     Preferences->CheckAndRemove(TournamentRewardSessionKey);
     Preferences->CheckAndRemove(TournamentRunStartedKey);
+    Preferences->CheckAndRemove(TournamentStageKey);
     Preferences->Save();
 }
 

@@ -8,6 +8,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
+#include "engine/io/KeyValueStore.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -29,6 +30,8 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr int MaxChineseNameNumber = 49999;
+/// What the reward events name as the source of rewards paid after a relaunch.
+constexpr const char* OwedRewardSource = "relaunch";
 
 } // namespace
 
@@ -144,11 +147,60 @@ bool ObstacleArenaManager::TryUnlock() {
 }
 
 void ObstacleArenaManager::ResetPlayerProgress() {
-    if (Preferences->GetBool(TournamentRunStartedKey)) ClearTournamentRewardSession();
     TournamentSaveMeCount = 0;
+    if (const auto stage = TournamentUnderWay()) {
+        // A stage was won and the game ended before the next one began: the tournament goes on from there.
+        _currentStage = *stage;
+        _currentStatus = ObstacleArenaStatus::Alive;
+        EnsureTournamentRewardSession();
+        return;
+    }
+    if (Preferences->GetBool(TournamentRunStartedKey)) ClearTournamentRewardSession();
     _currentStage = OverrideStartingStageDebug ? StartingStageDebug : ObstacleArenaStage::Stage1;
     _currentStatus = OverrideStartingStatusDebug ? StartingStatusDebug : ObstacleArenaStatus::Alive;
     EnsureTournamentRewardSession();
+}
+
+std::optional<ObstacleArenaStage> ObstacleArenaManager::TournamentUnderWay() const {
+    const int stage = Preferences->GetInt(TournamentStageKey, -1);
+    // Only a stage that a win leads to is kept; anything else is no tournament.
+    if (stage < static_cast<int>(ObstacleArenaStage::Stage2) || stage > static_cast<int>(ObstacleArenaStage::Reward))
+        return std::nullopt;
+    if (!GetTournamentRewardSession()) return std::nullopt;
+    return static_cast<ObstacleArenaStage>(stage);
+}
+
+void ObstacleArenaManager::SaveTournamentStanding() {
+    if (_currentStatus != ObstacleArenaStatus::Alive || _currentStage == ObstacleArenaStage::Stage1) return;
+    Preferences->Set(TournamentStageKey, static_cast<int>(_currentStage));
+    Preferences->Save();
+}
+
+void ObstacleArenaManager::ForgetTournamentStanding() {
+    if (Preferences->CheckAndRemove(TournamentStageKey)) Preferences->Save();
+}
+
+void ObstacleArenaManager::PayOwedRewards() {
+    const auto reached = TournamentUnderWay();
+    if (!reached) return ForgetTournamentStanding();
+    const Engine::KeyValueStore::Step step;
+    _currentStage = *reached;
+    for (const ObstacleArenaStage stage :
+         {ObstacleArenaStage::Stage1, ObstacleArenaStage::Stage2, ObstacleArenaStage::Stage3}) {
+        if (stage >= *reached) break;
+        for (const auto& [index, reward] : GetUncollectedSelectedRewardsForStage(stage)) {
+            GrantStageCompletionReward(OwedRewardSource, stage, index, *reward);
+            MarkSelectedRewardCollected(stage, index);
+        }
+    }
+    if (*reached != ObstacleArenaStage::Reward) return;
+    if (const auto final = TryGetUncollectedFinalReward()) {
+        GrantFinalReward(OwedRewardSource, *final);
+        MarkFinalRewardCollected();
+    }
+    // The last stage was won: with its final reward paid, the tournament is over.
+    ClearTournamentRewardSession();
+    _currentStage = ObstacleArenaStage::Stage1;
 }
 
 bool ObstacleArenaManager::TrySetNextStage() {

@@ -55,6 +55,7 @@ public:
     static constexpr const char* UnlockedKey = "ObstacleArenaManager.Unlocked";
     static constexpr const char* TournamentRewardSessionKey = "ObstacleArenaManager.TournamentRewardSession";
     static constexpr const char* TournamentRunStartedKey = "ObstacleArenaManager.TournamentRunStarted";
+    static constexpr const char* TournamentStageKey = "ObstacleArenaManager.TournamentStage";
     static constexpr const char* HasPlayedObstacleArenaKey = "ObstacleArenaManager.HasPlayedObstacleArena";
     static constexpr const char* FreeSaveMeContinueUsedKey = "ObstacleArenaManager.FreeSaveMeContinueUsed";
     static constexpr const char* TotalStageRunsKey = "ObstacleArenaManager.TotalStageRuns";
@@ -124,7 +125,16 @@ public:
 
     /// Called whenever home refreshes its arena button.
     bool TryUnlock();
+    /// A new tournament, or the one under way where it stood.
     void ResetPlayerProgress();
+    /// The stage that a won stage has led to, kept until the next stage's run starts, the tournament is left or it
+    /// ends; the won stages' rewards are owed until they are collected.
+    std::optional<ObstacleArenaStage> TournamentUnderWay() const;
+    void SaveTournamentStanding();
+    void ForgetTournamentStanding();
+    /// Pays, once, what the stages won before a relaunch still owe, and the final reward once the last stage was won,
+    /// which ends that tournament. Home calls it.
+    void PayOwedRewards();
     void ResetPlayerStatus() { _currentStatus = ObstacleArenaStatus::Alive; }
     void HandlePlayerCrashed() { _currentStatus = ObstacleArenaStatus::Crashed; }
     /// False after the reward stage.

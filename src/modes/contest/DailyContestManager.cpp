@@ -1,5 +1,6 @@
 #include "modes/contest/DailyContestManager.h"
 
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/records/RaceRecords.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Random.h"
@@ -200,7 +201,12 @@ void DailyContestManager::OnConfigurationChanged() {
     if (!IsDailyContestEnabled()) return DeactivateReadyOffer();
     bool needsNew = false;
     if (!_readyOffer) {
-        _readyOffer = GetLastOffer();
+        const std::optional<DailyContestOfferEntity> stored = OfferRepository.GetLastOffer();
+        _readyOffer = stored ? MapFromEntity(*stored) : nullptr;
+        // An offer whose fields were set back is kept as it now stands, so that the next launch finds it sound.
+        if (_readyOffer && (_readyOffer->TrackIndex != stored->TrackIndex ||
+                            MapFromRunnerMode(_readyOffer->RunnerMode) != stored->DailyContestType))
+            SaveOffer(_readyOffer);
         needsNew = !_readyOffer || _readyOffer->Used() ||
                    _readyOffer->EnableAt.Hour() != GetNewOfferEnabledTime(false, true).Hour();
     }
@@ -242,9 +248,22 @@ DailyContestOfferEntity DailyContestManager::MapToEntity(const DailyContestOffer
 std::shared_ptr<DailyContestOffer> DailyContestManager::MapFromEntity(const DailyContestOfferEntity& entity) {
     auto offer = std::make_shared<DailyContestOffer>();
     offer->TrackIndex = entity.TrackIndex;
+    // A saved offer that this game could not have written keeps the rest, with the field at its default.
+    if (offer->TrackIndex < 0 || offer->TrackIndex >= NumberOfTracks) {
+        Enterprise::SavedDataDamage::Report("daily contest's \"trackIndex\"",
+                                            fmt::format("there is no track {}", offer->TrackIndex));
+        offer->TrackIndex = 0;
+    }
     offer->EnableAt = entity.EnableAt.WithKind(DateTimeKind::Utc);
     if (entity.UsedAt) offer->UsedAt = entity.UsedAt->WithKind(DateTimeKind::Utc);
-    offer->RunnerMode = MapToRunnerMode(entity.DailyContestType);
+    const auto type = entity.DailyContestType;
+    if (type != DailyContestType::TimeTrial && type != DailyContestType::Survival) {
+        Enterprise::SavedDataDamage::Report("daily contest's \"dailyContestType\"",
+                                            fmt::format("there is no contest {}", static_cast<int>(type)));
+        offer->RunnerMode = RunnerMode::TimeTrial;
+        return offer;
+    }
+    offer->RunnerMode = MapToRunnerMode(type);
     return offer;
 }
 

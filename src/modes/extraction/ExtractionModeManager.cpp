@@ -2,6 +2,7 @@
 
 #include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ExtractionModeRecords.h"
 #include "data/common/DefaultGridConfig.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -370,7 +372,7 @@ void ExtractionModeManager::SetIsAutoOpened(bool value) {
 }
 
 int ExtractionModeManager::ReadInt(std::optional<int>& cache, const char* key) {
-    if (!cache) cache = Preferences->GetInt(key, 0);
+    if (!cache) cache = Enterprise::SavedDataDamage::ReadInt(*Preferences, key, 0, 0, Enterprise::Outside::Cap);
     return *cache;
 }
 

@@ -75,6 +75,14 @@ void AbstractCharacterPathKinematics::RunMovementSlice(float deltaTime, const st
     moveSlice(deltaTime);
 }
 
+void AbstractCharacterPathKinematics::OffsetRunnerPathDeterministicZ(float offsetZ) {
+    _jumpArc.LaunchZ += offsetZ;
+    _fallArc.StartZ += offsetZ;
+    _runnerPathCanonicalBouncyPadLaunchZ += offsetZ;
+    _deterministicBlockZMovementState.BlockStartZ += offsetZ;
+    _deterministicBlockZMovementState.BlockEndZ += offsetZ;
+}
+
 bool AbstractCharacterPathKinematics::RunDeterministicBlockZMovementLattice(
     IRunnerPathProgressBoundaryHandler& progressBoundaryHandler, float deltaTime,
     const std::function<void(float)>& moveSlice, const std::function<void()>& executeSelectedMovementAction,

@@ -265,6 +265,9 @@ public:
     int GetRunnerPathDeterministicJumpArcLaunchProgressBucket(float launchZ, int pendingLaunchProgressBucket) const;
     virtual LevelBlockBehaviour* RunnerPathCurrentLevelBlockBehaviour() const;
     bool IsDeterministicJumpArcActive() const { return _jumpArc.Active; }
+    /// Moves the points along Z that a deterministic runner measures his jump, his fall and his slices from, when the
+    /// world moves back to the origin under him.
+    void OffsetRunnerPathDeterministicZ(float offsetZ);
     bool IsDeterministicFallArcActive() const { return _fallArc.Active; }
     float GetRunnerPathDeterministicJumpArcPathDistance() const;
     float GetRunnerPathDeterministicJumpArcElapsed() const;

@@ -250,7 +250,9 @@ void RunnerManager::SettleSpeedPersonalization() {
 
 void RunnerManager::SettleObstacleArena() {
     if (!RunnerStateData->ObstacleArenaStageCompletedSuccessfully) ObstacleArenaManager->HandlePlayerCrashed();
-    if (ObstacleArenaManager->CurrentStatus() != ObstacleArenaStatus::Crashed) ObstacleArenaManager->TrySetNextStage();
+    if (ObstacleArenaManager->CurrentStatus() != ObstacleArenaStatus::Crashed &&
+        ObstacleArenaManager->TrySetNextStage())
+        ObstacleArenaManager->SaveTournamentStanding();
 }
 
 } // namespace Korvalen::Brisklane

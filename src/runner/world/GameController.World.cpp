@@ -41,6 +41,7 @@ void OffsetRunner(CharacterPathKinematics& runner, Vector3 offset) {
           &runner.GroundWorldSpacePosition, &runner.HoleFixPosition}) {
         *position += offset;
     }
+    runner.OffsetRunnerPathDeterministicZ(offset.z);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/modes/DailyContest.h"
 #include "engine/core/math/Random.h"
+#include "engine/core/time/Calendar.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "player/record/LocalRepositories.h"
 #include "services/ads/WatchVideoConfigurationManager.h"
@@ -37,6 +38,12 @@ int RetryLimit(const DailyContestVideoRetry& offer, DailyContestDifficulty diffi
 
 bool IsComfortable(int64_t balance, float maximumRatio, const UpgradeTrack& track) {
     return maximumRatio > 0 && static_cast<float>(balance) >= maximumRatio * static_cast<float>(track.UpgradeCost);
+}
+
+/// When a video watched then has cooled down: the document's minutes, and a time saved in the record, may be anything.
+DateTime CooledDownAt(DateTime watchedAt, int minutes) {
+    const auto cooldown = Engine::Calendar::Minutes(minutes);
+    return cooldown ? Engine::Calendar::Add(watchedAt, *cooldown).value_or(DateTime::MaxValue()) : DateTime::MaxValue();
 }
 
 } // namespace
@@ -101,7 +108,7 @@ bool WatchVideoManager::DidPassEnoughTimeSinceLastVideoWatch(WatchVideoType type
     const int cooldown = GetVideoUpgradeConfiguration(type).CooldownTime;
     if (cooldown == 0) return true;
     const std::vector<DateTime> times = TimesWatchedToday(type);
-    return times.empty() || times.front().AddMinutes(cooldown) < Engine::Clock::UtcNow();
+    return times.empty() || CooledDownAt(times.front(), cooldown) < Engine::Clock::UtcNow();
 }
 
 bool WatchVideoManager::VideoAvailableInVideoBlockWithCooldown(WatchVideoType type, int blockSize,
@@ -113,7 +120,7 @@ bool WatchVideoManager::VideoAvailableInVideoBlockWithCooldown(WatchVideoType ty
     // A long enough break anywhere among the latest videos began a block that is not full yet.
     DateTime later = Engine::Clock::UtcNow();
     for (const DateTime watchedAt : std::span(times).first(blockSize)) {
-        if (watchedAt.AddMinutes(cooldownBetweenVideoBlocks) < later) return true;
+        if (CooledDownAt(watchedAt, cooldownBetweenVideoBlocks) < later) return true;
         later = watchedAt;
     }
     return false;

@@ -13,6 +13,7 @@
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
+#include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "foundation/json/JSONNode.h"
@@ -239,6 +240,8 @@ void FloorIsLavaProgressionState::GiveReward(const std::shared_ptr<FloorIsLavaMi
         ChangeState(GameStateManager->GachaState, GetGachaStateData(milestone, reward));
         return;
     }
+    // The rung's claim and what it pays reach the save together.
+    const Engine::KeyValueStore::Step step;
     lava.ClaimMilestoneReward(*milestone, *reward);
     switch (reward->Type) {
     case RewardType::Currency: {

@@ -155,7 +155,9 @@ BaseGameState* BaseHomeState::GetConsumableSelectionState(RunnerMode mode) const
 // The obstacle arena
 
 void BaseHomeState::TryPlayingObstacleArenaYardOutroAnimation() {
-    if (!ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry()) {
+    // A tournament under way goes on without another ticket.
+    if (!ObstacleArenaManager->TournamentUnderWay() &&
+        !ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry()) {
         SetUiInteractable(true);
         DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaNoTicketsDialogState);
         return;
@@ -177,7 +179,12 @@ void BaseHomeState::TryPlayingObstacleArenaYardOutroAnimation() {
 
 void BaseHomeState::StartObstacleArenaTournament() {
     UiController()->SetCharacterUpgradeAnimationBlocked(false);
+    const bool resumed = ObstacleArenaManager->TournamentUnderWay().has_value();
     ObstacleArenaManager->ResetPlayerProgress();
+    if (resumed) {
+        ChangeState(GameStateManager->ObstacleArenaTournamentProgressionState);
+        return;
+    }
     const auto rewards = ObstacleArenaManager->GetTournamentRewardSession();
     ObstacleArenaBqEvents::AddTournamentStartBqEvent(
         ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),

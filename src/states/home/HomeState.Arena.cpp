@@ -36,7 +36,8 @@ void HomeState::UpdateObstacleArenaYardUiVisuals() {
                                                    .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
                                                    .TicketBalance = tickets.Balance(),
                                                    .EntryTicketCost = tickets.TournamentEntryTicketCost(),
-                                                   .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry()});
+                                                   .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry() ||
+                                                                         ObstacleArenaManager->TournamentUnderWay()});
     ScheduleObstacleArenaTicketRefresh();
 }
 

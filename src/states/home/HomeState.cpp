@@ -110,6 +110,8 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
     _rightSwipeOnOrrin1 = false;
     Character3DManager->DestroyBots();
     TutorialManager->LastHomeEnterTime = Engine::Time::Now();
+    // What the arena's won stages still owed when the game ended is paid once home is reached.
+    ObstacleArenaManager->PayOwedRewards();
 
     Subscribe();
     UiController()->HomeScreenSwipeController->Owner().SetActive(true);

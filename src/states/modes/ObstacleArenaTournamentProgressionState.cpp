@@ -17,6 +17,7 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Math.h"
+#include "engine/io/KeyValueStore.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -131,7 +132,9 @@ void ObstacleArenaTournamentProgressionState::OnEnter(BaseGameState* previousSta
     const int stage = static_cast<int>(_currentStage);
     if (stage < 0 || stage > 3) throw Engine::OutOfRangeError("screenState: {}", stage);
     _screenState = static_cast<Screens>(stage);
-    _phase = fromRun ? Phase::DroppingPlayersWhoLost : Phase::GatheringPlayers;
+    // A tournament that a relaunch took up again at home plays on from its last stage's end, as after that run.
+    const bool resumed = previousState == GameStateManager->HomeState.Get() && _screenState != Screens::TournamentStart;
+    _phase = fromRun || resumed ? Phase::DroppingPlayersWhoLost : Phase::GatheringPlayers;
 
     _qualifiedNonPlayerCharacters.clear();
     if (_screenState == Screens::TournamentStart) {
@@ -221,6 +224,8 @@ void ObstacleArenaTournamentProgressionState::Exit() {
                                                         ObstacleArenaManager->GetTotalTournamentsStarted(),
                                                         ObstacleArenaManager->GetCurrentStageInt(), MainRewardId());
     }
+    // Leaving the map gives the tournament up, as it always has.
+    ObstacleArenaManager->ForgetTournamentStanding();
     ChangeState(GameStateManager->HomeState);
 }
 
@@ -497,6 +502,7 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
 }
 
 void ObstacleArenaTournamentProgressionState::CollectShownRewards(const ObstacleArenaCurrencyRewardDialogData& shown) {
+    const Engine::KeyValueStore::Step step;
     for (const auto& [index, reward] : shown.RewardsToCollect) {
         ObstacleArenaManager->GrantStageCompletionReward(RewardCollectedSource, shown.CompletedStage, index, *reward);
         ObstacleArenaManager->MarkSelectedRewardCollected(shown.CompletedStage, index);
@@ -527,6 +533,7 @@ bool ObstacleArenaTournamentProgressionState::IsStillUncollectedFinalReward(cons
 }
 
 void ObstacleArenaTournamentProgressionState::CollectFinalReward(const Reward& reward) {
+    const Engine::KeyValueStore::Step step;
     ObstacleArenaManager->GrantFinalReward(FinalRewardCollectedSource, reward);
     ObstacleArenaManager->MarkFinalRewardCollected();
 }
@@ -614,6 +621,8 @@ void ObstacleArenaTournamentProgressionState::PlayGame() {
 }
 
 void ObstacleArenaTournamentProgressionState::StartStageRun() {
+    // A stage that is under way when the game ends is lost, as a crash would lose it.
+    ObstacleArenaManager->ForgetTournamentStanding();
     ObstacleArenaManager->MarkTournamentRunStarted();
     ObstacleArenaManager->ResetPlayerStatus();
     auto entry = std::make_shared<RunnerEntryData>();

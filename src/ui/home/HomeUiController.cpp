@@ -103,6 +103,7 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(MultiplayerPanel);
     REQUIRED(SingleplayerPanel);
     REQUIRED(CharacterExclamationMark);
+    REQUIRED(CharacterMark);
     REQUIRED(MissionButtonBackgroundNormal);
     REQUIRED(MissionButtonBackgroundNotification);
     REQUIRED(CharacterTutorialCamera);
@@ -407,6 +408,8 @@ void HomeUiController::SetObstacleArenaButtonVisuals(bool visible, const RunsLoc
 }
 
 void HomeUiController::SetObstacleArenaYardUiVisuals(bool visible, const ArenaPanel& panel) {
+    // Over the player's head a badge would seem to float over the rival behind him.
+    CharacterMark->SetActive(!visible);
     const bool isShown = visible && !IsUiHidden();
     ObstacleArenaYardUi->SetMiddlePanelActive(isShown);
     SetObstacleArenaGoTicketIconVisible(isShown);

@@ -163,6 +163,8 @@ public:
     Ref<Engine::SceneObject> MultiplayerPanel;
     Ref<Engine::SceneObject> SingleplayerPanel;
     Ref<Engine::SceneObject> CharacterExclamationMark;
+    /// What stands over the character's head: away on the arena's yard, where the rivals of the lobby stand behind.
+    Ref<Engine::SceneObject> CharacterMark;
     Ref<Engine::SceneObject> MissionButtonBackgroundNormal;
     Ref<Engine::SceneObject> MissionButtonBackgroundNotification;
     Ref<Engine::SceneObject> CharacterTutorialCamera;

@@ -44,6 +44,19 @@ TEST_F(MirroredLayout, ChildrenFollowTheirParentUnlessItKeepsLeftToRight) {
     EXPECT_EQ(OnScreen("Kept/Inner/Item"), (Rect{950, 175, 50, 50}));
 }
 
+TEST_F(MirroredLayout, AnElementThatFollowsReadingMirrorsItsChildrenAgainUnderOneThatKeepsLeftToRight) {
+    Show(R"(
+/Kept: {rect: fill ltr, /Row: {rect: top-left 400 reading, /Item: {rect: left 100 at 10 0}, /Digits: {rect: fill ltr, /Item: {rect: left 50}}}})");
+    // The row itself stays where it is written; what it holds reads from the right, but for what keeps left to right.
+    EXPECT_EQ(OnScreen("Kept/Row"), (Rect{0, 600, 400, 400}));
+    EXPECT_TRUE(Part("Kept/Row").MirrorsChildren());
+    EXPECT_EQ(OnScreen("Kept/Row/Item"), (Rect{290, 750, 100, 100}));
+    EXPECT_EQ(OnScreen("Kept/Row/Digits/Item"), (Rect{0, 775, 50, 50}));
+
+    Part("Kept/Row").SetFollowsReading(false);
+    EXPECT_EQ(OnScreen("Kept/Row/Item"), (Rect{10, 750, 100, 100}));
+}
+
 TEST_F(MirroredLayout, GroupsRowsAndTextStartOnTheRight) {
     const std::tuple<std::string, Rect, Rect> cases[] = {
         {"HorizontalLayoutGroup: [20, Left]", {900, 475, 100, 50}, {680, 450, 200, 100}},

@@ -101,6 +101,49 @@ TEST_F(DailyContestManagerTest, AnOfferOutlivesARestartAndANewHourReplacesAnUnpl
     EXPECT_EQ(Manager->ReadyOffer()->TrackIndex, 2) << "the replaced offer counts as the last one";
 }
 
+TEST_F(DailyContestManagerTest, ASavedOfferOfNoKnownContestOrTrackKeepsTheRestAndIsReported) {
+    const DailyContestOfferEntity sound = *Manager->OfferRepository.GetLastOffer();
+    struct Case {
+        int Type;
+        int Track;
+        RunnerMode Mode;
+        int ExpectedTrack;
+    };
+    for (const Case& c : {Case{7, 0, RunnerMode::TimeTrial, 0}, Case{-1, 2, RunnerMode::TimeTrial, 2},
+                          Case{1, -2, RunnerMode::Survival, 0}, Case{0, 3, RunnerMode::TimeTrial, 0}}) {
+        DailyContestOfferEntity damaged = sound;
+        damaged.DailyContestType = static_cast<DailyContestType>(c.Type);
+        damaged.TrackIndex = c.Track;
+        Manager->OfferRepository.SetLastOffer(damaged);
+        const size_t before = Reports.size();
+        ASSERT_NO_THROW(Launch()) << c.Type << "/" << c.Track;
+        ASSERT_NE(Manager->ReadyOffer(), nullptr);
+        EXPECT_EQ(Manager->ReadyOffer()->RunnerMode, c.Mode) << c.Type << "/" << c.Track;
+        EXPECT_EQ(Manager->ReadyOffer()->TrackIndex, c.ExpectedTrack) << c.Type << "/" << c.Track;
+        EXPECT_EQ(Manager->ReadyOffer()->EnableAt, sound.EnableAt.WithKind(DateTimeKind::Utc)) << "the rest is kept";
+        EXPECT_EQ(Reports.size(), before + 1) << c.Type << "/" << c.Track;
+        Launch();
+        EXPECT_EQ(Reports.size(), before + 1) << "the offer was saved as it now stands";
+    }
+}
+
+TEST_F(DailyContestManagerTest, AnOpeningHourThatIsNoHourOfTheDayIsReportedAndTheEditorsKept) {
+    const int editors = Defaults.DailyContestConfig->OfferEnableAtHour;
+    UserPrefs::Clear();
+    Deliver(Document(editors));
+    Launch();
+    const DateTime opens = Manager->ReadyOffer()->EnableAt;
+    for (const int hour : {24, -1, 2147483647, -2147483647}) {
+        UserPrefs::Clear();
+        const size_t before = Events("error").size();
+        Deliver(Document(hour));
+        ASSERT_NO_THROW(Launch()) << hour;
+        EXPECT_EQ(Manager->Configuration()->OfferEnableAtHour, editors) << hour;
+        EXPECT_EQ(Manager->ReadyOffer()->EnableAt, opens) << hour;
+        EXPECT_GT(Events("error").size(), before) << hour;
+    }
+}
+
 TEST_F(DailyContestManagerTest, WithoutItsSectionTheContestIsOffAndItsOfferForgotten) {
     ASSERT_NE(Manager->GetLastOffer(), nullptr);
     Deliver(R"({"ext": {}})");

@@ -229,6 +229,24 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     EXPECT_EQ(Reports.size(), 5u) << "the claim was saved again without what was refused";
 }
 
+TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNextDocument) {
+    for (const char* dates :
+         {R"("sD": "9223372036854775807", "eD": "0")", R"("sD": "0", "eD": "-9223372036854775807")"}) {
+        UserPrefs::SetString(WeeklyRacingManager::ActiveWeeklyRacingConfigKey,
+                             fmt::format(R"({{"id": "w1", {}, "rGs": []}})", dates));
+        const size_t before = Reports.size();
+        WeeklyRacingManager relaunched;
+        const auto config = relaunched.ActiveWeeklyRacingConfig();
+        ASSERT_NE(config, nullptr) << dates;
+        EXPECT_EQ(config->Id, "w1");
+        EXPECT_LT(config->EndDate, Engine::Clock::UtcNow()) << dates;
+        EXPECT_EQ(Reports.size(), before + 1) << dates;
+    }
+    Configure(Tournament("w1", -1, 100), "null");
+    EXPECT_EQ(Weekly.ActiveTournamentId(), "w1");
+    EXPECT_GT(Weekly.ActiveWeeklyRacingConfig()->EndDate, Engine::Clock::UtcNow()) << "the document's own dates";
+}
+
 TEST_F(RaceRankingsTest, AReplyThatNamesATournamentPaidAlreadyOwesNothing) {
     UserPrefs::SetString(WeeklyRacingManager::PaidTournamentsKey, R"(["w0", "w1"])");
     const std::string paid = R"({"tId": "w1", "t": 1, "tCP": 10, "pRs": [{"v": "diamond", "a": 50}]})";

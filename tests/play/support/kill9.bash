@@ -6,6 +6,8 @@ kill9() {
     shift 2
     # A command sent to the background would read nothing from standard input, so the script goes by a file.
     cat >"$out.play"
+    # Emptied first: what a launch before printed must not set the kill off.
+    : >"$out"
     "$BRISKLANE_BIN/playtest" "$@" "$out.play" >"$out" 2>&1 &
     pid=$!
     until grep -q '^frame=' "$out"; do

@@ -38,6 +38,19 @@ way() {
         digging) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
             "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
             "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
+        digging-board) printf '%s\n' "grant token 40" "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
+            "$(for row in 0 1 2 3 4 5 6 7 8; do for column in 0 1 2 3 4 5 6; do
+                echo "if state == DiggingEventState then until digging-event.busy == no within 40"
+                t "Grid/Tile$row-$column/Dirt"
+            done; done)" ;;
+        digging-return) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
+            "$(for tile in 2-2 2-1; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" "$(t Close)" "seconds 2" \
+            "$(t OpenDiggingEvent)" "seconds 2" \
+            "$(for tile in 2-3 1-1 1-2; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" "seconds 2" "$(t Close)" ;;
+        arena-stage) printf '%s\n' "$(t ObstacleArena)" "seconds 3" "$(t PlayGame)" \
+            "$(for wait in 1 2 3 4 5 6 7 8; do echo "if state != RunnerState then seconds 4"; done)" "invulnerable" \
+            "autoplay 200" "seconds 3" "$(t WatchVideo)" "seconds 1" "$(t Accept)" "seconds 3" "$(t Close)" \
+            "seconds 3" ;;
         cascade) printf '%s\n' "$(t OpenCascadeOffer)" "seconds 2" "$(t Free)" "seconds 2.5" \
             "$(in_dialog VaultOpeningDialogState Confirm)" "seconds 2" "$(in_dialog VaultOpeningDialogState Confirm)" "$(t WatchVideo)" \
             "seconds 3" "$(t AdCard/Panel/Buttons/Accept)" "seconds 3" ;;
@@ -47,6 +60,16 @@ way() {
             "seconds 6" "$(t Play)" "seconds 2" "$(t Close)" ;;
         shop) printf '%s\n' "$(t Iap)" "seconds 2" "$(t Right)" "seconds 1" "$(t Buy)" "seconds 1" "$(t Accept)" \
             "seconds 2" "$(t Close)" ;;
+        # An endless run down a subway from the main street to the arena's road, where a plate launches a rocket with
+        # a diamond. A run from another character's yard stays in that yard's world.
+        rocket) printf '%s\n' "if state == HomeState then tour arena" "$(t PlayGame)" "seconds 2" \
+            "if state == RunnerState then invulnerable" "if state == RunnerState then lead-to arena" \
+            "if run.world == orrin1 then take-subway 90" "seconds 4" "if state == RunnerState then vulnerable" \
+            "autoplay 10" "autoplay 10" "autoplay 10" "autoplay 10" ;;
+        # The weekly race's reward, named by the rankings that its screen fetches, paid at the race yard and confirmed
+        # (against a server: the backend answers on a worker that runs in real time, hence the long waits).
+        weekly) printf '%s\n' "$(t OpenMultiplayerYard)" "seconds 3" "$(t LeaderBoardMenu)" "seconds 60" "$(t Close)" \
+            "seconds 3" "$(t Confirm)" "seconds 30" "seconds 30" ;;
     esac | tr -s '\n' | grep -v '^$'
 }
 ways=(run race contest extraction arena lava token digging cascade sign-in wall shop)

@@ -272,6 +272,53 @@ TEST_F(DeterministicSlicingTest, AJumpArcPassesTheSameHeightsAtTheSamePlacesAndL
     }
 }
 
+TEST_F(DeterministicSlicingTest, AJumpLandsWhereItWouldHaveWhenTheWorldMovesBackToTheOriginInTheAir) {
+    const auto moveBlock = [&](float z) {
+        LaneMeshData& lane = Block->LaneMeshes[0]->LaneMeshData;
+        lane.StartPosition.z += z;
+        lane.EndPosition.z += z;
+    };
+    // Where it lands and its heights on the way, measured from where the block started.
+    const auto run = [&](bool shift) {
+        const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<GroundedRunner>();
+        runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);
+        runner->Block = Block.Get();
+        runner->CurrentSpeed = 10;
+        float shifted = 0;
+        for (int frame = 0; runner->WorldSpacePosition.z - shifted < 40 - 0.001f && frame < 10000; ++frame) {
+            runner->Frame(1 / 60.0f);
+            if (!shift || shifted != 0 || !runner->IsInAJump() || runner->WorldSpacePosition.z < 13) continue;
+            const Vector3 offset{0, 0, -100};
+            for (Vector3* position :
+                 {&runner->CurrentLanePosition, &runner->TargetLanePosition, &runner->WorldSpacePosition,
+                  &runner->PreviousWorldSpacePosition, &runner->GroundWorldSpacePosition})
+                *position += offset;
+            moveBlock(offset.z);
+            runner->OffsetRunnerPathDeterministicZ(offset.z);
+            shifted = offset.z;
+        }
+        std::vector<std::pair<float, float>> heights;
+        std::optional<float> landing;
+        for (const auto& slice : runner->Slices) {
+            const float z = slice.Z - (slice.Z < 0 ? shifted : 0);
+            if (z > 13.5f && z < 30) heights.emplace_back(z, slice.Height);
+            if (slice.Why == Reason::JumpLand) landing = z;
+        }
+        moveBlock(-shifted);
+        return std::tuple(landing, heights);
+    };
+    const auto [landing, heights] = run(false);
+    const auto [shiftedLanding, shiftedHeights] = run(true);
+    ASSERT_TRUE(landing);
+    ASSERT_TRUE(shiftedLanding);
+    EXPECT_NEAR(*shiftedLanding, *landing, 1e-3f);
+    ASSERT_EQ(shiftedHeights.size(), heights.size());
+    for (size_t i = 0; i < heights.size(); ++i) {
+        EXPECT_NEAR(shiftedHeights[i].first, heights[i].first, 1e-3f) << i;
+        EXPECT_NEAR(shiftedHeights[i].second, heights[i].second, 1e-3f) << i;
+    }
+}
+
 TEST_F(DeterministicSlicingTest, ArcsPredictTheirHeightsAndTellTheRegimeOfTheJump) {
     const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<GroundedRunner>();
     runner->Reset({0, 0, 0}, IntroType::None, JumpMode::Normal);

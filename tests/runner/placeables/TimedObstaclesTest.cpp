@@ -181,10 +181,15 @@ protected:
         Runner = Engine::SceneObject::Create("Runner")->AddComponent<CharacterPathKinematics>();
         Game->CharacterPathKinematics = Runner;
         Runner->RunningSpeed = 12;
-        Target = Engine::SceneObject::Create("Target")->AddComponent<TargetMovingObstacle>();
-        Target->MoveSpeed = 6;
-        Target->GetTransform().SetPosition({0, 0, 40});
-        Target->State = TargetObstacleState::ObstacleVisible;
+        Target = NewTarget();
+    }
+
+    static Ref<TargetMovingObstacle> NewTarget() {
+        const auto target = Engine::SceneObject::Create("Target")->AddComponent<TargetMovingObstacle>();
+        target->MoveSpeed = 6;
+        target->GetTransform().SetPosition({0, 0, 40});
+        target->State = TargetObstacleState::ObstacleVisible;
+        return target;
     }
 
     /// Where it stands once the runner has come 6 from z 0, in steps of the given seconds; a negative step is a frame
@@ -210,7 +215,7 @@ TEST_F(MovingTargetTest, WhileTheRunnerRunsDeterministicallyItMeetsHimWhereverTh
     EXPECT_NEAR(After(frames), 37, 1e-3f);
 
     // The same half second of running cut at other places, with a frame held at a boundary in the middle.
-    Target->GetTransform().SetPosition({0, 0, 40});
+    Target = NewTarget();
     std::vector<float> cut;
     for (int frame = 0; frame < 30; ++frame) {
         cut.insert(cut.end(), {0.2f / 60, 0.5f / 60, 0.3f / 60});
@@ -223,6 +228,45 @@ TEST_F(MovingTargetTest, OtherwiseItDrivesByTheClock) {
     std::vector<float> frames(30, 1.0f / 60);
     frames.push_back(-1.0f / 60);
     EXPECT_NEAR(After(frames), 37 - 0.1f, 1e-3f);
+}
+
+/// Where a digger that rises at once when the runner comes within 26 of it stands once he has come to z 20, running
+/// from z 0 in frames of the given travel, the world moved back by 100 under both of them at z 10 when asked.
+float MovingTargetAt20(float frameTravel, bool shiftWorld) {
+    const auto game = Engine::SceneObject::Create("Game")->AddComponent<GameController>();
+    const auto runner = Engine::SceneObject::Create("Runner")->AddComponent<CharacterPathKinematics>();
+    game->CharacterPathKinematics = runner;
+    runner->RunningSpeed = 12;
+    runner->SetRunnerPathDeterministicKinematicsEnabled(true);
+    const auto target = Engine::SceneObject::Create("Target")->AddComponent<TargetMovingObstacle>();
+    target->ObstacleSceneObject = Engine::SceneObject::Create("Digger");
+    target->MoveSpeed = 6;
+    target->ShowTargetOffsetZ = 60;
+    target->ShowObstacleOffsetZ = 26;
+    target->GetTransform().SetPosition({0, 0, 40});
+    target->OnPlaced(PlaceableObject::PlaceableLocation::Low);
+    float shifted = 0;
+    while (runner->WorldSpacePosition.z - shifted < 20 - 1e-4f) {
+        target->OnUpdate(frameTravel / 12, *runner);
+        const float z = std::min(runner->WorldSpacePosition.z + frameTravel, 20 + shifted);
+        target->OnPhysicsUpdate({0, 0, z}, 12, frameTravel / 12);
+        runner->WorldSpacePosition.z = z;
+        if (shiftWorld && shifted == 0 && z >= 10) {
+            shifted = -100;
+            runner->WorldSpacePosition.z += shifted;
+            target->OffsetWorld({0, 0, shifted});
+        }
+    }
+    return target->Position().z - shifted;
+}
+
+TEST(MovingTargets, ARunnerOnARouteMeetsTheDiggerWhereverHisFramesCrossItsMarkAndWhereverTheWorldIsMovedBack) {
+    // It sets off as he passes z 14 and drives 6 while he runs 12: at z 20 it has come 3 from 40.
+    EXPECT_NEAR(MovingTargetAt20(0.25f, false), 37, 1e-3f);
+    for (const float travel : {0.3f, 0.7f, 1.1f}) {
+        EXPECT_NEAR(MovingTargetAt20(travel, false), 37, 1e-3f) << travel;
+        EXPECT_NEAR(MovingTargetAt20(travel, true), 37, 1e-3f) << travel;
+    }
 }
 
 TEST(TimedProxies, TurningAndAnimatedObstaclesLoopAndTriggeredOnesTrigger) {

@@ -163,6 +163,13 @@ void TargetObstacle::Step(const std::string& name, float deltaTime) {
     ObstacleAnimation->Sample();
 }
 
+float TargetObstacle::ShowObstacleSeconds() const {
+    const auto show = ObstacleAnimation && !ShowObstacleAnimationName.empty()
+                          ? ObstacleAnimation->State(ShowObstacleAnimationName)
+                          : nullptr;
+    return show ? show->Length() : 0;
+}
+
 void TargetObstacle::ShowObstacle() {
     ObstacleSceneObject->SetActive(true);
     if (ShowObstacleAnimationName.empty() || !ObstacleAnimation) {
@@ -228,9 +235,19 @@ void TargetMovingObstacle::OnPlaced(PlaceableLocation location) {
 
 void TargetMovingObstacle::OnShowObstacleAnimationFinished() {
     TargetObstacle::OnShowObstacleAnimationFinished();
-    _lastRunnerZ = Runner().WorldSpacePosition.z;
+    const CharacterPathKinematics& runner = Runner();
+    _lastRunnerZ = runner.WorldSpacePosition.z;
+    // Where it would have risen by had he passed its mark exactly: the frame that ends the rise may have taken him up
+    // to a frame's travel further.
+    if (runner.IsRunnerPathDeterministicKinematicsEnabled() && runner.RunningSpeed > 0)
+        _lastRunnerZ = ShowObstaclePosition().z + ShowObstacleSeconds() * runner.RunningSpeed;
     if (!MoveObstacleAnimationName.empty() && ObstacleAnimation) ObstacleAnimation->Play(MoveObstacleAnimationName);
     OnMoveObstacleAudio.PlayOnPosition(&GetTransform());
+}
+
+void TargetMovingObstacle::OffsetWorld(Vector3 offset) {
+    TargetObstacle::OffsetWorld(offset);
+    _lastRunnerZ += offset.z;
 }
 
 void TargetMovingObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& runner) {
@@ -241,9 +258,13 @@ void TargetMovingObstacle::OnUpdate(float deltaTime, CharacterPathKinematics& ru
 
 void TargetMovingObstacle::OnPhysicsUpdate(Vector3 playerPosition, float playerSpeed, float deltaTime) {
     float seconds = deltaTime;
-    if (Runner().IsRunnerPathDeterministicKinematicsEnabled() && playerSpeed > 0)
+    if (Runner().IsRunnerPathDeterministicKinematicsEnabled() && playerSpeed > 0) {
+        // It waits for him to reach the point where it sets off.
         seconds = std::max(0.0f, playerPosition.z - _lastRunnerZ) / playerSpeed;
-    _lastRunnerZ = playerPosition.z;
+        _lastRunnerZ = std::max(_lastRunnerZ, playerPosition.z);
+    } else {
+        _lastRunnerZ = playerPosition.z;
+    }
     if (State == TargetObstacleState::ObstacleVisible)
         GetTransform().SetPosition(Position() - Vector3(0, 0, MoveSpeed * seconds));
 }

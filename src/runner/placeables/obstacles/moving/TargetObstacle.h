@@ -77,6 +77,9 @@ protected:
 
     /// The show clip or the move clip, stepped by hand.
     void Step(const std::string& name, float deltaTime);
+    /// Where the runner sets the obstacle off, and how long it then takes to rise.
+    Vector3 ShowObstaclePosition() const { return _showObstaclePosition; }
+    float ShowObstacleSeconds() const;
 
 private:
     void ShowObstacle();
@@ -96,7 +99,8 @@ private:
 };
 
 /// A target obstacle that, once shown, drives at the runner at a steady speed. While he runs deterministically it keeps
-/// time by his travel, so that it meets him at the same place however the frames are cut.
+/// time by his travel, from the point at which it would have risen had he set it off exactly at its mark, so that it
+/// meets him at the same place however the frames are cut.
 class TargetMovingObstacle : public TargetObstacle {
 public:
     Audio::AudioEventObject OnMoveObstacleAudio;
@@ -111,6 +115,7 @@ public:
     void OnPlaced(PlaceableLocation location) override;
     void OnUpdate(float deltaTime, CharacterPathKinematics& runner) override;
     void OnPhysicsUpdate(Vector3 playerPosition, float playerSpeed, float deltaTime) override;
+    void OffsetWorld(Vector3 offset) override;
 
 protected:
     void OnShowObstacleAnimationFinished() override;
@@ -119,7 +124,7 @@ protected:
 
 private:
     std::vector<Ref<Engine::ParticleSystem>> _skinParticleSystems;
-    /// Where the runner stood when it last moved, or when it set off.
+    /// Where the runner stood when it last moved, or where it set off.
     float _lastRunnerZ = 0;
 };
 

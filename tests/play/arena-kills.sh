@@ -1,0 +1,68 @@
+# The arena tournament killed once its first stage is won: in the stage's reward dialog, in the video that doubles
+# them, in the doubled dialog, or by a real kill -9 in the dialog or while its rewards are collected. The relaunch pays the
+# won stage's rewards once, as its dialog would have without the video, and the tournament goes on at the second
+# stage, for no other ticket and with the rewards that it drew.
+source "$(dirname "$0")/support/paid.bash"
+source "$(dirname "$0")/support/kill9.bash"
+reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
+start="$arrive
+$greeted
+tap ObstacleArena
+until text.Home/Home/Screen/Canvas/Content/Buttons/ArenaYard/Middle/Name/Face/Label != \"\" within 5
+$(print_watched)
+tap PlayGame
+until state == RunnerState within 40
+expect arena.stage == 1
+autoplay 120 until state != RunnerState
+until dialog == ObstacleArenaRewardDialogState within 30
+seconds 1
+expect arena.stage == 2"
+launch veteran.out --profile veteran <<<'until state == HomeState'
+cp -r save veteran
+
+# What the stage's dialog pays when it is closed.
+launch closed.out <<SCRIPT
+$start
+tap Close
+until dialog != ObstacleArenaRewardDialogState within 5
+seconds 2
+$(print_watched)
+SCRIPT
+[ "$(printed closed.out currency.bar-gold)" -gt "$(printed closed.out currency.bar-gold 1)" ]
+
+# After the relaunch the balances are those, the map leads into the second stage, and no ticket goes.
+resumed="$arrive
+$greeted
+$(as_printed closed.out)
+tap ObstacleArena
+until text.Home/Home/Screen/Canvas/Content/Buttons/ArenaYard/Middle/Name/Face/Label != \"\" within 5
+tap PlayGame
+until state == RunnerState within 60
+expect arena.stage == 2
+$(as_printed closed.out)"
+for moment in dialog video doubled; do
+    echo "killed in the stage's $moment"
+    rm -rf save && cp -r veteran save
+    case $moment in
+        dialog) kill='kill' ;;
+        video) kill=$'tap WatchVideo\nseconds 1\nkill' ;;
+        doubled) kill=$'tap WatchVideo\ntap Accept\nuntil dialog == ObstacleArenaRewardDialogState within 15\nseconds 1\nkill' ;;
+    esac
+    launch killed.out <<<"$start"$'\n'"$kill"
+    launch relaunched.out <<<"$resumed"
+done
+# A real kill -9 at some moment of the dialog, after the win was saved: the same as the driver's kill.
+for delay in 0 0.05 0.3; do
+    echo "SIGKILL $delay s into the dialog"
+    rm -rf save && cp -r veteran save
+    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\nseconds 30'
+    launch relaunched.out <<<"$resumed"
+done
+# And while the dialog's rewards are collected: the frames run far faster than a window's, so that the kill may also
+# come once the next stage's run has begun, which a kill loses as a crash would; but what was won is paid once.
+for delay in 0 0.002 0.004; do
+    echo "SIGKILL $delay s after closing the dialog"
+    rm -rf save && cp -r veteran save
+    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\ntap Close\nseconds 30'
+    launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\n'"$(as_printed closed.out)"
+done

@@ -1,0 +1,53 @@
+# What the events keep beside the player record, damaged: a daily-contest offer of no known contest or track, a
+# cascade position before the road's start, more free lava runs than the event gives, sign-in days outside the week.
+# Each is set back alone, the player is told once as of a record set back in part, and the game starts and plays.
+play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
+
+rm -rf save
+play --profile veteran <<<$'until state == HomeState\nseconds 3\nexpect contest == Survival/0\nexpect sign-in.days == 1'
+
+# set KEY VALUE: puts VALUE in place of the preference KEY.
+set_preference() {
+    python3 - "$1" "$2" <<'PYTHON'
+import sqlite3, sys
+database = sqlite3.connect("save/stores.db")
+where = "store = 'com.korvalen.brisklane.preferences' AND key = ?"
+assert database.execute(f"SELECT value FROM entries WHERE {where}", (sys.argv[1],)).fetchone(), sys.argv[1]
+database.execute(f"UPDATE entries SET value = ? WHERE {where}", (sys.argv[2], sys.argv[1]))
+database.commit()
+PYTHON
+}
+
+offer=$(python3 -c 'import sqlite3; print(sqlite3.connect("save/stores.db").execute(
+    "SELECT value FROM entries WHERE key = '"'Repository.DailyContestOffer'"'").fetchone()[0])')
+set_preference Repository.DailyContestOffer "$(sed 's/"dailyContestType":"1"/"dailyContestType":"7"/;
+    s/"trackIndex":"0"/"trackIndex":"-2"/' <<<"$offer")"
+set_preference CascadeOfferLastClaimedOfferIndex -2
+set_preference FloorIsLavaManager.RemainingFreeCharacterAttempts 99999
+set_preference SevenDaysSignInEventState \
+    '{"id":"signin-0-a", "sT":"1799020800000", "lST":"1799064000533", "dC":"-5", "fR":"0", "aR":"0"}'
+
+play <<'SCRIPT'
+until state == HomeState
+until dialog == PartlyDamagedSaveDialogState
+seconds 1
+shot damaged-event-save.png
+tap Confirm
+until dialog == none
+expect contest == TimeTrial/0
+expect lava-event.attempts == 3
+expect sign-in.days == 1
+expect currency.bar-gold == 100000
+tap OpenCascadeOffer
+until state == CascadeOfferState
+seconds 2
+tap Close
+until state == HomeState
+tap PlayGame
+until state == RunnerState
+seconds 5
+expect run.crashed == no
+SCRIPT
+
+# Set back for good: the next launch says nothing.
+play <<<$'until state == HomeState\nseconds 5\nexpect dialog == none\nexpect lava-event.attempts == 3'
