@@ -18,10 +18,19 @@ install_missing_packages() {
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: the build's files, brought up to date with the sources found, which a test's list depends on.
+configure() {
+    if [[ -f build/$1/build.ninja ]]; then
+        ninja -C "build/$1" build.ninja >/dev/null
+    else
+        cmake --preset "$1" --log-level=WARNING >/dev/null
+    fi
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null || return
+    configure "$preset" || return
     cmake --build --preset "$preset" --target "${@:-all}"
 }
