@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every include under src/ points down the layers that docs/architecture.md describes, and that the
-page's list of layers names every folder of src/ and none that is gone."""
+"""Checks that every include under src/ points down the layers that docs/architecture.md describes, that the page's
+list of layers names every folder of src/ and none that is gone, and that the page names every namespace of src/."""
 
 import re
 import sys
@@ -14,6 +14,7 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
 DEVICE_HEADER = re.compile(r"SDL|GL/|GLES\d?/|EGL/")
 # An entry of the page's list of layers: its indent, and the folders that it names ("states/ dialogs/").
 FOLDERS = re.compile(r"( *)((?:\S+/ )*\S+/)(?: |$)")
+NAMESPACE = re.compile(r"^namespace (Korvalen::\w+)\b", re.MULTILINE)
 
 
 def layer_of(path):
@@ -70,9 +71,18 @@ def folder_mismatches():
     return missing + gone
 
 
+def unnamed_namespaces(files):
+    """The namespaces just below Korvalen; those inside them group a class's helpers and need no word on the page."""
+    page = ARCHITECTURE.read_text(encoding="utf-8")
+    used = {name for file in files for name in NAMESPACE.findall(file.read_text(encoding="utf-8"))}
+    unnamed = sorted(name for name in used if f"`{name}`" not in page)
+    return [f"docs/architecture.md does not name the namespace {name}" for name in unnamed]
+
+
 def main():
     files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
     found = [message for file in files for message in violations_in(file)] + folder_mismatches()
+    found += unnamed_namespaces(files)
     print("\n".join(found) or f"The layers hold in {len(files)} files.")
     return 1 if found else 0
 

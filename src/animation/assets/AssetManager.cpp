@@ -3,11 +3,11 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/core/ClassName.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/io/Http.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
-#include "foundation/util/OutsideValues.h"
 
 #include <deque>
 
@@ -106,8 +106,7 @@ void FinishAsyncLoad(const AsyncActiveItem& item) {
     if (!item.WebDownload) return item.Asset->Bundle ? LoadFromBundle(item.Asset) : LoadFromResources(item.Asset);
     Engine::BoundedPicture picture = item.Decoding ? item.Decoding->Result() : Engine::BoundedPicture{};
     if (item.Decoding && !picture.Pixels)
-        Enterprise::Outside::Refuse(fmt::format("The picture {}", item.Asset->Name),
-                                    Engine::FormatError(picture.Refusal));
+        Engine::Log::Warning(fmt::format("The picture {} is refused: {}", item.Asset->Name, picture.Refusal));
     auto& texture = All().WebTextures[item.Asset->Name];
     texture = picture.Pixels ? std::make_shared<Engine::Texture>(std::move(*picture.Pixels)) : nullptr;
     item.Asset->AssetObject = texture.get();

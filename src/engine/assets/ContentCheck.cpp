@@ -6,6 +6,7 @@
 #include "engine/core/ClassName.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Korvalen::Engine {
 namespace {
@@ -33,8 +34,14 @@ void Attempt(Mistakes& mistakes, const std::string& place, Step step) {
         step();
     } catch (const std::exception& error) {
         const std::string message = error.what();
-        const bool hasPlace = StartsWithFileAndLine(message);
-        mistakes.push_back(hasPlace ? message : place + ": " + message);
+        // A record with several mistakes names them together, a line each, with its own file and line.
+        std::vector<std::string> lines;
+        for (const auto line : std::views::split(message, '\n')) lines.emplace_back(line.begin(), line.end());
+        if (lines.size() > 1 && std::ranges::all_of(lines, StartsWithFileAndLine)) {
+            mistakes.insert(mistakes.end(), lines.begin(), lines.end());
+            return;
+        }
+        mistakes.push_back(StartsWithFileAndLine(message) ? message : place + ": " + message);
     }
 }
 

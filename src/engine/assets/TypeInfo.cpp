@@ -62,24 +62,50 @@ Node WithoutShorthand(const TypeInfo& type, const Node& node) {
     return node.MakeMap(std::move(entries));
 }
 
+/// Reads on past a mistake in one key, so that a record with several names each of them; they are thrown together at
+/// the end, a line each.
+class KeyMistakes {
+public:
+    template <class Read>
+    void Attempt(Read read) {
+        try {
+            read();
+        } catch (const ContentError& mistake) {
+            _found.emplace_back(mistake.what());
+        }
+    }
+
+    void ThrowAny() const {
+        if (!_found.empty()) throw ContentError(fmt::format("{}", fmt::join(_found, "\n")));
+    }
+
+private:
+    std::vector<std::string> _found;
+};
+
 void ReadKeys(const TypeInfo& type, void* object, const Node& node, LoadContext& context) {
+    KeyMistakes mistakes;
     for (const auto& [key, value] : node.Entries()) {
-        if (!HasKey(type, key)) value.Fail(fmt::format("{} has no field \"{}\"", type.Name, key));
+        if (!HasKey(type, key))
+            mistakes.Attempt([&] { value.Fail(fmt::format("{} has no field \"{}\"", type.Name, key)); });
     }
     ForEachLevel(type, object, [&](const TypeInfo& level, void* part) {
         for (const auto& field : level.Fields) {
-            const Node& value = node[field->Name];
-            if (!value && field->IsRequired) node.Fail(fmt::format("{} needs \"{}\"", type.Name, field->Name));
-            context.Key = field->Name;
-            if (value) BoundField{field.get(), part}.Read(value, context);
+            mistakes.Attempt([&] {
+                const Node& value = node[field->Name];
+                if (!value && field->IsRequired) node.Fail(fmt::format("{} needs \"{}\"", type.Name, field->Name));
+                context.Key = field->Name;
+                if (value) BoundField{field.get(), part}.Read(value, context);
+            });
         }
     });
     ForEachLevel(type, object, [&](const TypeInfo& level, void* part) {
         for (const auto& [name, read] : level.Keys) {
             context.Key = name;
-            if (node[name]) read(part, node[name], context);
+            if (node[name]) mistakes.Attempt([&] { read(part, node[name], context); });
         }
     });
+    mistakes.ThrowAny();
 }
 
 void QueueChecks(const TypeInfo& level, void* part, const Node& node) {

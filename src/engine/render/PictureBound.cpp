@@ -21,6 +21,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Beyond any bound: a declared size past it is only ever refused, and never overflows on the way.
 constexpr double LargestSide = 1e9;
+/// Below this the picture library, which counts in single precision, may find no size where one is given.
+constexpr double SmallestLength = 1e-3;
 
 std::string_view TrimmedStart(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -38,15 +40,16 @@ std::optional<double> TakeNumber(std::string_view& text) {
     return value;
 }
 
-/// A length of the document's own, in pixels at 96 to the inch, when it is more than nothing; a share of a viewport
-/// that it does not have is not.
+/// A length of the document's own, in pixels at 96 to the inch, when it is more than a speck. A share of a viewport
+/// that it does not have is none, and so is a length in letters of a font, which the picture library may take as
+/// nothing: the view box then gives the size.
 std::optional<double> PositiveLength(std::string_view text) {
     const std::optional<double> value = TakeNumber(text);
-    if (!value || !(*value > 0)) return std::nullopt;
+    if (!value || !(*value >= SmallestLength)) return std::nullopt;
     const std::string_view unit = TrimmedStart(text).substr(0, 2);
-    if (unit.starts_with('%')) return std::nullopt;
+    if (unit.starts_with('%') || unit == "em" || unit == "ex") return std::nullopt;
     static constexpr std::pair<std::string_view, double> Units[] = {
-        {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}, {"em", 16}, {"ex", 8}};
+        {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
     for (const auto& [name, pixels] : Units)
         if (unit == name) return *value * pixels;
     return *value;
@@ -215,7 +218,7 @@ std::optional<PictureHeader> ReadSvgSize(std::span<const uint8_t> bytes) {
     const auto side = [&attributes](std::string_view name, std::optional<double> fromBox) -> std::optional<double> {
         const std::optional<std::string_view> length = FindAttribute(*attributes, name);
         if (std::optional<double> own = length ? PositiveLength(*length) : std::nullopt) return own;
-        if (fromBox && *fromBox > 0) return fromBox;
+        if (fromBox && *fromBox >= SmallestLength) return fromBox;
         return std::nullopt;
     };
     const std::optional<double> width = side("width", boxWidth), height = side("height", boxHeight);

@@ -5,12 +5,12 @@
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JsonSerializer.h"
-#include "foundation/util/OutsideValues.h"
 #include "hubmap/core/HubMapDownloadManager.h"
 #include "hubmap/core/HubMapPlugin.h"
 #include "platform/device/WebPDecoder.h"
@@ -400,7 +400,7 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
         Engine::BoundedPicture picture =
             co_await Engine::RunOnWorker([bytes = std::move(*bytes)] { return Decode(bytes); });
         if (!picture.Pixels) {
-            Outside::Refuse(fmt::format("The hub's picture {}", cdnUrl), Engine::FormatError(picture.Refusal));
+            Engine::Log::Warning(fmt::format("The hub's picture {} is refused: {}", cdnUrl, picture.Refusal));
             co_return;
         }
         auto texture = std::make_shared<Engine::Texture>(std::move(*picture.Pixels));

@@ -4,9 +4,9 @@
 #include "backend/net/IDownloadManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
+#include "engine/core/Log.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
-#include "foundation/util/OutsideValues.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Enterprise {
@@ -48,7 +48,7 @@ Engine::Task<bool> PrivacyPolicyBanner::DecodeCachedPicture() const {
     Engine::BoundedPicture decoded = bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), Bound)
                                            : Engine::BoundedPicture{.Refusal = "its file cannot be read"};
     if (!decoded.Pixels) {
-        Outside::Refuse(fmt::format("The privacy banner's picture {}", url), Engine::FormatError(decoded.Refusal));
+        Engine::Log::Warning(fmt::format("The privacy banner's picture {} is refused: {}", url, decoded.Refusal));
         co_return false;
     }
     _picture = std::make_shared<Engine::Texture>(std::move(*decoded.Pixels));

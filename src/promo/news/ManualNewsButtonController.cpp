@@ -3,10 +3,10 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/util/OutsideValues.h"
 #include "promo/news/NewsManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 
@@ -64,7 +64,7 @@ void ManualNewsButtonController::Show(Engine::Sprite* picture) {
 Engine::Task<std::shared_ptr<Engine::Texture>> ManualNewsButtonController::LoadTexture(Engine::Bytes bytes) {
     Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(std::move(bytes), Bound);
     if (!picture.Pixels) {
-        Enterprise::Outside::Refuse("The news button's picture", Engine::FormatError(picture.Refusal));
+        Engine::Log::Warning(fmt::format("The news button's picture is refused: {}", picture.Refusal));
         co_return nullptr;
     }
     co_return std::make_shared<Engine::Texture>(std::move(*picture.Pixels));

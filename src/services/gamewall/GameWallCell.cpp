@@ -6,11 +6,11 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/util/OutsideValues.h"
 #include "promo/crosspromo/GameWallOffers.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallActionData.h"
@@ -123,7 +123,7 @@ Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadMana
     Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), IconBound);
     if (!icon.Pixels) {
         // The default icon stays.
-        Enterprise::Outside::Refuse(fmt::format("The game wall's icon {}", url), Engine::FormatError(icon.Refusal));
+        Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: {}", url, icon.Refusal));
         co_return;
     }
     _iconTexture = std::make_shared<Engine::Texture>(std::move(*icon.Pixels));

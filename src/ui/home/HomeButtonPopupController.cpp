@@ -1,5 +1,6 @@
 #include "ui/home/HomeButtonPopupController.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/time/Time.h"
 
 namespace Korvalen::Brisklane {
@@ -32,6 +33,7 @@ void HomeButtonPopupController::ShowPopup(PopupContent content) {
     _state = PopupState::Showing;
     _visibleTime = 0;
     SetContent(content);
+    SetOwnCanvasEnabled(true);
     ShowPopupTimeline->Player().PlayFromStart();
     HidePopupTimeline->Player().Stop();
 }
@@ -48,6 +50,7 @@ void HomeButtonPopupController::HidePopupInstantly() {
     _visibleTime = 0;
     SetContent(PopupContent::None);
     PopUpPanel->SetLocalScale(Math::Zero);
+    SetOwnCanvasEnabled(false);
 }
 
 void HomeButtonPopupController::OnFrame() {
@@ -59,6 +62,12 @@ void HomeButtonPopupController::OnFrame() {
 void HomeButtonPopupController::SetContent(PopupContent content) {
     LockedPanel->SetActive(content == PopupContent::Locked);
     NewEventPanel->SetActive(content == PopupContent::NewEvent);
+}
+
+// A canvas of its own draws the bubble over the buttons that come after its button. It adds to the drawing of every
+// frame while it is on, so it is on only while the bubble shows.
+void HomeButtonPopupController::SetOwnCanvasEnabled(bool enabled) {
+    if (const Ref<Engine::Canvas> canvas = GetComponent<Engine::Canvas>()) canvas->SetEnabled(enabled);
 }
 
 void HomeButtonPopupController::OnPopUpShown(Timeline::ITimelineDirector*) {

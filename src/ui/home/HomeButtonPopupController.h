@@ -35,6 +35,7 @@ private:
 
     void OnFrame() override;
     void SetContent(PopupContent content);
+    void SetOwnCanvasEnabled(bool enabled);
     void OnPopUpShown(Timeline::ITimelineDirector*);
     void OnPopupHidden(Timeline::ITimelineDirector*);
 

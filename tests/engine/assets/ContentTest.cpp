@@ -189,5 +189,15 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
         EXPECT_THAT(mistakes, Contains(HasSubstr(fmt::format("Bad{}.yaml{}", i, cases[i].second))));
 }
 
+TEST_F(ContentTest, EachMistakeOfOneRecordIsNamed) {
+    AddContent("Twice", "type: Pet\nSice: 1\nTemper: Sad\nSize: big");
+    AddContent("Leashes", "scale: 1\nLeash: {Trget: .}");
+    const std::vector<std::string> mistakes = CheckContent();
+    for (const char* mistake : {"Twice.yaml:2: Pet has no field \"Sice\"", "Twice.yaml:3: Mood has no value \"Sad\"",
+                                "Twice.yaml:4: expected a number", "Leashes.yaml:2: Leash has no field \"Trget\"",
+                                "Leashes.yaml:2: Leash needs \"Target\""})
+        EXPECT_THAT(mistakes, Contains(HasSubstr(mistake)));
+}
+
 } // namespace
 } // namespace Korvalen::Engine

@@ -48,7 +48,11 @@ TEST_F(PictureBoundTest, HeadersTellTheSizeOfEveryFormat) {
     }
     EXPECT_EQ(ReadPictureHeader(cases[1].second)->Format, PictureFormat::Jpeg);
     EXPECT_EQ(ReadPictureHeader(cases[2].second)->Format, PictureFormat::WebP);
-    EXPECT_FALSE(ReadPictureHeader(SizedSvg(R"(width="50%" height="20")")));
+    // Lengths that the picture library may read as nothing leave the size to the view box, or to none.
+    EXPECT_EQ(ReadPictureHeader(SizedSvg(R"(width="30em" height="1e-50" viewBox="0 0 300 20")"))->Width, 300);
+    for (const std::string_view size : {R"(width="50%" height="20")", R"(width="3em" height="2ex")",
+                                        R"(width="1e-50" height="20")", R"(viewBox="0 0 0 20")"})
+        EXPECT_FALSE(ReadPictureHeader(SizedSvg(size))) << size;
     EXPECT_FALSE(ReadPictureHeader(JpegHeader(300, 0)));
     EXPECT_FALSE(ReadPictureHeader(ToBytes("GIF89a\x10\x00\x10\x00")));
 }

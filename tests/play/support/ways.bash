@@ -60,10 +60,11 @@ way() {
             "seconds 6" "$(t Play)" "seconds 2" "$(t Close)" ;;
         shop) printf '%s\n' "$(t Iap)" "seconds 2" "$(t Right)" "seconds 1" "$(t Buy)" "seconds 1" "$(t Accept)" \
             "seconds 2" "$(t Close)" ;;
-        # An endless run down a subway to the arena's road, where a plate launches a rocket with a diamond.
+        # An endless run down a subway from the main street to the arena's road, where a plate launches a rocket with
+        # a diamond. A run from another character's yard stays in that yard's world.
         rocket) printf '%s\n' "if state == HomeState then tour arena" "$(t PlayGame)" "seconds 2" \
             "if state == RunnerState then invulnerable" "if state == RunnerState then lead-to arena" \
-            "if state == RunnerState then take-subway 90" "seconds 4" "if state == RunnerState then vulnerable" \
+            "if run.world == orrin1 then take-subway 90" "seconds 4" "if state == RunnerState then vulnerable" \
             "autoplay 10" "autoplay 10" "autoplay 10" "autoplay 10" ;;
         # The weekly race's reward, named by the rankings that its screen fetches, paid at the race yard and confirmed
         # (against a server: the backend answers on a worker that runs in real time, hence the long waits).

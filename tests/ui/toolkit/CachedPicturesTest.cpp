@@ -1,9 +1,9 @@
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "events/WebImageHelper.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "support/HostilePictures.h"
-#include "support/ReportLog.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
@@ -44,7 +44,10 @@ TEST_F(CachedPictures, ACachedPictureIsReadAwayFromTheFrameAndMadeAgainAfterItsT
 }
 
 TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloaded) {
-    const ReportLog reports;
+    std::vector<std::string> warnings;
+    const int listener = Engine::Log::AddListener([&warnings](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
+    });
     for (auto& [name, bytes] : HostilePictures()) {
         const std::string url = "https://content.brisklane.example/" + std::string(name);
         Served[url] = bytes;
@@ -54,10 +57,11 @@ TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloa
         EXPECT_EQ(picture.Sprite(), nullptr) << name;
         // Deleted, so that a picture mended on the server comes at the next try.
         EXPECT_FALSE(Engine::Files::Exists(FileOf(url))) << name;
-        ASSERT_FALSE(reports.Messages.empty()) << name;
-        EXPECT_THAT(reports.Messages.back(), testing::HasSubstr(url + " was refused")) << name;
+        ASSERT_FALSE(warnings.empty()) << name;
+        EXPECT_THAT(warnings.back(), testing::HasSubstr(url + " is refused")) << name;
     }
-    EXPECT_EQ(reports.Messages.size(), HostilePictures().size());
+    Engine::Log::RemoveListener(listener);
+    EXPECT_EQ(warnings.size(), HostilePictures().size());
 
     // One left in the cache by an earlier version is refused as well, and then fetched again.
     Engine::Files::WriteBytes(FileOf("large"), BlackPng(16000, 16000));

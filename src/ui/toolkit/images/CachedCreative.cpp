@@ -1,9 +1,9 @@
 #include "ui/toolkit/images/CachedCreative.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
 #include "events/WebImageHelper.h"
-#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 
 namespace Korvalen::Brisklane {
@@ -60,12 +60,13 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
     _isReading = false;
     if (_isDisposed) co_return;
     if (read.Bytes && !read.Picture.Pixels)
-        Enterprise::Outside::Refuse(fmt::format("The picture {}", _url), Engine::FormatError(read.Picture.Refusal));
+        Engine::Log::Warning(fmt::format("The picture {} is refused: {}", _url, read.Picture.Refusal));
+    const bool downloads = std::exchange(_downloadsAfterReading, false);
     if (read.Picture.Pixels) {
         _textureData = std::move(*read.Bytes);
         TakePicture(std::move(read.Picture));
         _isCached = true;
-    } else if (std::exchange(_downloadsAfterReading, false)) {
+    } else if (downloads) {
         Download();
     }
 }
