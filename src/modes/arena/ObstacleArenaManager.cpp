@@ -162,11 +162,12 @@ void ObstacleArenaManager::ResetPlayerProgress() {
 }
 
 std::optional<ObstacleArenaStage> ObstacleArenaManager::TournamentUnderWay() const {
-    const int stage = Preferences->GetInt(TournamentStageKey, -1);
+    // Asked every frame at home.
+    static const std::string key = TournamentStageKey;
+    const int stage = Preferences->GetInt(key, -1);
     // Only a stage that a win leads to is kept; anything else is no tournament.
     if (stage < static_cast<int>(ObstacleArenaStage::Stage2) || stage > static_cast<int>(ObstacleArenaStage::Reward))
         return std::nullopt;
-    if (!GetTournamentRewardSession()) return std::nullopt;
     return static_cast<ObstacleArenaStage>(stage);
 }
 
@@ -182,7 +183,8 @@ void ObstacleArenaManager::ForgetTournamentStanding() {
 
 void ObstacleArenaManager::PayOwedRewards() {
     const auto reached = TournamentUnderWay();
-    if (!reached) return ForgetTournamentStanding();
+    // Without its drawn rewards there is nothing to pay nor a tournament to go on with.
+    if (!reached || !GetTournamentRewardSession()) return ForgetTournamentStanding();
     const Engine::KeyValueStore::Step step;
     _currentStage = *reached;
     for (const ObstacleArenaStage stage :
