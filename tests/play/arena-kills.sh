@@ -1,7 +1,7 @@
 # The arena tournament killed once its first stage is won: in the stage's reward dialog, in the video that doubles
-# them, in the doubled dialog, or by a real kill -9 in the dialog or while its rewards are collected. The relaunch pays the
-# won stage's rewards once, as its dialog would have without the video, and the tournament goes on at the second
-# stage, for no other ticket and with the rewards that it drew.
+# them, in the doubled dialog, or by a real kill -9 as the stage's run ends, in the dialog or while its rewards are
+# collected. The relaunch pays the won stage's rewards once, as its dialog would have without the video, and the
+# tournament goes on at the second stage, for no other ticket and with the rewards that it drew.
 source "$(dirname "$0")/support/paid.bash"
 source "$(dirname "$0")/support/kill9.bash"
 reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
