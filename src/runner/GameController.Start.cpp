@@ -15,7 +15,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
