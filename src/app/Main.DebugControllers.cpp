@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/MainBreakdownHelper.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
@@ -14,6 +13,7 @@
 #include "devmenu/debug/controllers/SevenDaysSignInDebugController.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/debug/controllers/TransportMetaCollectionDebugController.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/BuildConfig.h"
 #include "modes/arena/ObstacleArenaManager.h"
 

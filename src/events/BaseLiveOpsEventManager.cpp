@@ -1,12 +1,12 @@
 #include "events/BaseLiveOpsEventManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/text/Format.h"
 #include "events/WebImageHelper.h"
+#include "flow/BrskGameStateManager.h"
 #include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/GameAction.h"
 #include "app/helpers/MeshInstancing.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
@@ -13,6 +11,8 @@
 #include "data/collection/CharacterData.h"
 #include "data/run/SaveMeConfig.h"
 #include "events/RunnerReskinManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/GameAction.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"
@@ -39,7 +39,6 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -71,7 +70,8 @@ void GameController::Pause(bool saveMe) {
 
 void GameController::Resume(float timeScaling) {
     if (!Paused) return;
-    Paused = InSaveMe = ObstacleArenaCrashFreezeActive = false;
+    Paused = InSaveMe = false;
+    _modeState->EndCrashFreeze();
 
     GameTime::Resume(timeScaling);
     CharacterPathKinematics->Resume();
@@ -134,8 +134,7 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
-    ObstacleArenaController->BotCrashed.RemoveAll(this);
-    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
+    _modeState->EndRun();
 
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();

@@ -1,12 +1,12 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "app/StartUpController.h"
 #include "backend/timing/AppSession.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "player/record/BrskUser.h"
