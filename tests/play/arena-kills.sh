@@ -70,9 +70,10 @@ for delay in 0 0.002 0.004; do
 done
 # A real kill -9 as the stage is won, when the run ends and the win is written: either the win reached the save, and
 # the relaunch pays the stage once and goes on at the second stage, or it did not, and the run is lost as a crash would
-# lose it, with its ticket and nothing paid but the diamonds of rockets that took off. The win is written some 90 frames, a few hundredths of a second, after
-# the last rival to go out leaves eight players in: the kills are timed from there.
-for delay in 0 0.01 0.02 0.03 0.04 0.06 0.1; do
+# lose it, with its ticket and nothing paid but the diamonds of rockets that took off; never the stage without the gold
+# bars that its run collected. The win is written some 90 frames, a few hundredths of a second, after the last rival
+# to go out leaves eight players in: the kills are timed from there, and spread thickly over the moment of the write.
+for delay in 0 0.004 0.008 0.012 0.016 0.02 0.024 0.028 0.032 0.036 0.04 0.05 0.1; do
     echo "SIGKILL $delay s after the stage's eighth player was left in"
     rm -rf save && cp -r veteran save
     kill9 killed.out "$delay" --data save <<<"$running"$'\nautoplay 120 until arena.alive <= 8\nprint frame\nautoplay 120 until state != RunnerState\nseconds 30'
