@@ -50,6 +50,7 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/game/BqLogger.h"
+#include "foundation/util/BuildConfig.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/threading/MainExecutor.h"
@@ -347,6 +348,7 @@ void Main::CreateLateFeatures() {
     Create(ObstacleArenaManager);
     Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
+    if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }
 
 void Main::ProvideSharedData() {
