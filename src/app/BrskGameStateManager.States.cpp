@@ -1,8 +1,8 @@
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 
 #include "app/Injection.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Dep.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "flow/Services.h"
 
 namespace Korvalen::Brisklane {
 

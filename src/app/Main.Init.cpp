@@ -1,10 +1,8 @@
 // The order in which Main starts things up. A manager may use in its Init only those that come before it.
 #include "app/Main.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/BuildStoreFeatures.h"
 #include "app/MainBreakdownHelper.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/BuildStoreConfigs.h"
@@ -13,7 +11,6 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
@@ -24,6 +21,9 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/cache/FilePersistentCache.h"
 #include "foundation/cache/WebMeshManager.h"
 #include "foundation/game/PerformanceChecker.h"

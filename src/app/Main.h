@@ -2,8 +2,8 @@
 
 #include "app/MainHelper.h"
 #include "app/Managers.h"
-#include "app/Services.h"
 #include "engine/scene/Scenes.h"
+#include "flow/Services.h"
 
 namespace Korvalen::Enterprise {
 class DownloadManagerConfiguration;

@@ -1,8 +1,7 @@
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 #include "app/Injection.h"
 #include "dialogs/YardUnlockedDialogState.h"
-#include "dialogs/bases/LoadingSpinnerDialogState.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/currency/NoCurrencyDialogState.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
@@ -37,6 +36,7 @@
 #include "dialogs/shop/VaultOpeningDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "flow/dialogs/LoadingSpinnerDialogState.h"
 
 namespace Korvalen::Brisklane {
 

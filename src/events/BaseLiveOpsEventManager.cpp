@@ -1,13 +1,13 @@
 #include "events/BaseLiveOpsEventManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/states/BaseGameState.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/text/Format.h"
 #include "events/WebImageHelper.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/states/BaseGameState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,7 @@
 
 #include "data/collection/CharacterData.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"

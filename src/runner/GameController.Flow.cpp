@@ -1,7 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/GameAction.h"
 #include "app/helpers/MeshInstancing.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
@@ -13,6 +11,8 @@
 #include "data/collection/CharacterData.h"
 #include "data/run/SaveMeConfig.h"
 #include "events/RunnerReskinManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/GameAction.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"

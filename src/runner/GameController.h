@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "foundation/util/timers/SimpleTimer.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/CheckpointRewardController.h"

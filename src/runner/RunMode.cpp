@@ -1,10 +1,10 @@
 #include "runner/RunMode.h"
 
 #include "bots/agent/PathTrainingRun.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "events/lava/FloorIsLavaRun.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaRun.h"
 #include "modes/contest/ContestRuns.h"

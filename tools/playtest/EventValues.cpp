@@ -1,4 +1,3 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
 #include "data/events/LevelData.h"
@@ -11,6 +10,7 @@
 #include "events/digging/DiggingEventManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"

@@ -1,6 +1,6 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"

@@ -1,4 +1,3 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
@@ -8,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Portraits.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"

@@ -1,9 +1,9 @@
 #include "app/debug/MiscDebugSettings.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,10 +1,10 @@
 #include "app/popups/AutoOpenManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"

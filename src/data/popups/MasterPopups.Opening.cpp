@@ -1,10 +1,10 @@
 #include "data/popups/MasterPopups.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/popups/IMasterPopupState.h"
-#include "app/popups/OpenAsPopup.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/popups/OpenAsPopup.h"
 #include "meta/collection/YardManager.h"
 #include "states/home/HomeState.h"
 

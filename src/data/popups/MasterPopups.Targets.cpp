@@ -1,8 +1,5 @@
 #include "data/popups/MasterPopups.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/Services.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
@@ -10,6 +7,9 @@
 #include "dialogs/settings/RateThisAppDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
 #include "states/events/SevenDaysSignInState.h"

@@ -1,5 +1,4 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "data/collection/TransportData.h"
 #include "data/events/CascadeOfferConfig.h"
 #include "data/events/DiggingEventConfig.h"
@@ -15,6 +14,7 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"

@@ -1,6 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "app/StartUpController.h"
 #include "backend/timing/AppSession.h"
@@ -8,6 +7,7 @@
 #include "devmenu/shell/BrskDeveloperMenuState.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/localization/LocalizationManager.h"

@@ -1,6 +1,6 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"

@@ -1,9 +1,9 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/json/JSONNode.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/bases/TouchBlockingDialogState.h"
+#include "flow/dialogs/TouchBlockingDialogState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #include "dialogs/run/PauseDialogStates.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRun.h"
 #include "modes/arena/ObstacleArenaWidgets.h"

@@ -1,6 +1,5 @@
 #include "events/cascade/CascadeOfferManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
@@ -10,6 +9,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"

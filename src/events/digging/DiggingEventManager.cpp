@@ -1,6 +1,5 @@
 #include "events/digging/DiggingEventManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
@@ -12,6 +11,7 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/collections/BitUtils.h"

@@ -1,9 +1,9 @@
 #include "events/lava/FloorIsLavaRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "runner/GameController.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerManager.h"

@@ -1,10 +1,10 @@
 #include "meta/collection/CharacterManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/states/BaseGameState.h"
 #include "backend/persistence/UserPrefs.h"
 #include "character/model/CharacterInstance.h"
 #include "data/collection/CharacterData.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/states/BaseGameState.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"

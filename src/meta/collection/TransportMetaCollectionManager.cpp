@@ -1,6 +1,5 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "character/model/CharacterInstance.h"
@@ -8,6 +7,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
 #include "events/RunnerReskinManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"

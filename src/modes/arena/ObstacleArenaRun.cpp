@@ -1,10 +1,10 @@
 #include "modes/arena/ObstacleArenaRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"

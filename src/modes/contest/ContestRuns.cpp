@@ -1,7 +1,7 @@
 #include "modes/contest/ContestRuns.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
+#include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"

@@ -1,6 +1,5 @@
 #include "modes/extraction/ExtractionModeManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
@@ -11,6 +10,7 @@
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"

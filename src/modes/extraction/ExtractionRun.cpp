@@ -1,10 +1,10 @@
 #include "modes/extraction/ExtractionRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"

@@ -1,8 +1,8 @@
 #include "modes/race/RaceRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"

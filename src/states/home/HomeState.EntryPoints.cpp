@@ -1,6 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
@@ -8,6 +7,7 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"

@@ -1,6 +1,5 @@
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "data/common/DialogEnterData.h"
@@ -9,7 +8,6 @@
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "data/shop/VaultConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/rewards/RewardDialogState.h"
@@ -18,6 +16,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/math/Math.h"
 #include "engine/io/KeyValueStore.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"

@@ -1,9 +1,9 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 
 #include "character/model/CharacterInstance.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/race/MultiplayerManager.h"

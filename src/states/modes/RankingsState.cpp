@@ -1,9 +1,9 @@
 #include "states/modes/RankingsState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/DialogStates.h"
-#include "dialogs/bases/LoadingSpinnerDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/DialogStates.h"
+#include "flow/dialogs/LoadingSpinnerDialogState.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/race/RaceRankingsManager.h"

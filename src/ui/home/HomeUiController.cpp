@@ -1,6 +1,5 @@
 #include "ui/home/HomeUiController.h"
 
-#include "app/tutorial/GoControllers.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "engine/anim/Animator.h"
@@ -8,6 +7,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "events/HomeEntryButtons.h"
+#include "flow/tutorial/GoControllers.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/YardController.h"

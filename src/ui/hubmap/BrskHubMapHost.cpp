@@ -1,8 +1,8 @@
 #include "ui/hubmap/BrskHubMapHost.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "states/promo/HubMapState.h"

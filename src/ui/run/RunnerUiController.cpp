@@ -1,6 +1,5 @@
 #include "ui/run/RunnerUiController.h"
 
-#include "app/tutorial/GoControllers.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -8,6 +7,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "events/lava/FloorIsLavaProgressBarController.h"
+#include "flow/tutorial/GoControllers.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/shop/VaultManager.h"
 #include "modes/arena/ObstacleArenaWidgets.h"

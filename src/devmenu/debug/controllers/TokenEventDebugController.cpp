@@ -7,12 +7,12 @@
 #include "data/rewards/RewardData.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,5 @@
 #include "ui/events/digging/DiggingBoard.h"
 
-#include "app/GameAction.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/LevelData.h"
 #include "data/events/Tile.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/GameAction.h"
 #include "foundation/util/collections/Pair.h"
 #include "media/audio/AudioEventManager.h"
 #include "media/timeline/TimelineBookmark.h"
