@@ -74,8 +74,7 @@ const Value TokenEventDetail("token-event.", &ReadTokenEvent);
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
 Reading ReadSignIn(std::string_view key) {
-    SevenDaysSignInManager* signIn =
-        Main::Instance() ? Main::Instance()->SevenDaysSignInManager.Get() : nullptr;
+    SevenDaysSignInManager* signIn = Main::Instance() ? Main::Instance()->SevenDaysSignInManager.Get() : nullptr;
     if (!signIn || !signIn->Config()) return std::nullopt;
     if (key.empty()) return signIn->Config()->Id;
     const SevenDaysSignInEventState* progress = signIn->EventState();

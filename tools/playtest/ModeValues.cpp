@@ -24,8 +24,7 @@ using namespace Brisklane;
 /// passed, "extraction.loot" the parts collected as "type0+type1", and "extraction.character" the character lent for
 /// a trial run, or "own".
 Reading ReadExtraction(std::string_view key) {
-    ExtractionModeManager* extraction =
-        Main::Instance() ? Main::Instance()->ExtractionModeManager.Get() : nullptr;
+    ExtractionModeManager* extraction = Main::Instance() ? Main::Instance()->ExtractionModeManager.Get() : nullptr;
     const auto game = GameController::Instance();
     const auto* generator =
         game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;

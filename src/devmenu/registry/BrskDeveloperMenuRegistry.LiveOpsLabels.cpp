@@ -41,7 +41,7 @@ std::string LocalTime(DateTime time) {
 
 /// The manager that the game gave the menu, or none without a game.
 template <class Manager>
-Manager* Held(Dep<Manager> BrskDeveloperMenuTargets::*member) {
+Manager* Held(Dep<Manager> BrskDeveloperMenuTargets::* member) {
     BrskDeveloperMenuTargets* targets = Registry::GetTargets();
     return targets ? (targets->*member).Get() : nullptr;
 }
@@ -85,7 +85,8 @@ std::string RouletteTimeLeft(Roulette* manager) {
 bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& section) {
     const auto test = [](auto* manager, auto&& active) { return manager && active(*manager); };
     if (section == "Token Event")
-        return test(Held(&BrskDeveloperMenuTargets::TokenEventManager), [](TokenEventManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::TokenEventManager),
+                    [](TokenEventManager& m) { return m.Enabled(); });
     if (section == "Doubler Roulette Event")
         return test(Held(&BrskDeveloperMenuTargets::DoublerRouletteEventManager),
                     [](DoublerRouletteEventManager& m) { return m.IsActive(); });
@@ -93,15 +94,20 @@ bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& sectio
         return test(Held(&BrskDeveloperMenuTargets::PremiumRouletteEventManager),
                     [](PremiumRouletteEventManager& m) { return m.IsActive(); });
     if (section == "Cascade Offer")
-        return test(Held(&BrskDeveloperMenuTargets::CascadeOfferManager), [](CascadeOfferManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::CascadeOfferManager),
+                    [](CascadeOfferManager& m) { return m.Enabled(); });
     if (section == "Digging Event")
-        return test(Held(&BrskDeveloperMenuTargets::DiggingEventManager), [](DiggingEventManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::DiggingEventManager),
+                    [](DiggingEventManager& m) { return m.Enabled(); });
     if (section == "Extraction Mode")
-        return test(Held(&BrskDeveloperMenuTargets::ExtractionModeManager), [](ExtractionModeManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::ExtractionModeManager),
+                    [](ExtractionModeManager& m) { return m.Enabled(); });
     if (section == "Floor Is Lava")
-        return test(Held(&BrskDeveloperMenuTargets::FloorIsLavaManager), [](FloorIsLavaManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::FloorIsLavaManager),
+                    [](FloorIsLavaManager& m) { return m.Enabled(); });
     if (section == "Obstacle Arena")
-        return test(Held(&BrskDeveloperMenuTargets::ObstacleArenaManager), [](ObstacleArenaManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::ObstacleArenaManager),
+                    [](ObstacleArenaManager& m) { return m.Enabled(); });
     if (section == "7 Days Signin")
         return test(Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager),
                     [](SevenDaysSignInManager& m) { return m.IsAvailable(); });

@@ -9,13 +9,13 @@
 #include "engine/core/text/Unicode.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
-#include "foundation/util/ActiveComponent.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/util/ActiveComponent.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 #include "runner/GameController.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/input/RunnerInputController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "states/run/RunnerState.h"
 
@@ -380,7 +380,7 @@ namespace {
 
 /// What the game gave the menu under `member`, or none without a game.
 template <class Target>
-Target* Given(Dep<Target> BrskDeveloperMenuTargets::*member) {
+Target* Given(Dep<Target> BrskDeveloperMenuTargets::* member) {
     BrskDeveloperMenuTargets* targets = BrskDeveloperMenuRegistry::GetTargets();
     return targets ? (targets->*member).Get() : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 
-#include "flow/BrskGameStateManager.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
@@ -13,6 +12,7 @@
 #include "devmenu/debug/controllers/SevenDaysSignInDebugController.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/debug/controllers/TransportMetaCollectionDebugController.h"
+#include "flow/BrskGameStateManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 
 namespace Korvalen::Brisklane {
