@@ -1,8 +1,8 @@
 #include "events/lava/FloorIsLavaManager.h"
 
-#include "app/helpers/TextureNames.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "data/common/TextureNames.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
