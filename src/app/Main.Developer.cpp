@@ -1,6 +1,5 @@
 #include "app/Main.h"
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "app/BuildStoreFeatures.h"
 #include "backend/timing/AppSession.h"
 #include "character/model/CharacterInstance.h"
 #include "devmenu/DebugHelper.h"
@@ -12,6 +11,7 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/ads/VideoAdManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {

@@ -1,5 +1,4 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
@@ -21,6 +20,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/currency/CurrencyType.h"
 #include "promo/news/NewsManager.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "services/ads/BrskAdManager.h"
 
-#include "app/BuildStoreFeatures.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
@@ -14,6 +13,7 @@
 #include "player/TutorialManager.h"
 #include "promo/ads/BannerAdManager.h"
 #include "runner/session/RunnerManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "states/run/RunnerState.h"
 
 #include <utility>
