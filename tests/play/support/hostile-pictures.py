@@ -59,8 +59,9 @@ def jpeg_header(width, height):
 
 
 def svg(width, height, colour="#4aa3f0"):
+    # A share of a viewport that gives no view box is nothing to the picture library: the sizes stand as numbers.
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-            f'<rect width="100%" height="100%" fill="{colour}"/></svg>').encode()
+            f'<rect width="{width}" height="{height}" fill="{colour}"/></svg>').encode()
 
 
 def main():
