@@ -16,7 +16,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
@@ -39,7 +38,6 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -71,7 +69,8 @@ void GameController::Pause(bool saveMe) {
 
 void GameController::Resume(float timeScaling) {
     if (!Paused) return;
-    Paused = InSaveMe = ObstacleArenaCrashFreezeActive = false;
+    Paused = InSaveMe = false;
+    _modeState->EndCrashFreeze();
 
     GameTime::Resume(timeScaling);
     CharacterPathKinematics->Resume();
@@ -134,8 +133,7 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
-    ObstacleArenaController->BotCrashed.RemoveAll(this);
-    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
+    _modeState->EndRun();
 
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();

@@ -50,7 +50,6 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -94,9 +93,6 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(IntroController);
     REQUIRED(OutroController);
     REQUIRED(FinishLineSequenceController);
-    REQUIRED(ObstacleArenaRunEndSequenceController);
-    REQUIRED(ObstacleArenaController);
-    FIELD(ObstacleArenaBotsHolder);
     FIELD(MultiplayerBotAnimationControllers);
     FIELD(MultiplayerBotPathKinematics);
     FIELD(HeadStartEffect);
@@ -115,7 +111,8 @@ GameController::GameController()
       RunnerTutorialController(std::make_unique<Brisklane::RunnerTutorialController>()),
       BossFightTutorialController(std::make_unique<Brisklane::BossFightTutorialController>()),
       ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()),
-      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)) {}
+      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)),
+      _modeState(std::make_unique<RunModeState>()) {}
 
 GameController::~GameController() = default;
 
@@ -252,7 +249,7 @@ void GameController::UpdateTrack() {
 
     PrepareRouteAgent();
     OnUpdatePlacables();
-    ApplyRunnerPathTimedObstacleWorldPose();
+    _modeState->UpdateTrack();
 }
 
 void GameController::UpdatePlayer(float deltaTime) {
@@ -278,8 +275,7 @@ void GameController::UpdateWorld(float deltaTime) {
         ClearObstacles(HeadStartClearDistance, *ActiveLevelBlockBehaviour, nullptr);
 
     FinishLineSequenceController->OnUpdate(deltaTime);
-    ObstacleArenaRunEndSequenceController->OnUpdate(deltaTime);
-    TryUpdateEliminatedPlayerNumberForObstacleArena();
+    _modeState->UpdateWorld(deltaTime);
     UpdateRoadBend(deltaTime);
     _delayedStartSkatingTimer.Update(deltaTime);
 }

@@ -7,6 +7,7 @@
 #include "media/audio/AudioEventObject.h"
 #include "runner/CheckpointRewardController.h"
 #include "runner/RunManagers.h"
+#include "runner/RunModeState.h"
 #include "runner/RunnerTriggerType.h"
 #include "runner/placeables/PlaceableList.h"
 #include "runner/world/TransitionType.h"
@@ -47,8 +48,6 @@ class LevelBlockGeneratorFactory;
 class LevelBlockWithLane;
 class MainCharacterAnimationController;
 class MultiplayerBotPathKinematics;
-class ObstacleArenaController;
-class ObstacleArenaRunEndSequenceController;
 class OutroController;
 class ProjectileController;
 class RacoonChaseWorldController;
@@ -67,7 +66,6 @@ class VfxController;
 class WorldStage;
 class WorldStreamingController;
 enum class MissionDifficulty;
-enum class ObstacleArenaStage;
 enum class RunnerPathBotStrength;
 struct BotRun;
 struct BotRuns;
@@ -76,7 +74,6 @@ struct SaveMeBoostersData;
 struct SideWorldSpawnPointWithRange;
 
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
-enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
 
 /// Where and how a run begins.
 struct RunStart {
@@ -126,9 +123,6 @@ public:
     Ref<Brisklane::IntroController> IntroController;
     Ref<Brisklane::OutroController> OutroController;
     Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
-    Ref<Brisklane::ObstacleArenaRunEndSequenceController> ObstacleArenaRunEndSequenceController;
-    Ref<Brisklane::ObstacleArenaController> ObstacleArenaController;
-    Ref<Engine::SceneObject> ObstacleArenaBotsHolder;
     /// One of each for every race bot, in the same order.
     std::vector<Ref<BotAnimationController>> MultiplayerBotAnimationControllers;
     std::vector<Ref<Brisklane::MultiplayerBotPathKinematics>> MultiplayerBotPathKinematics;
@@ -170,10 +164,6 @@ public:
     bool InHeadStart = false;
     bool InJetpack = false;
     bool VanSequenceEnded = false;
-    /// The run stands still, but the crashing character plays on.
-    bool ObstacleArenaCrashFreezeActive = false;
-    bool ObstacleArenaBotsEnabled = false;
-    ObstacleArenaRunEndPhase ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
 
     GameController();
     ~GameController() override;
@@ -190,6 +180,8 @@ public:
     RunnerMode Mode() const { return RunnerStateData->Mode; }
     /// The rules of the current run's kind.
     const Brisklane::RunMode& RunMode() const { return *RunnerStateData->RunMode; }
+    /// What the current run's kind keeps while it runs; that of a kind that keeps nothing before the first run.
+    RunModeState& ModeState() const { return *_modeState; }
     WorldConfig& CurrentWorld() const;
     bool IsInMainWorld() const;
     bool IsInBossFight() const;
@@ -211,7 +203,7 @@ public:
 
     // GameController.Flow.cpp: crash, pause, continue and end
     void OnCrash();
-    void OnCrashAnimationCompleted() { ObstacleArenaCrashFreezeActive = false; }
+    void OnCrashAnimationCompleted() { _modeState->EndCrashFreeze(); }
     void Pause(bool saveMe);
     void Resume(float timeScaling);
     void OnFocusChanged(bool focus);
@@ -264,18 +256,6 @@ public:
 
     /// Plays the intro from its first frame, and the rest once the character's animation starts it.
     void StartIntro();
-
-    // The obstacle arena
-    void PrepareObstacleArena();
-    void StartObstacleArenaAirDrop();
-    void OnObstacleArenaBotCrashed();
-    void StartObstacleArenaRunEndSequenceIfNeeded();
-    void DetachSelectedTransportForObstacleArena();
-    void OnObstacleArenaRunEndAnimationExit();
-    void OnObstacleArenaBotOutroAnimationEnd();
-    void BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage);
-    void ReportObstacleArenaStagePoolTelemetry(bool completedSuccessfully, const std::string& worldName);
-    void ReportObstacleArenaTournamentPoolTelemetry(const std::string& outcome);
 
     // For the developer menu
     bool ForceTransition = false;
@@ -402,7 +382,6 @@ private:
     void StartPlayer(const RunStart& start);
     void ResetRunCounters();
     void StartTutorials();
-    void InitObstacleArenaController();
     void StartStreaming();
     void StartEnvironment(Vector3 startPosition);
     void StartOpening(const RunStart& start);
@@ -499,17 +478,8 @@ private:
     /// False unless the agent is training or playing back.
     bool TryMovePlayerByRouteAgent(float deltaTime);
 
-    // The obstacle arena
-    void StartObstacleArenaBots();
-    void TryUpdateEliminatedPlayerNumberForObstacleArena();
-    void DecrementObstacleArenaAlivePlayersCount();
-    void EndObstacleArenaStage();
-    void ClearAllObstaclesForObstacleArenaFinish();
-    void ApplyRunnerPathTimedObstacleWorldPose();
-    void HandlePlayerAirDropFinished(Brisklane::CharacterPathKinematics* kinematics);
-    void EquipSelectedTransportOnObstacleArenaAirDropLanding(Brisklane::CharacterPathKinematics& kinematics);
-
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
+    std::unique_ptr<RunModeState> _modeState;
     AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;
     /// The side world whose pools are loaded on demand.
     WorldConfig* _lastVisitedSideWorldConfig = nullptr;
@@ -527,7 +497,6 @@ private:
     bool _continueSkatingInMainWorld = false;
     bool _hasCrashed = false;
     bool _destroyTempSelectedCharacter = false;
-    float _obstacleArenaEliminatedPlayerUpdateTimer = 0;
 };
 
 } // namespace Korvalen::Brisklane

@@ -212,7 +212,7 @@ float Character3DManager::GetDeltaTime(const CharacterInstance& instance, bool i
 
     const auto game = GameController::Instance();
     const bool playsThroughFreeze =
-        game && game->ObstacleArenaCrashFreezeActive && game->RunnerStateData->ActiveCharacter.Get() == &instance;
+        game && game->ModeState().IsCrashFreezeActive() && game->RunnerStateData->ActiveCharacter.Get() == &instance;
     return playsThroughFreeze ? Engine::Time::Delta() : GameTime::DeltaTime();
 }
 

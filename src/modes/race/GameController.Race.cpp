@@ -14,8 +14,6 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
 
-#include "states/modes/ObstacleArenaController.h"
-
 namespace Korvalen::Brisklane {
 namespace {
 
@@ -64,8 +62,7 @@ void GameController::BotStartRunning(Vector3 characterStartPosition) {
 }
 
 void GameController::UpdateBots(float deltaTime) {
-    if (Mode() == RunnerMode::ObstacleArena && ObstacleArenaBotsEnabled)
-        return ObstacleArenaController->TryUpdateBots(deltaTime, Mode(), TestMode, nullptr);
+    if (_modeState->UpdateBots(deltaTime)) return;
     if (!RunMode().HasRaceBots()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;

@@ -26,6 +26,7 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRunState.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/native/AppPlugin.h"
 #include "runner/GameController.h"
@@ -115,8 +116,8 @@ void ObstacleArenaTournamentProgressionState::OnEnter(BaseGameState* previousSta
 
     const bool fromRun = previousState == GameStateManager->RunnerState.Get();
     const Ref<GameController> game = fromRun ? GameStateManager->RunnerState->LogicController() : nullptr;
-    if (game && game->ObstacleArenaController) {
-        game->ObstacleArenaController->ClearBots();
+    if (ObstacleArenaRunState* arena = game ? ObstacleArenaRunState::Find(*game) : nullptr) {
+        arena->ObstacleArenaController->ClearBots();
     } else {
         Character3DManager->DestroyBots();
     }
