@@ -134,7 +134,6 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
-    _modeState->EndRun();
 
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();
@@ -147,7 +146,7 @@ void GameController::EndRun() {
     CharacterBoostController->EndRun();
     CharacterPathKinematics->EndRun();
     CharacterPathKinematics->ResetWobble();
-    EndBotRuns();
+    _modeState->EndRun();
     RunnerTutorialController->EndRun();
     BossFightTutorialController->EndRun();
     ExtractionPointTutorialController->EndRun();
@@ -177,7 +176,7 @@ void GameController::OnRunEnd() {
 void GameController::CleanupScene() {
     CollisionController->ClearTriggers();
     RemoveAllLevelBlocks();
-    UnloadBotRuns();
+    _modeState->CleanupScene();
 
     if (_lastVisitedSideWorldConfig) TemplatePoolManager->UnloadWorldTemplatePools(*_lastVisitedSideWorldConfig);
     AnimationPreloadConfig::Instance().ForceUnloadAllPreloadedPropAnimations();
