@@ -2,7 +2,6 @@
 
 #include "app/Main.h"
 #include "backend/timing/AppSession.h"
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "dialogs/video/WatchVideoDialogState.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Dep.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Static.h"
 #include "flow/dialogs/BaseDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "flow/states/BaseDynamicState.h"
 #include "flow/states/BaseGameState.h"
 #include "flow/states/StateControllerBehaviour.h"

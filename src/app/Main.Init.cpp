@@ -1,7 +1,6 @@
 // The order in which Main starts things up. A manager may use in its Init only those that come before it.
 #include "app/Main.h"
 
-#include "app/BuildStoreFeatures.h"
 #include "app/MainBreakdownHelper.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
@@ -84,6 +83,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
 #include "services/SocialMediaShareManager.h"

@@ -1,12 +1,12 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/CommonDialogState.h"
 #include "flow/dialogs/DialogStateSupport.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "foundation/logging/KvLog.h"
 #include "platform/native/NativePlatformContext.h"

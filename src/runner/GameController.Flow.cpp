@@ -16,7 +16,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"

@@ -14,7 +14,6 @@
 #include "events/RunnerReskinManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"

@@ -1,6 +1,5 @@
 #include "services/RateThisAppManager.h"
 
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserEntity.h"
 #include "backend/persistence/UserPrefs.h"
@@ -13,6 +12,7 @@
 #include "platform/native/ComplianceManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/debug/MiscDebugSettings.h"
 #include "states/gameover/GameOverState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "ui/home/HomeUiController.h"

@@ -1,4 +1,4 @@
-#include "app/popups/AutoOpenManager.h"
+#include "flow/popups/AutoOpenManager.h"
 
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"

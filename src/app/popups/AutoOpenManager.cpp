@@ -1,4 +1,4 @@
-#include "app/popups/AutoOpenManager.h"
+#include "flow/popups/AutoOpenManager.h"
 
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"

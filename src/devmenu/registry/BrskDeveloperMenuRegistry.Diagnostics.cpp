@@ -1,11 +1,11 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/BuildStoreFeatures.h"
 #include "app/Main.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "engine/core/math/Math.h"
 #include "engine/render/Camera.h"
 #include "runner/input/RunnerInputController.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
+#include "services/BuildStoreFeatures.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include <stdexcept>
 

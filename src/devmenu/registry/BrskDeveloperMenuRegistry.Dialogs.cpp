@@ -1,6 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/Main.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
@@ -22,6 +21,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/currency/CurrencyType.h"
 #include "promo/news/NewsManager.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "dialogs/promo/NewsDialogStates.h"
 
 #include "data/popups/MasterPopups.h"
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "modes/contest/DailyContestManager.h"

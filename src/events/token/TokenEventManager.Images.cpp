@@ -1,5 +1,5 @@
 #include "events/token/TokenEventManager.h"
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/toolkit/images/AtlasImage.h"

@@ -7,8 +7,6 @@
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/ActiveComponent.h"
 #include "ui/toolkit/screens/DialogController.h"
-#include "ui/toolkit/tween/TweenSequencer.h"
-
 #include <utility>
 
 namespace Korvalen::Brisklane {

@@ -1,9 +1,9 @@
 #include "flow/states/BaseGameState.h"
 
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/core/ClassName.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "flow/tutorial/TutorialHandHelper.h"

@@ -13,8 +13,6 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeSceneInput.h"
-#include "ui/home/builder/YardUpgradeUiController.h"
-
 #include <algorithm>
 
 namespace Korvalen::Brisklane {

@@ -15,8 +15,6 @@
 #include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/run/RunnerState.h"
-#include "ui/home/HomeUiController.h"
-
 namespace Korvalen::Brisklane {
 
 void ContestRun::Play(BaseHomeState& home, bool restart) const {

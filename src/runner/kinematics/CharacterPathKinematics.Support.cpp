@@ -1,7 +1,6 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
 #include "bots/policy/RunnerPathObstaclePose.h"
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "runner/GameController.h"

@@ -11,7 +11,6 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/GameCenterManager.h"
 #include "player/BrskBackendHelper.h"

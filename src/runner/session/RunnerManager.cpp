@@ -20,8 +20,6 @@
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/contest/DailyContestManager.h"
-#include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"

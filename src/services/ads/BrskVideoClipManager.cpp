@@ -1,7 +1,5 @@
 #include "services/ads/BrskVideoClipManager.h"
 
-#include "app/BuildStoreFeatures.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
@@ -10,7 +8,9 @@
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/ads/WatchVideoManager.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,5 @@
 #include "services/gamewall/GameWallCell.h"
 
-#include "app/BrskLocalizationHelper.h"
 #include "backend/net/IDownloadManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "promo/crosspromo/GameWallOffers.h"
+#include "services/BrskLocalizationHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"

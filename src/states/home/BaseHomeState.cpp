@@ -1,6 +1,5 @@
 #include "states/home/BaseHomeState.h"
 
-#include "app/BuildStoreFeatures.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/timing/AppSession.h"
 #include "character/animation/CharacterAnimationEvents.h"
@@ -34,6 +33,7 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/VideoGalleryManager.h"
 #include "promo/news/NewsManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/SharedEventsManager.h"

@@ -1,6 +1,6 @@
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "media/timeline/TimelineBookmark.h"

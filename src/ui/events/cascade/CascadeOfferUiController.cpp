@@ -1,6 +1,6 @@
 #include "ui/events/cascade/CascadeOfferUiController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"

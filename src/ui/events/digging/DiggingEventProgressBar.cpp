@@ -1,6 +1,6 @@
 #include "ui/events/digging/DiggingEventProgressBar.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/LevelData.h"
 #include "engine/assets/Describe.h"

@@ -1,6 +1,5 @@
 #include "ui/events/token/ProgressionRows.h"
 
-#include "app/BuildStoreFeatures.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -9,6 +8,7 @@
 #include "flow/tutorial/HandData.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "platform/native/Publishing.h"
+#include "services/BuildStoreFeatures.h"
 #include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/CachedSprite.h"

@@ -1,6 +1,6 @@
 #include "ui/run/extraction/ExtractionModeUiController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/rewards/Reward.h"
 #include "engine/assets/Describe.h"

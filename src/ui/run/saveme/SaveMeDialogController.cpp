@@ -1,7 +1,7 @@
 #include "ui/run/saveme/SaveMeDialogController.h"
 
 #include "app/Main.h"
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "media/timeline/TimelineDirector.h"

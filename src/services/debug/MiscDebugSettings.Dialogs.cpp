@@ -1,4 +1,4 @@
-#include "app/debug/MiscDebugSettings.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"

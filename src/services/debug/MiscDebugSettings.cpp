@@ -1,4 +1,4 @@
-#include "app/debug/MiscDebugSettings.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/persistence/UserPrefs.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/InterpolatedSpritesheetController.h"
+#include "ui/toolkit/images/InterpolatedSpritesheetController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/RawImage.h"

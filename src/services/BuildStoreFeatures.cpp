@@ -1,4 +1,4 @@
-#include "app/BuildStoreFeatures.h"
+#include "services/BuildStoreFeatures.h"
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"

@@ -1,4 +1,4 @@
-#include "app/BrskLocalizationHelper.h"
+#include "services/BrskLocalizationHelper.h"
 
 #include "engine/core/text/Unicode.h"
 #include "foundation/localization/LocalizationHelper.h"

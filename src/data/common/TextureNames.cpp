@@ -1,4 +1,4 @@
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/hubmap/BrskHubMapHost.h"
+#include "states/promo/BrskHubMapHost.h"
 
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 #include "flow/BrskGameStateManager.h"

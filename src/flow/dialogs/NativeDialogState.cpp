@@ -1,4 +1,4 @@
-#include "dialogs/native/NativeDialogState.h"
+#include "flow/dialogs/NativeDialogState.h"
 
 #include "engine/core/ClassName.h"
 #include "platform/native/NativePlatformContext.h"

@@ -1,4 +1,4 @@
-#include "app/debug/MiscDebugSettings.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"

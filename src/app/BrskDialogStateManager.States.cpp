@@ -19,7 +19,6 @@
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/native/LeaderboardDialogState.h"
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/rewards/RewardDialogState.h"
@@ -37,6 +36,7 @@
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "flow/dialogs/LoadingSpinnerDialogState.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,4 +1,4 @@
-#include "dialogs/native/PostLoadingDialogState.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 
 #include "foundation/logging/KvLog.h"
 #include "platform/native/NativePlatformContext.h"
