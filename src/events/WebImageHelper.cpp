@@ -46,6 +46,10 @@ void WebImageHelper::SetLocalSource(LocalSource source) {
     Local() = std::move(source);
 }
 
+bool WebImageHelper::IsOwnPicture(std::string_view url) {
+    return Local() && Local()(url).has_value();
+}
+
 std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
     return (Engine::Files::DataFolder() / (overridenDirName.empty() ? "WebImages" : overridenDirName)).string() + "/";
 }

@@ -19,6 +19,9 @@ struct WebImageHelper {
     /// Answers an address without the network when it can; none sends it to the network. Set once, at start-up.
     using LocalSource = std::function<std::optional<Engine::Bytes>(std::string_view url)>;
     static void SetLocalSource(LocalSource source);
+    /// Whether the local source answers the address with a file of the game's own, rather than leaving it to a
+    /// server. Any thread; it reads that file.
+    static bool IsOwnPicture(std::string_view url);
     /// Removes pictures older than 20 days, and the folders that earlier versions kept them in.
     static Engine::Task<> DeleteOldCachedFiles();
 };

@@ -86,6 +86,10 @@ std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std
     }
 }
 
+bool DownloadManager::IsOwnFile(const std::string& url) const {
+    return _configuredAssets.contains(url) || (Local() && Local()(url));
+}
+
 Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool forceDownload,
                                                         Engine::Cancellation cancellation) {
     if (url.empty()) co_return;

@@ -39,6 +39,8 @@ public:
 
     bool IsFileCachedOnDisk(const std::string& url) const override;
     std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;
+    /// A configured asset, or a file that the local source serves.
+    bool IsOwnFile(const std::string& url) const override;
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
                                            Engine::Cancellation cancellation = {}) override;
 

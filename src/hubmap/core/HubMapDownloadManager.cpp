@@ -75,6 +75,10 @@ bool HubMapDownloadManager::IsFileCachedOnDisk(const std::string& url) const {
            Contains(_cachedEmbeddedPromotionUrls, url);
 }
 
+bool HubMapDownloadManager::IsOwnFile(const std::string& url) const {
+    return Local() && Local()(url);
+}
+
 std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(const std::string& url) {
     const std::string path = GetFilePath(url);
     const auto lock = GetFileLock(path);

@@ -34,6 +34,8 @@ public:
     bool IsFileCachedOnDisk(const std::string& url) const override;
     /// None unless the address is listed and its file holds something.
     std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;
+    /// A file that the local source serves.
+    bool IsOwnFile(const std::string& url) const override;
     /// Not offered here: it always throws.
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
                                            Engine::Cancellation cancellation = {}) override;

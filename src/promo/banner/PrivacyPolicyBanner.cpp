@@ -45,7 +45,9 @@ Engine::Task<> PrivacyPolicyBanner::ReadPicture() const {
 Engine::Task<bool> PrivacyPolicyBanner::DecodeCachedPicture() const {
     const std::string url = Json::OrEmpty(_configuration->CreativeUrl);
     std::optional<Engine::Bytes> bytes = _downloadManager.CheckAndLoadFileFromDisk(url);
-    Engine::BoundedPicture decoded = bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), Bound)
+    Engine::PictureBound bound = Bound;
+    bound.TakesSvg = _downloadManager.IsOwnFile(url);
+    Engine::BoundedPicture decoded = bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), bound)
                                            : Engine::BoundedPicture{.Refusal = "its file cannot be read"};
     if (!decoded.Pixels) {
         Engine::Log::Warning(fmt::format("The privacy banner's picture {} is refused: {}", url, decoded.Refusal));

@@ -120,7 +120,9 @@ Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadMana
     while (!downloadManager->IsFileCachedOnDisk(url)) co_await Engine::Seconds(1);
     std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url);
     if (!bytes) co_return;
-    Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), IconBound);
+    Engine::PictureBound bound = IconBound;
+    bound.TakesSvg = downloadManager->IsOwnFile(url);
+    Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), bound);
     if (!icon.Pixels) {
         // The default icon stays.
         Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: {}", url, icon.Refusal));

@@ -17,7 +17,14 @@ constexpr Engine::PictureBound Bound{.MaxSide = 2560, .MaxPixels = 4'000'000, .M
 struct ReadFile {
     std::optional<Engine::Bytes> Bytes;
     Engine::BoundedPicture Picture;
+    bool IsOwnPicture = false;
 };
+
+Engine::PictureBound BoundFor(bool isOwnPicture) {
+    Engine::PictureBound bound = Bound;
+    bound.TakesSvg = isOwnPicture;
+    return bound;
+}
 
 } // namespace
 
@@ -46,14 +53,20 @@ void CachedCreative::RetrieveCachedData() {
 
 Engine::Task<> CachedCreative::ReadCachedFile() {
     _isReading = true;
-    ReadFile read = co_await Engine::RunOnWorker([path = _filePath] {
+    ReadFile read = co_await Engine::RunOnWorker([path = _filePath, url = _url] {
         ReadFile file;
         try {
             file.Bytes = Engine::Files::ReadBytes(path);
         } catch (const Engine::IoError&) {
             // A file that cannot be read counts as absent.
         }
-        if (file.Bytes) file.Picture = Engine::DecodeWithin(*file.Bytes, Bound);
+        if (file.Bytes) {
+            // Only an SVG document asks whether it is the game's own, which reads the game's file.
+            const std::optional<Engine::PictureHeader> header = Engine::ReadPictureHeader(*file.Bytes);
+            file.IsOwnPicture =
+                header && header->Format == Engine::PictureFormat::Svg && WebImageHelper::IsOwnPicture(url);
+            file.Picture = Engine::DecodeWithin(*file.Bytes, BoundFor(file.IsOwnPicture));
+        }
         if (file.Bytes && !file.Picture.Pixels) Engine::Files::Delete(path);
         return file;
     });
@@ -64,6 +77,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
     const bool downloads = std::exchange(_downloadsAfterReading, false);
     if (read.Picture.Pixels) {
         _textureData = std::move(*read.Bytes);
+        _isOwnPicture = read.IsOwnPicture;
         TakePicture(std::move(read.Picture));
         _isCached = true;
     } else if (downloads) {
@@ -72,7 +86,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
 }
 
 Engine::Task<> CachedCreative::DecodeAgain() {
-    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(_textureData, Bound);
+    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(_textureData, BoundFor(_isOwnPicture));
     if (_isCached && picture.Pixels) TakePicture(std::move(picture));
 }
 
