@@ -11,32 +11,10 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/ads/VideoAdManager.h"
-#include "runner/GameController.h"
-#include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/BuildStoreFeatures.h"
-#include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
-
-std::shared_ptr<BrskUser> Main::DeveloperMenuUserEntity() const {
-    return PersistenceManager ? PersistenceManager->UserEntity() : nullptr;
-}
-
-EnvironmentShaderController* Main::DeveloperMenuEnvironmentShaderController() const {
-    return ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>().Get();
-}
-
-GameAudioEventManager* Main::DeveloperMenuGameAudioEventManager() const {
-    return ActiveComponentFactory::GetActiveComponent<GameAudioEventManager>().Get();
-}
-
-RunnerInputController* Main::DeveloperMenuRunnerInputController() const {
-    auto* run = dynamic_cast<RunnerState*>(GameStateManager->CurrentState());
-    const Ref<GameController> game = run ? run->LogicController() : nullptr;
-    return game ? game->RunnerInputController.Get() : nullptr;
-}
 
 void Main::DeveloperMenuTriggerSettingsBuildNumberSend() {
     PersistenceManager->Save(PersistenceType::All);

@@ -133,7 +133,6 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
-    _modeState->EndRun();
 
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();
@@ -146,7 +145,7 @@ void GameController::EndRun() {
     CharacterBoostController->EndRun();
     CharacterPathKinematics->EndRun();
     CharacterPathKinematics->ResetWobble();
-    EndBotRuns();
+    _modeState->EndRun();
     RunnerTutorialController->EndRun();
     BossFightTutorialController->EndRun();
     ExtractionPointTutorialController->EndRun();
@@ -176,7 +175,7 @@ void GameController::OnRunEnd() {
 void GameController::CleanupScene() {
     CollisionController->ClearTriggers();
     RemoveAllLevelBlocks();
-    UnloadBotRuns();
+    _modeState->CleanupScene();
 
     if (_lastVisitedSideWorldConfig) TemplatePoolManager->UnloadWorldTemplatePools(*_lastVisitedSideWorldConfig);
     AnimationPreloadConfig::Instance().ForceUnloadAllPreloadedPropAnimations();

@@ -56,7 +56,7 @@ void GameController::StartRun(const RunStart& start, Brisklane::RunnerStateData&
     StartTutorials();
     _modeState->StartRun();
     StartStreaming();
-    BotStartRunning(start.CharacterPosition);
+    _modeState->StartBots(start.CharacterPosition);
     StartEnvironment(start.CharacterPosition);
 
     LoadInitialWorldLevelBlock();
@@ -212,7 +212,6 @@ void GameController::StartRecording() {
 
     run.AnalyticsStartWorldName = StartWorld->WorldName;
     run.CurrentSegmentId = ActiveLevelBlockBehaviour->LevelBlock->Name;
-    run.RaceData.Ranking = GetAverageRanking();
     run.RaceData.TrackLength = GetTrackLength(Mode());
     run.PassedSegmentsToLastSaveMe.clear();
     run.DetailedPassedSegments.clear();

@@ -1,8 +1,5 @@
 #include "runner/GameController.h"
 
-#include "bots/race/MultiplayerBotPathKinematics.h"
-#include "character/animation/BotAnimationController.h"
-
 #include "app/Main.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/animation/CharacterAnimationController.h"
@@ -93,8 +90,6 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(IntroController);
     REQUIRED(OutroController);
     REQUIRED(FinishLineSequenceController);
-    FIELD(MultiplayerBotAnimationControllers);
-    FIELD(MultiplayerBotPathKinematics);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);
     FIELD(EnableRunnerPathBot);
@@ -160,7 +155,6 @@ Engine::Task<> GameController::Init() {
     CharacterPathKinematics->Init();
     CheckpointRewardController.Init(this);
     HorizonController->Init(*UniverseConfig);
-    InitRaceBots();
     InitRouteAgent();
 }
 
@@ -255,7 +249,7 @@ void GameController::UpdateTrack() {
 void GameController::UpdatePlayer(float deltaTime) {
     if (!TryMovePlayerByRouteAgent(deltaTime)) CharacterPathKinematics->OnUpdate(deltaTime);
     CharacterAnimationController->OnUpdate(CameraFollowPlayer);
-    UpdateBots(deltaTime);
+    _modeState->UpdateBots(deltaTime);
     IntroController->OnUpdate(deltaTime);
     OutroController->OnUpdate(deltaTime);
 

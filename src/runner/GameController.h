@@ -123,9 +123,6 @@ public:
     Ref<Brisklane::IntroController> IntroController;
     Ref<Brisklane::OutroController> OutroController;
     Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
-    /// One of each for every race bot, in the same order.
-    std::vector<Ref<BotAnimationController>> MultiplayerBotAnimationControllers;
-    std::vector<Ref<Brisklane::MultiplayerBotPathKinematics>> MultiplayerBotPathKinematics;
     Ref<Engine::SceneObject> HeadStartEffect;
     Audio::AudioEventObject HeadStartAudio;
     /// Lets the route agent drive the player.
@@ -246,9 +243,7 @@ public:
     void TriggerHeadStart();
     void RemoveHeadStartEffects();
 
-    // Race bots and rankings
-    void SaveMultiplayerRankings();
-    float GetAverageRanking() const;
+    // Fixed tracks
     /// The length of a fixed track from its start to its finish line, or -1 for a run that has none.
     float GetTrackLength(RunnerMode mode) const;
     /// Throws for a kind of run whose track has no set length.
@@ -280,7 +275,6 @@ public:
     NonReallocatingList<Ref<JetPackLevelBlockBehaviour>> JetPackSpawnedLevelBlockBehaviours{5};
     Ref<JetPackLevelBlockBehaviour> LastJetPackGenerated;
     Ref<JetPackLevelBlockBehaviour> CurrentJetPackSpawning;
-    std::map<const BotPathKinematics*, Ref<LevelBlockBehaviour>> BotLevelBlockBehaviours;
     bool DidDespawnJetPackLevels = false;
     bool FirstJetpackCoinsGenerated = false;
     int LastLoadedLevelBlockIndex = 0;
@@ -392,7 +386,6 @@ private:
     void UpdateTrack();
     void UpdateWorld(float deltaTime);
     void UpdatePlayer(float deltaTime);
-    void UpdateBots(float deltaTime);
     void UpdateRoadBend(float deltaTime);
     /// Before the run's camera draws: lets each block's road know how the camera sees it.
     void FitRoadToView();
@@ -418,7 +411,6 @@ private:
                                              WorldStage& stage, WorldConfig& world);
     void SetActiveLevelBlock(const Ref<LevelBlockBehaviour>& block);
     void RecordSegmentEntered();
-    void BotSetInitialPathMesh();
     void GenerateJetPackBlock(float z);
     Ref<JetPackLevelBlockBehaviour> GenerateNewJetPackLevelBlock(const Ref<JetPackLevelBlockBehaviour>& previous);
     void ReportBlocksAwaitingDeletion() const;
@@ -455,23 +447,6 @@ private:
     void CloseHoles(LevelBlockBehaviour& block);
     void EnableRoadMeshesOnPropsWithRoad(const LevelBlockBehaviour& block);
 
-    // Race bots (modes/race/GameController.Race.cpp)
-    void BotStartRunning(Vector3 characterStartPosition);
-    void InitRaceBots();
-    void EndBotRuns();
-    void UnloadBotRuns();
-    /// The recorded run that bot `botIndex` replays on the stage, none for a stage without runs. `previousBotIndex`
-    /// is the run that the bot before took, and becomes this one's.
-    BotRun* GetBotRun(int stageIndex, int botIndex, int& previousBotIndex);
-    float GetRunRanking(TimeSpan time, int stageIndex) const;
-    static int GetWinStreak();
-    static int GetLooseStreak();
-    static void IncreaseWinStreak();
-    static void IncreaseLooseStreak();
-
-    /// By stage; an entry stays empty until a race on that stage needs it.
-    std::vector<BotRuns*> LoadedBotRuns;
-
     // The route agent
     void InitRouteAgent();
     void PrepareRouteAgent();
@@ -486,7 +461,6 @@ private:
     /// Scratch for the choice of a subway's world.
     std::vector<WorldConfig*> _randomPool;
     Ref<RacoonChaseWorldController> _racoonChaseWorldController;
-    std::vector<BotRuns*> _loadedBotRuns;
 
     /// Run but not yet scored.
     float _accumulatedDistance = 0;

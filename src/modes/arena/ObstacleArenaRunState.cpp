@@ -88,10 +88,9 @@ void ObstacleArenaRunState::StartSequences() {
     ObstacleArenaRunEndSequenceController->StartRun();
 }
 
-bool ObstacleArenaRunState::UpdateBots(float deltaTime) {
-    if (_game.Mode() != RunnerMode::ObstacleArena || !ObstacleArenaBotsEnabled) return false;
-    ObstacleArenaController->TryUpdateBots(deltaTime, _game.Mode(), _game.TestMode, nullptr);
-    return true;
+void ObstacleArenaRunState::UpdateBots(float deltaTime) {
+    if (_game.Mode() == RunnerMode::ObstacleArena && ObstacleArenaBotsEnabled)
+        ObstacleArenaController->TryUpdateBots(deltaTime, _game.Mode(), _game.TestMode, nullptr);
 }
 
 void ObstacleArenaRunState::UpdateWorld(float deltaTime) {

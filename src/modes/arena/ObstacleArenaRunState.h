@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "runner/RunModeState.h"
 
 #include <string>
@@ -22,7 +21,7 @@ enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, 
 /// What a stage of the arena keeps while it runs: the bots that come down with the player, the count of the players
 /// still in, the freeze of a crash and the stage's end. The players come down together, one of them is out every
 /// interval, and the stage ends once only as many are left as go through to the next one.
-class ObstacleArenaRunState final : public RunModeState, public Engine::Trackable {
+class ObstacleArenaRunState final : public RunModeState {
 public:
     explicit ObstacleArenaRunState(GameController& game);
     ~ObstacleArenaRunState() override;
@@ -47,7 +46,7 @@ public:
     void StartPlayers() override { StartObstacleArenaBots(); }
     void StartSequences() override;
     void UpdateTrack() override { ApplyRunnerPathTimedObstacleWorldPose(); }
-    bool UpdateBots(float deltaTime) override;
+    void UpdateBots(float deltaTime) override;
     void UpdateWorld(float deltaTime) override;
     void OnTransitionChosen() override { ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None; }
     bool IsCrashFreezeActive() const override { return ObstacleArenaCrashFreezeActive; }

@@ -306,7 +306,7 @@ void RunnerState::TryToEndGame() {
     LogicController()->EndRun();
     CharacterManager->EndRun(run.SelectedTransportType);
     RunnerManager->EndRun();
-    LogicController()->SaveMultiplayerRankings();
+    LogicController()->ModeState().SaveMultiplayerRankings();
     RunnerAnalytics->OnExitAnalytics(run);
     ReportAds();
     AchievementManager->AfterRun(run);

@@ -1,5 +1,4 @@
-// The run controller's part in a race: which recorded runs the bots replay, and how the player ranked against them.
-#include "runner/GameController.h"
+#include "modes/race/RaceRunState.h"
 
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
@@ -10,9 +9,13 @@
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/BotRunSelection.h"
 #include "modes/race/MultiplayerManager.h"
+#include "runner/GameController.h"
 #include "runner/RunMode.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
+#include "runner/world/blocks/LevelBlockBehaviour.h"
+#include "runner/world/blocks/LevelBlockWithLane.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -25,19 +28,47 @@ constexpr double PlaceholderBotTime = 76054;
 
 } // namespace
 
-void GameController::InitRaceBots() {
-    for (const auto& animation : MultiplayerBotAnimationControllers) animation->Init(this, IntroController);
+namespace {
+
+std::vector<Ref<BotAnimationController>> AnimationsOf(std::span<const Ref<MultiplayerBotPathKinematics>> bots) {
+    std::vector<Ref<BotAnimationController>> animations;
+    for (const auto& bot : bots) animations.push_back(bot->GetComponent<BotAnimationController>());
+    return animations;
+}
+
+} // namespace
+
+RaceRunState::RaceRunState(GameController& game)
+    : MultiplayerBotPathKinematics(
+          game.GetComponentsInChildren<Brisklane::MultiplayerBotPathKinematics>(Engine::Search::IncludeInactive)),
+      MultiplayerBotAnimationControllers(AnimationsOf(MultiplayerBotPathKinematics)), _game(game) {
+    InitRaceBots();
+}
+
+RaceRunState::~RaceRunState() {
+    // A run of another kind leaves the bots standing; the scene may be going down with the controller.
+    for (const auto& bot : MultiplayerBotPathKinematics)
+        if (bot) bot->SetEnabled(false);
+}
+
+RaceRunState* RaceRunState::Find(const GameController& game) {
+    return dynamic_cast<RaceRunState*>(&game.ModeState());
+}
+
+float RaceRunState::GetAverageRanking() {
+    return BotRunSelection::AverageRanking(UserPrefs::GetCollectionOrNull(AverageRunRankListKey));
+}
+
+void RaceRunState::InitRaceBots() {
+    for (const auto& animation : MultiplayerBotAnimationControllers) animation->Init(&_game, _game.IntroController);
     for (const auto& bot : MultiplayerBotPathKinematics) bot->Init();
 }
 
-void GameController::BotStartRunning(Vector3 characterStartPosition) {
-    if (!RunMode().HasRaceBots()) {
-        for (const auto& bot : MultiplayerBotPathKinematics) bot->SetEnabled(false);
-        return;
-    }
-    RaceData& race = RunnerStateData->RaceData;
+void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
+    if (!_game.RunMode().HasRaceBots()) return;
+    RaceData& race = _game.RunnerStateData->RaceData;
     race.BotRuns.Clear();
-    const std::vector<Ref<CharacterInstance>> bots = Character3DManager->GetLoadedBotInstances();
+    const std::vector<Ref<CharacterInstance>> bots = _game.Character3DManager->GetLoadedBotInstances();
     const bool fromStartPosition = glm::dot(characterStartPosition, characterStartPosition) >= 1e-10f;
     int previousBotIndex = -1;
     const int count = static_cast<int>(
@@ -47,34 +78,44 @@ void GameController::BotStartRunning(Vector3 characterStartPosition) {
         const Vector3 start = fromStartPosition ? character->CharacterData->GetTransform().LocalPosition() : Math::Zero;
         MultiplayerBotPathKinematics[static_cast<size_t>(i)]->SetEnabled(true);
         MultiplayerBotAnimationControllers[static_cast<size_t>(i)]->StartRun(
-            character, start, RunnerStateData->IntroType, StartWorld->IntroIndex);
-        const BotRun* run = GetBotRun(WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
-        const Player* player = MultiplayerManager->GetRandomLoadedPlayer(i);
+            character, start, _game.RunnerStateData->IntroType, _game.StartWorld->IntroIndex);
+        const BotRun* run = GetBotRun(_game.WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
+        const Player* player = _game.MultiplayerManager->GetRandomLoadedPlayer(i);
         race.BotRuns.Add(std::make_shared<RaceRunData>(RaceRunData{
             .PlayerName = player ? player->Name : MultiplayerManager::GetRandomName(),
             .CountryCode = player ? player->CountryCode : "",
             .Time = TimeSpan::FromMilliseconds(run ? static_cast<double>(run->Time) : PlaceholderBotTime),
             .CharacterId = character->GetCustomization().Id,
         }));
-        MultiplayerBotPathKinematics[static_cast<size_t>(i)]->StartRun(character, start, RunnerStateData->IntroType,
-                                                                       run);
+        MultiplayerBotPathKinematics[static_cast<size_t>(i)]->StartRun(character, start,
+                                                                       _game.RunnerStateData->IntroType, run);
     }
 }
 
-void GameController::UpdateBots(float deltaTime) {
-    if (_modeState->UpdateBots(deltaTime)) return;
-    if (!RunMode().HasRaceBots()) return;
+void RaceRunState::UpdateBots(float deltaTime) {
+    if (!_game.RunMode().HasRaceBots()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
         if (i < MultiplayerBotAnimationControllers.size())
-            MultiplayerBotAnimationControllers[i]->OnUpdate(CameraFollowPlayer);
+            MultiplayerBotAnimationControllers[i]->OnUpdate(_game.CameraFollowPlayer);
         MultiplayerBotPathKinematics[i]->OnUpdate(deltaTime);
     }
 }
 
-void GameController::EndBotRuns() {
+void RaceRunState::BotSetInitialPathMesh() {
+    const LevelBlockBehaviour& block = *_game.ActiveLevelBlockBehaviour;
+    BotLevelBlockBehaviours.clear();
+    for (const auto& bot : MultiplayerBotPathKinematics) {
+        const int startLane = BotLevelBlockBehaviours.empty() ? 0 : 2;
+        BotLevelBlockBehaviours[bot.Get()] = _game.ActiveLevelBlockBehaviour;
+        bot->SetInitialPathMesh(block.LaneMeshes.Count(), block.WorldStage->PlayerSpeed,
+                                _game.CharacterPathKinematics->LaneWidth, startLane);
+    }
+}
+
+void RaceRunState::EndBotRuns() {
     // Only a race started its bots.
-    if (!RunMode().HasRaceBots()) return;
+    if (!_game.RunMode().HasRaceBots()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
         MultiplayerBotPathKinematics[i]->EndRun();
@@ -83,12 +124,8 @@ void GameController::EndBotRuns() {
     }
 }
 
-float GameController::GetAverageRanking() const {
-    return BotRunSelection::AverageRanking(UserPrefs::GetCollectionOrNull(AverageRunRankListKey));
-}
-
-BotRun* GameController::GetBotRun(int stageIndex, int botIndex, int& previousBotIndex) {
-    const std::vector<AssetReference>& references = StartWorld->BotRuns;
+BotRun* RaceRunState::GetBotRun(int stageIndex, int botIndex, int& previousBotIndex) {
+    const std::vector<AssetReference>& references = _game.StartWorld->BotRuns;
     if (stageIndex < 0 || stageIndex >= std::ssize(references) || !references[stageIndex].IsValid()) return nullptr;
     const float ranking = GetAverageRanking();
     if (std::ssize(LoadedBotRuns) <= stageIndex) LoadedBotRuns.resize(static_cast<size_t>(stageIndex) + 1, nullptr);
@@ -98,7 +135,7 @@ BotRun* GameController::GetBotRun(int stageIndex, int botIndex, int& previousBot
 
     const std::vector<BotRun*>& runs = loaded->Runs;
     const int count = static_cast<int>(runs.size());
-    const auto& config = RunnerConfiguration->BotDifficultyConfig;
+    const auto& config = _game.RunnerConfiguration->BotDifficultyConfig;
     static const std::vector<BotDifficulty> NoDifficulties;
     auto range = BotRunSelection::ChooseRange(runs, ranking, config ? config->BotDifficulties : NoDifficulties,
                                               Engine::Random::Value());
@@ -119,47 +156,47 @@ BotRun* GameController::GetBotRun(int stageIndex, int botIndex, int& previousBot
     return runs[static_cast<size_t>(chosen)];
 }
 
-float GameController::GetRunRanking(TimeSpan time, int stageIndex) const {
+float RaceRunState::GetRunRanking(TimeSpan time, int stageIndex) const {
     if (stageIndex < 0 || stageIndex >= std::ssize(LoadedBotRuns) || !LoadedBotRuns[stageIndex]) return 1;
     return BotRunSelection::GetRunRanking(LoadedBotRuns[stageIndex]->Runs,
                                           static_cast<std::int64_t>(time.TotalMilliseconds()));
 }
 
-void GameController::SaveMultiplayerRankings() {
-    const RaceData& race = RunnerStateData->RaceData;
-    if (Mode() != RunnerMode::Race || race.GameTimeAtFinish <= 0) return;
+void RaceRunState::SaveMultiplayerRankings() {
+    const RaceData& race = _game.RunnerStateData->RaceData;
+    if (_game.Mode() != RunnerMode::Race || race.GameTimeAtFinish <= 0) return;
     const TimeSpan time = TimeSpan::FromSeconds(race.TimeAtFinish());
     UserPrefs::SetCollection(
         AverageRunRankListKey,
         BotRunSelection::AppendRanking(UserPrefs::GetCollectionAsList(AverageRunRankListKey),
-                                       GetRunRanking(time, WorldStreamingController->CurrentStageIndex)));
+                                       GetRunRanking(time, _game.WorldStreamingController->CurrentStageIndex)));
     if (race.CurrentPlayer && race.CurrentPlayer->Place == 1)
         IncreaseWinStreak();
     else
         IncreaseLooseStreak();
 }
 
-int GameController::GetWinStreak() {
+int RaceRunState::GetWinStreak() {
     return UserPrefs::GetInt(WinStreakKey);
 }
 
-int GameController::GetLooseStreak() {
+int RaceRunState::GetLooseStreak() {
     return UserPrefs::GetInt(LooseStreakKey);
 }
 
-void GameController::IncreaseWinStreak() {
+void RaceRunState::IncreaseWinStreak() {
     UserPrefs::SetInt(WinStreakKey, GetWinStreak() + 1);
     UserPrefs::SetInt(LooseStreakKey, 0);
     UserPrefs::Save();
 }
 
-void GameController::IncreaseLooseStreak() {
+void RaceRunState::IncreaseLooseStreak() {
     UserPrefs::SetInt(LooseStreakKey, GetLooseStreak() + 1);
     UserPrefs::SetInt(WinStreakKey, 0);
     UserPrefs::Save();
 }
 
-void GameController::UnloadBotRuns() {
+void RaceRunState::UnloadBotRuns() {
     // The asset store keeps what it loaded; forgetting the runs lets the next race load its own track's.
     LoadedBotRuns.clear();
 }
