@@ -105,6 +105,18 @@ SCRIPT
     within_bounds "the privacy banner of $picture"
     refused "$picture"
 done
+# A picture of 60 MB is not even kept: nothing is refused, and nothing shows.
+sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
+    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/big.png|" "$bundled" >banner.jsonc
+play --set configuration=banner.jsonc <<SCRIPT
+until state == HomeState within 30
+stats
+$(measured 6)
+expect events.notification-banner.show == 0
+expect pref.PrivacyPolicyBanner-shown-time == none
+SCRIPT
+within_bounds "the privacy banner of big.png"
+grep -q "GET /big.png " server.log || { echo "the banner never asked for big.png"; exit 1; }
 sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
     -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/good.png|" "$bundled" >banner.jsonc
 play --set configuration=banner.jsonc <<SCRIPT
