@@ -12,8 +12,4 @@ void Main::CreateDeveloperMenuTargets() {
     _managers.push_back({targets, [this, menu = targets.get()] { Inject(_services, *menu); }});
 }
 
-ExtractionModeDebugController* Main::GetOrCreateExtractionModeDebugController() {
-    return DeveloperMenuTargets ? DeveloperMenuTargets->GetOrCreateExtractionModeDebugController() : nullptr;
-}
-
 } // namespace Korvalen::Brisklane

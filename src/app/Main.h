@@ -13,7 +13,6 @@ namespace Korvalen::Brisklane {
 
 class AnimationPreloadConfig;
 class BrskDeveloperMenuTargets;
-class ExtractionModeDebugController;
 class MainBreakdownHelper;
 class MiscDebugSettings;
 class OutlineShaderConfig;
@@ -51,36 +50,10 @@ public:
     /// Makes the player a new one.
     void CleanUserData();
 
-    // What the developer menu reaches the game through.
-    std::string CurrentSessionInfo;
-    /// Made in development builds only.
+    /// What the developer menu acts on, made in development builds only.
     Dep<BrskDeveloperMenuTargets> DeveloperMenuTargets;
-    /// None without an extraction-mode manager.
-    ExtractionModeDebugController* GetOrCreateExtractionModeDebugController();
-    /// Both save the player here and at the backend.
-    void DeveloperMenuTriggerSettingsBuildNumberSend();
-    void SyncUserToBackend();
-    void ResetTutorial();
-    /// Makes the player a new one and quits.
+    /// Makes the player a new one and quits; reached only from the developer menu.
     void ResetQuit();
-    void DbgRemoveCurrentUserFromICloud();
-    void ForceRefreshState();
-    /// At home only.
-    void DynamicStateTest();
-    void ToggleFPS();
-    /// Flips whether rewarded videos complete at once.
-    void ToggleAutocompleteAds();
-    /// Flips the selected character's animation diagnostics between none and detailed.
-    void AssetAnimationDBG();
-    void DisableDbg();
-    void NewSession();
-    void NativeSettings();
-    void SendPerformanceData();
-    void UpdateCurrentSessionInDebugInfo(int64_t ticks);
-    void OpenNewDeveloperMenu() {}
-    void TestError() {}
-    void ShowPowers() {}
-    void ToggleBuildPanel() {}
 
 private:
     /// Makes a manager, which lives as long as `Main`, and offers it to the others.

@@ -1,7 +1,11 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 
+#include "animation/machine/AnimationStateMachineOld.h"
+#include "backend/timing/AppSession.h"
+#include "character/model/CharacterInstance.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
+#include "devmenu/DebugHelper.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "devmenu/debug/controllers/DiggingEventDebugController.h"
@@ -12,8 +16,19 @@
 #include "devmenu/debug/controllers/SevenDaysSignInDebugController.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/debug/controllers/TransportMetaCollectionDebugController.h"
+#include "devmenu/overlays/FpsController.h"
 #include "flow/BrskGameStateManager.h"
+#include "foundation/game/PerformanceChecker.h"
+#include "meta/collection/Character3DManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "platform/native/AppPlugin.h"
+#include "player/TutorialManager.h"
+#include "player/record/BrskPersistenceManager.h"
+#include "promo/ads/VideoAdManager.h"
+#include "services/BuildStoreFeatures.h"
+#include "states/home/HomeState.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -44,6 +59,70 @@ std::vector<std::string> ArenaRewardCharacters(const GlobalObstacleArenaConfig* 
 
 BrskDeveloperMenuTargets::BrskDeveloperMenuTargets() = default;
 BrskDeveloperMenuTargets::~BrskDeveloperMenuTargets() = default;
+
+void BrskDeveloperMenuTargets::DeveloperMenuTriggerSettingsBuildNumberSend() {
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void BrskDeveloperMenuTargets::SyncUserToBackend() {
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void BrskDeveloperMenuTargets::ResetTutorial() {
+    TutorialManager->ResetAllTutorials();
+    PersistenceManager->Save(PersistenceType::All);
+}
+
+void BrskDeveloperMenuTargets::DbgRemoveCurrentUserFromICloud() {
+    PersistenceManager->DbgRemoveCurrentUserFromICloud(false);
+    Enterprise::AppPlugin::ApplicationQuit();
+}
+
+void BrskDeveloperMenuTargets::ForceRefreshState() {
+    Need(GameStateManager->CurrentState()).DebugRefreshState();
+}
+
+void BrskDeveloperMenuTargets::DynamicStateTest() {
+    if (GameStateManager->CurrentState() == GameStateManager->HomeState.Get())
+        GameStateManager->FireAction(GameAction::DynamicState);
+}
+
+void BrskDeveloperMenuTargets::ToggleFPS() {
+    FpsController::SetShowFpsPing(!FpsController::ShowFpsPing());
+    if (BuildStoreFeatures::IsUIEnabled()) BuildStoreFeatures::SetFPSEnabled(FpsController::ShowFpsPing());
+}
+
+void BrskDeveloperMenuTargets::ToggleAutocompleteAds() {
+    Enterprise::VideoAdManager::AutocompleteVideo() = !Enterprise::VideoAdManager::AutocompleteVideo();
+}
+
+void BrskDeveloperMenuTargets::AssetAnimationDBG() {
+    using DebugInfoType = Animation::AnimationStateMachineOld::DebugInfoType;
+    Animation::AnimationStateMachineOld& machine =
+        *Need(Character3DManager->GetSelectedCharacter()).AnimationStateMachine;
+    machine.DebugInfo = machine.DebugInfo == DebugInfoType::None ? DebugInfoType::Detailed : DebugInfoType::None;
+}
+
+void BrskDeveloperMenuTargets::DisableDbg() {
+    DebugHelper::ShowDebug() = false;
+}
+
+void BrskDeveloperMenuTargets::NewSession() {
+    AppSession->DbgForceNewSession();
+}
+
+void BrskDeveloperMenuTargets::NativeSettings() {
+    Enterprise::AppPlugin::ShowNativeSettings();
+}
+
+void BrskDeveloperMenuTargets::SendPerformanceData() {
+    PerformanceChecker::SendData();
+}
+
+void BrskDeveloperMenuTargets::UpdateCurrentSessionInDebugInfo(int64_t ticks) {
+    CurrentSessionInfo = fmt::format("Session ID: {}", AppSession->SessionId());
+    GetOrCreateExtractionModeDebugController();
+}
 
 void BrskDeveloperMenuTargets::CreateDebugControllers() {
     auto controllers = std::make_unique<DebugControllerSet>();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Dep.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Korvalen::Enterprise {
 class AppSession;
@@ -21,6 +23,7 @@ class BrskMasterPopupManager;
 class BrskPersistenceManager;
 class CascadeOfferDebugController;
 class CascadeOfferManager;
+class Character3DManager;
 class CharacterManager;
 class DailyContestManager;
 class DefaultGridConfig;
@@ -63,6 +66,7 @@ public:
     Dep<Enterprise::AppSession> AppSession;
     Dep<Brisklane::BrskMasterPopupManager> BrskMasterPopupManager;
     Dep<Brisklane::CascadeOfferManager> CascadeOfferManager;
+    Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::DailyContestManager> DailyContestManager;
@@ -98,6 +102,32 @@ public:
 
     BrskDeveloperMenuTargets();
     ~BrskDeveloperMenuTargets();
+
+    // The menu's steps on the game.
+    /// Both save the player here and at the backend.
+    void DeveloperMenuTriggerSettingsBuildNumberSend();
+    void SyncUserToBackend();
+    void ResetTutorial();
+    void DbgRemoveCurrentUserFromICloud();
+    void ForceRefreshState();
+    /// At home only.
+    void DynamicStateTest();
+    void ToggleFPS();
+    /// Flips whether rewarded videos complete at once.
+    void ToggleAutocompleteAds();
+    /// Flips the selected character's animation diagnostics between none and detailed.
+    void AssetAnimationDBG();
+    void DisableDbg();
+    void NewSession();
+    void NativeSettings();
+    void SendPerformanceData();
+    void OpenNewDeveloperMenu() {}
+    void TestError() {}
+    void ShowPowers() {}
+    void ToggleBuildPanel() {}
+
+    std::string CurrentSessionInfo;
+    void UpdateCurrentSessionInDebugInfo(int64_t ticks);
 
     /// Makes one debug controller for each feature whose manager is here, once the managers are initialised and in
     /// development builds only: a release build has none.
