@@ -1,6 +1,7 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/Main.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CurrencyType.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -19,7 +20,6 @@
 #include "flow/popups/IMasterPopupState.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/native/AppPlugin.h"
-#include "player/currency/CurrencyType.h"
 #include "promo/news/NewsManager.h"
 #include "services/debug/MiscDebugSettings.h"
 
