@@ -30,11 +30,11 @@ struct InstantDownloads : IDownloadManager {
     int ForcedDownloads = 0;
 
     bool IsFileCachedOnDisk(const std::string& url) const override { return Cached.contains(url); }
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override {
-        return Cached.contains(url) ? std::optional(Cached[url]) : std::nullopt;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) override {
+        return Cached.contains(url) && Cached[url].size() <= maxBytes ? std::optional(Cached[url]) : std::nullopt;
     }
     bool IsOwnFile(const std::string& url) const override { return Own.contains(url); }
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation) override {
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation, size_t) override {
         ForcedDownloads += force;
         if (!Cached.contains(url) || force) Cached[url] = Server.contains(url) ? Server[url] : BlackPng(880, 220);
         co_return;

@@ -6,6 +6,7 @@ and one good picture of each format that the game takes from outside:
     huge.png    16000x16000 black pixels, one bit each
     huge.webp   16000x16000 pixels of one colour, lossless, whose pixels take no bits
     huge.jpg    the start of a JPEG file that claims 16000x16000
+    big.png     a small PNG and 60 MB after it, which a download and a read on the main thread would both carry
     costly.svg  two kilobytes that claim 240x240 and draw a line as wide as a town, whose round joins cost the
                 picture library a hundred megabytes
     broken.png  a PNG whose pixels do not decode
@@ -80,6 +81,7 @@ def main():
                        b'stroke="#000" stroke-width="3e6" stroke-linejoin="round" stroke-linecap="round" d="M1 1'
                        + b"l9-9l-9 9" * 200 + b'"/></svg>'),
         "broken.png": bytes(broken),
+        "big.png": png(8, 8) + bytes(60_000_000),
         "page.html": b"<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>",
         "good.png": png(8, 8, grey_bits=False, rows=b"".join(b"\0" + b"\x30\xa0\xf0\xff" * 8 for _ in range(8))),
         "good.webp": webp(384, 224, (250, 190, 60, 255)),

@@ -6,6 +6,8 @@
 #include "events/WebImageHelper.h"
 #include "foundation/util/io/CryptoUtils.h"
 
+#include <filesystem>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -41,7 +43,7 @@ void CachedCreative::Download(bool overrideDownload) {
         return;
     }
     _isDownloading = true;
-    WebImageHelper::RetrieveImage(_url, _filePath,
+    WebImageHelper::RetrieveImage(_url, _filePath, Bound.MaxFileBytes,
                                   Engine::Guarded(this, [this](bool success) { OnImageDownload(success); }));
 }
 
@@ -55,6 +57,15 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
     _isReading = true;
     ReadFile read = co_await Engine::RunOnWorker([path = _filePath, url = _url] {
         ReadFile file;
+        std::error_code failure;
+        if (const auto size = std::filesystem::file_size(path, failure); !failure && size > Bound.MaxFileBytes) {
+            // Refused unread.
+            file.Bytes.emplace();
+            file.Picture.Refusal =
+                fmt::format("its file of {} bytes is larger than its place takes ({} bytes)", size, Bound.MaxFileBytes);
+            Engine::Files::Delete(path);
+            return file;
+        }
         try {
             file.Bytes = Engine::Files::ReadBytes(path);
         } catch (const Engine::IoError&) {
