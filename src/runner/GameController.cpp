@@ -105,7 +105,6 @@ GameController::GameController()
       DestructibleObjectTracker(std::make_unique<Brisklane::DestructibleObjectTracker>()),
       RunnerTutorialController(std::make_unique<Brisklane::RunnerTutorialController>()),
       BossFightTutorialController(std::make_unique<Brisklane::BossFightTutorialController>()),
-      ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()),
       _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)),
       _modeState(std::make_unique<RunModeState>()) {}
 

@@ -135,7 +135,6 @@ public:
     const std::unique_ptr<Brisklane::DestructibleObjectTracker> DestructibleObjectTracker;
     const std::unique_ptr<Brisklane::RunnerTutorialController> RunnerTutorialController;
     const std::unique_ptr<Brisklane::BossFightTutorialController> BossFightTutorialController;
-    const std::unique_ptr<Brisklane::ExtractionPointTutorialController> ExtractionPointTutorialController;
     std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
     Brisklane::CheckpointRewardController CheckpointRewardController;
     Ref<Brisklane::EnvironmentShaderController> EnvironmentShaderController;
@@ -190,6 +189,10 @@ public:
     /// The generator that matched this run's mode and world, or none.
     AbstractSpecialModeWorldGenerator* SpecialModeWorldGenerator() const { return _specialModeWorldGenerator; }
     bool ShouldUseSpecialModeWorldGenerator() const { return _specialModeWorldGenerator != nullptr; }
+
+    MainCharacterAnimationController& CharacterAnimation() const;
+    /// The runner's gear, none before a run.
+    Ref<CharacterPropsController> CharacterProps() const;
 
     /// Calls `tell` with each mission of the run.
     void ForEachMission(const auto& tell) const {
@@ -402,9 +405,7 @@ private:
     bool MustWaitForGear(const CharacterPropsController& props);
     bool AreTransportsForbidden() const;
     CharacterInstance& Character() const { return *RunnerStateData->ActiveCharacter; }
-    MainCharacterAnimationController& CharacterAnimation() const;
     Engine::Transform& CharacterTransform() const;
-    Ref<CharacterPropsController> CharacterProps() const;
 
     // GameController.World.cpp
     Ref<LevelBlockBehaviour> SpawnLevelBlock(LevelBlockWithLane* block, const Ref<LevelBlockBehaviour>& previous,
