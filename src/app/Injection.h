@@ -108,6 +108,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(MasterPopupManagerConfiguration);
     INJECT(MasterPopupStateConfig);
     INJECT(MiniStoresManager);
+    INJECT(MiscDebugSettings);
     INJECT(MissionListConfig);
     INJECT(MissionManager);
     INJECT(MultiplayerManager);

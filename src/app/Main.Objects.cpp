@@ -51,6 +51,7 @@
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/BuildConfig.h"
 #include "hubmap/core/HubMapManager.h"
 #include "meta/collection/AssetBundleManager.h"
 #include "meta/collection/Character3DManager.h"
@@ -347,6 +348,7 @@ void Main::CreateLateFeatures() {
     Create(ObstacleArenaManager);
     Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
+    if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }
 
 void Main::ProvideSharedData() {

@@ -13,6 +13,7 @@
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
@@ -99,7 +100,7 @@ void Main::StartApp() {
     TellOfDamagedSave();
     OnAppStart();
     if constexpr (BuildConfig::IsDevel) {
-        CreateDebugControllers();
+        DeveloperMenuTargets->CreateDebugControllers();
         if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
     }
 }

@@ -7,12 +7,12 @@
 #include "engine/core/text/Format.h"
 #include "events/WebImageHelper.h"
 #include "flow/BrskGameStateManager.h"
-#include "states/home/HomeState.h"
+#include "flow/states/BaseGameState.h"
 
 namespace Korvalen::Brisklane {
 
 bool BaseLiveOpsEventManager::IsHomeOrNone(const BaseGameState* state) {
-    return !state || dynamic_cast<const HomeState*>(state);
+    return !state || state->IsHome();
 }
 
 bool BaseLiveOpsEventManager::Enabled() {

@@ -1,5 +1,6 @@
 # Pictures from outside, as a hostile server sends them: a few bytes that claim 16000x16000 pixels as SVG, PNG, WebP
-# or JPEG, pixels that do not decode, a web page. Each place shows its own picture in place of one refused: the game
+# or JPEG, pixels that do not decode, a web page, and SVG at all, which only the game's own files may be: a small
+# document may cost the picture library any time and memory to draw. Each place shows its own picture in place of one refused: the game
 # wall's tiles their default icons, the hub's billboards theirs; the privacy banner, whose picture is all it shows, does
 # not come at all, posts no show and keeps no time. While they are met, and again at the next launch when they come
 # from the cache, no frame takes 100 ms of processor time and memory grows by no more than 50 MB. Pictures that fit show
@@ -40,7 +41,7 @@ if worst > 100 or rise > 50:
 PY
 }
 
-# The game wall: four tiles' icons refused, then two refused and two that fit. The icon ad's tile keeps its own.
+# The game wall: four tiles' icons refused, then three refused and one that fits. The icon ad's tile keeps its own.
 wall() {
     sed -e "s|https://content.brisklane.example/GameWall/TumbleTown.svg|$server/$1|" \
         -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/$2|" \
@@ -72,25 +73,25 @@ play --set configuration=wall.jsonc <<<"$refused_wall"
 within_bounds "the game wall's refused icons, from the cache"
 refused huge.png huge.svg huge.webp page.html
 [[ $(asked huge.png huge.svg huge.webp page.html) == "$before" ]] || { echo "the wall fetched its icons again"; exit 1; }
-wall huge.jpg broken.png good.png good.webp
+wall huge.jpg broken.png costly.svg good.webp
 play --set configuration=wall.jsonc <<SCRIPT
 until state == HomeState within 30
 seconds 1
 stats
 tap GameWall
 until state == GameWallState within 10
-until warnings.refused >= 2 within 30
-until gamewall.icons == 3 within 30
+until warnings.refused >= 3 within 30
+until gamewall.icons == 2 within 30
 stats
 $(measured 1)
-expect gamewall.icons == 3
+expect gamewall.icons == 2
 SCRIPT
 within_bounds "the game wall's icons of every kind"
-refused huge.jpg broken.png
+refused huge.jpg broken.png costly.svg
 
 # The privacy banner, announced after the save's first start, with each picture in turn: only one that decodes shows.
 # Each is refused twice, as it is found in the cache and once fetched again. The first is met again at the next launch.
-for picture in huge.svg huge.svg huge.png huge.webp huge.jpg broken.png page.html; do
+for picture in huge.svg huge.svg huge.png huge.webp huge.jpg broken.png page.html costly.svg good.svg; do
     sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
         -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/$picture|" "$bundled" >banner.jsonc
     play --set configuration=banner.jsonc <<SCRIPT
@@ -104,8 +105,20 @@ SCRIPT
     within_bounds "the privacy banner of $picture"
     refused "$picture"
 done
+# A picture of 60 MB is not even kept: nothing is refused, and nothing shows.
 sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
-    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/good.svg|" "$bundled" >banner.jsonc
+    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/big.png|" "$bundled" >banner.jsonc
+play --set configuration=banner.jsonc <<SCRIPT
+until state == HomeState within 30
+stats
+$(measured 6)
+expect events.notification-banner.show == 0
+expect pref.PrivacyPolicyBanner-shown-time == none
+SCRIPT
+within_bounds "the privacy banner of big.png"
+grep -q "GET /big.png " server.log || { echo "the banner never asked for big.png"; exit 1; }
+sed -e 's|"t": 1704067200000|"t": "day+13h"|' \
+    -e "s|https://content.brisklane.example/Banner/PrivacyPolicy.svg|$server/good.png|" "$bundled" >banner.jsonc
 play --set configuration=banner.jsonc <<SCRIPT
 until state == HomeState within 30
 until events.notification-banner.show == 1 within 10

@@ -26,7 +26,7 @@ namespace {
 using namespace Brisklane;
 
 TokenEventManager* TokenEvents() {
-    return Main::Instance() ? Main::Instance()->DeveloperMenuTokenEventManager() : nullptr;
+    return Main::Instance() ? Main::Instance()->TokenEventManager.Get() : nullptr;
 }
 
 /// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
@@ -74,8 +74,7 @@ const Value TokenEventDetail("token-event.", &ReadTokenEvent);
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
 Reading ReadSignIn(std::string_view key) {
-    SevenDaysSignInManager* signIn =
-        Main::Instance() ? Main::Instance()->DeveloperMenuSevenDaysSignInManager() : nullptr;
+    SevenDaysSignInManager* signIn = Main::Instance() ? Main::Instance()->SevenDaysSignInManager.Get() : nullptr;
     if (!signIn || !signIn->Config()) return std::nullopt;
     if (key.empty()) return signIn->Config()->Id;
     const SevenDaysSignInEventState* progress = signIn->EventState();
@@ -98,7 +97,7 @@ const Value SignInDetail("sign-in.", &ReadSignIn);
 /// "cascade-offer.next" how the next deal is paid (free, video, dynamite) and "cascade-offer.end" the player's end on
 /// the local clock.
 Reading ReadCascadeOffer(std::string_view key) {
-    CascadeOfferManager* offers = Main::Instance() ? Main::Instance()->DeveloperMenuCascadeOfferManager() : nullptr;
+    CascadeOfferManager* offers = Main::Instance() ? Main::Instance()->CascadeOfferManager.Get() : nullptr;
     const auto offer = offers ? offers->CascadeOfferConfig() : nullptr;
     if (!offer) return std::nullopt;
     if (key.empty()) return offers->Enabled() ? offer->Id : "off";
@@ -124,7 +123,7 @@ const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
 /// "digging-event.finished" is yes once the last chest has been paid, and "digging-event.busy" yes while the board
 /// ignores taps (a bomb, a found artifact or a level change is being shown).
 Reading ReadDiggingEvent(std::string_view key) {
-    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DeveloperMenuDiggingEventManager() : nullptr;
+    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DiggingEventManager.Get() : nullptr;
     const auto event = digging ? digging->DiggingEventConfig() : nullptr;
     if (!event) return std::nullopt;
     if (key.empty()) return digging->Enabled() ? event->Id : "held";

@@ -14,7 +14,7 @@ namespace {
 using namespace Brisklane;
 
 FloorIsLavaManager* Lava() {
-    return Main::Instance() ? Main::Instance()->DeveloperMenuFloorIsLavaManager() : nullptr;
+    return Main::Instance() ? Main::Instance()->FloorIsLavaManager.Get() : nullptr;
 }
 
 /// "lava-event" is the running event's id, "held" while it is not enabled, or none; "lava-event.tokens" the balance,

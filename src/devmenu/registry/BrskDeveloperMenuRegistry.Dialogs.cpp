@@ -1,5 +1,4 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/Main.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
@@ -90,8 +89,7 @@ BrskDeveloperMenuRegistry::CreateOfferPopupItem(std::string id, std::string titl
 
 std::string BrskDeveloperMenuRegistry::GetMasterPopupBlockedReason(IMasterPopupState* popupState) {
     if (!popupState) return "Unavailable";
-    Main* main = GetMain();
-    BrskGameStateManager* states = main ? main->GameStateManager.Get() : nullptr;
+    BrskGameStateManager* states = GetGameStateManager();
     const std::string previous = states ? StateNameOf(states->PreviousState()) : "";
     const std::string current = states ? StateNameOf(states->CurrentState()) : "";
     Enterprise::MasterPopupResolution resolution{};
@@ -156,13 +154,13 @@ void BrskDeveloperMenuRegistry::OpenAutoNewsDialog() {
 
 void BrskDeveloperMenuRegistry::OpenYardUnlockedDialog() {
     DebugInvoke("Yard Unlocked Dialog", [] {
-        if (Main* main = GetMain(); main && main->MiscDebugSettings) main->MiscDebugSettings->OpenYardUnlockedDialog();
+        if (MiscDebugSettings* settings = GetMiscDebugSettings()) settings->OpenYardUnlockedDialog();
     });
 }
 
 void BrskDeveloperMenuRegistry::OpenCouponCodeDialog() {
     DebugInvoke("Coupon Code Dialog", [] {
-        if (Main* main = GetMain(); main && main->MiscDebugSettings) main->MiscDebugSettings->OpenCouponCodeDialog();
+        if (MiscDebugSettings* settings = GetMiscDebugSettings()) settings->OpenCouponCodeDialog();
     });
 }
 

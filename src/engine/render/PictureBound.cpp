@@ -311,6 +311,8 @@ std::string RefusalBeforeDecoding(std::span<const uint8_t> bytes, const PictureB
                            bound.MaxFileBytes);
     const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
     if (!header) return "it is no PNG, JPEG, WebP or SVG picture of a given size";
+    if (header->Format == PictureFormat::Svg && !bound.TakesSvg)
+        return "it is an SVG document, which is taken only from the game's own files";
     if (!bound.Admits(*header))
         return fmt::format("the {} claims {}x{} pixels, more than its place takes ({} on a side, {} in all)",
                            NameOf(header->Format), header->Width, header->Height, bound.MaxSide, bound.MaxPixels);

@@ -36,7 +36,7 @@ void CascadeOfferManager::Init(TokenPickupsConfig*) {
 void CascadeOfferManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->CascadeOffers)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->CascadeOffers;
+        CachedLiveOpsEvents = std::make_shared<const Offers>(*kv->NewLiveOpsEvents->CascadeOffers);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -53,7 +53,7 @@ std::shared_ptr<BaseLiveOpsEventConfig> CascadeOfferManager::GetNewConfig() {
 }
 
 const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascadeOffer() {
-    const auto* offers = std::any_cast<Offers>(&CachedLiveOpsEvents);
+    const auto* offers = CachedLiveOpsEvents.get();
     if (!offers) return nullptr;
     // The window is chosen on the UTC clock; `Enabled` then compares the offer's dates with the local one.
     const int64_t now = Engine::Clock::UnixMilliseconds();

@@ -60,8 +60,11 @@ void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
 void FloorIsLavaManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     const bool listed = kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents;
-    _cachedEvents = listed ? *kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents
-                           : std::vector<Config::LiveOpsFloorIsLavaBackendConfig>{};
+    if (listed)
+        CachedLiveOpsEvents = std::make_shared<const std::vector<Config::LiveOpsFloorIsLavaBackendConfig>>(
+            *kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents);
+    else
+        CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
 }
 

@@ -42,14 +42,14 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
 void SevenDaysSignInManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->SevenDaysSignInReward)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->SevenDaysSignInReward;
+        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->SevenDaysSignInReward);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> SevenDaysSignInManager::GetNewConfig() {
-    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    const auto* entries = CachedLiveOpsEvents.get();
     _backendConfig = entries ? std::make_shared<Entries>(*entries) : nullptr;
     // An update without sign-in events leaves the running one until it ends.
     if (!_backendConfig || _backendConfig->empty()) return nullptr;

@@ -63,6 +63,8 @@ public:
     virtual Enterprise::BannerPosition AdBannerPosition() const { return Enterprise::BannerPosition::Top; }
     /// Whether configuration changes may be delivered while the state is current.
     virtual bool CanLoadGrid() const { return false; }
+    /// Whether this is the home screen, where the player is between runs: only there may a live event change.
+    virtual bool IsHome() const { return false; }
     virtual bool AllowOfflineBannerClick() const { return true; }
 
     void OnEnter(BaseGameState* previousState, const Payload& data) override;

@@ -111,7 +111,7 @@ std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
 void ExtractionModeManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->ExtractionModeConfig)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->ExtractionModeConfig;
+        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->ExtractionModeConfig);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -133,7 +133,7 @@ std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
 }
 
 const Config::ExtractionModeBackendConfig* ExtractionModeManager::FindActivatedConfig(int64_t now) {
-    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    const auto* entries = CachedLiveOpsEvents.get();
     if (!entries || entries->empty()) return nullptr;
     std::vector<const Config::ExtractionModeBackendConfig*> sorted;
     for (const auto& entry : *entries) {

@@ -108,6 +108,12 @@ TEST_F(PictureBoundTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
     EXPECT_THAT(DecodeWithin(BlackPng(16000, 16000), Icon).Refusal, testing::HasSubstr("16000x16000"));
     EXPECT_THAT(DecodeWithin(BlackPng(64, 64), {.MaxSide = 64, .MaxPixels = 4096, .MaxFileBytes = 10}).Refusal,
                 testing::HasSubstr("bytes"));
+    // An SVG document within the bound, where the place takes none.
+    const Bytes small = SizedSvg(R"(width="8" height="8")");
+    EXPECT_TRUE(DecodeWithin(small, Icon).Pixels);
+    PictureBound fromServer = Icon;
+    fromServer.TakesSvg = false;
+    EXPECT_THAT(DecodeWithin(small, fromServer).Refusal, testing::HasSubstr("SVG"));
 }
 
 TEST_F(PictureBoundTest, PicturesWithinTheBoundDecodeWhole) {

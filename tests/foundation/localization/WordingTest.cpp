@@ -26,6 +26,9 @@ constexpr Unwanted UnwantedForms[] = {
     {"es", "obstacle_arena.map.crashed", "caído", "'you fell', where the runner crashed"},
     {"es", "", "Crucero", "a cruise ship: the bikes are cruisers"},
     {"es", "", "Carpincho", "the River Plate's word: Spain says capibara"},
+    {"es", "", "¡Escapaste!", "the Americas' past: Spain says ¡Has escapado!"},
+    {"es", "", "atraparon", "the Americas' past: Spain says ¡Te han pillado!"},
+    {"es", "", "lograste", "the Americas' past: Spain says ¡Lo has conseguido!"},
     {"fr", "", "Croiseur", "a warship: the bikes are cruisers"},
     {"fr", "tokenevent.character_agent_lumi", "Agent ", "Lumi is a she: agente"},
     {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
@@ -35,6 +38,19 @@ constexpr Unwanted UnwantedForms[] = {
     {"ja", "", "あなた", "the player is 君"},
     {"it", "", "rrend", "'surrender': giving up is abbandonare"},
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
+    {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},
+    {"tr", "", "Bileti", "the pass is a paso: a bilet is a ticket"},
+    {"tr", "hud.high-score", "skor", "a high score is a rekor everywhere else"},
+    {"tr", "", "Bayram", "a religious holiday: the festive tree is a New Year's one"},
+    {"vi", "", "Vé Dung Nham", "the pass is a thẻ: a vé is a ticket"},
+    {"vi", "", "Thẻ may", "the lucky cards are lá bài, so that the pass alone is a thẻ"},
+    {"vi", "", "MIỀN TÂY", "the Mekong Delta: the Wild West is viễn Tây"},
+    {"vi", "", "KIỂM TRA", "the checkpoint is a cột mốc everywhere else"},
+    {"vi", "", "Điểm cao", "a high score is a kỷ lục everywhere else"},
+    {"ar", "", "طرّادة", "a warship: the bikes are cruisers"},
+    {"ar", "", "بطاقة الحمم", "the pass is a جواز: a بطاقة is a lucky card"},
+    {"ar", "", "الساحات", "the arena is the ساحة: a yard is a حديقة"},
+    {"ar", "tokenevent.character_deputy_bodo", "النائب", "a member of parliament, not the sheriff's deputy"},
 };
 
 /// A word that a text must hold: a title or rank that the English one has.
@@ -47,6 +63,7 @@ struct Wanted {
 constexpr Wanted WantedWords[] = {
     {"pt", "tokenevent.character_deputy_bodo", "Subxerife"},
     {"ko", "tokenevent.character_deputy_bodo", "부보안관"},
+    {"ar", "tokenevent.character_deputy_bodo", "نائب الشريف"},
 };
 
 TEST_F(Wording, NoTextUsesAFormThatItsReadersFoundWrong) {

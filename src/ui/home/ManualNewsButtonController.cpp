@@ -1,4 +1,4 @@
-#include "promo/news/ManualNewsButtonController.h"
+#include "ui/home/ManualNewsButtonController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
