@@ -37,13 +37,19 @@ expect dialog != FloorIsLavaEventFinishedDialogState
 $(as_printed paid.out)
 SCRIPT
 
-# Home claims and pays them a few frames after it is reached, before their dialog shows them, a few milliseconds
-# that a kill timed from home's first frame comes too late for: the kills are timed from the 40th frame, which the
-# launch reaches while it loads, and spread on either side of that write.
-for delay in 0 0.01 0.02 0.03 0.04 0.05 0.06 0.1 0.3; do
-    echo "SIGKILL $delay s after the launch's 40th frame"
+# Home claims and pays them a few frames after it is reached, before their dialog shows them. The driver's kill
+# comes between those frames; a real one timed from home's first frame would come a few milliseconds too late, so
+# those are timed from the 40th frame, which the launch reaches while it loads, and spread on either side of that
+# write.
+for kill in "frames "{0..4} "SIGKILL "{0,0.01,0.02,0.03,0.04,0.05,0.06,0.1,0.3}; do
     rm -rf save && cp -r granted save
-    kill9 killed.out "$delay" --data save <<<$'until frame >= 40\nprint frame\nseconds 30'
+    if [[ $kill == frames* ]]; then
+        echo "killed $kill after home was reached"
+        launch killed.out <<<$'until state == HomeState\n'"$kill"$'\nkill' >/dev/null
+    else
+        echo "$kill s after the launch's 40th frame"
+        kill9 killed.out "${kill#SIGKILL }" --data save <<<$'until frame >= 40\nprint frame\nseconds 30'
+    fi
     launch again.out <<SCRIPT
 until state == HomeState
 print currency.bar-gold

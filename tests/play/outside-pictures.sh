@@ -13,9 +13,18 @@ trap 'kill $!' EXIT
 until port=$(grep -o 'port [0-9]*' server.log 2>/dev/null | grep -o '[0-9]*'); do sleep 0.1; done
 server="http://127.0.0.1:$port"
 bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
-play() { "$BRISKLANE_BIN/playtest" --data save --profile veteran --set store-group=googleplay "$@" - 2>&1 | tee out.txt; }
+# A launch starts from the veteran's game when there is no save, and goes on from the save when there is.
+play() {
+    local profile=()
+    [[ -d save ]] || profile=(--profile veteran)
+    "$BRISKLANE_BIN/playtest" --data save "${profile[@]}" --set store-group=googleplay "$@" - 2>&1 | tee out.txt
+}
 # Frames of a tenth of a second for S seconds, each tenth with its own figures.
 measured() { for _ in $(seq $(($1 * 10))); do printf 'frames 6\nstats\n'; done; }
+# The veteran's balances, which no picture changes.
+balances="expect currency.bar-gold == 100000
+expect currency.diamond == 500
+expect currency.dynamite == 1000"
 # Each of these pictures was refused in the last launch.
 refused() {
     for picture; do grep -q "$picture is refused" out.txt || { echo "$picture was not refused"; exit 1; }; done
@@ -56,7 +65,8 @@ until state == GameWallState within 10
 until warnings.refused >= 4 within 30
 stats
 $(measured 2)
-expect gamewall.icons == 1"
+expect gamewall.icons == 1
+$balances"
 wall huge.png huge.svg huge.webp page.html
 play --set configuration=wall.jsonc <<SCRIPT
 $refused_wall
@@ -85,6 +95,7 @@ until gamewall.icons == 2 within 30
 stats
 $(measured 1)
 expect gamewall.icons == 2
+$balances
 SCRIPT
 within_bounds "the game wall's icons of every kind"
 refused huge.jpg broken.png costly.svg
@@ -101,6 +112,7 @@ until warnings.refused >= 2 within 30
 $(measured 2)
 expect events.notification-banner.show == 0
 expect pref.PrivacyPolicyBanner-shown-time == none
+$balances
 SCRIPT
     within_bounds "the privacy banner of $picture"
     refused "$picture"
@@ -151,7 +163,8 @@ $(measured 2)
 expect hub.billboard.LanternBay == LanternBay
 expect hub.billboard.TumbleTown == TumbleTown
 expect hub.billboard.RiverMarket == RiverMarket
-expect hub.banner == Hidden"
+expect hub.banner == Hidden
+$balances"
 hub huge.webp
 rm -rf save
 play --set hub=hub.json --set hub-promotion=promotion.json <<SCRIPT

@@ -3,11 +3,11 @@
 #include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathKinematicBuckets.h"
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
-#include "bots/policy/RunnerPathState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Random.h"
 #include "runner/kinematics/MoveActions.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <functional>
 #include <memory>
