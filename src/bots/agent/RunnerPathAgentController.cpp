@@ -39,6 +39,23 @@ RunnerPathBotStrength Normalized(RunnerPathBotStrength strength) {
 RunnerPathAgentController::RunnerPathAgentController(GameController& gameController)
     : _gameController(gameController) {}
 
+void RunnerPathAgentController::PrepareRouteAgent() {
+    if (!IsTraining) SetRuntimeEnabled(EnableRunnerPathBot, RunnerPathBotDifficulty);
+    PrepareRuntimePlaybackTimedObstacleContext();
+}
+
+bool RunnerPathAgentController::TryMovePlayerByRouteAgent(float deltaTime) {
+    OnBeforePlayerUpdate();
+    CharacterPathKinematics& player = *_gameController.CharacterPathKinematics;
+    if (IsTraining) {
+        player.OnPathTrainingUpdate(CanAdvanceTrainingThisFrame() ? deltaTime : 0, *this);
+        return true;
+    }
+    if (!IsRuntimePlaybackActive()) return false;
+    player.OnRunnerPathPlaybackUpdate(deltaTime, *this);
+    return true;
+}
+
 CharacterPathKinematics* RunnerPathAgentController::Kinematics() const {
     return _gameController.CharacterPathKinematics.Get();
 }
