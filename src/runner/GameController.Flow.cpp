@@ -63,7 +63,7 @@ void GameController::Pause(bool saveMe) {
     CharacterPathKinematics->PauseInput();
     RunnerTutorialController->Pause();
     BossFightTutorialController->Pause();
-    ExtractionPointTutorialController->Pause();
+    _modeState->Pause();
     SetHeadStartFadesPaused(true);
 }
 
@@ -77,7 +77,7 @@ void GameController::Resume(float timeScaling) {
     CharacterPathKinematics->ResumeInput();
     RunnerTutorialController->Resume();
     BossFightTutorialController->Resume();
-    ExtractionPointTutorialController->Resume();
+    _modeState->Resume();
     SetHeadStartFadesPaused(false);
 }
 
@@ -148,7 +148,6 @@ void GameController::EndRun() {
     _modeState->EndRun();
     RunnerTutorialController->EndRun();
     BossFightTutorialController->EndRun();
-    ExtractionPointTutorialController->EndRun();
 
     CharacterRigController& rig = *Character().CharacterData->CharacterRigController;
     rig.SetDefaultScales(true);

@@ -158,7 +158,6 @@ void GameController::StartTutorials() {
     RunnerTutorialController->Init(UiController, CharacterPathKinematics, this);
     if (!RunMode().IsUnattended()) RunnerTutorialController->StartTutorial();
     BossFightTutorialController->Init(UiController, CharacterPathKinematics, this);
-    ExtractionPointTutorialController->Init(UiController, CharacterPathKinematics, this);
 }
 
 void GameController::StartStreaming() {

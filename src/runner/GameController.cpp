@@ -92,7 +92,6 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(FinishLineSequenceController);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);
-    FIELD(EnableRunnerPathBot);
     FIELD(TutorialVanLevel);
     FIELD(CheckerRoadMaterial);
     FIELD(MaxPlayerPositionBeforeOffset);
@@ -105,7 +104,7 @@ GameController::GameController()
       DestructibleObjectTracker(std::make_unique<Brisklane::DestructibleObjectTracker>()),
       RunnerTutorialController(std::make_unique<Brisklane::RunnerTutorialController>()),
       BossFightTutorialController(std::make_unique<Brisklane::BossFightTutorialController>()),
-      ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()),
+      RunnerPathAgentController(std::make_unique<Brisklane::RunnerPathAgentController>(*this)),
       _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)),
       _modeState(std::make_unique<RunModeState>()) {}
 
@@ -155,7 +154,8 @@ Engine::Task<> GameController::Init() {
     CharacterPathKinematics->Init();
     CheckpointRewardController.Init(this);
     HorizonController->Init(*UniverseConfig);
-    InitRouteAgent();
+    OnLevelBlockChanged.Add(RunnerPathAgentController.get(),
+                            &Brisklane::RunnerPathAgentController::OnLevelBlockChanged);
 }
 
 WorldConfig& GameController::CurrentWorld() const {
@@ -241,13 +241,13 @@ void GameController::UpdateTrack() {
     RemoveObstaclesFromTracking();
     DestructibleObjectTracker->RemoveDestroyedObjectsFromTracking();
 
-    PrepareRouteAgent();
+    RunnerPathAgentController->PrepareRouteAgent();
     OnUpdatePlacables();
     _modeState->UpdateTrack();
 }
 
 void GameController::UpdatePlayer(float deltaTime) {
-    if (!TryMovePlayerByRouteAgent(deltaTime)) CharacterPathKinematics->OnUpdate(deltaTime);
+    if (!RunnerPathAgentController->TryMovePlayerByRouteAgent(deltaTime)) CharacterPathKinematics->OnUpdate(deltaTime);
     CharacterAnimationController->OnUpdate(CameraFollowPlayer);
     _modeState->UpdateBots(deltaTime);
     IntroController->OnUpdate(deltaTime);

@@ -25,8 +25,6 @@ namespace Korvalen::Brisklane {
 class AbstractSpecialModeWorldGenerator;
 class BossFightController;
 class BossFightTutorialController;
-class BotAnimationController;
-class BotPathKinematics;
 class CameraFollowPlayer;
 class CharacterAnimationController;
 class CharacterBoostController;
@@ -36,7 +34,6 @@ class CollidableObject;
 class CollisionController;
 class DestructibleObjectTracker;
 class EnvironmentShaderController;
-class ExtractionPointTutorialController;
 class FightInputController;
 class FinishLineSequenceController;
 class GameAudioEventManager;
@@ -47,7 +44,6 @@ class JetPackLevelBlockBehaviour;
 class LevelBlockGeneratorFactory;
 class LevelBlockWithLane;
 class MainCharacterAnimationController;
-class MultiplayerBotPathKinematics;
 class OutroController;
 class ProjectileController;
 class RacoonChaseWorldController;
@@ -66,9 +62,6 @@ class VfxController;
 class WorldStage;
 class WorldStreamingController;
 enum class MissionDifficulty;
-enum class RunnerPathBotStrength;
-struct BotRun;
-struct BotRuns;
 struct RunnerConfiguration;
 struct SaveMeBoostersData;
 struct SideWorldSpawnPointWithRange;
@@ -125,9 +118,6 @@ public:
     Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
     Ref<Engine::SceneObject> HeadStartEffect;
     Audio::AudioEventObject HeadStartAudio;
-    /// Lets the route agent drive the player.
-    bool EnableRunnerPathBot = false;
-    RunnerPathBotStrength RunnerPathBotDifficulty{};
 
     // Made or found by the controller
     const std::unique_ptr<Brisklane::WorldStreamingController> WorldStreamingController;
@@ -135,8 +125,7 @@ public:
     const std::unique_ptr<Brisklane::DestructibleObjectTracker> DestructibleObjectTracker;
     const std::unique_ptr<Brisklane::RunnerTutorialController> RunnerTutorialController;
     const std::unique_ptr<Brisklane::BossFightTutorialController> BossFightTutorialController;
-    const std::unique_ptr<Brisklane::ExtractionPointTutorialController> ExtractionPointTutorialController;
-    std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
+    const std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
     Brisklane::CheckpointRewardController CheckpointRewardController;
     Ref<Brisklane::EnvironmentShaderController> EnvironmentShaderController;
     Ref<Brisklane::GameAudioEventManager> GameAudioEventManager;
@@ -190,6 +179,10 @@ public:
     /// The generator that matched this run's mode and world, or none.
     AbstractSpecialModeWorldGenerator* SpecialModeWorldGenerator() const { return _specialModeWorldGenerator; }
     bool ShouldUseSpecialModeWorldGenerator() const { return _specialModeWorldGenerator != nullptr; }
+
+    MainCharacterAnimationController& CharacterAnimation() const;
+    /// The runner's gear, none before a run.
+    Ref<CharacterPropsController> CharacterProps() const;
 
     /// Calls `tell` with each mission of the run.
     void ForEachMission(const auto& tell) const {
@@ -402,9 +395,7 @@ private:
     bool MustWaitForGear(const CharacterPropsController& props);
     bool AreTransportsForbidden() const;
     CharacterInstance& Character() const { return *RunnerStateData->ActiveCharacter; }
-    MainCharacterAnimationController& CharacterAnimation() const;
     Engine::Transform& CharacterTransform() const;
-    Ref<CharacterPropsController> CharacterProps() const;
 
     // GameController.World.cpp
     Ref<LevelBlockBehaviour> SpawnLevelBlock(LevelBlockWithLane* block, const Ref<LevelBlockBehaviour>& previous,
@@ -446,12 +437,6 @@ private:
     void ClearHolesForJetPackLanding(LevelBlockBehaviour& block);
     void CloseHoles(LevelBlockBehaviour& block);
     void EnableRoadMeshesOnPropsWithRoad(const LevelBlockBehaviour& block);
-
-    // The route agent
-    void InitRouteAgent();
-    void PrepareRouteAgent();
-    /// False unless the agent is training or playing back.
-    bool TryMovePlayerByRouteAgent(float deltaTime);
 
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
     std::unique_ptr<RunModeState> _modeState;

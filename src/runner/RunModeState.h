@@ -45,10 +45,16 @@ public:
     /// The bots that race the player, in the scene's order; none for a kind without.
     virtual std::span<const Ref<MultiplayerBotPathKinematics>> RaceBots() const { return {}; }
 
-    // Crash and end
+    // Pause, crash and end
+    /// As the run pauses, once the run's tutorials have paused.
+    virtual void Pause() {}
+    /// As the run resumes, once the run's tutorials have resumed.
+    virtual void Resume() {}
     /// The run stands still while the crashing character plays on.
     virtual bool IsCrashFreezeActive() const { return false; }
     virtual void EndCrashFreeze() {}
+    /// The runner has entered an extraction point's subway.
+    virtual void OnExtractionPointEntered() {}
     /// The player's run-end animation has ended.
     virtual void OnObstacleArenaRunEndAnimationExit() {}
     /// A bot's outro animation has ended.

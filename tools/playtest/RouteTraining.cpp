@@ -123,7 +123,7 @@ struct RouteTrainer {
         fmt::print(stderr, "{}: probing {} {}, stored {}\n", BlockName, preset.SourceState.Text(),
                    Engine::EnumName(preset.Action), hasStored ? stored.Format() : std::string("nothing"));
         GameController& game = *GameController::Instance();
-        const bool wasEnabled = std::exchange(game.EnableRunnerPathBot, true);
+        const bool wasEnabled = std::exchange(game.RunnerPathAgentController->EnableRunnerPathBot, true);
         for (int attempt = 1; attempt <= ProbeAttempts; ++attempt) {
             std::optional<RunnerPathStateAliasProbeResult> probed;
             Agent().StartStateAliasProbe(&Policy, LastConfig,
@@ -138,7 +138,7 @@ struct RouteTrainer {
             // Only the ways there differ from one attempt to the next.
             if (attempt >= std::max(probed->RouteVariantCount, 1)) break;
         }
-        game.EnableRunnerPathBot = wasEnabled;
+        game.RunnerPathAgentController->EnableRunnerPathBot = wasEnabled;
     }
 
     static constexpr int ProbeAttempts = 3;

@@ -1,5 +1,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CurrencyType.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -18,7 +19,6 @@
 #include "flow/popups/IMasterPopupState.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/native/AppPlugin.h"
-#include "player/currency/CurrencyType.h"
 #include "promo/news/NewsManager.h"
 #include "services/debug/MiscDebugSettings.h"
 

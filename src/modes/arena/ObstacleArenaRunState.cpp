@@ -139,21 +139,15 @@ void ObstacleArenaRunState::HandlePlayerAirDropFinished(Brisklane::CharacterPath
 void ObstacleArenaRunState::EquipSelectedTransportOnObstacleArenaAirDropLanding(Brisklane::CharacterPathKinematics&) {
     if (_game.Mode() != RunnerMode::ObstacleArena || !_game.ObstacleArenaManager->CanUseTransports()) return;
     switch (_game.RunnerStateData->SelectedTransportType) {
-    case TransportType::Skate:
-        _game.RunnerStateData->ActiveCharacter->MainCharacterAnimationController->StartBoarding(true, false);
-        break;
-    case TransportType::Bicycle:
-        _game.RunnerStateData->ActiveCharacter->MainCharacterAnimationController->AttachBicycle();
-        break;
+    case TransportType::Skate: _game.CharacterAnimation().StartBoarding(true, false); break;
+    case TransportType::Bicycle: _game.CharacterAnimation().AttachBicycle(); break;
     default: break;
     }
 }
 
 void ObstacleArenaRunState::DetachSelectedTransportForObstacleArena() {
     if (_game.Mode() != RunnerMode::ObstacleArena) return;
-    const auto props = _game.RunnerStateData && _game.RunnerStateData->ActiveCharacter
-                           ? _game.RunnerStateData->ActiveCharacter->CharacterPropsController()
-                           : nullptr;
+    const auto props = _game.CharacterProps();
     if (!props) return;
     if (props->IsBicycleAttached) props->EndBicyclingImmediately();
     if (props->IsSkateboarding) props->EndSkateBoardingImmediately();

@@ -1,5 +1,6 @@
 #include "ui/events/digging/DiggingBoard.h"
 
+#include "data/common/CurrencyType.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/LevelData.h"
 #include "data/events/Tile.h"
@@ -17,7 +18,6 @@
 #include "media/audio/AudioEventManager.h"
 #include "media/timeline/TimelineBookmark.h"
 #include "media/timeline/TimelineDirector.h"
-#include "player/currency/CurrencyType.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StringFormatHelper.h"

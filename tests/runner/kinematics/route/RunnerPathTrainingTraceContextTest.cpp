@@ -1,4 +1,4 @@
-#include "bots/agent/RunnerPathTrainingTraceContext.h"
+#include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 #include "engine/core/Static.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"

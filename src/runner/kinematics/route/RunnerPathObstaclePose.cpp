@@ -1,10 +1,10 @@
-#include "bots/policy/RunnerPathObstaclePose.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"

@@ -1,4 +1,4 @@
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 
 #include "engine/core/Static.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
 
 #include "engine/core/Enum.h"
 #include "runner/world/blocks/LaneMesh.h"
