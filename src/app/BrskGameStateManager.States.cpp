@@ -4,7 +4,6 @@
 #include "app/joins/ModeJoin.h"
 #include "engine/core/Dep.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
@@ -60,7 +59,6 @@ void BrskGameStateManager::CreateStates() {
     Create(InterestBasedAdsState);
     Create(TestingState);
     Create(TokenEventState);
-    Create(DiggingEventState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
     Create(FloorIsLavaPassState);

@@ -16,7 +16,6 @@
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
 #include "events/WebImageHelper.h"
-#include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
@@ -227,7 +226,6 @@ void Main::InitStateMachinesAndEvents() {
     VaultManager->Init();
     TokenEventManager->Init(tokenPickups);
     InitJoinedManagers(JoinPhase::Events);
-    DiggingEventManager->Init(tokenPickups);
     PurchasingManager->Init();
 }
 

@@ -38,7 +38,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
@@ -271,7 +270,6 @@ void Main::CreatePlayerAndEvents() {
     Create(VaultInfoDialogManager);
     Create(TokenEventManager);
     Create(FloorIsLavaManager);
-    Create(DiggingEventManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
 }

@@ -65,7 +65,6 @@ class CurrencyABTest;
 class CustomizationsManager;
 class DailyContestManager;
 class DeepLinkManager;
-class DiggingEventManager;
 class DoublerRouletteEventManager;
 class ExtractionModeManager;
 class FloorIsLavaManager;
@@ -138,7 +137,6 @@ struct Managers {
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::DownloadManager> DownloadManager;

@@ -2,9 +2,9 @@
 
 namespace Korvalen::Brisklane {
 
-BaseGameState* GameStates::JoinedStateOpenedBy(GameAction action) const {
+const JoinedState* GameStates::JoinedStateOpenedBy(GameAction action) const {
     for (const JoinedState& joined : JoinedStates)
-        if (joined.OpenedBy == action && action != GameAction::None) return joined.State;
+        if (joined.OpenedBy == action && action != GameAction::None) return &joined;
     return nullptr;
 }
 

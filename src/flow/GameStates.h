@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "engine/core/Payload.h"
 #include "flow/GameAction.h"
 
 #include <optional>
@@ -13,7 +14,6 @@ enum class DeepLinkType;
 class CharacterSelectionState;
 class ChildSafeState;
 class CountrySelectState;
-class DiggingEventState;
 class ExtractionGameOverState;
 class ExtractionModeState;
 class FloorIsLavaCharacterSelectionState;
@@ -53,12 +53,13 @@ class TryCharacterState;
 class YardUnlockState;
 class YardUpgradeState;
 
-/// A screen that a mode or timed event adds through its join (app/joins/), with home's action that opens it and the
-/// deep link that opens it by itself.
+/// A screen that a mode or timed event adds through its join (app/joins/), with home's action that opens it, what
+/// home enters it with, and the deep link that opens it by itself.
 struct JoinedState {
     BaseGameState* State = nullptr;
     GameAction OpenedBy = GameAction::None;
     std::optional<DeepLinkType> LinkedBy;
+    Payload EnterData;
 };
 
 /// Every game state, as `BrskGameStateManager` offers them. To use one, include its header.
@@ -69,7 +70,6 @@ struct GameStates {
     Dep<Brisklane::InterestBasedAdsState> InterestBasedAdsState;
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TokenEventState> TokenEventState;
-    Dep<Brisklane::DiggingEventState> DiggingEventState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
     Dep<Brisklane::FloorIsLavaPassState> FloorIsLavaPassState;
@@ -109,7 +109,7 @@ struct GameStates {
     std::vector<JoinedState> JoinedStates;
 
     /// The joined screen that home's `action` opens, or none.
-    BaseGameState* JoinedStateOpenedBy(GameAction action) const;
+    const JoinedState* JoinedStateOpenedBy(GameAction action) const;
 };
 
 } // namespace Korvalen::Brisklane

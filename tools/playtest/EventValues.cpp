@@ -132,7 +132,7 @@ const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
 /// "digging-event.finished" is yes once the last chest has been paid, and "digging-event.busy" yes while the board
 /// ignores taps (a bomb, a found artifact or a level change is being shown).
 Reading ReadDiggingEvent(std::string_view key) {
-    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DiggingEventManager.Get() : nullptr;
+    DiggingEventManager* digging = JoinedManager<DiggingEventManager>();
     const auto event = digging ? digging->DiggingEventConfig() : nullptr;
     if (!event) return std::nullopt;
     if (key.empty()) return digging->Enabled() ? event->Id : "held";

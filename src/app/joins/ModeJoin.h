@@ -55,14 +55,15 @@ public:
     virtual void CreateStates(BrskGameStateManager&) const {}
 
 protected:
-    /// Makes a screen as the machine makes its own, opened by home's `openedBy` and, by itself, by `linkedBy`.
+    /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by
+    /// itself, by `linkedBy`.
     template <class State>
     static void MakeState(BrskGameStateManager& machine, GameAction openedBy = GameAction::None,
-                          std::optional<DeepLinkType> linkedBy = std::nullopt) {
+                          std::optional<DeepLinkType> linkedBy = std::nullopt, Payload enterData = {}) {
         auto owned = std::make_unique<State>(machine, *machine.BrskDialogStateManager);
         State* state = owned.get();
         machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); },
-                      {state, openedBy, linkedBy});
+                      {state, openedBy, linkedBy, std::move(enterData)});
     }
 
     /// The joined screen of class `State`, which its join made.

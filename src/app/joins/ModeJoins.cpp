@@ -3,11 +3,12 @@
 namespace Korvalen::Brisklane {
 
 const ModeJoin& CascadeOfferJoin();
+const ModeJoin& DiggingEventJoin();
 const ModeJoin& SevenDaysSignInJoin();
 
 std::span<const ModeJoin* const> ModeJoins() {
     // One line for each mode or event: a new one joins the game here.
-    static const ModeJoin* const joins[] = {&CascadeOfferJoin(), &SevenDaysSignInJoin()};
+    static const ModeJoin* const joins[] = {&CascadeOfferJoin(), &DiggingEventJoin(), &SevenDaysSignInJoin()};
     return joins;
 }
 

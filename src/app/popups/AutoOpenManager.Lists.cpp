@@ -6,7 +6,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
-#include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/events/TokenEventState.h"
@@ -27,7 +26,6 @@ void AutoOpenManager::FillLists() {
         {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
         {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
         {states.TokenEventState.Get(), DeepLinkType::TokenEvent},
-        {states.DiggingEventState.Get(), DeepLinkType::DiggingEvent},
         {states.ShopState.Get(), DeepLinkType::ShopState},
         {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},

@@ -10,7 +10,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/DiggingEventState.h"
 #include "states/events/TokenEventState.h"
 #include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
@@ -43,10 +42,6 @@ BaseGameState* RouletteIntroMasterPopup::GameState() const {
 
 BaseGameState* TokenEventMasterPopup::GameState() const {
     return States().TokenEventState.Get();
-}
-
-BaseGameState* DiggingEventMasterPopup::GameState() const {
-    return States().DiggingEventState.Get();
 }
 
 BaseGameState* PurchaseCharacterMasterPopup::GameState() const {

@@ -36,7 +36,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/DiggingEventState.h"
 #include "states/events/TokenEventState.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/yard/YardUpgradeState.h"
@@ -124,7 +123,7 @@ void GameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::OpenTokenEvent:
         // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
         if (DiggingEventManager->Enabled())
-            ChangeState(GameStateManager->DiggingEventState);
+            ChangeState(Need(GameStateManager->JoinedStateOpenedBy(GameAction::OpenDiggingEvent)).State);
         else
             ChangeState(GameStateManager->TokenEventState);
         break;

@@ -37,7 +37,6 @@
 #include "promo/news/NewsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
@@ -62,6 +61,10 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
     UiController()->ResetInactiveTimer();
     if (BaseGameState* target = StateOpenedBy(action)) {
         ChangeState(target);
+        return;
+    }
+    if (const JoinedState* joined = GameStateManager->JoinedStateOpenedBy(action)) {
+        ChangeState(joined->State, joined->EnterData);
         return;
     }
 
@@ -89,7 +92,6 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::ChangeName: HandleChangeNameAction(); break;
     case GameAction::DailyContest: StartDailyContest(data); break;
     case GameAction::WeeklyRacing: ActionWeeklyRacing(); break;
-    case GameAction::OpenDiggingEvent: ChangeState(GameStateManager->DiggingEventState, true); break;
     case GameAction::OpenLavaProgression: HandleOnOpenLavaProgression(); break;
     case GameAction::OpenTransportMetaCollection: HandleOpenTransportMetaCollectionAction(data); break;
     case GameAction::OpenHubMap: ChangeState(GameStateManager->HubMapState, HubMapEntryPoint::GridButton); break;
@@ -137,7 +139,7 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::OpenTokenEvent: return states.TokenEventState.Get();
     case GameAction::OpenLavaPass: return states.FloorIsLavaPassState.Get();
     case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
-    default: return states.JoinedStateOpenedBy(action);
+    default: return nullptr;
     }
 }
 

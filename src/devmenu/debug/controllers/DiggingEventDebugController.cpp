@@ -77,8 +77,7 @@ void DiggingEventDebugController::TryUpdateEndTime() {
 }
 
 bool DiggingEventDebugController::OnDiggingScreen() const {
-    const BaseGameState* current = GameStateManager.CurrentState();
-    return current && current == GameStateManager.DiggingEventState.Get();
+    return dynamic_cast<const DiggingEventState*>(GameStateManager.CurrentState());
 }
 
 void DiggingEventDebugController::PreviousLevel() {
@@ -102,7 +101,7 @@ void DiggingEventDebugController::ClearDiggingPrefs() {
 }
 
 void DiggingEventDebugController::ClearBoard() {
-    if (OnDiggingScreen()) GameStateManager.DiggingEventState->ClearBoard();
+    if (OnDiggingScreen()) dynamic_cast<DiggingEventState&>(*GameStateManager.CurrentState()).ClearBoard();
 }
 
 void DiggingEventDebugController::UpdateDiggingEventDebugLabels() {
@@ -126,7 +125,7 @@ void DiggingEventDebugController::RefreshUi() {
     if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState()))
         home->ShowHideDiggingEventPanel();
     else if (OnDiggingScreen())
-        GameStateManager.DiggingEventState->RefreshUi();
+        dynamic_cast<DiggingEventState&>(*GameStateManager.CurrentState()).RefreshUi();
 }
 
 } // namespace Korvalen::Brisklane
