@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "app/MainBreakdownHelper.h"
+#include "app/joins/ModeJoin.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/BuildStoreConfigs.h"
@@ -15,10 +16,8 @@
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
 #include "events/WebImageHelper.h"
-#include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -68,7 +67,6 @@
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/EmailPlugin.h"
 #include "player/AdjustmentManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigManager.h"
@@ -83,6 +81,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
@@ -227,7 +226,7 @@ void Main::InitStateMachinesAndEvents() {
     NewsStateManager->Init();
     VaultManager->Init();
     TokenEventManager->Init(tokenPickups);
-    CascadeOfferManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::Events);
     DiggingEventManager->Init(tokenPickups);
     PurchasingManager->Init();
 }
@@ -266,6 +265,10 @@ void Main::InitOffers() {
     DoublerRouletteEventManager->Init();
 }
 
+void Main::InitJoinedManagers(JoinPhase phase) {
+    for (const ModeJoin* join : ModeJoins()) join->InitManagers(phase, _services);
+}
+
 void Main::InitModes() {
     GachaRewardManager->Init();
     BuildStoreFeatures->Init();
@@ -273,7 +276,7 @@ void Main::InitModes() {
     MissionManager->Init(Need(MainBreakdownHelper->Catalogues->MissionListConfig));
     VaultInfoDialogManager->Init();
     RouletteProgressionManager->Init();
-    SevenDaysSignInManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
     FloorIsLavaManager->Init(nullptr);

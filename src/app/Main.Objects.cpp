@@ -5,6 +5,7 @@
 #include "app/CurrencyABTest.h"
 #include "app/Injection.h"
 #include "app/MainBreakdownHelper.h"
+#include "app/joins/ModeJoin.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/BackendSettings.h"
 #include "backend/net/DownloadManager.h"
@@ -37,10 +38,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -113,7 +112,6 @@
 #include "platform/native/plugins/UserSupportPlugin.h"
 #include "platform/performance/PerformanceTracker.h"
 #include "player/AdjustmentManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
@@ -146,6 +144,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/BrskAntiAddictionManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
@@ -271,11 +270,17 @@ void Main::CreatePlayerAndEvents() {
     Create(VaultManager);
     Create(VaultInfoDialogManager);
     Create(TokenEventManager);
-    Create(CascadeOfferManager);
     Create(FloorIsLavaManager);
     Create(DiggingEventManager);
-    Create(SevenDaysSignInManager);
+    CreateJoinedManagers();
     Create(ExtractionModeManager);
+}
+
+void Main::CreateJoinedManagers() {
+    ManagerMaker maker(_services, [this](std::shared_ptr<void> manager, std::function<void()> injectServices) {
+        _managers.push_back({std::move(manager), std::move(injectServices)});
+    });
+    for (const ModeJoin* join : ModeJoins()) join->CreateManagers(maker);
 }
 
 void Main::CreatePurchasing() {

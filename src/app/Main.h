@@ -14,6 +14,7 @@ namespace Korvalen::Brisklane {
 class AnimationPreloadConfig;
 class BrskDeveloperMenuTargets;
 class MainBreakdownHelper;
+enum class JoinPhase;
 class MiscDebugSettings;
 class OutlineShaderConfig;
 
@@ -72,6 +73,8 @@ private:
     void CreateDeviceServices();
     void CreateStateMachines();
     void CreatePlayerAndEvents();
+    /// The managers of the modes' and events' joins (app/joins/).
+    void CreateJoinedManagers();
     void CreatePurchasing();
     void CreateRunServices();
     void CreateCompetition();
@@ -91,6 +94,7 @@ private:
     void InitCharactersAndRun();
     void InitOffers();
     void InitModes();
+    void InitJoinedManagers(JoinPhase phase);
     void StartCurrencyTest();
 
     void OnActivated() override;

@@ -56,6 +56,9 @@ public:
     static Dep<BrskGameStateManager> Instance();
 
     void Init() override;
+    /// Takes in a screen that a mode's join made (app/joins/): the machine owns it, injects it with the others and
+    /// lists it in `JoinedStates`.
+    void Adopt(std::unique_ptr<BaseGameState> state, std::function<void()> injectServices, JoinedState joined);
 
     /// Where dialogs go, on the screen that is current or being entered.
     Ref<Engine::RectTransform> DialogRoot() const;

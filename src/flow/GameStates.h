@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "flow/GameAction.h"
+
+#include <optional>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 
-class CascadeOfferState;
+class BaseGameState;
+enum class DeepLinkType;
 class CharacterSelectionState;
 class ChildSafeState;
 class CountrySelectState;
@@ -34,7 +39,6 @@ class RouletteIntroState;
 class RouletteState;
 class RunnerState;
 class SettingsState;
-class SevenDaysSignInState;
 class ShopState;
 class SurvivalConsumableSelectionState;
 class SurvivalGameOverState;
@@ -49,6 +53,14 @@ class TryCharacterState;
 class YardUnlockState;
 class YardUpgradeState;
 
+/// A screen that a mode or timed event adds through its join (app/joins/), with home's action that opens it and the
+/// deep link that opens it by itself.
+struct JoinedState {
+    BaseGameState* State = nullptr;
+    GameAction OpenedBy = GameAction::None;
+    std::optional<DeepLinkType> LinkedBy;
+};
+
 /// Every game state, as `BrskGameStateManager` offers them. To use one, include its header.
 struct GameStates {
     Dep<Brisklane::SettingsState> SettingsState;
@@ -57,7 +69,6 @@ struct GameStates {
     Dep<Brisklane::InterestBasedAdsState> InterestBasedAdsState;
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TokenEventState> TokenEventState;
-    Dep<Brisklane::CascadeOfferState> CascadeOfferState;
     Dep<Brisklane::DiggingEventState> DiggingEventState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
@@ -92,9 +103,13 @@ struct GameStates {
     Dep<Brisklane::SurvivalSelectionState> SurvivalSelectionState;
     Dep<Brisklane::YardUnlockState> YardUnlockState;
     Dep<Brisklane::GachaState> GachaState;
-    Dep<Brisklane::SevenDaysSignInState> SevenDaysSignInState;
     Dep<Brisklane::HubMapState> HubMapState;
     Dep<Brisklane::ExtractionGameOverState> ExtractionGameOverState;
+    /// The modes' and events' own screens, in the order of their joins.
+    std::vector<JoinedState> JoinedStates;
+
+    /// The joined screen that home's `action` opens, or none.
+    BaseGameState* JoinedStateOpenedBy(GameAction action) const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -24,6 +24,13 @@ public:
         collaborator = static_cast<T*>(found->second);
     }
 
+    /// The service of class `T`, or none.
+    template <class T>
+    T* Find() const {
+        const auto found = _byClass.find(&ClassTag<std::remove_const_t<T>>);
+        return found == _byClass.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
     template <class T>
     void Fill(Dep<T>& collaborator) const {
         T* service = nullptr;

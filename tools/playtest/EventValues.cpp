@@ -11,6 +11,7 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "meta/collection/Character3DManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -71,10 +72,18 @@ Reading ReadTokenEvent(std::string_view key) {
 const Value TokenEvent("token-event", &ReadTokenEvent);
 const Value TokenEventDetail("token-event.", &ReadTokenEvent);
 
+/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
+template <class Manager>
+Manager* JoinedManager() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
+}
+
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
 Reading ReadSignIn(std::string_view key) {
-    SevenDaysSignInManager* signIn = Main::Instance() ? Main::Instance()->SevenDaysSignInManager.Get() : nullptr;
+    SevenDaysSignInManager* signIn = JoinedManager<SevenDaysSignInManager>();
     if (!signIn || !signIn->Config()) return std::nullopt;
     if (key.empty()) return signIn->Config()->Id;
     const SevenDaysSignInEventState* progress = signIn->EventState();
@@ -97,7 +106,7 @@ const Value SignInDetail("sign-in.", &ReadSignIn);
 /// "cascade-offer.next" how the next deal is paid (free, video, dynamite) and "cascade-offer.end" the player's end on
 /// the local clock.
 Reading ReadCascadeOffer(std::string_view key) {
-    CascadeOfferManager* offers = Main::Instance() ? Main::Instance()->CascadeOfferManager.Get() : nullptr;
+    CascadeOfferManager* offers = JoinedManager<CascadeOfferManager>();
     const auto offer = offers ? offers->CascadeOfferConfig() : nullptr;
     if (!offer) return std::nullopt;
     if (key.empty()) return offers->Enabled() ? offer->Id : "off";

@@ -10,9 +10,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
-#include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
 #include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
@@ -51,16 +49,8 @@ BaseGameState* DiggingEventMasterPopup::GameState() const {
     return States().DiggingEventState.Get();
 }
 
-BaseGameState* CascadeOfferMasterPopup::GameState() const {
-    return States().CascadeOfferState.Get();
-}
-
 BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
     return States().PurchaseCharacterState.Get();
-}
-
-BaseGameState* SevenDaysSignInMasterPopup::GameState() const {
-    return States().SevenDaysSignInState.Get();
 }
 
 BaseGameState* ExtractionModeMasterPopup::GameState() const {

@@ -1,5 +1,6 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
@@ -10,7 +11,6 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "runner/GameController.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendRewardPack.h"
 #include "backend/coupons/Coupon.h"
+#include "data/common/CachedSprite.h"
 #include "data/rewards/Reward.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -22,7 +23,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/toolkit/buttons/InputFields.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DialogController.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 

@@ -1,5 +1,6 @@
 #include "dialogs/shop/BuyOfferDialogStates.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
@@ -17,7 +18,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeState.h"
 #include "ui/shop/dialogs/BuyOfferDialogControllers.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/TextureNames.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
@@ -20,7 +21,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/SevenDaysSignInRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Calendar.h"
@@ -10,7 +11,6 @@
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "meta/shop/PurchaseHelper.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/CurrencyConversionData.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
@@ -15,7 +16,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AppsflyerPlugin.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

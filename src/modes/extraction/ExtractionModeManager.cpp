@@ -4,6 +4,7 @@
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ExtractionModeRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/EventWindow.h"
 #include "data/modes/ExtractionModeConfig.h"
@@ -21,7 +22,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <algorithm>
 

@@ -15,10 +15,10 @@
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/BrskBackendHelper.h"
 
 #include <algorithm>
 #include <limits>

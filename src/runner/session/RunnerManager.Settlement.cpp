@@ -14,13 +14,13 @@
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/GameCenterManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/RunMode.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/gamecenter/BrskGameCenterManager.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "states/events/FloorIsLavaProgressionState.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
@@ -32,7 +33,6 @@
 #include "states/run/RunnerState.h"
 #include "states/shop/GachaState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

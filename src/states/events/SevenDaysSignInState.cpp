@@ -1,5 +1,6 @@
 #include "states/events/SevenDaysSignInState.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/CascadeOfferConfig.h"
 #include "data/popups/MasterPopups.h"
@@ -20,7 +21,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

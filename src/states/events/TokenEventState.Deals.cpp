@@ -1,5 +1,6 @@
 #include "states/events/TokenEventState.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/StateEnterData.h"
 #include "data/rewards/GachaConfig.h"
@@ -32,7 +33,6 @@
 #include "states/shop/GachaState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,4 +1,5 @@
 #include "states/events/TokenEventState.h"
+#include "data/common/CachedSprite.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "engine/core/math/Random.h"
@@ -9,7 +10,6 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,7 @@
 #include "states/events/TokenEventState.h"
 
 #include "data/collection/CharacterData.h"
+#include "data/common/CachedSprite.h"
 #include "data/popups/MasterPopups.h"
 #include "engine/core/Enum.h"
 #include "events/RunnerReskinManager.h"
@@ -19,7 +20,6 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/shop/RouletteState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

@@ -5,6 +5,7 @@
 #include "character/props/CharacterPropsController.h"
 #include "character/props/transports/SkateboardController.h"
 #include "data/collection/TransportData.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
@@ -43,7 +44,6 @@
 #include "states/modes/RankingsState.h"
 #include "states/shop/ShopState.h"
 #include "ui/run/gameover/GameOverUiController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,5 +1,6 @@
 #include "states/home/HomeState.h"
 
+#include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
@@ -21,7 +22,6 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/home/HomeWidgets.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

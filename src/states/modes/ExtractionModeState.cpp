@@ -3,6 +3,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/RewardData.h"
@@ -48,7 +49,6 @@
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

@@ -2,6 +2,7 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
@@ -39,7 +40,6 @@
 #include "states/modes/ObstacleArenaController.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

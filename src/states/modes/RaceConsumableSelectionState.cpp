@@ -7,7 +7,7 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/race/MultiplayerManager.h"
-#include "player/BrskBackendHelper.h"
+#include "services/BrskBackendHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/BaseHomeState.h"

@@ -4,6 +4,7 @@
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -35,7 +36,6 @@
 #include "states/shop/ShopState.h"
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

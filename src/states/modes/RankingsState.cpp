@@ -8,9 +8,9 @@
 #include "meta/collection/CharacterManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
 

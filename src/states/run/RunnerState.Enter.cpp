@@ -2,6 +2,7 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
@@ -31,7 +32,6 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
 #include "ui/run/hud/OverdriveUiController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

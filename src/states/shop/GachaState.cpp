@@ -3,6 +3,7 @@
 #include "backend/url/UrlManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/rewards/RewardData.h"
 #include "dialogs/messages/InfoDialogState.h"
@@ -12,7 +13,6 @@
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

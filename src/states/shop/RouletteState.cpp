@@ -1,6 +1,7 @@
 #include "states/shop/RouletteState.h"
 
 #include "backend/url/UrlManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
@@ -27,7 +28,6 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "states/events/TokenEventState.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,12 +1,12 @@
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/TextureNames.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "media/timeline/TimelineBookmark.h"
 #include "media/timeline/TimelineDirector.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"

@@ -4,6 +4,7 @@
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
+#include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeConfig.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -31,7 +32,6 @@
 #include "ui/run/hud/RunnerDifficultyUiController.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 

@@ -1,3 +1,4 @@
+#include "data/common/CachedSprite.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -5,7 +6,6 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "support/HostilePictures.h"
 #include "ui/toolkit/ToolkitFixture.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,6 +2,7 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "config/records/TokenEventRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "data/rewards/RewardData.h"
@@ -13,7 +14,6 @@
 #include "events/token/TokenEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

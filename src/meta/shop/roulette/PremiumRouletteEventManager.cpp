@@ -3,6 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
@@ -11,7 +12,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

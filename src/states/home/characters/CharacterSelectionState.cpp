@@ -4,6 +4,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventData.h"
 #include "data/shop/BrskIapPack.h"
@@ -40,7 +41,6 @@
 #include "states/home/characters/RentVideo.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeUiController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 #include <algorithm>

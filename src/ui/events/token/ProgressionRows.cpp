@@ -1,5 +1,6 @@
 #include "ui/events/token/ProgressionRows.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -11,7 +12,6 @@
 #include "services/BuildStoreFeatures.h"
 #include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {

@@ -1,5 +1,6 @@
 #include "ui/events/token/TokenEventUiController.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
@@ -13,7 +14,6 @@
 #include "ui/events/token/ProgressionRows.h"
 #include "ui/events/token/ProgressionSegments.h"
 #include "ui/events/token/TokenEventScrollerController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

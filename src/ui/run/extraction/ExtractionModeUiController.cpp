@@ -1,5 +1,6 @@
 #include "ui/run/extraction/ExtractionModeUiController.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/TextureNames.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/rewards/Reward.h"
@@ -11,7 +12,6 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/KvSelectable.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/input/ScreenSwipeController.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"

@@ -1,4 +1,4 @@
-#include "player/BrskBackendHelper.h"
+#include "services/BrskBackendHelper.h"
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/url/UrlManager.h"

@@ -1,4 +1,4 @@
-#include "ui/toolkit/images/CachedSprite.h"
+#include "data/common/CachedSprite.h"
 
 #include "engine/canvas/sprites/Sprite.h"
 #include "ui/toolkit/images/CachedCreative.h"
