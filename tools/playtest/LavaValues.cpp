@@ -1,10 +1,10 @@
 #include "app/Main.h"
+#include "data/run/RunnerEntryData.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 
 // The floor-is-lava event as the player meets it, and a short way into its run that skips its screens.

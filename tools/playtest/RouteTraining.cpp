@@ -4,6 +4,7 @@
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathPolicyText.h"
+#include "data/run/RunnerEntryData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,6 @@
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
+#include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -25,6 +26,15 @@ void ContestRun::Play(BaseHomeState& home, bool restart) const {
 void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
     RaceLikeRun::Prepare(runs, run);
+}
+
+void ContestRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData&) const {
+    if (const auto offer = state.DailyContestManager->CurrentOffer()) {
+        run.RaceData.TrackIndex = offer->TrackIndex;
+        run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
+        run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
+    }
+    state.LogicController()->HealthController->Configuration = state.DailyContestManager->Configuration();
 }
 
 void ContestRun::StartStreaming(GameController& game) const {

@@ -1,6 +1,7 @@
 #include "states/home/BaseHomeState.h"
 
 #include "data/common/DialogEnterData.h"
+#include "data/run/RunnerEntryData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
@@ -32,7 +33,6 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 

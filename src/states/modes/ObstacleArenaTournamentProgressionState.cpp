@@ -6,6 +6,7 @@
 #include "data/common/DialogEnterData.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
+#include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "data/shop/VaultConfig.h"
@@ -37,7 +38,6 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/modes/ObstacleArenaController.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 

@@ -5,7 +5,6 @@
 #include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
-#include "data/modes/DailyContest.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
@@ -18,13 +17,11 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
-#include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -94,7 +91,6 @@ void RunnerState::DoGameReset(const RunnerEntryData& entry) {
     const RunStart start = MakeRunStart(entry);
     PrepareRecord(entry);
 
-    game->HealthController->Configuration = DailyContestManager->Configuration();
     game->StartRun(start, Run(), RunnerManager->Configuration(), Managers());
     GameAudioEventMng->RegisterDelegates(Player());
     CharacterManager->SelectedCharacter->CharacterData->CharacterRigController->SetRunnerScales(false);
@@ -130,16 +126,9 @@ void RunnerState::PrepareRecord(const RunnerEntryData& entry) {
     RunnerStateData& run =
         RunnerManager->PrepareDataForRun(entry.Mode, static_cast<bool>(entry.BuilderCamera), activityId);
     run.Restart = entry.Restart;
-    run.IsFreeFloorIsLavaRun = entry.IsFreeFloorIsLavaRun;
-    run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
     run.OverrideSelectedCharacterId = entry.OverrideSelectedCharacterId;
 
     run.RunMode->PrepareRecord(*this, run, entry);
-    if (const auto offer = DailyContestManager->CurrentOffer()) {
-        run.RaceData.TrackIndex = offer->TrackIndex;
-        run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
-        run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
-    }
     if (run.AreConsumablesAtStartSupported()) {
         if (entry.OverdrivePowerupSelected)
             run.RaceData.OverdrivePickupsCollected = OverdriveUiController::PickupsToFill;
