@@ -7,7 +7,6 @@
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
-#include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/gameover/GameOverState.h"
 #include "states/home/HomeRestartState.h"
@@ -58,7 +57,6 @@ void BrskGameStateManager::CreateStates() {
     Create(GameSettingsState);
     Create(InterestBasedAdsState);
     Create(TestingState);
-    Create(TokenEventState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
     Create(FloorIsLavaPassState);

@@ -17,7 +17,6 @@
 #include "events/RunnerReskinManager.h"
 #include "events/WebImageHelper.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -217,14 +216,12 @@ void Main::InitYardsAndAds() {
 }
 
 void Main::InitStateMachinesAndEvents() {
-    auto* tokenPickups = MainBreakdownHelper->Catalogues->TokenPickupsConfig;
     GameStateManager->Init();
     DialogStateManager->Init();
     MiniStoresManager->Init();
     RunnerReskinManager->Init();
     NewsStateManager->Init();
     VaultManager->Init();
-    TokenEventManager->Init(tokenPickups);
     InitJoinedManagers(JoinPhase::Events);
     PurchasingManager->Init();
 }

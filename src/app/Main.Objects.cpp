@@ -39,7 +39,6 @@
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -268,7 +267,6 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     Create(VaultInfoDialogManager);
-    Create(TokenEventManager);
     Create(FloorIsLavaManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
@@ -413,7 +411,6 @@ void Main::ApplyProperties() {
     debug.CustomizationsManager = CustomizationsManager.Get();
     debug.TutorialManager = TutorialManager.Get();
     debug.MissionManager = MissionManager.Get();
-    debug.TokenEventManager = TokenEventManager.Get();
     debug.AppSession = AppSession.Get();
     for (const OwnedManager& manager : _managers) manager.InjectServices();
     Inject(_services, *MainBreakdownHelper->Features->GameAudioEventMng);

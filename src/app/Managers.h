@@ -104,7 +104,6 @@ class SaveMeManager;
 class SharedEventsManager;
 class ShopManager;
 class SocialMediaShareManager;
-class TokenEventManager;
 class TransportMetaCollectionManager;
 class TutorialManager;
 class UserDifficultyManager;
@@ -135,7 +134,6 @@ struct Managers {
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;

@@ -47,7 +47,6 @@ class TestingState;
 class TimeTrialConsumableSelectionState;
 class TimeTrialGameOverState;
 class TimeTrialSelectionState;
-class TokenEventState;
 class TransportMetaCollectionState;
 class TryCharacterState;
 class YardUnlockState;
@@ -69,7 +68,6 @@ struct GameStates {
     Dep<Brisklane::GameSettingsState> GameSettingsState;
     Dep<Brisklane::InterestBasedAdsState> InterestBasedAdsState;
     Dep<Brisklane::TestingState> TestingState;
-    Dep<Brisklane::TokenEventState> TokenEventState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
     Dep<Brisklane::FloorIsLavaPassState> FloorIsLavaPassState;
@@ -110,6 +108,9 @@ struct GameStates {
 
     /// The joined screen that home's `action` opens, or none.
     const JoinedState* JoinedStateOpenedBy(GameAction action) const;
+    /// The joined screen that home's `action` opens, for a screen that other screens lead to; throws when no join made
+    /// one.
+    BaseGameState* JoinedScreen(GameAction action) const;
 };
 
 } // namespace Korvalen::Brisklane

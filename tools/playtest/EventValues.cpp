@@ -26,8 +26,16 @@ namespace {
 
 using namespace Brisklane;
 
+/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
+template <class Manager>
+Manager* JoinedManager() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
+}
+
 TokenEventManager* TokenEvents() {
-    return Main::Instance() ? Main::Instance()->TokenEventManager.Get() : nullptr;
+    return JoinedManager<TokenEventManager>();
 }
 
 /// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
@@ -71,14 +79,6 @@ Reading ReadTokenEvent(std::string_view key) {
 
 const Value TokenEvent("token-event", &ReadTokenEvent);
 const Value TokenEventDetail("token-event.", &ReadTokenEvent);
-
-/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
-template <class Manager>
-Manager* JoinedManager() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
-}
 
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).

@@ -5,10 +5,12 @@ namespace Korvalen::Brisklane {
 const ModeJoin& CascadeOfferJoin();
 const ModeJoin& DiggingEventJoin();
 const ModeJoin& SevenDaysSignInJoin();
+const ModeJoin& TokenEventJoin();
 
 std::span<const ModeJoin* const> ModeJoins() {
     // One line for each mode or event: a new one joins the game here.
-    static const ModeJoin* const joins[] = {&CascadeOfferJoin(), &DiggingEventJoin(), &SevenDaysSignInJoin()};
+    static const ModeJoin* const joins[] = {&TokenEventJoin(), &CascadeOfferJoin(), &DiggingEventJoin(),
+                                            &SevenDaysSignInJoin()};
     return joins;
 }
 

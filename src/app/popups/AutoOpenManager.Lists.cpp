@@ -8,7 +8,6 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
-#include "states/events/TokenEventState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/settings/RestoreState.h"
@@ -25,7 +24,6 @@ void AutoOpenManager::FillLists() {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
         {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
-        {states.TokenEventState.Get(), DeepLinkType::TokenEvent},
         {states.ShopState.Get(), DeepLinkType::ShopState},
         {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},

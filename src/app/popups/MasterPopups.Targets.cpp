@@ -10,7 +10,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/TokenEventState.h"
 #include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
@@ -38,10 +37,6 @@ BaseGameState* FloorIsLavaMasterPopup::GameState() const {
 
 BaseGameState* RouletteIntroMasterPopup::GameState() const {
     return States().RouletteIntroState.Get();
-}
-
-BaseGameState* TokenEventMasterPopup::GameState() const {
-    return States().TokenEventState.Get();
 }
 
 BaseGameState* PurchaseCharacterMasterPopup::GameState() const {

@@ -20,7 +20,6 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/events/TokenEventState.h"
 #include "states/home/HomeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/shop/ShopState.h"
@@ -186,7 +185,7 @@ void BaseGameOverState::CloseToHome() {
     FadeOut();
     TutorialHandHelper::HideHand();
     if (std::exchange(Run().IsRunStartedFromTokenEventScreen, false)) {
-        ChangeState(GameStateManager->TokenEventState);
+        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
     } else {
         ChangeState(GameStateManager->HomeState);
     }

@@ -36,7 +36,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/TokenEventState.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
@@ -123,9 +122,9 @@ void GameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::OpenTokenEvent:
         // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
         if (DiggingEventManager->Enabled())
-            ChangeState(Need(GameStateManager->JoinedStateOpenedBy(GameAction::OpenDiggingEvent)).State);
+            ChangeState(GameStateManager->JoinedScreen(GameAction::OpenDiggingEvent));
         else
-            ChangeState(GameStateManager->TokenEventState);
+            ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
         break;
     case GameAction::SpaceKey:
         if (CanUseKeyboardControlsToRestartRace()) CloseGameOverAndRestartRun();

@@ -38,7 +38,6 @@
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "states/events/FloorIsLavaPassState.h"
-#include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
@@ -136,7 +135,6 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::VideoReward: return states.RouletteState.Get();
     case GameAction::GameWall: return states.GameWallState.Get();
     case GameAction::DynamicState: return states.TestingState.Get();
-    case GameAction::OpenTokenEvent: return states.TokenEventState.Get();
     case GameAction::OpenLavaPass: return states.FloorIsLavaPassState.Get();
     case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
     default: return nullptr;

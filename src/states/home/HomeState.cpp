@@ -40,7 +40,6 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/TokenEventState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
@@ -237,7 +236,8 @@ void HomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     SharedEventsManager->AddScreenYardExitEvent({_impressions.begin(), _impressions.end()},
                                                 std::exchange(_rightSwipeOnOrrin1, false));
     _impressions.clear();
-    if (!IsAnyOf(nextState, states.YardCustomizationState, states.RunnerState, states.TokenEventState))
+    if (!IsAnyOf(nextState, states.YardCustomizationState, states.RunnerState) &&
+        nextState != states.JoinedScreen(GameAction::OpenTokenEvent))
         RunnerReskinManager->UpdateReskinsAvailability();
     _previousNotificationBannerIsOpen = false;
 }

@@ -26,7 +26,6 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/events/TokenEventState.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 
 namespace Korvalen::Brisklane {
@@ -113,7 +112,7 @@ void RouletteState::OnAction(GameAction action, const Payload&) {
     case GameAction::OpenTokenEvent:
         _returnToTokenEventTriggered = true;
         DialogStateManager->CloseCurrentDialogIfPresent();
-        ChangeState(GameStateManager->TokenEventState);
+        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
         return;
     default: RejectAction(action);
     }

@@ -27,7 +27,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "states/events/FloorIsLavaPassState.h"
-#include "states/events/TokenEventState.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/RentVideo.h"
@@ -179,7 +178,7 @@ bool CharacterSelectionState::BuyWithTokens() {
     const auto& balances = *CurrencyManager->CurrencyState();
     if (balances.GetBalance(BrskCurrencyManager::TokenCurrencyId) < deal->PriceAmount) {
         CloseState();
-        ChangeState(GameStateManager->TokenEventState, true);
+        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent), true);
         return false;
     }
     CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency));

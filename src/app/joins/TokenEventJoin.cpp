@@ -1,0 +1,41 @@
+#include "app/joins/ModeJoin.h"
+#include "data/popups/MasterPopups.h"
+#include "data/run/TokenPickupsConfig.h"
+#include "devmenu/DebugHelper.h"
+#include "events/token/TokenEventManager.h"
+#include "services/DeepLinkManager.h"
+#include "states/events/TokenEventState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override {
+        DebugHelper::State().TokenEventManager = &maker.Make<TokenEventManager>();
+    }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Events) Find<TokenEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+    }
+
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<TokenEventState>(machine, GameAction::OpenTokenEvent, DeepLinkType::TokenEvent);
+    }
+
+    static TokenEventState* State() { return FindState<TokenEventState>(*BrskGameStateManager::Instance()); }
+};
+
+} // namespace
+
+const ModeJoin& TokenEventJoin() {
+    static const Join join;
+    return join;
+}
+
+BaseGameState* TokenEventMasterPopup::GameState() const {
+    return Join::State();
+}
+
+} // namespace Korvalen::Brisklane
