@@ -1,6 +1,6 @@
 #include "animation/AnimationEventHelper.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,14 +1,13 @@
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 
 #include "app/Injection.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "app/joins/ModeJoin.h"
 #include "engine/core/Dep.h"
-#include "states/events/CascadeOfferState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
-#include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/gameover/GameOverState.h"
@@ -61,7 +60,6 @@ void BrskGameStateManager::CreateStates() {
     Create(InterestBasedAdsState);
     Create(TestingState);
     Create(TokenEventState);
-    Create(CascadeOfferState);
     Create(DiggingEventState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
@@ -96,9 +94,15 @@ void BrskGameStateManager::CreateStates() {
     Create(SurvivalSelectionState);
     Create(YardUnlockState);
     Create(GachaState);
-    Create(SevenDaysSignInState);
     Create(HubMapState);
     Create(ExtractionGameOverState);
+    for (const ModeJoin* join : ModeJoins()) join->CreateStates(*this);
+}
+
+void BrskGameStateManager::Adopt(std::unique_ptr<BaseGameState> state, std::function<void()> injectServices,
+                                 JoinedState joined) {
+    JoinedStates.push_back(joined);
+    _states.push_back({std::move(state), std::move(injectServices)});
 }
 
 void BrskGameStateManager::InitStates() {

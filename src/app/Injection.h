@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "flow/Services.h"
 
 namespace Korvalen::Brisklane {
 
@@ -108,6 +108,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(MasterPopupManagerConfiguration);
     INJECT(MasterPopupStateConfig);
     INJECT(MiniStoresManager);
+    INJECT(MiscDebugSettings);
     INJECT(MissionListConfig);
     INJECT(MissionManager);
     INJECT(MultiplayerManager);

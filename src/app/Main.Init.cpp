@@ -1,10 +1,8 @@
 // The order in which Main starts things up. A manager may use in its Init only those that come before it.
 #include "app/Main.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/BuildStoreFeatures.h"
 #include "app/MainBreakdownHelper.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "app/joins/ModeJoin.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/BuildStoreConfigs.h"
@@ -13,17 +11,17 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
 #include "events/WebImageHelper.h"
-#include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/cache/FilePersistentCache.h"
 #include "foundation/cache/WebMeshManager.h"
 #include "foundation/game/PerformanceChecker.h"
@@ -69,7 +67,6 @@
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/EmailPlugin.h"
 #include "player/AdjustmentManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigManager.h"
@@ -84,6 +81,8 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BrskBackendHelper.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
 #include "services/SocialMediaShareManager.h"
@@ -227,7 +226,7 @@ void Main::InitStateMachinesAndEvents() {
     NewsStateManager->Init();
     VaultManager->Init();
     TokenEventManager->Init(tokenPickups);
-    CascadeOfferManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::Events);
     DiggingEventManager->Init(tokenPickups);
     PurchasingManager->Init();
 }
@@ -266,6 +265,10 @@ void Main::InitOffers() {
     DoublerRouletteEventManager->Init();
 }
 
+void Main::InitJoinedManagers(JoinPhase phase) {
+    for (const ModeJoin* join : ModeJoins()) join->InitManagers(phase, _services);
+}
+
 void Main::InitModes() {
     GachaRewardManager->Init();
     BuildStoreFeatures->Init();
@@ -273,7 +276,7 @@ void Main::InitModes() {
     MissionManager->Init(Need(MainBreakdownHelper->Catalogues->MissionListConfig));
     VaultInfoDialogManager->Init();
     RouletteProgressionManager->Init();
-    SevenDaysSignInManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
     FloorIsLavaManager->Init(nullptr);

@@ -2,15 +2,10 @@
 #include "app/Main.h"
 
 #include "animation/player/AnimationStateMachineManager.h"
-#include "app/BrskGameStateManager.h"
-#include "app/BuildStoreFeatures.h"
 #include "app/CurrencyABTest.h"
 #include "app/Injection.h"
 #include "app/MainBreakdownHelper.h"
-#include "app/debug/MiscDebugSettings.h"
-#include "app/popups/AutoOpenManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "app/joins/ModeJoin.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/BackendSettings.h"
 #include "backend/net/DownloadManager.h"
@@ -40,19 +35,22 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/AutoOpenManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/game/BqLogger.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/threading/MainExecutor.h"
+#include "foundation/util/BuildConfig.h"
 #include "hubmap/core/HubMapManager.h"
 #include "meta/collection/AssetBundleManager.h"
 #include "meta/collection/Character3DManager.h"
@@ -114,7 +112,6 @@
 #include "platform/native/plugins/UserSupportPlugin.h"
 #include "platform/performance/PerformanceTracker.h"
 #include "player/AdjustmentManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
@@ -147,6 +144,8 @@
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/BrskAntiAddictionManager.h"
+#include "services/BrskBackendHelper.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
 #include "services/SocialMediaShareManager.h"
@@ -159,6 +158,7 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/audio/GenericSfxController.h"
+#include "services/debug/MiscDebugSettings.h"
 #include "services/device/NotchManager.h"
 #include "services/device/PerformanceManager.h"
 #include "services/gamecenter/AchievementManager.h"
@@ -166,7 +166,7 @@
 #include "services/gamecenter/GameCenterActivitiesManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
-#include "ui/hubmap/BrskHubMapHost.h"
+#include "states/promo/BrskHubMapHost.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/input/MainTouchController.h"
 
@@ -270,11 +270,17 @@ void Main::CreatePlayerAndEvents() {
     Create(VaultManager);
     Create(VaultInfoDialogManager);
     Create(TokenEventManager);
-    Create(CascadeOfferManager);
     Create(FloorIsLavaManager);
     Create(DiggingEventManager);
-    Create(SevenDaysSignInManager);
+    CreateJoinedManagers();
     Create(ExtractionModeManager);
+}
+
+void Main::CreateJoinedManagers() {
+    ManagerMaker maker(_services, [this](std::shared_ptr<void> manager, std::function<void()> injectServices) {
+        _managers.push_back({std::move(manager), std::move(injectServices)});
+    });
+    for (const ModeJoin* join : ModeJoins()) join->CreateManagers(maker);
 }
 
 void Main::CreatePurchasing() {
@@ -347,6 +353,7 @@ void Main::CreateLateFeatures() {
     Create(ObstacleArenaManager);
     Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
+    if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }
 
 void Main::ProvideSharedData() {

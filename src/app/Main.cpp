@@ -1,14 +1,9 @@
 #include "app/Main.h"
 
 #include "animation/assets/AssetManager.h"
-#include "app/BrskGameStateManager.h"
 #include "app/MainBreakdownHelper.h"
 #include "app/StartUpController.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "app/helpers/MeshInstancing.h"
-#include "app/machine/StateManagerBase.h"
-#include "app/popups/AutoOpenManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "backend/net/DownloadManager.h"
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/IPreferences.h"
@@ -18,13 +13,18 @@
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scenes.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/machine/StateManagerBase.h"
+#include "flow/popups/AutoOpenManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "foundation/cache/WebMeshManager.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "foundation/util/ActiveComponent.h"
@@ -57,6 +57,7 @@
 #include "services/ads/GoogleAdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "services/debug/MiscDebugSettings.h"
 #include "services/device/NotchManager.h"
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
@@ -99,7 +100,7 @@ void Main::StartApp() {
     TellOfDamagedSave();
     OnAppStart();
     if constexpr (BuildConfig::IsDevel) {
-        CreateDebugControllers();
+        DeveloperMenuTargets->CreateDebugControllers();
         if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
     }
 }

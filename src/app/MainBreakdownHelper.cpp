@@ -1,6 +1,5 @@
 #include "app/MainBreakdownHelper.h"
 
-#include "app/machine/AsyncLoadingHelper.h"
 #include "data/collection/CharacterData.h"
 #include "data/collection/TransportData.h"
 #include "data/collection/YardData.h"
@@ -22,6 +21,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
 #include "engine/audio/AudioMixer.h"
+#include "flow/machine/AsyncLoadingHelper.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "player/record/LegacyUserDataLibrary.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"

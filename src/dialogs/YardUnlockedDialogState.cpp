@@ -1,7 +1,7 @@
 #include "dialogs/YardUnlockedDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/tutorial/GoControllers.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/tutorial/GoControllers.h"
 #include "foundation/logging/KvLog.h"
 #include "meta/collection/YardManager.h"
 #include "states/home/HomeState.h"

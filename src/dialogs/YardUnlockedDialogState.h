@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Brisklane {

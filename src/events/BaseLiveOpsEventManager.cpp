@@ -1,18 +1,18 @@
 #include "events/BaseLiveOpsEventManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/text/Format.h"
 #include "events/WebImageHelper.h"
-#include "states/home/HomeState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/states/BaseGameState.h"
 
 namespace Korvalen::Brisklane {
 
 bool BaseLiveOpsEventManager::IsHomeOrNone(const BaseGameState* state) {
-    return !state || dynamic_cast<const HomeState*>(state);
+    return !state || state->IsHome();
 }
 
 bool BaseLiveOpsEventManager::Enabled() {

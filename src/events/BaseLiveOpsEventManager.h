@@ -3,7 +3,6 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -47,13 +46,11 @@ public:
     static std::string CachePath();
     std::string ToString();
 
-    /// Whether a pending change may be applied with this state current: none, or a home state.
+    /// Whether a pending change may be applied with this state current: none, or the home screen.
     static bool IsHomeOrNone(const BaseGameState* state);
 
 protected:
     std::string Tag = "BaseLiveOpsEventManager";
-    /// The subclass's part of the last configuration; it stores it before calling the base's `OnGridUpdate`.
-    std::any CachedLiveOpsEvents;
 
     /// None when no event applies now.
     virtual std::shared_ptr<BaseLiveOpsEventConfig> GetNewConfig() = 0;
@@ -65,6 +62,15 @@ protected:
 
 private:
     std::shared_ptr<BaseLiveOpsEventConfig> _configuration;
+};
+
+/// A manager whose part of the backend's configuration is a list of `Events`.
+template <class Events>
+class LiveOpsEventManager : public BaseLiveOpsEventManager {
+protected:
+    /// The subclass's part of the last configuration, none when it had none; the subclass stores it before calling
+    /// the base's `OnGridUpdate`. Shared, so that a header may name a record that it only declares.
+    std::shared_ptr<const Events> CachedLiveOpsEvents;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,6 @@
 #include "events/HomeEntryButtons.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -10,7 +11,6 @@
 #include "ui/home/HomeButtonPopupController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 

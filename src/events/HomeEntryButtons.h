@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameAction.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
+#include "flow/GameAction.h"
 
 namespace Korvalen::Engine {
 class Animator;

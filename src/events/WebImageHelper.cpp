@@ -48,16 +48,23 @@ void WebImageHelper::SetLocalSource(LocalSource source) {
     Local() = std::move(source);
 }
 
+bool WebImageHelper::IsOwnPicture(std::string_view url) {
+    return Local() && Local()(url).has_value();
+}
+
 std::string WebImageHelper::GetCachePath(std::string_view overridenDirName) {
     return (Engine::Files::DataFolder() / (overridenDirName.empty() ? "WebImages" : overridenDirName)).string() + "/";
 }
 
-Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, std::function<void(bool)> callback) {
+Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, size_t maxBytes,
+                                             std::function<void(bool)> callback) {
     if (const std::optional<Engine::Bytes> local = Local() ? Local()(url) : std::nullopt) {
-        callback(TryStore(file, *local));
+        callback(local->size() <= maxBytes && TryStore(file, *local));
         co_return;
     }
-    const Engine::HttpResponse response = co_await Engine::Http::Send({.Url = RestCall::FixUrl(url)});
+    Engine::HttpRequest request{.Url = RestCall::FixUrl(url)};
+    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
     callback(response.Succeeded() && TryStore(file, response.Body));
 }
 

@@ -1,8 +1,9 @@
 #include "player/AdjustmentManager.h"
 
 #include "data/collection/CharacterData.h"
+#include "data/common/CachedSprite.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
@@ -10,7 +11,6 @@
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "player/ConfigDispatcher.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/states/BaseGameState.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/ClassName.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/states/BaseGameState.h"
 #include "player/ItemConfigManager.h"
 
 #include <algorithm>

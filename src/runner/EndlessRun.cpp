@@ -1,8 +1,8 @@
 #include "runner/EndlessRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/missions/MissionManager.h"
 #include "runner/session/RunnerManager.h"

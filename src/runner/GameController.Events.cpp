@@ -106,8 +106,7 @@ void GameController::OnSurvivalCheckpointHit() {
 }
 
 void GameController::OnExtractionPointEntered() {
-    ExtractionPointTutorialController->TryCompleteTutorial();
-    ExtractionPointTutorialController->CleanupTutorialRestrictions();
+    _modeState->OnExtractionPointEntered();
     CharacterPathKinematics->PrepareForSubwayDescend(CurrentActiveSubway->SubwayLength,
                                                      CurrentActiveSubway->Position());
 }

@@ -1,7 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/GameAction.h"
 #include "app/helpers/MeshInstancing.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
@@ -13,10 +11,11 @@
 #include "data/collection/CharacterData.h"
 #include "data/run/SaveMeConfig.h"
 #include "events/RunnerReskinManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/GameAction.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
@@ -39,7 +38,6 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -65,20 +63,21 @@ void GameController::Pause(bool saveMe) {
     CharacterPathKinematics->PauseInput();
     RunnerTutorialController->Pause();
     BossFightTutorialController->Pause();
-    ExtractionPointTutorialController->Pause();
+    _modeState->Pause();
     SetHeadStartFadesPaused(true);
 }
 
 void GameController::Resume(float timeScaling) {
     if (!Paused) return;
-    Paused = InSaveMe = ObstacleArenaCrashFreezeActive = false;
+    Paused = InSaveMe = false;
+    _modeState->EndCrashFreeze();
 
     GameTime::Resume(timeScaling);
     CharacterPathKinematics->Resume();
     CharacterPathKinematics->ResumeInput();
     RunnerTutorialController->Resume();
     BossFightTutorialController->Resume();
-    ExtractionPointTutorialController->Resume();
+    _modeState->Resume();
     SetHeadStartFadesPaused(false);
 }
 
@@ -134,8 +133,6 @@ void GameController::EndRace() {
 void GameController::EndRun() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     Character().CharacterAnimationEvents->OnIntroStart.RemoveAll(this);
-    ObstacleArenaController->BotCrashed.RemoveAll(this);
-    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
 
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();
@@ -148,10 +145,9 @@ void GameController::EndRun() {
     CharacterBoostController->EndRun();
     CharacterPathKinematics->EndRun();
     CharacterPathKinematics->ResetWobble();
-    EndBotRuns();
+    _modeState->EndRun();
     RunnerTutorialController->EndRun();
     BossFightTutorialController->EndRun();
-    ExtractionPointTutorialController->EndRun();
 
     CharacterRigController& rig = *Character().CharacterData->CharacterRigController;
     rig.SetDefaultScales(true);
@@ -178,7 +174,7 @@ void GameController::OnRunEnd() {
 void GameController::CleanupScene() {
     CollisionController->ClearTriggers();
     RemoveAllLevelBlocks();
-    UnloadBotRuns();
+    _modeState->CleanupScene();
 
     if (_lastVisitedSideWorldConfig) TemplatePoolManager->UnloadWorldTemplatePools(*_lastVisitedSideWorldConfig);
     AnimationPreloadConfig::Instance().ForceUnloadAllPreloadedPropAnimations();

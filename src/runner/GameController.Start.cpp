@@ -13,9 +13,7 @@
 #include "engine/render/Camera.h"
 #include "events/RunnerReskinManager.h"
 #include "meta/collection/Character3DManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -41,7 +39,6 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
-#include "states/modes/ObstacleArenaController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -57,20 +54,20 @@ void GameController::StartRun(const RunStart& start, Brisklane::RunnerStateData&
     ResetRunCounters();
     RemoveAllLevelBlocks();
     StartTutorials();
-    InitObstacleArenaController();
+    _modeState->StartRun();
     StartStreaming();
-    BotStartRunning(start.CharacterPosition);
+    _modeState->StartBots(start.CharacterPosition);
     StartEnvironment(start.CharacterPosition);
 
     LoadInitialWorldLevelBlock();
     CharacterPathKinematics->SetStartPosition(start.CharacterOffset
                                                   ? CharacterPathKinematics->WorldSpacePosition + *start.CharacterOffset
                                                   : start.CharacterPosition);
-    StartObstacleArenaBots();
+    _modeState->StartPlayers();
     StartOpening(start);
     StartRecording();
 
-    InSaveMe = ObstacleArenaCrashFreezeActive = _hasCrashed = false;
+    InSaveMe = _hasCrashed = false;
     if (run.IsCustomStartWorld || RunMode().AttachesStartWorldTransport()) TryAttachStartWorldTransport();
 }
 
@@ -79,6 +76,7 @@ void GameController::BindRun(Brisklane::RunnerStateData& run, Brisklane::RunnerC
     static_cast<RunManagers&>(*this) = managers;
     RunnerStateData = &run;
     RunnerConfiguration = &configuration;
+    _modeState = RunMode().CreateState(*this);
     RunMode().Bind(*this);
 
     if (run.OverrideSelectedCharacterId.empty()) return;
@@ -143,8 +141,6 @@ void GameController::StartPlayer(const RunStart& start) {
     PositionOffset = start.LanePosition;
 
     CharacterPathKinematics->ResetInput();
-    CharacterPathKinematics->AirDropFinished.RemoveAll(this);
-    CharacterPathKinematics->AirDropFinished.Add(this, &GameController::HandlePlayerAirDropFinished);
     CharacterAnimationController->StartRun(run.ActiveCharacter, introType, StartWorld->IntroIndex,
                                            run.SelectedTransportType);
     CharacterPathKinematics->StartRun(run.ActiveCharacter, start.CharacterPosition, introType);
@@ -156,24 +152,12 @@ void GameController::ResetRunCounters() {
     EndOfJetpackSegment = std::numeric_limits<float>::lowest();
     ActiveFarAwayObjects = &LowFarAwayObjects;
     _accumulatedDistance = 0;
-
-    _obstacleArenaEliminatedPlayerUpdateTimer = 0;
-    ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
-    ObstacleArenaBotsEnabled = false;
 }
 
 void GameController::StartTutorials() {
     RunnerTutorialController->Init(UiController, CharacterPathKinematics, this);
     if (!RunMode().IsUnattended()) RunnerTutorialController->StartTutorial();
     BossFightTutorialController->Init(UiController, CharacterPathKinematics, this);
-    ExtractionPointTutorialController->Init(UiController, CharacterPathKinematics, this);
-}
-
-void GameController::InitObstacleArenaController() {
-    const int bots = std::max(RunnerStateData->ObstacleArenaData.AlivePlayersCount() - 1, 0);
-    ObstacleArenaController->Init(*CharacterManager, *Character3DManager, *ObstacleArenaManager, bots,
-                                  StartWorld->NumberOfLanes, CharacterPathKinematics->LaneWidth);
-    ObstacleArenaController->BotCrashed.RemoveAll(this);
 }
 
 void GameController::StartStreaming() {
@@ -227,7 +211,6 @@ void GameController::StartRecording() {
 
     run.AnalyticsStartWorldName = StartWorld->WorldName;
     run.CurrentSegmentId = ActiveLevelBlockBehaviour->LevelBlock->Name;
-    run.RaceData.Ranking = GetAverageRanking();
     run.RaceData.TrackLength = GetTrackLength(Mode());
     run.PassedSegmentsToLastSaveMe.clear();
     run.DetailedPassedSegments.clear();
@@ -239,7 +222,7 @@ void GameController::StartRecording() {
     RunMode().StartRecording(*this);
 
     FinishLineSequenceController->StartRun();
-    ObstacleArenaRunEndSequenceController->StartRun();
+    _modeState->StartSequences();
     OutroController->StartRun();
     ForEachMission([this](BaseMissionController& mission) {
         mission.OnMissionComplete.Add(this, &GameController::SendBqEventCompleteMission);

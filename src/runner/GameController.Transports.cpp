@@ -4,7 +4,6 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -1,8 +1,5 @@
 #include "runner/GameController.h"
 
-#include "bots/race/MultiplayerBotPathKinematics.h"
-#include "character/animation/BotAnimationController.h"
-
 #include "app/Main.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/animation/CharacterAnimationController.h"
@@ -50,7 +47,6 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -94,14 +90,8 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(IntroController);
     REQUIRED(OutroController);
     REQUIRED(FinishLineSequenceController);
-    REQUIRED(ObstacleArenaRunEndSequenceController);
-    REQUIRED(ObstacleArenaController);
-    FIELD(ObstacleArenaBotsHolder);
-    FIELD(MultiplayerBotAnimationControllers);
-    FIELD(MultiplayerBotPathKinematics);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);
-    FIELD(EnableRunnerPathBot);
     FIELD(TutorialVanLevel);
     FIELD(CheckerRoadMaterial);
     FIELD(MaxPlayerPositionBeforeOffset);
@@ -114,8 +104,9 @@ GameController::GameController()
       DestructibleObjectTracker(std::make_unique<Brisklane::DestructibleObjectTracker>()),
       RunnerTutorialController(std::make_unique<Brisklane::RunnerTutorialController>()),
       BossFightTutorialController(std::make_unique<Brisklane::BossFightTutorialController>()),
-      ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()),
-      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)) {}
+      RunnerPathAgentController(std::make_unique<Brisklane::RunnerPathAgentController>(*this)),
+      _specialModeGeneratorController(std::make_unique<SpecialModeGeneratorController>(*this)),
+      _modeState(std::make_unique<RunModeState>()) {}
 
 GameController::~GameController() = default;
 
@@ -163,8 +154,8 @@ Engine::Task<> GameController::Init() {
     CharacterPathKinematics->Init();
     CheckpointRewardController.Init(this);
     HorizonController->Init(*UniverseConfig);
-    InitRaceBots();
-    InitRouteAgent();
+    OnLevelBlockChanged.Add(RunnerPathAgentController.get(),
+                            &Brisklane::RunnerPathAgentController::OnLevelBlockChanged);
 }
 
 WorldConfig& GameController::CurrentWorld() const {
@@ -250,15 +241,15 @@ void GameController::UpdateTrack() {
     RemoveObstaclesFromTracking();
     DestructibleObjectTracker->RemoveDestroyedObjectsFromTracking();
 
-    PrepareRouteAgent();
+    RunnerPathAgentController->PrepareRouteAgent();
     OnUpdatePlacables();
-    ApplyRunnerPathTimedObstacleWorldPose();
+    _modeState->UpdateTrack();
 }
 
 void GameController::UpdatePlayer(float deltaTime) {
-    if (!TryMovePlayerByRouteAgent(deltaTime)) CharacterPathKinematics->OnUpdate(deltaTime);
+    if (!RunnerPathAgentController->TryMovePlayerByRouteAgent(deltaTime)) CharacterPathKinematics->OnUpdate(deltaTime);
     CharacterAnimationController->OnUpdate(CameraFollowPlayer);
-    UpdateBots(deltaTime);
+    _modeState->UpdateBots(deltaTime);
     IntroController->OnUpdate(deltaTime);
     OutroController->OnUpdate(deltaTime);
 
@@ -278,8 +269,7 @@ void GameController::UpdateWorld(float deltaTime) {
         ClearObstacles(HeadStartClearDistance, *ActiveLevelBlockBehaviour, nullptr);
 
     FinishLineSequenceController->OnUpdate(deltaTime);
-    ObstacleArenaRunEndSequenceController->OnUpdate(deltaTime);
-    TryUpdateEliminatedPlayerNumberForObstacleArena();
+    _modeState->UpdateWorld(deltaTime);
     UpdateRoadBend(deltaTime);
     _delayedStartSkatingTimer.Update(deltaTime);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "foundation/util/timers/SimpleTimer.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/CheckpointRewardController.h"
 #include "runner/RunManagers.h"
+#include "runner/RunModeState.h"
 #include "runner/RunnerTriggerType.h"
 #include "runner/placeables/PlaceableList.h"
 #include "runner/world/TransitionType.h"
@@ -24,8 +25,6 @@ namespace Korvalen::Brisklane {
 class AbstractSpecialModeWorldGenerator;
 class BossFightController;
 class BossFightTutorialController;
-class BotAnimationController;
-class BotPathKinematics;
 class CameraFollowPlayer;
 class CharacterAnimationController;
 class CharacterBoostController;
@@ -35,7 +34,6 @@ class CollidableObject;
 class CollisionController;
 class DestructibleObjectTracker;
 class EnvironmentShaderController;
-class ExtractionPointTutorialController;
 class FightInputController;
 class FinishLineSequenceController;
 class GameAudioEventManager;
@@ -46,9 +44,6 @@ class JetPackLevelBlockBehaviour;
 class LevelBlockGeneratorFactory;
 class LevelBlockWithLane;
 class MainCharacterAnimationController;
-class MultiplayerBotPathKinematics;
-class ObstacleArenaController;
-class ObstacleArenaRunEndSequenceController;
 class OutroController;
 class ProjectileController;
 class RacoonChaseWorldController;
@@ -67,16 +62,11 @@ class VfxController;
 class WorldStage;
 class WorldStreamingController;
 enum class MissionDifficulty;
-enum class ObstacleArenaStage;
-enum class RunnerPathBotStrength;
-struct BotRun;
-struct BotRuns;
 struct RunnerConfiguration;
 struct SaveMeBoostersData;
 struct SideWorldSpawnPointWithRange;
 
 enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
-enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
 
 /// Where and how a run begins.
 struct RunStart {
@@ -126,17 +116,8 @@ public:
     Ref<Brisklane::IntroController> IntroController;
     Ref<Brisklane::OutroController> OutroController;
     Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
-    Ref<Brisklane::ObstacleArenaRunEndSequenceController> ObstacleArenaRunEndSequenceController;
-    Ref<Brisklane::ObstacleArenaController> ObstacleArenaController;
-    Ref<Engine::SceneObject> ObstacleArenaBotsHolder;
-    /// One of each for every race bot, in the same order.
-    std::vector<Ref<BotAnimationController>> MultiplayerBotAnimationControllers;
-    std::vector<Ref<Brisklane::MultiplayerBotPathKinematics>> MultiplayerBotPathKinematics;
     Ref<Engine::SceneObject> HeadStartEffect;
     Audio::AudioEventObject HeadStartAudio;
-    /// Lets the route agent drive the player.
-    bool EnableRunnerPathBot = false;
-    RunnerPathBotStrength RunnerPathBotDifficulty{};
 
     // Made or found by the controller
     const std::unique_ptr<Brisklane::WorldStreamingController> WorldStreamingController;
@@ -144,8 +125,7 @@ public:
     const std::unique_ptr<Brisklane::DestructibleObjectTracker> DestructibleObjectTracker;
     const std::unique_ptr<Brisklane::RunnerTutorialController> RunnerTutorialController;
     const std::unique_ptr<Brisklane::BossFightTutorialController> BossFightTutorialController;
-    const std::unique_ptr<Brisklane::ExtractionPointTutorialController> ExtractionPointTutorialController;
-    std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
+    const std::unique_ptr<Brisklane::RunnerPathAgentController> RunnerPathAgentController;
     Brisklane::CheckpointRewardController CheckpointRewardController;
     Ref<Brisklane::EnvironmentShaderController> EnvironmentShaderController;
     Ref<Brisklane::GameAudioEventManager> GameAudioEventManager;
@@ -170,10 +150,6 @@ public:
     bool InHeadStart = false;
     bool InJetpack = false;
     bool VanSequenceEnded = false;
-    /// The run stands still, but the crashing character plays on.
-    bool ObstacleArenaCrashFreezeActive = false;
-    bool ObstacleArenaBotsEnabled = false;
-    ObstacleArenaRunEndPhase ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
 
     GameController();
     ~GameController() override;
@@ -190,6 +166,8 @@ public:
     RunnerMode Mode() const { return RunnerStateData->Mode; }
     /// The rules of the current run's kind.
     const Brisklane::RunMode& RunMode() const { return *RunnerStateData->RunMode; }
+    /// What the current run's kind keeps while it runs; that of a kind that keeps nothing before the first run.
+    RunModeState& ModeState() const { return *_modeState; }
     WorldConfig& CurrentWorld() const;
     bool IsInMainWorld() const;
     bool IsInBossFight() const;
@@ -202,6 +180,10 @@ public:
     AbstractSpecialModeWorldGenerator* SpecialModeWorldGenerator() const { return _specialModeWorldGenerator; }
     bool ShouldUseSpecialModeWorldGenerator() const { return _specialModeWorldGenerator != nullptr; }
 
+    MainCharacterAnimationController& CharacterAnimation() const;
+    /// The runner's gear, none before a run.
+    Ref<CharacterPropsController> CharacterProps() const;
+
     /// Calls `tell` with each mission of the run.
     void ForEachMission(const auto& tell) const {
         for (const auto& mission : RunnerStateData->CurrentMissions) {
@@ -211,7 +193,7 @@ public:
 
     // GameController.Flow.cpp: crash, pause, continue and end
     void OnCrash();
-    void OnCrashAnimationCompleted() { ObstacleArenaCrashFreezeActive = false; }
+    void OnCrashAnimationCompleted() { _modeState->EndCrashFreeze(); }
     void Pause(bool saveMe);
     void Resume(float timeScaling);
     void OnFocusChanged(bool focus);
@@ -254,9 +236,7 @@ public:
     void TriggerHeadStart();
     void RemoveHeadStartEffects();
 
-    // Race bots and rankings
-    void SaveMultiplayerRankings();
-    float GetAverageRanking() const;
+    // Fixed tracks
     /// The length of a fixed track from its start to its finish line, or -1 for a run that has none.
     float GetTrackLength(RunnerMode mode) const;
     /// Throws for a kind of run whose track has no set length.
@@ -264,18 +244,6 @@ public:
 
     /// Plays the intro from its first frame, and the rest once the character's animation starts it.
     void StartIntro();
-
-    // The obstacle arena
-    void PrepareObstacleArena();
-    void StartObstacleArenaAirDrop();
-    void OnObstacleArenaBotCrashed();
-    void StartObstacleArenaRunEndSequenceIfNeeded();
-    void DetachSelectedTransportForObstacleArena();
-    void OnObstacleArenaRunEndAnimationExit();
-    void OnObstacleArenaBotOutroAnimationEnd();
-    void BeginObstacleArenaPoolTelemetry(ObstacleArenaStage stage);
-    void ReportObstacleArenaStagePoolTelemetry(bool completedSuccessfully, const std::string& worldName);
-    void ReportObstacleArenaTournamentPoolTelemetry(const std::string& outcome);
 
     // For the developer menu
     bool ForceTransition = false;
@@ -300,7 +268,6 @@ public:
     NonReallocatingList<Ref<JetPackLevelBlockBehaviour>> JetPackSpawnedLevelBlockBehaviours{5};
     Ref<JetPackLevelBlockBehaviour> LastJetPackGenerated;
     Ref<JetPackLevelBlockBehaviour> CurrentJetPackSpawning;
-    std::map<const BotPathKinematics*, Ref<LevelBlockBehaviour>> BotLevelBlockBehaviours;
     bool DidDespawnJetPackLevels = false;
     bool FirstJetpackCoinsGenerated = false;
     int LastLoadedLevelBlockIndex = 0;
@@ -402,7 +369,6 @@ private:
     void StartPlayer(const RunStart& start);
     void ResetRunCounters();
     void StartTutorials();
-    void InitObstacleArenaController();
     void StartStreaming();
     void StartEnvironment(Vector3 startPosition);
     void StartOpening(const RunStart& start);
@@ -413,7 +379,6 @@ private:
     void UpdateTrack();
     void UpdateWorld(float deltaTime);
     void UpdatePlayer(float deltaTime);
-    void UpdateBots(float deltaTime);
     void UpdateRoadBend(float deltaTime);
     /// Before the run's camera draws: lets each block's road know how the camera sees it.
     void FitRoadToView();
@@ -430,16 +395,13 @@ private:
     bool MustWaitForGear(const CharacterPropsController& props);
     bool AreTransportsForbidden() const;
     CharacterInstance& Character() const { return *RunnerStateData->ActiveCharacter; }
-    MainCharacterAnimationController& CharacterAnimation() const;
     Engine::Transform& CharacterTransform() const;
-    Ref<CharacterPropsController> CharacterProps() const;
 
     // GameController.World.cpp
     Ref<LevelBlockBehaviour> SpawnLevelBlock(LevelBlockWithLane* block, const Ref<LevelBlockBehaviour>& previous,
                                              WorldStage& stage, WorldConfig& world);
     void SetActiveLevelBlock(const Ref<LevelBlockBehaviour>& block);
     void RecordSegmentEntered();
-    void BotSetInitialPathMesh();
     void GenerateJetPackBlock(float z);
     Ref<JetPackLevelBlockBehaviour> GenerateNewJetPackLevelBlock(const Ref<JetPackLevelBlockBehaviour>& previous);
     void ReportBlocksAwaitingDeletion() const;
@@ -476,47 +438,14 @@ private:
     void CloseHoles(LevelBlockBehaviour& block);
     void EnableRoadMeshesOnPropsWithRoad(const LevelBlockBehaviour& block);
 
-    // Race bots (modes/race/GameController.Race.cpp)
-    void BotStartRunning(Vector3 characterStartPosition);
-    void InitRaceBots();
-    void EndBotRuns();
-    void UnloadBotRuns();
-    /// The recorded run that bot `botIndex` replays on the stage, none for a stage without runs. `previousBotIndex`
-    /// is the run that the bot before took, and becomes this one's.
-    BotRun* GetBotRun(int stageIndex, int botIndex, int& previousBotIndex);
-    float GetRunRanking(TimeSpan time, int stageIndex) const;
-    static int GetWinStreak();
-    static int GetLooseStreak();
-    static void IncreaseWinStreak();
-    static void IncreaseLooseStreak();
-
-    /// By stage; an entry stays empty until a race on that stage needs it.
-    std::vector<BotRuns*> LoadedBotRuns;
-
-    // The route agent
-    void InitRouteAgent();
-    void PrepareRouteAgent();
-    /// False unless the agent is training or playing back.
-    bool TryMovePlayerByRouteAgent(float deltaTime);
-
-    // The obstacle arena
-    void StartObstacleArenaBots();
-    void TryUpdateEliminatedPlayerNumberForObstacleArena();
-    void DecrementObstacleArenaAlivePlayersCount();
-    void EndObstacleArenaStage();
-    void ClearAllObstaclesForObstacleArenaFinish();
-    void ApplyRunnerPathTimedObstacleWorldPose();
-    void HandlePlayerAirDropFinished(Brisklane::CharacterPathKinematics* kinematics);
-    void EquipSelectedTransportOnObstacleArenaAirDropLanding(Brisklane::CharacterPathKinematics& kinematics);
-
     const std::unique_ptr<SpecialModeGeneratorController> _specialModeGeneratorController;
+    std::unique_ptr<RunModeState> _modeState;
     AbstractSpecialModeWorldGenerator* _specialModeWorldGenerator = nullptr;
     /// The side world whose pools are loaded on demand.
     WorldConfig* _lastVisitedSideWorldConfig = nullptr;
     /// Scratch for the choice of a subway's world.
     std::vector<WorldConfig*> _randomPool;
     Ref<RacoonChaseWorldController> _racoonChaseWorldController;
-    std::vector<BotRuns*> _loadedBotRuns;
 
     /// Run but not yet scored.
     float _accumulatedDistance = 0;
@@ -527,7 +456,6 @@ private:
     bool _continueSkatingInMainWorld = false;
     bool _hasCrashed = false;
     bool _destroyTempSelectedCharacter = false;
-    float _obstacleArenaEliminatedPlayerUpdateTimer = 0;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,10 +1,10 @@
 #include "runner/RunMode.h"
 
 #include "bots/agent/PathTrainingRun.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "events/lava/FloorIsLavaRun.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaRun.h"
 #include "modes/contest/ContestRuns.h"
@@ -12,6 +12,7 @@
 #include "modes/race/RaceRun.h"
 #include "runner/EndlessRun.h"
 #include "runner/GameController.h"
+#include "runner/RunModeState.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
@@ -53,6 +54,10 @@ void RunMode::Play(BaseHomeState&, bool) const {
 
 BaseGameState* RunMode::Lobby(const BaseHomeState&) const {
     throw Engine::InvalidOperationError("{} has no lobby", Engine::EnumName(_kind));
+}
+
+std::unique_ptr<RunModeState> RunMode::CreateState(GameController&) const {
+    return std::make_unique<RunModeState>();
 }
 
 IntroType RunMode::Intro() const {

@@ -2,6 +2,7 @@
 
 #include "data/run/RunnerMode.h"
 
+#include <memory>
 #include <string>
 
 namespace Korvalen::Brisklane {
@@ -15,6 +16,7 @@ class GameController;
 class RunnerManager;
 class RunnerState;
 class RunnerUiController;
+class RunModeState;
 class WorldConfig;
 class WorldStage;
 enum class TransitionType;
@@ -86,6 +88,8 @@ public:
     virtual bool NeedsTutorialHand(const RunnerStateData& run) const { return false; }
 
     // Starting the run
+    /// What a run of this kind keeps while it runs, made as the controller is given the run, before `Bind`.
+    virtual std::unique_ptr<RunModeState> CreateState(GameController& game) const;
     /// Right after the controller has been given the run.
     virtual void Bind(GameController& game) const {}
     /// The intro that the player's character plays.

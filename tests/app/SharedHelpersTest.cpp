@@ -1,4 +1,4 @@
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/io/Files.h"
 #include "events/WebImageHelper.h"

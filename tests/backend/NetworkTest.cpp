@@ -120,6 +120,18 @@ TEST_F(NetworkTest, AFailedDownloadDoesNotStopTheQueue) {
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url), ToBytes("pixels"));
 }
 
+TEST_F(NetworkTest, AFileLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
+    DownloadManager downloads(UserPrefs::Preferences());
+    const std::string url = Server().PutFile("icon", std::string(2000, 'x'));
+    EXPECT_THROW(Await(downloads.DownloadFileWithoutRead(url, false, {}, 1999)), Engine::IoError);
+    EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
+
+    // One that an earlier version kept stays on disk unread.
+    Await(downloads.DownloadFileWithoutRead(url));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 1999), std::nullopt);
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 2000), ToBytes(std::string(2000, 'x')));
+}
+
 TEST_F(NetworkTest, ABuiltInFileNeedsNoNetwork) {
     auto& file = Engine::Assets::Create<Engine::TextAsset>();
     file.Text = "built in";

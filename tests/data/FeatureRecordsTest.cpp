@@ -1,5 +1,6 @@
 #include "data/collection/CharacterUpgradeConfig.h"
 #include "data/collection/TransportData.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/CpuScoreData.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/events/TokenEventConfig.h"
@@ -10,7 +11,6 @@
 #include "data/shop/VaultConfig.h"
 #include "foundation/json/JsonSerializer.h"
 #include "support/EngineTest.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 namespace {

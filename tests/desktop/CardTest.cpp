@@ -1,4 +1,5 @@
 #include "desktop/plugins/NativeCard.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/localization/L10n.h"
@@ -28,16 +29,21 @@ protected:
     }
 };
 
-// A notice long enough for two lines, in Arabic: its first line is the start of the sentence, as it is read.
+// A notice long enough for two lines, in Arabic, that nobody has broken by hand: its first line is the start of the
+// sentence, as it is read.
 TEST_F(CardTest, AWrappedArabicNoticeStartsOnItsTopLine) {
+    Engine::Assets::AddFile("Localizations/en/Notice.texts",
+                            "T_NOTICE: On a phone the latest news from the makers of Brisklane would show here.\n");
+    Engine::Assets::AddFile("Localizations/ar/Notice.texts",
+                            "T_NOTICE: على الهاتف ستظهر هنا آخر الأخبار من صانعي Brisklane.\n");
     LoadLanguage("ar");
-    Desktop::NativeCard::ShowNotice("DEVICE_NEWS_BODY");
+    Desktop::NativeCard::ShowNotice("T_NOTICE");
     Frames(3);
     const std::string& shown = Body().Content();
     ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
     const std::string top = shown.substr(0, shown.find('\n'));
 
-    const std::string raw = Enterprise::TextFiles::TextsOf("ar").at("DEVICE_NEWS_BODY");
+    const std::string raw = Enterprise::TextFiles::TextsOf("ar").at("T_NOTICE");
     const std::vector<std::string> words = Enterprise::StringUtils::Split(raw, " ");
     std::string start;
     bool found = false;

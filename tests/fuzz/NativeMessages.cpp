@@ -3,7 +3,6 @@
 // the game cannot use is reported and dropped: any other error that it causes, then or in the frames after it, is a
 // fault.
 #include "Fuzz.h"
-#include "app/BrskGameStateManager.h"
 #include "desktop/Launch.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
+#include "flow/BrskGameStateManager.h"
 #include "platform/native/NativePlugin.h"
 
 #include <cstdlib>

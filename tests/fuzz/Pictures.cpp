@@ -8,7 +8,8 @@
 using namespace Korvalen;
 
 BRISKLANE_FUZZ(data, size) {
-    constexpr Engine::PictureBound Bound{.MaxSide = 256, .MaxPixels = 256 * 64, .MaxFileBytes = 1 << 16};
+    constexpr Engine::PictureBound Bound{
+        .MaxSide = 256, .MaxPixels = 256 * 64, .MaxFileBytes = 1 << 16, .TakesSvg = false};
     const std::span<const uint8_t> bytes(data, size);
     const std::optional<Engine::PictureHeader> header = Engine::ReadPictureHeader(bytes);
     Fuzz::Refusing([&] {

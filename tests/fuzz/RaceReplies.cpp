@@ -4,7 +4,7 @@
 #include "data/modes/WeeklyRacingConfig.h"
 #include "foundation/json/JSONNode.h"
 #include "modes/race/RaceRankingsManager.h"
-#include "player/BrskBackendHelper.h"
+#include "services/BrskBackendHelper.h"
 
 using namespace Korvalen;
 using Enterprise::JSONNode;

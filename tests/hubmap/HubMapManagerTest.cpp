@@ -256,6 +256,25 @@ TEST_F(HubMapManagerTest, ListsAnAddressOnlyOnceItsFileIsWritten) {
     EXPECT_THROW(failed.Result(), Engine::IoError);
 }
 
+TEST_F(HubMapManagerTest, APictureLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
+    PictureServer& server = Serve();
+    HubMapDownloadManager downloads(Prefs);
+    const std::string url = server.Url("/sky.webp");
+    const size_t size = PictureServer::Picture().size();
+    const auto tooLarge = downloads.DownloadFile("Sky Ferry", url, {}, size - 1);
+    EXPECT_TRUE(RunUntil([&] { return tooLarge.IsDone(); }));
+    EXPECT_THROW(tooLarge.Result(), Engine::IoError);
+    EXPECT_FALSE(downloads.IsFileCachedOnDisk(url));
+
+    // One kept before is not read.
+    Await(downloads.DownloadFile("Sky Ferry", url));
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, size - 1), std::nullopt);
+    EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, size), PictureServer::Picture());
+    const auto cached = downloads.DownloadFile("Sky Ferry", url, {}, size - 1);
+    EXPECT_TRUE(RunUntil([&] { return cached.IsDone(); }));
+    EXPECT_THROW(cached.Result(), Engine::IoError);
+}
+
 TEST_F(HubMapManagerTest, KeepsTheThreeNewestBannerPictures) {
     PictureServer& server = Serve();
     std::vector<std::string> urls;

@@ -1,19 +1,21 @@
 # The arena tournament killed once its first stage is won: in the stage's reward dialog, in the video that doubles
-# them, in the doubled dialog, or by a real kill -9 in the dialog or while its rewards are collected. The relaunch pays the
-# won stage's rewards once, as its dialog would have without the video, and the tournament goes on at the second
-# stage, for no other ticket and with the rewards that it drew.
+# them, in the doubled dialog, or by a real kill -9 as the stage's run ends, in the dialog or while its rewards are
+# collected. The relaunch pays the won stage's rewards once, as its dialog would have without the video, and the
+# tournament goes on at the second stage, for no other ticket and with the rewards that it drew.
 source "$(dirname "$0")/support/paid.bash"
 source "$(dirname "$0")/support/kill9.bash"
 reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
-start="$arrive
+running="$arrive
 $greeted
 tap ObstacleArena
 until text.Home/Home/Screen/Canvas/Content/Buttons/ArenaYard/Middle/Name/Face/Label != \"\" within 5
 $(print_watched)
 tap PlayGame
 until state == RunnerState within 40
-expect arena.stage == 1
-autoplay 120 until state != RunnerState
+expect arena.stage == 1"
+won="$running
+autoplay 120 until state != RunnerState"
+start="$won
 until dialog == ObstacleArenaRewardDialogState within 30
 seconds 1
 expect arena.stage == 2"
@@ -65,4 +67,31 @@ for delay in 0 0.002 0.004; do
     rm -rf save && cp -r veteran save
     kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\ntap Close\nseconds 30'
     launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\n'"$(as_printed closed.out)"
+done
+# A real kill -9 as the stage is won, when the run ends and the win is written: either the win reached the save, and
+# the relaunch pays the stage once and goes on at the second stage, or it did not, and the run is lost as a crash would
+# lose it, with its ticket and nothing paid but the diamonds of rockets that took off; never the stage without the gold
+# bars that its run collected. The win is written some 90 frames, a few hundredths of a second, after the last rival
+# to go out leaves eight players in: the kills are timed from there, and spread thickly over the moment of the write.
+for delay in 0 0.004 0.008 0.012 0.016 0.02 0.024 0.028 0.032 0.036 0.04 0.05 0.1; do
+    echo "SIGKILL $delay s after the stage's eighth player was left in"
+    rm -rf save && cp -r veteran save
+    kill9 killed.out "$delay" --data save <<<"$running"$'\nautoplay 120 until arena.alive <= 8\nprint frame\nautoplay 120 until state != RunnerState\nseconds 30'
+    launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\nseconds 2\nprint arena.stage\n'"$(print_watched)"
+    stage=$(printed relaunched.out arena.stage)
+    for key in "${watched[@]}"; do
+        case $stage in
+            2) expected=$(printed closed.out "$key") ;;
+            1) expected=$(printed closed.out "$key" 1)
+                [[ $key == currency.obstacle-arena-ticket ]] && expected=$((expected - 1))
+                # The diamonds of the road's rockets are the player's the moment they take off.
+                if [[ $key == currency.diamond ]] && (($(printed relaunched.out "$key") >= expected &&
+                    $(printed relaunched.out "$key") <= $(printed closed.out "$key"))); then
+                    expected=$(printed relaunched.out "$key")
+                fi ;;
+            *) echo "the relaunch stands at stage $stage" && exit 1 ;;
+        esac
+        [[ $(printed relaunched.out "$key") == "$expected" ]] ||
+            { echo "at stage $stage, $key is $(printed relaunched.out "$key"), not $expected" && exit 1; }
+    done
 done

@@ -1,6 +1,7 @@
 # The digging board killed at the moments that write it loses nothing and pays nothing twice. The tutorial's four free
 # digs are given once, also across leaving the board and a relaunch. On the second level, a bomb's blast is saved
-# with the bomb and its token, whether the driver's `kill` or a real kill -9 ends the game while it plays; and the dig
+# with the bomb and its token, whether the driver's `kill` ends the game while it plays or a real kill -9 falls on
+# either side of its write; and the dig
 # that finds the level's last artifact is saved with its token, so that a game killed while the chest opens finds the
 # level done and pays the chest, once, when the board next opens, and the gold that a tile paid before is not paid
 # again.
@@ -87,10 +88,20 @@ for frames in 0 1 3 8 20; do
     play <<<"$bomb"$'\n'"frames $frames"$'\nkill'
     play <<<"$blasted"
 done
-for delay in 0 0.01 0.05 0.2; do
-    echo "SIGKILL $delay s into the blast"
+# The real kill is timed from just before the tap, so that it falls on either side of the dig's write: the board has
+# the bomb, its token and its whole blast, or none of them.
+column=$(printf 'print digging-event.tile.%s-0\n' 0 1 2 3 4)$'\nprint digging-event.artifacts\nprint currency.token'
+board() {
+    play <<<"$open"$'\n'"$column" | grep -E '^(digging-event|currency)\.'
+}
+rm -rf save && cp -r second-level save
+untouched=$(board)
+for delay in 0 0.01 0.014 0.018 0.025 0.05 0.2; do
+    echo "SIGKILL $delay s after the bomb's tap began"
     rm -rf save && cp -r second-level save
-    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$bomb"$'\nprint frame\nseconds 30'
+    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$open"$'\nprint frame\ntap Grid/Tile4-0/Dirt\nseconds 30'
+    relaunched=$(board)
+    [[ $relaunched == "$untouched" ]] && echo "  the dig had not reached the save" && continue
     play <<<"$blasted"
 done
 

@@ -59,3 +59,35 @@ seconds 2
 tap Close
 until state == HomeState within 10
 SCRIPT
+
+# A real kill -9 as the first rung is claimed, timed from just before the tap so that it falls on either side of the
+# claim's write: the rung's gold is there once after the relaunch, paid before the kill or at the rung's next tap.
+source "$(dirname "$0")/support/kill9.bash"
+rm -rf save
+launch granted.out --profile veteran <<<$'until state == HomeState\ngrant floor-is-lava-token 20\nseconds 1'
+cp -r save granted
+ladder="$arrive
+$greeted
+tap OpenLavaProgression
+until state == FloorIsLavaProgressionState within 10
+seconds 2"
+for delay in 0 0.005 0.01 0.02 0.04 0.1; do
+    rm -rf save && cp -r granted save
+    kill9 killed.out "$delay" --data save <<<"$ladder"$'\nprint currency.bar-gold\nprint frame\n'"tap $first"$'\nseconds 30'
+    launch again.out <<SCRIPT
+$ladder
+print currency.bar-gold
+$(t "$first")
+seconds 1
+$(t Ok)
+seconds 2
+$(t "$first")
+seconds 2
+$(t Ok)
+seconds 1
+print currency.bar-gold
+SCRIPT
+    before=$(printed killed.out currency.bar-gold)
+    echo "SIGKILL $delay s after the tap began: $(printed again.out currency.bar-gold 1) at the relaunch"
+    [ "$(printed again.out currency.bar-gold)" -eq $((before + 250)) ]
+done

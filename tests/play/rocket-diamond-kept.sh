@@ -2,7 +2,7 @@
 # game killed right after, by the driver or by the system while the run plays on, finds it at the next launch. Its gold
 # bars, like the run's others, wait for the run's end.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
-to_rocket='until state == HomeState
+to_plate='until state == HomeState
 tour arena
 tap PlayGame
 until run.distance > 5
@@ -14,10 +14,11 @@ until subway.ascending == no within 10
 vulnerable
 autoplay 60 until track.block == Arena_PlateRockets
 expect currency.diamond == 500
-expect currency.bar-gold == 100000
+expect currency.bar-gold == 100000'
+to_rocket="$to_plate
 autoplay 60 until wallet.diamond == 501
 expect currency.diamond == 501
-expect currency.bar-gold == 100000'
+expect currency.bar-gold == 100000"
 relaunched='until state == HomeState
 expect currency.diamond == 501
 expect wallet.diamond == 501'
@@ -37,3 +38,15 @@ done
 kill -9 $game
 wait $game || true
 play <<<"$relaunched"
+
+# A real kill -9 timed from the block of the plate's rockets, a tenth of a second of play before the diamond: it falls
+# before the credit, which leaves the diamond with the rocket that never took off, or after it, which keeps it; never
+# half way, and never twice.
+source "$(dirname "$0")/support/kill9.bash"
+for delay in 0.03 0.06 0.08 0.09 0.1 0.12 0.2; do
+    rm -rf save
+    kill9 killed.txt "$delay" --data save --profile veteran <<<"$to_plate"$'\nprint frame\nautoplay 60 until wallet.diamond == 501\nseconds 600'
+    diamonds=$(play <<<$'until state == HomeState\nprint currency.diamond\nprint wallet.diamond' | sort -u)
+    echo "SIGKILL $delay s into the block: $(tr '\n' ' ' <<<"$diamonds")"
+    [[ $diamonds == $'currency.diamond=500\nwallet.diamond=500' || $diamonds == $'currency.diamond=501\nwallet.diamond=501' ]]
+done

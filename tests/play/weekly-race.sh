@@ -159,3 +159,37 @@ tap Confirm
 until weekly.state == 0 within 3000
 SCRIPT
 done
+
+# A real kill -9 as the reward is paid: the week's reward comes in, the payment and the claim's state are written, and
+# the system kills the game at some moment of that. Whatever the kill caught, the next visits pay the week once.
+source "$(dirname "$0")/support/kill9.bash"
+for delay in 0 0.001 0.003 0.01 0.05; do
+    echo "SIGKILL $delay s after the reward came in"
+    rm -rf save
+    post weekly-reward "$reward"
+    kill9 killed.txt "$delay" --set "server=$server" --set signing.rankings=weekly-key --profile veteran --data save <<SCRIPT
+$yard
+expect currency.dynamite == 1000
+clock +156h
+until weekly.state >= 2 within 3000
+print frame
+seconds 600
+SCRIPT
+    play --data save <<SCRIPT
+$yard
+clock +156h
+until weekly.state == 0 within 3000
+seconds 3
+if dialog == WeeklyRacingRewardDialogState then tap Confirm
+seconds 2
+expect currency.dynamite == 1050
+tap LeaderBoardMenu
+until state == RankingsState within 5
+until rankings.loading == no within 3000
+tap Close
+until state == HomeState within 5
+seconds 3
+expect currency.dynamite == 1050
+expect dialog == none
+SCRIPT
+done

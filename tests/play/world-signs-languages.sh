@@ -122,7 +122,7 @@ invulnerable
 expect reskin == SummerSports
 place Gate 1 12
 seconds 0.3
-expect text.Model/Word/Label == "!ﻖﻠﻄﻧﺍ"
+expect text.Model/Word/Label == "!ﺎﻴﻫ"
 expect shown.Model/Word/Label == yes
 SCRIPT
 
@@ -135,7 +135,7 @@ tap Content/hub
 until state == HubMapState within 10
 until hub.input == open within 8
 expect text.Cabinet/Word/Label == あそぼう
-expect text.Brisklane/Bounce/Built/Word/Label == ゴー！
+expect text.Brisklane/Bounce/Built/Word/Label == ゴー
 expect hub.built.PuddlePost == built
 expect text.PuddlePost/Bounce/Built/Word/Label == ゆうびん
 SCRIPT

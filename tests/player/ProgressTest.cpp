@@ -5,10 +5,10 @@
 #include "meta/shop/SaveMeManager.h"
 #include "meta/shop/VaultManager.h"
 #include "player/AdjustmentManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/record/LocalRepositories.h"
+#include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 
 namespace Korvalen::Brisklane {

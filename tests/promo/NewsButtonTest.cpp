@@ -2,9 +2,9 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "platform/native/plugins/PromotionPlugins.h"
-#include "promo/news/ManualNewsButtonController.h"
 #include "promo/news/NewsManager.h"
 #include "support/HostilePictures.h"
+#include "ui/home/ManualNewsButtonController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 

@@ -22,20 +22,21 @@ using namespace Enterprise;
 using namespace testing;
 
 /// A cache whose files arrive at once, each what the server holds for its address when it is fetched: a small
-/// picture unless a test puts something else there.
+/// picture unless a test puts something else there. The addresses in `Own` stand for files that the game ships.
 struct InstantDownloads : IDownloadManager {
     std::map<std::string, Engine::Bytes> Server;
     std::map<std::string, Engine::Bytes> Cached;
+    std::set<std::string> Own;
     int ForcedDownloads = 0;
 
     bool IsFileCachedOnDisk(const std::string& url) const override { return Cached.contains(url); }
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override {
-        return Cached.contains(url) ? std::optional(Cached[url]) : std::nullopt;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) override {
+        return Cached.contains(url) && Cached[url].size() <= maxBytes ? std::optional(Cached[url]) : std::nullopt;
     }
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation) override {
+    bool IsOwnFile(const std::string& url) const override { return Own.contains(url); }
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation, size_t) override {
         ForcedDownloads += force;
-        if (!Cached.contains(url) || force)
-            Cached[url] = Server.contains(url) ? Server[url] : SizedSvg(R"(width="880" height="220")");
+        if (!Cached.contains(url) || force) Cached[url] = Server.contains(url) ? Server[url] : BlackPng(880, 220);
         co_return;
     }
 };
@@ -130,7 +131,10 @@ TEST_F(PromotionsTest, AHiddenBannerKeepsItsTimeThroughPausesAndResumes) {
 
 TEST_F(PromotionsTest, ABannerWhosePictureDoesNotDecodeCountsAsNotDownloaded) {
     const std::string url = "https://cdn.example/banner.png";
-    for (auto& [name, bytes] : HostilePictures()) {
+    auto pictures = HostilePictures();
+    // What drawing an SVG document costs, its size does not bound: only the game's own are drawn.
+    pictures.emplace_back("an SVG document that a server sent", SizedSvg(R"(width="880" height="220")"));
+    for (auto& [name, bytes] : pictures) {
         Downloads = {};
         Downloads.Server[url] = bytes;
         Deliver(Announcement(AfterFirstStart(1), 10));
@@ -141,10 +145,16 @@ TEST_F(PromotionsTest, ABannerWhosePictureDoesNotDecodeCountsAsNotDownloaded) {
     EXPECT_EQ(UserPrefs::Preferences().GetLong(PrivacyPolicyBanner::ShownTimeKey, 0), 0);
 
     // Once the server sends the picture, the next configuration's banner shows it.
-    Downloads.Server[url] = SizedSvg(R"(width="880" height="220")");
+    Downloads.Server[url] = BlackPng(880, 220);
     Deliver(Announcement(AfterFirstStart(1), 10));
     ASSERT_TRUE(ActiveBanner());
     EXPECT_EQ(Downloads.ForcedDownloads, 2);
+
+    Downloads = {};
+    Downloads.Own.insert(url);
+    Downloads.Server[url] = SizedSvg(R"(width="880" height="220")");
+    Deliver(Announcement(AfterFirstStart(2), 10));
+    EXPECT_TRUE(ActiveBanner());
 }
 
 /// Answers nothing; the test reports what the platform would.

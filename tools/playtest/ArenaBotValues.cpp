@@ -116,8 +116,11 @@ const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
         if (!main || !main->RunnerManager->RunnerStateData) return std::nullopt;
         return std::to_string(main->RunnerManager->RunnerStateData->ObstacleArenaData.AlivePlayersCount());
     }
-    if (!game || !game->ObstacleArenaController) return std::nullopt;
-    const ObstacleArenaController& arena = *game->ObstacleArenaController;
+    // The scene's controller keeps the last stage's bots once its run is over.
+    const auto found =
+        game ? game->GetComponentInChildren<ObstacleArenaController>(Engine::Search::IncludeInactive) : nullptr;
+    if (!found) return std::nullopt;
+    const ObstacleArenaController& arena = *found;
     const auto& bots = arena.BotPathKinematics();
     const auto& characters = arena.Bots();
     if (key == "bots")

@@ -1,7 +1,7 @@
-#include "app/BrskGameStateManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "flow/BrskGameStateManager.h"
 #include "playtest/Condition.h"
 #include "playtest/Extensions.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

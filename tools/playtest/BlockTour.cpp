@@ -69,7 +69,7 @@ struct BlockTour : Engine::Trackable {
     void OnFrame() {
         // Football, fireworks and litter come by configured chances, which each run takes afresh; where the tour
         // draws them, it must meet each.
-        if (RunnerManager* runs = Main::Instance()->DeveloperMenuRunnerManager())
+        if (RunnerManager* runs = Main::Instance()->RunnerManager.Get())
             runs->Configuration().SpecialSegmentWorldConfig = {1, 1, 1};
         const Ref<GameController> game = GameController::Instance();
         if (!game || !game->CharacterPathKinematics) return;

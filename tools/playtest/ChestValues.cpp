@@ -1,7 +1,7 @@
 // What home's video chest shows on top of itself.
-#include "app/BrskGameStateManager.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "playtest/Extensions.h"
 #include "states/home/BaseHomeState.h"

@@ -1,4 +1,3 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
 #include "data/events/LevelData.h"
@@ -11,6 +10,8 @@
 #include "events/digging/DiggingEventManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "meta/collection/Character3DManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace Brisklane;
 
 TokenEventManager* TokenEvents() {
-    return Main::Instance() ? Main::Instance()->DeveloperMenuTokenEventManager() : nullptr;
+    return Main::Instance() ? Main::Instance()->TokenEventManager.Get() : nullptr;
 }
 
 /// "token-event" is the running event's id, "held" for one that waits for its window, or none; "token-event.end" is
@@ -71,11 +72,18 @@ Reading ReadTokenEvent(std::string_view key) {
 const Value TokenEvent("token-event", &ReadTokenEvent);
 const Value TokenEventDetail("token-event.", &ReadTokenEvent);
 
+/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
+template <class Manager>
+Manager* JoinedManager() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
+}
+
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
 Reading ReadSignIn(std::string_view key) {
-    SevenDaysSignInManager* signIn =
-        Main::Instance() ? Main::Instance()->DeveloperMenuSevenDaysSignInManager() : nullptr;
+    SevenDaysSignInManager* signIn = JoinedManager<SevenDaysSignInManager>();
     if (!signIn || !signIn->Config()) return std::nullopt;
     if (key.empty()) return signIn->Config()->Id;
     const SevenDaysSignInEventState* progress = signIn->EventState();
@@ -98,7 +106,7 @@ const Value SignInDetail("sign-in.", &ReadSignIn);
 /// "cascade-offer.next" how the next deal is paid (free, video, dynamite) and "cascade-offer.end" the player's end on
 /// the local clock.
 Reading ReadCascadeOffer(std::string_view key) {
-    CascadeOfferManager* offers = Main::Instance() ? Main::Instance()->DeveloperMenuCascadeOfferManager() : nullptr;
+    CascadeOfferManager* offers = JoinedManager<CascadeOfferManager>();
     const auto offer = offers ? offers->CascadeOfferConfig() : nullptr;
     if (!offer) return std::nullopt;
     if (key.empty()) return offers->Enabled() ? offer->Id : "off";
@@ -124,7 +132,7 @@ const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
 /// "digging-event.finished" is yes once the last chest has been paid, and "digging-event.busy" yes while the board
 /// ignores taps (a bomb, a found artifact or a level change is being shown).
 Reading ReadDiggingEvent(std::string_view key) {
-    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DeveloperMenuDiggingEventManager() : nullptr;
+    DiggingEventManager* digging = Main::Instance() ? Main::Instance()->DiggingEventManager.Get() : nullptr;
     const auto event = digging ? digging->DiggingEventConfig() : nullptr;
     if (!event) return std::nullopt;
     if (key.empty()) return digging->Enabled() ? event->Id : "held";

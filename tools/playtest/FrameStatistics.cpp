@@ -138,14 +138,16 @@ std::string FrameStatistics::TakeReport() {
         R"({{"frames":{},"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"sim_ms_max":{:.3f},"render_ms_median":{:.3f},)"
         R"("allocs_median":{},"draw_calls_max":{},"triangles_max":{},"rss_mb":{:.1f},"frame_ms_median":{:.3f},)"
         R"("frame_ms_max":{:.3f},"rss_peak_mb":{:.1f},"heap_mb":{:.3f},"assets":{},"sim_cpu_ms_median":{:.3f},)"
-        R"("sim_cpu_ms_p99":{:.3f},"frame_cpu_ms_median":{:.3f},"allocating_share":{:.3f},"frame_cpu_ms_max":{:.3f}}})",
+        R"("sim_cpu_ms_p99":{:.3f},"sim_cpu_ms_max":{:.3f},"frame_cpu_ms_median":{:.3f},"allocating_share":{:.3f},)"
+        R"("frame_cpu_ms_max":{:.3f}}})",
         _simulationMilliseconds.size(), Percentile(_simulationMilliseconds, 0.5),
         Percentile(_simulationMilliseconds, 0.99), Percentile(_simulationMilliseconds, 1),
         Percentile(_drawingMilliseconds, 0.5), Percentile(_allocations, 0.5), _maxDrawCalls, _maxTriangles,
         ResidentMegabytes(), Percentile(_frameMilliseconds, 0.5), Percentile(_frameMilliseconds, 1),
         PeakResidentMegabytes(), HeapMegabytes(), Engine::AssetStore::Instance().Count(),
         Percentile(_simulationProcessorMilliseconds, 0.5), Percentile(_simulationProcessorMilliseconds, 0.99),
-        Percentile(_frameProcessMilliseconds, 0.5), AllocatingShare(), Percentile(_frameProcessMilliseconds, 1));
+        Percentile(_simulationProcessorMilliseconds, 1), Percentile(_frameProcessMilliseconds, 0.5), AllocatingShare(),
+        Percentile(_frameProcessMilliseconds, 1));
     if (!_traceFile.empty()) {
         std::ofstream(_traceFile, std::ios::app) << TakeAllocationTrace(_simulationMilliseconds.size()) << '\n';
     }

@@ -1,4 +1,3 @@
-#include "app/BrskGameStateManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Enum.h"
@@ -8,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "flow/BrskGameStateManager.h"
 #include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapEntryPoints.h"
 #include "hubmap/core/HubMapManager.h"

@@ -1,10 +1,10 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
+#include "data/run/RunnerEntryData.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 
 // The floor-is-lava event as the player meets it, and a short way into its run that skips its screens.
@@ -14,7 +14,7 @@ namespace {
 using namespace Brisklane;
 
 FloorIsLavaManager* Lava() {
-    return Main::Instance() ? Main::Instance()->DeveloperMenuFloorIsLavaManager() : nullptr;
+    return Main::Instance() ? Main::Instance()->FloorIsLavaManager.Get() : nullptr;
 }
 
 /// "lava-event" is the running event's id, "held" while it is not enabled, or none; "lava-event.tokens" the balance,

@@ -24,8 +24,7 @@ using namespace Brisklane;
 /// passed, "extraction.loot" the parts collected as "type0+type1", and "extraction.character" the character lent for
 /// a trial run, or "own".
 Reading ReadExtraction(std::string_view key) {
-    ExtractionModeManager* extraction =
-        Main::Instance() ? Main::Instance()->DeveloperMenuExtractionModeManager() : nullptr;
+    ExtractionModeManager* extraction = Main::Instance() ? Main::Instance()->ExtractionModeManager.Get() : nullptr;
     const auto game = GameController::Instance();
     const auto* generator =
         game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;
@@ -63,7 +62,7 @@ const Value ExtractionDetail("extraction.", &ReadExtraction);
 /// "contest" is the ready offer's kind and track ("Survival/0"), or none; "contest.open" reads "yes" once it can be
 /// played, "contest.opens" is the UTC time it opens, and "contest.used" reads "yes" while the current offer is in play.
 Reading ReadContest(std::string_view key) {
-    DailyContestManager* contest = Main::Instance() ? Main::Instance()->DeveloperMenuDailyContestManager() : nullptr;
+    DailyContestManager* contest = Main::Instance() ? Main::Instance()->DailyContestManager.Get() : nullptr;
     if (!contest) return std::nullopt;
     if (key == "used") return contest->CurrentOffer() ? "yes" : "no";
     const auto offer = contest->ReadyOffer();

@@ -1,11 +1,11 @@
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "platform/native/Publishing.h"
 #include "playtest/Extensions.h"
 

@@ -1,4 +1,4 @@
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "playtest/Extensions.h"
 #include "promo/crosspromo/GameWallOffers.h"
 #include "services/gamewall/BrskGameWallHelper.h"

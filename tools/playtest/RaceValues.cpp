@@ -1,4 +1,3 @@
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "backend/persistence/UserPrefs.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
@@ -8,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Portraits.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -58,7 +58,7 @@ const FrameWatch BotsThroughObstacles([] {
     ThroughWatch& watch = Through();
     const float start = game->RunnerStateData->RaceData.GameTimeAtStart;
     if (start != watch.RaceStart) watch = {.RaceStart = start};
-    const auto& bots = game->MultiplayerBotPathKinematics;
+    const auto bots = game->ModeState().RaceBots();
     for (size_t i = 0; i < std::min(bots.size(), watch.Last.size()); ++i) {
         if (!bots[i] || !bots[i]->IsEnabled() || !bots[i]->CanMove) {
             watch.Last[i].reset();
@@ -118,7 +118,7 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::str
 int RivalsHidingThePlayer(const GameController& game) {
     const auto& player = game.CharacterPathKinematics;
     if (!player) return 0;
-    return static_cast<int>(std::ranges::count_if(game.MultiplayerBotPathKinematics, [&](const auto& bot) {
+    return static_cast<int>(std::ranges::count_if(game.ModeState().RaceBots(), [&](const auto& bot) {
         if (!bot || !bot->IsEnabled() || !bot->ActiveCharacterData || !bot->ActiveCharacterData->RimLightController)
             return false;
         const Vector3 offset = player->WorldSpacePosition - bot->WorldSpacePosition;
@@ -149,7 +149,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     }
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;
-    const auto& bots = game->MultiplayerBotPathKinematics;
+    const auto bots = game->ModeState().RaceBots();
     if (key == "bots")
         return std::to_string(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->IsEnabled(); }));
     if (key == "hiding") return std::to_string(RivalsHidingThePlayer(*game));

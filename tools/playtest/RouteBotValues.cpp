@@ -15,13 +15,13 @@ GameController& Game() {
     return *game;
 }
 
-/// A cheat, as the run controller's editor fields would set it: the route agent drives the player on every block that
+/// A cheat, as the route agent's own switch would set it: the route agent drives the player on every block that
 /// has a trained policy, at this strength, from the next frame on.
 const Command RouteBot("route-bot", "smart|normal|dummy|off", [](Session&, Arguments& arguments) {
     const std::string strength = arguments.Word();
     GameController& game = Game();
     if (strength == "off") {
-        game.EnableRunnerPathBot = false;
+        game.RunnerPathAgentController->EnableRunnerPathBot = false;
         return;
     }
     static const std::pair<std::string_view, RunnerPathBotStrength> strengths[] = {
@@ -31,8 +31,8 @@ const Command RouteBot("route-bot", "smart|normal|dummy|off", [](Session&, Argum
     };
     for (const auto& [name, value] : strengths) {
         if (strength != name) continue;
-        game.EnableRunnerPathBot = true;
-        game.RunnerPathBotDifficulty = value;
+        game.RunnerPathAgentController->EnableRunnerPathBot = true;
+        game.RunnerPathAgentController->RunnerPathBotDifficulty = value;
         return;
     }
     throw Engine::ArgumentError("The route bot is smart, normal, dummy or off, not \"{}\"", strength);
@@ -44,8 +44,8 @@ const Command RouteBot("route-bot", "smart|normal|dummy|off", [](Session&, Argum
 const Value RouteBotValue("route-bot", [](std::string_view) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;
-    if (!game->EnableRunnerPathBot) return "off";
-    std::string name = Engine::EnumName(game->RunnerPathBotDifficulty);
+    if (!game->RunnerPathAgentController->EnableRunnerPathBot) return "off";
+    std::string name = Engine::EnumName(game->RunnerPathAgentController->RunnerPathBotDifficulty);
     for (char& c : name) c = static_cast<char>(std::tolower(c));
     return name;
 });

@@ -1,14 +1,15 @@
-#include "app/BrskGameStateManager.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathPolicyText.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "data/run/RunnerEntryData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/world/UniverseConfig.h"
@@ -16,7 +17,6 @@
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 
 #include <fmt/format.h>
@@ -123,7 +123,7 @@ struct RouteTrainer {
         fmt::print(stderr, "{}: probing {} {}, stored {}\n", BlockName, preset.SourceState.Text(),
                    Engine::EnumName(preset.Action), hasStored ? stored.Format() : std::string("nothing"));
         GameController& game = *GameController::Instance();
-        const bool wasEnabled = std::exchange(game.EnableRunnerPathBot, true);
+        const bool wasEnabled = std::exchange(game.RunnerPathAgentController->EnableRunnerPathBot, true);
         for (int attempt = 1; attempt <= ProbeAttempts; ++attempt) {
             std::optional<RunnerPathStateAliasProbeResult> probed;
             Agent().StartStateAliasProbe(&Policy, LastConfig,
@@ -138,7 +138,7 @@ struct RouteTrainer {
             // Only the ways there differ from one attempt to the next.
             if (attempt >= std::max(probed->RouteVariantCount, 1)) break;
         }
-        game.EnableRunnerPathBot = wasEnabled;
+        game.RunnerPathAgentController->EnableRunnerPathBot = wasEnabled;
     }
 
     static constexpr int ProbeAttempts = 3;

@@ -131,6 +131,18 @@ Reading ReadText(std::string_view path) {
     return std::nullopt;
 }
 
+/// The size at which a label draws its letters, as a share of the size that it is given: below 1.00 where its text
+/// has had to shrink to fit its rectangle.
+Reading ReadLetterSize(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        Text* text = FindRunning<Text>(*element);
+        if (!text || !IsAt(*element, path)) continue;
+        const float given = text->MaxSize() > 0 ? text->MaxSize() : text->FontSize();
+        return fmt::format("{:.2f}", given > 0 ? text->CurrentLayout().FontSizeUsed() / given : 0);
+    }
+    return std::nullopt;
+}
+
 /// Whether the element's letters or pictures are drawn with a shader that bends them as it bends the world.
 bool DrawnBent(const RectTransform& element) {
     return std::ranges::any_of(element.GetComponentsInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
@@ -209,6 +221,7 @@ Reading ReadAlpha(std::string_view path) {
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate);
 const Value ShownText("text.", &ReadText);
+const Value LetterSize("letters.", &ReadLetterSize);
 const Value ShownElement("shown.", &ReadShown);
 const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, Edge::Top); });
 const Value BottomEdge("bottom.", [](std::string_view path) { return ReadEdge(path, Edge::Bottom); });

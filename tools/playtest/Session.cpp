@@ -26,12 +26,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Korvalen::Playtest {
 namespace {
 
 using namespace Engine;
+
+/// Any thread may log.
+struct LoggedWarnings {
+    std::mutex Mutex;
+    std::vector<std::string> Messages;
+};
+
+LoggedWarnings& Warnings() {
+    static LoggedWarnings warnings;
+    return warnings;
+}
 
 constexpr int64_t Pointer = 0;
 
@@ -250,7 +263,18 @@ void Session::OnDraw() {
         _statistics.MeasureDrawing(&Graphics::DrawFrame);
 }
 
+int WarningsContaining(std::string_view text) {
+    LoggedWarnings& warnings = Warnings();
+    const std::lock_guard lock(warnings.Mutex);
+    return static_cast<int>(std::ranges::count_if(
+        warnings.Messages, [text](const std::string& message) { return message.find(text) != std::string::npos; }));
+}
+
 void Session::OnLog(const LogEntry& entry) {
+    if (entry.Level == LogLevel::Warning) {
+        const std::lock_guard lock(Warnings().Mutex);
+        Warnings().Messages.push_back(entry.Message);
+    }
     const auto handles = [&](const HandledError* filter) { return filter->Matches(entry); };
     if (entry.Level != LogLevel::Exception || std::ranges::any_of(HandledError::All(), handles)) return;
 

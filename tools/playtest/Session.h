@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Korvalen::Playtest {
 
 struct Options;
 
 enum class Direction { Left, Right, Up, Down };
+
+/// How many warnings the game has logged since it started whose message contains `text`; all of them for "".
+int WarningsContaining(std::string_view text);
 
 /// One launch of the game on a virtual clock, and what a player or the device can do to it. Whatever lets time pass
 /// throws Failure after an uncaught error. Positions are as in Input, with y up.

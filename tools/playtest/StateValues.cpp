@@ -1,7 +1,7 @@
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ClassName.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "playtest/Extensions.h"
 
 namespace Korvalen::Playtest {

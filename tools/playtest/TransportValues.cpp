@@ -1,6 +1,6 @@
-#include "app/BrskGameStateManager.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "playtest/Extensions.h"
 #include "states/events/TransportMetaCollectionState.h"

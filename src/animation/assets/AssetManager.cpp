@@ -22,8 +22,10 @@ using BundleRecord = std::shared_ptr<AssetManager::Bundle>;
 using State = AssetManager::State;
 
 constexpr std::string_view StreamingAssetsFolder = "Streaming";
-/// A picture at an address is drawn on the screen at most: 1080x2400 pixels on a large phone.
-constexpr Engine::PictureBound WebPictureBound{.MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000};
+/// A picture at an address is drawn on the screen at most: 1080x2400 pixels on a large phone. A server sends it, so
+/// it may not be SVG.
+constexpr Engine::PictureBound WebPictureBound{
+    .MaxSide = 2560, .MaxPixels = 4'000'000, .MaxFileBytes = 10'000'000, .TakesSvg = false};
 
 /// The one asynchronous load in flight.
 struct AsyncActiveItem {

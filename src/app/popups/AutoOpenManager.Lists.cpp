@@ -1,12 +1,11 @@
-#include "app/popups/AutoOpenManager.h"
+#include "flow/popups/AutoOpenManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
-#include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
@@ -30,10 +29,11 @@ void AutoOpenManager::FillLists() {
         {states.TokenEventState.Get(), DeepLinkType::TokenEvent},
         {states.DiggingEventState.Get(), DeepLinkType::DiggingEvent},
         {states.ShopState.Get(), DeepLinkType::ShopState},
-        {states.CascadeOfferState.Get(), DeepLinkType::CascadeOffer},
         {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},
     };
+    for (const JoinedState& joined : states.JoinedStates)
+        if (joined.LinkedBy) _deeplinkAutoOpenStates.push_back({joined.State, *joined.LinkedBy});
 }
 
 } // namespace Korvalen::Brisklane

@@ -31,6 +31,9 @@ public:
 /// A tile of the game wall.
 class GameWallOffer : public PromoOffer {
 public:
+    /// The most that an offer's icon may take, as a file and as a download.
+    static constexpr size_t MaxIconBytes = 5'000'000;
+
     PromoSurface Surface() const override { return PromoSurface::GameWall; }
     virtual GameWallOfferType OfferType() const = 0;
 

@@ -25,10 +25,15 @@ DownloadManager::LocalSource& Local() {
 }
 
 /// The bytes at an address: from the local source when it has them, or else from the network.
-Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation) {
+Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation, size_t maxBytes) {
     if (Local())
-        if (std::optional<Engine::Bytes> local = Local()(url)) co_return std::move(*local);
-    Engine::HttpResponse response = co_await Engine::Http::Send({.Url = url}, cancellation);
+        if (std::optional<Engine::Bytes> local = Local()(url)) {
+            if (local->size() > maxBytes) throw Engine::IoError("Response too large");
+            co_return std::move(*local);
+        }
+    Engine::HttpRequest request{.Url = url};
+    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     if (!response.Succeeded()) throw Engine::IoError(response.Error);
     co_return std::move(response.Body);
 }
@@ -71,11 +76,14 @@ bool DownloadManager::IsFileCachedOnDisk(const std::string& url) const {
     return !url.empty() && (_configuredAssets.contains(url) || _storedDownloads.contains(GetFilePath(url)));
 }
 
-std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std::string& url) {
-    if (const auto builtIn = _configuredAssets.find(url); builtIn != _configuredAssets.end()) return builtIn->second;
+std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) {
+    if (const auto builtIn = _configuredAssets.find(url); builtIn != _configuredAssets.end())
+        return builtIn->second.size() <= maxBytes ? std::optional(builtIn->second) : std::nullopt;
 
     const std::string path = GetFilePath(url);
     if (url.empty() || !IsUsable(path)) return std::nullopt;
+    std::error_code failure;
+    if (const auto size = std::filesystem::file_size(path, failure); failure || size > maxBytes) return std::nullopt;
     try {
         // No lock is needed: a download replaces its file in one step.
         std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
@@ -86,23 +94,28 @@ std::optional<Engine::Bytes> DownloadManager::CheckAndLoadFileFromDisk(const std
     }
 }
 
+bool DownloadManager::IsOwnFile(const std::string& url) const {
+    return _configuredAssets.contains(url) || (Local() && Local()(url));
+}
+
 Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool forceDownload,
-                                                        Engine::Cancellation cancellation) {
+                                                        Engine::Cancellation cancellation, size_t maxBytes) {
     if (url.empty()) co_return;
     const auto turn = co_await _downloadQueue.Enter();
     // Even a cached file completes in a later frame, so callers never run inside their own request.
     co_await Engine::NextFrame();
     cancellation.ThrowIfCancelled();
-    co_await DownloadFile(url, forceDownload, cancellation);
+    co_await DownloadFile(url, forceDownload, cancellation, maxBytes);
     cancellation.ThrowIfCancelled();
 }
 
-Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation) {
+Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation,
+                                             size_t maxBytes) {
     if (!forceDownload && _configuredAssets.contains(url)) co_return;
 
     const std::string path = GetFilePath(url);
     if (forceDownload || !IsUsable(path)) {
-        Engine::Bytes data = co_await Fetch(url, cancellation);
+        Engine::Bytes data = co_await Fetch(url, cancellation, maxBytes);
         cancellation.ThrowIfCancelled();
         if (data.empty()) throw Engine::IoError("Downloaded data is null");
         co_await Engine::RunOnWorker([path, data = std::move(data)] { Files::WriteBytes(path, data); });

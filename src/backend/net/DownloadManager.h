@@ -38,14 +38,17 @@ public:
     static void SetLocalSource(LocalSource source);
 
     bool IsFileCachedOnDisk(const std::string& url) const override;
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes = SIZE_MAX) override;
+    /// A configured asset, or a file that the local source serves.
+    bool IsOwnFile(const std::string& url) const override;
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}) override;
+                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX) override;
 
     const std::string& GetFilePath(const std::string& url) const;
 
 private:
-    Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation);
+    Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation,
+                                size_t maxBytes);
     bool IsUsable(const std::string& path) const;
     void RefreshExpiry(const std::string& path);
     void RemoveExpiredDownloads();

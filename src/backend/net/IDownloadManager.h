@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 #include "engine/io/Files.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,10 +16,16 @@ public:
 
     /// Answers from the index, without looking at the file.
     virtual bool IsFileCachedOnDisk(const std::string& url) const = 0;
-    virtual std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) = 0;
-    /// Done once the file is on disk; throws when it could not be fetched or written.
+    /// None for a file of more than `maxBytes`, which is not read.
+    virtual std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url,
+                                                                  size_t maxBytes = SIZE_MAX) = 0;
+    /// Whether the file for this address is one of the game's own, which it ships, rather than what a server sends.
+    virtual bool IsOwnFile(const std::string& url) const = 0;
+    /// Done once the file is on disk; throws when it could not be fetched or written, or holds more than `maxBytes`,
+    /// which are all that a download keeps in memory.
     virtual Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                                   Engine::Cancellation cancellation = {}) = 0;
+                                                   Engine::Cancellation cancellation = {},
+                                                   size_t maxBytes = SIZE_MAX) = 0;
 };
 
 } // namespace Korvalen::Enterprise

@@ -1,6 +1,6 @@
 #include "bots/agent/PathTrainingRun.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "states/gameover/GameOverState.h"

@@ -1,9 +1,9 @@
 #include "bots/agent/RunnerPathAgentController.h"
 
-#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "engine/core/Enum.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,6 @@
 
 #include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
-#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathActionEligibility.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
@@ -14,6 +12,8 @@
 #include "runner/GameTime.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
+#include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 #include "runner/placeables/obstacles/moving/PressurePlate.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"

@@ -2,17 +2,17 @@
 
 #include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
-#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "bots/policy/RunnerPathActionEligibility.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
+#include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LaneMesh.h"
@@ -38,6 +38,23 @@ RunnerPathBotStrength Normalized(RunnerPathBotStrength strength) {
 
 RunnerPathAgentController::RunnerPathAgentController(GameController& gameController)
     : _gameController(gameController) {}
+
+void RunnerPathAgentController::PrepareRouteAgent() {
+    if (!IsTraining) SetRuntimeEnabled(EnableRunnerPathBot, RunnerPathBotDifficulty);
+    PrepareRuntimePlaybackTimedObstacleContext();
+}
+
+bool RunnerPathAgentController::TryMovePlayerByRouteAgent(float deltaTime) {
+    OnBeforePlayerUpdate();
+    CharacterPathKinematics& player = *_gameController.CharacterPathKinematics;
+    if (IsTraining) {
+        player.OnPathTrainingUpdate(CanAdvanceTrainingThisFrame() ? deltaTime : 0, *this);
+        return true;
+    }
+    if (!IsRuntimePlaybackActive()) return false;
+    player.OnRunnerPathPlaybackUpdate(deltaTime, *this);
+    return true;
+}
 
 CharacterPathKinematics* RunnerPathAgentController::Kinematics() const {
     return _gameController.CharacterPathKinematics.Get();

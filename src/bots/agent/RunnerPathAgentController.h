@@ -3,11 +3,11 @@
 #include "bots/agent/RunnerPathStateAliasProbeRecords.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/RunnerPathKinematicBuckets.h"
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
-#include "bots/policy/RunnerPathState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Random.h"
 #include "runner/kinematics/MoveActions.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <functional>
 #include <memory>
@@ -60,11 +60,20 @@ public:
     explicit RunnerPathAgentController(GameController& gameController);
     ~RunnerPathAgentController();
 
+    /// Lets the agent drive the player in any run, as strong as asked.
+    bool EnableRunnerPathBot = false;
+    RunnerPathBotStrength RunnerPathBotDifficulty{};
     /// Set by a training driver, with the policy to train, the configuration and the callback.
     bool IsTraining = false;
     RunnerPathBotStrength RuntimeStrength = RunnerPathBotStrength::Smart;
     /// Where the agent's training lines go; while it is empty no line is even built.
     std::function<void(const std::string&)> TrainingLog;
+
+    // The run controller's frame
+    /// Before the placeables update: playback follows the switch, and readies the timed obstacles it plays against.
+    void PrepareRouteAgent();
+    /// In place of the player's own update. False unless the agent is training or playing back.
+    bool TryMovePlayerByRouteAgent(float deltaTime);
 
     // Playback
     void SetRuntimeEnabled(bool enabled, RunnerPathBotStrength strength);

@@ -1,12 +1,12 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
 #include "bots/policy/ObstacleArenaCollisionStack.h"
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/GameController.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/Hole.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
-#include "bots/policy/RunnerPathState.h"
 #include "engine/core/math/Random.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <array>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bots/policy/RunnerPathState.h"
 #include "engine/assets/Assets.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <string>
 

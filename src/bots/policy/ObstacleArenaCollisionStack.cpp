@@ -1,9 +1,9 @@
 #include "bots/policy/ObstacleArenaCollisionStack.h"
 
-#include "bots/policy/RunnerPathObstaclePose.h"
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameController.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"

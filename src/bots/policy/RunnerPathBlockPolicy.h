@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bots/agent/RunnerPathStateAliasProbeRecords.h"
-#include "bots/policy/RunnerPathState.h"
 #include "engine/assets/Assets.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <functional>
 #include <map>

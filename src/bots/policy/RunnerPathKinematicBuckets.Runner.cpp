@@ -1,9 +1,9 @@
 #include "bots/policy/RunnerPathKinematicBuckets.h"
 
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
 #include "runner/placeables/CollidableObject.h"
 
 #include <fmt/format.h>

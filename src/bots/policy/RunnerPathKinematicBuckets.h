@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bots/policy/RunnerPathState.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bots/policy/RunnerPathObstaclePose.h"
-#include "bots/policy/RunnerPathState.h"
 #include "engine/core/Ref.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "character/animation/BaseAnimationEvents.h"
 
-#include "app/BrskGameStateManager.h"
 #include "engine/assets/Describe.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/StaticRandom.h"
 #include "media/audio/AudioEventManager.h"
 

@@ -215,7 +215,7 @@ void BotAnimationController::OnIntroEnd() {
 }
 
 void BotAnimationController::OnObstacleArenaBotOutroAnimationEnd() {
-    GameController->OnObstacleArenaBotOutroAnimationEnd();
+    GameController->ModeState().OnObstacleArenaBotOutroAnimationEnd();
 }
 
 // The arena bot's rope

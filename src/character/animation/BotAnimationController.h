@@ -2,10 +2,10 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "data/run/RunnerMode.h"
-#include "runner/placeables/CollideType.h"
 
 namespace Korvalen::Brisklane {
 
+enum class CollideType;
 class AbstractCharacterPathKinematics;
 class AirplaneAnimationController;
 class CameraFollowPlayer;

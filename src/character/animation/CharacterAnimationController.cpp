@@ -258,7 +258,7 @@ void CharacterAnimationController::OnIntroEnd() {
 }
 
 void CharacterAnimationController::OnObstacleArenaRunEndExit() {
-    GameController->OnObstacleArenaRunEndAnimationExit();
+    GameController->ModeState().OnObstacleArenaRunEndAnimationExit();
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/core/Ref.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Brisklane {
 

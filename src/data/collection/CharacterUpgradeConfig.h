@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/collection/UpgradeTable.h"
-#include "player/currency/CurrencyType.h"
+#include "data/common/CurrencyType.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "data/collection/Customization.h"
 #include "data/collection/TransportType.h"
+#include "data/common/CurrencyType.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Payload.h"
 #include "foundation/util/AssetReference.h"
-#include "player/currency/CurrencyType.h"
 
 #include <memory>
 #include <string>

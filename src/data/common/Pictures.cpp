@@ -1,6 +1,6 @@
 #include "data/common/Pictures.h"
 
-#include "ui/toolkit/images/CachedSprite.h"
+#include "data/common/CachedSprite.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "data/events/SevenDaysSignInConfig.h"
 
 #include "backend/persistence/SavedDataDamage.h"
+#include "data/common/CachedSprite.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "data/events/Tile.h"
 
+#include "data/common/CurrencyType.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
-#include "player/currency/CurrencyType.h"
 
 #include <algorithm>
 #include <ranges>

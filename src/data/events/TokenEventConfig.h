@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/common/ColorPairData.h"
+#include "data/common/CurrencyType.h"
 #include "data/common/TextStyle.h"
 #include "data/events/TokenEventData.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Payload.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/time/DateTime.h"
-#include "player/currency/CurrencyType.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

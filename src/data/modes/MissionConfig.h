@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/run/PickupBoostType.h"
 #include "engine/assets/Assets.h"
-#include "player/currency/CurrencyType.h"
 
 #include <cstdint>
 #include <optional>

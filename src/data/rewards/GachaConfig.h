@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/common/ColorPairData.h"
+#include "data/common/CurrencyType.h"
 #include "engine/core/Payload.h"
 #include "foundation/json/JSONNode.h"
-#include "player/currency/CurrencyType.h"
 
 #include <functional>
 #include <memory>

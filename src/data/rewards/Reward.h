@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/core/Payload.h"
-#include "player/currency/CurrencyType.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Payload.h"
 #include "engine/core/math/Math.h"
-#include "player/currency/CurrencyType.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "data/rewards/RouletteProgression.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/text/Format.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <fmt/format.h>
 #include <utility>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/common/ColorPairData.h"
+#include "data/common/CurrencyType.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/Reward.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/math/Math.h"
-#include "player/currency/CurrencyType.h"
 
 #include <map>
 #include <memory>

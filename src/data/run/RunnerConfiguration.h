@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/rewards/CheckpointReward.h"
-#include "player/currency/CurrencyType.h"
 
 #include <map>
 #include <memory>

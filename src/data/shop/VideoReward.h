@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/core/Payload.h"
 #include "engine/core/time/DateTime.h"
-#include "player/currency/CurrencyType.h"
 
 #include <map>
 #include <memory>

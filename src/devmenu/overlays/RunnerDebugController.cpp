@@ -1,6 +1,5 @@
 #include "devmenu/overlays/RunnerDebugController.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -8,6 +7,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/BrskGameStateManager.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

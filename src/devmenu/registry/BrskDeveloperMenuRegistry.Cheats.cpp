@@ -1,6 +1,7 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "app/Main.h"
 #include "backend/timing/AppSession.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
@@ -16,6 +17,13 @@ using Registry = BrskDeveloperMenuRegistry;
 void OnMain(const std::string& label, const std::function<void(Main&)>& step) {
     Registry::DebugInvoke(label, [&] {
         if (Main* main = Registry::GetMain()) step(*main);
+    });
+}
+
+/// Records the label whether or not there is a game to take the step.
+void OnGame(const std::string& label, void (BrskDeveloperMenuTargets::*step)()) {
+    Registry::DebugInvoke(label, [&] {
+        if (BrskDeveloperMenuTargets* game = Registry::GetTargets()) (game->*step)();
     });
 }
 
@@ -69,8 +77,9 @@ void BrskDeveloperMenuRegistry::DebugAddOneRun() {
 }
 
 void BrskDeveloperMenuRegistry::DebugForceNewSession() {
-    OnMain("Session++", [](Main& main) {
-        if (Enterprise::AppSession* session = main.AppSession.Get()) session->DbgForceNewSession();
+    Registry::DebugInvoke("Session++", [] {
+        BrskDeveloperMenuTargets* game = GetTargets();
+        if (Enterprise::AppSession* session = game ? game->AppSession.Get() : nullptr) session->DbgForceNewSession();
     });
 }
 
@@ -79,15 +88,15 @@ void BrskDeveloperMenuRegistry::DebugResetAndQuit() {
 }
 
 void BrskDeveloperMenuRegistry::DebugSyncUserState() {
-    OnMain("Sync User State To BE", [](Main& main) { main.SyncUserToBackend(); });
+    OnGame("Sync User State To BE", &BrskDeveloperMenuTargets::SyncUserToBackend);
 }
 
 void BrskDeveloperMenuRegistry::DebugRemoveCurrentUserFromICloud() {
-    OnMain("Clear iCloud", [](Main& main) { main.DbgRemoveCurrentUserFromICloud(); });
+    OnGame("Clear iCloud", &BrskDeveloperMenuTargets::DbgRemoveCurrentUserFromICloud);
 }
 
 void BrskDeveloperMenuRegistry::DebugRequestNewGrid() {
-    OnMain("Request New Grid", [](Main& main) { main.DeveloperMenuTriggerSettingsBuildNumberSend(); });
+    OnGame("Request New Grid", &BrskDeveloperMenuTargets::DeveloperMenuTriggerSettingsBuildNumberSend);
 }
 
 void BrskDeveloperMenuRegistry::DebugSkipAllTutorials() {

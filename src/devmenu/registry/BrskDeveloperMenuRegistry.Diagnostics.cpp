@@ -1,11 +1,11 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/BuildStoreFeatures.h"
-#include "app/Main.h"
-#include "app/debug/MiscDebugSettings.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/math/Math.h"
 #include "engine/render/Camera.h"
 #include "runner/input/RunnerInputController.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
+#include "services/BuildStoreFeatures.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include <stdexcept>
 
@@ -20,11 +20,12 @@ constexpr const char* MainSection = "Main";
 constexpr const char* Misc = "Misc";
 constexpr const char* Input = "Input";
 
-Item::Pointer OnMain(std::string id, std::string title, std::string label, void (Main::*step)()) {
+Item::Pointer OnGame(std::string id, std::string title, std::string label, void (BrskDeveloperMenuTargets::*step)()) {
     return Item::Action(
         std::move(id), std::move(title),
         [label = std::move(label), step] {
-            Registry::DebugInvokeOnMain(label, [step](Main& main) { (main.*step)(); });
+            Registry::DebugInvokeOn<BrskDeveloperMenuTargets>(
+                Registry::GetTargets(), label, [step](BrskDeveloperMenuTargets& game) { (game.*step)(); });
         },
         MainSection);
 }
@@ -72,20 +73,22 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDiagnosticsItems() {
     using Misc = MiscDebugSettings;
     BrskDeveloperMenuItems items{
         Item::Label("diagnostics-session-id", "Session ID", &GetCurrentSessionIdLabel, MainSection),
-        OnMain("diagnostics-force-refresh-state", "Force Refresh State", "Force Refresh State",
-               &Main::ForceRefreshState),
-        OnMain("diagnostics-toggle-fps", "Toggle FPS", "Toggle FPS", &Main::ToggleFPS),
-        OnMain("diagnostics-toggle-build-panel", "Toggle Build Panel", "Toggle Build Panel", &Main::ToggleBuildPanel),
+        OnGame("diagnostics-force-refresh-state", "Force Refresh State", "Force Refresh State",
+               &BrskDeveloperMenuTargets::ForceRefreshState),
+        OnGame("diagnostics-toggle-fps", "Toggle FPS", "Toggle FPS", &BrskDeveloperMenuTargets::ToggleFPS),
+        OnGame("diagnostics-toggle-build-panel", "Toggle Build Panel", "Toggle Build Panel",
+               &BrskDeveloperMenuTargets::ToggleBuildPanel),
         Item::Label(
             "diagnostics-ui-enabled", "UI Enabled", [] { return BuildStoreFeatures::IsUIEnabled() ? "True" : "False"; },
             MainSection),
-        OnMain("diagnostics-send-performance-data", "Send Performance Data", "Send Performance Data",
-               &Main::SendPerformanceData),
-        OnMain("diagnostics-test-error", "Test Error", "Test Error", &Main::TestError),
-        OnMain("diagnostics-dynamic-state-test", "Dynamic State Test", "Dynamic State Test", &Main::DynamicStateTest),
-        OnMain("diagnostics-asset-animation-dbg", "Asset/Animation DBG", "Asset/Animation DBG",
-               &Main::AssetAnimationDBG),
-        OnMain("diagnostics-disable-dbg", "Disable DBG ", "Disable DBG", &Main::DisableDbg),
+        OnGame("diagnostics-send-performance-data", "Send Performance Data", "Send Performance Data",
+               &BrskDeveloperMenuTargets::SendPerformanceData),
+        OnGame("diagnostics-test-error", "Test Error", "Test Error", &BrskDeveloperMenuTargets::TestError),
+        OnGame("diagnostics-dynamic-state-test", "Dynamic State Test", "Dynamic State Test",
+               &BrskDeveloperMenuTargets::DynamicStateTest),
+        OnGame("diagnostics-asset-animation-dbg", "Asset/Animation DBG", "Asset/Animation DBG",
+               &BrskDeveloperMenuTargets::AssetAnimationDBG),
+        OnGame("diagnostics-disable-dbg", "Disable DBG ", "Disable DBG", &BrskDeveloperMenuTargets::DisableDbg),
         MiscSwitch("diagnostics-misc-rate-this-app", "Rate This App Can Open", &S::CanOpenRateThisApp),
         MiscSwitch("diagnostics-misc-reward-dynamite-video", "Reward Dynamite Video", &S::DebugRewardDynamite),
         MiscSwitch("diagnostics-misc-pool-crashes", "Pool Crashes", &S::PoolCrashes),

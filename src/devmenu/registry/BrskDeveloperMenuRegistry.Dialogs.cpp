@@ -1,12 +1,8 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/BrskGameStateManager.h"
-#include "app/Main.h"
-#include "app/debug/MiscDebugSettings.h"
-#include "app/popups/IMasterPopupState.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CurrencyType.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/messages/PowerInfoDialogState.h"
@@ -18,10 +14,13 @@
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/IMasterPopupState.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/native/AppPlugin.h"
-#include "player/currency/CurrencyType.h"
 #include "promo/news/NewsManager.h"
+#include "services/debug/MiscDebugSettings.h"
 
 #include <fmt/format.h>
 
@@ -90,8 +89,7 @@ BrskDeveloperMenuRegistry::CreateOfferPopupItem(std::string id, std::string titl
 
 std::string BrskDeveloperMenuRegistry::GetMasterPopupBlockedReason(IMasterPopupState* popupState) {
     if (!popupState) return "Unavailable";
-    Main* main = GetMain();
-    BrskGameStateManager* states = main ? main->GameStateManager.Get() : nullptr;
+    BrskGameStateManager* states = GetGameStateManager();
     const std::string previous = states ? StateNameOf(states->PreviousState()) : "";
     const std::string current = states ? StateNameOf(states->CurrentState()) : "";
     Enterprise::MasterPopupResolution resolution{};
@@ -156,13 +154,13 @@ void BrskDeveloperMenuRegistry::OpenAutoNewsDialog() {
 
 void BrskDeveloperMenuRegistry::OpenYardUnlockedDialog() {
     DebugInvoke("Yard Unlocked Dialog", [] {
-        if (Main* main = GetMain(); main && main->MiscDebugSettings) main->MiscDebugSettings->OpenYardUnlockedDialog();
+        if (MiscDebugSettings* settings = GetMiscDebugSettings()) settings->OpenYardUnlockedDialog();
     });
 }
 
 void BrskDeveloperMenuRegistry::OpenCouponCodeDialog() {
     DebugInvoke("Coupon Code Dialog", [] {
-        if (Main* main = GetMain(); main && main->MiscDebugSettings) main->MiscDebugSettings->OpenCouponCodeDialog();
+        if (MiscDebugSettings* settings = GetMiscDebugSettings()) settings->OpenCouponCodeDialog();
     });
 }
 

@@ -1,9 +1,9 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/BuildStoreFeatures.h"
 #include "app/StartUpController.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "promo/ads/VideoAdManager.h"
+#include "services/BuildStoreFeatures.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,4 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/Main.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "data/collection/TransportData.h"
 #include "data/events/CascadeOfferConfig.h"
 #include "data/events/DiggingEventConfig.h"
@@ -10,11 +8,13 @@
 #include "data/rewards/RouletteProgression.h"
 #include "devmenu/debug/controllers/ExtractionModeDebugController.h"
 #include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
@@ -39,11 +39,11 @@ std::string LocalTime(DateTime time) {
     return time.ToLocalTime().ToString("G");
 }
 
-/// The manager that `Main` holds, or none without a `Main`.
+/// The manager that the game gave the menu, or none without a game.
 template <class Manager>
-Manager* Held(Manager* (Main::*accessor)() const) {
-    Main* main = Registry::GetMain();
-    return main ? (main->*accessor)() : nullptr;
+Manager* Held(Dep<Manager> BrskDeveloperMenuTargets::* member) {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? (targets->*member).Get() : nullptr;
 }
 
 Enterprise::MasterPopupManager* Scheduler() {
@@ -52,25 +52,25 @@ Enterprise::MasterPopupManager* Scheduler() {
 }
 
 TokenEventConfig* ActiveTokenEvent() {
-    TokenEventManager* manager = Held(&Main::DeveloperMenuTokenEventManager);
+    TokenEventManager* manager = Held(&BrskDeveloperMenuTargets::TokenEventManager);
     if (!manager || !manager->Configuration() || !manager->Enabled()) return nullptr;
     return manager->Configuration().get();
 }
 
 CascadeOfferConfig* ActiveCascadeOffer() {
-    CascadeOfferManager* manager = Held(&Main::DeveloperMenuCascadeOfferManager);
+    CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);
     if (!manager || !manager->CascadeOfferConfig() || !manager->Enabled()) return nullptr;
     return manager->CascadeOfferConfig().get();
 }
 
 DiggingEventConfig* ActiveDiggingEvent() {
-    DiggingEventManager* manager = Held(&Main::DeveloperMenuDiggingEventManager);
+    DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);
     if (!manager || !manager->DiggingEventConfig() || !manager->Enabled()) return nullptr;
     return manager->DiggingEventConfig().get();
 }
 
 FloorIsLavaConfig* ActiveFloorIsLava() {
-    FloorIsLavaManager* manager = Held(&Main::DeveloperMenuFloorIsLavaManager);
+    FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
     if (!manager || !manager->FloorIsLavaConfig() || !manager->Enabled()) return nullptr;
     return manager->FloorIsLavaConfig().get();
 }
@@ -83,35 +83,39 @@ std::string RouletteTimeLeft(Roulette* manager) {
 } // namespace
 
 bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& section) {
-    Main* main = GetMain();
-    if (!main) return false;
     const auto test = [](auto* manager, auto&& active) { return manager && active(*manager); };
     if (section == "Token Event")
-        return test(main->DeveloperMenuTokenEventManager(), [](TokenEventManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::TokenEventManager),
+                    [](TokenEventManager& m) { return m.Enabled(); });
     if (section == "Doubler Roulette Event")
-        return test(main->DeveloperMenuDoublerRouletteEventManager(),
+        return test(Held(&BrskDeveloperMenuTargets::DoublerRouletteEventManager),
                     [](DoublerRouletteEventManager& m) { return m.IsActive(); });
     if (section == "Premium Roulette Event")
-        return test(main->DeveloperMenuPremiumRouletteEventManager(),
+        return test(Held(&BrskDeveloperMenuTargets::PremiumRouletteEventManager),
                     [](PremiumRouletteEventManager& m) { return m.IsActive(); });
     if (section == "Cascade Offer")
-        return test(main->DeveloperMenuCascadeOfferManager(), [](CascadeOfferManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::CascadeOfferManager),
+                    [](CascadeOfferManager& m) { return m.Enabled(); });
     if (section == "Digging Event")
-        return test(main->DeveloperMenuDiggingEventManager(), [](DiggingEventManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::DiggingEventManager),
+                    [](DiggingEventManager& m) { return m.Enabled(); });
     if (section == "Extraction Mode")
-        return test(main->DeveloperMenuExtractionModeManager(), [](ExtractionModeManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::ExtractionModeManager),
+                    [](ExtractionModeManager& m) { return m.Enabled(); });
     if (section == "Floor Is Lava")
-        return test(main->DeveloperMenuFloorIsLavaManager(), [](FloorIsLavaManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::FloorIsLavaManager),
+                    [](FloorIsLavaManager& m) { return m.Enabled(); });
     if (section == "Obstacle Arena")
-        return test(main->DeveloperMenuObstacleArenaManager(), [](ObstacleArenaManager& m) { return m.Enabled(); });
+        return test(Held(&BrskDeveloperMenuTargets::ObstacleArenaManager),
+                    [](ObstacleArenaManager& m) { return m.Enabled(); });
     if (section == "7 Days Signin")
-        return test(main->DeveloperMenuSevenDaysSignInManager(),
+        return test(Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager),
                     [](SevenDaysSignInManager& m) { return m.IsAvailable(); });
     if (section == "Roulette Progression")
-        return test(main->DeveloperMenuRouletteProgressionManager(),
+        return test(Held(&BrskDeveloperMenuTargets::RouletteProgressionManager),
                     [](RouletteProgressionManager& m) { return m.Enabled(); });
     if (section == "Transport Meta Collection")
-        return test(main->DeveloperMenuTransportMetaCollectionManager(),
+        return test(Held(&BrskDeveloperMenuTargets::TransportMetaCollectionManager),
                     [](TransportMetaCollectionManager& m) { return m.IsEntryPointUnlocked(); });
     return false;
 }
@@ -176,7 +180,7 @@ std::string BrskDeveloperMenuRegistry::GetDiggingEventStatusLabel() {
     const DiggingEventConfig* config = ActiveDiggingEvent();
     if (!config) return "Inactive";
     return fmt::format("Id: {} | Level: {} | End: {}", config->Id,
-                       Held(&Main::DeveloperMenuDiggingEventManager)->CurrentLevelIndex() + 1,
+                       Held(&BrskDeveloperMenuTargets::DiggingEventManager)->CurrentLevelIndex() + 1,
                        LocalTime(config->EndTime));
 }
 
@@ -208,7 +212,7 @@ std::string BrskDeveloperMenuRegistry::GetObstacleArenaStatusLabel() {
 std::string BrskDeveloperMenuRegistry::GetFloorIsLavaStatusLabel() {
     const FloorIsLavaConfig* config = ActiveFloorIsLava();
     if (!config) return "Inactive";
-    const FloorIsLavaManager* manager = Held(&Main::DeveloperMenuFloorIsLavaManager);
+    const FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
     const auto last = manager->LastUnlockedMilestone();
     const std::string lastText = last ? std::to_string(last->RequiredTokens) : "-";
     const std::string nextText =
@@ -223,7 +227,7 @@ std::string BrskDeveloperMenuRegistry::GetFloorIsLavaTimeLeftLabel() {
 }
 
 std::string BrskDeveloperMenuRegistry::GetSevenDaysSignInStatusLabel() {
-    SevenDaysSignInManager* manager = Held(&Main::DeveloperMenuSevenDaysSignInManager);
+    SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);
     if (!manager || !manager->Config()) return "Inactive";
     const auto config = manager->Config();
     return fmt::format("Available: {} | Id: {} | End: {}", TrueOrFalse(manager->IsAvailable()), config->Id,
@@ -231,25 +235,25 @@ std::string BrskDeveloperMenuRegistry::GetSevenDaysSignInStatusLabel() {
 }
 
 std::string BrskDeveloperMenuRegistry::GetSevenDaysSignInTimeLeftLabel() {
-    SevenDaysSignInManager* manager = Held(&Main::DeveloperMenuSevenDaysSignInManager);
+    SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);
     if (!manager || !manager->Config() || !manager->IsAvailable()) return "Inactive";
     return FormatTimeLeft(manager->Config()->EndTime);
 }
 
 std::string BrskDeveloperMenuRegistry::GetRouletteProgressionStatusLabel() {
-    const RouletteProgressionManager* manager = Held(&Main::DeveloperMenuRouletteProgressionManager);
+    const RouletteProgressionManager* manager = Held(&BrskDeveloperMenuTargets::RouletteProgressionManager);
     if (!manager || !manager->Configuration || !manager->Enabled()) return "Inactive";
     return fmt::format("Iteration: {} | Last Unlocked: {} | Config: {}", manager->Iteration(),
                        manager->LastUnlockedSectionPosition(), manager->Configuration->ToString());
 }
 
 std::string BrskDeveloperMenuRegistry::GetRouletteProgressionTimeLeftLabel() {
-    const RouletteProgressionManager* manager = Held(&Main::DeveloperMenuRouletteProgressionManager);
+    const RouletteProgressionManager* manager = Held(&BrskDeveloperMenuTargets::RouletteProgressionManager);
     return manager && manager->Configuration && manager->Enabled() ? "Active" : "Inactive";
 }
 
 std::string BrskDeveloperMenuRegistry::GetTransportMetaCollectionStatusLabel() {
-    const TransportMetaCollectionManager* manager = Held(&Main::DeveloperMenuTransportMetaCollectionManager);
+    const TransportMetaCollectionManager* manager = Held(&BrskDeveloperMenuTargets::TransportMetaCollectionManager);
     if (!manager || !manager->Config()) return "Inactive";
     return fmt::format("Hash: {} | Entry Point: {} | Unlocks: {}", manager->Config()->Hash,
                        TrueOrFalse(manager->IsEntryPointUnlocked()), manager->NumberOfTransportUnlocks());

@@ -1,6 +1,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/Main.h"
 #include "devmenu/DebugHelper.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/math/Math.h"
 
 #include "runner/GameController.h"
@@ -100,7 +100,11 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildRunnerItems() {
         Item::Action("runner-speed-plus", "Speed ++", &DebugIncreaseRunnerSpeed, "Core"),
         Item::Action(
             "runner-show-powers", "Show Powers",
-            [] { DebugInvokeOnMain("Show Powers", [](Main& main) { main.ShowPowers(); }); }, "Game"),
+            [] {
+                DebugInvokeOn<BrskDeveloperMenuTargets>(GetTargets(), "Show Powers",
+                                                        [](BrskDeveloperMenuTargets& game) { game.ShowPowers(); });
+            },
+            "Game"),
         Switch("runner-can-log", "Toggle Runner Logging", "Game", &Game::Switches, &Game::DeveloperSwitches::CanLog),
         Item::FloatSlider(
             "runner-max-position-before-offset", "4K Test Offset",

@@ -1,14 +1,14 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/BrskGameStateManager.h"
-#include "app/Main.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/SaveMeRecords.h"
 #include "data/events/FloorIsLavaConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "engine/core/Enum.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
@@ -30,8 +30,7 @@ std::string TrueOrFalse(bool value) {
 }
 
 BrskGameStateManager* StateMachine() {
-    Main* main = Registry::GetMain();
-    return main ? main->GameStateManager.Get() : nullptr;
+    return Registry::GetGameStateManager();
 }
 
 template <class Target>
@@ -158,8 +157,8 @@ std::string BrskDeveloperMenuRegistry::GetLootHaterStateLabel() {
 }
 
 std::string BrskDeveloperMenuRegistry::GetLavaPassOfferBlockedReason() {
-    Main* main = GetMain();
-    const FloorIsLavaManager* lava = main ? main->DeveloperMenuFloorIsLavaManager() : nullptr;
+    const BrskDeveloperMenuTargets* targets = GetTargets();
+    const FloorIsLavaManager* lava = targets ? targets->FloorIsLavaManager.Get() : nullptr;
     if (!lava) return "Unavailable";
     if (!lava->FloorIsLavaThemeConfig()) return "Theme config unavailable";
     const auto end = lava->EndMilestone();

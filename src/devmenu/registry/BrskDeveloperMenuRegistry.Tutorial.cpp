@@ -1,5 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/Main.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "player/TutorialManager.h"
 
 namespace Korvalen::Brisklane {
@@ -55,7 +55,8 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildTutorialItems() {
             "tutorial-reset-all", "Reset Tutorial",
             [] {
                 if (!GetTutorialManager()) return;
-                DebugInvokeOnMain("Reset Tutorial", [](Main& main) { main.ResetTutorial(); });
+                DebugInvokeOn<BrskDeveloperMenuTargets>(GetTargets(), "Reset Tutorial",
+                                                        [](BrskDeveloperMenuTargets& game) { game.ResetTutorial(); });
             },
             Actions),
     };

@@ -1,17 +1,22 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 
-#include "app/BrskGameStateManager.h"
 #include "app/Main.h"
 #include "app/StartUpController.h"
 #include "backend/timing/AppSession.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
 #include "engine/core/Static.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/util/ActiveComponent.h"
+#include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 #include "runner/GameController.h"
+#include "runner/input/RunnerInputController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/world/environment/EnvironmentShaderController.h"
 #include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
@@ -58,10 +63,6 @@ BrskDeveloperMenuChapterDefinition MakeChapter(const ChapterRow& row) {
     return {row.Id, row.Title, row.SortOrder, std::move(available), std::move(build)};
 }
 
-BrskGameStateManager* StatesOf(Main* main) {
-    return main ? main->GameStateManager.Get() : nullptr;
-}
-
 } // namespace
 
 BrskDeveloperMenuChapterBuilder::BrskDeveloperMenuChapterBuilder(BrskDeveloperMenuChapterId id,
@@ -84,7 +85,7 @@ bool& BrskDeveloperMenuRegistry::IsLocalizationChangeInProgress() {
 }
 
 BrskDeveloperMenuContext BrskDeveloperMenuRegistry::GetCurrentContext() {
-    BrskGameStateManager* states = StatesOf(GetMain());
+    BrskGameStateManager* states = GetGameStateManager();
     if (!states || !states->CurrentState()) return Context::Home;
     return dynamic_cast<RunnerState*>(states->CurrentState()) ? Context::Runner : Context::Home;
 }
@@ -242,97 +243,298 @@ void BrskDeveloperMenuRegistry::DebugInvoke(const std::string& actionLabel, cons
     BrskDeveloperMenuState::RecordRecentAction(actionLabel);
 }
 
-#define INVOKER(Name, Target, Lookup)                                                                                  \
-    void BrskDeveloperMenuRegistry::Name(const std::string& label, const std::function<void(Target&)>& action) {       \
-        DebugInvokeOn<Target>(Lookup, label, action);                                                                  \
-    }
+void BrskDeveloperMenuRegistry::DebugInvokeOnMain(const std::string& label, const std::function<void(Main&)>& action) {
+    DebugInvokeOn(GetMain(), label, action);
+}
 
-INVOKER(DebugInvokeOnMain, Main, GetMain())
-INVOKER(DebugInvokeOnCurrency, BrskCurrencyManager, GetCurrencyManager())
-INVOKER(DebugInvokeOnUser, BrskUser, GetUserEntity().get())
-INVOKER(DebugInvokeOnYard, YardManager, GetYardManager())
-INVOKER(DebugInvokeOnAchievement, AchievementManager, GetAchievementManager())
-INVOKER(DebugInvokeOnMisc, MiscDebugSettings, GetMiscDebugSettings())
-INVOKER(DebugInvokeOnMission, MissionManager, GetMissionManager())
-INVOKER(DebugInvokeOnWeeklyRacing, WeeklyRacingManager, GetWeeklyRacingManager())
-INVOKER(DebugInvokeOnEnvironment, EnvironmentShaderController, GetEnvironmentShaderController())
-INVOKER(DebugInvokeOnRunnerInput, RunnerInputController, GetRunnerInputController())
-INVOKER(DebugInvokeOnTutorial, TutorialManager, GetTutorialManager())
-INVOKER(DebugInvokeOnRunnerManager, RunnerManager, GetRunnerManager())
-INVOKER(DebugInvokeOnGameController, GameController, GetGameController())
-INVOKER(DebugInvokeOnTokenEventDebug, TokenEventDebugController, GetTokenEventDebugController())
-INVOKER(DebugInvokeOnCascadeOfferDebug, CascadeOfferDebugController, GetCascadeOfferDebugController())
-INVOKER(DebugInvokeOnDiggingEventDebug, DiggingEventDebugController, GetDiggingEventDebugController())
-INVOKER(DebugInvokeOnExtractionModeDebug, ExtractionModeDebugController, GetExtractionModeDebugController())
-INVOKER(DebugInvokeOnRouletteProgressionDebug, RouletteProgressionDebugController,
-        GetRouletteProgressionDebugController())
-INVOKER(DebugInvokeOnFloorIsLavaDebug, FloorIsLavaDebugController, GetFloorIsLavaDebugController())
-INVOKER(DebugInvokeOnObstacleArenaDebug, ObstacleArenaDebugController, GetObstacleArenaDebugController())
-INVOKER(DebugInvokeOnSevenDaysSignInDebug, SevenDaysSignInDebugController, GetSevenDaysSignInDebugController())
-INVOKER(DebugInvokeOnTransportMetaCollectionDebug, TransportMetaCollectionDebugController,
-        GetTransportMetaCollectionDebugController())
-INVOKER(DebugInvokeOnPremiumRoulette, PremiumRouletteEventManager, GetPremiumRouletteManager())
-INVOKER(DebugInvokeOnDoublerRoulette, DoublerRouletteEventManager, GetDoublerRouletteManager())
-INVOKER(DebugInvokeOnDailyContest, DailyContestManager, GetDailyContestManager())
-#undef INVOKER
+void BrskDeveloperMenuRegistry::DebugInvokeOnCurrency(const std::string& label,
+                                                      const std::function<void(BrskCurrencyManager&)>& action) {
+    DebugInvokeOn(GetCurrencyManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnUser(const std::string& label,
+                                                  const std::function<void(BrskUser&)>& action) {
+    DebugInvokeOn(GetUserEntity().get(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnYard(const std::string& label,
+                                                  const std::function<void(YardManager&)>& action) {
+    DebugInvokeOn(GetYardManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnAchievement(const std::string& label,
+                                                         const std::function<void(AchievementManager&)>& action) {
+    DebugInvokeOn(GetAchievementManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnMisc(const std::string& label,
+                                                  const std::function<void(MiscDebugSettings&)>& action) {
+    DebugInvokeOn(GetMiscDebugSettings(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnMission(const std::string& label,
+                                                     const std::function<void(MissionManager&)>& action) {
+    DebugInvokeOn(GetMissionManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnWeeklyRacing(const std::string& label,
+                                                          const std::function<void(WeeklyRacingManager&)>& action) {
+    DebugInvokeOn(GetWeeklyRacingManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnEnvironment(
+    const std::string& label, const std::function<void(EnvironmentShaderController&)>& action) {
+    DebugInvokeOn(GetEnvironmentShaderController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnRunnerInput(const std::string& label,
+                                                         const std::function<void(RunnerInputController&)>& action) {
+    DebugInvokeOn(GetRunnerInputController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnTutorial(const std::string& label,
+                                                      const std::function<void(TutorialManager&)>& action) {
+    DebugInvokeOn(GetTutorialManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnRunnerManager(const std::string& label,
+                                                           const std::function<void(RunnerManager&)>& action) {
+    DebugInvokeOn(GetRunnerManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnGameController(const std::string& label,
+                                                            const std::function<void(GameController&)>& action) {
+    DebugInvokeOn(GetGameController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnTokenEventDebug(
+    const std::string& label, const std::function<void(TokenEventDebugController&)>& action) {
+    DebugInvokeOn(GetTokenEventDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnCascadeOfferDebug(
+    const std::string& label, const std::function<void(CascadeOfferDebugController&)>& action) {
+    DebugInvokeOn(GetCascadeOfferDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnDiggingEventDebug(
+    const std::string& label, const std::function<void(DiggingEventDebugController&)>& action) {
+    DebugInvokeOn(GetDiggingEventDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnExtractionModeDebug(
+    const std::string& label, const std::function<void(ExtractionModeDebugController&)>& action) {
+    DebugInvokeOn(GetExtractionModeDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnRouletteProgressionDebug(
+    const std::string& label, const std::function<void(RouletteProgressionDebugController&)>& action) {
+    DebugInvokeOn(GetRouletteProgressionDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnFloorIsLavaDebug(
+    const std::string& label, const std::function<void(FloorIsLavaDebugController&)>& action) {
+    DebugInvokeOn(GetFloorIsLavaDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnObstacleArenaDebug(
+    const std::string& label, const std::function<void(ObstacleArenaDebugController&)>& action) {
+    DebugInvokeOn(GetObstacleArenaDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnSevenDaysSignInDebug(
+    const std::string& label, const std::function<void(SevenDaysSignInDebugController&)>& action) {
+    DebugInvokeOn(GetSevenDaysSignInDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnTransportMetaCollectionDebug(
+    const std::string& label, const std::function<void(TransportMetaCollectionDebugController&)>& action) {
+    DebugInvokeOn(GetTransportMetaCollectionDebugController(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnPremiumRoulette(
+    const std::string& label, const std::function<void(PremiumRouletteEventManager&)>& action) {
+    DebugInvokeOn(GetPremiumRouletteManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnDoublerRoulette(
+    const std::string& label, const std::function<void(DoublerRouletteEventManager&)>& action) {
+    DebugInvokeOn(GetDoublerRouletteManager(), label, action);
+}
+
+void BrskDeveloperMenuRegistry::DebugInvokeOnDailyContest(const std::string& label,
+                                                          const std::function<void(DailyContestManager&)>& action) {
+    DebugInvokeOn(GetDailyContestManager(), label, action);
+}
 
 Main* BrskDeveloperMenuRegistry::GetMain() {
     return Main::Instance().Get();
 }
 
-#define LOOKUP(Type, Name, Accessor)                                                                                   \
-    Type* BrskDeveloperMenuRegistry::Name() {                                                                          \
-        Main* main = GetMain();                                                                                        \
-        return main ? main->Accessor() : nullptr;                                                                      \
-    }
-
-LOOKUP(BrskCurrencyManager, GetCurrencyManager, DeveloperMenuCurrencyManager)
-LOOKUP(YardManager, GetYardManager, DeveloperMenuYardManager)
-LOOKUP(AchievementManager, GetAchievementManager, DeveloperMenuAchievementManager)
-LOOKUP(MiscDebugSettings, GetMiscDebugSettings, DeveloperMenuMiscDebugSettings)
-LOOKUP(MissionManager, GetMissionManager, DeveloperMenuMissionManager)
-LOOKUP(WeeklyRacingManager, GetWeeklyRacingManager, DeveloperMenuWeeklyRacingManager)
-LOOKUP(EnvironmentShaderController, GetEnvironmentShaderController, DeveloperMenuEnvironmentShaderController)
-LOOKUP(RunnerInputController, GetRunnerInputController, DeveloperMenuRunnerInputController)
-LOOKUP(RunnerManager, GetRunnerManager, DeveloperMenuRunnerManager)
-LOOKUP(PremiumRouletteEventManager, GetPremiumRouletteManager, DeveloperMenuPremiumRouletteEventManager)
-LOOKUP(DoublerRouletteEventManager, GetDoublerRouletteManager, DeveloperMenuDoublerRouletteEventManager)
-LOOKUP(SaveMeManager, GetSaveMeManager, DeveloperMenuSaveMeManager)
-LOOKUP(VideoRewardManager, GetVideoRewardManager, DeveloperMenuVideoRewardManager)
-LOOKUP(VaultManager, GetVaultManager, DeveloperMenuVaultManager)
-LOOKUP(VaultInfoDialogManager, GetVaultInfoDialogManager, DeveloperMenuVaultInfoDialogManager)
-LOOKUP(MultiplayerManager, GetMultiplayerManager, DeveloperMenuMultiplayerManager)
-LOOKUP(DailyContestManager, GetDailyContestManager, DeveloperMenuDailyContestManager)
-LOOKUP(Enterprise::ManualNewsManager, GetManualNewsManager, DeveloperMenuManualNewsManager)
-LOOKUP(Enterprise::UrlManager, GetUrlManager, DeveloperMenuUrlManager)
-LOOKUP(BrskDialogStateManager, GetDialogStateManager, DeveloperMenuDialogStateManager)
-LOOKUP(BrskMasterPopupManager, GetMasterPopupManager, DeveloperMenuMasterPopupManager)
-LOOKUP(GachaRewardManager, GetGachaRewardManager, DeveloperMenuGachaRewardManager)
-LOOKUP(TokenEventDebugController, GetTokenEventDebugController, DeveloperMenuTokenEventDebugController)
-LOOKUP(CascadeOfferDebugController, GetCascadeOfferDebugController, DeveloperMenuCascadeOfferDebugController)
-LOOKUP(DiggingEventDebugController, GetDiggingEventDebugController, DeveloperMenuDiggingEventDebugController)
-LOOKUP(ExtractionModeDebugController, GetExtractionModeDebugController, DeveloperMenuExtractionModeDebugController)
-LOOKUP(RouletteProgressionDebugController, GetRouletteProgressionDebugController,
-       DeveloperMenuRouletteProgressionDebugController)
-LOOKUP(FloorIsLavaDebugController, GetFloorIsLavaDebugController, DeveloperMenuFloorIsLavaDebugController)
-LOOKUP(ObstacleArenaDebugController, GetObstacleArenaDebugController, DeveloperMenuObstacleArenaDebugController)
-LOOKUP(SevenDaysSignInDebugController, GetSevenDaysSignInDebugController, DeveloperMenuSevenDaysSignInDebugController)
-LOOKUP(TransportMetaCollectionDebugController, GetTransportMetaCollectionDebugController,
-       DeveloperMenuTransportMetaCollectionDebugController)
-#undef LOOKUP
-
-std::shared_ptr<BrskUser> BrskDeveloperMenuRegistry::GetUserEntity() {
+BrskDeveloperMenuTargets* BrskDeveloperMenuRegistry::GetTargets() {
     Main* main = GetMain();
-    return main ? main->DeveloperMenuUserEntity() : nullptr;
+    return main ? main->DeveloperMenuTargets.Get() : nullptr;
+}
+
+namespace {
+
+/// What the game gave the menu under `member`, or none without a game.
+template <class Target>
+Target* Given(Dep<Target> BrskDeveloperMenuTargets::* member) {
+    BrskDeveloperMenuTargets* targets = BrskDeveloperMenuRegistry::GetTargets();
+    return targets ? (targets->*member).Get() : nullptr;
+}
+
+/// A debug controller that the game made for the menu, or none.
+template <class Controller>
+Controller* Made(Controller* (BrskDeveloperMenuTargets::*accessor)() const) {
+    BrskDeveloperMenuTargets* targets = BrskDeveloperMenuRegistry::GetTargets();
+    return targets ? (targets->*accessor)() : nullptr;
+}
+
+} // namespace
+
+BrskGameStateManager* BrskDeveloperMenuRegistry::GetGameStateManager() {
+    return Given(&BrskDeveloperMenuTargets::GameStateManager);
+}
+
+BrskCurrencyManager* BrskDeveloperMenuRegistry::GetCurrencyManager() {
+    return Given(&BrskDeveloperMenuTargets::CurrencyManager);
+}
+
+YardManager* BrskDeveloperMenuRegistry::GetYardManager() {
+    return Given(&BrskDeveloperMenuTargets::YardManager);
+}
+
+AchievementManager* BrskDeveloperMenuRegistry::GetAchievementManager() {
+    return Given(&BrskDeveloperMenuTargets::AchievementManager);
+}
+
+MiscDebugSettings* BrskDeveloperMenuRegistry::GetMiscDebugSettings() {
+    return Given(&BrskDeveloperMenuTargets::MiscDebugSettings);
+}
+
+MissionManager* BrskDeveloperMenuRegistry::GetMissionManager() {
+    return Given(&BrskDeveloperMenuTargets::MissionManager);
+}
+
+WeeklyRacingManager* BrskDeveloperMenuRegistry::GetWeeklyRacingManager() {
+    return Given(&BrskDeveloperMenuTargets::WeeklyRacingManager);
+}
+
+RunnerManager* BrskDeveloperMenuRegistry::GetRunnerManager() {
+    return Given(&BrskDeveloperMenuTargets::RunnerManager);
 }
 
 TutorialManager* BrskDeveloperMenuRegistry::GetTutorialManager() {
-    Main* main = GetMain();
-    return main ? main->DeveloperMenuTutorialManager() : nullptr;
+    return Given(&BrskDeveloperMenuTargets::TutorialManager);
+}
+
+PremiumRouletteEventManager* BrskDeveloperMenuRegistry::GetPremiumRouletteManager() {
+    return Given(&BrskDeveloperMenuTargets::PremiumRouletteEventManager);
+}
+
+DoublerRouletteEventManager* BrskDeveloperMenuRegistry::GetDoublerRouletteManager() {
+    return Given(&BrskDeveloperMenuTargets::DoublerRouletteEventManager);
+}
+
+SaveMeManager* BrskDeveloperMenuRegistry::GetSaveMeManager() {
+    return Given(&BrskDeveloperMenuTargets::SaveMeManager);
+}
+
+VideoRewardManager* BrskDeveloperMenuRegistry::GetVideoRewardManager() {
+    return Given(&BrskDeveloperMenuTargets::VideoRewardManager);
+}
+
+VaultManager* BrskDeveloperMenuRegistry::GetVaultManager() {
+    return Given(&BrskDeveloperMenuTargets::VaultManager);
+}
+
+VaultInfoDialogManager* BrskDeveloperMenuRegistry::GetVaultInfoDialogManager() {
+    return Given(&BrskDeveloperMenuTargets::VaultInfoDialogManager);
+}
+
+MultiplayerManager* BrskDeveloperMenuRegistry::GetMultiplayerManager() {
+    return Given(&BrskDeveloperMenuTargets::MultiplayerManager);
+}
+
+DailyContestManager* BrskDeveloperMenuRegistry::GetDailyContestManager() {
+    return Given(&BrskDeveloperMenuTargets::DailyContestManager);
+}
+
+Enterprise::ManualNewsManager* BrskDeveloperMenuRegistry::GetManualNewsManager() {
+    return Given(&BrskDeveloperMenuTargets::ManualNewsManager);
+}
+
+Enterprise::UrlManager* BrskDeveloperMenuRegistry::GetUrlManager() {
+    return Given(&BrskDeveloperMenuTargets::UrlManager);
+}
+
+BrskDialogStateManager* BrskDeveloperMenuRegistry::GetDialogStateManager() {
+    return Given(&BrskDeveloperMenuTargets::DialogStateManager);
+}
+
+BrskMasterPopupManager* BrskDeveloperMenuRegistry::GetMasterPopupManager() {
+    return Given(&BrskDeveloperMenuTargets::BrskMasterPopupManager);
+}
+
+GachaRewardManager* BrskDeveloperMenuRegistry::GetGachaRewardManager() {
+    return Given(&BrskDeveloperMenuTargets::GachaRewardManager);
+}
+
+TokenEventDebugController* BrskDeveloperMenuRegistry::GetTokenEventDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetTokenEventDebugController);
+}
+
+CascadeOfferDebugController* BrskDeveloperMenuRegistry::GetCascadeOfferDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetCascadeOfferDebugController);
+}
+
+DiggingEventDebugController* BrskDeveloperMenuRegistry::GetDiggingEventDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetDiggingEventDebugController);
+}
+
+ExtractionModeDebugController* BrskDeveloperMenuRegistry::GetExtractionModeDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetExtractionModeDebugController);
+}
+
+RouletteProgressionDebugController* BrskDeveloperMenuRegistry::GetRouletteProgressionDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetRouletteProgressionDebugController);
+}
+
+FloorIsLavaDebugController* BrskDeveloperMenuRegistry::GetFloorIsLavaDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetFloorIsLavaDebugController);
+}
+
+ObstacleArenaDebugController* BrskDeveloperMenuRegistry::GetObstacleArenaDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetObstacleArenaDebugController);
+}
+
+SevenDaysSignInDebugController* BrskDeveloperMenuRegistry::GetSevenDaysSignInDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetSevenDaysSignInDebugController);
+}
+
+TransportMetaCollectionDebugController* BrskDeveloperMenuRegistry::GetTransportMetaCollectionDebugController() {
+    return Made(&BrskDeveloperMenuTargets::GetTransportMetaCollectionDebugController);
+}
+
+std::shared_ptr<BrskUser> BrskDeveloperMenuRegistry::GetUserEntity() {
+    BrskPersistenceManager* persistence = Given(&BrskDeveloperMenuTargets::PersistenceManager);
+    return persistence ? persistence->UserEntity() : nullptr;
+}
+
+EnvironmentShaderController* BrskDeveloperMenuRegistry::GetEnvironmentShaderController() {
+    if (!GetMain()) return nullptr;
+    return ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>().Get();
+}
+
+RunnerInputController* BrskDeveloperMenuRegistry::GetRunnerInputController() {
+    GameController* game = GetGameController();
+    return game ? game->RunnerInputController.Get() : nullptr;
 }
 
 GameController* BrskDeveloperMenuRegistry::GetGameController() {
-    BrskGameStateManager* states = StatesOf(GetMain());
+    BrskGameStateManager* states = GetGameStateManager();
     auto* run = states ? dynamic_cast<RunnerState*>(states->CurrentState()) : nullptr;
     return run ? run->LogicController().Get() : nullptr;
 }
@@ -405,9 +607,8 @@ void BrskDeveloperMenuRegistry::SetLocalizationLanguageChoice(int32_t languageIn
 }
 
 std::string BrskDeveloperMenuRegistry::GetCurrentSessionIdLabel() {
-    Main* main = GetMain();
-    if (!main || !main->AppSession.Get()) return "Unavailable";
-    return std::to_string(main->AppSession->SessionId());
+    const Enterprise::AppSession* session = Given(&BrskDeveloperMenuTargets::AppSession);
+    return session ? std::to_string(session->SessionId()) : "Unavailable";
 }
 
 std::string BrskDeveloperMenuRegistry::GetRunCountLabel() {

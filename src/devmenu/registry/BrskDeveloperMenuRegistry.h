@@ -30,7 +30,9 @@ class TransportMetaCollectionDebugController;
 class BaseDialogState;
 class BaseGameState;
 class BrskCurrencyManager;
+class BrskDeveloperMenuTargets;
 class BrskDialogStateManager;
+class BrskGameStateManager;
 class IMasterPopupState;
 class BrskMasterPopupManager;
 class DailyContestManager;
@@ -129,7 +131,7 @@ struct BrskDeveloperMenuRegistry {
     static void DebugInvokeOnRunnerManager(const std::string& label, const std::function<void(RunnerManager&)>& action);
     static void DebugInvokeOnGameController(const std::string& label,
                                             const std::function<void(GameController&)>& action);
-    // The feature debug controllers: `Main` offers none yet, so these do nothing.
+    // The feature debug controllers: without them, as in a release build, these do nothing.
     static void DebugInvokeOnTokenEventDebug(const std::string& label,
                                              const std::function<void(TokenEventDebugController&)>& action);
     static void DebugInvokeOnCascadeOfferDebug(const std::string& label,
@@ -156,8 +158,11 @@ struct BrskDeveloperMenuRegistry {
     static void DebugInvokeOnDailyContest(const std::string& label,
                                           const std::function<void(DailyContestManager&)>& action);
 
-    // Lookups: each starts at `Main::Instance` and answers none without it.
+    // Lookups: each starts at `Main::Instance` and answers none without it; the managers come from what `Main` gave
+    // the menu.
     static Main* GetMain();
+    static BrskDeveloperMenuTargets* GetTargets();
+    static BrskGameStateManager* GetGameStateManager();
     static BrskCurrencyManager* GetCurrencyManager();
     static std::shared_ptr<BrskUser> GetUserEntity();
     static YardManager* GetYardManager();

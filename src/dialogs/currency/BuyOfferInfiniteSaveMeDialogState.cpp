@@ -1,9 +1,9 @@
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "data/popups/MasterPopups.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"

@@ -1,9 +1,9 @@
 #include "dialogs/currency/NoCurrencyDialogState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/common/CurrencyConversionData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "states/shop/ShopState.h"

@@ -1,8 +1,8 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/rewards/RewardDialogState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"

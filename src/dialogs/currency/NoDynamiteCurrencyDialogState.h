@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
 
 namespace Korvalen::Enterprise {
 class StoreManager;

@@ -1,7 +1,7 @@
 #include "dialogs/messages/ExitGameDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {
 

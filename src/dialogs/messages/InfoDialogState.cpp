@@ -1,8 +1,8 @@
 #include "dialogs/messages/InfoDialogState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/common/DialogEnterData.h"
 #include "engine/core/Application.h"
+#include "flow/BrskGameStateManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
 #include "services/analytics/SharedEventsManager.h"

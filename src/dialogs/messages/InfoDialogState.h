@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #include "dialogs/missions/MissionCompleteDialogState.h"
 
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/time/Time.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/missions/BaseMissionController.h"
 #include "ui/run/missions/MissionDialogController.h"
 

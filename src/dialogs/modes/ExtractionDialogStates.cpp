@@ -1,16 +1,16 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 
-#include "app/BrskGameStateManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/json/JSONNode.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "runner/GameController.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
 #include "ui/run/pause/ExtractionDialogControllers.h"
 
 namespace Korvalen::Brisklane {

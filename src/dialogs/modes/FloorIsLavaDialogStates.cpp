@@ -1,9 +1,9 @@
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/core/time/Time.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "ui/events/lava/FloorIsLavaDialogControllers.h"
 
 namespace Korvalen::Brisklane {

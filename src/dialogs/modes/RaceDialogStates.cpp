@@ -1,7 +1,7 @@
 #include "dialogs/modes/RaceDialogStates.h"
 
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/DialogStates.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/DialogStates.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"

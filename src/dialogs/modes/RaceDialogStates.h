@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "dialogs/bases/CommonDialogState.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/dialogs/CommonDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 #include "ui/run/race/MultiplayerDialogControllers.h"
 
 namespace Korvalen::Brisklane {

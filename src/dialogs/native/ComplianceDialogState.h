@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "dialogs/native/NativeDialogState.h"
+#include "flow/dialogs/NativeDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 
 namespace Korvalen::Enterprise {
 class ComplianceManager;

@@ -1,12 +1,12 @@
 #include "dialogs/native/InterstitialDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/BuildStoreFeatures.h"
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "promo/ads/InterstitialAdManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/ads/BrskAdManager.h"
 #include "states/run/RunnerState.h"
 

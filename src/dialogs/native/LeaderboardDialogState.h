@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/native/NativeDialogState.h"
+#include "flow/dialogs/NativeDialogState.h"
 
 namespace Korvalen::Enterprise {
 class GameCenterManager;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "dialogs/bases/TouchBlockingDialogState.h"
+#include "flow/dialogs/TouchBlockingDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 
 namespace Korvalen::Enterprise {
 class AutoNewsManager;

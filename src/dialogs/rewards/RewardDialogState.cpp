@@ -1,9 +1,9 @@
 #include "dialogs/rewards/RewardDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "engine/core/time/Time.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/audio/GenericSfxController.h"

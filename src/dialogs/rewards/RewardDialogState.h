@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/rewards/RewardData.h"
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/run/RunEventsData.h"
-#include "dialogs/bases/DialogStateSupport.h"
+#include "flow/dialogs/DialogStateSupport.h"
 #include "ui/run/saveme/SaveMeDialogData.h"
 
 namespace Korvalen::Enterprise {

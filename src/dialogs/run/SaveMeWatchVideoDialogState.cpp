@@ -1,9 +1,9 @@
 #include "dialogs/run/SaveMeWatchVideoDialogState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/SaveMeDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/WatchVideoManager.h"

@@ -1,10 +1,10 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/bases/BaseDialogState.h"
-#include "dialogs/bases/CommonDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/dialogs/BaseDialogState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/CommonDialogState.h"
 #include "foundation/util/StringUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "ui/toolkit/buttons/InputFields.h"

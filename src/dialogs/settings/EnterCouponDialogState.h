@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
 #include "backend/coupons/Coupon.h"
 #include "data/rewards/Reward.h"
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Enterprise {

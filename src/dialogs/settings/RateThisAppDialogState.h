@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 #include "ui/toolkit/screens/CommonDialogControllers.h"
 
 namespace Korvalen::Brisklane {

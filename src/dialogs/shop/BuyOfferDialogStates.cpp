@@ -1,13 +1,14 @@
 #include "dialogs/shop/BuyOfferDialogStates.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/FloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
@@ -17,7 +18,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeState.h"
 #include "ui/shop/dialogs/BuyOfferDialogControllers.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "dialogs/bases/CommonDialogState.h"
+#include "flow/dialogs/CommonDialogState.h"
+#include "flow/popups/IMasterPopupState.h"
 
 namespace Korvalen::Enterprise {
 class MasterPopup;

@@ -1,7 +1,7 @@
 #include "dialogs/shop/VaultInfoDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "ui/shop/vault/VaultInfoDialogController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,6 @@
 #include "dialogs/shop/VaultOpeningDialogState.h"
 
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/currency/BrskCurrencyManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/shop/VaultConfig.h"
-#include "dialogs/bases/DialogStateSupport.h"
+#include "flow/dialogs/DialogStateSupport.h"
 #include "ui/shop/vault/VaultOpeningDialogController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "dialogs/video/WatchVideoDialogState.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/common/DialogEnterData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Static.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"

@@ -1,9 +1,9 @@
 #include "dialogs/video/WatchVideoDialogState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/bases/LoadingSpinnerDialogState.h"
+#include "flow/dialogs/LoadingSpinnerDialogState.h"
 #include "foundation/json/JSONNode.h"
 
 namespace Korvalen::Brisklane {

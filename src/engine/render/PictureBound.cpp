@@ -5,13 +5,15 @@
 #include <webp/decode.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -24,70 +26,138 @@ constexpr double LargestSide = 1e9;
 /// Below this the picture library, which counts in single precision, may find no size where one is given.
 constexpr double SmallestLength = 1e-3;
 
-std::string_view TrimmedStart(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+// An SVG document is read here as the picture library's own parser reads it, which is not quite as XML is read: where
+// this reading finds a size and the library's finds none, the library refuses the picture and keeps what it parsed for
+// good. So only documents that both read alike get a size; any doubt refuses the picture.
+
+using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+
+/// As many as the library keeps of one element's.
+constexpr size_t MostAttributes = 126;
+
+bool IsSpace(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\v' || letter == '\f' || letter == '\r';
+}
+
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+std::string_view WithoutLeadingSpace(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     return text;
 }
 
-/// Reads a number from the start of `text` and leaves what follows it there.
-std::optional<double> TakeNumber(std::string_view& text) {
-    text = TrimmedStart(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc()) return std::nullopt;
-    text.remove_prefix(static_cast<size_t>(end - text.data()));
+/// The library pairs a name, which runs to a space or '=', with whatever stands between the next two quotes, up to a
+/// '/' where a name would begin. None for more attributes than it keeps.
+std::optional<Attributes> AttributesOf(std::string_view tag) {
+    Attributes attributes;
+    for (tag = WithoutLeadingSpace(tag); !tag.empty() && tag.front() != '/'; tag = WithoutLeadingSpace(tag)) {
+        if (attributes.size() == MostAttributes) return std::nullopt;
+        size_t nameEnd = 0;
+        while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]) && tag[nameEnd] != '=') ++nameEnd;
+        const std::string_view name = tag.substr(0, nameEnd);
+        tag.remove_prefix(std::min(nameEnd + 1, tag.size()));
+        const size_t open = tag.find_first_of("\"'");
+        if (open == std::string_view::npos) break;
+        const size_t close = tag.find(tag[open], open + 1);
+        attributes.emplace_back(name, tag.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+        tag.remove_prefix(close == std::string_view::npos ? tag.size() : close + 1);
+    }
+    return attributes;
+}
+
+/// The attributes of the document's first element when it is its only svg element. A tag is what stands between a '<'
+/// and the next '>', whatever quotes lie between; one that starts with '?' or '!' is no element.
+std::optional<Attributes> OnlySvgElement(std::string_view document) {
+    std::optional<Attributes> found;
+    bool isFirst = true;
+    for (size_t open = document.find('<'); open != std::string_view::npos; open = document.find('<', open)) {
+        const size_t close = document.find('>', open + 1);
+        if (close == std::string_view::npos) break;
+        std::string_view tag = WithoutLeadingSpace(document.substr(open + 1, close - open - 1));
+        open = close + 1;
+        if (!tag.empty() && (tag.front() == '?' || tag.front() == '!' || tag.front() == '/')) continue;
+        size_t nameEnd = 0;
+        while (nameEnd < tag.size() && !IsSpace(tag[nameEnd])) ++nameEnd;
+        if (tag.substr(0, nameEnd) == "svg") {
+            if (found || !isFirst) return std::nullopt;
+            found = AttributesOf(tag.substr(nameEnd));
+            if (!found) return std::nullopt;
+        }
+        isFirst = false;
+    }
+    return found;
+}
+
+/// The last value given to `name`, as the library takes the last.
+std::optional<std::string_view> Last(const Attributes& attributes, std::string_view name) {
+    std::optional<std::string_view> value;
+    for (const auto& [attribute, given] : attributes)
+        if (attribute == name) value = given;
     return value;
 }
 
-/// A length of the document's own, in pixels at 96 to the inch, when it is more than a speck. A share of a viewport
-/// that it does not have is none, and so is a length in letters of a font, which the picture library may take as
-/// nothing: the view box then gives the size.
-std::optional<double> PositiveLength(std::string_view text) {
+/// A number as the library reads one from the start of `text`, with no space before it, leaving what follows. None for
+/// one longer than the library copies whole, and for one that is no number.
+std::optional<double> TakeNumber(std::string_view& text) {
+    size_t end = 0;
+    const auto digits = [&] {
+        while (end < text.size() && IsDigit(text[end])) ++end;
+    };
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    digits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        digits();
+    }
+    const bool isUnit = end + 1 < text.size() && (text[end + 1] == 'm' || text[end + 1] == 'x');
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E') && !isUnit) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+        digits();
+    }
+    std::string_view number = text.substr(0, end);
+    text.remove_prefix(end);
+    if (number.size() > 32) return std::nullopt;
+    if (number.starts_with('+')) number.remove_prefix(1);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || stop != number.data() + number.size()) return std::nullopt;
+    return value;
+}
+
+/// A length in pixels at 96 to the inch when it is more than a speck; none for a share of a viewport, which the
+/// library takes as nothing; and a doubt for one in letters of a font, or none at all.
+struct Length {
+    std::optional<double> Pixels;
+    bool IsShare = false;
+};
+
+Length ReadLength(std::string_view text) {
     const std::optional<double> value = TakeNumber(text);
-    if (!value || !(*value >= SmallestLength)) return std::nullopt;
-    const std::string_view unit = TrimmedStart(text).substr(0, 2);
-    if (unit.starts_with('%') || unit == "em" || unit == "ex") return std::nullopt;
+    if (text.starts_with('%')) return {.IsShare = true};
+    if (!value || !(*value >= SmallestLength) || text.starts_with("em") || text.starts_with("ex")) return {};
     static constexpr std::pair<std::string_view, double> Units[] = {
         {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
-    for (const auto& [name, pixels] : Units)
-        if (unit == name) return *value * pixels;
-    return *value;
+    for (const auto& [unit, pixels] : Units)
+        if (text.starts_with(unit)) return {*value * pixels};
+    return {*value};
 }
 
-/// The attributes of a start tag whose name has been read, up to its end, by name.
-std::optional<std::string_view> FindAttribute(std::string_view attributes, std::string_view name) {
-    for (;;) {
-        attributes = TrimmedStart(attributes);
-        const size_t nameEnd = attributes.find_first_of("= \t\r\n/>");
-        if (attributes.empty() || nameEnd == 0 || nameEnd == std::string_view::npos) return std::nullopt;
-        const std::string_view attribute = attributes.substr(0, nameEnd);
-        attributes = TrimmedStart(attributes.substr(nameEnd));
-        if (!attributes.starts_with('=')) continue;
-        attributes = TrimmedStart(attributes.substr(1));
-        if (attributes.empty() || (attributes.front() != '"' && attributes.front() != '\'')) return std::nullopt;
-        const size_t valueEnd = attributes.find(attributes.front(), 1);
-        if (valueEnd == std::string_view::npos) return std::nullopt;
-        if (attribute == name) return attributes.substr(1, valueEnd - 1);
-        attributes.remove_prefix(valueEnd + 1);
+/// A view box's four numbers, each after the last and one or more spaces or commas; none for anything else.
+std::optional<std::array<double, 4>> ReadViewBox(std::string_view text) {
+    std::array<double, 4> numbers{};
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        const std::optional<double> number = TakeNumber(text);
+        if (!number) return std::nullopt;
+        numbers[index] = *number;
+        const size_t separators = std::min(text.find_first_not_of(" ,"), text.size());
+        if (index + 1 < numbers.size() && separators == 0) return std::nullopt;
+        text.remove_prefix(separators);
     }
-}
-
-/// The attributes of the first svg element, past comments; none when there is no such element.
-std::optional<std::string_view> SvgElement(std::string_view document) {
-    for (size_t start = document.find('<'); start != std::string_view::npos; start = document.find('<', start + 1)) {
-        const std::string_view rest = document.substr(start + 1);
-        if (rest.starts_with("!--")) {
-            const size_t end = document.find("-->", start);
-            if (end == std::string_view::npos) return std::nullopt;
-            start = end;
-            continue;
-        }
-        if (rest.starts_with("svg") &&
-            (rest.size() == 3 || rest[3] == '>' || rest[3] == '/' || std::isspace(static_cast<unsigned char>(rest[3]))))
-            return rest.substr(3);
-    }
-    return std::nullopt;
+    if (!text.empty()) return std::nullopt;
+    return numbers;
 }
 
 int Side(double pixels) {
@@ -199,29 +269,25 @@ bool PictureBound::Admits(const PictureHeader& header) const {
 }
 
 std::optional<PictureHeader> ReadSvgSize(std::span<const uint8_t> bytes) {
-    const std::optional<std::string_view> attributes =
-        SvgElement({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    // The library reads the document as a C string, which ends at its first NUL.
+    std::string_view document(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    document = document.substr(0, document.find('\0'));
+    const std::optional<Attributes> attributes = OnlySvgElement(document);
     if (!attributes) return std::nullopt;
-    std::optional<double> boxWidth, boxHeight;
-    if (std::optional<std::string_view> box = FindAttribute(*attributes, "viewBox")) {
-        const auto separated = [&box] {
-            while (!box->empty() && (box->front() == ',' || std::isspace(static_cast<unsigned char>(box->front()))))
-                box->remove_prefix(1);
-            return TakeNumber(*box);
-        };
-        if (separated() && separated()) {
-            boxWidth = separated();
-            boxHeight = separated();
-        }
+    std::optional<std::array<double, 4>> box;
+    if (const std::optional<std::string_view> given = Last(*attributes, "viewBox")) {
+        box = ReadViewBox(*given);
+        if (!box) return std::nullopt;
     }
-    // As the picture library reads it: its own length, or else the view box's.
-    const auto side = [&attributes](std::string_view name, std::optional<double> fromBox) -> std::optional<double> {
-        const std::optional<std::string_view> length = FindAttribute(*attributes, name);
-        if (std::optional<double> own = length ? PositiveLength(*length) : std::nullopt) return own;
-        if (fromBox && *fromBox >= SmallestLength) return fromBox;
+    // Its own length, or where it gives none, or a share of a viewport, the view box's.
+    const auto side = [&](std::string_view name, size_t inBox) -> std::optional<double> {
+        const std::optional<std::string_view> given = Last(*attributes, name);
+        const Length length = given ? ReadLength(*given) : Length{.IsShare = true};
+        if (!length.IsShare) return length.Pixels;
+        if (box && (*box)[inBox] >= SmallestLength) return (*box)[inBox];
         return std::nullopt;
     };
-    const std::optional<double> width = side("width", boxWidth), height = side("height", boxHeight);
+    const std::optional<double> width = side("width", 2), height = side("height", 3);
     if (!width || !height) return std::nullopt;
     return PictureHeader{PictureFormat::Svg, Side(*width), Side(*height)};
 }
@@ -245,6 +311,8 @@ std::string RefusalBeforeDecoding(std::span<const uint8_t> bytes, const PictureB
                            bound.MaxFileBytes);
     const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
     if (!header) return "it is no PNG, JPEG, WebP or SVG picture of a given size";
+    if (header->Format == PictureFormat::Svg && !bound.TakesSvg)
+        return "it is an SVG document, which is taken only from the game's own files";
     if (!bound.Admits(*header))
         return fmt::format("the {} claims {}x{} pixels, more than its place takes ({} on a side, {} in all)",
                            NameOf(header->Format), header->Width, header->Height, bound.MaxSide, bound.MaxPixels);

@@ -26,6 +26,10 @@ struct PictureBound {
     int MaxSide = 0;
     int64_t MaxPixels = 0;
     size_t MaxFileBytes = 0;
+    /// What the picture library spends on drawing an SVG document grows with the lines and curves that it draws, and
+    /// its size says nothing of those: two kilobytes that claim 240x240 can cost it a gigabyte. A place takes SVG
+    /// only from the game's own files, and clears this for what a server sent.
+    bool TakesSvg = true;
 
     bool Admits(const PictureHeader& header) const;
 };
@@ -43,7 +47,7 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes);
 /// The size that the first svg element of an SVG document gives, in pixels rounded up; none when it gives none.
 std::optional<PictureHeader> ReadSvgSize(std::span<const uint8_t> bytes);
 /// Why a picture file is refused before it is decoded: more bytes than the bound takes, no header of a format above,
-/// or a size past the bound. Empty when it may be decoded.
+/// an SVG document where the bound takes none, or a size past the bound. Empty when it may be decoded.
 std::string RefusalBeforeDecoding(std::span<const uint8_t> bytes, const PictureBound& bound);
 /// Decodes on the calling thread, any thread. Refuses a file past the bound's bytes, one of another format than those
 /// above, and a picture whose header passes the bound, before decoding; an SVG is drawn at the size it declares.

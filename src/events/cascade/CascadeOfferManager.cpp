@@ -1,6 +1,5 @@
 #include "events/cascade/CascadeOfferManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
@@ -10,6 +9,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -36,7 +36,7 @@ void CascadeOfferManager::Init(TokenPickupsConfig*) {
 void CascadeOfferManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->CascadeOffers)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->CascadeOffers;
+        CachedLiveOpsEvents = std::make_shared<const Offers>(*kv->NewLiveOpsEvents->CascadeOffers);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -53,7 +53,7 @@ std::shared_ptr<BaseLiveOpsEventConfig> CascadeOfferManager::GetNewConfig() {
 }
 
 const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascadeOffer() {
-    const auto* offers = std::any_cast<Offers>(&CachedLiveOpsEvents);
+    const auto* offers = CachedLiveOpsEvents.get();
     if (!offers) return nullptr;
     // The window is chosen on the UTC clock; `Enabled` then compares the offer's dates with the local one.
     const int64_t now = Engine::Clock::UnixMilliseconds();

@@ -33,7 +33,7 @@ class YardManager;
 /// After the last deal the chain goes on from the configured cycle start, until the offer ends. The claimed position
 /// and the videos watched toward the next video deal live in the preferences and survive launches as long as the
 /// backend's entry stays the same (by its hash).
-class CascadeOfferManager : public BaseLiveOpsEventManager {
+class CascadeOfferManager : public LiveOpsEventManager<std::vector<Config::LiveOpsCascadeOffer>> {
 public:
     static constexpr const char* HashKey = "CascadeOfferHash";
     static constexpr const char* StartTimeKey = "CascadeOfferStartTime";

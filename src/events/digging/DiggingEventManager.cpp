@@ -1,6 +1,5 @@
 #include "events/digging/DiggingEventManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
@@ -12,6 +11,7 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
 #include "events/digging/DiggingEventBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/collections/BitUtils.h"
@@ -74,7 +74,7 @@ void DiggingEventManager::Init(TokenPickupsConfig* pickups) {
 void DiggingEventManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->DiggingEvent)
-        CachedLiveOpsEvents = Entries(*kv->NewLiveOpsEvents->DiggingEvent);
+        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->DiggingEvent);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -88,7 +88,7 @@ bool DiggingEventManager::HasActiveDiggingEventConfiguration(const Config::GameB
 }
 
 const DiggingEventManager::Entries* DiggingEventManager::CachedEntries() const {
-    return std::any_cast<Entries>(&CachedLiveOpsEvents);
+    return CachedLiveOpsEvents.get();
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> DiggingEventManager::GetNewConfig() {

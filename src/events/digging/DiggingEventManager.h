@@ -36,7 +36,7 @@ struct GlobalDiggingEventConfig;
 /// Runs the digging event: tokens picked up in runs are spent on the tiles of a row of levels, whose artifacts open
 /// each level's chest. It keeps its own event rather than the base's, takes on a new one only at home, and gives each
 /// player the event's days from the moment it first started on the device. Main thread only.
-class DiggingEventManager : public BaseLiveOpsEventManager {
+class DiggingEventManager : public LiveOpsEventManager<std::vector<Config::LiveOpsDiggingEventBackendConfig>> {
 public:
     static constexpr const char* HashIdKey = "DiggingEventHashId";
     static constexpr const char* UserStartDateKey = "DiggingEventUserStartDate";

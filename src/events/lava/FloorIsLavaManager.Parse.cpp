@@ -45,8 +45,9 @@ DateTime LocalFromUnixMilliseconds(int64_t milliseconds, const char* what) {
 } // namespace
 
 const Config::LiveOpsFloorIsLavaBackendConfig* FloorIsLavaManager::GetCurrentLiveOpsFloorIsLavaEvent() const {
+    if (!CachedLiveOpsEvents) return nullptr;
     const DateTime now = Engine::Clock::UtcNow();
-    for (const auto& entry : _cachedEvents) {
+    for (const auto& entry : *CachedLiveOpsEvents) {
         if (!entry.StartTime || !entry.EndTime) continue;
         const auto window = EventWindow::Read(entry.StartTime, entry.EndTime, {}, entry.DurationInDays);
         if (!window) {

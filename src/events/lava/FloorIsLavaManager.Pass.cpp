@@ -1,12 +1,12 @@
 #include "events/lava/FloorIsLavaManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "data/shop/BrskIapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"

@@ -1,8 +1,9 @@
 #include "events/lava/FloorIsLavaManager.h"
 
-#include "app/helpers/TextureNames.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
+#include "data/common/CachedSprite.h"
+#include "data/common/TextureNames.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
@@ -20,7 +21,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <fmt/format.h>
 
@@ -316,11 +316,13 @@ void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image,
 
 std::string FloorIsLavaManager::FormatTokenAmount(int64_t amount) {
     if (amount < 1000) return std::to_string(amount);
-    if (amount <= 999999)
-        return L10n::GetText("common.numeric-shorterner.kilo",
-                             Engine::ToText(amount / 1000.0, "F1", Engine::Culture::Current()));
-    return L10n::GetText("common.numeric-shorterner.million",
-                         Engine::ToText(amount / 1000000.0, "F1", Engine::Culture::Current()));
+    const Engine::Culture& culture = Engine::Culture::Current();
+    // Korean counts large amounts in ten thousands and hundred millions: 12,500 is "1.2만", not "12.5천".
+    if (L10n::IsLanguage("ko")) return culture.Shortened(amount);
+    // Cut off after the tenths, so that 999,999 does not round up to "1000.0K".
+    const auto tenths = [&](int64_t unit) { return Engine::ToText((amount / (unit / 10)) / 10.0, "F1", culture); };
+    if (amount < 1'000'000) return L10n::GetText("common.numeric-shorterner.kilo", tenths(1000));
+    return L10n::GetText("common.numeric-shorterner.million", tenths(1'000'000));
 }
 
 void FloorIsLavaManager::SaveLastCachedTokensAmount(int64_t amount) {

@@ -1,6 +1,5 @@
 #include "events/lava/FloorIsLavaManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/FloorIsLavaRecords.h"
@@ -8,6 +7,7 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -60,8 +60,11 @@ void FloorIsLavaManager::Init(TokenPickupsConfig* pickups) {
 void FloorIsLavaManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     const bool listed = kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents;
-    _cachedEvents = listed ? *kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents
-                           : std::vector<Config::LiveOpsFloorIsLavaBackendConfig>{};
+    if (listed)
+        CachedLiveOpsEvents = std::make_shared<const std::vector<Config::LiveOpsFloorIsLavaBackendConfig>>(
+            *kv->NewLiveOpsEvents->LiveOpsFloorIsLavaEvents);
+    else
+        CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
 }
 

@@ -41,7 +41,7 @@ class IapPacks;
 /// Runs the floor-is-lava event: its schedule, its ladder of milestones with a free and a pass reward each, the pass,
 /// and the free character's daily attempts. The player's progress is the balance of lava tokens; everything else that
 /// must outlive a launch is kept in preferences under "FloorIsLavaManager.". Main thread only.
-class FloorIsLavaManager : public BaseLiveOpsEventManager {
+class FloorIsLavaManager : public LiveOpsEventManager<std::vector<Config::LiveOpsFloorIsLavaBackendConfig>> {
 public:
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::TutorialManager> TutorialManager;
@@ -190,7 +190,6 @@ private:
     void SetList(const std::string& key, const std::vector<std::string>& values);
     Brisklane::FloorIsLavaConfig& Need() const;
 
-    std::vector<Config::LiveOpsFloorIsLavaBackendConfig> _cachedEvents;
     Brisklane::FloorIsLavaThemeConfig* _theme = nullptr;
     std::shared_ptr<FloorIsLavaMilestone> _lastUnlockedMilestone;
     Totals _unclaimedRewards;

@@ -1,9 +1,10 @@
 #include "events/lava/FloorIsLavaRun.h"
 
-#include "app/BrskGameStateManager.h"
+#include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "runner/GameController.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerManager.h"
@@ -18,7 +19,9 @@ WorldConfig* FloorIsLavaRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->FloorIsLavaWorld;
 }
 
-void FloorIsLavaRun::PrepareRecord(RunnerState& state, RunnerStateData&, const RunnerEntryData&) const {
+void FloorIsLavaRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const {
+    run.IsFreeFloorIsLavaRun = entry.IsFreeFloorIsLavaRun;
+    run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
     state.FloorIsLavaManager->SetTotalRuns(state.FloorIsLavaManager->TotalRuns() + 1);
 }
 

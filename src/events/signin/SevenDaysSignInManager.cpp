@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/SevenDaysSignInRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/EventWindow.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Calendar.h"
@@ -10,7 +11,6 @@
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <algorithm>
 
@@ -42,14 +42,14 @@ void SevenDaysSignInManager::Init(TokenPickupsConfig* pickups) {
 void SevenDaysSignInManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->SevenDaysSignInReward)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->SevenDaysSignInReward;
+        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->SevenDaysSignInReward);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> SevenDaysSignInManager::GetNewConfig() {
-    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    const auto* entries = CachedLiveOpsEvents.get();
     _backendConfig = entries ? std::make_shared<Entries>(*entries) : nullptr;
     // An update without sign-in events leaves the running one until it ends.
     if (!_backendConfig || _backendConfig->empty()) return nullptr;

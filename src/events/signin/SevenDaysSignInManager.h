@@ -27,7 +27,7 @@ class TutorialManager;
 /// Runs the seven-day sign-in: each calendar day on which the player opens the game during the event unlocks one more
 /// of its seven rewards. It keeps its own event rather than the base's, so the base's `Enabled` is always false here:
 /// ask `IsAvailable`, which also counts today's visit. The player's progress lives in the preferences.
-class SevenDaysSignInManager : public BaseLiveOpsEventManager {
+class SevenDaysSignInManager : public LiveOpsEventManager<std::vector<Config::SevenDaysSignInBackendConfig>> {
 public:
     static constexpr int TotalDays = 7;
     static constexpr const char* SevenDaysSignInManagerTag = "SevenDaysSignInManager";

@@ -1,9 +1,9 @@
 #include "events/token/TokenEventManager.h"
-#include "app/helpers/TextureNames.h"
+#include "data/common/CachedSprite.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

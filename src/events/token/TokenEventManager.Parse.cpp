@@ -1,5 +1,6 @@
 #include "events/token/TokenEventManager.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "engine/core/text/Unicode.h"
@@ -8,9 +9,8 @@
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
+#include "services/BrskBackendHelper.h"
 
 #include <algorithm>
 #include <array>

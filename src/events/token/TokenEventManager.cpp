@@ -1,6 +1,5 @@
 #include "events/token/TokenEventManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
@@ -13,6 +12,7 @@
 #include "events/WebImageHelper.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JSONNode.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "player/currency/CurrencyType.h"
 
 #include <functional>
 #include <optional>

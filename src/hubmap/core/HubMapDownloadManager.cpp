@@ -17,6 +17,13 @@ bool HasContent(const std::string& path) {
     return !failure && size > 0;
 }
 
+/// A file that cannot be measured counts as too large: it is not read.
+bool IsWithin(const std::string& path, size_t maxBytes) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(path, failure);
+    return !failure && size <= maxBytes;
+}
+
 bool FileExists(const std::string& path) {
     std::error_code failure;
     return std::filesystem::is_regular_file(path, failure);
@@ -75,11 +82,15 @@ bool HubMapDownloadManager::IsFileCachedOnDisk(const std::string& url) const {
            Contains(_cachedEmbeddedPromotionUrls, url);
 }
 
-std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(const std::string& url) {
+bool HubMapDownloadManager::IsOwnFile(const std::string& url) const {
+    return Local() && Local()(url);
+}
+
+std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes) {
     const std::string path = GetFilePath(url);
     const auto lock = GetFileLock(path);
     const std::scoped_lock guard(*lock);
-    if (!IsFileCachedOnDisk(url) || !HasContent(path)) return std::nullopt;
+    if (!IsFileCachedOnDisk(url) || !HasContent(path) || !IsWithin(path, maxBytes)) return std::nullopt;
     try {
         std::optional<Engine::Bytes> bytes = Files::ReadBytes(path);
         if (!bytes || bytes->empty()) return std::nullopt;
@@ -89,14 +100,14 @@ std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(con
     }
 }
 
-Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool, Engine::Cancellation) {
+Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t) {
     // The hub keeps a picture only for the asset that asked for it, so every fetch goes through DownloadFile.
     throw Engine::NotSupportedError("HubMapDownloadManager fetches pictures for an asset: call DownloadFile");
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadFile(std::string uid, std::string url,
-                                                                Engine::Cancellation cancellation) {
-    DownloadQuery query{std::move(uid), std::move(url), std::move(cancellation), {}};
+                                                                Engine::Cancellation cancellation, size_t maxBytes) {
+    DownloadQuery query{std::move(uid), std::move(url), std::move(cancellation), maxBytes, {}};
     Engine::Task<Engine::Bytes> result = query.TaskCompletionSource.GetTask();
     _downloadQueue.push_back(std::move(query));
     if (_activeConcurrentDownloads == 0) {
@@ -111,7 +122,7 @@ Engine::Task<> HubMapDownloadManager::ProcessDownloadQueue() {
         DownloadQuery query = std::move(_downloadQueue.front());
         _downloadQueue.pop_front();
         try {
-            Engine::Bytes bytes = co_await Download(query.Uid, query.Url, query.CancellationToken);
+            Engine::Bytes bytes = co_await Download(query.Uid, query.Url, query.CancellationToken, query.MaxBytes);
             if (query.CancellationToken.IsCancelled())
                 query.TaskCompletionSource.Cancel();
             else
@@ -126,14 +137,17 @@ Engine::Task<> HubMapDownloadManager::ProcessDownloadQueue() {
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std::string url,
-                                                            Engine::Cancellation cancellation) {
+                                                            Engine::Cancellation cancellation, size_t maxBytes) {
     co_await Engine::NextFrame();
     cancellation.ThrowIfCancelled();
     const std::string path = GetFilePath(url);
     const bool isEmbeddedPromotion = uid == EmbeddedPromotionUid;
-    if (IsFileCachedOnDisk(url) && HasContent(path)) co_return co_await ReadFileAsync(path);
+    if (IsFileCachedOnDisk(url) && HasContent(path)) {
+        if (!IsWithin(path, maxBytes)) throw Engine::IoError("The hub's picture {} is too large", path);
+        co_return co_await ReadFileAsync(path);
+    }
 
-    Engine::Bytes bytes = co_await DownloadData(url, cancellation);
+    Engine::Bytes bytes = co_await DownloadData(url, cancellation, maxBytes);
     if (isEmbeddedPromotion) EnsureEmbeddedPromotionCacheCapacity(url);
     // An address enters its index only with its file, so that a failed write is fetched again next time.
     if (co_await WriteFileAsync(path, bytes)) {
@@ -147,10 +161,16 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std
     co_return bytes;
 }
 
-Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url, Engine::Cancellation cancellation) {
+Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url, Engine::Cancellation cancellation,
+                                                                size_t maxBytes) {
     if (Local())
-        if (std::optional<Engine::Bytes> local = Local()(url)) co_return std::move(*local);
-    Engine::HttpResponse response = co_await Engine::Http::Send({.Url = url, .Method = "GET"}, cancellation);
+        if (std::optional<Engine::Bytes> local = Local()(url)) {
+            if (local->size() > maxBytes) throw Engine::IoError("Response too large");
+            co_return std::move(*local);
+        }
+    Engine::HttpRequest request{.Url = url, .Method = "GET"};
+    request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
+    Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     cancellation.ThrowIfCancelled();
     if (!response.Error.empty()) throw Engine::IoError(response.Error);
     if (response.Body.empty()) throw Engine::IoError("Downloaded data is null");

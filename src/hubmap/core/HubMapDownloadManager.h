@@ -33,14 +33,17 @@ public:
     /// Whether an index lists the address; the file itself is not looked at.
     bool IsFileCachedOnDisk(const std::string& url) const override;
     /// None unless the address is listed and its file holds something.
-    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url) override;
+    std::optional<Engine::Bytes> CheckAndLoadFileFromDisk(const std::string& url, size_t maxBytes = SIZE_MAX) override;
+    /// A file that the local source serves.
+    bool IsOwnFile(const std::string& url) const override;
     /// Not offered here: it always throws.
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}) override;
+                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX) override;
 
     /// Queues a request behind the others and gives its bytes: those of the file when it is listed and not empty,
-    /// or else fetched and stored for `uid`.
-    Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation = {});
+    /// or else fetched and stored for `uid`. Throws for a file, stored or fetched, of more than `maxBytes`.
+    Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation = {},
+                                             size_t maxBytes = SIZE_MAX);
     /// Deletes the asset's stored picture, or for the banner every stored banner picture.
     void DeleteAssetCachedData(const std::string& assetUid);
 
@@ -53,14 +56,17 @@ private:
         std::string Uid;
         std::string Url;
         Engine::Cancellation CancellationToken;
+        size_t MaxBytes = SIZE_MAX;
         Engine::CompletionSource<Engine::Bytes> TaskCompletionSource;
     };
 
     void CleanupMissingEmbeddedPromotionCacheEntries();
     std::shared_ptr<std::mutex> GetFileLock(const std::string& path);
     Engine::Task<> ProcessDownloadQueue();
-    Engine::Task<Engine::Bytes> Download(std::string uid, std::string url, Engine::Cancellation cancellation);
-    static Engine::Task<Engine::Bytes> DownloadData(std::string url, Engine::Cancellation cancellation);
+    Engine::Task<Engine::Bytes> Download(std::string uid, std::string url, Engine::Cancellation cancellation,
+                                         size_t maxBytes);
+    static Engine::Task<Engine::Bytes> DownloadData(std::string url, Engine::Cancellation cancellation,
+                                                    size_t maxBytes);
     Engine::Task<Engine::Bytes> ReadFileAsync(std::string path);
     Engine::Task<bool> WriteFileAsync(std::string path, Engine::Bytes bytes);
     void DeleteSavedData(const std::string& url);

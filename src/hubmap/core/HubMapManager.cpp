@@ -390,11 +390,11 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
         std::optional<Engine::Bytes> bytes;
         // A listed picture whose file has gone or is empty is fetched again rather than lost for good.
         if (_hubDownloadManager->IsFileCachedOnDisk(cdnUrl))
-            bytes = _hubDownloadManager->CheckAndLoadFileFromDisk(cdnUrl);
+            bytes = _hubDownloadManager->CheckAndLoadFileFromDisk(cdnUrl, Bound.MaxFileBytes);
         const bool fromDisk = bytes && !bytes->empty();
         if (!fromDisk) {
             if (assetId != EmbeddedPromotionAssetId) _hubDownloadManager->DeleteAssetCachedData(assetId);
-            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation);
+            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation, Bound.MaxFileBytes);
         }
         if (!bytes || bytes->empty() || cancellation.IsCancelled()) co_return;
         Engine::BoundedPicture picture =

@@ -1,9 +1,9 @@
 #include "meta/collection/AssetBundleManager.h"
 
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/persistence/UserPrefs.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Static.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 

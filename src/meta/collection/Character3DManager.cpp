@@ -1,12 +1,12 @@
 #include "meta/collection/Character3DManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/props/CharacterPropsController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/time/Time.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
@@ -212,7 +212,7 @@ float Character3DManager::GetDeltaTime(const CharacterInstance& instance, bool i
 
     const auto game = GameController::Instance();
     const bool playsThroughFreeze =
-        game && game->ObstacleArenaCrashFreezeActive && game->RunnerStateData->ActiveCharacter.Get() == &instance;
+        game && game->ModeState().IsCrashFreezeActive() && game->RunnerStateData->ActiveCharacter.Get() == &instance;
     return playsThroughFreeze ? Engine::Time::Delta() : GameTime::DeltaTime();
 }
 

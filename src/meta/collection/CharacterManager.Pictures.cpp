@@ -1,10 +1,10 @@
 #include "meta/collection/CharacterManager.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/text/Unicode.h"
 #include "events/WebImageHelper.h"
 #include "platform/native/AppPlugin.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <ranges>
 

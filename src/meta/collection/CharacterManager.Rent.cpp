@@ -1,10 +1,10 @@
 #include "meta/collection/CharacterManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/states/BaseGameState.h"
 #include "backend/persistence/UserPrefs.h"
 #include "character/model/CharacterInstance.h"
 #include "data/collection/CharacterData.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/states/BaseGameState.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
@@ -13,8 +13,6 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeSceneInput.h"
-#include "ui/home/builder/YardUpgradeUiController.h"
-
 #include <algorithm>
 
 namespace Korvalen::Brisklane {

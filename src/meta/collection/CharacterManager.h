@@ -2,9 +2,9 @@
 
 #include "data/collection/CharacterData.h"
 #include "data/collection/TransportType.h"
+#include "data/common/CurrencyType.h"
 #include "engine/core/Dep.h"
 #include "player/ConfigDispatcher.h"
-#include "player/currency/CurrencyType.h"
 #include "services/ads/UpgradeTrack.h"
 #include "services/analytics/TutorialState.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/collection/CharacterData.h"
+#include "data/common/CurrencyType.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Engine {
 class Animator;

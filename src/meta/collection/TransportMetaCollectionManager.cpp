@@ -1,13 +1,14 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/CachedSprite.h"
 #include "engine/core/math/Hash.h"
 #include "events/RunnerReskinManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -16,7 +17,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "states/home/HomeState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <cctype>
 

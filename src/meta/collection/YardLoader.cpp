@@ -1,6 +1,5 @@
 #include "meta/collection/YardLoader.h"
 
-#include "app/debug/MiscDebugSettings.h"
 #include "engine/core/text/Format.h"
 #include "engine/core/time/Time.h"
 #include "meta/collection/YardManager.h"
@@ -12,6 +11,7 @@
 #include "platform/native/AppPlugin.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #include "meta/collection/YardManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/CharacterInstance.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/yard/YardController.h"

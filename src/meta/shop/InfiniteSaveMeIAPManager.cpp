@@ -6,7 +6,7 @@
 #include "backend/timing/AppSession.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/shop/IapPacks.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"

@@ -1,13 +1,14 @@
 #include "meta/shop/PurchaseHelper.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/common/CurrencyConversionData.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/text/Unicode.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -15,7 +16,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AppsflyerPlugin.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

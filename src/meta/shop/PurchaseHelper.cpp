@@ -1,8 +1,8 @@
 #include "meta/shop/PurchaseHelper.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "data/shop/IapPacks.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/common/DefaultGridConfig.h"
 #include "engine/core/Dep.h"
 #include "foundation/Enterprise.h"
 #include "meta/shop/purchasing/AbstractPurchaseHelper.h"
-#include "player/currency/CurrencyType.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/assets/Assets.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Engine {
 class Sprite;

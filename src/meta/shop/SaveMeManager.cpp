@@ -1,11 +1,11 @@
 #include "meta/shop/SaveMeManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/math/Random.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "runner/world/WorldConfig.h"
 #include "states/home/HomeState.h"

@@ -1,12 +1,12 @@
 #include "modes/arena/ObstacleArenaManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"

@@ -1,6 +1,5 @@
 #include "modes/arena/ObstacleArenaManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/io/KeyValueStore.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"

@@ -1,11 +1,12 @@
 #include "modes/arena/ObstacleArenaRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRunState.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -32,7 +33,8 @@ WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {
 }
 
 void ObstacleArenaRun::OnEnter(RunnerState& state, const RunnerEntryData& entry) const {
-    if (entry.ObstacleArenaStage) state.LogicController()->BeginObstacleArenaPoolTelemetry(*entry.ObstacleArenaStage);
+    if (entry.ObstacleArenaStage)
+        ObstacleArenaRunState::BeginObstacleArenaPoolTelemetry(*state.LogicController(), *entry.ObstacleArenaStage);
 }
 
 void ObstacleArenaRun::PrepareRecord(RunnerState&, RunnerStateData& run, const RunnerEntryData& entry) const {
@@ -44,16 +46,21 @@ void ObstacleArenaRun::PrepareRecord(RunnerState&, RunnerStateData& run, const R
     run.ForcedWorldStageIndex = static_cast<int>(stage);
 }
 
+std::unique_ptr<RunModeState> ObstacleArenaRun::CreateState(GameController& game) const {
+    return std::make_unique<ObstacleArenaRunState>(game);
+}
+
 void ObstacleArenaRun::StartStreaming(GameController& game) const {
-    game.ObstacleArenaBotsEnabled = game.ObstacleArenaManager->AreBotsEnabled();
-    game.ObstacleArenaController->BotCrashed.Add(&game, &GameController::OnObstacleArenaBotCrashed);
+    ObstacleArenaRunState& arena = ObstacleArenaRunState::Of(game);
+    arena.ObstacleArenaBotsEnabled = game.ObstacleArenaManager->AreBotsEnabled();
+    arena.ObstacleArenaController->BotCrashed.Add(&arena, &ObstacleArenaRunState::OnObstacleArenaBotCrashed);
     const int forcedStage = game.RunnerStateData->ForcedWorldStageIndex;
     if (forcedStage >= 0) game.WorldStreamingController->SetStartStageIndex(forcedStage);
-    game.PrepareObstacleArena();
+    arena.PrepareObstacleArena();
 }
 
 void ObstacleArenaRun::StartOpening(GameController& game) const {
-    game.StartObstacleArenaAirDrop();
+    ObstacleArenaRunState::Of(game).StartObstacleArenaAirDrop();
 }
 
 void ObstacleArenaRun::StartCamera(GameController& game, const RunStart&) const {
@@ -61,7 +68,7 @@ void ObstacleArenaRun::StartCamera(GameController& game, const RunStart&) const 
     const CharacterPathKinematics& runner = *game.CharacterPathKinematics;
     const Vector3 position = runner.WorldSpacePosition;
     game.CameraFollowPlayer->StartRun(nullptr, nullptr, *game.StartWorld, position, runner.WorldspaceRotation);
-    const Brisklane::ObstacleArenaController& arena = *game.ObstacleArenaController;
+    const Brisklane::ObstacleArenaController& arena = *ObstacleArenaRunState::Of(game).ObstacleArenaController;
     game.CameraFollowPlayer->StartHeightBlend(position.y, runner.GroundWorldSpacePosition.y,
                                               arena.AirDropSpawnHeight / arena.AirDropFallSpeed);
 }
@@ -75,11 +82,12 @@ TransitionType ObstacleArenaRun::NextTransition(const GameController& game, cons
 }
 
 bool ObstacleArenaRun::IsTransitionForced(const GameController& game) const {
-    return game.ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded;
+    const ObstacleArenaRunState* arena = ObstacleArenaRunState::Find(game);
+    return arena && arena->ObstacleArenaRunEndState == ObstacleArenaRunEndPhase::StageEnded;
 }
 
 void ObstacleArenaRun::OnFinishLine(GameController& game) const {
-    game.StartObstacleArenaRunEndSequenceIfNeeded();
+    ObstacleArenaRunState::Of(game).StartObstacleArenaRunEndSequenceIfNeeded();
 }
 
 bool ObstacleArenaRun::TryEndFrame(RunnerState& state, RunnerStateData& run) const {
@@ -95,7 +103,7 @@ bool ObstacleArenaRun::TryEndFrame(RunnerState& state, RunnerStateData& run) con
 }
 
 void ObstacleArenaRun::OnCrash(GameController& game) const {
-    game.ObstacleArenaCrashFreezeActive = true;
+    ObstacleArenaRunState::Of(game).ObstacleArenaCrashFreezeActive = true;
     game.Pause(false);
 }
 
@@ -104,7 +112,7 @@ void ObstacleArenaRun::ClearObstaclesOnSaveMe(GameController& game) const {
 }
 
 void ObstacleArenaRun::EndRun(GameController& game) const {
-    game.DetachSelectedTransportForObstacleArena();
+    ObstacleArenaRunState::Of(game).DetachSelectedTransportForObstacleArena();
 }
 
 BaseGameState* ObstacleArenaRun::NextState(const RunnerState& state, const RunnerStateData&) const {
@@ -124,9 +132,11 @@ void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState
     const Ref<GameController> game = state.LogicController();
     const std::string& world =
         run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
-    game->ReportObstacleArenaStagePoolTelemetry(run.ObstacleArenaStageCompletedSuccessfully, world);
+    ObstacleArenaRunState::ReportObstacleArenaStagePoolTelemetry(*game, run.ObstacleArenaStageCompletedSuccessfully,
+                                                                 world);
     if (nextState == state.GameStateManager->ObstacleArenaTournamentProgressionState.Get()) return;
-    game->ReportObstacleArenaTournamentPoolTelemetry("direct-exit-to-" + (nextState ? nextState->Name() : "null"));
+    ObstacleArenaRunState::ReportObstacleArenaTournamentPoolTelemetry(
+        *game, "direct-exit-to-" + (nextState ? nextState->Name() : "null"));
 }
 
 std::string ObstacleArenaRun::PlayerName(const RunnerManager& runs) const {

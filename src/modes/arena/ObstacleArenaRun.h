@@ -23,6 +23,7 @@ public:
     void OnEnter(RunnerState& state, const RunnerEntryData& entry) const override;
     void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
 
+    std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     IntroType PlayerIntro(const RunnerStateData& run) const override { return IntroType::None; }
     void StartStreaming(GameController& game) const override;
     void StartOpening(GameController& game) const override;

@@ -1,10 +1,11 @@
 #include "modes/contest/ContestRuns.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
+#include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
+#include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -15,8 +16,6 @@
 #include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/run/RunnerState.h"
-#include "ui/home/HomeUiController.h"
-
 namespace Korvalen::Brisklane {
 
 void ContestRun::Play(BaseHomeState& home, bool restart) const {
@@ -27,6 +26,15 @@ void ContestRun::Play(BaseHomeState& home, bool restart) const {
 void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
     RaceLikeRun::Prepare(runs, run);
+}
+
+void ContestRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData&) const {
+    if (const auto offer = state.DailyContestManager->CurrentOffer()) {
+        run.RaceData.TrackIndex = offer->TrackIndex;
+        run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
+        run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
+    }
+    state.LogicController()->HealthController->Configuration = state.DailyContestManager->Configuration();
 }
 
 void ContestRun::StartStreaming(GameController& game) const {

@@ -1,5 +1,6 @@
 #include "character/model/CharacterInstance.h"
 #include "data/collection/CharacterData.h"
+#include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
@@ -12,7 +13,6 @@
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
 

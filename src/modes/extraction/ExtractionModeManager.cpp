@@ -1,16 +1,17 @@
 #include "modes/extraction/ExtractionModeManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/ExtractionModeRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/EventWindow.h"
 #include "data/modes/ExtractionModeConfig.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/OutsideValues.h"
@@ -21,7 +22,6 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ std::optional<std::string> ExtractionModeManager::LiveOpsEventId() const {
 void ExtractionModeManager::OnGridUpdate(const Config::GameBackendConfiguration& configuration) {
     const auto& kv = configuration.ConfigKv;
     if (kv && kv->NewLiveOpsEvents && kv->NewLiveOpsEvents->ExtractionModeConfig)
-        CachedLiveOpsEvents = *kv->NewLiveOpsEvents->ExtractionModeConfig;
+        CachedLiveOpsEvents = std::make_shared<const Entries>(*kv->NewLiveOpsEvents->ExtractionModeConfig);
     else
         CachedLiveOpsEvents.reset();
     BaseLiveOpsEventManager::OnGridUpdate(configuration);
@@ -133,7 +133,7 @@ std::shared_ptr<BaseLiveOpsEventConfig> ExtractionModeManager::GetNewConfig() {
 }
 
 const Config::ExtractionModeBackendConfig* ExtractionModeManager::FindActivatedConfig(int64_t now) {
-    const auto* entries = std::any_cast<Entries>(&CachedLiveOpsEvents);
+    const auto* entries = CachedLiveOpsEvents.get();
     if (!entries || entries->empty()) return nullptr;
     std::vector<const Config::ExtractionModeBackendConfig*> sorted;
     for (const auto& entry : *entries) {

@@ -32,7 +32,7 @@ struct ExtractionModeEventConfig;
 /// Runs the extraction event. It picks the scheduled entry that runs now, joins it with the event's own look, and
 /// keeps the player's progress along the two reward tracks, which belong to one event: a new event (another id or
 /// start) empties both part currencies and starts the tracks afresh. The counters and progress live in preferences.
-class ExtractionModeManager : public BaseLiveOpsEventManager {
+class ExtractionModeManager : public LiveOpsEventManager<std::vector<Config::ExtractionModeBackendConfig>> {
 public:
     static constexpr const char* EventIdKey = "ExtractionMode.EventId";
     static constexpr const char* EventStartTimeKey = "ExtractionMode.EventStartTime";

@@ -1,10 +1,11 @@
 #include "modes/extraction/ExtractionRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
@@ -23,9 +24,13 @@ bool ExtractionRun::NeedsTutorialHand(const RunnerStateData& run) const {
     return !run.IsExtractionPointTutorialDone;
 }
 
+std::unique_ptr<RunModeState> ExtractionRun::CreateState(GameController& game) const {
+    return std::make_unique<ExtractionRunState>(game);
+}
+
 bool ExtractionRun::TryPauseTutorialOnTrigger(GameController& game) const {
     if (game.RunnerStateData->IsExtractionPointTutorialDone) return false;
-    game.ExtractionPointTutorialController->TryToPauseTutorialStepOnCollision();
+    ExtractionRunState::Of(game).ExtractionPointTutorialController->TryToPauseTutorialStepOnCollision();
     return true;
 }
 

@@ -12,6 +12,7 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     bool NeedsTutorialHand(const RunnerStateData& run) const override;
+    std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     bool AttachesStartWorldTransport() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
     bool PlacesLootAtMissionPoints() const override { return true; }

@@ -1,7 +1,7 @@
 #include "modes/missions/MissionManager.h"
 
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/missions/MissionDialogState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "player/TutorialManager.h"
 
 namespace Korvalen::Brisklane {

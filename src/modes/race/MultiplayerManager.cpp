@@ -14,12 +14,12 @@
 #include "meta/collection/YardManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameTime.h"
 #include "runner/kinematics/MoveActions.h"
 #include "runner/session/RunnerManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 

@@ -7,8 +7,8 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/native/AppPlugin.h"
-#include "player/BrskBackendHelper.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/BrskBackendHelper.h"
 
 #include <fmt/format.h>
 

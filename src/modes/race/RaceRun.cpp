@@ -1,10 +1,11 @@
 #include "modes/race/RaceRun.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/MultiplayerManager.h"
+#include "modes/race/RaceRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
@@ -19,6 +20,10 @@ namespace Korvalen::Brisklane {
 
 void RaceLikeRun::Play(BaseHomeState& home, bool restart) const {
     home.OpenConsumableSelectionUi(Kind(), restart);
+}
+
+void RaceLikeRun::StartRecording(GameController& game) const {
+    game.RunnerStateData->RaceData.Ranking = RaceRunState::GetAverageRanking();
 }
 
 void RaceLikeRun::GiveUp(GamePausedDialogState& pause) const {
@@ -42,6 +47,10 @@ void RaceRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     RaceLikeRun::Prepare(runs, run);
 }
 
+std::unique_ptr<RunModeState> RaceRun::CreateState(GameController& game) const {
+    return std::make_unique<RaceRunState>(game);
+}
+
 void RaceRun::Bind(GameController& game) const {
     game.MultiplayerManager->IsMultiplayer = true;
     if (!game.CharacterPathKinematics->MultiplayerManager)
@@ -53,6 +62,7 @@ void RaceRun::StartStreaming(GameController& game) const {
 }
 
 void RaceRun::StartRecording(GameController& game) const {
+    RaceLikeRun::StartRecording(game);
     const int track = game.WorldStreamingController->CurrentStageIndex;
     game.MultiplayerManager->StartRun(track);
     game.RunnerStateData->RaceData.TrackIndex = track;

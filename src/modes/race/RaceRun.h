@@ -14,6 +14,8 @@ public:
     bool IsRaceLike() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
     int BlocksInTrack() const override { return 10; }
+    /// Records the player's ranking in his last races, with which the race's bots are drawn and the run reported.
+    void StartRecording(GameController& game) const override;
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
     void GiveUp(GamePausedDialogState& pause) const override;
@@ -29,6 +31,7 @@ public:
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
+    std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     void Bind(GameController& game) const override;
     void StartStreaming(GameController& game) const override;
     void StartRecording(GameController& game) const override;

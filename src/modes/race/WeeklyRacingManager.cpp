@@ -5,19 +5,20 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
 #include "data/events/EventWindow.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/io/KeyValueStore.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/BrskBackendHelper.h"
 
 #include <algorithm>
 #include <limits>
@@ -252,14 +253,19 @@ void WeeklyRacingManager::GiveReward() {
     if (RewardState() != WeeklyRacingRewardState::GiveReward) return;
     const auto claim = RewardToClaim();
     if (!claim) return SetRewardState(WeeklyRacingRewardState::Idle);
-    if (!IsTournamentPaid(claim->TournamentId)) {
-        for (const auto& reward : claim->Rewards)
-            PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
-        RememberPaid(claim->TournamentId);
+    {
+        // Each reward saves the balance as it is paid: the payment, the tournament's id among those paid and the
+        // claim's next state reach the save together, so that a kill between them neither pays twice nor loses it.
+        const Engine::KeyValueStore::Step step;
+        if (!IsTournamentPaid(claim->TournamentId)) {
+            for (const auto& reward : claim->Rewards)
+                PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+            RememberPaid(claim->TournamentId);
+        }
+        // Moved on before anything can fail: a claim that is confirmed again never pays again.
+        SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
+        PersistenceManager->Save(PersistenceType::Disk);
     }
-    // Moved on before anything can fail: a claim that is confirmed again never pays again.
-    SetRewardState(WeeklyRacingRewardState::ClaimRewardOnBackend);
-    PersistenceManager->Save(PersistenceType::Disk);
     MarkRewardAsClaimedOnBackend();
 }
 

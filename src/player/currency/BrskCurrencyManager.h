@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "player/currency/CurrencyManager.h"
-#include "player/currency/CurrencyType.h"
 
 #include <array>
 

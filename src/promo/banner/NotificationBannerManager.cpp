@@ -54,7 +54,7 @@ void NotificationBannerManager::OnBackendConfigurationChanged(const CommonBacken
 Engine::Task<> NotificationBannerManager::DownloadFileAsync(std::string url) {
     if (url.empty()) co_return;
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, PrivacyPolicyBanner::MaxPictureBytes);
     } catch (const Engine::CancelledError&) {
     } catch (const std::exception&) {
         _downloadFileRetryUrls.push_back(url);

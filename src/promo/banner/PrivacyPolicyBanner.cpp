@@ -14,7 +14,8 @@ namespace Korvalen::Enterprise {
 namespace {
 
 /// Home shows the banner 880 units wide and 220 high, some 990x250 pixels on a 1080x2400 screen.
-constexpr Engine::PictureBound Bound{.MaxSide = 2048, .MaxPixels = 2048 * 512, .MaxFileBytes = 5'000'000};
+constexpr Engine::PictureBound Bound{
+    .MaxSide = 2048, .MaxPixels = 2048 * 512, .MaxFileBytes = PrivacyPolicyBanner::MaxPictureBytes};
 
 } // namespace
 
@@ -35,7 +36,8 @@ bool PrivacyPolicyBanner::IsValid() const {
 Engine::Task<> PrivacyPolicyBanner::ReadPicture() const {
     if (co_await DecodeCachedPicture()) co_return;
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(Json::OrEmpty(_configuration->CreativeUrl), true);
+        co_await _downloadManager.DownloadFileWithoutRead(Json::OrEmpty(_configuration->CreativeUrl), true, {},
+                                                          MaxPictureBytes);
     } catch (const Engine::Error&) {
         co_return;
     }
@@ -44,9 +46,13 @@ Engine::Task<> PrivacyPolicyBanner::ReadPicture() const {
 
 Engine::Task<bool> PrivacyPolicyBanner::DecodeCachedPicture() const {
     const std::string url = Json::OrEmpty(_configuration->CreativeUrl);
-    std::optional<Engine::Bytes> bytes = _downloadManager.CheckAndLoadFileFromDisk(url);
-    Engine::BoundedPicture decoded = bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), Bound)
-                                           : Engine::BoundedPicture{.Refusal = "its file cannot be read"};
+    std::optional<Engine::Bytes> bytes = _downloadManager.CheckAndLoadFileFromDisk(url, MaxPictureBytes);
+    Engine::PictureBound bound = Bound;
+    bound.TakesSvg = _downloadManager.IsOwnFile(url);
+    Engine::BoundedPicture decoded =
+        bytes ? co_await Engine::DecodeOnWorker(std::move(*bytes), bound)
+              : Engine::BoundedPicture{.Refusal =
+                                           fmt::format("its file cannot be read within {} bytes", MaxPictureBytes)};
     if (!decoded.Pixels) {
         Engine::Log::Warning(fmt::format("The privacy banner's picture {} is refused: {}", url, decoded.Refusal));
         co_return false;
@@ -56,8 +62,8 @@ Engine::Task<bool> PrivacyPolicyBanner::DecodeCachedPicture() const {
 }
 
 void PrivacyPolicyBanner::Init() {
-    _image =
-        _downloadManager.CheckAndLoadFileFromDisk(Json::OrEmpty(_configuration->CreativeUrl)).value_or(Engine::Bytes{});
+    _image = _downloadManager.CheckAndLoadFileFromDisk(Json::OrEmpty(_configuration->CreativeUrl), MaxPictureBytes)
+                 .value_or(Engine::Bytes{});
 }
 
 void PrivacyPolicyBanner::SetShown() {

@@ -17,6 +17,8 @@ struct NotificationBannerConfiguration;
 class PrivacyPolicyBanner : public INotificationBanner, public Engine::Trackable {
 public:
     static constexpr const char* ShownTimeKey = "PrivacyPolicyBanner-shown-time";
+    /// The most that the banner's picture may take, as a file and as a download.
+    static constexpr size_t MaxPictureBytes = 5'000'000;
 
     PrivacyPolicyBanner(std::shared_ptr<NotificationBannerConfiguration> configuration, IAppTiming& appTiming,
                         IDownloadManager& downloadManager, IPreferences& preferences);

@@ -133,7 +133,7 @@ Engine::Task<> CrossPromoManager::CacheOfferIcon(std::shared_ptr<GameWallOfferEx
         co_return;
     }
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes);
     } catch (const Engine::CancelledError&) {
         co_return;
     } catch (const std::exception& failure) {
@@ -162,7 +162,7 @@ void CrossPromoManager::OnGameWallAdsLoaded(const std::string& json) {
 Engine::Task<> CrossPromoManager::DownloadFileAsync(std::string url) {
     if (url.empty()) co_return;
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes);
     } catch (const Engine::CancelledError&) {
     } catch (const std::exception&) {
         _downloadFileRetryUrls.push_back(url);

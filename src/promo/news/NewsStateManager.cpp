@@ -1,12 +1,12 @@
 #include "promo/news/NewsStateManager.h"
 
-#include "app/machine/StateManager.Impl.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "flow/machine/StateManager.Impl.h"
 #include "foundation/util/BuildConfig.h"
 #include "promo/news/NewsManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/machine/GameStateManager.h"
 #include "engine/canvas/UiBehaviour.h"
 #include "engine/scene/Scenes.h"
+#include "flow/machine/GameStateManager.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,4 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
-
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"

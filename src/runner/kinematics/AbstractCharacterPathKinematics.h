@@ -1,13 +1,13 @@
 #pragma once
 
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
-#include "bots/policy/RunnerPathState.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "runner/kinematics/MoveActions.h"
 #include "runner/kinematics/RunnerPathArc.h"
+#include "runner/kinematics/route/RunnerPathProgressBoundaryStepper.h"
+#include "runner/kinematics/route/RunnerPathState.h"
 #include "runner/placeables/CollideType.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
-#include "bots/agent/RunnerPathTrainingTraceContext.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
+#include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 
 #include <fmt/format.h>
 

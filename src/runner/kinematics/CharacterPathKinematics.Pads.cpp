@@ -1,6 +1,4 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
-
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "runner/GameController.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/collision/CollisionController.h"

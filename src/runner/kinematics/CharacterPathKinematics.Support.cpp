@@ -1,10 +1,9 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
-#include "bots/policy/RunnerPathObstaclePose.h"
-#include "bots/policy/RunnerPathProgressBoundaryStepper.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "runner/GameController.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/Hole.h"

@@ -73,8 +73,7 @@ void GameController::MoveObstaclesToNearObstaclesPool() {
 
 void GameController::MoveObstaclesToBotNearObstaclesPool() {
     if (!RunMode().HasRaceBots()) return;
-    for (const auto& bot : MultiplayerBotPathKinematics)
-        PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
+    for (const auto& bot : _modeState->RaceBots()) PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
 }
 
 void GameController::PromoteWithinReach(Vector3 position, Quaternion rotation) {

@@ -3,6 +3,7 @@
 #include "data/modes/DailyContest.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/modes/RaceRewardConfig.h"
+#include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
@@ -11,16 +12,15 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/GameCenterManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/RunMode.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
+#include "services/BrskBackendHelper.h"
 #include "services/gamecenter/BrskGameCenterManager.h"
 
 #include <algorithm>
@@ -250,9 +250,14 @@ void RunnerManager::SettleSpeedPersonalization() {
 
 void RunnerManager::SettleObstacleArena() {
     if (!RunnerStateData->ObstacleArenaStageCompletedSuccessfully) ObstacleArenaManager->HandlePlayerCrashed();
-    if (ObstacleArenaManager->CurrentStatus() != ObstacleArenaStatus::Crashed &&
-        ObstacleArenaManager->TrySetNextStage())
-        ObstacleArenaManager->SaveTournamentStanding();
+    if (ObstacleArenaManager->CurrentStatus() == ObstacleArenaStatus::Crashed ||
+        !ObstacleArenaManager->TrySetNextStage())
+        return;
+    // The win is written at once, what the run collected only with the record: both reach the save together, so that a
+    // kill between them does not keep the stage and lose the run's gold bars.
+    const Engine::KeyValueStore::Step step;
+    PersistenceManager->Save(PersistenceType::Disk);
+    ObstacleArenaManager->SaveTournamentStanding();
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,5 @@
 #include "runner/session/RunnerManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
@@ -13,6 +12,7 @@
 #include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -20,8 +20,6 @@
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/contest/DailyContestManager.h"
-#include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include "runner/tutorial/BaseTutorialController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -1,7 +1,7 @@
 #include "runner/tutorial/RunTutorials.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/core/time/Time.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"

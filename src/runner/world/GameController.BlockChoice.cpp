@@ -131,7 +131,7 @@ LevelBlockWithLane* GameController::TryGetTransition(const BlockRequest& request
         GetTransitionLevelBlock(request, isForced ? TransitionSpawnType::Forced : TransitionSpawnType::Normal);
     if (!block) return nullptr;
 
-    ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None;
+    _modeState->OnTransitionChosen();
     if (RunMode().CountsTransitions()) {
         ForceTransition = false;
         ResetTransitionCount();

@@ -146,18 +146,7 @@ void GameController::LoadInitialWorldLevelBlock() {
 
     GenerateLevelBlocksToZPosition(CurrentWorld().MaxViewDistance);
     CharacterPathKinematics->SetInitialPathMesh(ActiveLevelBlockBehaviour);
-    BotSetInitialPathMesh();
-}
-
-void GameController::BotSetInitialPathMesh() {
-    const LevelBlockBehaviour& block = *ActiveLevelBlockBehaviour;
-    BotLevelBlockBehaviours.clear();
-    for (const auto& bot : MultiplayerBotPathKinematics) {
-        const int startLane = BotLevelBlockBehaviours.empty() ? 0 : 2;
-        BotLevelBlockBehaviours[bot.Get()] = ActiveLevelBlockBehaviour;
-        bot->SetInitialPathMesh(block.LaneMeshes.Count(), block.WorldStage->PlayerSpeed,
-                                CharacterPathKinematics->LaneWidth, startLane);
-    }
+    _modeState->OnFirstBlock();
 }
 
 void GameController::SetPlayerAtNextLevelBlock(bool resetCurrentLane) {

@@ -1,19 +1,19 @@
 #include "services/ads/BrskAdManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/BuildStoreFeatures.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/core/Static.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "promo/ads/BannerAdManager.h"
 #include "runner/session/RunnerManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "states/run/RunnerState.h"
 
 #include <utility>

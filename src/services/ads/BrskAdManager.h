@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "foundation/util/collections/OrderedMap.h"
 #include "promo/ads/BannerPosition.h"
-#include "ui/toolkit/widgets/AdLabelButtons.h"
+#include "services/ads/AdLabelButtons.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;

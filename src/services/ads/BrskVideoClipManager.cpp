@@ -1,16 +1,16 @@
 #include "services/ads/BrskVideoClipManager.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/BuildStoreFeatures.h"
-#include "app/debug/MiscDebugSettings.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
+#include "services/BuildStoreFeatures.h"
 #include "services/ads/WatchVideoManager.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 

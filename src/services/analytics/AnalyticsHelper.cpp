@@ -1,9 +1,9 @@
 #include "services/analytics/AnalyticsHelper.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/text/Format.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "foundation/json/JSONNode.h"

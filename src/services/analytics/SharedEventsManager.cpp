@@ -1,9 +1,9 @@
 #include "services/analytics/SharedEventsManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/AnalyticsEvent.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/Assert.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,5 @@
 #include "services/gamewall/GameWallCell.h"
 
-#include "app/BrskLocalizationHelper.h"
 #include "backend/net/IDownloadManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "promo/crosspromo/GameWallOffers.h"
+#include "services/BrskLocalizationHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -26,7 +26,8 @@ namespace {
 constexpr float PressSpeed = 10;
 constexpr float PressedShrink = 0.05f;
 /// A tile draws its icon 196 units wide, some 220 pixels on a 1080x2400 screen.
-constexpr Engine::PictureBound IconBound{.MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = 5'000'000};
+constexpr Engine::PictureBound IconBound{
+    .MaxSide = 1024, .MaxPixels = 1024 * 1024, .MaxFileBytes = Enterprise::GameWallOffer::MaxIconBytes};
 
 template <class T>
 void Show(const Ref<T>& element, bool visible) {
@@ -118,9 +119,15 @@ Engine::Task<> GameWallCell::LoadIcon(Enterprise::IDownloadManager* downloadMana
     _iconTexture = nullptr;
     _iconSprite = nullptr;
     while (!downloadManager->IsFileCachedOnDisk(url)) co_await Engine::Seconds(1);
-    std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url);
-    if (!bytes) co_return;
-    Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), IconBound);
+    std::optional<Engine::Bytes> bytes = downloadManager->CheckAndLoadFileFromDisk(url, IconBound.MaxFileBytes);
+    if (!bytes) {
+        Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: its file cannot be read within {} bytes",
+                                         url, IconBound.MaxFileBytes));
+        co_return;
+    }
+    Engine::PictureBound bound = IconBound;
+    bound.TakesSvg = downloadManager->IsOwnFile(url);
+    Engine::BoundedPicture icon = co_await Engine::DecodeOnWorker(std::move(*bytes), bound);
     if (!icon.Pixels) {
         // The default icon stays.
         Engine::Log::Warning(fmt::format("The game wall's icon {} is refused: {}", url, icon.Refusal));

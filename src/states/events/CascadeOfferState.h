@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseDynamicState.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseDynamicState.h"
 #include "ui/events/cascade/CascadeOfferUiController.h"
 
 #include <memory>

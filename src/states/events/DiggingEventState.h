@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/IDeepLinkState.h"
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseDynamicState.h"
+#include "flow/popups/IDeepLinkState.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseDynamicState.h"
 #include "ui/events/digging/DiggingEventUiController.h"
 
 #include <memory>

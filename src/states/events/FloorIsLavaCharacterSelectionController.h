@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/BaseDynamicState.h"
+#include "flow/states/BaseDynamicState.h"
 #include "ui/events/lava/FloorIsLavaPassUiController.h"
 
 namespace Korvalen::Brisklane {

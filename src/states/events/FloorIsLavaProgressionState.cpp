@@ -1,14 +1,12 @@
 #include "states/events/FloorIsLavaProgressionState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/GachaConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/shop/ShopConfiguration.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
@@ -16,6 +14,9 @@
 #include "engine/io/KeyValueStore.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
@@ -32,7 +33,6 @@
 #include "states/run/RunnerState.h"
 #include "states/shop/GachaState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

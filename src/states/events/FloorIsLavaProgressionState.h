@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/popups/IDeepLinkState.h"
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseDynamicState.h"
 #include "data/events/FloorIsLavaConfig.h"
+#include "flow/popups/IDeepLinkState.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseDynamicState.h"
 #include "ui/events/lava/FloorIsLavaProgressionUiController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,11 +1,11 @@
 #include "states/events/FloorIsLavaStates.h"
 
-#include "app/GameAction.h"
 #include "data/common/DialogEnterData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/GameAction.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "platform/native/AppPlugin.h"
 #include "services/ads/BrskVideoClipManager.h"
 

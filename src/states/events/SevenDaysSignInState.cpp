@@ -1,16 +1,17 @@
 #include "states/events/SevenDaysSignInState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/CascadeOfferConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/RewardData.h"
 #include "data/shop/ShopConfiguration.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/signin/SevenDaysSignInManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
@@ -20,7 +21,6 @@
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/HomeState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

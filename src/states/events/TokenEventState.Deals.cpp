@@ -1,13 +1,12 @@
 #include "states/events/TokenEventState.h"
-#include "app/BrskGameStateManager.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/StateEnterData.h"
 #include "data/rewards/GachaConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
@@ -15,6 +14,8 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/text/Format.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -32,7 +33,6 @@
 #include "states/shop/GachaState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

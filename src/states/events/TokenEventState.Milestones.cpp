@@ -1,15 +1,15 @@
 #include "states/events/TokenEventState.h"
+#include "data/common/CachedSprite.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/shop/VaultInfoDialogState.h"
 #include "engine/core/math/Random.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

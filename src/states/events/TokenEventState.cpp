@@ -1,13 +1,14 @@
 #include "states/events/TokenEventState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "data/collection/CharacterData.h"
+#include "data/common/CachedSprite.h"
 #include "data/popups/MasterPopups.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/Enum.h"
 #include "events/RunnerReskinManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/TutorialManager.h"
@@ -19,7 +20,6 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/shop/RouletteState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

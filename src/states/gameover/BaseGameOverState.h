@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/CommonGameState.h"
+#include "flow/states/CommonGameState.h"
 
 namespace Korvalen::Brisklane {
 

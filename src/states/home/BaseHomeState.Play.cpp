@@ -1,12 +1,13 @@
 #include "states/home/BaseHomeState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/common/DialogEnterData.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "data/run/RunnerEntryData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "foundation/util/BuildConfig.h"
 #include "meta/collection/CharacterManager.h"
@@ -32,7 +33,6 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 

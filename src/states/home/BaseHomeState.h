@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/CommonGameState.h"
 #include "data/run/RunnerMode.h"
+#include "flow/states/CommonGameState.h"
 #include "states/home/HomeController.h"
 #include "ui/home/HomeUiController.h"
 

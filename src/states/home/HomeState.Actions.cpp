@@ -1,10 +1,7 @@
 #include "states/home/HomeState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
@@ -15,6 +12,9 @@
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 #include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/Assert.h"
 #include "hubmap/core/HubMapManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -37,10 +37,8 @@
 #include "promo/news/NewsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/CascadeOfferState.h"
 #include "states/events/DiggingEventState.h"
 #include "states/events/FloorIsLavaPassState.h"
-#include "states/events/SevenDaysSignInState.h"
 #include "states/events/TokenEventState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
@@ -137,11 +135,9 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::GameWall: return states.GameWallState.Get();
     case GameAction::DynamicState: return states.TestingState.Get();
     case GameAction::OpenTokenEvent: return states.TokenEventState.Get();
-    case GameAction::OpenCascadeOffer: return states.CascadeOfferState.Get();
-    case GameAction::SignIn: return states.SevenDaysSignInState.Get();
     case GameAction::OpenLavaPass: return states.FloorIsLavaPassState.Get();
     case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
-    default: return nullptr;
+    default: return states.JoinedStateOpenedBy(action);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "states/home/HomeState.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"

@@ -1,6 +1,6 @@
 #include "states/home/HomeState.h"
 
-#include "dialogs/BrskDialogStateManager.h"
+#include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
@@ -8,6 +8,7 @@
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
@@ -21,7 +22,6 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/home/HomeWidgets.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

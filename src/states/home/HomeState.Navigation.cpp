@@ -1,7 +1,7 @@
 #include "states/home/HomeState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/race/MultiplayerManager.h"

@@ -72,6 +72,7 @@ public:
 
     void Init();
     bool CanLoadGrid() const override { return true; }
+    bool IsHome() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;

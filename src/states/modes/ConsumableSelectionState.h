@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/CommonGameState.h"
 #include "config/records/RaceRecords.h"
 #include "data/run/RunnerMode.h"
+#include "flow/states/CommonGameState.h"
 #include "states/modes/RaceController.h"
 #include "ui/run/race/RaceUiController.h"
 

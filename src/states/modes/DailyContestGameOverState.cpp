@@ -1,10 +1,10 @@
 #include "states/modes/DailyContestGameOverState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"

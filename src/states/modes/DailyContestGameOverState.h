@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
 #include "data/modes/DailyContest.h"
+#include "flow/states/BaseUiState.h"
 #include "foundation/json/JSONNode.h"
 #include "ui/run/contest/DailyContestScreens.h"
 

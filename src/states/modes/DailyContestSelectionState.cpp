@@ -1,6 +1,6 @@
 #include "states/modes/DailyContestSelectionState.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/audio/GameAudioEventManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
 #include "data/run/RunnerMode.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/run/contest/DailyContestScreens.h"
 
 #include <memory>

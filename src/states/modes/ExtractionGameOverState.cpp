@@ -1,6 +1,5 @@
 #include "states/modes/ExtractionGameOverState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
@@ -11,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/util/AssetReference.h"
 #include "meta/collection/Character3DManager.h"

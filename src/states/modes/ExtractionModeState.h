@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/IDeepLinkState.h"
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/CommonGameState.h"
+#include "flow/popups/IDeepLinkState.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/CommonGameState.h"
 #include "states/modes/ExtractionModeController.h"
 #include "ui/run/extraction/ExtractionModeUiController.h"
 

@@ -1,10 +1,10 @@
 #include "states/modes/ObstacleArenaIntroState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
 #include "data/popups/MasterPopups.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"

@@ -1,15 +1,15 @@
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
+#include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/ShopConfiguration.h"
 #include "data/shop/VaultConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/rewards/RewardDialogState.h"
@@ -18,6 +18,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/math/Math.h"
 #include "engine/io/KeyValueStore.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -26,6 +28,7 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRunState.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/native/AppPlugin.h"
 #include "runner/GameController.h"
@@ -35,10 +38,8 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/modes/ObstacleArenaController.h"
-#include "states/run/RunnerEntryData.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 
@@ -115,8 +116,8 @@ void ObstacleArenaTournamentProgressionState::OnEnter(BaseGameState* previousSta
 
     const bool fromRun = previousState == GameStateManager->RunnerState.Get();
     const Ref<GameController> game = fromRun ? GameStateManager->RunnerState->LogicController() : nullptr;
-    if (game && game->ObstacleArenaController) {
-        game->ObstacleArenaController->ClearBots();
+    if (ObstacleArenaRunState* arena = game ? ObstacleArenaRunState::Find(*game) : nullptr) {
+        arena->ObstacleArenaController->ClearBots();
     } else {
         Character3DManager->DestroyBots();
     }

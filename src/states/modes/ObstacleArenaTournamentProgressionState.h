@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseDynamicState.h"
 #include "data/modes/ObstacleArenaTournament.h"
+#include "flow/states/BaseDynamicState.h"
 #include "states/home/HomeState.h"
 #include "ui/events/arena/ObstacleArenaTournamentProgressionUiController.h"
 

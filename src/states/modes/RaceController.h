@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "config/records/RaceRecords.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
 
 #include <functional>

@@ -1,20 +1,21 @@
 #include "states/modes/RaceGameOverState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/DialogStates.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/DialogStates.h"
 #include "foundation/util/ActiveComponent.h"
 #include "foundation/util/AssetReference.h"
 #include "meta/collection/Character3DManager.h"
@@ -35,7 +36,6 @@
 #include "states/shop/ShopState.h"
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

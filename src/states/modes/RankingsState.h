@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
 #include "data/modes/PlayerRanking.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/home/leaderboards/RankingsUiController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/BaseDynamicState.h"
+#include "flow/states/BaseDynamicState.h"
 #include "ui/home/GameWallUiController.h"
 
 namespace Korvalen::Enterprise {

@@ -1,11 +1,11 @@
 #include "states/promo/HubMapState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/AssetReference.h"
 #include "promo/ads/BannerAdManager.h"
 #include "services/audio/GameAudioEventManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseUiState.h"
 #include "engine/audio/AudioMixer.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseUiState.h"
 #include "hubmap/core/HubMapTypes.h"
 #include "ui/hubmap/HubMapGameUiController.h"
 

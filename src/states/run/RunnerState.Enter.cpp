@@ -1,29 +1,27 @@
 #include "states/run/RunnerState.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
-#include "data/modes/DailyContest.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/logging/KvLog.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
-#include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -34,7 +32,6 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
 #include "ui/run/hud/OverdriveUiController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 
@@ -94,7 +91,6 @@ void RunnerState::DoGameReset(const RunnerEntryData& entry) {
     const RunStart start = MakeRunStart(entry);
     PrepareRecord(entry);
 
-    game->HealthController->Configuration = DailyContestManager->Configuration();
     game->StartRun(start, Run(), RunnerManager->Configuration(), Managers());
     GameAudioEventMng->RegisterDelegates(Player());
     CharacterManager->SelectedCharacter->CharacterData->CharacterRigController->SetRunnerScales(false);
@@ -130,16 +126,9 @@ void RunnerState::PrepareRecord(const RunnerEntryData& entry) {
     RunnerStateData& run =
         RunnerManager->PrepareDataForRun(entry.Mode, static_cast<bool>(entry.BuilderCamera), activityId);
     run.Restart = entry.Restart;
-    run.IsFreeFloorIsLavaRun = entry.IsFreeFloorIsLavaRun;
-    run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
     run.OverrideSelectedCharacterId = entry.OverrideSelectedCharacterId;
 
     run.RunMode->PrepareRecord(*this, run, entry);
-    if (const auto offer = DailyContestManager->CurrentOffer()) {
-        run.RaceData.TrackIndex = offer->TrackIndex;
-        run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
-        run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
-    }
     if (run.AreConsumablesAtStartSupported()) {
         if (entry.OverdrivePowerupSelected)
             run.RaceData.OverdrivePickupsCollected = OverdriveUiController::PickupsToFill;

@@ -1,19 +1,19 @@
 #include "states/run/RunnerState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "backend/persistence/UserPrefs.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/SaveMeConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/WatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -306,7 +306,7 @@ void RunnerState::TryToEndGame() {
     LogicController()->EndRun();
     CharacterManager->EndRun(run.SelectedTransportType);
     RunnerManager->EndRun();
-    LogicController()->SaveMultiplayerRankings();
+    LogicController()->ModeState().SaveMultiplayerRankings();
     RunnerAnalytics->OnExitAnalytics(run);
     ReportAds();
     AchievementManager->AfterRun(run);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/states/BaseGameState.h"
-#include "app/states/CommonGameState.h"
+#include "data/run/RunnerEntryData.h"
+#include "flow/states/BaseGameState.h"
+#include "flow/states/CommonGameState.h"
 #include "runner/GameController.h"
-#include "states/run/RunnerEntryData.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Enterprise {

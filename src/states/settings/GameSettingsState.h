@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/home/settings/SettingsPages.h"
 
 namespace Korvalen::Enterprise {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseUiState.h"
 #include "backend/persistence/PersistenceType.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/home/settings/RestoreStateUiController.h"
 
 namespace Korvalen::Enterprise {

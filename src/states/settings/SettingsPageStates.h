@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseDynamicState.h"
-#include "app/states/BaseUiState.h"
+#include "flow/states/BaseDynamicState.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/home/settings/SettingsPages.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
 

@@ -1,18 +1,18 @@
 #include "states/shop/GachaState.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "backend/url/UrlManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/CharacterInstance.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
 #include "data/common/StateEnterData.h"
+#include "flow/states/BaseUiState.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
 #include "ui/gacha/GachaUiController.h"
 

@@ -1,8 +1,8 @@
 #include "states/shop/RouletteIntroState.h"
 
-#include "app/popups/BrskMasterPopupManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/popups/MasterPopups.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/TutorialManager.h"

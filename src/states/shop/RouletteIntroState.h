@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/popups/IMasterPopupState.h"
+#include "flow/popups/IMasterPopupState.h"
 #include "states/shop/RouletteState.h"
 
 namespace Korvalen::Brisklane {

@@ -2,10 +2,10 @@
 
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "player/currency/BrskCurrencyManager.h"

@@ -1,18 +1,19 @@
 #include "states/shop/RouletteState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "backend/url/UrlManager.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/StaticRandom.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -27,7 +28,6 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "states/events/TokenEventState.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

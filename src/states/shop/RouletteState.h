@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/states/BaseUiState.h"
 #include "data/common/StateEnterData.h"
 #include "data/rewards/RewardData.h"
 #include "data/rewards/RouletteProgression.h"
 #include "data/shop/VideoReward.h"
+#include "flow/states/BaseUiState.h"
 #include "ui/roulette/RouletteUiController.h"
 
 namespace Korvalen::Enterprise {

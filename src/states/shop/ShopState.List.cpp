@@ -1,6 +1,5 @@
 #include "states/shop/ShopState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/BuildStoreConfigs.h"
 #include "data/common/Pictures.h"
@@ -8,6 +7,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"

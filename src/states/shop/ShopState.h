@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/popups/IDeepLinkState.h"
-#include "app/popups/IMasterPopupState.h"
-#include "app/states/BaseUiState.h"
 #include "data/common/StateEnterData.h"
 #include "data/shop/ShopConfiguration.h"
+#include "flow/popups/IDeepLinkState.h"
+#include "flow/popups/IMasterPopupState.h"
+#include "flow/states/BaseUiState.h"
 #include "foundation/util/timers/SimpleTimer.h"
 #include "meta/shop/VaultManager.h"
 #include "ui/shop/ShopListData.h"

@@ -1,5 +1,6 @@
 #include "ui/gacha/GachaCardController.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
@@ -7,7 +8,6 @@
 #include "engine/core/time/Time.h"
 #include "meta/shop/RewardSprites.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,5 @@
 #include "ui/home/HomeUiController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
@@ -10,6 +9,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/Layers.h"
 #include "events/HomeEntryButtons.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/collection/YardManager.h"
 #include "player/TutorialManager.h"
 #include "runner/session/RunnerManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/run/RunnerMode.h"
 #include "engine/core/Dep.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "ui/home/HomeUiNotificationsController.h"
 
 namespace Korvalen::Engine {

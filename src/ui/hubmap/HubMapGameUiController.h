@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "engine/audio/AudioMixer.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "hubmap/core/HubMapTypes.h"
 #include "media/audio/AudioEventObject.h"
 

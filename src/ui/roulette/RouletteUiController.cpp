@@ -1,9 +1,9 @@
 #include "ui/roulette/RouletteUiController.h"
 
-#include "app/BrskGameStateManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/shop/roulette/WheelLayout.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 #include "ui/toolkit/text/TimerTextHelper.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/common/StateEnterData.h"
 #include "data/shop/VideoReward.h"
 #include "engine/canvas/events/PointerEvent.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/roulette/RoulettePiece.h"
 

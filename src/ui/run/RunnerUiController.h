@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/rewards/CheckpointReward.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/run/hud/HighScoreApproachController.h"
 

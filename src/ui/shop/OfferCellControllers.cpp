@@ -1,5 +1,6 @@
 #include "ui/shop/OfferCellControllers.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/shop/IapPacks.h"
 #include "engine/canvas/graphics/Image.h"
@@ -9,7 +10,6 @@
 #include "ui/shop/ConsumablePackCellController.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 

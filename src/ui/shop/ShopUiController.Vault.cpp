@@ -1,7 +1,6 @@
 #include "ui/shop/ShopUiController.h"
 
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -15,6 +14,7 @@
 #include "ui/shop/vault/VaultSlotController.h"
 #include "ui/shop/vault/VaultTutorialController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
+#include "ui/toolkit/images/InterpolatedSpritesheetController.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"

@@ -1,7 +1,6 @@
 #include "ui/shop/ShopUiController.h"
 
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "app/helpers/InterpolatedSpritesheetController.h"
 #include "data/shop/IapPacks.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Image.h"
@@ -18,6 +17,7 @@
 #include "ui/shop/vault/DiamondVaultController.h"
 #include "ui/shop/vault/VaultSlotController.h"
 #include "ui/shop/vault/VaultTutorialController.h"
+#include "ui/toolkit/images/InterpolatedSpritesheetController.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

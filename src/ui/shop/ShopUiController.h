@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/shop/VaultConfig.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/shop/ShopListData.h"
 #include "ui/toolkit/lists/AbstractCellData.h"

@@ -1,11 +1,11 @@
 #include "bots/policy/RunnerPathTimedObstacleSignatureSampler.h"
 
 #include "bots/agent/RunnerPathTimedObstacleSignatureDiagnostics.h"
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/collision/KvBoxCollider.h"
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"

@@ -1,6 +1,6 @@
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 #include "runner/world/blocks/LaneMesh.h"

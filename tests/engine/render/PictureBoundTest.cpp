@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <malloc.h>
 
 namespace Korvalen::Engine {
 namespace {
@@ -48,13 +49,48 @@ TEST_F(PictureBoundTest, HeadersTellTheSizeOfEveryFormat) {
     }
     EXPECT_EQ(ReadPictureHeader(cases[1].second)->Format, PictureFormat::Jpeg);
     EXPECT_EQ(ReadPictureHeader(cases[2].second)->Format, PictureFormat::WebP);
-    // Lengths that the picture library may read as nothing leave the size to the view box, or to none.
-    EXPECT_EQ(ReadPictureHeader(SizedSvg(R"(width="30em" height="1e-50" viewBox="0 0 300 20")"))->Width, 300);
-    for (const std::string_view size : {R"(width="50%" height="20")", R"(width="3em" height="2ex")",
-                                        R"(width="1e-50" height="20")", R"(viewBox="0 0 0 20")"})
-        EXPECT_FALSE(ReadPictureHeader(SizedSvg(size))) << size;
+    // Where the picture library might find no size, it would refuse the picture and keep what it parsed: such
+    // documents get none here either.
+    const std::string_view doubtful[] = {
+        R"(width="50%" height="20")",   R"(width="3em" height="2ex" viewBox="0 0 300 20")",
+        R"(width="1e-50" height="20")", R"(width="-300" height="20" viewBox="0 0 300 20")",
+        R"(width=" 300" height="20")",  R"(viewBox="0 0 0 20")",
+        R"(viewBox="0 0 300")",         R"(viewBox="0 0 300 20" width="300" height="20"><svg width="-1")",
+    };
+    for (const std::string_view size : doubtful) EXPECT_FALSE(ReadPictureHeader(SizedSvg(size))) << size;
+    for (const std::string_view document : {
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="20")",
+             R"(<g/><svg xmlns="http://www.w3.org/2000/svg" width="300" height="20"/>)",
+             R"(<x a="<svg width='300' height='20'>"/>)",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" a=">" height="20"/>)",
+         })
+        EXPECT_FALSE(ReadPictureHeader(ToBytes(document))) << document;
+    // The picture library reads no further than a NUL.
+    constexpr char cut[] = "<svg xmlns=\"http://w\0\" width=\"240\" height=\"20\"/>";
+    EXPECT_FALSE(ReadPictureHeader(ToBytes(std::string_view(cut, sizeof(cut) - 1))));
     EXPECT_FALSE(ReadPictureHeader(JpegHeader(300, 0)));
     EXPECT_FALSE(ReadPictureHeader(ToBytes("GIF89a\x10\x00\x10\x00")));
+}
+
+size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(PictureBoundTest, AnSvgThatThePictureLibrarySizesAsNothingLeavesNoMemoryBehind) {
+    // The library refuses a document in which it finds no size, and keeps all that it parsed of it: a megabyte of
+    // shapes at each try, and the game tries a picture again at every launch and every visit.
+    std::string shapes;
+    for (int index = 0; index < 4000; ++index) shapes += R"(<rect x="1" y="1" width="2" height="2"/>)";
+    for (const std::string_view size : {R"(width="-300" height="20" viewBox="0 0 300 20")",
+                                        R"(width="300" height="20"><svg width="-1" height="20"/)"}) {
+        const Bytes document =
+            ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" )" + std::string(size) + ">" + shapes + "</svg>");
+        DecodeWithin(document, Icon);
+        const size_t before = HeapInUse();
+        for (int round = 0; round < 10; ++round) EXPECT_FALSE(DecodeWithin(document, Icon).Pixels) << size;
+        EXPECT_LT(HeapInUse(), before + 1'000'000) << size;
+    }
 }
 
 TEST_F(PictureBoundTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
@@ -72,6 +108,12 @@ TEST_F(PictureBoundTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
     EXPECT_THAT(DecodeWithin(BlackPng(16000, 16000), Icon).Refusal, testing::HasSubstr("16000x16000"));
     EXPECT_THAT(DecodeWithin(BlackPng(64, 64), {.MaxSide = 64, .MaxPixels = 4096, .MaxFileBytes = 10}).Refusal,
                 testing::HasSubstr("bytes"));
+    // An SVG document within the bound, where the place takes none.
+    const Bytes small = SizedSvg(R"(width="8" height="8")");
+    EXPECT_TRUE(DecodeWithin(small, Icon).Pixels);
+    PictureBound fromServer = Icon;
+    fromServer.TakesSvg = false;
+    EXPECT_THAT(DecodeWithin(small, fromServer).Refusal, testing::HasSubstr("SVG"));
 }
 
 TEST_F(PictureBoundTest, PicturesWithinTheBoundDecodeWhole) {

@@ -8,9 +8,9 @@
 #include "foundation/threading/MainExecutor.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/WeeklyRacingManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"
+#include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
 

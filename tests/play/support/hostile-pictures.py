@@ -6,6 +6,9 @@ and one good picture of each format that the game takes from outside:
     huge.png    16000x16000 black pixels, one bit each
     huge.webp   16000x16000 pixels of one colour, lossless, whose pixels take no bits
     huge.jpg    the start of a JPEG file that claims 16000x16000
+    big.png     a small PNG and 60 MB after it, which a download and a read on the main thread would both carry
+    costly.svg  two kilobytes that claim 240x240 and draw a line as wide as a town, whose round joins cost the
+                picture library a hundred megabytes
     broken.png  a PNG whose pixels do not decode
     page.html   a web page in place of a picture
     good.png, good.webp, good.svg   small pictures that decode"""
@@ -59,8 +62,9 @@ def jpeg_header(width, height):
 
 
 def svg(width, height, colour="#4aa3f0"):
+    # A share of a viewport that gives no view box is nothing to the picture library: the sizes stand as numbers.
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-            f'<rect width="100%" height="100%" fill="{colour}"/></svg>').encode()
+            f'<rect width="{width}" height="{height}" fill="{colour}"/></svg>').encode()
 
 
 def main():
@@ -73,7 +77,11 @@ def main():
         "huge.png": png(16000, 16000),
         "huge.webp": webp(16000, 16000, (255, 80, 40, 255)),
         "huge.jpg": jpeg_header(16000, 16000),
+        "costly.svg": (b'<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240"><path fill="none" '
+                       b'stroke="#000" stroke-width="3e6" stroke-linejoin="round" stroke-linecap="round" d="M1 1'
+                       + b"l9-9l-9 9" * 200 + b'"/></svg>'),
         "broken.png": bytes(broken),
+        "big.png": png(8, 8) + bytes(60_000_000),
         "page.html": b"<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>",
         "good.png": png(8, 8, grey_bits=False, rows=b"".join(b"\0" + b"\x30\xa0\xf0\xff" * 8 for _ in range(8))),
         "good.webp": webp(384, 224, (250, 190, 60, 255)),

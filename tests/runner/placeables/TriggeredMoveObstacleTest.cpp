@@ -1,9 +1,9 @@
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStage.h"
 #include "runner/world/blocks/LevelBlockEntry.h"

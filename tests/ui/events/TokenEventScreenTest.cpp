@@ -1,3 +1,4 @@
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventData.h"
 #include "desktop/plugins/DesktopActivity.h"
 #include "desktop/plugins/PreferenceStore.h"
@@ -14,7 +15,6 @@
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 
 #include <algorithm>

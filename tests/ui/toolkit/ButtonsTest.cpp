@@ -1,4 +1,4 @@
-#include "dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/buttons/DialogActionButtonPlus.h"

@@ -1,3 +1,4 @@
+#include "data/common/CachedSprite.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -5,7 +6,6 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "support/HostilePictures.h"
 #include "ui/toolkit/ToolkitFixture.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 
@@ -71,6 +71,22 @@ TEST_F(CachedPictures, APictureThatDoesNotDecodeWithinItsPlaceCountsAsNotDownloa
     ASSERT_TRUE(RunUntil([&] { return mended.Ready(); }));
     EXPECT_EQ(Requests, 1);
     EXPECT_EQ(Need(mended.Sprite()).Size(), Vector2(40, 20));
+}
+
+TEST_F(CachedPictures, AnSvgPictureIsDrawnOnlyWhenItIsTheGamesOwn) {
+    // What drawing an SVG document costs, its size does not bound. One that the game's own files do not answer came
+    // from a server, and is refused; the same document that they serve shows.
+    const Engine::Bytes document = SizedSvg(R"(width="30" height="20")");
+    Engine::Files::WriteBytes(FileOf("sent"), document);
+    CachedSprite sent("sent", Folder(), nullptr, false);
+    RunFor(0.5f);
+    EXPECT_FALSE(sent.Ready());
+    EXPECT_FALSE(Engine::Files::Exists(FileOf("sent")));
+
+    Served["own"] = document;
+    CachedSprite own("own", Folder(), nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return own.Ready(); }));
+    EXPECT_EQ(Need(own.Sprite()).Size(), Vector2(30, 20));
 }
 
 } // namespace

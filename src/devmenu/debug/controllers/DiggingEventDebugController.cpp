@@ -1,12 +1,12 @@
 #include "devmenu/debug/controllers/DiggingEventDebugController.h"
 
-#include "app/BrskGameStateManager.h"
 #include "config/records/DiggingEventRecords.h"
 #include "data/events/DiggingEventConfig.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "states/events/DiggingEventState.h"
 #include "states/home/BaseHomeState.h"
 

@@ -1,10 +1,10 @@
 #include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
 
-#include "app/BrskGameStateManager.h"
 #include "config/records/ObstacleArenaRecords.h"
 #include "data/run/RunnerStateData.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "engine/core/Enum.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "runner/session/RunnerManager.h"

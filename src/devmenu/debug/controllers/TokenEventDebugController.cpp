@@ -2,18 +2,18 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "config/records/TokenEventRecords.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "data/rewards/RewardData.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "events/token/TokenEventsIdRepo.h"
-#include "ui/toolkit/images/CachedSprite.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {
 

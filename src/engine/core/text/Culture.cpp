@@ -16,6 +16,13 @@ struct CurrentCulture {
     std::atomic<const Culture*> Value = &Culture::Invariant();
 };
 
+/// Digits are always the Western ones, so the separators and units must be those that go with them.
+icu::Locale WithWesternDigits(const std::string& name, UErrorCode& status) {
+    icu::Locale locale(name.c_str());
+    locale.setKeywordValue("numbers", "latn", status);
+    return locale;
+}
+
 /// Some languages leave a separator out of four-digit numbers: Spanish readers write "1000" but "10.000".
 bool IsFourDigitsGrouped(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -27,9 +34,7 @@ bool IsFourDigitsGrouped(const icu::Locale& locale) {
 Culture LookUp(std::string_view name) {
     Culture culture{.Name = std::string(name)};
     UErrorCode status = U_ZERO_ERROR;
-    // Digits are always the Western ones, so the separators must be those that go with them.
-    icu::Locale locale(culture.Name.c_str());
-    locale.setKeywordValue("numbers", "latn", status);
+    const icu::Locale locale = WithWesternDigits(culture.Name, status);
     const icu::DecimalFormatSymbols symbols(locale, status);
     if (U_FAILURE(status)) return culture;
 
@@ -47,6 +52,20 @@ Culture LookUp(std::string_view name) {
 }
 
 } // namespace
+
+std::string Culture::Shortened(int64_t value) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = WithWesternDigits(Name, status);
+    std::string text;
+    icu::number::NumberFormatter::withLocale(locale)
+        .notation(icu::number::Notation::compactShort())
+        .precision(icu::number::Precision::maxFraction(1))
+        .roundingMode(UNUM_ROUND_DOWN)
+        .formatInt(value, status)
+        .toString(status)
+        .toUTF8String(text);
+    return U_FAILURE(status) ? std::to_string(value) : text;
+}
 
 const Culture& Culture::Invariant() {
     static const Culture invariant;

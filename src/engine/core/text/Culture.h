@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ struct Culture {
     std::string GroupSeparator = ",";
     /// How many digits must stand before the first group separator: with 2, "1000" but "10.000".
     int MinimumGroupingDigits = 1;
+
+    /// A large amount as the language's readers shorten it, to one decimal and never rounded up: "12.5K" in English,
+    /// "1.2만" in Korean, which counts in ten thousands.
+    std::string Shortened(int64_t value) const;
 
     /// The same on every device: for whatever is stored or sent.
     static const Culture& Invariant();

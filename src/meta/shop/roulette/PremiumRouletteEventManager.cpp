@@ -3,15 +3,15 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/Pictures.h"
 #include "data/rewards/RewardData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/math/Random.h"
 #include "events/WebImageHelper.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,11 +1,11 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 
-#include "app/BrskGameStateManager.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
+#include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"

@@ -1,6 +1,7 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 
 #include "data/ItemConfig.h"
+#include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
@@ -11,7 +12,6 @@
 #include "meta/shop/WeightedDraw.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,15 +2,15 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/Reward.h"
-#include "dialogs/DialogAction.h"
 #include "engine/core/Enum.h"
 #include "events/token/TokenEventManager.h"
+#include "flow/dialogs/DialogAction.h"
 #include "meta/shop/VaultManager.h"
-#include "player/BrskBackendHelper.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
+#include "services/BrskBackendHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/run/PickupBoostType.h"
 #include "engine/scene/Component.h"
-#include "player/currency/CurrencyType.h"
 #include <map>
 
 namespace Korvalen::Brisklane {

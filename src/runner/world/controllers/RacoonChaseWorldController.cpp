@@ -1,9 +1,9 @@
 #include "runner/world/controllers/RacoonChaseWorldController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"

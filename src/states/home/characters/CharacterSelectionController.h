@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 #include <functional>
 

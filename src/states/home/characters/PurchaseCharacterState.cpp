@@ -1,10 +1,10 @@
 #include "states/home/characters/PurchaseCharacterState.h"
 
-#include "app/BrskGameStateManager.h"
-#include "app/popups/BrskMasterPopupManager.h"
 #include "data/popups/MasterPopups.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/shop/PurchaseHelper.h"

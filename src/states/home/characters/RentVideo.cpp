@@ -1,9 +1,9 @@
 #include "states/home/characters/RentVideo.h"
 
 #include "data/common/DialogEnterData.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "platform/native/AppPlugin.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/BaseGameState.h"
+#include "flow/states/BaseGameState.h"
 
 #include <string>
 

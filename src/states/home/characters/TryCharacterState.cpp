@@ -1,7 +1,7 @@
 #include "states/home/characters/TryCharacterState.h"
 
-#include "app/BrskGameStateManager.h"
 #include "data/common/StateEnterData.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/shop/ShopState.h"

@@ -1,6 +1,6 @@
 #include "states/home/yard/YardUnlockState.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "states/home/HomeState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/CommonGameState.h"
+#include "flow/states/CommonGameState.h"
 #include "meta/collection/YardManager.h"
 #include "states/home/yard/YardUpgradeController.h"
 #include "ui/home/builder/YardUpgradeUiController.h"

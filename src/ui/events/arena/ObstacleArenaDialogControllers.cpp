@@ -1,6 +1,6 @@
 #include "ui/events/arena/ObstacleArenaDialogControllers.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "data/modes/ObstacleArenaTournament.h"
 #include "data/rewards/RewardData.h"
 #include "engine/assets/Describe.h"

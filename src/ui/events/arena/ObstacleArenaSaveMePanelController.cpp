@@ -1,5 +1,6 @@
 #include "ui/events/arena/ObstacleArenaSaveMePanelController.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +9,6 @@
 #include "ui/run/saveme/SaveMeDialogData.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"

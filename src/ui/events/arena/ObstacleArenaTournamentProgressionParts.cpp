@@ -1,6 +1,6 @@
 #include "ui/events/arena/ObstacleArenaTournamentProgressionParts.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"

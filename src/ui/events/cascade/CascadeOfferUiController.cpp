@@ -1,7 +1,6 @@
 #include "ui/events/cascade/CascadeOfferUiController.h"
 
-#include "app/helpers/TextureNames.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "data/common/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -13,6 +12,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "media/audio/AudioEventManager.h"
 #include "ui/events/AnimatorLayerStateEnter.h"

@@ -1,6 +1,7 @@
 #include "ui/events/digging/DiggingEventProgressBar.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/CurrencyType.h"
+#include "data/common/TextureNames.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/LevelData.h"
 #include "engine/assets/Describe.h"
@@ -11,7 +12,6 @@
 #include "media/timeline/TimelineBookmark.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
-#include "player/currency/CurrencyType.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 

@@ -1,7 +1,5 @@
 #include "ui/events/digging/DiggingEventUiController.h"
 
-#include "app/GameAction.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "data/events/ChestData.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/LevelData.h"
@@ -14,6 +12,8 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/GameAction.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "media/audio/AudioEventManager.h"
 #include "media/timeline/TimelineBookmark.h"

@@ -1,7 +1,5 @@
 #include "ui/events/lava/FloorIsLavaProgressionUiController.h"
 
-#include "app/tutorial/HandData.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -13,6 +11,8 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/tutorial/HandData.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "media/timeline/TimelineDirector.h"
 #include "ui/events/lava/FloorIsLavaProgressionScroller.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "data/rewards/Reward.h"
 #include "engine/scene/Component.h"
-#include "player/currency/CurrencyType.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
 #include "ui/events/token/ProgressionRows.h"
 
-#include "app/BuildStoreFeatures.h"
-#include "app/tutorial/HandData.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "flow/tutorial/HandData.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "platform/native/Publishing.h"
+#include "services/BuildStoreFeatures.h"
 #include "ui/events/token/scene/ProgressionTokenEventScene.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {

@@ -1,5 +1,6 @@
 #include "ui/events/token/TokenEventRows.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -12,7 +13,6 @@
 #include "foundation/localization/L10n.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"

@@ -1,12 +1,12 @@
 #include "ui/events/token/TokenEventScrollerController.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/events/token/ProgressionRows.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

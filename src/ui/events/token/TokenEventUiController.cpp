@@ -1,8 +1,6 @@
 #include "ui/events/token/TokenEventUiController.h"
 
-#include "app/tutorial/GoControllers.h"
-#include "app/tutorial/HandData.h"
-#include "app/tutorial/TutorialHandHelper.h"
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
@@ -10,10 +8,12 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/tutorial/GoControllers.h"
+#include "flow/tutorial/HandData.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "ui/events/token/ProgressionRows.h"
 #include "ui/events/token/ProgressionSegments.h"
 #include "ui/events/token/TokenEventScrollerController.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,6 @@
 #include "ui/events/transports/TransportMetaCollectionUiController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/sprites/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameAction.h"
 #include "engine/core/math/Curve.h"
+#include "flow/GameAction.h"
 #include "ui/events/transports/TransportMetaCollectionScrollerController.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
 

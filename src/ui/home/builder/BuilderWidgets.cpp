@@ -1,6 +1,6 @@
 #include "ui/home/builder/BuilderWidgets.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"

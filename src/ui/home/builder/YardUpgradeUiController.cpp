@@ -1,10 +1,10 @@
 #include "ui/home/builder/YardUpgradeUiController.h"
 
-#include "app/states/BaseGameState.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/core/time/Time.h"
+#include "flow/states/BaseGameState.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"

@@ -1,11 +1,11 @@
 #include "ui/home/characters/CharacterPosterUiController.h"
 
+#include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
 #include "meta/collection/CharacterManager.h"
-#include "ui/toolkit/images/CachedSprite.h"
 #include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {

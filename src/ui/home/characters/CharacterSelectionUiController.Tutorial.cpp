@@ -1,10 +1,10 @@
 #include "ui/home/characters/CharacterSelectionUiController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/time/Time.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 
 namespace Korvalen::Brisklane {

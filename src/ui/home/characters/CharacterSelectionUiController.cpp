@@ -1,6 +1,5 @@
 #include "ui/home/characters/CharacterSelectionUiController.h"
 
-#include "app/BrskGameStateManager.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
@@ -10,6 +9,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/RentManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/collection/CharacterData.h"
 #include "data/collection/CharacterPowerUpgradeGroup.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "ui/toolkit/input/ScreenSwipeController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/currency/CurrencyType.h"
+#include "data/common/CurrencyType.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Engine {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Engine {
 class Animator;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/modes/PlayerRanking.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "ui/home/leaderboards/LeaderboardCells.h"
 
 namespace Korvalen::Engine {

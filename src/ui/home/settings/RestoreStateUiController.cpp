@@ -1,7 +1,6 @@
 #include "ui/home/settings/RestoreStateUiController.h"
 
 #include "animation/player/AnimationStateMachine.h"
-#include "app/states/StateControllerBehaviour.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
@@ -13,6 +12,7 @@
 #include "engine/core/text/Format.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "platform/native/Publishing.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/common/StateEnterData.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 namespace Korvalen::Engine {
 class Text;

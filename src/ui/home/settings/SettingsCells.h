@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameAction.h"
+#include "flow/GameAction.h"
 #include "ui/toolkit/lists/AbstractCellController.h"
 #include "ui/toolkit/lists/AbstractCellData.h"
 

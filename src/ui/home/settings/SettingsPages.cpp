@@ -1,8 +1,8 @@
 #include "ui/home/settings/SettingsPages.h"
 
-#include "app/states/StateControllerBehaviour.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/text/Unicode.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "foundation/localization/L10n.h"
 #include "platform/native/Publishing.h"
 #include "ui/home/settings/BaseSettingsUiController.h"

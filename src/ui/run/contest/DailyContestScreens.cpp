@@ -1,6 +1,6 @@
 #include "ui/run/contest/DailyContestScreens.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "data/modes/DailyContest.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"

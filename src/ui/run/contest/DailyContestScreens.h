@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "data/rewards/Reward.h"
 #include "data/run/RunnerMode.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
 
 #include <array>

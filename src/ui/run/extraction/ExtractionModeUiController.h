@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 #include <memory>
 

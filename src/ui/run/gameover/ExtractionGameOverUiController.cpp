@@ -1,5 +1,6 @@
 #include "ui/run/gameover/ExtractionGameOverUiController.h"
 
+#include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
@@ -9,7 +10,6 @@
 #include "modes/extraction/ExtractionModeManager.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
-#include "ui/toolkit/images/CachedSprite.h"
 
 namespace Korvalen::Brisklane {
 

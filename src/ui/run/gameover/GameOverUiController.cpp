@@ -1,6 +1,5 @@
 #include "ui/run/gameover/GameOverUiController.h"
 
-#include "app/tutorial/GoControllers.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"
 #include "events/token/TokenEventProgressBarController.h"
+#include "flow/tutorial/GoControllers.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/GoogleOutOfRunUnit.h"
 #include "meta/shop/VaultManager.h"

@@ -1,10 +1,10 @@
 #include "ui/run/hud/OverdriveUiController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "runner/GameController.h"
 #include "runner/GameTime.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"

@@ -50,7 +50,7 @@ void CurrentPlaceUiController::OnUpdate() {
 int CurrentPlaceUiController::GetCurrentPlace() const {
     const float player = GameController->CharacterPathKinematics->WorldSpacePosition.z;
     const auto isAhead = [player](const auto& bot) { return bot->WorldSpacePosition.z > player; };
-    return 1 + static_cast<int>(std::ranges::count_if(GameController->MultiplayerBotPathKinematics, isAhead));
+    return 1 + static_cast<int>(std::ranges::count_if(GameController->ModeState().RaceBots(), isAhead));
 }
 
 void PlayerMapController::OnRunStart(RunnerMode mode) {
@@ -66,7 +66,7 @@ void PlayerMapController::OnUpdate() {
     Place(*PlayerImageTransform, *GameController->CharacterPathKinematics);
     if (!GameController->RunMode().HasRaceBots()) return;
 
-    const auto& bots = GameController->MultiplayerBotPathKinematics;
+    const auto bots = GameController->ModeState().RaceBots();
     for (size_t index = 0; index < bots.size(); ++index) Place(*BotImageTransform.at(index), *bots[index]);
 }
 

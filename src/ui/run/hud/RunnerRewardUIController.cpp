@@ -1,6 +1,6 @@
 #include "ui/run/hud/RunnerRewardUIController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/RectTransform.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"

@@ -1,6 +1,6 @@
 #include "ui/run/missions/MissionPanelController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/RectTransform.h"
 #include "modes/missions/BaseMissionController.h"
 #include "services/ads/BrskAdManager.h"

@@ -1,7 +1,5 @@
 #include "ui/run/race/RaceUiController.h"
 
-#include "app/tutorial/GoControllers.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterRigController.h"
 #include "data/modes/BotRun.h"
@@ -12,6 +10,8 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "flow/tutorial/GoControllers.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/run/hud/RaceWidgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/StateControllerBehaviour.h"
+#include "flow/states/StateControllerBehaviour.h"
 #include "modes/race/PowerupType.h"
 
 namespace Korvalen::Engine {

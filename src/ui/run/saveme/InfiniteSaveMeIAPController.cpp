@@ -1,8 +1,8 @@
 #include "ui/run/saveme/InfiniteSaveMeIAPController.h"
 
 #include "app/Main.h"
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/canvas/text/Text.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "platform/native/Publishing.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/vault/VaultAnimationEvents.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,6 @@
 #include "ui/shop/vault/VaultInfoDialogController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "data/events/TokenEventConfig.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/text/Parse.h"

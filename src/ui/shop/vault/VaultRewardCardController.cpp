@@ -1,6 +1,6 @@
 #include "ui/shop/vault/VaultRewardCardController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "player/currency/BrskCurrencyManager.h"

@@ -1,8 +1,8 @@
 #include "ui/shop/vault/VaultTutorialController.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/time/Time.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "player/TutorialManager.h"
 #include "ui/toolkit/adapt/ResolutionDetectionSystem.h"

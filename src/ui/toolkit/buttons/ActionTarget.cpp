@@ -1,9 +1,9 @@
 #include "ui/toolkit/buttons/ActionTarget.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/time/Time.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameAction.h"
-#include "dialogs/DialogAction.h"
 #include "engine/core/Payload.h"
+#include "flow/GameAction.h"
+#include "flow/dialogs/DialogAction.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/DialogAction.h"
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/MethodCall.h"
+#include "flow/dialogs/DialogAction.h"
 
 namespace Korvalen::Brisklane {
 

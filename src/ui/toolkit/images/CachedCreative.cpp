@@ -6,6 +6,8 @@
 #include "events/WebImageHelper.h"
 #include "foundation/util/io/CryptoUtils.h"
 
+#include <filesystem>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -17,7 +19,14 @@ constexpr Engine::PictureBound Bound{.MaxSide = 2560, .MaxPixels = 4'000'000, .M
 struct ReadFile {
     std::optional<Engine::Bytes> Bytes;
     Engine::BoundedPicture Picture;
+    bool IsOwnPicture = false;
 };
+
+Engine::PictureBound BoundFor(bool isOwnPicture) {
+    Engine::PictureBound bound = Bound;
+    bound.TakesSvg = isOwnPicture;
+    return bound;
+}
 
 } // namespace
 
@@ -34,7 +43,7 @@ void CachedCreative::Download(bool overrideDownload) {
         return;
     }
     _isDownloading = true;
-    WebImageHelper::RetrieveImage(_url, _filePath,
+    WebImageHelper::RetrieveImage(_url, _filePath, Bound.MaxFileBytes,
                                   Engine::Guarded(this, [this](bool success) { OnImageDownload(success); }));
 }
 
@@ -46,14 +55,29 @@ void CachedCreative::RetrieveCachedData() {
 
 Engine::Task<> CachedCreative::ReadCachedFile() {
     _isReading = true;
-    ReadFile read = co_await Engine::RunOnWorker([path = _filePath] {
+    ReadFile read = co_await Engine::RunOnWorker([path = _filePath, url = _url] {
         ReadFile file;
+        std::error_code failure;
+        if (const auto size = std::filesystem::file_size(path, failure); !failure && size > Bound.MaxFileBytes) {
+            // Refused unread.
+            file.Bytes.emplace();
+            file.Picture.Refusal =
+                fmt::format("its file of {} bytes is larger than its place takes ({} bytes)", size, Bound.MaxFileBytes);
+            Engine::Files::Delete(path);
+            return file;
+        }
         try {
             file.Bytes = Engine::Files::ReadBytes(path);
         } catch (const Engine::IoError&) {
             // A file that cannot be read counts as absent.
         }
-        if (file.Bytes) file.Picture = Engine::DecodeWithin(*file.Bytes, Bound);
+        if (file.Bytes) {
+            // Only an SVG document asks whether it is the game's own, which reads the game's file.
+            const std::optional<Engine::PictureHeader> header = Engine::ReadPictureHeader(*file.Bytes);
+            file.IsOwnPicture =
+                header && header->Format == Engine::PictureFormat::Svg && WebImageHelper::IsOwnPicture(url);
+            file.Picture = Engine::DecodeWithin(*file.Bytes, BoundFor(file.IsOwnPicture));
+        }
         if (file.Bytes && !file.Picture.Pixels) Engine::Files::Delete(path);
         return file;
     });
@@ -64,6 +88,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
     const bool downloads = std::exchange(_downloadsAfterReading, false);
     if (read.Picture.Pixels) {
         _textureData = std::move(*read.Bytes);
+        _isOwnPicture = read.IsOwnPicture;
         TakePicture(std::move(read.Picture));
         _isCached = true;
     } else if (downloads) {
@@ -72,7 +97,7 @@ Engine::Task<> CachedCreative::ReadCachedFile() {
 }
 
 Engine::Task<> CachedCreative::DecodeAgain() {
-    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(_textureData, Bound);
+    Engine::BoundedPicture picture = co_await Engine::DecodeOnWorker(_textureData, BoundFor(_isOwnPicture));
     if (_isCached && picture.Pixels) TakePicture(std::move(picture));
 }
 

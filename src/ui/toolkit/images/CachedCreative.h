@@ -46,6 +46,8 @@ private:
     std::shared_ptr<Engine::Texture> _image;
     Engine::Task<> _reading;
     bool _isCached = false;
+    /// Whether the picture is one of the game's own, which may be drawn from SVG.
+    bool _isOwnPicture = false;
     bool _isReading = false;
     bool _isDownloading = false;
     bool _downloadsAfterReading = false;

@@ -1,9 +1,9 @@
 #include "ui/toolkit/input/MainKeyboardController.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
-#include "dialogs/native/PostLoadingDialogState.h"
 #include "engine/input/Input.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
 #include "platform/native/Publishing.h"
 
 namespace Korvalen::Brisklane {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameAction.h"
 #include "engine/canvas/UiBehaviour.h"
 #include "engine/canvas/events/PointerEvent.h"
+#include "flow/GameAction.h"
 
 namespace Korvalen::Brisklane {
 

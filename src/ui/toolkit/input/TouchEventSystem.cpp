@@ -1,9 +1,9 @@
 #include "ui/toolkit/input/TouchEventSystem.h"
 
-#include "app/BrskGameStateManager.h"
-#include "dialogs/BrskDialogStateManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {
 

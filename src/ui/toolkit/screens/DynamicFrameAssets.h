@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/states/DynamicStateData.h"
+#include "flow/states/DynamicStateData.h"
 #include "ui/toolkit/ContentDefaults.h"
 
 namespace Korvalen::Brisklane {

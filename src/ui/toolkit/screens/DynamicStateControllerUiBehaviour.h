@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/DynamicStateData.h"
-#include "app/states/StateControllerBehaviour.h"
+#include "flow/states/DynamicStateData.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,6 @@
 #include "ui/toolkit/screens/DynamicTemplateEnterHolderUiController.h"
 
-#include "app/BrskGameStateManager.h"
+#include "flow/BrskGameStateManager.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/screens/DynamicFrameAssets.h"

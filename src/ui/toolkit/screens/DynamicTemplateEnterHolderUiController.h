@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/DynamicStateData.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "flow/states/DynamicStateData.h"
 #include "foundation/util/ActiveComponent.h"
 
 namespace Korvalen::Brisklane {

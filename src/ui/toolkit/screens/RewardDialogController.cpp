@@ -1,6 +1,6 @@
 #include "ui/toolkit/screens/RewardDialogController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "events/token/TokenEventProgressBarController.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/widgets/AnimatedCurrencyController.h"
 
-#include "app/helpers/TextureNames.h"
+#include "data/common/TextureNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "player/currency/CurrencyState.h"

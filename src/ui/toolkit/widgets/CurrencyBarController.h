@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/states/DynamicStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/layout/LayoutGroup.h"
+#include "flow/states/DynamicStateData.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 
 namespace Korvalen::Brisklane {

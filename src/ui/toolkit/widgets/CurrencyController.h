@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/common/CurrencyType.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "player/currency/CurrencyType.h"
 
 namespace Korvalen::Brisklane {
 

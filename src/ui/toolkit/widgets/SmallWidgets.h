@@ -2,7 +2,7 @@
 
 #include "engine/canvas/graphics/Image.h"
 #include "foundation/util/timers/SimpleTimer.h"
-#include "ui/toolkit/widgets/AdLabelButtons.h"
+#include "services/ads/AdLabelButtons.h"
 
 namespace Korvalen::Engine {
 class Animator;

@@ -1,6 +1,5 @@
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +7,7 @@
 #include "foundation/util/ResourcesHelper.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 
 namespace Korvalen::Brisklane {
 

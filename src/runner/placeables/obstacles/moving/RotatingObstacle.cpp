@@ -1,10 +1,10 @@
 #include "runner/placeables/obstacles/moving/RotatingObstacle.h"
 
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/assets/Describe.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 
 namespace Korvalen::Brisklane {
 

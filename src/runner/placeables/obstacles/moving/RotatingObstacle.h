@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "media/audio/AudioEventObject.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 #include "runner/placeables/Obstacle.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "runner/placeables/obstacles/moving/TriggeredMoveObstacle.h"
 
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bots/policy/RunnerPathObstaclePose.h"
 #include "engine/core/math/Curve.h"
 #include "media/audio/AudioEventObject.h"
+#include "runner/kinematics/route/RunnerPathObstaclePose.h"
 #include "runner/placeables/Obstacle.h"
 
 namespace Korvalen::Engine {

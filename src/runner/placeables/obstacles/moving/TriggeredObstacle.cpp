@@ -1,10 +1,10 @@
 #include "runner/placeables/obstacles/moving/TriggeredObstacle.h"
 
-#include "bots/agent/RunnerPathTrainingTimingContext.h"
 #include "engine/assets/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #include "ui/events/token/dino/DinoWorldProgressionRow.h"
 
-#include "app/tutorial/TutorialHandHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "ui/events/token/dino/DinoTokenEventScene.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

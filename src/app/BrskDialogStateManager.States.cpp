@@ -1,0 +1,123 @@
+#include "flow/dialogs/BrskDialogStateManager.h"
+
+#include "app/Injection.h"
+#include "dialogs/YardUnlockedDialogState.h"
+#include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
+#include "dialogs/currency/NoCurrencyDialogState.h"
+#include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
+#include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/messages/ExitGameDialogState.h"
+#include "dialogs/messages/InfoDialogState.h"
+#include "dialogs/messages/PowerInfoDialogState.h"
+#include "dialogs/messages/ToastDialogState.h"
+#include "dialogs/missions/MissionCompleteDialogState.h"
+#include "dialogs/missions/MissionDialogState.h"
+#include "dialogs/modes/ExtractionDialogStates.h"
+#include "dialogs/modes/FloorIsLavaDialogStates.h"
+#include "dialogs/modes/ObstacleArenaDialogStates.h"
+#include "dialogs/modes/RaceDialogStates.h"
+#include "dialogs/native/ComplianceDialogState.h"
+#include "dialogs/native/InterstitialDialogState.h"
+#include "dialogs/native/LeaderboardDialogState.h"
+#include "dialogs/native/VideoGalleryDialogState.h"
+#include "dialogs/promo/NewsDialogStates.h"
+#include "dialogs/rewards/RewardDialogState.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "dialogs/run/SaveMeDialogState.h"
+#include "dialogs/run/SaveMeWatchVideoDialogState.h"
+#include "dialogs/settings/ChooseNicknameDialogState.h"
+#include "dialogs/settings/EnterCouponDialogState.h"
+#include "dialogs/settings/RateThisAppDialogState.h"
+#include "dialogs/shop/BuyOfferDialogStates.h"
+#include "dialogs/shop/RemoveAdsOfferDialogState.h"
+#include "dialogs/shop/UpsaleDialogState.h"
+#include "dialogs/shop/VaultInfoDialogState.h"
+#include "dialogs/shop/VaultOpeningDialogState.h"
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "flow/dialogs/LoadingSpinnerDialogState.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
+
+namespace Korvalen::Brisklane {
+
+template <class State>
+void BrskDialogStateManager::Create(Dep<State>& state) {
+    auto created = std::make_unique<State>(*this);
+    state = created;
+    _states.push_back({std::move(created), [this, state] { Inject(*Services, *state); }});
+}
+
+void BrskDialogStateManager::CreateStates() {
+    Create(VideoGalleryDialogState);
+    Create(NoInternetConnectionDialogState);
+    Create(FreeVaultNoInternetConnectionDialogState);
+    Create(DamagedSaveDialogState);
+    Create(PartlyDamagedSaveDialogState);
+    Create(NoVideoFillDialogState);
+    Create(NoCurrencyDialogState);
+    Create(InfoDialogState);
+    Create(NoDynamiteCurrencyDialogState);
+    Create(GamePausedDialogState);
+    Create(ObstacleArenaPauseDialogState);
+    Create(ExtractionPauseDialogState);
+    Create(ExtractionModeExtractingConfirmDialogState);
+    Create(ExtractionRulesDialogState);
+    Create(SaveMeDialogState);
+    Create(VaultOpeningDialogState);
+    Create(VaultInfoDialogState);
+    Create(YardUnlockedDialogState);
+    Create(ChooseNicknameDialogState);
+    Create(MultiplayerUnlockedDialogState);
+    Create(MultiplayerUnlockInfoDialogState);
+    Create(RewardWatchVideoDialogState);
+    Create(ObstacleArenaRewardWatchVideoDialogState);
+    Create(SaveMeWatchVideoDialogState);
+    Create(RewardDialogState);
+    Create(ObstacleArenaRewardDialogState);
+    Create(DoubleBricksWatchVideoDialogState);
+    Create(MysteryMissionWatchVideoDialogState);
+    Create(StartRaceWithPowerupWatchVideoDialogState);
+    Create(DailyContestWatchVideoDialogState);
+    Create(OpenFreeVaultWatchVideoDialogState);
+    Create(OpenVaultWatchVideoDialogState);
+    Create(YardUpgradeWatchVideoDialogState);
+    Create(CharacterUpgradeWatchVideoDialogState);
+    Create(RateThisAppDialogState);
+    Create(InterstitialDialogState);
+    Create(ExitGameDialogState);
+    Create(ObstacleArenaNoTicketsDialogState);
+    Create(ObstacleArenaExitTournamentDialogState);
+    Create(LeaderboardDialogState);
+    Create(PowerInfoDialogState);
+    Create(LoadingSpinnerDialogState);
+    Create(MissionDialogState);
+    Create(UpsaleDialogState);
+    Create(MissionCompleteDialogState);
+    Create(ToastDialogState);
+    Create(EnterCouponDialogState);
+    Create(ManualNewsDialogState);
+    Create(AutoNewsDialogState);
+    Create(WeeklyRacingDialogState);
+    Create(WeeklyRacingRewardDialogState);
+    Create(ComplianceDialogState);
+    Create(PostLoadingDialogState);
+    Create(BuyOfferLavaPassDialogState);
+    Create(BuyOfferInfiniteSaveMeDialogState);
+    Create(BuyOfferRemoveAdsDialogState);
+    Create(FloorIsLavaPassUnlockedDialogState);
+    Create(FloorIsLavaEventFinishedDialogState);
+    Create(RemoveAdsOfferDialogState);
+}
+
+BaseDialogState& BrskDialogStateManager::CreateRewardDialog() {
+    auto dialog = std::make_unique<Brisklane::RewardDialogState>(*this);
+    Inject(*Services, *dialog);
+    return *_queuedRewardDialogs.emplace_back(std::move(dialog));
+}
+
+void BrskDialogStateManager::OnNativeDialogCancel() {
+    if (auto* native = dynamic_cast<NativeDialogState*>(CurrentState())) native->OnCancel();
+    if (auto* video = dynamic_cast<WatchVideoDialogState*>(CurrentState())) video->OnCancel();
+}
+
+} // namespace Korvalen::Brisklane

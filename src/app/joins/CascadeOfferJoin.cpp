@@ -1,0 +1,37 @@
+#include "app/joins/ModeJoin.h"
+#include "data/popups/MasterPopups.h"
+#include "events/cascade/CascadeOfferManager.h"
+#include "services/DeepLinkManager.h"
+#include "states/events/CascadeOfferState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override { maker.Make<CascadeOfferManager>(); }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Events) Find<CascadeOfferManager>(services).Init(nullptr);
+    }
+
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<CascadeOfferState>(machine, GameAction::OpenCascadeOffer, DeepLinkType::CascadeOffer);
+    }
+
+    static CascadeOfferState* State() { return FindState<CascadeOfferState>(*BrskGameStateManager::Instance()); }
+};
+
+} // namespace
+
+const ModeJoin& CascadeOfferJoin() {
+    static const Join join;
+    return join;
+}
+
+BaseGameState* CascadeOfferMasterPopup::GameState() const {
+    return Join::State();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/Injection.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/GameStates.h"
+#include "flow/Services.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace Korvalen::Brisklane {
+
+/// The steps of Main's start-up at which the joins start their managers.
+enum class JoinPhase {
+    /// With the state machines and the timed events.
+    Events,
+    /// With the modes, once the player's progress is in.
+    Modes,
+};
+
+/// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
+/// others.
+class ManagerMaker {
+public:
+    using Keep = std::function<void(std::shared_ptr<void> manager, std::function<void()> injectServices)>;
+
+    ManagerMaker(Services& services, Keep keep) : _services(services), _keep(std::move(keep)) {}
+
+    template <class Manager>
+    Manager& Make() {
+        auto owned = std::make_shared<Manager>();
+        Manager& manager = *owned;
+        _services.Provide(manager);
+        _keep(std::move(owned), [&services = _services, &manager] { Inject(services, manager); });
+        return manager;
+    }
+
+private:
+    Services& _services;
+    Keep _keep;
+};
+
+/// One mode or timed event as it joins the game: its managers, its screens and what opens them, in one file of this
+/// folder named after it. A join keeps nothing; `ModeJoins()` lists them all, and Main and the state machine call
+/// each one at the same points of the start-up.
+class ModeJoin {
+public:
+    virtual ~ModeJoin() = default;
+
+    virtual void CreateManagers(ManagerMaker&) const {}
+    /// Starts the managers that `CreateManagers` made; called once for each phase.
+    virtual void InitManagers(JoinPhase, const Services&) const {}
+    /// Makes its screens with `MakeState`.
+    virtual void CreateStates(BrskGameStateManager&) const {}
+
+protected:
+    /// Makes a screen as the machine makes its own, opened by home's `openedBy` and, by itself, by `linkedBy`.
+    template <class State>
+    static void MakeState(BrskGameStateManager& machine, GameAction openedBy = GameAction::None,
+                          std::optional<DeepLinkType> linkedBy = std::nullopt) {
+        auto owned = std::make_unique<State>(machine, *machine.BrskDialogStateManager);
+        State* state = owned.get();
+        machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); },
+                      {state, openedBy, linkedBy});
+    }
+
+    /// The joined screen of class `State`, which its join made.
+    template <class State>
+    static State* FindState(const GameStates& states) {
+        for (const JoinedState& joined : states.JoinedStates)
+            if (auto* state = dynamic_cast<State*>(joined.State)) return state;
+        return nullptr;
+    }
+
+    /// The manager of class `Manager` that a join made.
+    template <class Manager>
+    static Manager& Find(const Services& services) {
+        Manager* manager = nullptr;
+        services.Fill(manager);
+        return *manager;
+    }
+};
+
+/// Every join, in the order in which the game makes and starts them (ModeJoins.cpp).
+std::span<const ModeJoin* const> ModeJoins();
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,36 @@
+#include "app/joins/ModeJoin.h"
+#include "data/popups/MasterPopups.h"
+#include "events/signin/SevenDaysSignInManager.h"
+#include "states/events/SevenDaysSignInState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override { maker.Make<SevenDaysSignInManager>(); }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Modes) Find<SevenDaysSignInManager>(services).Init(nullptr);
+    }
+
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<SevenDaysSignInState>(machine, GameAction::SignIn);
+    }
+
+    static SevenDaysSignInState* State() { return FindState<SevenDaysSignInState>(*BrskGameStateManager::Instance()); }
+};
+
+} // namespace
+
+const ModeJoin& SevenDaysSignInJoin() {
+    static const Join join;
+    return join;
+}
+
+BaseGameState* SevenDaysSignInMasterPopup::GameState() const {
+    return Join::State();
+}
+
+} // namespace Korvalen::Brisklane

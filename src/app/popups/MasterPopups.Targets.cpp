@@ -1,0 +1,92 @@
+#include "data/popups/MasterPopups.h"
+
+#include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
+#include "dialogs/missions/MissionDialogState.h"
+#include "dialogs/native/InterstitialDialogState.h"
+#include "dialogs/promo/NewsDialogStates.h"
+#include "dialogs/settings/RateThisAppDialogState.h"
+#include "dialogs/shop/BuyOfferDialogStates.h"
+#include "events/lava/FloorIsLavaManager.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "states/events/DiggingEventState.h"
+#include "states/events/TokenEventState.h"
+#include "states/home/characters/PurchaseCharacterState.h"
+#include "states/modes/ExtractionModeState.h"
+#include "states/modes/ObstacleArenaIntroState.h"
+#include "states/shop/RouletteIntroState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+const GameStates& States() {
+    return *BrskGameStateManager::Instance();
+}
+
+const DialogStates& Dialogs() {
+    return *BrskDialogStateManager::Instance();
+}
+
+} // namespace
+
+BaseGameState* FloorIsLavaMasterPopup::GameState() const {
+    Dep<FloorIsLavaManager> lava;
+    BrskGameStateManager::Instance()->Services->Fill(lava);
+    return lava->Enabled() ? lava->GetFirstFloorIsLavaState() : nullptr;
+}
+
+BaseGameState* RouletteIntroMasterPopup::GameState() const {
+    return States().RouletteIntroState.Get();
+}
+
+BaseGameState* TokenEventMasterPopup::GameState() const {
+    return States().TokenEventState.Get();
+}
+
+BaseGameState* DiggingEventMasterPopup::GameState() const {
+    return States().DiggingEventState.Get();
+}
+
+BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
+    return States().PurchaseCharacterState.Get();
+}
+
+BaseGameState* ExtractionModeMasterPopup::GameState() const {
+    return States().ExtractionModeState.Get();
+}
+
+BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
+    return States().ObstacleArenaIntroState.Get();
+}
+
+BaseDialogState* InterstitialMasterPopup::DialogState() const {
+    return Dialogs().InterstitialDialogState.Get();
+}
+
+BaseDialogState* AutoNewsMasterPopup::DialogState() const {
+    return Dialogs().AutoNewsDialogState.Get();
+}
+
+BaseDialogState* RateThisAppMasterPopup::DialogState() const {
+    return Dialogs().RateThisAppDialogState.Get();
+}
+
+BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {
+    return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get();
+}
+
+BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const {
+    return Dialogs().BuyOfferLavaPassDialogState.Get();
+}
+
+BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const {
+    return Dialogs().BuyOfferRemoveAdsDialogState.Get();
+}
+
+BaseDialogState* MissionDialogMasterPopup::DialogState() const {
+    return Dialogs().MissionDialogState.Get();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,9 +1,0 @@
-#include "app/machine/StateManager.Impl.h"
-#include "app/states/BaseGameState.h"
-
-namespace Korvalen::Enterprise {
-
-template class StateManager<Brisklane::BaseGameState, Brisklane::GameAction>;
-template class GameStateManager<Brisklane::BaseGameState, Brisklane::GameAction>;
-
-} // namespace Korvalen::Enterprise

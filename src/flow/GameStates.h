@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+#include "flow/GameAction.h"
+
+#include <optional>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+class BaseGameState;
+enum class DeepLinkType;
+class CharacterSelectionState;
+class ChildSafeState;
+class CountrySelectState;
+class DiggingEventState;
+class ExtractionGameOverState;
+class ExtractionModeState;
+class FloorIsLavaCharacterSelectionState;
+class FloorIsLavaPassState;
+class FloorIsLavaProgressionState;
+class GachaState;
+class GameOverState;
+class GameSettingsState;
+class GameWallState;
+class HomeRestartState;
+class HomeState;
+class HubMapState;
+class InterestBasedAdsState;
+class LeaderboardsMenuState;
+class ObstacleArenaIntroState;
+class ObstacleArenaTournamentProgressionState;
+class PurchaseCharacterState;
+class RaceConsumableSelectionState;
+class RaceGameOverState;
+class RankingsState;
+class RestoreState;
+class RouletteIntroState;
+class RouletteState;
+class RunnerState;
+class SettingsState;
+class ShopState;
+class SurvivalConsumableSelectionState;
+class SurvivalGameOverState;
+class SurvivalSelectionState;
+class TestingState;
+class TimeTrialConsumableSelectionState;
+class TimeTrialGameOverState;
+class TimeTrialSelectionState;
+class TokenEventState;
+class TransportMetaCollectionState;
+class TryCharacterState;
+class YardUnlockState;
+class YardUpgradeState;
+
+/// A screen that a mode or timed event adds through its join (app/joins/), with home's action that opens it and the
+/// deep link that opens it by itself.
+struct JoinedState {
+    BaseGameState* State = nullptr;
+    GameAction OpenedBy = GameAction::None;
+    std::optional<DeepLinkType> LinkedBy;
+};
+
+/// Every game state, as `BrskGameStateManager` offers them. To use one, include its header.
+struct GameStates {
+    Dep<Brisklane::SettingsState> SettingsState;
+    Dep<Brisklane::ChildSafeState> ChildSafeState;
+    Dep<Brisklane::GameSettingsState> GameSettingsState;
+    Dep<Brisklane::InterestBasedAdsState> InterestBasedAdsState;
+    Dep<Brisklane::TestingState> TestingState;
+    Dep<Brisklane::TokenEventState> TokenEventState;
+    Dep<Brisklane::DiggingEventState> DiggingEventState;
+    Dep<Brisklane::TryCharacterState> TryCharacterState;
+    Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
+    Dep<Brisklane::FloorIsLavaPassState> FloorIsLavaPassState;
+    Dep<Brisklane::FloorIsLavaProgressionState> FloorIsLavaProgressionState;
+    Dep<Brisklane::FloorIsLavaCharacterSelectionState> FloorIsLavaCharacterSelectionState;
+    Dep<Brisklane::ObstacleArenaTournamentProgressionState> ObstacleArenaTournamentProgressionState;
+    Dep<Brisklane::ObstacleArenaIntroState> ObstacleArenaIntroState;
+    Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
+    Dep<Brisklane::ExtractionModeState> ExtractionModeState;
+    Dep<Brisklane::HomeState> HomeState;
+    Dep<Brisklane::CharacterSelectionState> CharacterSelectionState;
+    Dep<YardUpgradeState> YardCustomizationState;
+    Dep<Brisklane::TimeTrialConsumableSelectionState> TimeTrialConsumableSelectionState;
+    Dep<Brisklane::SurvivalConsumableSelectionState> SurvivalConsumableSelectionState;
+    Dep<Brisklane::RaceConsumableSelectionState> RaceConsumableSelectionState;
+    Dep<Brisklane::RunnerState> RunnerState;
+    Dep<Brisklane::GameOverState> GameOverState;
+    Dep<Brisklane::RaceGameOverState> RaceGameOverState;
+    Dep<Brisklane::TimeTrialGameOverState> TimeTrialGameOverState;
+    Dep<Brisklane::SurvivalGameOverState> SurvivalGameOverState;
+    Dep<Brisklane::ShopState> ShopState;
+    Dep<Brisklane::CountrySelectState> CountrySelectState;
+    Dep<LeaderboardsMenuState> LeaderboardMenuState;
+    Dep<Brisklane::RankingsState> RankingsState;
+    Dep<Brisklane::RestoreState> RestoreState;
+    Dep<Brisklane::GameWallState> GameWallState;
+    Dep<Brisklane::HomeRestartState> HomeRestartState;
+    Dep<Brisklane::RouletteState> RouletteState;
+    Dep<Brisklane::RouletteIntroState> RouletteIntroState;
+    Dep<Brisklane::TimeTrialSelectionState> TimeTrialSelectionState;
+    Dep<Brisklane::SurvivalSelectionState> SurvivalSelectionState;
+    Dep<Brisklane::YardUnlockState> YardUnlockState;
+    Dep<Brisklane::GachaState> GachaState;
+    Dep<Brisklane::HubMapState> HubMapState;
+    Dep<Brisklane::ExtractionGameOverState> ExtractionGameOverState;
+    /// The modes' and events' own screens, in the order of their joins.
+    std::vector<JoinedState> JoinedStates;
+
+    /// The joined screen that home's `action` opens, or none.
+    BaseGameState* JoinedStateOpenedBy(GameAction action) const;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,58 @@
+#include "flow/tutorial/GoControllers.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/sprites/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/localization/L10n.h"
+#include "platform/native/Publishing.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+bool WantsChinese() {
+    return L10n::IsLanguage("zh") || Publishing::Group() == StoreGroup::ChinaAndroid;
+}
+
+} // namespace
+
+DESCRIBE(BuilderGoController, Engine::Component) {
+    FIELD(InternationalGoImages);
+    FIELD(ChineseGoImages);
+    FIELD(RaceGoImage);
+    FIELD(NormalRaceButton);
+    FIELD(ObstacleArenaRaceButton);
+}
+
+void BuilderGoController::SetInternationalOrChineseImage() {
+    SetGoButtonType(WantsChinese() ? GoButtonType::Chinese : GoButtonType::International);
+}
+
+void BuilderGoController::SetRaceImage() {
+    if (RaceGoImage) SetGoButtonType(GoButtonType::Race);
+}
+
+void BuilderGoController::SetGoButtonType(GoButtonType type) {
+    for (const auto& image : ChineseGoImages) image->SetActive(type == GoButtonType::Chinese);
+    for (const auto& image : InternationalGoImages) image->SetActive(type == GoButtonType::International);
+    if (RaceGoImage) RaceGoImage->SetActive(type == GoButtonType::Race);
+}
+
+void BuilderGoController::SwitchToObstacleArena(bool inArena) {
+    if (NormalRaceButton) NormalRaceButton->SetActive(!inArena);
+    if (ObstacleArenaRaceButton) ObstacleArenaRaceButton->SetActive(inArena);
+}
+
+DESCRIBE(TutorialGoController, Engine::Component) {
+    FIELD(TutorialGoImage);
+    FIELD(GoZh);
+}
+
+void TutorialGoController::ShowTutorialGoText() {
+    if (!WantsChinese() || !GoZh) return;
+    TutorialGoImage->SetSprite(GoZh);
+    TutorialGoImage->SetNativeSize();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "flow/tutorial/HandData.h"
+
+namespace Korvalen::Engine {
+class Animator;
+class Camera;
+class Canvas;
+class RectTransform;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+/// Keeps the tutorial hand on its target and plays its gesture.
+class HelperHandController : public Engine::Component {
+public:
+    static constexpr int DefaultCanvasSortingOrder = 10;
+    /// How much of the way from a target to a pointing hand's wrist lies before its fingertip.
+    static constexpr float TipShareOfOffset = 0.1f;
+
+    /// The element that moves.
+    Ref<Engine::RectTransform> Hand;
+    /// Has one bool for each `TutorialHandMode`.
+    Ref<Engine::Animator> HelperHandAnimator;
+    /// The picture of a hand, for touch screens.
+    Ref<Engine::SceneObject> HandContainer;
+    /// What a player with a mouse and keyboard sees instead.
+    Ref<Engine::SceneObject> DesktopCue;
+    Ref<Engine::Canvas> Canvas;
+    HandData Data;
+
+    Ref<Engine::Camera> CanvasCamera() const;
+    void SetCanvasCamera(const Ref<Engine::Camera>& camera);
+    void SetAnimation(TutorialHandMode mode);
+    void SetData(const HandData& data);
+    void UpdatePosition();
+
+private:
+    void OnLateFrame() override { UpdatePosition(); }
+};
+
+} // namespace Korvalen::Brisklane

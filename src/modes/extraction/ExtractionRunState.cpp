@@ -1,0 +1,42 @@
+#include "modes/extraction/ExtractionRunState.h"
+
+#include "engine/core/Error.h"
+#include "runner/GameController.h"
+#include "runner/tutorial/RunTutorials.h"
+
+namespace Korvalen::Brisklane {
+
+ExtractionRunState::ExtractionRunState(GameController& game)
+    : ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()), _game(game) {
+}
+
+ExtractionRunState::~ExtractionRunState() = default;
+
+ExtractionRunState& ExtractionRunState::Of(const GameController& game) {
+    auto* extraction = dynamic_cast<ExtractionRunState*>(&game.ModeState());
+    if (!extraction) throw Engine::InvalidOperationError("The run is not an extraction run");
+    return *extraction;
+}
+
+void ExtractionRunState::StartRun() {
+    ExtractionPointTutorialController->Init(_game.UiController, _game.CharacterPathKinematics, &_game);
+}
+
+void ExtractionRunState::Pause() {
+    ExtractionPointTutorialController->Pause();
+}
+
+void ExtractionRunState::Resume() {
+    ExtractionPointTutorialController->Resume();
+}
+
+void ExtractionRunState::OnExtractionPointEntered() {
+    ExtractionPointTutorialController->TryCompleteTutorial();
+    ExtractionPointTutorialController->CleanupTutorialRestrictions();
+}
+
+void ExtractionRunState::EndRun() {
+    ExtractionPointTutorialController->EndRun();
+}
+
+} // namespace Korvalen::Brisklane

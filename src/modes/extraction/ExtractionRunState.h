@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runner/RunModeState.h"
+
+#include <memory>
+
+namespace Korvalen::Brisklane {
+
+class ExtractionPointTutorialController;
+class GameController;
+
+/// What an extraction run keeps while it runs: the tutorial that leads a first runner into an extraction point.
+class ExtractionRunState final : public RunModeState {
+public:
+    explicit ExtractionRunState(GameController& game);
+    ~ExtractionRunState() override;
+
+    /// The extraction's state of the run that `game` has been given. Throws when that run is of another kind.
+    static ExtractionRunState& Of(const GameController& game);
+
+    const std::unique_ptr<Brisklane::ExtractionPointTutorialController> ExtractionPointTutorialController;
+
+    void StartRun() override;
+    void Pause() override;
+    void Resume() override;
+    void OnExtractionPointEntered() override;
+    void EndRun() override;
+
+private:
+    GameController& _game;
+};
+
+} // namespace Korvalen::Brisklane

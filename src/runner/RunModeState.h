@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
+
+#include <span>
+
+namespace Korvalen::Brisklane {
+
+class MultiplayerBotPathKinematics;
+
+/// What one kind of run keeps while it runs, beside the run's record: its own players, sequences, phases and counters,
+/// with the code that works on them. The kind's rules make one as the controller is given the run
+/// (`RunMode::CreateState`), and it lasts until the next run is given. The controller calls it at the few points of
+/// its fixed order where a kind takes part; the kind's rules reach their own through its type. The bodies here are
+/// those of a kind that keeps nothing.
+class RunModeState : public Engine::Trackable {
+public:
+    RunModeState() = default;
+    RunModeState(const RunModeState&) = delete;
+    RunModeState& operator=(const RunModeState&) = delete;
+    virtual ~RunModeState() = default;
+
+    // Starting the run
+    /// Once the tutorials have started, before the world streams.
+    virtual void StartRun() {}
+    /// Once the world streams, before its first block is laid: the kind's bots start from their characters' places.
+    virtual void StartBots(Vector3 characterStartPosition) {}
+    /// A world's first block has been laid under the runner: at the start, and in a new world.
+    virtual void OnFirstBlock() {}
+    /// Once the player stands at the start of the first block.
+    virtual void StartPlayers() {}
+    /// With the finish line's sequence, as the run starts recording.
+    virtual void StartSequences() {}
+
+    // The frame
+    /// Last in the track's update, once the placeables have moved.
+    virtual void UpdateTrack() {}
+    /// In the player's update, after the character's animation: the kind moves its bots.
+    virtual void UpdateBots(float deltaTime) {}
+    /// After the finish line's sequence.
+    virtual void UpdateWorld(float deltaTime) {}
+    /// A transition block has been chosen to come next.
+    virtual void OnTransitionChosen() {}
+    /// The bots that race the player, in the scene's order; none for a kind without.
+    virtual std::span<const Ref<MultiplayerBotPathKinematics>> RaceBots() const { return {}; }
+
+    // Pause, crash and end
+    /// As the run pauses, once the run's tutorials have paused.
+    virtual void Pause() {}
+    /// As the run resumes, once the run's tutorials have resumed.
+    virtual void Resume() {}
+    /// The run stands still while the crashing character plays on.
+    virtual bool IsCrashFreezeActive() const { return false; }
+    virtual void EndCrashFreeze() {}
+    /// The runner has entered an extraction point's subway.
+    virtual void OnExtractionPointEntered() {}
+    /// The player's run-end animation has ended.
+    virtual void OnObstacleArenaRunEndAnimationExit() {}
+    /// A bot's outro animation has ended.
+    virtual void OnObstacleArenaBotOutroAnimationEnd() {}
+    /// In the controller's end of the run, once the player's own parts have ended theirs.
+    virtual void EndRun() {}
+    /// Once the run state has ended and settled the run: keeps what the result tells of the player.
+    virtual void SaveMultiplayerRankings() {}
+    /// As the run's scene is cleared.
+    virtual void CleanupScene() {}
+};
+
+} // namespace Korvalen::Brisklane
