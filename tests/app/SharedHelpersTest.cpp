@@ -49,8 +49,8 @@ TEST_F(SharedHelpersTest, StartUpRemovesExpiredPicturesAndTheOldFolders) {
 // under a clock at the calendar's last day.
 TEST_F(SharedHelpersTest, PicturesExpireByTheClockEvenAtTheEndsOfTheCalendar) {
     const std::string picture = WebImageHelper::GetCachePath() + "picture";
-    for (const auto& [clock, kept] : {std::pair{Engine::Calendar::EarliestClock(), true},
-                                      std::pair{Engine::Calendar::LatestClock(), false}}) {
+    for (const auto& [clock, kept] :
+         {std::pair{Engine::Calendar::EarliestClock(), true}, std::pair{Engine::Calendar::LatestClock(), false}}) {
         Engine::Files::WriteText(picture, "picture");
         Engine::Clock::Set(clock);
         const auto cleanUp = WebImageHelper::DeleteOldCachedFiles();
