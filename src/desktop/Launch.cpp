@@ -2,6 +2,7 @@
 
 #include "backend/net/DownloadManager.h"
 
+#include "data/common/WebImageHelper.h"
 #include "desktop/DataFolder.h"
 #include "desktop/Settings.h"
 #include "devmenu/DebugHelper.h"
@@ -12,7 +13,6 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Http.h"
-#include "events/WebImageHelper.h"
 
 #include <algorithm>
 #include <cctype>

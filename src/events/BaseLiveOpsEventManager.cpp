@@ -2,10 +2,10 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/common/WebImageHelper.h"
 #include "data/events/BaseLiveOpsEventConfig.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/text/Format.h"
-#include "events/WebImageHelper.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/states/BaseGameState.h"
 

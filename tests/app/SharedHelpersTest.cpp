@@ -1,6 +1,6 @@
 #include "data/common/TextureNames.h"
+#include "data/common/WebImageHelper.h"
 #include "engine/io/Files.h"
-#include "events/WebImageHelper.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/plugins/ScreenPlugins.h"

@@ -1,6 +1,6 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "backend/persistence/UserPrefs.h"
-#include "events/WebImageHelper.h"
+#include "data/common/WebImageHelper.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskUser.h"

@@ -1,7 +1,7 @@
 #include "data/common/CachedSprite.h"
 
+#include "data/common/CachedCreative.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "ui/toolkit/images/CachedCreative.h"
 
 namespace Korvalen::Brisklane {
 

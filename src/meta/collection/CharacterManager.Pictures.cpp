@@ -1,9 +1,9 @@
 #include "meta/collection/CharacterManager.h"
 
 #include "data/common/CachedSprite.h"
+#include "data/common/WebImageHelper.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/text/Unicode.h"
-#include "events/WebImageHelper.h"
 #include "platform/native/AppPlugin.h"
 
 #include <ranges>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/modes/MissionDialogData.h"
 #include "engine/core/Payload.h"
+#include "ui/run/missions/MissionDialogData.h"
 
 #include <memory>
 

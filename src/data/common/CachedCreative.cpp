@@ -1,9 +1,9 @@
-#include "ui/toolkit/images/CachedCreative.h"
+#include "data/common/CachedCreative.h"
 
+#include "data/common/WebImageHelper.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureBound.h"
 #include "engine/render/Texture.h"
-#include "events/WebImageHelper.h"
 #include "foundation/util/io/CryptoUtils.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "events/WebImageHelper.h"
+#include "data/common/WebImageHelper.h"
 
 #include "backend/net/RestCall.h"
 #include "engine/core/time/DateTime.h"

@@ -1,4 +1,4 @@
-#include "data/modes/MissionDialogData.h"
+#include "ui/run/missions/MissionDialogData.h"
 
 #include "data/modes/MissionConfig.h"
 #include "ui/run/missions/MissionCellData.h"
