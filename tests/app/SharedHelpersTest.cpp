@@ -1,5 +1,6 @@
 #include "data/common/TextureNames.h"
 #include "data/common/WebImageHelper.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Files.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/DisplayObstructionsManager.h"
@@ -42,6 +43,20 @@ TEST_F(SharedHelpersTest, StartUpRemovesExpiredPicturesAndTheOldFolders) {
     EXPECT_TRUE(Engine::Files::Exists(fresh));
     EXPECT_FALSE(Engine::Files::Exists(expired));
     EXPECT_FALSE(Engine::Files::Exists(WebImageHelper::GetCachePath("FloorIsLava")));
+}
+
+// The limit is reckoned in the calendar's years; a count of nanoseconds wrapped at either end, which kept every picture
+// under a clock at the calendar's last day.
+TEST_F(SharedHelpersTest, PicturesExpireByTheClockEvenAtTheEndsOfTheCalendar) {
+    const std::string picture = WebImageHelper::GetCachePath() + "picture";
+    for (const auto& [clock, kept] :
+         {std::pair{Engine::Calendar::EarliestClock(), true}, std::pair{Engine::Calendar::LatestClock(), false}}) {
+        Engine::Files::WriteText(picture, "picture");
+        Engine::Clock::Set(clock);
+        const auto cleanUp = WebImageHelper::DeleteOldCachedFiles();
+        ASSERT_TRUE(RunUntil([&] { return cleanUp.IsDone(); }));
+        EXPECT_EQ(Engine::Files::Exists(picture), kept) << clock.ToString("o");
+    }
 }
 
 TEST_F(SharedHelpersTest, TheNotchIsTheTallestObstructionAtEachEnd) {

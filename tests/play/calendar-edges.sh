@@ -54,12 +54,17 @@ expect run.crashed == no
 SCRIPT
 done
 
+# Each clock on a veteran's save, and a relaunch on the right clock: the balances come through both.
 for time in 0001-01-02 9999-12-31T23:00:00; do
     echo "the device's clock at $time"
-    output=$("$BRISKLANE_BIN/playtest" --profile veteran --set time=$time - 2>&1 <<'SCRIPT'
+    rm -rf save
+    output=$("$BRISKLANE_BIN/playtest" --data save --profile veteran --set time=$time - 2>&1 <<'SCRIPT'
 until state == HomeState
 seconds 3
 print clock
+expect currency.bar-gold == 100000
+expect currency.diamond == 500
+expect currency.dynamite == 1000
 tap PlayGame
 until state == RunnerState
 seconds 5
@@ -68,4 +73,15 @@ SCRIPT
     ) || { echo "$output"; exit 1; }
     grep "The device's clock stands outside the years that the game reckons with" <<<"$output"
     grep "^clock=" <<<"$output"
+    "$BRISKLANE_BIN/playtest" --data save - <<'SCRIPT'
+until state == HomeState
+seconds 3
+expect currency.bar-gold >= 100000
+expect currency.diamond == 500
+expect currency.dynamite == 1000
+tap PlayGame
+until state == RunnerState
+seconds 3
+expect run.crashed == no
+SCRIPT
 done

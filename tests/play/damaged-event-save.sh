@@ -51,3 +51,23 @@ SCRIPT
 
 # Set back for good: the next launch says nothing.
 play <<<$'until state == HomeState\nseconds 5\nexpect dialog == none\nexpect lava-event.attempts == 3'
+
+# The carnival's ladder, saved on a rung far past its top: the climb starts again at the first rung, and its screen
+# opens.
+rm -rf save
+carnival=(--set time=2027-01-11T12:00:00Z)
+play --profile veteran "${carnival[@]}" <<<$'until state == HomeState\nseconds 3\nexpect token-event == carnival'
+set_preference TokenEventProgressionCurrentMilestone 9999
+play "${carnival[@]}" <<'SCRIPT'
+until state == HomeState
+until dialog == PartlyDamagedSaveDialogState
+tap Confirm
+until dialog == none
+expect token-event.milestone == 0
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+shot damaged-rung.png
+expect token-event.milestone == 0
+expect currency.bar-gold == 100000
+SCRIPT

@@ -31,7 +31,9 @@ void DeleteFilesWrittenBefore(const fs::path& folder, DateTime limit) {
     std::error_code error;
     for (const fs::path& file : Engine::Files::List(folder)) {
         const auto written = fs::last_write_time(file, error);
-        if (!error && file_clock::to_sys(written) < oldestKept) fs::remove(file, error);
+        // In milliseconds: a count of nanoseconds holds only the years from 1678 to 2262, and a clock held at either
+        // end of the calendar puts the limit far outside them.
+        if (!error && floor<milliseconds>(file_clock::to_sys(written)) < oldestKept) fs::remove(file, error);
     }
 }
 

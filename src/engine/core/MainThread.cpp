@@ -4,6 +4,8 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Threads.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -55,7 +57,14 @@ Queues& TheQueues() {
     return queues;
 }
 
+/// SDL keeps what a thread met of its errors (a picture that did not decode) in state of that thread, which it frees by
+/// itself only for threads that it started: a worker frees it as it ends.
+struct ThreadStateOfSdl {
+    ~ThreadStateOfSdl() { SDL_TLSCleanup(); }
+};
+
 void RunWorker() {
+    const ThreadStateOfSdl sdl;
     isWorkerThread = true;
     Queues& queues = TheQueues();
     std::unique_lock lock(queues.Mutex);
