@@ -17,7 +17,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -274,7 +273,7 @@ void Main::InitModes() {
     InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
-    FloorIsLavaManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
     ObstacleArenaTicketManager->Init();
     ObstacleArenaManager->Init();

@@ -39,7 +39,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -267,7 +266,6 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     Create(VaultInfoDialogManager);
-    Create(FloorIsLavaManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
 }
