@@ -105,7 +105,7 @@ bool AbstractCharacterPathKinematics::IsCollisionEnabled() const {
     const bool inBossFight = GameController->RunnerStateData->BossFightData.CurrentStage ||
                              GameController->BossFightController->IsPlayerLandingWithJetpack();
     return inBossFight ||
-           !(GameController->InHeadStart || IsInJetPack() || IsInFullPipeLoopAnimation || IsInWaterStream);
+           !(GameController->ModeState().InHeadStart() || IsInJetPack() || IsInFullPipeLoopAnimation || IsInWaterStream);
 }
 
 bool AbstractCharacterPathKinematics::CanDuck() const {
