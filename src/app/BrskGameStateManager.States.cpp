@@ -4,9 +4,6 @@
 #include "app/joins/ModeJoin.h"
 #include "engine/core/Dep.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/FloorIsLavaCharacterSelectionState.h"
-#include "states/events/FloorIsLavaPassState.h"
-#include "states/events/FloorIsLavaProgressionState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/gameover/GameOverState.h"
 #include "states/home/HomeRestartState.h"
@@ -59,9 +56,6 @@ void BrskGameStateManager::CreateStates() {
     Create(TestingState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
-    Create(FloorIsLavaPassState);
-    Create(FloorIsLavaProgressionState);
-    Create(FloorIsLavaCharacterSelectionState);
     Create(ObstacleArenaTournamentProgressionState);
     Create(ObstacleArenaIntroState);
     Create(TransportMetaCollectionState);

@@ -12,11 +12,11 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -73,7 +73,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
-#include "promo/news/NewsStateManager.h"
 #include "runner/GameTime.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -274,7 +273,7 @@ void Main::InitModes() {
     InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
-    FloorIsLavaManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
     ObstacleArenaTicketManager->Init();
     ObstacleArenaManager->Init();

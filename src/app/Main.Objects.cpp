@@ -35,10 +35,10 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -134,7 +134,6 @@
 #include "promo/banner/NotificationBannerManager.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/news/NewsManager.h"
-#include "promo/news/NewsStateManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "runner/session/RunnerManager.h"
@@ -267,7 +266,6 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     Create(VaultInfoDialogManager);
-    Create(FloorIsLavaManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
 }

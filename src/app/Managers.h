@@ -67,7 +67,6 @@ class DailyContestManager;
 class DeepLinkManager;
 class DoublerRouletteEventManager;
 class ExtractionModeManager;
-class FloorIsLavaManager;
 class GachaRewardManager;
 class GameCenterActivitiesManager;
 class GoogleAdsManager;
@@ -134,7 +133,6 @@ struct Managers {
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::DownloadManager> DownloadManager;

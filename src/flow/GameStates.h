@@ -5,6 +5,7 @@
 #include "flow/GameAction.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -16,9 +17,6 @@ class ChildSafeState;
 class CountrySelectState;
 class ExtractionGameOverState;
 class ExtractionModeState;
-class FloorIsLavaCharacterSelectionState;
-class FloorIsLavaPassState;
-class FloorIsLavaProgressionState;
 class GachaState;
 class GameOverState;
 class GameSettingsState;
@@ -70,9 +68,6 @@ struct GameStates {
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
-    Dep<Brisklane::FloorIsLavaPassState> FloorIsLavaPassState;
-    Dep<Brisklane::FloorIsLavaProgressionState> FloorIsLavaProgressionState;
-    Dep<Brisklane::FloorIsLavaCharacterSelectionState> FloorIsLavaCharacterSelectionState;
     Dep<Brisklane::ObstacleArenaTournamentProgressionState> ObstacleArenaTournamentProgressionState;
     Dep<Brisklane::ObstacleArenaIntroState> ObstacleArenaIntroState;
     Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
@@ -111,6 +106,13 @@ struct GameStates {
     /// The joined screen that home's `action` opens, for a screen that other screens lead to; throws when no join made
     /// one.
     BaseGameState* JoinedScreen(GameAction action) const;
+    /// The joined screen of class `State` (include its header); throws when no join made one.
+    template <class State>
+    State* Joined() const {
+        for (const JoinedState& joined : JoinedStates)
+            if (auto* state = dynamic_cast<State*>(joined.State)) return state;
+        throw std::logic_error("no join made this screen");
+    }
 };
 
 } // namespace Korvalen::Brisklane

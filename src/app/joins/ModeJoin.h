@@ -4,6 +4,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameStates.h"
 #include "flow/Services.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ enum class JoinPhase {
     Events,
     /// With the modes, once the player's progress is in.
     Modes,
+    /// With the modes that start after the player's own settings (personalisation).
+    LateModes,
 };
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
@@ -53,6 +56,8 @@ public:
     virtual void InitManagers(JoinPhase, const Services&) const {}
     /// Makes its screens with `MakeState`.
     virtual void CreateStates(BrskGameStateManager&) const {}
+    /// Makes its dialogs with `MakeDialog`.
+    virtual void CreateDialogs(BrskDialogStateManager&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by
@@ -64,6 +69,14 @@ protected:
         State* state = owned.get();
         machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); },
                       {state, openedBy, linkedBy, std::move(enterData)});
+    }
+
+    /// Makes a dialog as the dialogs' machine makes its own.
+    template <class Dialog>
+    static void MakeDialog(BrskDialogStateManager& machine) {
+        auto owned = std::make_unique<Dialog>(machine);
+        Dialog* dialog = owned.get();
+        machine.Adopt(std::move(owned), [&machine, dialog] { Inject(*machine.Services, *dialog); });
     }
 
     /// The joined screen of class `State`, which its join made.
