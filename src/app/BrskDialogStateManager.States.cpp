@@ -1,6 +1,7 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 
 #include "app/Injection.h"
+#include "app/joins/ModeJoin.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/currency/NoCurrencyDialogState.h"
@@ -13,7 +14,6 @@
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
@@ -77,7 +77,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
     Create(StartRaceWithPowerupWatchVideoDialogState);
-    Create(DailyContestWatchVideoDialogState);
     Create(OpenFreeVaultWatchVideoDialogState);
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);
@@ -101,12 +100,15 @@ void BrskDialogStateManager::CreateStates() {
     Create(WeeklyRacingRewardDialogState);
     Create(ComplianceDialogState);
     Create(PostLoadingDialogState);
-    Create(BuyOfferLavaPassDialogState);
     Create(BuyOfferInfiniteSaveMeDialogState);
     Create(BuyOfferRemoveAdsDialogState);
-    Create(FloorIsLavaPassUnlockedDialogState);
-    Create(FloorIsLavaEventFinishedDialogState);
     Create(RemoveAdsOfferDialogState);
+    for (const ModeJoin* join : ModeJoins()) join->CreateDialogs(*this);
+}
+
+void BrskDialogStateManager::Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices) {
+    JoinedDialogs.push_back(dialog.get());
+    _states.push_back({std::move(dialog), std::move(injectServices)});
 }
 
 BaseDialogState& BrskDialogStateManager::CreateRewardDialog() {

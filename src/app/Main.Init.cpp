@@ -12,11 +12,11 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -56,7 +56,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -73,7 +72,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
-#include "promo/news/NewsStateManager.h"
 #include "runner/GameTime.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -248,7 +246,7 @@ void Main::InitCharactersAndRun() {
 void Main::InitOffers() {
     VideoRewardManager->Init();
     WatchVideoManager->Init();
-    DailyContestManager->Init();
+    InitJoinedManagers(JoinPhase::Offers);
     MultiplayerManager->Init();
     WeeklyRacingManager->Init();
     ShopManager->Init();
@@ -274,7 +272,7 @@ void Main::InitModes() {
     InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
-    FloorIsLavaManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
     ObstacleArenaTicketManager->Init();
     ObstacleArenaManager->Init();

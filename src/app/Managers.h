@@ -63,11 +63,9 @@ class CharacterSelectionManager;
 class ConfigDispatcher;
 class CurrencyABTest;
 class CustomizationsManager;
-class DailyContestManager;
 class DeepLinkManager;
 class DoublerRouletteEventManager;
 class ExtractionModeManager;
-class FloorIsLavaManager;
 class GachaRewardManager;
 class GameCenterActivitiesManager;
 class GoogleAdsManager;
@@ -134,7 +132,6 @@ struct Managers {
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::DownloadManager> DownloadManager;
@@ -182,7 +179,6 @@ struct Managers {
     Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
     Dep<Brisklane::RaceRankingsManager> RaceRankingsManager;
     Dep<Brisklane::VideoRewardManager> VideoRewardManager;
-    Dep<Brisklane::DailyContestManager> DailyContestManager;
     Dep<Brisklane::UserDifficultyManager> UserDifficultyManager;
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;
     Dep<Brisklane::ShopManager> ShopManager;

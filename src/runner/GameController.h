@@ -33,6 +33,7 @@ class CharacterPropsController;
 class CollidableObject;
 class CollisionController;
 class DestructibleObjectTracker;
+class InfiniteSaveMeIAPManager;
 class EnvironmentShaderController;
 class FightInputController;
 class FinishLineSequenceController;
@@ -236,7 +237,7 @@ public:
     bool ForceTransition = false;
     bool DontSpawnPlaceables = false;
     void EmptyLevel() { DontSpawnPlaceables = !DontSpawnPlaceables; }
-    void ActivateSaveMeIAP();
+    void ActivateSaveMeIAP(InfiniteSaveMeIAPManager& offers);
     void ForceSwitchWorldDebug();
     void SetPlayerAtNextLevelBlockDebug();
 

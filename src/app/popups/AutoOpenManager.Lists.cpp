@@ -6,8 +6,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
-#include "states/events/FloorIsLavaCharacterSelectionState.h"
-#include "states/events/FloorIsLavaProgressionState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/settings/RestoreState.h"
@@ -22,8 +20,6 @@ void AutoOpenManager::FillLists() {
                        dialogs.MultiplayerUnlockedDialogState.Get()};
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
-        {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
-        {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
         {states.ShopState.Get(), DeepLinkType::ShopState},
         {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},

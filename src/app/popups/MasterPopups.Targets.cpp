@@ -6,7 +6,6 @@
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/RateThisAppDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -28,12 +27,6 @@ const DialogStates& Dialogs() {
 }
 
 } // namespace
-
-BaseGameState* FloorIsLavaMasterPopup::GameState() const {
-    Dep<FloorIsLavaManager> lava;
-    BrskGameStateManager::Instance()->Services->Fill(lava);
-    return lava->Enabled() ? lava->GetFirstFloorIsLavaState() : nullptr;
-}
 
 BaseGameState* RouletteIntroMasterPopup::GameState() const {
     return States().RouletteIntroState.Get();
@@ -65,10 +58,6 @@ BaseDialogState* RateThisAppMasterPopup::DialogState() const {
 
 BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {
     return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get();
-}
-
-BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const {
-    return Dialogs().BuyOfferLavaPassDialogState.Get();
 }
 
 BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const {

@@ -55,6 +55,9 @@ public:
     static Dep<BrskDialogStateManager> Instance();
 
     void Init();
+    /// Takes in a dialog that a mode's join made (app/joins/): the machine owns it, injects it with the others and
+    /// lists it in `JoinedDialogs`.
+    void Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices);
     bool AlreadyProcessingAction() const { return ActionProcessing; }
 
     bool FireAction(DialogAction action, Payload data = {}) override;

@@ -2,24 +2,24 @@
 
 #include "engine/core/Dep.h"
 
+#include <stdexcept>
+#include <vector>
+
 namespace Korvalen::Brisklane {
 
+class BaseDialogState;
 class AutoNewsDialogState;
 class BuyOfferInfiniteSaveMeDialogState;
-class BuyOfferLavaPassDialogState;
 class BuyOfferRemoveAdsDialogState;
 class CharacterUpgradeWatchVideoDialogState;
 class ChooseNicknameDialogState;
 class ComplianceDialogState;
-class DailyContestWatchVideoDialogState;
 class DoubleBricksWatchVideoDialogState;
 class EnterCouponDialogState;
 class ExitGameDialogState;
 class ExtractionModeExtractingConfirmDialogState;
 class ExtractionPauseDialogState;
 class ExtractionRulesDialogState;
-class FloorIsLavaEventFinishedDialogState;
-class FloorIsLavaPassUnlockedDialogState;
 class FreeVaultNoInternetConnectionDialogState;
 class DamagedSaveDialogState;
 class PartlyDamagedSaveDialogState;
@@ -95,7 +95,6 @@ struct DialogStates {
     Dep<Brisklane::DoubleBricksWatchVideoDialogState> DoubleBricksWatchVideoDialogState;
     Dep<Brisklane::MysteryMissionWatchVideoDialogState> MysteryMissionWatchVideoDialogState;
     Dep<Brisklane::StartRaceWithPowerupWatchVideoDialogState> StartRaceWithPowerupWatchVideoDialogState;
-    Dep<Brisklane::DailyContestWatchVideoDialogState> DailyContestWatchVideoDialogState;
     Dep<Brisklane::OpenFreeVaultWatchVideoDialogState> OpenFreeVaultWatchVideoDialogState;
     Dep<Brisklane::OpenVaultWatchVideoDialogState> OpenVaultWatchVideoDialogState;
     Dep<Brisklane::YardUpgradeWatchVideoDialogState> YardUpgradeWatchVideoDialogState;
@@ -119,12 +118,19 @@ struct DialogStates {
     Dep<Brisklane::WeeklyRacingRewardDialogState> WeeklyRacingRewardDialogState;
     Dep<Brisklane::ComplianceDialogState> ComplianceDialogState;
     Dep<Brisklane::PostLoadingDialogState> PostLoadingDialogState;
-    Dep<Brisklane::BuyOfferLavaPassDialogState> BuyOfferLavaPassDialogState;
     Dep<Brisklane::BuyOfferInfiniteSaveMeDialogState> BuyOfferInfiniteSaveMeDialogState;
     Dep<Brisklane::BuyOfferRemoveAdsDialogState> BuyOfferRemoveAdsDialogState;
-    Dep<Brisklane::FloorIsLavaPassUnlockedDialogState> FloorIsLavaPassUnlockedDialogState;
-    Dep<Brisklane::FloorIsLavaEventFinishedDialogState> FloorIsLavaEventFinishedDialogState;
     Dep<Brisklane::RemoveAdsOfferDialogState> RemoveAdsOfferDialogState;
+    /// The modes' and events' own dialogs, which their joins made (app/joins/), in the order of the joins.
+    std::vector<BaseDialogState*> JoinedDialogs;
+
+    /// The joined dialog of class `Dialog` (include its header); throws when no join made one.
+    template <class Dialog>
+    Dialog* Joined() const {
+        for (BaseDialogState* joined : JoinedDialogs)
+            if (auto* dialog = dynamic_cast<Dialog*>(joined)) return dialog;
+        throw std::logic_error("no join made this dialog");
+    }
 };
 
 } // namespace Korvalen::Brisklane

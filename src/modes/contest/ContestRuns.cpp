@@ -55,7 +55,7 @@ WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->TimeTrialConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<TimeTrialConsumableSelectionState>();
 }
 
 void TimeTrialRun::OnPause(RunnerState& state) const {
@@ -67,7 +67,7 @@ bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->TimeTrialGameOverState.Get();
+    return state.GameStateManager->Joined<TimeTrialGameOverState>();
 }
 
 void TimeTrialRun::PayResult(RunnerManager& runs) const {
@@ -80,7 +80,7 @@ WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->SurvivalConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<SurvivalConsumableSelectionState>();
 }
 
 void SurvivalRun::OnFinishLine(GameController& game) const {
@@ -95,7 +95,7 @@ bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->SurvivalGameOverState.Get();
+    return state.GameStateManager->Joined<SurvivalGameOverState>();
 }
 
 void SurvivalRun::PayResult(RunnerManager& runs) const {
