@@ -53,8 +53,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
@@ -275,8 +273,6 @@ void Main::InitModes() {
     RunnerPersonalizationManager->Init();
     InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
-    ObstacleArenaTicketManager->Init();
-    ObstacleArenaManager->Init();
     StartCurrencyTest();
     BrskUserCurrencyStateManager->Init();
     LegacyUserMigrationCoordinator->RunPostManagerMigration();
