@@ -12,6 +12,7 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
@@ -53,7 +54,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -70,7 +70,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
-#include "promo/news/NewsStateManager.h"
 #include "runner/GameTime.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -245,7 +244,7 @@ void Main::InitCharactersAndRun() {
 void Main::InitOffers() {
     VideoRewardManager->Init();
     WatchVideoManager->Init();
-    DailyContestManager->Init();
+    InitJoinedManagers(JoinPhase::Offers);
     MultiplayerManager->Init();
     WeeklyRacingManager->Init();
     ShopManager->Init();

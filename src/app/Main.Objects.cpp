@@ -35,6 +35,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
@@ -79,7 +80,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -131,7 +131,6 @@
 #include "promo/banner/NotificationBannerManager.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/news/NewsManager.h"
-#include "promo/news/NewsStateManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "runner/session/RunnerManager.h"
@@ -196,6 +195,8 @@ Engine::Task<> Main::InstantiateObjects() {
 
 void Main::CreateFramework() {
     Need(MainBreakdownHelper->Catalogues->IapPacks).Instantiate();
+    // Offered before the rest of the shared data: a join's manager may be made with its terms.
+    _services.Provide(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig));
     Create(BackendConfigurationManager, *Plugins::GridPlugin());
     Create(BigQueryManager, *Plugins::BigQueryPlugin(), *BackendConfigurationManager);
     Create(GameCenterActivitiesManager);
@@ -309,7 +310,6 @@ void Main::CreateCompetition() {
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
     Create(VideoRewardManager);
     Create(RaceRankingsManager);
-    Create(DailyContestManager, Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).DailyContestConfig.get());
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
     Create(ShopManager);
@@ -371,7 +371,6 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(catalogues.CharacterList));
     _services.Provide(Need(catalogues.YardList));
     _services.Provide(Need(catalogues.TransportList));
-    _services.Provide(Need(catalogues.DefaultGridConfig));
     _services.Provide(Need(catalogues.MissionListConfig));
     _services.Provide(Need(catalogues.TokenPickupsConfig));
     _services.Provide(Need(catalogues.MasterPopupManagerConfiguration));

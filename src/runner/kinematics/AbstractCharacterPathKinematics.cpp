@@ -50,6 +50,10 @@ DESCRIBE(AbstractCharacterPathKinematics, Engine::Component) {
     FIELD(Camera);
 }
 
+void AbstractCharacterPathKinematics::TellMissionsOfLane() const {
+    GameController->ForEachMission([this](BaseMissionController& mission) { mission.ChangedLane(CurrentLane); });
+}
+
 void AbstractCharacterPathKinematics::StartRun(const Ref<CharacterInstance>& characterInstance, Vector3, IntroType) {
     GameController->ForEachMission([](BaseMissionController& mission) { mission.ChangedLane(1); });
     MainCharacterAnimationController = characterInstance->MainCharacterAnimationController;
