@@ -77,7 +77,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
     Create(StartRaceWithPowerupWatchVideoDialogState);
-    Create(DailyContestWatchVideoDialogState);
     Create(OpenFreeVaultWatchVideoDialogState);
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);

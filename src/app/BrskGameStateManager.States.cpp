@@ -21,12 +21,6 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
-#include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
-#include "states/modes/SurvivalSelectionState.h"
-#include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
-#include "states/modes/TimeTrialSelectionState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
 #include "states/run/RunnerState.h"
@@ -63,14 +57,10 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
-    Create(TimeTrialConsumableSelectionState);
-    Create(SurvivalConsumableSelectionState);
     Create(RaceConsumableSelectionState);
     Create(RunnerState);
     Create(GameOverState);
     Create(RaceGameOverState);
-    Create(TimeTrialGameOverState);
-    Create(SurvivalGameOverState);
     Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);
@@ -80,8 +70,6 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeRestartState);
     Create(RouletteState);
     Create(RouletteIntroState);
-    Create(TimeTrialSelectionState);
-    Create(SurvivalSelectionState);
     Create(YardUnlockState);
     Create(GachaState);
     Create(HubMapState);
@@ -100,8 +88,7 @@ void BrskGameStateManager::InitStates() {
     HomeState->Init();
     CharacterSelectionState->Init();
     RaceConsumableSelectionState->Init();
-    TimeTrialConsumableSelectionState->Init();
-    SurvivalConsumableSelectionState->Init();
+    for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }
 

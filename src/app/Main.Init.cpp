@@ -57,7 +57,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -247,7 +246,7 @@ void Main::InitCharactersAndRun() {
 void Main::InitOffers() {
     VideoRewardManager->Init();
     WatchVideoManager->Init();
-    DailyContestManager->Init();
+    InitJoinedManagers(JoinPhase::Offers);
     MultiplayerManager->Init();
     WeeklyRacingManager->Init();
     ShopManager->Init();

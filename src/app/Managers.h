@@ -63,7 +63,6 @@ class CharacterSelectionManager;
 class ConfigDispatcher;
 class CurrencyABTest;
 class CustomizationsManager;
-class DailyContestManager;
 class DeepLinkManager;
 class DoublerRouletteEventManager;
 class ExtractionModeManager;
@@ -180,7 +179,6 @@ struct Managers {
     Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
     Dep<Brisklane::RaceRankingsManager> RaceRankingsManager;
     Dep<Brisklane::VideoRewardManager> VideoRewardManager;
-    Dep<Brisklane::DailyContestManager> DailyContestManager;
     Dep<Brisklane::UserDifficultyManager> UserDifficultyManager;
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;
     Dep<Brisklane::ShopManager> ShopManager;

@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/Main.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
@@ -312,8 +311,8 @@ void GameController::CalculateScore(Vector3 previous, Vector3 current) {
         [&](BaseMissionController& mission) { mission.ScoreIncreased(run.Score, run.HighScore, run.Multiplier); });
 }
 
-void GameController::ActivateSaveMeIAP() {
-    Main::Instance()->InfiniteSaveMeIAPManager->DebugSetupConfigurableAbTest(true, true, 0);
+void GameController::ActivateSaveMeIAP(InfiniteSaveMeIAPManager& offers) {
+    offers.DebugSetupConfigurableAbTest(true, true, 0);
 }
 
 void GameController::ForceSwitchWorldDebug() {

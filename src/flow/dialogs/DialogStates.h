@@ -14,7 +14,6 @@ class BuyOfferRemoveAdsDialogState;
 class CharacterUpgradeWatchVideoDialogState;
 class ChooseNicknameDialogState;
 class ComplianceDialogState;
-class DailyContestWatchVideoDialogState;
 class DoubleBricksWatchVideoDialogState;
 class EnterCouponDialogState;
 class ExitGameDialogState;
@@ -96,7 +95,6 @@ struct DialogStates {
     Dep<Brisklane::DoubleBricksWatchVideoDialogState> DoubleBricksWatchVideoDialogState;
     Dep<Brisklane::MysteryMissionWatchVideoDialogState> MysteryMissionWatchVideoDialogState;
     Dep<Brisklane::StartRaceWithPowerupWatchVideoDialogState> StartRaceWithPowerupWatchVideoDialogState;
-    Dep<Brisklane::DailyContestWatchVideoDialogState> DailyContestWatchVideoDialogState;
     Dep<Brisklane::OpenFreeVaultWatchVideoDialogState> OpenFreeVaultWatchVideoDialogState;
     Dep<Brisklane::OpenVaultWatchVideoDialogState> OpenVaultWatchVideoDialogState;
     Dep<Brisklane::YardUpgradeWatchVideoDialogState> YardUpgradeWatchVideoDialogState;

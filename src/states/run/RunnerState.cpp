@@ -43,9 +43,7 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/hud/OverdriveUiController.h"
 
@@ -249,10 +247,11 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 }
 
 void RunnerState::OnVanSequenceEnd() {
-    const std::initializer_list<BaseGameState*> leadIns{
-        GameStateManager->HomeState.Get(), GameStateManager->HomeRestartState.Get(),
-        GameStateManager->RaceConsumableSelectionState.Get(), GameStateManager->TimeTrialConsumableSelectionState.Get(),
-        GameStateManager->SurvivalConsumableSelectionState.Get()};
+    const std::initializer_list<BaseGameState*> leadIns{GameStateManager->HomeState.Get(),
+                                                        GameStateManager->HomeRestartState.Get(),
+                                                        GameStateManager->RaceConsumableSelectionState.Get(),
+                                                        GameStateManager->Joined<TimeTrialConsumableSelectionState>(),
+                                                        GameStateManager->Joined<SurvivalConsumableSelectionState>()};
     for (BaseGameState* state : leadIns) {
         if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
     }
