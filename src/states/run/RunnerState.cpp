@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
@@ -21,7 +22,6 @@
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/EndlessRunState.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -157,7 +157,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         break;
     case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
     case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
     default: CommonGameState::OnAction(action, data);
