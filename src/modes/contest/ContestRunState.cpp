@@ -1,9 +1,9 @@
 #include "modes/contest/ContestRunState.h"
 
 #include "character/animation/MainCharacterAnimationController.h"
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
