@@ -80,9 +80,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -198,6 +195,8 @@ Engine::Task<> Main::InstantiateObjects() {
 
 void Main::CreateFramework() {
     Need(MainBreakdownHelper->Catalogues->IapPacks).Instantiate();
+    // Offered before the rest of the shared data: a join's manager may be made with its terms.
+    _services.Provide(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig));
     Create(BackendConfigurationManager, *Plugins::GridPlugin());
     Create(BigQueryManager, *Plugins::BigQueryPlugin(), *BackendConfigurationManager);
     Create(GameCenterActivitiesManager);
@@ -311,7 +310,6 @@ void Main::CreateCompetition() {
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
     Create(VideoRewardManager);
     Create(RaceRankingsManager);
-    Create(DailyContestManager, Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).DailyContestConfig.get());
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
     Create(ShopManager);
@@ -344,8 +342,6 @@ void Main::CreateFeatures() {
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
     Create(TransportMetaCollectionManager);
-    Create(ObstacleArenaManager);
-    Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }
@@ -375,7 +371,6 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(catalogues.CharacterList));
     _services.Provide(Need(catalogues.YardList));
     _services.Provide(Need(catalogues.TransportList));
-    _services.Provide(Need(catalogues.DefaultGridConfig));
     _services.Provide(Need(catalogues.MissionListConfig));
     _services.Provide(Need(catalogues.TokenPickupsConfig));
     _services.Provide(Need(catalogues.MasterPopupManagerConfiguration));

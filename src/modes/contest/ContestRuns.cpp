@@ -50,7 +50,7 @@ WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->TimeTrialConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<TimeTrialConsumableSelectionState>();
 }
 
 void TimeTrialRun::OnPause(RunnerState& state) const {
@@ -62,7 +62,7 @@ bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->TimeTrialGameOverState.Get();
+    return state.GameStateManager->Joined<TimeTrialGameOverState>();
 }
 
 void TimeTrialRun::PayResult(RunnerManager& runs) const {
@@ -75,7 +75,7 @@ WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->SurvivalConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<SurvivalConsumableSelectionState>();
 }
 
 void SurvivalRun::OnFinishLine(GameController& game) const {
@@ -90,7 +90,7 @@ bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->SurvivalGameOverState.Get();
+    return state.GameStateManager->Joined<SurvivalGameOverState>();
 }
 
 void SurvivalRun::PayResult(RunnerManager& runs) const {

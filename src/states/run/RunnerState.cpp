@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
@@ -20,7 +21,6 @@
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -43,9 +43,7 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/hud/OverdriveUiController.h"
 
@@ -158,7 +156,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         break;
     case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
     case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
     default: CommonGameState::OnAction(action, data);
@@ -249,10 +247,11 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 }
 
 void RunnerState::OnVanSequenceEnd() {
-    const std::initializer_list<BaseGameState*> leadIns{
-        GameStateManager->HomeState.Get(), GameStateManager->HomeRestartState.Get(),
-        GameStateManager->RaceConsumableSelectionState.Get(), GameStateManager->TimeTrialConsumableSelectionState.Get(),
-        GameStateManager->SurvivalConsumableSelectionState.Get()};
+    const std::initializer_list<BaseGameState*> leadIns{GameStateManager->HomeState.Get(),
+                                                        GameStateManager->HomeRestartState.Get(),
+                                                        GameStateManager->RaceConsumableSelectionState.Get(),
+                                                        GameStateManager->Joined<TimeTrialConsumableSelectionState>(),
+                                                        GameStateManager->Joined<SurvivalConsumableSelectionState>()};
     for (BaseGameState* state : leadIns) {
         if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
     }
