@@ -16,8 +16,6 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
@@ -50,8 +48,6 @@ void BrskGameStateManager::CreateStates() {
     Create(TestingState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
-    Create(ObstacleArenaTournamentProgressionState);
-    Create(ObstacleArenaIntroState);
     Create(TransportMetaCollectionState);
     Create(ExtractionModeState);
     Create(HomeState);

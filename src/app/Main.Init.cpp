@@ -56,8 +56,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -274,8 +272,6 @@ void Main::InitModes() {
     RunnerPersonalizationManager->Init();
     InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
-    ObstacleArenaTicketManager->Init();
-    ObstacleArenaManager->Init();
     StartCurrencyTest();
     BrskUserCurrencyStateManager->Init();
     LegacyUserMigrationCoordinator->RunPostManagerMigration();

@@ -82,8 +82,6 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/RunnerAnalytics.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -344,8 +342,6 @@ void Main::CreateFeatures() {
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
     Create(TransportMetaCollectionManager);
-    Create(ObstacleArenaManager);
-    Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }

@@ -83,8 +83,6 @@ class MiniStoresManager;
 class MissionManager;
 class MultiplayerManager;
 class NotchManager;
-class ObstacleArenaManager;
-class ObstacleArenaTicketManager;
 class PersistenceManagerMigrationManager;
 class PremiumRouletteEventManager;
 class PurchaseHelper;
@@ -214,8 +212,6 @@ struct Managers {
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<Brisklane::HiddenCharacterManager> HiddenCharacterManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
-    Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
     Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
     Dep<Brisklane::BrskUserCurrencyStateManager> BrskUserCurrencyStateManager;

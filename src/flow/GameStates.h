@@ -26,8 +26,6 @@ class HomeState;
 class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
-class ObstacleArenaIntroState;
-class ObstacleArenaTournamentProgressionState;
 class PurchaseCharacterState;
 class RaceConsumableSelectionState;
 class RaceGameOverState;
@@ -62,8 +60,6 @@ struct GameStates {
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
-    Dep<Brisklane::ObstacleArenaTournamentProgressionState> ObstacleArenaTournamentProgressionState;
-    Dep<Brisklane::ObstacleArenaIntroState> ObstacleArenaIntroState;
     Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
     Dep<Brisklane::ExtractionModeState> ExtractionModeState;
     Dep<Brisklane::HomeState> HomeState;

@@ -156,7 +156,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         break;
     case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
     case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
     default: CommonGameState::OnAction(action, data);

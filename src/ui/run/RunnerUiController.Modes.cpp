@@ -14,6 +14,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "events/lava/FloorIsLavaProgressBarController.h"
+#include "flow/BrskGameStateManager.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
@@ -50,6 +51,12 @@ Vector3 Swing(float amount) {
 
 Vector3 RandomSwing() {
     return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
+}
+
+const ObstacleArenaManager& Arena() {
+    Dep<ObstacleArenaManager> arena;
+    BrskGameStateManager::Instance()->Services->Fill(arena);
+    return *arena;
 }
 
 } // namespace
@@ -177,7 +184,7 @@ void RunnerUiController::SetEliminatedPanelController() {
 }
 
 void RunnerUiController::ShowQualifiedObstacleArenaVFX() {
-    if (Panels().ArenaPlayers && Main::Instance()->ObstacleArenaManager->IsLastStage()) return;
+    if (Panels().ArenaPlayers && Arena().IsLastStage()) return;
     if (!QualifiedObstacleArenaDialog) return;
     QualifiedObstacleArenaDialog->SetActive(true);
     QualifiedObstacleArenaTimelineDirector->PlayFromStart();
