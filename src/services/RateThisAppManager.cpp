@@ -5,6 +5,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
 #include "foundation/util/ActiveComponent.h"
 #include "meta/collection/YardManager.h"
@@ -13,8 +14,6 @@
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/debug/MiscDebugSettings.h"
-#include "states/gameover/GameOverState.h"
-#include "states/modes/RaceGameOverState.h"
 #include "ui/home/HomeUiController.h"
 
 #include <algorithm>
@@ -55,8 +54,7 @@ bool RateThisAppManager::IsRatingReady() {
 
     // The pop-up opens on the way home, so the run's game-over screen is the state just left.
     const auto isGameOver = [this](const BaseGameState* state) {
-        return state &&
-               (state == GameStateManager->GameOverState.Get() || state == GameStateManager->RaceGameOverState.Get());
+        return IsState(state, GameStateManager->GameOverState) || IsState(state, GameStateManager->RaceGameOverState);
     };
     if (!isGameOver(GameStateManager->CurrentState()) && !isGameOver(GameStateManager->PreviousState())) return false;
     if (_hasRated || !TutorialManager->AreInitialTutorialsDone()) return false;

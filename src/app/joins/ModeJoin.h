@@ -16,6 +16,8 @@ namespace Korvalen::Brisklane {
 enum class JoinPhase {
     /// With the state machines and the timed events.
     Events,
+    /// With the offers and the races, once the ads and the videos have started.
+    Offers,
     /// With the modes, once the player's progress is in.
     Modes,
     /// With the modes that start after the player's own settings (personalisation).
@@ -30,13 +32,21 @@ public:
 
     ManagerMaker(Services& services, Keep keep) : _services(services), _keep(std::move(keep)) {}
 
-    template <class Manager>
-    Manager& Make() {
-        auto owned = std::make_shared<Manager>();
+    template <class Manager, class... Arguments>
+    Manager& Make(Arguments&&... arguments) {
+        auto owned = std::make_shared<Manager>(std::forward<Arguments>(arguments)...);
         Manager& manager = *owned;
         _services.Provide(manager);
         _keep(std::move(owned), [&services = _services, &manager] { Inject(services, manager); });
         return manager;
+    }
+
+    /// What Main offers from the start (the editor's catalogues), for a manager that is made with it.
+    template <class Shared>
+    Shared& Given() const {
+        Shared* shared = nullptr;
+        _services.Fill(shared);
+        return *shared;
     }
 
 private:
@@ -56,6 +66,8 @@ public:
     virtual void InitManagers(JoinPhase, const Services&) const {}
     /// Makes its screens with `MakeState`.
     virtual void CreateStates(BrskGameStateManager&) const {}
+    /// Starts the screens that `CreateStates` made, once every screen has its collaborators.
+    virtual void InitStates(const GameStates&) const {}
     /// Makes its dialogs with `MakeDialog`.
     virtual void CreateDialogs(BrskDialogStateManager&) const {}
 

@@ -7,7 +7,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/modes/ExtractionModeState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
 #include "states/settings/RestoreState.h"
 #include "states/shop/ShopState.h"
 
@@ -21,7 +20,6 @@ void AutoOpenManager::FillLists() {
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.ShopState.Get(), DeepLinkType::ShopState},
-        {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},
     };
     for (const JoinedState& joined : states.JoinedStates)

@@ -11,7 +11,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
 #include "states/shop/RouletteIntroState.h"
 
 namespace Korvalen::Brisklane {
@@ -38,10 +37,6 @@ BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
 
 BaseGameState* ExtractionModeMasterPopup::GameState() const {
     return States().ExtractionModeState.Get();
-}
-
-BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
-    return States().ObstacleArenaIntroState.Get();
 }
 
 BaseDialogState* InterstitialMasterPopup::DialogState() const {

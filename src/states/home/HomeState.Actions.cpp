@@ -265,8 +265,8 @@ void HomeState::HandleChangeNameAction() {
 void HomeState::StartDailyContest(const Payload& mode) {
     Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
     switch (mode.As<RunnerMode>()) {
-    case RunnerMode::Survival: ChangeState(GameStateManager->SurvivalSelectionState); break;
-    case RunnerMode::TimeTrial: ChangeState(GameStateManager->TimeTrialSelectionState); break;
+    case RunnerMode::Survival: ChangeState(GameStateManager->Joined<SurvivalSelectionState>()); break;
+    case RunnerMode::TimeTrial: ChangeState(GameStateManager->Joined<TimeTrialSelectionState>()); break;
     default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
     }
 }
