@@ -1,6 +1,7 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 
 #include "app/Injection.h"
+#include "app/joins/ModeJoin.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 #include "dialogs/currency/NoCurrencyDialogState.h"
@@ -13,8 +14,6 @@
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
@@ -58,7 +57,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(InfoDialogState);
     Create(NoDynamiteCurrencyDialogState);
     Create(GamePausedDialogState);
-    Create(ObstacleArenaPauseDialogState);
     Create(ExtractionPauseDialogState);
     Create(ExtractionModeExtractingConfirmDialogState);
     Create(ExtractionRulesDialogState);
@@ -70,14 +68,11 @@ void BrskDialogStateManager::CreateStates() {
     Create(MultiplayerUnlockedDialogState);
     Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
-    Create(ObstacleArenaRewardWatchVideoDialogState);
     Create(SaveMeWatchVideoDialogState);
     Create(RewardDialogState);
-    Create(ObstacleArenaRewardDialogState);
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
     Create(StartRaceWithPowerupWatchVideoDialogState);
-    Create(DailyContestWatchVideoDialogState);
     Create(OpenFreeVaultWatchVideoDialogState);
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);
@@ -85,8 +80,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(RateThisAppDialogState);
     Create(InterstitialDialogState);
     Create(ExitGameDialogState);
-    Create(ObstacleArenaNoTicketsDialogState);
-    Create(ObstacleArenaExitTournamentDialogState);
     Create(LeaderboardDialogState);
     Create(PowerInfoDialogState);
     Create(LoadingSpinnerDialogState);
@@ -101,12 +94,15 @@ void BrskDialogStateManager::CreateStates() {
     Create(WeeklyRacingRewardDialogState);
     Create(ComplianceDialogState);
     Create(PostLoadingDialogState);
-    Create(BuyOfferLavaPassDialogState);
     Create(BuyOfferInfiniteSaveMeDialogState);
     Create(BuyOfferRemoveAdsDialogState);
-    Create(FloorIsLavaPassUnlockedDialogState);
-    Create(FloorIsLavaEventFinishedDialogState);
     Create(RemoveAdsOfferDialogState);
+    for (const ModeJoin* join : ModeJoins()) join->CreateDialogs(*this);
+}
+
+void BrskDialogStateManager::Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices) {
+    JoinedDialogs.push_back(dialog.get());
+    _states.push_back({std::move(dialog), std::move(injectServices)});
 }
 
 BaseDialogState& BrskDialogStateManager::CreateRewardDialog() {

@@ -4,9 +4,6 @@
 #include "app/joins/ModeJoin.h"
 #include "engine/core/Dep.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "states/events/FloorIsLavaCharacterSelectionState.h"
-#include "states/events/FloorIsLavaPassState.h"
-#include "states/events/FloorIsLavaProgressionState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/gameover/GameOverState.h"
 #include "states/home/HomeRestartState.h"
@@ -19,17 +16,9 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
-#include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
-#include "states/modes/SurvivalSelectionState.h"
-#include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
-#include "states/modes/TimeTrialSelectionState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
 #include "states/run/RunnerState.h"
@@ -59,24 +48,15 @@ void BrskGameStateManager::CreateStates() {
     Create(TestingState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
-    Create(FloorIsLavaPassState);
-    Create(FloorIsLavaProgressionState);
-    Create(FloorIsLavaCharacterSelectionState);
-    Create(ObstacleArenaTournamentProgressionState);
-    Create(ObstacleArenaIntroState);
     Create(TransportMetaCollectionState);
     Create(ExtractionModeState);
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
-    Create(TimeTrialConsumableSelectionState);
-    Create(SurvivalConsumableSelectionState);
     Create(RaceConsumableSelectionState);
     Create(RunnerState);
     Create(GameOverState);
     Create(RaceGameOverState);
-    Create(TimeTrialGameOverState);
-    Create(SurvivalGameOverState);
     Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);
@@ -86,8 +66,6 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeRestartState);
     Create(RouletteState);
     Create(RouletteIntroState);
-    Create(TimeTrialSelectionState);
-    Create(SurvivalSelectionState);
     Create(YardUnlockState);
     Create(GachaState);
     Create(HubMapState);
@@ -106,8 +84,7 @@ void BrskGameStateManager::InitStates() {
     HomeState->Init();
     CharacterSelectionState->Init();
     RaceConsumableSelectionState->Init();
-    TimeTrialConsumableSelectionState->Init();
-    SurvivalConsumableSelectionState->Init();
+    for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }
 

@@ -9,14 +9,15 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/modes/MissionConfig.h"
+#include "data/run/GameTime.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/time/Calendar.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -38,6 +39,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/AdjustmentManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -54,9 +56,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -64,7 +63,6 @@
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/EmailPlugin.h"
-#include "player/AdjustmentManager.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigManager.h"
@@ -73,8 +71,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
-#include "promo/news/NewsStateManager.h"
-#include "runner/GameTime.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
@@ -248,7 +244,7 @@ void Main::InitCharactersAndRun() {
 void Main::InitOffers() {
     VideoRewardManager->Init();
     WatchVideoManager->Init();
-    DailyContestManager->Init();
+    InitJoinedManagers(JoinPhase::Offers);
     MultiplayerManager->Init();
     WeeklyRacingManager->Init();
     ShopManager->Init();
@@ -274,10 +270,8 @@ void Main::InitModes() {
     InitJoinedManagers(JoinPhase::Modes);
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
-    FloorIsLavaManager->Init(nullptr);
+    InitJoinedManagers(JoinPhase::LateModes);
     ExtractionModeManager->Init(nullptr);
-    ObstacleArenaTicketManager->Init();
-    ObstacleArenaManager->Init();
     StartCurrencyTest();
     BrskUserCurrencyStateManager->Init();
     LegacyUserMigrationCoordinator->RunPostManagerMigration();

@@ -35,10 +35,10 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -60,6 +60,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/AdjustmentManager.h"
 #include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/MiniStoresManager.h"
@@ -80,9 +81,7 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/contest/DailyContestManager.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -109,7 +108,6 @@
 #include "platform/native/plugins/StorePlugin.h"
 #include "platform/native/plugins/UserSupportPlugin.h"
 #include "platform/performance/PerformanceTracker.h"
-#include "player/AdjustmentManager.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
@@ -134,7 +132,6 @@
 #include "promo/banner/NotificationBannerManager.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "promo/news/NewsManager.h"
-#include "promo/news/NewsStateManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "runner/session/RunnerManager.h"
@@ -152,7 +149,6 @@
 #include "services/ads/GoogleAdsManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/audio/GenericSfxController.h"
@@ -199,6 +195,8 @@ Engine::Task<> Main::InstantiateObjects() {
 
 void Main::CreateFramework() {
     Need(MainBreakdownHelper->Catalogues->IapPacks).Instantiate();
+    // Offered before the rest of the shared data: a join's manager may be made with its terms.
+    _services.Provide(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig));
     Create(BackendConfigurationManager, *Plugins::GridPlugin());
     Create(BigQueryManager, *Plugins::BigQueryPlugin(), *BackendConfigurationManager);
     Create(GameCenterActivitiesManager);
@@ -267,7 +265,6 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     Create(VaultInfoDialogManager);
-    Create(FloorIsLavaManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
 }
@@ -313,7 +310,6 @@ void Main::CreateCompetition() {
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
     Create(VideoRewardManager);
     Create(RaceRankingsManager);
-    Create(DailyContestManager, Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).DailyContestConfig.get());
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
     Create(ShopManager);
@@ -346,8 +342,6 @@ void Main::CreateFeatures() {
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
     Create(TransportMetaCollectionManager);
-    Create(ObstacleArenaManager);
-    Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }
@@ -377,7 +371,6 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(catalogues.CharacterList));
     _services.Provide(Need(catalogues.YardList));
     _services.Provide(Need(catalogues.TransportList));
-    _services.Provide(Need(catalogues.DefaultGridConfig));
     _services.Provide(Need(catalogues.MissionListConfig));
     _services.Provide(Need(catalogues.TokenPickupsConfig));
     _services.Provide(Need(catalogues.MasterPopupManagerConfiguration));

@@ -5,6 +5,7 @@
 #include "flow/GameAction.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace Korvalen::Brisklane {
@@ -16,9 +17,6 @@ class ChildSafeState;
 class CountrySelectState;
 class ExtractionGameOverState;
 class ExtractionModeState;
-class FloorIsLavaCharacterSelectionState;
-class FloorIsLavaPassState;
-class FloorIsLavaProgressionState;
 class GachaState;
 class GameOverState;
 class GameSettingsState;
@@ -28,8 +26,6 @@ class HomeState;
 class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
-class ObstacleArenaIntroState;
-class ObstacleArenaTournamentProgressionState;
 class PurchaseCharacterState;
 class RaceConsumableSelectionState;
 class RaceGameOverState;
@@ -40,13 +36,7 @@ class RouletteState;
 class RunnerState;
 class SettingsState;
 class ShopState;
-class SurvivalConsumableSelectionState;
-class SurvivalGameOverState;
-class SurvivalSelectionState;
 class TestingState;
-class TimeTrialConsumableSelectionState;
-class TimeTrialGameOverState;
-class TimeTrialSelectionState;
 class TransportMetaCollectionState;
 class TryCharacterState;
 class YardUnlockState;
@@ -70,24 +60,15 @@ struct GameStates {
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
-    Dep<Brisklane::FloorIsLavaPassState> FloorIsLavaPassState;
-    Dep<Brisklane::FloorIsLavaProgressionState> FloorIsLavaProgressionState;
-    Dep<Brisklane::FloorIsLavaCharacterSelectionState> FloorIsLavaCharacterSelectionState;
-    Dep<Brisklane::ObstacleArenaTournamentProgressionState> ObstacleArenaTournamentProgressionState;
-    Dep<Brisklane::ObstacleArenaIntroState> ObstacleArenaIntroState;
     Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
     Dep<Brisklane::ExtractionModeState> ExtractionModeState;
     Dep<Brisklane::HomeState> HomeState;
     Dep<Brisklane::CharacterSelectionState> CharacterSelectionState;
     Dep<YardUpgradeState> YardCustomizationState;
-    Dep<Brisklane::TimeTrialConsumableSelectionState> TimeTrialConsumableSelectionState;
-    Dep<Brisklane::SurvivalConsumableSelectionState> SurvivalConsumableSelectionState;
     Dep<Brisklane::RaceConsumableSelectionState> RaceConsumableSelectionState;
     Dep<Brisklane::RunnerState> RunnerState;
     Dep<Brisklane::GameOverState> GameOverState;
     Dep<Brisklane::RaceGameOverState> RaceGameOverState;
-    Dep<Brisklane::TimeTrialGameOverState> TimeTrialGameOverState;
-    Dep<Brisklane::SurvivalGameOverState> SurvivalGameOverState;
     Dep<Brisklane::ShopState> ShopState;
     Dep<Brisklane::CountrySelectState> CountrySelectState;
     Dep<LeaderboardsMenuState> LeaderboardMenuState;
@@ -97,8 +78,6 @@ struct GameStates {
     Dep<Brisklane::HomeRestartState> HomeRestartState;
     Dep<Brisklane::RouletteState> RouletteState;
     Dep<Brisklane::RouletteIntroState> RouletteIntroState;
-    Dep<Brisklane::TimeTrialSelectionState> TimeTrialSelectionState;
-    Dep<Brisklane::SurvivalSelectionState> SurvivalSelectionState;
     Dep<Brisklane::YardUnlockState> YardUnlockState;
     Dep<Brisklane::GachaState> GachaState;
     Dep<Brisklane::HubMapState> HubMapState;
@@ -111,6 +90,13 @@ struct GameStates {
     /// The joined screen that home's `action` opens, for a screen that other screens lead to; throws when no join made
     /// one.
     BaseGameState* JoinedScreen(GameAction action) const;
+    /// The joined screen of class `State` (include its header); throws when no join made one.
+    template <class State>
+    State* Joined() const {
+        for (const JoinedState& joined : JoinedStates)
+            if (auto* state = dynamic_cast<State*>(joined.State)) return state;
+        throw std::logic_error("no join made this screen");
+    }
 };
 
 } // namespace Korvalen::Brisklane

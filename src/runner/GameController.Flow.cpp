@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/helpers/MeshInstancing.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
@@ -9,6 +8,7 @@
 #include "character/model/CharacterRigController.h"
 #include "character/robber/RobberController.h"
 #include "data/collection/CharacterData.h"
+#include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
 #include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
@@ -16,7 +16,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -27,6 +26,7 @@
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/AnimationPreloadConfig.h"
+#include "runner/world/MeshInstancing.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
@@ -54,7 +54,7 @@ void GameController::OnCrash() {
 }
 
 void GameController::Pause(bool saveMe) {
-    if (InHeadStart) return;
+    if (_modeState->InHeadStart()) return;
     InSaveMe = InSaveMe || saveMe;
     if (std::exchange(Paused, true)) return;
 
@@ -64,7 +64,6 @@ void GameController::Pause(bool saveMe) {
     RunnerTutorialController->Pause();
     BossFightTutorialController->Pause();
     _modeState->Pause();
-    SetHeadStartFadesPaused(true);
 }
 
 void GameController::Resume(float timeScaling) {
@@ -78,12 +77,6 @@ void GameController::Resume(float timeScaling) {
     RunnerTutorialController->Resume();
     BossFightTutorialController->Resume();
     _modeState->Resume();
-    SetHeadStartFadesPaused(false);
-}
-
-void GameController::SetHeadStartFadesPaused(bool paused) {
-    CameraFollowPlayer->DipToWhiteHeadStartController->Paused = paused;
-    CameraFollowPlayer->DipToWhiteHeadStartEndController->Paused = paused;
 }
 
 void GameController::OnFocusChanged(bool focus) {
@@ -137,7 +130,7 @@ void GameController::EndRun() {
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();
     if (run.WasInRareWorld) run.SetRareWorldEntered();
-    RemoveHeadStartEffects();
+    _modeState->StopRun();
 
     run.LastSpeedReached = CharacterPathKinematics->RunningSpeed;
     WorldStreamingController->EndRun();

@@ -14,7 +14,9 @@ namespace {
 using namespace Brisklane;
 
 FloorIsLavaManager* Lava() {
-    return Main::Instance() ? Main::Instance()->FloorIsLavaManager.Get() : nullptr;
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<FloorIsLavaManager>() : nullptr;
 }
 
 /// "lava-event" is the running event's id, "held" while it is not enabled, or none; "lava-event.tokens" the balance,

@@ -2,6 +2,8 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "playtest/Extensions.h"
@@ -16,6 +18,14 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
+
+/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
+template <class Manager>
+Manager* JoinedManager() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
+}
 
 /// "extraction" is the event's id, "held" for one that is not open to the player, or none. "extraction.parts0" and
 /// "extraction.parts1" are the two part balances' track states as "collected/looping" ("no/0", "yes/2"), and
@@ -62,7 +72,7 @@ const Value ExtractionDetail("extraction.", &ReadExtraction);
 /// "contest" is the ready offer's kind and track ("Survival/0"), or none; "contest.open" reads "yes" once it can be
 /// played, "contest.opens" is the UTC time it opens, and "contest.used" reads "yes" while the current offer is in play.
 Reading ReadContest(std::string_view key) {
-    DailyContestManager* contest = Main::Instance() ? Main::Instance()->DailyContestManager.Get() : nullptr;
+    DailyContestManager* contest = JoinedManager<DailyContestManager>();
     if (!contest) return std::nullopt;
     if (key == "used") return contest->CurrentOffer() ? "yes" : "no";
     const auto offer = contest->ReadyOffer();

@@ -4,6 +4,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameStates.h"
 #include "flow/Services.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 
 #include <functional>
 #include <memory>
@@ -15,8 +16,12 @@ namespace Korvalen::Brisklane {
 enum class JoinPhase {
     /// With the state machines and the timed events.
     Events,
+    /// With the offers and the races, once the ads and the videos have started.
+    Offers,
     /// With the modes, once the player's progress is in.
     Modes,
+    /// With the modes that start after the player's own settings (personalisation).
+    LateModes,
 };
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
@@ -27,13 +32,21 @@ public:
 
     ManagerMaker(Services& services, Keep keep) : _services(services), _keep(std::move(keep)) {}
 
-    template <class Manager>
-    Manager& Make() {
-        auto owned = std::make_shared<Manager>();
+    template <class Manager, class... Arguments>
+    Manager& Make(Arguments&&... arguments) {
+        auto owned = std::make_shared<Manager>(std::forward<Arguments>(arguments)...);
         Manager& manager = *owned;
         _services.Provide(manager);
         _keep(std::move(owned), [&services = _services, &manager] { Inject(services, manager); });
         return manager;
+    }
+
+    /// What Main offers from the start (the editor's catalogues), for a manager that is made with it.
+    template <class Shared>
+    Shared& Given() const {
+        Shared* shared = nullptr;
+        _services.Fill(shared);
+        return *shared;
     }
 
 private:
@@ -53,6 +66,10 @@ public:
     virtual void InitManagers(JoinPhase, const Services&) const {}
     /// Makes its screens with `MakeState`.
     virtual void CreateStates(BrskGameStateManager&) const {}
+    /// Starts the screens that `CreateStates` made, once every screen has its collaborators.
+    virtual void InitStates(const GameStates&) const {}
+    /// Makes its dialogs with `MakeDialog`.
+    virtual void CreateDialogs(BrskDialogStateManager&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by
@@ -64,6 +81,14 @@ protected:
         State* state = owned.get();
         machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); },
                       {state, openedBy, linkedBy, std::move(enterData)});
+    }
+
+    /// Makes a dialog as the dialogs' machine makes its own.
+    template <class Dialog>
+    static void MakeDialog(BrskDialogStateManager& machine) {
+        auto owned = std::make_unique<Dialog>(machine);
+        Dialog* dialog = owned.get();
+        machine.Adopt(std::move(owned), [&machine, dialog] { Inject(*machine.Services, *dialog); });
     }
 
     /// The joined screen of class `State`, which its join made.

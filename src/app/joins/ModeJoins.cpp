@@ -3,14 +3,19 @@
 namespace Korvalen::Brisklane {
 
 const ModeJoin& CascadeOfferJoin();
+const ModeJoin& DailyContestJoin();
 const ModeJoin& DiggingEventJoin();
+const ModeJoin& FloorIsLavaJoin();
+const ModeJoin& ObstacleArenaJoin();
 const ModeJoin& SevenDaysSignInJoin();
 const ModeJoin& TokenEventJoin();
 
 std::span<const ModeJoin* const> ModeJoins() {
-    // One line for each mode or event: a new one joins the game here.
-    static const ModeJoin* const joins[] = {&TokenEventJoin(), &CascadeOfferJoin(), &DiggingEventJoin(),
-                                            &SevenDaysSignInJoin()};
+    // One line for each mode or event, in the order in which the game makes and starts them: a new one joins here.
+    static const ModeJoin* const joins[] = {
+        &TokenEventJoin(),  &CascadeOfferJoin(), &DiggingEventJoin(),  &SevenDaysSignInJoin(),
+        &FloorIsLavaJoin(), &DailyContestJoin(), &ObstacleArenaJoin(),
+    };
     return joins;
 }
 

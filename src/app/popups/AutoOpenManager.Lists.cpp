@@ -6,10 +6,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
-#include "states/events/FloorIsLavaCharacterSelectionState.h"
-#include "states/events/FloorIsLavaProgressionState.h"
 #include "states/modes/ExtractionModeState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
 #include "states/settings/RestoreState.h"
 #include "states/shop/ShopState.h"
 
@@ -22,10 +19,7 @@ void AutoOpenManager::FillLists() {
                        dialogs.MultiplayerUnlockedDialogState.Get()};
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
-        {states.FloorIsLavaProgressionState.Get(), DeepLinkType::FloorIsLava},
-        {states.FloorIsLavaCharacterSelectionState.Get(), DeepLinkType::FloorIsLava},
         {states.ShopState.Get(), DeepLinkType::ShopState},
-        {states.ObstacleArenaIntroState.Get(), DeepLinkType::ObstacleArena},
         {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},
     };
     for (const JoinedState& joined : states.JoinedStates)

@@ -6,13 +6,11 @@
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/RateThisAppDialogState.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/home/characters/PurchaseCharacterState.h"
 #include "states/modes/ExtractionModeState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
 #include "states/shop/RouletteIntroState.h"
 
 namespace Korvalen::Brisklane {
@@ -29,12 +27,6 @@ const DialogStates& Dialogs() {
 
 } // namespace
 
-BaseGameState* FloorIsLavaMasterPopup::GameState() const {
-    Dep<FloorIsLavaManager> lava;
-    BrskGameStateManager::Instance()->Services->Fill(lava);
-    return lava->Enabled() ? lava->GetFirstFloorIsLavaState() : nullptr;
-}
-
 BaseGameState* RouletteIntroMasterPopup::GameState() const {
     return States().RouletteIntroState.Get();
 }
@@ -45,10 +37,6 @@ BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
 
 BaseGameState* ExtractionModeMasterPopup::GameState() const {
     return States().ExtractionModeState.Get();
-}
-
-BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
-    return States().ObstacleArenaIntroState.Get();
 }
 
 BaseDialogState* InterstitialMasterPopup::DialogState() const {
@@ -65,10 +53,6 @@ BaseDialogState* RateThisAppMasterPopup::DialogState() const {
 
 BaseDialogState* BuyOfferInfiniteSaveMeMasterPopup::DialogState() const {
     return Dialogs().BuyOfferInfiniteSaveMeDialogState.Get();
-}
-
-BaseDialogState* BuyOfferLavaPassMasterPopup::DialogState() const {
-    return Dialogs().BuyOfferLavaPassDialogState.Get();
 }
 
 BaseDialogState* BuyOfferRemoveAdsMasterPopup::DialogState() const {

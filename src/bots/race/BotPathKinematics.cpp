@@ -3,10 +3,9 @@
 #include "character/animation/BotAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
-#include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/collision/CollisionController.h"
 
@@ -182,7 +181,7 @@ void BotPathKinematics::UpdateMoveCollision(float deltaTime) {
 
 void BotPathKinematics::ChangeLane(bool left) {
     StartLaneChange(left, 1);
-    GameController->ForEachMission([this](BaseMissionController& mission) { mission.ChangedLane(CurrentLane); });
+    TellMissionsOfLane();
 }
 
 bool BotPathKinematics::TryingToJumpOffRoad(bool jumpLeft) const {

@@ -3,7 +3,7 @@
 #include "character/animation/PreloadedClips.h"
 #include "character/model/Character3DReference.h"
 #include "engine/assets/Describe.h"
-#include "meta/collection/yard/YardEffects.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "runner/effects/SceneEffects.h"
 #include "states/home/HomeController.h"
 
@@ -14,6 +14,11 @@ constexpr Vector3 HitOffsetAtHome{0, 0.5f, 0};
 constexpr Vector3 SmokeOffsetAtHome{0.038f, 0, 0.724f};
 
 } // namespace
+
+DESCRIBE(HammerSmokeController, Engine::Component) {
+    REQUIRED(HammerSmokePS);
+    REQUIRED(HammerHitPS);
+}
 
 DESCRIBE(CharacterHammerEffectController, CharacterPropEffectController) {
     REQUIRED(SmokeOffset);
@@ -31,6 +36,12 @@ DESCRIBE(CharacterHammerSmokeController, CharacterHammerEffectController) {
 
 DESCRIBE(CharacterPropAnimationControllerWithFightActions, CharacterPropAnimationController) {
     FIELD(CharacterHammerHitController);
+}
+
+void HammerSmokeController::PlayEffect(Vector3 position) {
+    GetTransform().SetPositionAndRotation(position, Math::Identity);
+    HammerSmokePS->Play();
+    HammerHitPS->Play();
 }
 
 void CharacterHammerEffectController::AnchorInHomeScene(Engine::Transform& particles, Vector3 offsetFromRootJoint) {

@@ -2,10 +2,22 @@
 
 #include "character/props/CharacterPropAnimationController.h"
 
+namespace Korvalen::Engine {
+class ParticleSystem;
+} // namespace Korvalen::Engine
+
 namespace Korvalen::Brisklane {
 
-class HammerSmokeController;
 class RobberFightHammerHitController;
+
+/// The dust that the character's hammer raises.
+class HammerSmokeController : public Engine::Component {
+public:
+    Ref<Engine::ParticleSystem> HammerSmokePS;
+    Ref<Engine::ParticleSystem> HammerHitPS;
+
+    void PlayEffect(Vector3 position);
+};
 
 /// An effect of the hammer that plays at an anchor. In the home scene the anchor follows the character, while the
 /// particles stay in the scene, where the hammer struck.

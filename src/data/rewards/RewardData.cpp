@@ -1,6 +1,6 @@
 #include "data/rewards/RewardData.h"
 
-#include "meta/shop/purchasing/iap/IapPack.h"
+#include "data/shop/IapPack.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/common/CurrencyType.h"
+#include "data/shop/IapPack.h"
 #include "engine/assets/Assets.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 
 #include <optional>
 #include <string>

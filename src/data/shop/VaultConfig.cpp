@@ -1,8 +1,6 @@
 #include "data/shop/VaultConfig.h"
 
-#include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
-#include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 #include <algorithm>
@@ -74,10 +72,6 @@ void VaultConfig::Init() {
     VaultOriginalCrackTime = TimeSpan::FromMinutes(VaultCrackTimeInMinutes);
     FreeVaultCrackTime = TimeSpan::FromMinutes(FreeVaultCrackTimeInMinutes);
     FreeVaultCrackTimePaidUsers = TimeSpan::FromMinutes(FreeVaultCrackTimeInMinutesPaidUsers);
-}
-
-bool VaultData::DiamondVaultForMoney() const {
-    return GridIapPackManager->Ready() && GridIapPackManager->GetPack(IapPacks::Instance().DiamondVault->IapId());
 }
 
 } // namespace Korvalen::Brisklane

@@ -128,7 +128,7 @@ void BrskDeveloperMenuRegistry::TryCrackActiveVault() {
 
 void BrskDeveloperMenuRegistry::OpenLavaPassOfferDialog() {
     OpenOfferDialog("Lava Pass Offer", [](BrskDialogStateManager& dialogs) -> BaseDialogState* {
-        return dialogs.BuyOfferLavaPassDialogState.Get();
+        return dialogs.Joined<BuyOfferLavaPassDialogState>();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
 
 #include "data/popups/MasterPopups.h"
+#include "data/shop/IapPack.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -8,7 +9,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 #include "platform/native/AppPlugin.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/shop/dialogs/BuyOfferDialogControllers.h"

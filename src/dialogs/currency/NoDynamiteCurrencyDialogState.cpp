@@ -1,12 +1,12 @@
 #include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
 
 #include "data/rewards/RewardData.h"
+#include "data/shop/IapPack.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/shop/dialogs/NoCurrencyDialogControllers.h"

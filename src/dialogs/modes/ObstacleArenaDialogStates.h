@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/rewards/Reward.h"
+#include "data/shop/IapPack.h"
 #include "flow/dialogs/CommonDialogState.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "dialogs/promo/NewsDialogStates.h"
 
 #include "data/popups/MasterPopups.h"
+#include "dialogs/promo/NewsStateManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
@@ -11,7 +12,6 @@
 #include "modes/contest/DailyContestManager.h"
 #include "platform/native/AppPlugin.h"
 #include "promo/news/NewsManager.h"
-#include "promo/news/NewsStateManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "ui/toolkit/screens/CommonDialogControllers.h"

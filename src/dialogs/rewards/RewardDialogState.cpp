@@ -1,10 +1,10 @@
 #include "dialogs/rewards/RewardDialogState.h"
 
+#include "data/shop/IapPack.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/audio/GenericSfxController.h"
 #include "states/home/yard/YardUpgradeState.h"

@@ -105,7 +105,7 @@ std::string BuyOfferLavaPassDialogState::Refusal() const {
 
 void BuyOfferLavaPassDialogState::OnLavaPassBought() {
     if (GameStateManager->CurrentState() != GameStateManager->HomeState.Get()) return;
-    DialogStateManager->ChangeState(DialogStateManager->FloorIsLavaPassUnlockedDialogState, false);
+    DialogStateManager->ChangeState(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
 }
 
 void BuyOfferRemoveAdsDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {

@@ -86,7 +86,7 @@ void FloorIsLavaManager::LavaPassBought() {
 
 void FloorIsLavaManager::TryGiveLavaPassRewards() {
     const BaseGameState* current = GameStateManager ? GameStateManager->CurrentState() : nullptr;
-    const bool onPassScreen = current && GameStateManager && current == GameStateManager->FloorIsLavaPassState.Get();
+    const bool onPassScreen = current && GameStateManager && dynamic_cast<const FloorIsLavaPassState*>(current);
     const auto event = FloorIsLavaConfig();
     if (!event || (!Enabled() && !onPassScreen)) return;
 

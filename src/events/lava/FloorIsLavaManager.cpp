@@ -300,8 +300,8 @@ BaseGameState* FloorIsLavaManager::GetFirstFloorIsLavaState(int additionalTokens
     if (!GameStateManager) return nullptr;
     const auto first = FirstMilestone();
     const bool progressed = first && GetCurrentTokensAmount() + additionalTokens >= first->RequiredTokens;
-    if (IsTutorialDone() || progressed) return GameStateManager->FloorIsLavaProgressionState.Get();
-    return GameStateManager->FloorIsLavaCharacterSelectionState.Get();
+    if (IsTutorialDone() || progressed) return GameStateManager->Joined<FloorIsLavaProgressionState>();
+    return GameStateManager->Joined<FloorIsLavaCharacterSelectionState>();
 }
 
 void FloorIsLavaManager::SaveUserState() {

@@ -55,12 +55,21 @@ public:
     static Dep<BrskDialogStateManager> Instance();
 
     void Init();
+    /// Takes in a dialog that a mode's join made (app/joins/): the machine owns it, injects it with the others and
+    /// lists it in `JoinedDialogs`.
+    void Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices);
     bool AlreadyProcessingAction() const { return ActionProcessing; }
 
     bool FireAction(DialogAction action, Payload data = {}) override;
     bool OnBackPress() override;
     void OnUpdate() override;
     bool OpenDialog(Dep<BaseDialogState> dialogState, Payload data = {}) override;
+    /// The dialog in `slot` as the machine holds it, for code that does not include the slot's class, or none for an
+    /// empty slot (see `IsState`).
+    template <class Dialog>
+    Dep<BaseDialogState> InSlot(const Dep<Dialog>& slot) const {
+        return OwnedDialogAt(static_cast<const void*>(slot.Get()));
+    }
     bool ChangeState(Dep<BaseDialogState> newState, Payload data = {}) override;
     bool BlockStateChange(BaseDialogState* newState) override;
     /// Why the dialog may not open now, or "".
@@ -98,6 +107,9 @@ private:
     void DoAnalyticsScreenEnter(BaseDialogState* previousState, const Payload& data);
     void StartStopwatchOnScreenPreEnter(BaseDialogState* previousState, const Payload& data);
     std::optional<std::string> NameOfPreviousScreen(const BaseDialogState* previousState) const;
+
+    /// The dialog whose whole object starts at `whole`.
+    BaseDialogState* OwnedDialogAt(const void* whole) const;
 
     struct OwnedState {
         std::unique_ptr<BaseDialogState> State;

@@ -2,24 +2,24 @@
 
 #include "engine/core/Dep.h"
 
+#include <stdexcept>
+#include <vector>
+
 namespace Korvalen::Brisklane {
 
+class BaseDialogState;
 class AutoNewsDialogState;
 class BuyOfferInfiniteSaveMeDialogState;
-class BuyOfferLavaPassDialogState;
 class BuyOfferRemoveAdsDialogState;
 class CharacterUpgradeWatchVideoDialogState;
 class ChooseNicknameDialogState;
 class ComplianceDialogState;
-class DailyContestWatchVideoDialogState;
 class DoubleBricksWatchVideoDialogState;
 class EnterCouponDialogState;
 class ExitGameDialogState;
 class ExtractionModeExtractingConfirmDialogState;
 class ExtractionPauseDialogState;
 class ExtractionRulesDialogState;
-class FloorIsLavaEventFinishedDialogState;
-class FloorIsLavaPassUnlockedDialogState;
 class FreeVaultNoInternetConnectionDialogState;
 class DamagedSaveDialogState;
 class PartlyDamagedSaveDialogState;
@@ -38,11 +38,6 @@ class NoCurrencyDialogState;
 class NoDynamiteCurrencyDialogState;
 class NoInternetConnectionDialogState;
 class NoVideoFillDialogState;
-class ObstacleArenaExitTournamentDialogState;
-class ObstacleArenaNoTicketsDialogState;
-class ObstacleArenaPauseDialogState;
-class ObstacleArenaRewardDialogState;
-class ObstacleArenaRewardWatchVideoDialogState;
 class OpenFreeVaultWatchVideoDialogState;
 class OpenVaultWatchVideoDialogState;
 class PostLoadingDialogState;
@@ -76,7 +71,6 @@ struct DialogStates {
     Dep<Brisklane::InfoDialogState> InfoDialogState;
     Dep<Brisklane::NoDynamiteCurrencyDialogState> NoDynamiteCurrencyDialogState;
     Dep<Brisklane::GamePausedDialogState> GamePausedDialogState;
-    Dep<Brisklane::ObstacleArenaPauseDialogState> ObstacleArenaPauseDialogState;
     Dep<Brisklane::ExtractionPauseDialogState> ExtractionPauseDialogState;
     Dep<Brisklane::ExtractionModeExtractingConfirmDialogState> ExtractionModeExtractingConfirmDialogState;
     Dep<Brisklane::ExtractionRulesDialogState> ExtractionRulesDialogState;
@@ -88,14 +82,11 @@ struct DialogStates {
     Dep<Brisklane::MultiplayerUnlockedDialogState> MultiplayerUnlockedDialogState;
     Dep<Brisklane::MultiplayerUnlockInfoDialogState> MultiplayerUnlockInfoDialogState;
     Dep<Brisklane::RewardWatchVideoDialogState> RewardWatchVideoDialogState;
-    Dep<Brisklane::ObstacleArenaRewardWatchVideoDialogState> ObstacleArenaRewardWatchVideoDialogState;
     Dep<Brisklane::SaveMeWatchVideoDialogState> SaveMeWatchVideoDialogState;
     Dep<Brisklane::RewardDialogState> RewardDialogState;
-    Dep<Brisklane::ObstacleArenaRewardDialogState> ObstacleArenaRewardDialogState;
     Dep<Brisklane::DoubleBricksWatchVideoDialogState> DoubleBricksWatchVideoDialogState;
     Dep<Brisklane::MysteryMissionWatchVideoDialogState> MysteryMissionWatchVideoDialogState;
     Dep<Brisklane::StartRaceWithPowerupWatchVideoDialogState> StartRaceWithPowerupWatchVideoDialogState;
-    Dep<Brisklane::DailyContestWatchVideoDialogState> DailyContestWatchVideoDialogState;
     Dep<Brisklane::OpenFreeVaultWatchVideoDialogState> OpenFreeVaultWatchVideoDialogState;
     Dep<Brisklane::OpenVaultWatchVideoDialogState> OpenVaultWatchVideoDialogState;
     Dep<Brisklane::YardUpgradeWatchVideoDialogState> YardUpgradeWatchVideoDialogState;
@@ -103,8 +94,6 @@ struct DialogStates {
     Dep<Brisklane::RateThisAppDialogState> RateThisAppDialogState;
     Dep<Brisklane::InterstitialDialogState> InterstitialDialogState;
     Dep<Brisklane::ExitGameDialogState> ExitGameDialogState;
-    Dep<Brisklane::ObstacleArenaNoTicketsDialogState> ObstacleArenaNoTicketsDialogState;
-    Dep<Brisklane::ObstacleArenaExitTournamentDialogState> ObstacleArenaExitTournamentDialogState;
     Dep<Brisklane::LeaderboardDialogState> LeaderboardDialogState;
     Dep<Brisklane::PowerInfoDialogState> PowerInfoDialogState;
     Dep<Brisklane::LoadingSpinnerDialogState> LoadingSpinnerDialogState;
@@ -119,12 +108,19 @@ struct DialogStates {
     Dep<Brisklane::WeeklyRacingRewardDialogState> WeeklyRacingRewardDialogState;
     Dep<Brisklane::ComplianceDialogState> ComplianceDialogState;
     Dep<Brisklane::PostLoadingDialogState> PostLoadingDialogState;
-    Dep<Brisklane::BuyOfferLavaPassDialogState> BuyOfferLavaPassDialogState;
     Dep<Brisklane::BuyOfferInfiniteSaveMeDialogState> BuyOfferInfiniteSaveMeDialogState;
     Dep<Brisklane::BuyOfferRemoveAdsDialogState> BuyOfferRemoveAdsDialogState;
-    Dep<Brisklane::FloorIsLavaPassUnlockedDialogState> FloorIsLavaPassUnlockedDialogState;
-    Dep<Brisklane::FloorIsLavaEventFinishedDialogState> FloorIsLavaEventFinishedDialogState;
     Dep<Brisklane::RemoveAdsOfferDialogState> RemoveAdsOfferDialogState;
+    /// The modes' and events' own dialogs, which their joins made (app/joins/), in the order of the joins.
+    std::vector<BaseDialogState*> JoinedDialogs;
+
+    /// The joined dialog of class `Dialog` (include its header); throws when no join made one.
+    template <class Dialog>
+    Dialog* Joined() const {
+        for (BaseDialogState* joined : JoinedDialogs)
+            if (auto* dialog = dynamic_cast<Dialog*>(joined)) return dialog;
+        throw std::logic_error("no join made this dialog");
+    }
 };
 
 } // namespace Korvalen::Brisklane

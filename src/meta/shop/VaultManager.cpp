@@ -4,11 +4,14 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/shop/BrskIapPack.h"
+#include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
 #include "foundation/util/BuildConfig.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
+#include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "modes/missions/BaseMissionController.h"
 #include "modes/missions/MissionManager.h"
 #include "player/TutorialManager.h"
@@ -222,6 +225,11 @@ void VaultManager::CompleteVaultTutorial() {
 
 void VaultManager::TellMissionsOfOpenedVault() {
     for (const auto& mission : MissionManager->CurrentMissions()) mission->OpenedVault();
+}
+
+// The vault's record asks the catalogue, which stands with the shop, not with the records.
+bool VaultData::DiamondVaultForMoney() const {
+    return GridIapPackManager->Ready() && GridIapPackManager->GetPack(IapPacks::Instance().DiamondVault->IapId());
 }
 
 } // namespace Korvalen::Brisklane

@@ -2,6 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
+#include "modes/contest/ContestRunState.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
@@ -28,6 +29,10 @@ void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     RaceLikeRun::Prepare(runs, run);
 }
 
+std::unique_ptr<RunModeState> ContestRun::CreateState(GameController& game) const {
+    return std::make_unique<ContestRunState>(game);
+}
+
 void ContestRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData&) const {
     if (const auto offer = state.DailyContestManager->CurrentOffer()) {
         run.RaceData.TrackIndex = offer->TrackIndex;
@@ -50,7 +55,7 @@ WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->TimeTrialConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<TimeTrialConsumableSelectionState>();
 }
 
 void TimeTrialRun::OnPause(RunnerState& state) const {
@@ -62,7 +67,7 @@ bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->TimeTrialGameOverState.Get();
+    return state.GameStateManager->Joined<TimeTrialGameOverState>();
 }
 
 void TimeTrialRun::PayResult(RunnerManager& runs) const {
@@ -75,7 +80,7 @@ WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
 }
 
 BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->SurvivalConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<SurvivalConsumableSelectionState>();
 }
 
 void SurvivalRun::OnFinishLine(GameController& game) const {
@@ -90,7 +95,7 @@ bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 }
 
 BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->SurvivalGameOverState.Get();
+    return state.GameStateManager->Joined<SurvivalGameOverState>();
 }
 
 void SurvivalRun::PayResult(RunnerManager& runs) const {

@@ -1,11 +1,11 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
-#include "runner/GameTime.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
@@ -48,6 +48,10 @@ DESCRIBE(AbstractCharacterPathKinematics, Engine::Component) {
     FIELD(CharacterBoostController);
     FIELD(ProjectileController);
     FIELD(Camera);
+}
+
+void AbstractCharacterPathKinematics::TellMissionsOfLane() const {
+    GameController->ForEachMission([this](BaseMissionController& mission) { mission.ChangedLane(CurrentLane); });
 }
 
 void AbstractCharacterPathKinematics::StartRun(const Ref<CharacterInstance>& characterInstance, Vector3, IntroType) {
@@ -104,8 +108,8 @@ bool AbstractCharacterPathKinematics::IsOnAnObstacle() const {
 bool AbstractCharacterPathKinematics::IsCollisionEnabled() const {
     const bool inBossFight = GameController->RunnerStateData->BossFightData.CurrentStage ||
                              GameController->BossFightController->IsPlayerLandingWithJetpack();
-    return inBossFight ||
-           !(GameController->InHeadStart || IsInJetPack() || IsInFullPipeLoopAnimation || IsInWaterStream);
+    return inBossFight || !(GameController->ModeState().InHeadStart() || IsInJetPack() || IsInFullPipeLoopAnimation ||
+                            IsInWaterStream);
 }
 
 bool AbstractCharacterPathKinematics::CanDuck() const {

@@ -449,6 +449,8 @@ protected:
     /// Moves up to `stepDistance` along the segment and takes that off it. True when the segment's end was reached.
     bool AdvanceAlong(const LaneSegment& segment, float& stepDistance);
     void StartLaneChange(bool left, int lanes);
+    /// Tells the run's missions the lane that the character is in now.
+    void TellMissionsOfLane() const;
     /// The first sideways move of a jump.
     void RegisterAcceptedAirSwipeMove(MoveActions moveAction);
     void UpdateCollisionClipOffset(float deltaTime);

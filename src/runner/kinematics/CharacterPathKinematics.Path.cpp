@@ -4,7 +4,6 @@
 #include "character/robber/RobberController.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
-#include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/SpeedEffects.h"
@@ -191,10 +190,6 @@ void CharacterPathKinematics::SetTimeOnPreviousSpeed(int speed) {
     const float now = Engine::Time::Unscaled();
     Run().AnalyticsSpeedDurations[std::to_string(speed)] += Math::ToInt(now - _timeSinceSpeedStart);
     _timeSinceSpeedStart = now;
-}
-
-void CharacterPathKinematics::TellMissionsOfLane() const {
-    GameController->ForEachMission([this](BaseMissionController& mission) { mission.ChangedLane(CurrentLane); });
 }
 
 void CharacterPathKinematics::RemoveFromJumpOverMissionTracking(const Ref<CollidableObject>& obstacle) {

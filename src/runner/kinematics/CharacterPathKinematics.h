@@ -276,7 +276,6 @@ private:
     void SelectLaneMesh(int index);
     void AdoptStageSpeed();
     void SetTimeOnPreviousSpeed(int speed);
-    void TellMissionsOfLane() const;
     void UpdateMoveSubway(float deltaTime);
 
     void UpdateMoveCollision(float deltaTime);

@@ -36,6 +36,7 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "services/device/ResolutionDetectionSystem.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/events/FloorIsLavaStates.h"
@@ -44,7 +45,6 @@
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeUiController.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 
@@ -288,7 +288,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     case GameAction::Close:
     case GameAction::BackButton:
         LogicController()->OnExit();
-        ChangeState(GameStateManager->FloorIsLavaProgressionState);
+        ChangeState(GameStateManager->Joined<FloorIsLavaProgressionState>());
         return;
     case GameAction::Left:
     case GameAction::LeftArrowKey: return Move(false);
@@ -309,7 +309,7 @@ void FloorIsLavaCharacterSelectionState::OnAction(GameAction action, const Paylo
     case GameAction::OpenLavaPass: {
         auto back = std::make_shared<CharacterSelectionData>();
         back->CharacterId = CentredId();
-        ChangeState(GameStateManager->FloorIsLavaPassState, back);
+        ChangeState(GameStateManager->Joined<FloorIsLavaPassState>(), back);
         return;
     }
     default: return CommonGameState::OnAction(action, data);
@@ -389,7 +389,7 @@ void FloorIsLavaCharacterSelectionState::OnLavaPassBought() {
     RefreshUi();
     const BaseGameState* current = GameStateManager->CurrentState();
     if (current == this || current == GameStateManager->HomeState.Get())
-        DialogStateManager->OpenDialog(DialogStateManager->FloorIsLavaPassUnlockedDialogState, false);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
 }
 
 void FloorIsLavaCharacterSelectionState::OnResolutionChanged(const Rect&) {

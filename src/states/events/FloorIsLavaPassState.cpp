@@ -84,7 +84,7 @@ void FloorIsLavaPassState::OnLavaPassPurchasePackChange() {
 void FloorIsLavaPassState::OnLavaPassBought() {
     const BaseGameState* current = GameStateManager->CurrentState();
     if (current == this || current == GameStateManager->HomeState.Get())
-        DialogStateManager->OpenDialog(DialogStateManager->FloorIsLavaPassUnlockedDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>());
 }
 
 void FloorIsLavaPassState::SendItemShown() {

@@ -217,12 +217,12 @@ void FloorIsLavaProgressionState::OnAction(GameAction action, const Payload& dat
         return screen.ScrollAndShowTokenAmountBubbleDelayed(lava.FirstMilestone(), lava.LastUnlockedMilestone(),
                                                             lava.FloorIsLavaThemeConfig());
     case GameAction::Claimed: return;
-    case GameAction::OpenLavaPass: ChangeState(GameStateManager->FloorIsLavaPassState); return;
+    case GameAction::OpenLavaPass: ChangeState(GameStateManager->Joined<FloorIsLavaPassState>()); return;
     case GameAction::Start:
         if (const auto config = lava.FloorIsLavaConfig())
             FloorIsLavaBqEvents::AddBqEventPressStart(*config, lava.RemainingFreeCharacterAttempts(),
                                                       lava.NextFreeCharacterAttemptsCooldownTime());
-        ChangeState(GameStateManager->FloorIsLavaCharacterSelectionState);
+        ChangeState(GameStateManager->Joined<FloorIsLavaCharacterSelectionState>());
         return;
     default: return;
     }

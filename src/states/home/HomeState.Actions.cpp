@@ -37,7 +37,6 @@
 #include "promo/news/NewsManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/LeaderboardManager.h"
-#include "states/events/FloorIsLavaPassState.h"
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
@@ -135,7 +134,6 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::VideoReward: return states.RouletteState.Get();
     case GameAction::GameWall: return states.GameWallState.Get();
     case GameAction::DynamicState: return states.TestingState.Get();
-    case GameAction::OpenLavaPass: return states.FloorIsLavaPassState.Get();
     case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
     default: return nullptr;
     }
@@ -267,8 +265,8 @@ void HomeState::HandleChangeNameAction() {
 void HomeState::StartDailyContest(const Payload& mode) {
     Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
     switch (mode.As<RunnerMode>()) {
-    case RunnerMode::Survival: ChangeState(GameStateManager->SurvivalSelectionState); break;
-    case RunnerMode::TimeTrial: ChangeState(GameStateManager->TimeTrialSelectionState); break;
+    case RunnerMode::Survival: ChangeState(GameStateManager->Joined<SurvivalSelectionState>()); break;
+    case RunnerMode::TimeTrial: ChangeState(GameStateManager->Joined<TimeTrialSelectionState>()); break;
     default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
     }
 }

@@ -149,7 +149,7 @@ void HomeState::HideAdBannerForNotificationBanner() {
 
 void HomeState::TryOpenFloorIsLavaRewards(const Payload& data) {
     if (DialogStateManager->PostLoadingDialogState->WasClosed() && data.Shared<FloorIsLavaManager::Rewards>())
-        DialogStateManager->OpenDialog(DialogStateManager->FloorIsLavaEventFinishedDialogState, data);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaEventFinishedDialogState>(), data);
 }
 
 void HomeState::TryClaimPendingFloorIsLavaRewards() {

@@ -306,9 +306,9 @@ void HomeState::UpdateTransport() {
 bool HomeState::CanOpenPopups(BaseGameState* previousState) const {
     const GameStates& states = *GameStateManager;
     if (!previousState || _pendingAutoOpenAction != GameAction::None || DialogStateManager->IsActive()) return false;
-    if (IsDailyContestSelection(previousState) ||
-        IsAnyOf(previousState, states.RaceConsumableSelectionState, states.TimeTrialConsumableSelectionState,
-                states.SurvivalConsumableSelectionState))
+    if (IsDailyContestSelection(previousState) || IsAnyOf(previousState, states.RaceConsumableSelectionState) ||
+        dynamic_cast<const TimeTrialConsumableSelectionState*>(previousState) ||
+        dynamic_cast<const SurvivalConsumableSelectionState*>(previousState))
         return false;
     const bool isUnlockingYard =
         YardManager->CanProceedToNextYard() || (LogicController() && LogicController()->IsNewYardUnlocking());
@@ -339,7 +339,7 @@ bool HomeState::TryOpenPopupsWithFrequencyInSeconds(double seconds) {
 }
 
 bool HomeState::IsDailyContestSelection(const BaseGameState* state) const {
-    return IsAnyOf(state, GameStateManager->TimeTrialSelectionState, GameStateManager->SurvivalSelectionState);
+    return dynamic_cast<const TimeTrialSelectionState*>(state) || dynamic_cast<const SurvivalSelectionState*>(state);
 }
 
 void HomeState::TryToShowConsumableState() {

@@ -109,7 +109,7 @@ void DailyContestGameOverState::Retry() {
     SharedEventsManager->AddDailyContestVideoOfferEvent("object-click", AttemptNumber(), {}, "restart",
                                                         DifficultyData());
     VideoStateData->Difficulty = DifficultyId();
-    DialogStateManager->OpenDialog(DialogStateManager->DailyContestWatchVideoDialogState, VideoStateData);
+    DialogStateManager->OpenDialog(DialogStateManager->Joined<DailyContestWatchVideoDialogState>(), VideoStateData);
 }
 
 void DailyContestGameOverState::TryToBuyRetry() {

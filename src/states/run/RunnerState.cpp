@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
@@ -17,10 +18,11 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "runner/GameTime.h"
+#include "runner/EndlessRunState.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -29,7 +31,6 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "services/ads/BrskAdManager.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
@@ -43,9 +44,7 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
 #include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/hud/OverdriveUiController.h"
 
@@ -158,7 +157,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         break;
     case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
     case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
     default: CommonGameState::OnAction(action, data);
@@ -166,7 +165,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
 }
 
 void RunnerState::ShowPauseScreen() {
-    if (IsPathTrainingRun() || LogicController()->InHeadStart) return;
+    if (IsPathTrainingRun() || LogicController()->ModeState().InHeadStart()) return;
     Run().RunMode->OnPause(*this);
     MissionManager->OnAppPause();
     DialogStateManager->OpenDialog(GamePauseDialogState());
@@ -196,7 +195,7 @@ void RunnerState::OfferSaveMe() {
 void RunnerState::BuyHeadStart() {
     if (UiController()->WasHeadStartPressed) return;
     UiController()->TriggerHeadStart();
-    LogicController()->TriggerHeadStart();
+    EndlessRunState::Of(*LogicController()).TriggerHeadStart();
     RunnerManager->BuyHeadStart(PurchaseHelper->FastStartPrice());
 }
 
@@ -249,10 +248,11 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 }
 
 void RunnerState::OnVanSequenceEnd() {
-    const std::initializer_list<BaseGameState*> leadIns{
-        GameStateManager->HomeState.Get(), GameStateManager->HomeRestartState.Get(),
-        GameStateManager->RaceConsumableSelectionState.Get(), GameStateManager->TimeTrialConsumableSelectionState.Get(),
-        GameStateManager->SurvivalConsumableSelectionState.Get()};
+    const std::initializer_list<BaseGameState*> leadIns{GameStateManager->HomeState.Get(),
+                                                        GameStateManager->HomeRestartState.Get(),
+                                                        GameStateManager->RaceConsumableSelectionState.Get(),
+                                                        GameStateManager->Joined<TimeTrialConsumableSelectionState>(),
+                                                        GameStateManager->Joined<SurvivalConsumableSelectionState>()};
     for (BaseGameState* state : leadIns) {
         if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
     }
@@ -264,7 +264,7 @@ void RunnerState::OnAppPause() {
     Run().RunMode->PayCollected(*RunnerManager, false);
 
     const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
-    if (!LogicController()->InHeadStart && !inVideo && !IsPathTrainingRun())
+    if (!LogicController()->ModeState().InHeadStart() && !inVideo && !IsPathTrainingRun())
         MainExecutor->Post({this, &RunnerState::OpenPauseDialogAfterAppPause});
     RunnerAnalytics->OnPauseAnalytics(Run());
 }

@@ -89,7 +89,7 @@ void ShopState::TryBuyLavaPassIap() {
 }
 
 void ShopState::OnLavaPassBought() {
-    DialogStateManager->OpenDialog(DialogStateManager->FloorIsLavaPassUnlockedDialogState, false);
+    DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
 }
 
 void ShopState::WatchVideo(const Payload& data) {

@@ -35,7 +35,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
     {"ja", "", "続け", "つづける is written in kana"},
-    {"ja", "", "あなた", "the player is 君"},
+    {"ja", "", "あなた", "the player is きみ"},
     {"it", "", "rrend", "'surrender': giving up is abbandonare"},
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
     {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},

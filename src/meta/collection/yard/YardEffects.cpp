@@ -37,11 +37,6 @@ DESCRIBE(WaterfallAnimationController, YardVfxController) {
     FIELD(TileSpeedY);
 }
 
-DESCRIBE(HammerSmokeController, Engine::Component) {
-    REQUIRED(HammerSmokePS);
-    REQUIRED(HammerHitPS);
-}
-
 DESCRIBE(CrackVaultVfxAnimationController, Engine::Component) {
     REQUIRED(Image);
     REQUIRED(Animator);
@@ -82,12 +77,6 @@ void WaterfallAnimationController::OnUpdate() {
     Engine::Material& material = renderer->Material();
     const Vector2 offset = material.MainTextureOffset();
     material.SetMainTextureOffset({Scrolled(offset.x, TileSpeedX), Scrolled(offset.y, TileSpeedY)});
-}
-
-void HammerSmokeController::PlayEffect(Vector3 position) {
-    GetTransform().SetPositionAndRotation(position, Math::Identity);
-    HammerSmokePS->Play();
-    HammerHitPS->Play();
 }
 
 void CrackVaultVfxAnimationController::StartCrackingAnimation() {

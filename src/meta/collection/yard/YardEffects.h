@@ -55,15 +55,6 @@ public:
     void OnUpdate() override;
 };
 
-/// The dust that the character's hammer raises.
-class HammerSmokeController : public Engine::Component {
-public:
-    Ref<Engine::ParticleSystem> HammerSmokePS;
-    Ref<Engine::ParticleSystem> HammerHitPS;
-
-    void PlayEffect(Vector3 position);
-};
-
 /// The cracks that spread over a vault's picture. Its animator drives the four numbers.
 class CrackVaultVfxAnimationController : public Engine::Component {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/shop/IapPack.h"
 #include "engine/core/Payload.h"
 #include "foundation/json/JSONNode.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 
 #include <map>
 #include <memory>

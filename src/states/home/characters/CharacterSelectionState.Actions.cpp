@@ -95,7 +95,7 @@ void CharacterSelectionState::OnAction(GameAction action, const Payload& data) {
     case GameAction::OpenLavaPass: {
         const auto wayBack = std::make_shared<CharacterSelectionData>();
         wayBack->CharacterId = CenterId();
-        ChangeState(GameStateManager->FloorIsLavaPassState, wayBack);
+        ChangeState(GameStateManager->Joined<FloorIsLavaPassState>(), wayBack);
         return;
     }
     case GameAction::ObstacleArena:

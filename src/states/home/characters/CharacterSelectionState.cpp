@@ -218,7 +218,7 @@ void CharacterSelectionState::OnVideoAvailabilityChange(bool available) {
 }
 
 void CharacterSelectionState::OnLavaPassBought() {
-    DialogStateManager->OpenDialog(DialogStateManager->FloorIsLavaPassUnlockedDialogState, false);
+    DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
     SelectCharacter(CenterId(), false);
 }
 

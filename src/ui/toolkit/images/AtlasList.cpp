@@ -1,8 +1,8 @@
 #include "ui/toolkit/images/AtlasList.h"
 
+#include "data/shop/IapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 #include "ui/toolkit/images/CanvasAtlas.h"
 
 namespace Korvalen::Brisklane {

@@ -1,10 +1,10 @@
 #include "ui/toolkit/screens/RewardDialogController.h"
 
 #include "data/common/TextureNames.h"
+#include "data/shop/IapPack.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "events/token/TokenEventProgressBarController.h"
-#include "meta/shop/purchasing/iap/IapPack.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"

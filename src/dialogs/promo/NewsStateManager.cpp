@@ -1,4 +1,4 @@
-#include "promo/news/NewsStateManager.h"
+#include "dialogs/promo/NewsStateManager.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"

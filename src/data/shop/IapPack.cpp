@@ -1,4 +1,4 @@
-#include "meta/shop/purchasing/iap/IapPack.h"
+#include "data/shop/IapPack.h"
 
 #include "engine/core/text/Format.h"
 

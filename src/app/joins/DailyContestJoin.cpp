@@ -1,0 +1,53 @@
+#include "app/joins/ModeJoin.h"
+#include "data/common/DefaultGridConfig.h"
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "modes/contest/DailyContestManager.h"
+#include "states/modes/SurvivalConsumableSelectionState.h"
+#include "states/modes/SurvivalGameOverState.h"
+#include "states/modes/SurvivalSelectionState.h"
+#include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/modes/TimeTrialGameOverState.h"
+#include "states/modes/TimeTrialSelectionState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Make<DailyContestManager>(maker.Given<DefaultGridConfig>().DailyContestConfig.get());
+    }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Offers) Find<DailyContestManager>(services).Init();
+    }
+
+    // Home's contest button opens the selection of the day's kind, with the offer's mode (HomeState).
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<TimeTrialConsumableSelectionState>(machine);
+        MakeState<SurvivalConsumableSelectionState>(machine);
+        MakeState<TimeTrialGameOverState>(machine);
+        MakeState<SurvivalGameOverState>(machine);
+        MakeState<TimeTrialSelectionState>(machine);
+        MakeState<SurvivalSelectionState>(machine);
+    }
+
+    void InitStates(const GameStates& states) const override {
+        states.Joined<TimeTrialConsumableSelectionState>()->Init();
+        states.Joined<SurvivalConsumableSelectionState>()->Init();
+    }
+
+    void CreateDialogs(BrskDialogStateManager& machine) const override {
+        MakeDialog<DailyContestWatchVideoDialogState>(machine);
+    }
+};
+
+} // namespace
+
+const ModeJoin& DailyContestJoin() {
+    static const Join join;
+    return join;
+}
+
+} // namespace Korvalen::Brisklane
