@@ -16,8 +16,6 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
-#include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
@@ -53,10 +51,8 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
-    Create(RaceConsumableSelectionState);
     Create(RunnerState);
     Create(GameOverState);
-    Create(RaceGameOverState);
     Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);
@@ -83,7 +79,6 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
     CharacterSelectionState->Init();
-    RaceConsumableSelectionState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

@@ -56,7 +56,7 @@ bool RateThisAppManager::IsRatingReady() {
     // The pop-up opens on the way home, so the run's game-over screen is the state just left.
     const auto isGameOver = [this](const BaseGameState* state) {
         return state &&
-               (state == GameStateManager->GameOverState.Get() || state == GameStateManager->RaceGameOverState.Get());
+               (state == GameStateManager->GameOverState.Get() || dynamic_cast<const RaceGameOverState*>(state));
     };
     if (!isGameOver(GameStateManager->CurrentState()) && !isGameOver(GameStateManager->PreviousState())) return false;
     if (_hasRated || !TutorialManager->AreInitialTutorialsDone()) return false;

@@ -35,7 +35,7 @@ void RaceRun::Play(BaseHomeState& home, bool restart) const {
 }
 
 BaseGameState* RaceRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->RaceConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<RaceConsumableSelectionState>();
 }
 
 WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {
@@ -73,7 +73,7 @@ void RaceRun::EndRun(GameController& game) const {
 }
 
 BaseGameState* RaceRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->RaceGameOverState.Get();
+    return state.GameStateManager->Joined<RaceGameOverState>();
 }
 
 void RaceRun::SettleTutorials(RunnerManager& runs) const {
