@@ -16,6 +16,7 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
+#include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
@@ -53,6 +54,7 @@ void BrskGameStateManager::CreateStates() {
     Create(YardCustomizationState);
     Create(RunnerState);
     Create(GameOverState);
+    Create(RaceGameOverState);
     Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);

@@ -27,6 +27,7 @@ class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
 class PurchaseCharacterState;
+class RaceGameOverState;
 class RankingsState;
 class RestoreState;
 class RouletteIntroState;
@@ -65,6 +66,7 @@ struct GameStates {
     Dep<YardUpgradeState> YardCustomizationState;
     Dep<Brisklane::RunnerState> RunnerState;
     Dep<Brisklane::GameOverState> GameOverState;
+    Dep<Brisklane::RaceGameOverState> RaceGameOverState;
     Dep<Brisklane::ShopState> ShopState;
     Dep<Brisklane::CountrySelectState> CountrySelectState;
     Dep<LeaderboardsMenuState> LeaderboardMenuState;

@@ -4,7 +4,6 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "states/modes/RaceConsumableSelectionState.h"
-#include "states/modes/RaceGameOverState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -21,10 +20,9 @@ public:
         if (phase == JoinPhase::Offers) Find<MultiplayerManager>(services).Init();
     }
 
-    // Home's Go on the race yard opens the lobby (RaceRun), and the race's end its game-over screen.
+    // Home's Go on the race yard opens the lobby (RaceRun).
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<RaceConsumableSelectionState>(machine);
-        MakeState<RaceGameOverState>(machine);
     }
 
     void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }

@@ -73,7 +73,7 @@ void RaceRun::EndRun(GameController& game) const {
 }
 
 BaseGameState* RaceRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->Joined<RaceGameOverState>();
+    return state.GameStateManager->RaceGameOverState.Get();
 }
 
 void RaceRun::SettleTutorials(RunnerManager& runs) const {

@@ -18,9 +18,11 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "runner/EndlessRunState.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -29,7 +31,6 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "services/ads/BrskAdManager.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
@@ -164,7 +165,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
 }
 
 void RunnerState::ShowPauseScreen() {
-    if (IsPathTrainingRun() || LogicController()->InHeadStart) return;
+    if (IsPathTrainingRun() || LogicController()->ModeState().InHeadStart()) return;
     Run().RunMode->OnPause(*this);
     MissionManager->OnAppPause();
     DialogStateManager->OpenDialog(GamePauseDialogState());
@@ -194,7 +195,7 @@ void RunnerState::OfferSaveMe() {
 void RunnerState::BuyHeadStart() {
     if (UiController()->WasHeadStartPressed) return;
     UiController()->TriggerHeadStart();
-    LogicController()->TriggerHeadStart();
+    EndlessRunState::Of(*LogicController()).TriggerHeadStart();
     RunnerManager->BuyHeadStart(PurchaseHelper->FastStartPrice());
 }
 
@@ -263,7 +264,7 @@ void RunnerState::OnAppPause() {
     Run().RunMode->PayCollected(*RunnerManager, false);
 
     const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
-    if (!LogicController()->InHeadStart && !inVideo && !IsPathTrainingRun())
+    if (!LogicController()->ModeState().InHeadStart() && !inVideo && !IsPathTrainingRun())
         MainExecutor->Post({this, &RunnerState::OpenPauseDialogAfterAppPause});
     RunnerAnalytics->OnPauseAnalytics(Run());
 }

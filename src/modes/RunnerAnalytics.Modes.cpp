@@ -1,4 +1,4 @@
-#include "services/analytics/RunnerAnalytics.h"
+#include "modes/RunnerAnalytics.h"
 
 #include "data/collection/TransportData.h"
 #include "data/run/GameTime.h"
