@@ -25,6 +25,7 @@
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
@@ -34,7 +35,6 @@
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/toolkit/text/ImageTextController.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 
