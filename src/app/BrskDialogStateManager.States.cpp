@@ -14,7 +14,6 @@
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/native/LeaderboardDialogState.h"
@@ -65,14 +64,11 @@ void BrskDialogStateManager::CreateStates() {
     Create(VaultInfoDialogState);
     Create(YardUnlockedDialogState);
     Create(ChooseNicknameDialogState);
-    Create(MultiplayerUnlockedDialogState);
-    Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
     Create(SaveMeWatchVideoDialogState);
     Create(RewardDialogState);
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
-    Create(StartRaceWithPowerupWatchVideoDialogState);
     Create(OpenFreeVaultWatchVideoDialogState);
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);
@@ -90,8 +86,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(EnterCouponDialogState);
     Create(ManualNewsDialogState);
     Create(AutoNewsDialogState);
-    Create(WeeklyRacingDialogState);
-    Create(WeeklyRacingRewardDialogState);
     Create(ComplianceDialogState);
     Create(PostLoadingDialogState);
     Create(BuyOfferInfiniteSaveMeDialogState);

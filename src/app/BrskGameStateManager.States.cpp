@@ -16,7 +16,6 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
 #include "states/promo/GameWallState.h"
@@ -53,7 +52,6 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
-    Create(RaceConsumableSelectionState);
     Create(RunnerState);
     Create(GameOverState);
     Create(RaceGameOverState);
@@ -83,7 +81,6 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
     CharacterSelectionState->Init();
-    RaceConsumableSelectionState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

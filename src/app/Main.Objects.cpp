@@ -84,9 +84,6 @@
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/RaceRankingsManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/TrackingManager.h"
 #include "platform/device/DeviceManager.h"
@@ -304,12 +301,9 @@ void Main::CreateRunServices() {
 }
 
 void Main::CreateCompetition() {
-    Create(MultiplayerManager);
-    Create(WeeklyRacingManager);
     Create(Adjuster, *PersistenceManager);
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
     Create(VideoRewardManager);
-    Create(RaceRankingsManager);
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
     Create(ShopManager);

@@ -7,14 +7,12 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
-#include "foundation/util/ActiveComponent.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/debug/MiscDebugSettings.h"
-#include "ui/home/HomeUiController.h"
 
 #include <algorithm>
 
@@ -48,7 +46,7 @@ void RateThisAppManager::OnGridReloaded(const Config::GameBackendConfiguration& 
     Url = configuration.RateAppUrl.value_or("");
 }
 
-bool RateThisAppManager::IsRatingReady() {
+bool RateThisAppManager::IsRatingReady(bool isHomeUiShown) {
     if (MiscDebugSettings::Switches().CanOpenRateThisApp) return true;
     if (RateThisAppDialogSystem == "disabled" || !ComplianceManager->IsAppRatingAllowed()) return false;
 
@@ -61,8 +59,7 @@ bool RateThisAppManager::IsRatingReady() {
     if (!BackendConfigurationManager->Ready() || !AppPlugin::IsNetworkAvailable() || Engine::Trim(Url).empty())
         return false;
 
-    const auto home = ActiveComponentFactory::GetActiveComponent<HomeUiController>();
-    return home && !home->IsUiHidden() && EnoughRunsCompletedOrYardUpgradesDone();
+    return isHomeUiShown && EnoughRunsCompletedOrYardUpgradesDone();
 }
 
 bool RateThisAppManager::EnoughRunsCompletedOrYardUpgradesDone() {

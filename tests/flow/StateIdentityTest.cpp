@@ -1,6 +1,6 @@
 #include "flow/StateIdentity.h"
-
-#include <gtest/gtest.h>
+#include "flow/dialogs/BrskDialogStateManager.h"
+#include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,9 +18,19 @@ struct Listener {
 /// Its screen part does not start where the object does, as with a state that also listens to something.
 struct ListeningScreen : Listener, Screen {};
 
+struct ListeningDialog : Listener, BaseDialogState {
+    using BaseDialogState::BaseDialogState;
+
+    void OnEnter(BaseDialogState*, const Payload&) override {}
+    void OnExit(BaseDialogState*, const Payload&) override {}
+    void OnAction(DialogAction, const Payload&) override {}
+};
+
+class StateIdentityTest : public EngineTest {};
+
 } // namespace
 
-TEST(StateIdentityTest, AStateIsTheOneInItsSlotWhereverItsBaseStands) {
+TEST_F(StateIdentityTest, AStateIsTheOneInItsSlotWhereverItsBaseStands) {
     ListeningScreen inSlot;
     ListeningScreen other;
     const Dep<ListeningScreen> slot(&inSlot);
@@ -31,6 +41,18 @@ TEST(StateIdentityTest, AStateIsTheOneInItsSlotWhereverItsBaseStands) {
     EXPECT_FALSE(IsState(static_cast<const Screen*>(&other), slot));
     EXPECT_FALSE(IsState(static_cast<const Screen*>(nullptr), slot));
     EXPECT_FALSE(IsState(state, Dep<ListeningScreen>()));
+}
+
+TEST_F(StateIdentityTest, TheDialogsMachineFindsTheDialogInASlotAmongItsOwnOnly) {
+    BrskDialogStateManager machine;
+    auto owned = std::make_unique<ListeningDialog>(machine);
+    const Dep<ListeningDialog> slot(owned.get());
+    machine.Adopt(std::move(owned), [] {});
+    ListeningDialog stray(machine);
+
+    EXPECT_EQ(machine.InSlot(slot).Get(), static_cast<BaseDialogState*>(slot.Get()));
+    EXPECT_EQ(machine.InSlot(Dep<ListeningDialog>(&stray)).Get(), nullptr);
+    EXPECT_EQ(machine.InSlot(Dep<ListeningDialog>()).Get(), nullptr);
 }
 
 } // namespace Korvalen::Brisklane

@@ -5,7 +5,7 @@
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
+#include "services/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -69,7 +69,7 @@ void WeeklyRacingDialogState::OnAction(DialogAction action, const Payload& data)
 }
 
 bool WeeklyRacingDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return other != DialogStateManager->WeeklyRacingRewardDialogState.Get();
+    return !dynamic_cast<const WeeklyRacingRewardDialogState*>(other);
 }
 
 void WeeklyRacingDialogState::Close(const std::string& closeType) {
