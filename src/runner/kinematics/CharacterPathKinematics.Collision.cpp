@@ -25,6 +25,9 @@ namespace {
 /// Clips that displace the runner by less than these go unnoticed.
 constexpr float MinCollisionClipLength = 0.1f;
 constexpr float MinSideCollisionClipLength = 0.2f;
+/// The route trainer learns only moves that clear those by this much: the game's frames and poses can put the same
+/// move a few millimetres deeper into an obstacle, and a move that slips under them in training wobbles there.
+constexpr float TrainingCollisionClipMargin = 0.05f;
 constexpr float CrashPushBack = 0.1f;
 /// A surface whose normal points up or down by less than this is a wall.
 constexpr float WallNormalHeight = 0.1f;
@@ -47,9 +50,9 @@ Ref<DriveInObstacle> VehicleOf(const CollidableObject& part) {
     return parent ? parent->GetComponent<DriveInObstacle>() : nullptr;
 }
 
-bool IsTooSlight(CollideType type, Vector3 offset) {
-    if (type == CollideType::ClipSideStep && std::abs(offset.y) < MinSideCollisionClipLength) return true;
-    return type >= CollideType::ClipUp && glm::length(offset) <= MinCollisionClipLength;
+bool IsTooSlight(CollideType type, Vector3 offset, float margin) {
+    if (type == CollideType::ClipSideStep && std::abs(offset.y) < MinSideCollisionClipLength - margin) return true;
+    return type >= CollideType::ClipUp && glm::length(offset) <= MinCollisionClipLength - margin;
 }
 
 } // namespace
@@ -215,7 +218,7 @@ void CharacterPathKinematics::OnTouchLava() {
 }
 
 void CharacterPathKinematics::RespondToHit(CollisionStep& step) {
-    if (IsTooSlight(step.Type, step.ClipOffset)) {
+    if (IsTooSlight(step.Type, step.ClipOffset, _isRunnerPathTrainingUpdate ? TrainingCollisionClipMargin : 0)) {
         step.Type = CollideType::None;
         step.ClipOffset = Math::Zero;
     }

@@ -31,6 +31,7 @@ void CharacterPathKinematics::OnRunnerPathPlaybackUpdate(float deltaTime, IRunne
 void CharacterPathKinematics::OnRunnerPathDeterministicUpdate(float deltaTime,
                                                               IRunnerPathProgressBoundaryHandler& handler,
                                                               bool trainingUpdate) {
+    _isRunnerPathTrainingUpdate = trainingUpdate;
     RunWithRunnerPathDeterministicKinematics([&] {
         // Only the handler's choices move a policy-driven runner; swipes since the last frame are dropped.
         ClearInputQueue();

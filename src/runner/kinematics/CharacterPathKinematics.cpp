@@ -131,6 +131,7 @@ void CharacterPathKinematics::EndRun() {
 
 void CharacterPathKinematics::OnUpdate(float deltaTime) {
     SetRunnerPathDeterministicKinematicsEnabled(false);
+    _isRunnerPathTrainingUpdate = false;
     if (!TryBeginPathUpdate(deltaTime, true, true)) return;
     UpdateMove(CanMove ? deltaTime : 0);
     FinishPathUpdate(deltaTime, true);

@@ -374,6 +374,8 @@ private:
     float _lastHoleClipTime = -1;
     bool _isHoleMoveFix = false;
     float _holeFixBlend = 0;
+    /// While the route trainer moves the runner: a clip only just too slight to notice counts as noticed.
+    bool _isRunnerPathTrainingUpdate = false;
 
     JumpOverTracker _jumpOvers;
 };
