@@ -50,12 +50,13 @@ Ref<DriveInObstacle> VehicleOf(const CollidableObject& part) {
     return parent ? parent->GetComponent<DriveInObstacle>() : nullptr;
 }
 
-bool IsTooSlight(CollideType type, Vector3 offset, float margin) {
-    if (type == CollideType::ClipSideStep && std::abs(offset.y) < MinSideCollisionClipLength - margin) return true;
-    return type >= CollideType::ClipUp && glm::length(offset) <= MinCollisionClipLength - margin;
-}
-
 } // namespace
+
+bool CharacterPathKinematics::IsClipTooSlightToNotice(CollideType type, Vector3 clipOffset, bool whileTraining) {
+    const float margin = whileTraining ? TrainingCollisionClipMargin : 0;
+    if (type == CollideType::ClipSideStep && std::abs(clipOffset.y) < MinSideCollisionClipLength - margin) return true;
+    return type >= CollideType::ClipUp && glm::length(clipOffset) <= MinCollisionClipLength - margin;
+}
 
 void CharacterPathKinematics::UpdateMoveCollision(float deltaTime) {
     AddJumpMovement();
@@ -218,7 +219,7 @@ void CharacterPathKinematics::OnTouchLava() {
 }
 
 void CharacterPathKinematics::RespondToHit(CollisionStep& step) {
-    if (IsTooSlight(step.Type, step.ClipOffset, _isRunnerPathTrainingUpdate ? TrainingCollisionClipMargin : 0)) {
+    if (IsClipTooSlightToNotice(step.Type, step.ClipOffset, _isRunnerPathTrainingUpdate)) {
         step.Type = CollideType::None;
         step.ClipOffset = Math::Zero;
     }

@@ -177,6 +177,10 @@ public:
     void OnRunnerPathDeterministicMovementSliceFinished(float sliceDeltaTime,
                                                         const RunnerPathBlockZMovementSlice& slice) override;
 
+    /// Whether a clip displaces the runner too little to set him wobbling. The route trainer asks for a margin on
+    /// top, so that it learns no move that the game's frames and poses could push over the threshold.
+    static bool IsClipTooSlightToNotice(CollideType type, Vector3 clipOffset, bool whileTraining);
+
     // What lies under a policy-driven runner, and what he may collide with
     static constexpr float RunnerPathUnstableSupportHeightEpsilon = 0.01f;
     static constexpr float RunnerPathDeterministicGroundProbeUpPadding = 0.3f;
