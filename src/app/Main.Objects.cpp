@@ -258,6 +258,7 @@ void Main::CreatePlayerAndEvents() {
     Create(LegacyUserMigrationCoordinator);
     Create(CurrencyManager);
     Create(SharedEventsManager);
+    _services.Provide<CurrencyEvents>(*SharedEventsManager);
     Create(TrackingManager);
     Create(ConfigDispatcher);
     Create(VaultManager);
