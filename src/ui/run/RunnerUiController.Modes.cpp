@@ -1,6 +1,5 @@
 #include "ui/run/RunnerUiController.h"
 
-#include "app/Main.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
@@ -14,6 +13,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
@@ -53,10 +53,16 @@ Vector3 RandomSwing() {
     return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
 }
 
+/// The run's screen is handed no managers: it finds the few that it reads among the machine's services.
+template <class Manager>
+Manager& FindService() {
+    Dep<Manager> found;
+    BrskGameStateManager::Instance()->Services->Fill(found);
+    return *found;
+}
+
 const ObstacleArenaManager& Arena() {
-    Dep<ObstacleArenaManager> arena;
-    BrskGameStateManager::Instance()->Services->Fill(arena);
-    return *arena;
+    return FindService<ObstacleArenaManager>();
 }
 
 } // namespace
@@ -172,7 +178,7 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 void RunnerUiController::TryInitExtractionModePanel() {
     const bool isExtraction = Panels().ExtractionLoot;
     ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto event = isExtraction ? Main::Instance()->ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    const auto event = isExtraction ? FindService<ExtractionModeManager>().ExtractionModeConfig() : nullptr;
     if (!event || !event->ThemeAssets) return;
     const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
     ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),
@@ -240,7 +246,7 @@ void RunnerUiController::StopListeningToArena() {
 }
 
 void RunnerUiController::MoveFlyStartToCharacter() {
-    const Character3DReference& model = *Main::Instance()->CharacterManager->SelectedCharacter->CharacterData;
+    const Character3DReference& model = *FindService<CharacterManager>().SelectedCharacter->CharacterData;
     const Vector3 head = model.CharacterRigController->HeadJoint->Position();
     const Vector3 onScreen = GameController->CameraFollowPlayer->Camera->WorldToScreenPoint(head);
     FlyStartTransform->SetPosition(UiCamera->ScreenToWorldPoint(onScreen));
