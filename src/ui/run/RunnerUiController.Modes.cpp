@@ -5,6 +5,7 @@
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeConfig.h"
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -17,7 +18,6 @@
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -53,16 +53,10 @@ Vector3 RandomSwing() {
     return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
 }
 
-/// The run's screen is handed no managers: it finds the few that it reads among the machine's services.
-template <class Manager>
-Manager& FindService() {
-    Dep<Manager> found;
-    BrskGameStateManager::Instance()->Services->Fill(found);
-    return *found;
-}
-
 const ObstacleArenaManager& Arena() {
-    return FindService<ObstacleArenaManager>();
+    Dep<ObstacleArenaManager> arena;
+    BrskGameStateManager::Instance()->Services->Fill(arena);
+    return *arena;
 }
 
 } // namespace
@@ -175,14 +169,10 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
     FloorIsLavaProgressBarController->SetMultiplier(newDifficulty);
 }
 
-void RunnerUiController::TryInitExtractionModePanel() {
-    const bool isExtraction = Panels().ExtractionLoot;
-    ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto event = isExtraction ? FindService<ExtractionModeManager>().ExtractionModeConfig() : nullptr;
-    if (!event || !event->ThemeAssets) return;
-    const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
-    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),
-                                                      theme.CharacterPartType1Asset.SpriteAsset->Sprite());
+void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
+    if (!Panels().ExtractionLoot || !theme) return;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
+                                                      theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
 void RunnerUiController::SetEliminatedPanelController() {
@@ -246,7 +236,7 @@ void RunnerUiController::StopListeningToArena() {
 }
 
 void RunnerUiController::MoveFlyStartToCharacter() {
-    const Character3DReference& model = *FindService<CharacterManager>().SelectedCharacter->CharacterData;
+    const Character3DReference& model = *GameController->CharacterManager->SelectedCharacter->CharacterData;
     const Vector3 head = model.CharacterRigController->HeadJoint->Position();
     const Vector3 onScreen = GameController->CameraFollowPlayer->Camera->WorldToScreenPoint(head);
     FlyStartTransform->SetPosition(UiCamera->ScreenToWorldPoint(onScreen));
