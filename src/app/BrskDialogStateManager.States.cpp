@@ -13,7 +13,6 @@
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
@@ -59,9 +58,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(NoDynamiteCurrencyDialogState);
     Create(GamePausedDialogState);
     Create(ObstacleArenaPauseDialogState);
-    Create(ExtractionPauseDialogState);
-    Create(ExtractionModeExtractingConfirmDialogState);
-    Create(ExtractionRulesDialogState);
     Create(SaveMeDialogState);
     Create(VaultOpeningDialogState);
     Create(VaultInfoDialogState);

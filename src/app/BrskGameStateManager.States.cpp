@@ -13,8 +13,6 @@
 #include "states/home/characters/TryCharacterState.h"
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/ExtractionGameOverState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
@@ -53,7 +51,6 @@ void BrskGameStateManager::CreateStates() {
     Create(ObstacleArenaTournamentProgressionState);
     Create(ObstacleArenaIntroState);
     Create(TransportMetaCollectionState);
-    Create(ExtractionModeState);
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
@@ -73,7 +70,6 @@ void BrskGameStateManager::CreateStates() {
     Create(YardUnlockState);
     Create(GachaState);
     Create(HubMapState);
-    Create(ExtractionGameOverState);
     for (const ModeJoin* join : ModeJoins()) join->CreateStates(*this);
 }
 

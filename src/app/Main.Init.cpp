@@ -56,7 +56,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
@@ -273,7 +272,6 @@ void Main::InitModes() {
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
     InitJoinedManagers(JoinPhase::LateModes);
-    ExtractionModeManager->Init(nullptr);
     ObstacleArenaTicketManager->Init();
     ObstacleArenaManager->Init();
     StartCurrencyTest();

@@ -82,7 +82,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -268,7 +267,6 @@ void Main::CreatePlayerAndEvents() {
     Create(VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
-    Create(ExtractionModeManager);
 }
 
 void Main::CreateJoinedManagers() {

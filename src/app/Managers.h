@@ -65,7 +65,6 @@ class CurrencyABTest;
 class CustomizationsManager;
 class DeepLinkManager;
 class DoublerRouletteEventManager;
-class ExtractionModeManager;
 class GachaRewardManager;
 class GameCenterActivitiesManager;
 class GoogleAdsManager;
@@ -216,7 +215,6 @@ struct Managers {
     Dep<Brisklane::RentManager> RentManager;
     Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
     Dep<Brisklane::BrskUserCurrencyStateManager> BrskUserCurrencyStateManager;
     Dep<CurrencyABTest> CurrencyAbTest;

@@ -5,6 +5,7 @@ namespace Korvalen::Brisklane {
 const ModeJoin& CascadeOfferJoin();
 const ModeJoin& DailyContestJoin();
 const ModeJoin& DiggingEventJoin();
+const ModeJoin& ExtractionModeJoin();
 const ModeJoin& FloorIsLavaJoin();
 const ModeJoin& SevenDaysSignInJoin();
 const ModeJoin& TokenEventJoin();
@@ -12,8 +13,8 @@ const ModeJoin& TokenEventJoin();
 std::span<const ModeJoin* const> ModeJoins() {
     // One line for each mode or event, in the order in which the game makes and starts them: a new one joins here.
     static const ModeJoin* const joins[] = {
-        &TokenEventJoin(),      &CascadeOfferJoin(), &DiggingEventJoin(),
-        &SevenDaysSignInJoin(), &FloorIsLavaJoin(),  &DailyContestJoin(),
+        &TokenEventJoin(),  &CascadeOfferJoin(), &DiggingEventJoin(),   &SevenDaysSignInJoin(),
+        &FloorIsLavaJoin(), &DailyContestJoin(), &ExtractionModeJoin(),
     };
     return joins;
 }

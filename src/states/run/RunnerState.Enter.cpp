@@ -170,7 +170,7 @@ void RunnerState::SetUpHud() {
     hud.SetTokenEventIcon(tokenIcon);
 
     Run().RunMode->StartHud(*this, hud);
-    hud.TryInitExtractionModePanel();
+    hud.TryInitExtractionModePanel(ExtractionModeManager);
 }
 
 void RunnerState::PlayMusic() {

@@ -162,10 +162,10 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
     FloorIsLavaProgressBarController->SetMultiplier(newDifficulty);
 }
 
-void RunnerUiController::TryInitExtractionModePanel() {
+void RunnerUiController::TryInitExtractionModePanel(const Dep<ExtractionModeManager>& extraction) {
     const bool isExtraction = Panels().ExtractionLoot;
     ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto event = isExtraction ? Main::Instance()->ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    const auto event = isExtraction ? extraction->ExtractionModeConfig() : nullptr;
     if (!event || !event->ThemeAssets) return;
     const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
     ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),

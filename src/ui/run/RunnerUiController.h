@@ -23,6 +23,7 @@ class CharacterBoostController;
 struct RunHud;
 class CharacterPathKinematics;
 class CurrentPlaceUiController;
+class ExtractionModeManager;
 class ExtractionModeRunnerPanel;
 class FloorIsLavaProgressBarController;
 class FlyingPickupPool;
@@ -199,7 +200,7 @@ public:
     void TryDeInitFloorIsLavaUi();
     void TryUpdateFloorIsLavaProgressBar(int tokens);
     void TryIncreaseDifficulty(int newDifficulty);
-    void TryInitExtractionModePanel();
+    void TryInitExtractionModePanel(const Dep<ExtractionModeManager>& extraction);
     void SetEliminatedPanelController();
     void ShowQualifiedObstacleArenaVFX();
 
