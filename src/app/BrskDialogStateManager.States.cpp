@@ -13,7 +13,6 @@
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
@@ -57,7 +56,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(InfoDialogState);
     Create(NoDynamiteCurrencyDialogState);
     Create(GamePausedDialogState);
-    Create(ObstacleArenaPauseDialogState);
     Create(SaveMeDialogState);
     Create(VaultOpeningDialogState);
     Create(VaultInfoDialogState);
@@ -66,10 +64,8 @@ void BrskDialogStateManager::CreateStates() {
     Create(MultiplayerUnlockedDialogState);
     Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
-    Create(ObstacleArenaRewardWatchVideoDialogState);
     Create(SaveMeWatchVideoDialogState);
     Create(RewardDialogState);
-    Create(ObstacleArenaRewardDialogState);
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
     Create(StartRaceWithPowerupWatchVideoDialogState);
@@ -80,8 +76,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(RateThisAppDialogState);
     Create(InterstitialDialogState);
     Create(ExitGameDialogState);
-    Create(ObstacleArenaNoTicketsDialogState);
-    Create(ObstacleArenaExitTournamentDialogState);
     Create(LeaderboardDialogState);
     Create(PowerInfoDialogState);
     Create(LoadingSpinnerDialogState);

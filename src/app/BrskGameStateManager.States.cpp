@@ -14,8 +14,6 @@
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
@@ -48,8 +46,6 @@ void BrskGameStateManager::CreateStates() {
     Create(TestingState);
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
-    Create(ObstacleArenaTournamentProgressionState);
-    Create(ObstacleArenaIntroState);
     Create(TransportMetaCollectionState);
     Create(HomeState);
     Create(CharacterSelectionState);

@@ -9,6 +9,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/WebImageHelper.h"
 #include "data/modes/MissionConfig.h"
+#include "data/run/GameTime.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
@@ -38,6 +39,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/AdjustmentManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -54,15 +56,12 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/EmailPlugin.h"
-#include "player/AdjustmentManager.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigManager.h"
@@ -71,7 +70,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
-#include "runner/GameTime.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
@@ -272,8 +270,6 @@ void Main::InitModes() {
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
     InitJoinedManagers(JoinPhase::LateModes);
-    ObstacleArenaTicketManager->Init();
-    ObstacleArenaManager->Init();
     StartCurrencyTest();
     BrskUserCurrencyStateManager->Init();
     LegacyUserMigrationCoordinator->RunPostManagerMigration();

@@ -60,6 +60,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/AdjustmentManager.h"
 #include "meta/shop/CouponManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/MiniStoresManager.h"
@@ -80,8 +81,7 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -107,7 +107,6 @@
 #include "platform/native/plugins/StorePlugin.h"
 #include "platform/native/plugins/UserSupportPlugin.h"
 #include "platform/performance/PerformanceTracker.h"
-#include "player/AdjustmentManager.h"
 #include "player/ConfigDispatcher.h"
 #include "player/ItemConfigCache.h"
 #include "player/ItemConfigEventManager.h"
@@ -149,7 +148,6 @@
 #include "services/ads/GoogleAdsManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/audio/GenericSfxController.h"
@@ -342,8 +340,6 @@ void Main::CreateFeatures() {
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
     Create(TransportMetaCollectionManager);
-    Create(ObstacleArenaManager);
-    Create(ObstacleArenaTicketManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
 }

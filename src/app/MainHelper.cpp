@@ -1,6 +1,5 @@
 #include "app/MainHelper.h"
 
-#include "app/helpers/MeshInstancing.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -8,6 +7,7 @@
 #include "foundation/threading/MainExecutor.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/DevicePlugins.h"
+#include "runner/world/MeshInstancing.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -82,8 +82,6 @@ class MiniStoresManager;
 class MissionManager;
 class MultiplayerManager;
 class NotchManager;
-class ObstacleArenaManager;
-class ObstacleArenaTicketManager;
 class PersistenceManagerMigrationManager;
 class PremiumRouletteEventManager;
 class PurchaseHelper;
@@ -213,8 +211,6 @@ struct Managers {
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<Brisklane::HiddenCharacterManager> HiddenCharacterManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
-    Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
     Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
     Dep<Brisklane::BrskUserCurrencyStateManager> BrskUserCurrencyStateManager;
     Dep<CurrencyABTest> CurrencyAbTest;

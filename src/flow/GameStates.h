@@ -24,8 +24,6 @@ class HomeState;
 class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
-class ObstacleArenaIntroState;
-class ObstacleArenaTournamentProgressionState;
 class PurchaseCharacterState;
 class RaceConsumableSelectionState;
 class RaceGameOverState;
@@ -60,8 +58,6 @@ struct GameStates {
     Dep<Brisklane::TestingState> TestingState;
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
-    Dep<Brisklane::ObstacleArenaTournamentProgressionState> ObstacleArenaTournamentProgressionState;
-    Dep<Brisklane::ObstacleArenaIntroState> ObstacleArenaIntroState;
     Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
     Dep<Brisklane::HomeState> HomeState;
     Dep<Brisklane::CharacterSelectionState> CharacterSelectionState;

@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/helpers/MeshInstancing.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
@@ -26,6 +25,7 @@
 #include "runner/sequences/OutroController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/AnimationPreloadConfig.h"
+#include "runner/world/MeshInstancing.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"

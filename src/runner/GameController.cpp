@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "app/Main.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
@@ -8,6 +7,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "character/robber/RobberController.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/time/Time.h"
@@ -15,7 +15,6 @@
 #include "engine/render/Material.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/missions/BaseMissionController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
@@ -312,8 +311,8 @@ void GameController::CalculateScore(Vector3 previous, Vector3 current) {
         [&](BaseMissionController& mission) { mission.ScoreIncreased(run.Score, run.HighScore, run.Multiplier); });
 }
 
-void GameController::ActivateSaveMeIAP() {
-    Main::Instance()->InfiniteSaveMeIAPManager->DebugSetupConfigurableAbTest(true, true, 0);
+void GameController::ActivateSaveMeIAP(InfiniteSaveMeIAPManager& offers) {
+    offers.DebugSetupConfigurableAbTest(true, true, 0);
 }
 
 void GameController::ForceSwitchWorldDebug() {

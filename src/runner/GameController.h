@@ -33,6 +33,7 @@ class CharacterPropsController;
 class CollidableObject;
 class CollisionController;
 class DestructibleObjectTracker;
+class InfiniteSaveMeIAPManager;
 class EnvironmentShaderController;
 class FightInputController;
 class FinishLineSequenceController;
@@ -249,7 +250,7 @@ public:
     bool ForceTransition = false;
     bool DontSpawnPlaceables = false;
     void EmptyLevel() { DontSpawnPlaceables = !DontSpawnPlaceables; }
-    void ActivateSaveMeIAP();
+    void ActivateSaveMeIAP(InfiniteSaveMeIAPManager& offers);
     void ForceSwitchWorldDebug();
     void SetPlayerAtNextLevelBlockDebug();
 

@@ -1,6 +1,7 @@
 #include "runner/RunMode.h"
 
 #include "bots/agent/PathTrainingRun.h"
+#include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "events/lava/FloorIsLavaRun.h"
@@ -124,6 +125,15 @@ std::string RunMode::PlayerName(const RunnerManager& runs) const {
 
 void RunMode::PayResult(RunnerManager& runs) const {
     runs.SetRaceOrTimeTrialResults();
+}
+
+// The run's record takes its rules as it is made, and asks them; they stand with the run, above the records.
+RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
+    ResetCurrentMissions();
+}
+
+bool RunnerStateData::AreConsumablesAtStartSupported() const {
+    return RunMode->IsRaceLike();
 }
 
 } // namespace Korvalen::Brisklane

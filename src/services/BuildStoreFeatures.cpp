@@ -2,10 +2,10 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
-#include "devmenu/overlays/FpsController.h"
 #include "engine/core/Static.h"
 #include "foundation/util/BuildConfig.h"
 #include "platform/native/Publishing.h"
+#include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -25,7 +25,7 @@ Switches& Current() {
 /// Only the developer menu turns the frame rate on, and a build without the menu has none of its code.
 bool ShowsFrameRate() {
     if constexpr (BuildConfig::IsDevel)
-        return FpsController::ShowFpsPing();
+        return MiscDebugSettings::Switches().ShowFpsPing;
     else
         return false;
 }

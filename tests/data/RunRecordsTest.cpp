@@ -1,8 +1,8 @@
 #include "data/modes/DailyContest.h"
+#include "data/run/GameTime.h"
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
 #include "data/run/SaveMeConfig.h"
-#include "runner/GameTime.h"
 #include "support/DesktopTest.h"
 
 namespace Korvalen::Brisklane {

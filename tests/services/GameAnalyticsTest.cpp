@@ -1,8 +1,8 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Application.h"
 #include "foundation/game/ScreenFPSCounter.h"
+#include "modes/RunnerAnalytics.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "support/BackendTest.h"
 

@@ -6,6 +6,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "engine/core/Enum.h"
+#include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "playtest/Extensions.h"
@@ -22,6 +23,12 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
+
+ObstacleArenaManager* Tournament() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<ObstacleArenaManager>() : nullptr;
+}
 
 const char* YesNo(bool value) {
     return value ? "yes" : "no";
@@ -89,13 +96,14 @@ const Value ArenaBots("arena.", [](std::string_view key) -> Reading {
     const auto main = Main::Instance();
     const Ref<GameController> game = GameController::Instance();
     if (key == "stage") {
-        if (!main) return std::nullopt;
-        const auto stage = main->ObstacleArenaManager->CurrentStage();
+        const ObstacleArenaManager* tournament = Tournament();
+        if (!tournament) return std::nullopt;
+        const auto stage = tournament->CurrentStage();
         return stage == ObstacleArenaStage::Reward ? "reward" : std::to_string(static_cast<int>(stage) + 1);
     }
     if (key == "owed") {
-        if (!main) return std::nullopt;
-        const ObstacleArenaManager& tournament = *main->ObstacleArenaManager;
+        if (!Tournament()) return std::nullopt;
+        const ObstacleArenaManager& tournament = *Tournament();
         const auto reached = tournament.TournamentUnderWay();
         const auto session = tournament.GetTournamentRewardSession();
         if (!reached || !session) return "none";

@@ -7,6 +7,7 @@ const ModeJoin& DailyContestJoin();
 const ModeJoin& DiggingEventJoin();
 const ModeJoin& ExtractionModeJoin();
 const ModeJoin& FloorIsLavaJoin();
+const ModeJoin& ObstacleArenaJoin();
 const ModeJoin& SevenDaysSignInJoin();
 const ModeJoin& TokenEventJoin();
 
@@ -14,7 +15,7 @@ std::span<const ModeJoin* const> ModeJoins() {
     // One line for each mode or event, in the order in which the game makes and starts them: a new one joins here.
     static const ModeJoin* const joins[] = {
         &TokenEventJoin(),  &CascadeOfferJoin(), &DiggingEventJoin(),   &SevenDaysSignInJoin(),
-        &FloorIsLavaJoin(), &DailyContestJoin(), &ExtractionModeJoin(),
+        &FloorIsLavaJoin(), &DailyContestJoin(), &ExtractionModeJoin(), &ObstacleArenaJoin(),
     };
     return joins;
 }

@@ -10,7 +10,6 @@
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/home/characters/PurchaseCharacterState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
 #include "states/shop/RouletteIntroState.h"
 
 namespace Korvalen::Brisklane {
@@ -35,8 +34,6 @@ BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
     return States().PurchaseCharacterState.Get();
 }
 
-BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
-    return States().ObstacleArenaIntroState.Get();
 }
 
 BaseDialogState* InterstitialMasterPopup::DialogState() const {

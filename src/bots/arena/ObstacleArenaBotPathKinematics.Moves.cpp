@@ -1,7 +1,7 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
 #include "character/animation/BotAnimationController.h"
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 
 namespace Korvalen::Brisklane {
 

@@ -3,9 +3,9 @@
 #include "character/animation/BotAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/collision/CollisionController.h"
 

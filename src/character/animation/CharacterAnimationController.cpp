@@ -2,10 +2,10 @@
 
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/AirplaneController.h"
 #include "runner/camera/CameraFollowPlayer.h"

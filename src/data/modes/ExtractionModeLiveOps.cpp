@@ -1,10 +1,10 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 
 #include "data/common/CachedSprite.h"
+#include "data/run/ExtractionCharacterPartType.h"
 #include "engine/assets/Describe.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/json/JSONNode.h"
-#include "runner/placeables/pickups/PickupObjectType.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #include "data/run/RaceData.h"
 
+#include "data/run/GameTime.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
-#include "runner/GameTime.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,8 @@
 #include "data/run/RunnerStateData.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "data/run/GameTime.h"
 #include "engine/core/math/Math.h"
-#include "runner/GameTime.h"
-#include "runner/RunMode.h"
 
 #include <utility>
 
@@ -26,10 +25,6 @@ bool CarriesOverToNextSegment(SegmentStatus status) {
 }
 
 } // namespace
-
-RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
-    ResetCurrentMissions();
-}
 
 void RunnerStateData::Init() {
     CumulativeRunDuration = UserPrefs::GetLong(CumulativeRunDurationKey);
@@ -124,10 +119,6 @@ int RunnerStateData::GoldBarsCollectedAndCredited() const {
 
 int RunnerStateData::RunDurationMs() const {
     return Math::ToInt(GameTime::NonScaledTime() * 1000);
-}
-
-bool RunnerStateData::AreConsumablesAtStartSupported() const {
-    return RunMode->IsRaceLike();
 }
 
 } // namespace Korvalen::Brisklane

@@ -8,11 +8,11 @@
 #include "data/run/RaceData.h"
 #include "data/run/RunEventsData.h"
 #include "data/run/RunnerMode.h"
+#include "data/run/TokenSpawnController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
 #include "foundation/util/collections/NonReallocatingList.h"
 #include "foundation/util/collections/OrderedMap.h"
-#include "runner/placeables/TokenSpawnController.h"
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "services/debug/MiscDebugSettings.h"
 #include "ui/toolkit/text/ImageTextController.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@ namespace Korvalen::Brisklane {
 namespace {
 
 struct FpsState {
-    bool ShowFpsPing = false;
     int CurrentFps = 0;
 };
 
@@ -35,11 +35,11 @@ DESCRIBE(FpsController, Engine::Component) {
 }
 
 bool FpsController::ShowFpsPing() {
-    return Fps().ShowFpsPing;
+    return MiscDebugSettings::Switches().ShowFpsPing;
 }
 
 void FpsController::SetShowFpsPing(bool show) {
-    Fps().ShowFpsPing = show;
+    MiscDebugSettings::Switches().ShowFpsPing = show;
 }
 
 int FpsController::CurrentFps() {

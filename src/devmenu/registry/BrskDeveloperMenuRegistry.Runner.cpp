@@ -137,8 +137,10 @@ BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildRunnerItems() {
         Item::Action(
             "runner-activate-save-me-iap", "Activate SaveMe IAP, first run",
             [] {
-                DebugInvokeOnGameController("Activate SaveMe IAP, first run",
-                                            [](GameController& game) { game.ActivateSaveMeIAP(); });
+                DebugInvokeOnGameController("Activate SaveMe IAP, first run", [](GameController& game) {
+                    if (BrskDeveloperMenuTargets* targets = GetTargets())
+                        game.ActivateSaveMeIAP(*targets->InfiniteSaveMeIAPManager);
+                });
             },
             "Game"),
         Switch("runner-force-spawn-bicycle", "Spawn bicycle", "Banner", &Runner::Switches,

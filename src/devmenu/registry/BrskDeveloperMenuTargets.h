@@ -35,6 +35,7 @@ class ExtractionModeManager;
 class FloorIsLavaDebugController;
 class FloorIsLavaManager;
 class GachaRewardManager;
+class InfiniteSaveMeIAPManager;
 class MiscDebugSettings;
 class MissionManager;
 class MultiplayerManager;
@@ -77,6 +78,7 @@ public:
     Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::GachaRewardManager> GachaRewardManager;
+    Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<Enterprise::ManualNewsManager> ManualNewsManager;
     Dep<Brisklane::MiscDebugSettings> MiscDebugSettings;

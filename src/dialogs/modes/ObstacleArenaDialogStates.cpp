@@ -50,7 +50,7 @@ void ObstacleArenaRewardDialogState::OnEnter(BaseDialogState* previousState, con
 }
 
 bool ObstacleArenaRewardDialogState::KeepsData(const BaseDialogState* next) const {
-    return next && (next == DialogStateManager->ObstacleArenaRewardWatchVideoDialogState.Get() ||
+    return next && (dynamic_cast<const ObstacleArenaRewardWatchVideoDialogState*>(next) ||
                     next == DialogStateManager->NoInternetConnectionDialogState.Get() ||
                     next == DialogStateManager->NoVideoFillDialogState.Get());
 }
@@ -87,7 +87,7 @@ void ObstacleArenaRewardDialogState::WatchVideo() {
     if (!AppPlugin::IsNetworkAvailable()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
     } else if (VideoClipManager->CanShowVideoForReward()) {
-        ChangeState(DialogStateManager->ObstacleArenaRewardWatchVideoDialogState, Payload(arena));
+        ChangeState(DialogStateManager->Joined<ObstacleArenaRewardWatchVideoDialogState>(), Payload(arena));
     } else {
         VideoOffer("object-no-fill", DoublerVideo);
         DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
@@ -190,7 +190,7 @@ void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapP
 // Exit tournament
 
 bool ObstacleArenaExitTournamentDialogState::CanOpen() {
-    return GameStateManager->CurrentState() == GameStateManager->ObstacleArenaTournamentProgressionState.Get();
+    return dynamic_cast<const ObstacleArenaTournamentProgressionState*>(GameStateManager->CurrentState()) != nullptr;
 }
 
 void ObstacleArenaExitTournamentDialogState::OnAction(DialogAction action, const Payload& data) {

@@ -1,5 +1,6 @@
 #include "dialogs/run/PauseDialogStates.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -8,7 +9,6 @@
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "services/audio/GameAudioEventManager.h"

@@ -1,11 +1,11 @@
 #include "dialogs/run/SaveMeDialogState.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "data/shop/IapPack.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"

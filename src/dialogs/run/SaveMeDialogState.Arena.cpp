@@ -101,7 +101,7 @@ void SaveMeDialogState::ContinueInArena() {
         const auto data = std::make_shared<ObstacleArenaNoTicketsDialogData>();
         data->ReturnState = this;
         data->OpenedFromSaveMe = true;
-        DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaNoTicketsDialogState, data);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>(), data);
         return;
     }
     AddContinueRunOfferEvent(OfferStep::PopupClick, false);

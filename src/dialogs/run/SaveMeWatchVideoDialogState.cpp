@@ -4,11 +4,11 @@
 #include "dialogs/run/SaveMeDialogState.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "modes/RunnerAnalytics.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/session/RunnerManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/RunnerAnalytics.h"
 
 namespace Korvalen::Brisklane {
 

@@ -99,7 +99,7 @@ void ObstacleArenaRewardWatchVideoDialogState::Report(const VideoEvent& event) {
 
 void ObstacleArenaRewardWatchVideoDialogState::ShowReward(const Payload& rewardData) {
     if (rewardData.Shared<ObstacleArenaCurrencyRewardDialogData>()) {
-        ChangeState(DialogStateManager->ObstacleArenaRewardDialogState, rewardData);
+        ChangeState(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), rewardData);
     } else {
         ChangeState(nullptr);
     }

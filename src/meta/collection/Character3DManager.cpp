@@ -4,12 +4,12 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/props/CharacterPropsController.h"
+#include "data/run/GameTime.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {

@@ -116,11 +116,11 @@ void ObstacleArenaRun::EndRun(GameController& game) const {
 }
 
 BaseGameState* ObstacleArenaRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->ObstacleArenaTournamentProgressionState.Get();
+    return state.GameStateManager->Joined<ObstacleArenaTournamentProgressionState>();
 }
 
 BaseDialogState* ObstacleArenaRun::PauseDialog(const RunnerState& state) const {
-    return state.DialogStateManager->ObstacleArenaPauseDialogState.Get();
+    return state.DialogStateManager->Joined<ObstacleArenaPauseDialogState>();
 }
 
 void ObstacleArenaRun::GiveUp(GamePausedDialogState& pause) const {
@@ -134,7 +134,7 @@ void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState
         run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
     ObstacleArenaRunState::ReportObstacleArenaStagePoolTelemetry(*game, run.ObstacleArenaStageCompletedSuccessfully,
                                                                  world);
-    if (nextState == state.GameStateManager->ObstacleArenaTournamentProgressionState.Get()) return;
+    if (dynamic_cast<const ObstacleArenaTournamentProgressionState*>(nextState)) return;
     ObstacleArenaRunState::ReportObstacleArenaTournamentPoolTelemetry(
         *game, "direct-exit-to-" + (nextState ? nextState->Name() : "null"));
 }

@@ -3,10 +3,10 @@
 #include "character/animation/AirplaneAnimationEvents.h"
 #include "character/animation/PreloadedClips.h"
 #include "data/common/OutlineShaderConfig.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "runner/GameTime.h"
 #include "runner/effects/JetpackVfxController.h"
 
 namespace Korvalen::Brisklane {

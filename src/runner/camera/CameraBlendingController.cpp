@@ -1,7 +1,7 @@
 #include "runner/camera/CameraBlendingController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/core/math/Math.h"
-#include "runner/GameTime.h"
 
 namespace Korvalen::Brisklane {
 

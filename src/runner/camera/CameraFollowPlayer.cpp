@@ -1,12 +1,12 @@
 #include "runner/camera/CameraFollowPlayer.h"
 
 #include "character/robber/RobberController.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraShakeController.h"
 #include "runner/effects/ScreenDips.h"

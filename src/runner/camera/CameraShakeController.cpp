@@ -1,7 +1,7 @@
 #include "runner/camera/CameraShakeController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
-#include "runner/GameTime.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #include "runner/effects/JetpackVfxController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "runner/GameTime.h"
 
 namespace Korvalen::Brisklane {
 

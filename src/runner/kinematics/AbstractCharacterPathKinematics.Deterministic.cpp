@@ -1,5 +1,5 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
-#include "runner/GameTime.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/projectiles/ProjectileController.h"

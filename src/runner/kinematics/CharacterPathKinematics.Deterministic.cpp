@@ -1,10 +1,10 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"
 

@@ -1,10 +1,10 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
 #include "character/animation/CharacterAnimationController.h"
+#include "data/run/GameTime.h"
 #include "modes/missions/BaseMissionController.h"
 #include "modes/race/MultiplayerManager.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 

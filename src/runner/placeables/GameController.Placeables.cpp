@@ -1,6 +1,6 @@
 #include "runner/GameController.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"

@@ -1,9 +1,9 @@
 #include "runner/sequences/IntroController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/effects/VfxController.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/controllers/WorldControllers.h"

@@ -1,8 +1,8 @@
 #include "runner/tutorial/BaseTutorialController.h"
 
+#include "data/run/GameTime.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"

@@ -1,10 +1,10 @@
 #include "runner/tutorial/RunTutorials.h"
 
+#include "data/run/GameTime.h"
 #include "engine/core/time/Time.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/analytics/TutorialState.h"
 #include "ui/run/RunnerUiController.h"

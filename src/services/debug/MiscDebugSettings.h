@@ -28,6 +28,8 @@ struct DebugSwitches {
     bool CharacterSelectionOptimization = false;
     bool IsShortRentingActive = false;
     bool ForceUserSupport = false;
+    /// The frame-rate overlay is shown, and the store's switches may follow it.
+    bool ShowFpsPing = false;
     float TopOffset = 0;
     float BottomOffset = 0;
     float AspectRatio = 0;

@@ -159,7 +159,7 @@ void BaseHomeState::TryPlayingObstacleArenaYardOutroAnimation() {
     if (!ObstacleArenaManager->TournamentUnderWay() &&
         !ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry()) {
         SetUiInteractable(true);
-        DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaNoTicketsDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>());
         return;
     }
     const Ref<YardController> yard = YardManager->CurrentYardController;
@@ -182,7 +182,7 @@ void BaseHomeState::StartObstacleArenaTournament() {
     const bool resumed = ObstacleArenaManager->TournamentUnderWay().has_value();
     ObstacleArenaManager->ResetPlayerProgress();
     if (resumed) {
-        ChangeState(GameStateManager->ObstacleArenaTournamentProgressionState);
+        ChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         return;
     }
     const auto rewards = ObstacleArenaManager->GetTournamentRewardSession();
@@ -190,7 +190,7 @@ void BaseHomeState::StartObstacleArenaTournament() {
         ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),
         rewards && rewards->FinalReward ? rewards->FinalReward->CurrencyId : "");
     ObstacleArenaManager->IncreaseTotalTournamentsStarted();
-    ChangeState(GameStateManager->ObstacleArenaTournamentProgressionState);
+    ChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
 }
 
 void BaseHomeState::OpenObstacleArenaTicketOffer() {

@@ -46,7 +46,7 @@ void HomeState::TryShowObstacleArenaTutorial() {
         if (TutorialManager->IsObstacleArenaGoTutorialDone()) return;
         UiController()->ShowObstacleArenaGoButtonTutorialHand();
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Show, 2);
-    } else if (GameStateManager->ObstacleArenaIntroState->WasAlreadyShown() &&
+    } else if (GameStateManager->Joined<ObstacleArenaIntroState>()->WasAlreadyShown() &&
                ObstacleArenaManager->EnoughRunsCompleted() &&
                !TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
         UiController()->ShowObstacleArenaYardButtonTutorialHand();

@@ -239,7 +239,7 @@ void ObstacleArenaTournamentProgressionState::OnAction(GameAction action, const 
     case GameAction::Close:
     case GameAction::BackButton:
         if (HoldUntilArrived(action, data)) return;
-        if (DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaExitTournamentDialogState)) {
+        if (DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaExitTournamentDialogState>())) {
             _exitDialogOpen = true;
             UiController()->SetProgressionPaused(true);
         }
@@ -414,7 +414,7 @@ void ObstacleArenaTournamentProgressionState::OnDialogFullyClosed(BaseDialogStat
     if (std::exchange(_shouldContinueAfterChopperDropOffDialogClosed, false)) return HandleChopperDropOff();
     if (std::exchange(_shouldHandleStageAnimationFinishedAfterDialogClosed, false))
         return HandleStageAnimationFinished();
-    const bool isRewardDialog = dialog == DialogStateManager->ObstacleArenaRewardDialogState.Get() ||
+    const bool isRewardDialog = dynamic_cast<const ObstacleArenaRewardDialogState*>(dialog) ||
                                 dialog == DialogStateManager->RewardDialogState.Get() ||
                                 dialog == DialogStateManager->VaultInfoDialogState.Get();
     if (!isRewardDialog) return;
@@ -494,7 +494,8 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
         };
         data->DoubledRewardData = doubled;
     }
-    if (DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaRewardDialogState, Payload(data))) return;
+    if (DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), Payload(data)))
+        return;
     onClose();
     if (const auto vault = std::exchange(_finalVaultRewardToOpenAfterDialogClosed, nullptr))
         return OpenFinalRewardVault(vault);
@@ -552,7 +553,8 @@ void ObstacleArenaTournamentProgressionState::StartFinalRewardCollection() {
             if (release) release();
             if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, reward);
         };
-        if (DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaRewardDialogState, Payload(data))) return;
+        if (DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), Payload(data)))
+            return;
         if (release) release();
         if (IsVault(*reward)) return OpenFinalRewardVault(reward);
         if (IsStillUncollectedFinalReward(*reward)) CollectFinalReward(*reward);
@@ -615,7 +617,7 @@ void ObstacleArenaTournamentProgressionState::PlayGame() {
     }
     const bool atStart = _currentStage == Stage::Stage1 && _screenState == Screens::TournamentStart;
     if (atStart && !ObstacleArenaManager->TicketManager->TrySpendTournamentEntryTicket()) {
-        DialogStateManager->OpenDialog(DialogStateManager->ObstacleArenaNoTicketsDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>());
         return;
     }
     StartStageRun();

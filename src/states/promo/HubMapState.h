@@ -4,7 +4,7 @@
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/BaseUiState.h"
 #include "hubmap/core/HubMapTypes.h"
-#include "ui/hubmap/HubMapGameUiController.h"
+#include "hubmap/scene/HubMapGameUiController.h"
 
 #include <optional>
 

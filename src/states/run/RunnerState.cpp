@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "bots/agent/RunnerPathAgentController.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
@@ -16,10 +17,10 @@
 #include "foundation/threading/MainExecutor.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -28,7 +29,6 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "services/ads/BrskAdManager.h"
-#include "services/analytics/RunnerAnalytics.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
@@ -155,7 +155,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
         EndRunAndChangeState(GameStateManager->JoinedScreen(GameAction::OpenExtractionMode));
         break;
     case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->ObstacleArenaTournamentProgressionState.Get());
+        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;
     case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
     default: CommonGameState::OnAction(action, data);

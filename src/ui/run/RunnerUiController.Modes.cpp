@@ -6,6 +6,7 @@
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeConfig.h"
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -13,13 +14,13 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "events/lava/FloorIsLavaProgressBarController.h"
+#include "flow/BrskGameStateManager.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
@@ -50,6 +51,12 @@ Vector3 Swing(float amount) {
 
 Vector3 RandomSwing() {
     return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
+}
+
+const ObstacleArenaManager& Arena() {
+    Dep<ObstacleArenaManager> arena;
+    BrskGameStateManager::Instance()->Services->Fill(arena);
+    return *arena;
 }
 
 } // namespace
@@ -177,7 +184,7 @@ void RunnerUiController::SetEliminatedPanelController() {
 }
 
 void RunnerUiController::ShowQualifiedObstacleArenaVFX() {
-    if (Panels().ArenaPlayers && Main::Instance()->ObstacleArenaManager->IsLastStage()) return;
+    if (Panels().ArenaPlayers && Arena().IsLastStage()) return;
     if (!QualifiedObstacleArenaDialog) return;
     QualifiedObstacleArenaDialog->SetActive(true);
     QualifiedObstacleArenaTimelineDirector->PlayFromStart();

@@ -1,5 +1,6 @@
 #include "ui/run/RunnerUiController.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -14,7 +15,6 @@
 #include "modes/missions/BaseMissionController.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

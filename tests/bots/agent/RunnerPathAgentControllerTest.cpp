@@ -2,10 +2,10 @@
 
 #include "bots/agent/RunnerPathRunExplorer.h"
 #include "bots/policy/RunnerPathBlockPolicy.h"
+#include "data/run/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/kinematics/route/RunnerPathTrainingTimingContext.h"
 #include "runner/kinematics/route/RunnerPathTrainingTraceContext.h"

@@ -1,6 +1,6 @@
 #include "runner/camera/CameraBlendingController.h"
 
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"

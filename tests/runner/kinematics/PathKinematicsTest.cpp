@@ -1,4 +1,4 @@
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 #include "support/EngineTest.h"
 

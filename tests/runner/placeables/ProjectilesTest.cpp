@@ -1,7 +1,7 @@
+#include "data/run/GameTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/collision/CollisionController.h"

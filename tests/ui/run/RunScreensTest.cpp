@@ -1,5 +1,5 @@
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
-#include "runner/GameTime.h"
 #include "states/gameover/BaseGameOverState.h"
 #include "support/DesktopTest.h"
 #include "ui/run/gameover/CountUp.h"

@@ -132,8 +132,8 @@ void BrskPurchasingManager::EnqueueRewardPopup(const IapPack& pack, const Reward
     const BaseDialogState* dialog = DialogStateManager->CurrentState();
     if (dialog == DialogStateManager->NoDynamiteCurrencyDialogState.Get()) {
         DialogStateManager->NoDynamiteCurrencyDialogState->PurchaseValidated(&pack, rewards);
-    } else if (dialog == DialogStateManager->ObstacleArenaNoTicketsDialogState.Get()) {
-        DialogStateManager->ObstacleArenaNoTicketsDialogState->PurchaseValidated(&pack, rewards);
+    } else if (dynamic_cast<const ObstacleArenaNoTicketsDialogState*>(dialog)) {
+        DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>()->PurchaseValidated(&pack, rewards);
     } else {
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(&pack, rewards));
     }

@@ -1,9 +1,9 @@
 #include "runner/placeables/bossfight/BossFightEntrance.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"

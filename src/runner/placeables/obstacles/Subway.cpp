@@ -1,10 +1,10 @@
 #include "runner/placeables/obstacles/Subway.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/input/RunnerInputController.h"

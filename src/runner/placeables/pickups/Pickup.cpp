@@ -1,9 +1,9 @@
 #include "runner/placeables/pickups/Pickup.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/effects/AttachedEffects.h"
 #include "runner/effects/VfxController.h"

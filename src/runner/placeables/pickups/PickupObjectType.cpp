@@ -24,8 +24,6 @@ RunnerStateData& Run() {
 
 } // namespace
 
-DESCRIBE_ENUM(ExtractionCharacterPartType, Type0, Type1);
-
 DESCRIBE(PickupObjectType, Engine::Component) {}
 DESCRIBE(PickupObjectDiamond, PickupObjectType) {}
 DESCRIBE(PickupObjectOverdrive, PickupObjectType) {}

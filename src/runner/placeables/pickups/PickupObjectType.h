@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/common/CurrencyType.h"
+#include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/PickupBoostType.h"
 #include "engine/scene/Component.h"
 #include <map>
@@ -8,8 +9,6 @@
 namespace Korvalen::Brisklane {
 
 class CharacterBoostController;
-
-enum class ExtractionCharacterPartType { Type0, Type1 };
 
 /// What a pick-up grants.
 class PickupObjectType : public Engine::Component {

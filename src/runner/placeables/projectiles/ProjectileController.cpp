@@ -1,12 +1,12 @@
 #include "runner/placeables/projectiles/ProjectileController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/collision/CollisionController.h"

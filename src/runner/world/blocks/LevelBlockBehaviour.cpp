@@ -1,11 +1,11 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/placeables/Obstacle.h"
 #include "runner/placeables/ObstacleGroup.h"
 #include "runner/placeables/Prop.h"

@@ -1,5 +1,6 @@
 #include "runner/world/controllers/RacoonChaseWorldController.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
@@ -8,7 +9,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/input/RunnerInputController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/pickups/PickupObjectType.h"

@@ -1,11 +1,11 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 
+#include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/WorldBend.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/controllers/DefaultWorldController.h"

@@ -1,9 +1,9 @@
 #include "ui/run/hud/HighScoreApproachController.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 
 namespace Korvalen::Brisklane {

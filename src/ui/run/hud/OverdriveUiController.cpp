@@ -2,11 +2,11 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/GameTime.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "runner/GameController.h"
-#include "runner/GameTime.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 

@@ -1,10 +1,10 @@
 #include "ui/run/missions/RunnerMissionPanelController.h"
 
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/graphics/Image.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/TimerMissionControllers.h"
-#include "runner/GameTime.h"
 #include "runner/RunMode.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/run/missions/MissionCellIconController.h"

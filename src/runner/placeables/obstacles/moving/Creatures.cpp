@@ -1,9 +1,9 @@
 #include "runner/placeables/obstacles/moving/Creatures.h"
 
+#include "data/run/GameTime.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "foundation/util/StaticRandom.h"
-#include "runner/GameTime.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 
 namespace Korvalen::Brisklane {

@@ -1,4 +1,4 @@
-#include "runner/placeables/TokenSpawnController.h"
+#include "data/run/TokenSpawnController.h"
 
 #include "engine/core/math/Random.h"
 

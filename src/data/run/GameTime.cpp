@@ -1,4 +1,4 @@
-#include "runner/GameTime.h"
+#include "data/run/GameTime.h"
 
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"

@@ -1,4 +1,4 @@
-#include "player/AdjustmentManager.h"
+#include "meta/shop/AdjustmentManager.h"
 
 #include "data/collection/CharacterData.h"
 #include "data/common/CachedSprite.h"

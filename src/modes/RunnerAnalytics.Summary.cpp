@@ -1,4 +1,4 @@
-#include "services/analytics/RunnerAnalytics.h"
+#include "modes/RunnerAnalytics.h"
 
 #include "data/run/RunnerStateData.h"
 #include "data/run/SaveMeConfig.h"

@@ -1,4 +1,4 @@
-#include "ui/hubmap/HubMapGameUiController.h"
+#include "hubmap/scene/HubMapGameUiController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"

@@ -1,6 +1,7 @@
-#include "services/analytics/RunnerAnalytics.h"
+#include "modes/RunnerAnalytics.h"
 
 #include "data/collection/TransportData.h"
+#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -11,7 +12,6 @@
 #include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
-#include "runner/GameTime.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace Korvalen::Brisklane {

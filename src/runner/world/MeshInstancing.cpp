@@ -1,4 +1,4 @@
-#include "app/helpers/MeshInstancing.h"
+#include "runner/world/MeshInstancing.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
