@@ -34,8 +34,6 @@ BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
     return States().PurchaseCharacterState.Get();
 }
 
-}
-
 BaseDialogState* InterstitialMasterPopup::DialogState() const {
     return Dialogs().InterstitialDialogState.Get();
 }
