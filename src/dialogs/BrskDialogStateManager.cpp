@@ -68,6 +68,12 @@ void BrskDialogStateManager::Init() {
                                                                        &BrskDialogStateManager::OnNativeDialogCancel);
 }
 
+BaseDialogState* BrskDialogStateManager::OwnedDialogAt(const void* whole) const {
+    const auto owned = std::ranges::find_if(
+        _states, [whole](const OwnedState& state) { return dynamic_cast<const void*>(state.State.get()) == whole; });
+    return whole && owned != _states.end() ? owned->State.get() : nullptr;
+}
+
 bool BrskDialogStateManager::FireAction(DialogAction action, Payload data) {
     return !BlockDialogActions && DialogStateManager::FireAction(action, std::move(data));
 }

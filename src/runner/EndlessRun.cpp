@@ -5,6 +5,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/missions/MissionManager.h"
+#include "runner/EndlessRunState.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "states/gameover/GameOverState.h"
@@ -23,6 +24,10 @@ void EndlessRun::Play(BaseHomeState& home, bool restart) const {
 
 void EndlessRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.CurrentMissions = runs.MissionManager->CurrentMissions();
+}
+
+std::unique_ptr<RunModeState> EndlessRun::CreateState(GameController& game) const {
+    return std::make_unique<EndlessRunState>(game);
 }
 
 void EndlessRun::GiveUp(GamePausedDialogState& pause) const {

@@ -17,6 +17,7 @@ public:
     WorldConfig* StartWorld(const RunnerManager& runs) const override { return YardWorld(runs); }
     IntroType Intro() const override { return IntroType::Short; }
     bool IsEndless() const override { return true; }
+    std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     bool HasVanAndCheckpoints() const override { return true; }
     bool ShowsHelmet() const override { return true; }
     void GiveUp(GamePausedDialogState& pause) const override;

@@ -7,14 +7,11 @@
 #include "data/run/AnalyticsEvent.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/math/Random.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
-#include "runner/boosts/HealthController.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/camera/CameraFollowPlayer.h"
-#include "runner/effects/SceneEffects.h"
 #include "runner/effects/VfxController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
@@ -26,7 +23,6 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/controllers/DefaultWorldController.h"
-#include "runner/world/controllers/RacoonChaseWorldController.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "ui/run/RunnerUiController.h"
@@ -85,24 +81,6 @@ void GameController::OnRaceFinish() {
     RunnerStateData->RaceData.GameTimeAtFinish = GameTime::Time();
     RunMode().OnFinishLine(*this);
     UiController->HideUi();
-}
-
-void GameController::OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {
-    const RaceData& race = RunnerStateData->RaceData;
-    const float elapsed = GameTime::Time() - race.GameTimeAtStart;
-    const float progress = (checkpoint.Position().z - CharacterPathKinematics->InitialZOffset) / race.TrackLength;
-    const float target = std::nearbyint(progress * 4) / 4 * race.TimeToBeat();
-    if (target > elapsed) CharacterAnimation().SetAnimationCheckpoint();
-    UiController->ShowIntermediateTime(elapsed, target);
-}
-
-void GameController::OnSurvivalCheckpointHit() {
-    constexpr float ShownWaterGain = 4;
-    if (CharacterPathKinematics->GameOver) return;
-    RunnerStateData->RaceData.CurrentHealth = Brisklane::HealthController::MaxHealth;
-    ++RunnerStateData->RaceData.NumberOfSurvivalCheckpointPassed;
-    CharacterAnimation().SetAnimationCheckpoint();
-    UiController->SetCheckpointWaterGain(ShownWaterGain);
 }
 
 void GameController::OnExtractionPointEntered() {
@@ -165,37 +143,6 @@ void GameController::DeactivateOverdrive() {
     panel.StopOverdriveActivatedSfx();
     panel.PlayOverdriveFinishedSfx();
     CameraFollowPlayer->SetCameraToNormal();
-}
-
-void GameController::OnRobberFightStart() {
-    CharacterAnimationController->OnFightStart();
-    _racoonChaseWorldController =
-        dynamic_cast<RacoonChaseWorldController*>(ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController);
-    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightStart();
-    RunnerTutorialController->TryToPauseForHammerTutorial();
-}
-
-void GameController::HitRobber() {
-    constexpr int FightMoves = 5;
-    if (Paused) return;
-    RunnerTutorialController->TryToResumeHammerTutorial();
-    const int fightIndex = Engine::Random::Range(0, FightMoves);
-    RobberController->HitRobber(fightIndex);
-    CharacterAnimationController->OnFightHit(fightIndex);
-    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberHit();
-    VfxController->GoldBarVfxController->PlayVfx();
-}
-
-void GameController::OnRobberFightEnd(bool perfectEnd) {
-    // The fight's close view would otherwise stay until the tunnel back, however far off.
-    if (CameraFollowPlayer->CurrentFollowMode == CameraFollowMode::Fighting) {
-        CameraFollowPlayer->CurrentFollowMode = CameraFollowMode::Normal;
-        CameraFollowPlayer->SetCameraToNormal();
-    }
-    RobberController->OnFightEnd(perfectEnd);
-    CharacterAnimationController->OnFightEnd(perfectEnd);
-    if (_racoonChaseWorldController) _racoonChaseWorldController->OnRobberFightEnd();
-    _racoonChaseWorldController = nullptr;
 }
 
 void GameController::SendBqEventCompleteMission(MissionDifficulty difficulty) {

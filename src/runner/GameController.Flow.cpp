@@ -54,7 +54,7 @@ void GameController::OnCrash() {
 }
 
 void GameController::Pause(bool saveMe) {
-    if (InHeadStart) return;
+    if (_modeState->InHeadStart()) return;
     InSaveMe = InSaveMe || saveMe;
     if (std::exchange(Paused, true)) return;
 
@@ -64,7 +64,6 @@ void GameController::Pause(bool saveMe) {
     RunnerTutorialController->Pause();
     BossFightTutorialController->Pause();
     _modeState->Pause();
-    SetHeadStartFadesPaused(true);
 }
 
 void GameController::Resume(float timeScaling) {
@@ -78,12 +77,6 @@ void GameController::Resume(float timeScaling) {
     RunnerTutorialController->Resume();
     BossFightTutorialController->Resume();
     _modeState->Resume();
-    SetHeadStartFadesPaused(false);
-}
-
-void GameController::SetHeadStartFadesPaused(bool paused) {
-    CameraFollowPlayer->DipToWhiteHeadStartController->Paused = paused;
-    CameraFollowPlayer->DipToWhiteHeadStartEndController->Paused = paused;
 }
 
 void GameController::OnFocusChanged(bool focus) {
@@ -137,7 +130,7 @@ void GameController::EndRun() {
     CharacterAnimationController->OnRunEnd();
     HorizonController->OnRunEnd();
     if (run.WasInRareWorld) run.SetRareWorldEntered();
-    RemoveHeadStartEffects();
+    _modeState->StopRun();
 
     run.LastSpeedReached = CharacterPathKinematics->RunningSpeed;
     WorldStreamingController->EndRun();

@@ -53,7 +53,6 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr int PoolsPerFrame = 40;
-constexpr float HeadStartClearDistance = 50;
 
 Ref<GameController>& LiveController() {
     static Ref<GameController> controller;
@@ -212,13 +211,7 @@ void GameController::PreUpdate() {
 }
 
 void GameController::OnUpdate() {
-    if (InHeadStart) {
-        if (!Paused) UpdateHeadStart();
-        CameraFollowPlayer->DipToWhiteHeadStartController->OnUpdate();
-        CameraFollowPlayer->DipToWhiteHeadStartEndController->OnUpdate();
-        return;
-    }
-    if (Paused) return;
+    if (_modeState->TryUpdateInstead(Paused) || Paused) return;
 
     const float deltaTime = GameTime::DeltaTime();
     UpdateTrack();
@@ -264,8 +257,6 @@ void GameController::UpdateWorld(float deltaTime) {
     if (const auto hooks = ActiveLevelBlockBehaviour->WorldConfig->DefaultWorldController) hooks->OnUpdate(deltaTime);
     HorizonController->OnUpdate(deltaTime);
     BossFightController->OnUpdate(deltaTime);
-    if (std::exchange(_forceClearForHeadStart, false))
-        ClearObstacles(HeadStartClearDistance, *ActiveLevelBlockBehaviour, nullptr);
 
     FinishLineSequenceController->OnUpdate(deltaTime);
     _modeState->UpdateWorld(deltaTime);

@@ -47,7 +47,6 @@ class LevelBlockWithLane;
 class MainCharacterAnimationController;
 class OutroController;
 class ProjectileController;
-class RacoonChaseWorldController;
 class RobberController;
 class RunnerInputController;
 class RunMode;
@@ -66,8 +65,6 @@ enum class MissionDifficulty;
 struct RunnerConfiguration;
 struct SaveMeBoostersData;
 struct SideWorldSpawnPointWithRange;
-
-enum class HeadStartState { StartWhite, InWhite, ClearAll, WarpEffect, EndWhite, ShowAll };
 
 /// Where and how a run begins.
 struct RunStart {
@@ -148,7 +145,6 @@ public:
     bool Paused = false;
     /// The pause is for the offer to continue.
     bool InSaveMe = false;
-    bool InHeadStart = false;
     bool InJetpack = false;
     bool VanSequenceEnded = false;
 
@@ -206,12 +202,10 @@ public:
     void OnRunEnd();
     void CleanupScene();
 
-    // GameController.Events.cpp: triggers, the intro, power-ups and the robber fight
+    // GameController.Events.cpp: triggers, the intro and power-ups
     void OnRunnerTriggerEnter(RunnerTriggerType type, CollidableObject* collider);
     void OnCheckpointTriggerEnter();
     void OnRaceFinish();
-    void OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint);
-    void OnSurvivalCheckpointHit();
     void OnExtractionPointEntered();
     void EndVanSequence();
     void OnIntroStart();
@@ -220,9 +214,6 @@ public:
     void EndJetPack();
     void ActivateOverdrive();
     void DeactivateOverdrive();
-    void OnRobberFightStart();
-    void HitRobber();
-    void OnRobberFightEnd(bool perfectEnd);
 
     // GameController.Transports.cpp
     void TryActivateSkatingOnTransition(bool onWorldLoad);
@@ -232,10 +223,6 @@ public:
     void TryAttachStartWorldTransport();
     /// Puts on the gear that the world is run with, if it has any.
     void AttachGearOf(const WorldConfig& world);
-
-    // GameController.HeadStart.cpp
-    void TriggerHeadStart();
-    void RemoveHeadStartEffects();
 
     // Fixed tracks
     /// The length of a fixed track from its start to its finish line, or -1 for a run that has none.
@@ -344,7 +331,6 @@ public:
     void ClearObstaclesByDistance();
     void ClearObstaclesWithHelmet();
     void ClearObstaclesUponBoosterActivation() { ClearObstaclesByDistance(); }
-    void ClearObstacleArenaCrashObstacles();
     void ClearAllObstacles();
     /// Also keeps the blocks from spawning more.
     void ClearAllObstaclesInAllLevelBlocks();
@@ -354,6 +340,7 @@ public:
     /// What stands on top of it, or none.
     Ref<PlaceableObject> GetPlaceableObjectOnObject(const PlaceableObject& below) const;
     bool IsLastCollidedPlaceable(const PlaceableObject& placeable) const;
+    void DespawnWhere(PlaceableList& list, const std::function<bool(PlaceableObject&)>& condition);
 
 protected:
     void OnCreated() override;
@@ -385,11 +372,6 @@ private:
     void FitRoadToView();
     void CalculateScore(Vector3 previous, Vector3 current);
 
-    void UpdateHeadStart();
-    void SetUpWarp();
-    void OnHeadStartEnd();
-
-    void SetHeadStartFadesPaused(bool paused);
     void OnTutorialTrigger();
     void SendBqEventCompleteMission(MissionDifficulty difficulty);
     void StartBoarding();
@@ -430,7 +412,6 @@ private:
     void TryToSpawnLevelBlockPlaceables(float maxViewDistance);
     void TryToSpawnJetPackLevelBlockPlaceables();
     void PromoteWithinReach(Vector3 position, Quaternion rotation);
-    void DespawnWhere(PlaceableList& list, const std::function<bool(PlaceableObject&)>& condition);
     void DespawnAll(PlaceableList& list);
     void ClearObstaclesIn(std::initializer_list<PlaceableList*> lists, float clearDistance,
                           LevelBlockBehaviour& levelBlockToClear, Engine::SceneObject* hit);
@@ -446,13 +427,9 @@ private:
     WorldConfig* _lastVisitedSideWorldConfig = nullptr;
     /// Scratch for the choice of a subway's world.
     std::vector<WorldConfig*> _randomPool;
-    Ref<RacoonChaseWorldController> _racoonChaseWorldController;
 
     /// Run but not yet scored.
     float _accumulatedDistance = 0;
-    HeadStartState _currentHeadStartState = HeadStartState::StartWhite;
-    std::optional<float> _warpStartTime;
-    bool _forceClearForHeadStart = false;
     SimpleTimer _delayedStartSkatingTimer;
     bool _continueSkatingInMainWorld = false;
     bool _hasCrashed = false;

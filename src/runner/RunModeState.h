@@ -8,6 +8,7 @@
 namespace Korvalen::Brisklane {
 
 class MultiplayerBotPathKinematics;
+class PlaceableObject;
 
 /// What one kind of run keeps while it runs, beside the run's record: its own players, sequences, phases and counters,
 /// with the code that works on them. The kind's rules make one as the controller is given the run
@@ -34,6 +35,11 @@ public:
     virtual void StartSequences() {}
 
     // The frame
+    /// First in the frame: true when the kind has taken the whole frame, in which the track, the player and the world
+    /// stand still, as they do while the endless run's head start warps the runner ahead.
+    virtual bool TryUpdateInstead(bool paused) { return false; }
+    /// The endless run's head start is under way: the run neither pauses nor offers the pause dialog.
+    virtual bool InHeadStart() const { return false; }
     /// Last in the track's update, once the placeables have moved.
     virtual void UpdateTrack() {}
     /// In the player's update, after the character's animation: the kind moves its bots.
@@ -42,6 +48,13 @@ public:
     virtual void UpdateWorld(float deltaTime) {}
     /// A transition block has been chosen to come next.
     virtual void OnTransitionChosen() {}
+    /// The runner has caught the robber, hits him with a tap, and the fight ends when he gets away or is beaten.
+    virtual void OnRobberFightStart() {}
+    virtual void HitRobber() {}
+    virtual void OnRobberFightEnd(bool perfectEnd) {}
+    /// The runner has passed one of the contest's checkpoints.
+    virtual void OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {}
+    virtual void OnSurvivalCheckpointHit() {}
     /// The bots that race the player, in the scene's order; none for a kind without.
     virtual std::span<const Ref<MultiplayerBotPathKinematics>> RaceBots() const { return {}; }
 
@@ -59,6 +72,8 @@ public:
     virtual void OnObstacleArenaRunEndAnimationExit() {}
     /// A bot's outro animation has ended.
     virtual void OnObstacleArenaBotOutroAnimationEnd() {}
+    /// Early in the controller's end of the run, while the world still streams.
+    virtual void StopRun() {}
     /// In the controller's end of the run, once the player's own parts have ended theirs.
     virtual void EndRun() {}
     /// Once the run state has ended and settled the run: keeps what the result tells of the player.

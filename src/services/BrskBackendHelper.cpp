@@ -3,7 +3,6 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/url/UrlManager.h"
 #include "config/GameBackendConfiguration.h"
-#include "dialogs/messages/AlertDialogState.h"
 #include "engine/core/Application.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/StringUtils.h"
@@ -53,7 +52,7 @@ void BrskBackendHelper::OpenInBrowser(const std::string& url) {
     if (AppPlugin::IsNetworkAvailable())
         Engine::Application::OpenUrl(url);
     else
-        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->InSlot(DialogStateManager->NoInternetConnectionDialogState));
 }
 
 void BrskBackendHelper::OpenEula() {

@@ -5,17 +5,14 @@
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
-#include "foundation/util/ActiveComponent.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/debug/MiscDebugSettings.h"
-#include "states/gameover/GameOverState.h"
-#include "states/modes/RaceGameOverState.h"
-#include "ui/home/HomeUiController.h"
 
 #include <algorithm>
 
@@ -49,22 +46,20 @@ void RateThisAppManager::OnGridReloaded(const Config::GameBackendConfiguration& 
     Url = configuration.RateAppUrl.value_or("");
 }
 
-bool RateThisAppManager::IsRatingReady() {
+bool RateThisAppManager::IsRatingReady(bool isHomeUiShown) {
     if (MiscDebugSettings::Switches().CanOpenRateThisApp) return true;
     if (RateThisAppDialogSystem == "disabled" || !ComplianceManager->IsAppRatingAllowed()) return false;
 
     // The pop-up opens on the way home, so the run's game-over screen is the state just left.
     const auto isGameOver = [this](const BaseGameState* state) {
-        return state &&
-               (state == GameStateManager->GameOverState.Get() || state == GameStateManager->RaceGameOverState.Get());
+        return IsState(state, GameStateManager->GameOverState) || IsState(state, GameStateManager->RaceGameOverState);
     };
     if (!isGameOver(GameStateManager->CurrentState()) && !isGameOver(GameStateManager->PreviousState())) return false;
     if (_hasRated || !TutorialManager->AreInitialTutorialsDone()) return false;
     if (!BackendConfigurationManager->Ready() || !AppPlugin::IsNetworkAvailable() || Engine::Trim(Url).empty())
         return false;
 
-    const auto home = ActiveComponentFactory::GetActiveComponent<HomeUiController>();
-    return home && !home->IsUiHidden() && EnoughRunsCompletedOrYardUpgradesDone();
+    return isHomeUiShown && EnoughRunsCompletedOrYardUpgradesDone();
 }
 
 bool RateThisAppManager::EnoughRunsCompletedOrYardUpgradesDone() {

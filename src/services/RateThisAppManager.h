@@ -36,8 +36,9 @@ public:
     std::string Url;
 
     void Init();
-    /// A yes also postpones the next one, whether or not the dialog then opens.
-    bool IsRatingReady();
+    /// A yes also postpones the next one, whether or not the dialog then opens. `isHomeUiShown`: home's screen is up
+    /// with its buttons, which the dialog waits for.
+    bool IsRatingReady(bool isHomeUiShown);
     int NumberOfShowed() const { return _numberOfShowed; }
     bool HasRated() const { return _hasRated; }
     void IncreaseNumberOfShowed();

@@ -5,10 +5,10 @@
 #include "platform/native/AppPlugin.h"
 #include "promo/crosspromo/PromoOfferRepository.h"
 #include "promo/crosspromo/TrackingService.h"
-#include "services/gamewall/GameWallCell.h"
-#include "services/gamewall/GameWallPanel.h"
 #include "support/EngineTest.h"
 #include "support/ReportLog.h"
+#include "ui/promo/GameWallCell.h"
+#include "ui/promo/GameWallPanel.h"
 
 namespace Korvalen {
 namespace {

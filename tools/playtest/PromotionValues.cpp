@@ -2,8 +2,8 @@
 #include "playtest/Extensions.h"
 #include "promo/crosspromo/GameWallOffers.h"
 #include "services/gamewall/BrskGameWallHelper.h"
-#include "services/gamewall/GameWallCell.h"
 #include "states/promo/GameWallState.h"
+#include "ui/promo/GameWallCell.h"
 
 // The promotions as the player meets them.
 namespace Korvalen::Playtest {

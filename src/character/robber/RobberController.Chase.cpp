@@ -41,7 +41,7 @@ void RobberController::UpdateChase() {
     default:
         ApproachInTime(_catchUpPosition, FightCharacterDistance);
         if (playerZ >= _fightEndPosition || ActiveWorld() == GameController->RunnerStateData->MainWorld)
-            GameController->OnRobberFightEnd(false);
+            GameController->ModeState().OnRobberFightEnd(false);
     }
 }
 
@@ -64,7 +64,7 @@ void RobberController::StartFight() {
     _laneBlendSpeed = FightLaneBlendSpeed;
     GameController->CameraFollowPlayer->CurrentFollowMode = CameraFollowMode::Fighting;
     TriggerFightAction(FightAction::FightStart);
-    GameController->OnRobberFightStart();
+    GameController->ModeState().OnRobberFightStart();
 }
 
 void RobberController::UpdateChaseMusic() {

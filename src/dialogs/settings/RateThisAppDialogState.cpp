@@ -6,9 +6,11 @@
 #include "flow/dialogs/CommonDialogState.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
+#include "foundation/util/ActiveComponent.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "services/RateThisAppManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -45,7 +47,8 @@ void RateThisAppDialogState::OnExit(BaseDialogState* nextState, const Payload& d
 
 std::string RateThisAppDialogState::CanOpenMasterPopup(const std::string&, const std::string&,
                                                        MasterPopupResolution& resolution) {
-    const bool isReady = RateThisAppManager->IsRatingReady();
+    const auto home = ActiveComponentFactory::GetActiveComponent<HomeUiController>();
+    const bool isReady = RateThisAppManager->IsRatingReady(home && !home->IsUiHidden());
     resolution = isReady ? MasterPopupResolution::CanOpen : MasterPopupResolution::GameCriteria;
     return isReady ? "" : "IsRatingReady = false";
 }

@@ -1,7 +1,6 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 
 #include "data/common/DialogEnterData.h"
-#include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -12,10 +11,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-struct OfferSequence {
-    int64_t Number = 1;
-};
-
 JSONNode OrEmptyObject(const JSONNode& data) {
     return data ? data : JSONClass();
 }
@@ -23,7 +18,7 @@ JSONNode OrEmptyObject(const JSONNode& data) {
 } // namespace
 
 int64_t& RewardWatchVideoDialogState::VideoOfferSeqNum() {
-    return Engine::Static<OfferSequence>().Number;
+    return SharedEventsManager::VideoOfferSeqNum();
 }
 
 void RewardWatchVideoDialogState::VideoWatchSuccess() {

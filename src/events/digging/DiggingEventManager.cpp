@@ -6,7 +6,6 @@
 #include "data/events/DiggingEventData.h"
 #include "data/events/EventWindow.h"
 #include "data/run/TokenPickupsConfig.h"
-#include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +24,7 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
 #include "runner/placeables/PlaceableObject.h"
+#include "services/analytics/SharedEventsManager.h"
 
 #include <bit>
 
@@ -420,13 +420,13 @@ void DiggingEventManager::SetSendStartEvent(bool send) {
 
 void DiggingEventManager::AddWatchVideoEvent(const std::string& eventId, bool premium,
                                              const std::string& entryPoint) const {
-    if (eventId == "object-show") RewardWatchVideoDialogState::VideoOfferSeqNum() = 1;
+    if (eventId == "object-show") SharedEventsManager::VideoOfferSeqNum() = 1;
     JSONClass offer;
     offer["offerType"] = premium ? "premium" : DoublerRouletteEventManager->IsActive() ? "doubler" : "normal";
     offer["tokenEvent"] = GetDiggingEventStringAnalytics();
     BigQueryEventBuilder::Create("video-offers", eventId)
         .SetP2("random-reward")
-        .SetP3(RewardWatchVideoDialogState::VideoOfferSeqNum())
+        .SetP3(SharedEventsManager::VideoOfferSeqNum())
         .SetP5(entryPoint)
         .SetCustomData(offer.ToString())
         .Add();

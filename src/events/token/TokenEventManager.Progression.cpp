@@ -2,7 +2,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "backend/timing/AppSession.h"
-#include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -11,6 +10,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "services/DeepLinkManager.h"
+#include "services/analytics/SharedEventsManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -284,14 +284,14 @@ void TokenEventManager::TakeCharacterUnlockCurrency(CurrencyAccount& account, in
 // Analytics
 
 void TokenEventManager::AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint) {
-    if (eventId == "object-show") RewardWatchVideoDialogState::VideoOfferSeqNum() = 1;
+    if (eventId == "object-show") SharedEventsManager::VideoOfferSeqNum() = 1;
     JSONClass data;
     const bool doubler = DoublerRouletteEventManager && DoublerRouletteEventManager->IsActive();
     data["offerType"] = premium ? "premium" : doubler ? "doubler" : "normal";
     data["tokenEvent"] = GetTokenEventStringAnalytics();
     BigQueryEventBuilder::Create("video-offers", eventId)
         .SetP2("random-reward")
-        .SetP3(RewardWatchVideoDialogState::VideoOfferSeqNum())
+        .SetP3(SharedEventsManager::VideoOfferSeqNum())
         .SetP5(entryPoint)
         .SetCustomData(data.ToString())
         .Add();

@@ -64,6 +64,12 @@ public:
     bool OnBackPress() override;
     void OnUpdate() override;
     bool OpenDialog(Dep<BaseDialogState> dialogState, Payload data = {}) override;
+    /// The dialog in `slot` as the machine holds it, for code that does not include the slot's class, or none for an
+    /// empty slot (see `IsState`).
+    template <class Dialog>
+    Dep<BaseDialogState> InSlot(const Dep<Dialog>& slot) const {
+        return OwnedDialogAt(static_cast<const void*>(slot.Get()));
+    }
     bool ChangeState(Dep<BaseDialogState> newState, Payload data = {}) override;
     bool BlockStateChange(BaseDialogState* newState) override;
     /// Why the dialog may not open now, or "".
@@ -101,6 +107,9 @@ private:
     void DoAnalyticsScreenEnter(BaseDialogState* previousState, const Payload& data);
     void StartStopwatchOnScreenPreEnter(BaseDialogState* previousState, const Payload& data);
     std::optional<std::string> NameOfPreviousScreen(const BaseDialogState* previousState) const;
+
+    /// The dialog whose whole object starts at `whole`.
+    BaseDialogState* OwnedDialogAt(const void* whole) const;
 
     struct OwnedState {
         std::unique_ptr<BaseDialogState> State;

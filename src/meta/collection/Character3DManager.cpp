@@ -8,9 +8,9 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "meta/collection/CharacterManager.h"
 #include "runner/GameController.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -199,7 +199,8 @@ void Character3DManager::OnLateUpdate() {
 }
 
 void Character3DManager::StepActiveCharacters(void (CharacterInstance::*step)(float)) {
-    const bool isInRunner = GameStateManager && GameStateManager->CurrentState() == GameStateManager->RunnerState.Get();
+    const bool isInRunner =
+        GameStateManager && IsState(GameStateManager->CurrentState(), GameStateManager->RunnerState);
     _stepping = _loadedCharacters;
     for (const auto& instance : _stepping) {
         if (IsCharacterActive(instance.get())) std::invoke(step, *instance, GetDeltaTime(*instance, isInRunner));

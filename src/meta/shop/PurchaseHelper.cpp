@@ -2,6 +2,7 @@
 
 #include "data/shop/IapPacks.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
@@ -9,7 +10,6 @@
 #include "meta/shop/purchasing/iap/IapPriceFormatter.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -193,7 +193,7 @@ void PurchaseHelper::EndPurchase() {
 
 PurchaseHelper::Text PurchaseHelper::GetCurrentTrigger() const {
     if (BrskMasterPopupManager::Instance()->IsPopupOpened()) return "auto";
-    if (GameStateManager->CurrentState() == GameStateManager->ShopState.Get()) return std::nullopt;
+    if (IsState(GameStateManager->CurrentState(), GameStateManager->ShopState)) return std::nullopt;
     return "manual";
 }
 

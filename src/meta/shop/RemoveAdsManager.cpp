@@ -4,7 +4,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/shop/IapPacks.h"
-#include "dialogs/messages/AlertDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
@@ -46,7 +45,7 @@ const IapPack* RemoveAdsManager::GetRemoveAdsIapPack() const {
 
 void RemoveAdsManager::BuyRemoveAds(const std::string& screenId) {
     if (!AppPlugin::IsNetworkAvailable()) {
-        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->InSlot(DialogStateManager->NoInternetConnectionDialogState));
     } else if (RemoveAdsPurchasePack) {
         PurchaseHelper->ProcessPurchase(RemoveAdsPurchasePack, screenId);
     }

@@ -108,7 +108,7 @@ void ObstacleArenaRun::OnCrash(GameController& game) const {
 }
 
 void ObstacleArenaRun::ClearObstaclesOnSaveMe(GameController& game) const {
-    game.ClearObstacleArenaCrashObstacles();
+    ObstacleArenaRunState::Of(game).ClearObstacleArenaCrashObstacles();
 }
 
 void ObstacleArenaRun::EndRun(GameController& game) const {

@@ -17,6 +17,7 @@
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/PlaceableObject.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/sequences/OutroController.h"
 #include "runner/world/WorldConfig.h"
@@ -252,6 +253,25 @@ void ObstacleArenaRunState::ReportObstacleArenaStagePoolTelemetry(GameController
 void ObstacleArenaRunState::ReportObstacleArenaTournamentPoolTelemetry(GameController& game,
                                                                        const std::string& outcome) {
     game.TemplatePoolManager->ReportObstacleArenaTournamentPoolTelemetry(outcome);
+}
+
+void ObstacleArenaRunState::ClearObstacleArenaCrashObstacles() {
+    GameController& game = _game;
+    if (!game.ActiveLevelBlockBehaviour || game.ActiveLevelBlockBehaviour->LaneMeshes.IsEmpty()) return;
+
+    LevelBlockBehaviour& block = *game.ActiveLevelBlockBehaviour;
+    const float playerZ = game.CharacterPathKinematics->WorldSpacePosition.z;
+    game.ResetClearingMechanic();
+    block.StopSpawningObstacles(playerZ, block.EndZ());
+    block.ClearAllHoles();
+    block.LevelBlockRebuilded = true;
+
+    const auto isInTheWay = [&](PlaceableObject& placeable) {
+        return LevelBlockBehaviour::IsObstaclePlaceable(&placeable) && placeable.ClearPosition().z <= block.EndZ() &&
+               (placeable.DeSpawnPosition().z >= playerZ || game.IsLastCollidedPlaceable(placeable));
+    };
+    for (PlaceableList* list : {&game.NearObstacles, &game.LowFarAwayObjects, &game.HighFarAwayObjects})
+        game.DespawnWhere(*list, isInTheWay);
 }
 
 } // namespace Korvalen::Brisklane

@@ -61,6 +61,8 @@ public:
     void OnObstacleArenaBotCrashed();
     void StartObstacleArenaRunEndSequenceIfNeeded();
     void DetachSelectedTransportForObstacleArena();
+    /// Clears the rest of the runner's block of what stands in the way, for a continue.
+    void ClearObstacleArenaCrashObstacles();
 
     // The template pools' report on a stage and on the tournament
     static void BeginObstacleArenaPoolTelemetry(GameController& game, ObstacleArenaStage stage);

@@ -2,6 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
+#include "modes/contest/ContestRunState.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
@@ -26,6 +27,10 @@ void ContestRun::Play(BaseHomeState& home, bool restart) const {
 void ContestRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
     run.RaceData.CurrentOfferData = runs.DailyContestManager->CurrentOfferData();
     RaceLikeRun::Prepare(runs, run);
+}
+
+std::unique_ptr<RunModeState> ContestRun::CreateState(GameController& game) const {
+    return std::make_unique<ContestRunState>(game);
 }
 
 void ContestRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData&) const {

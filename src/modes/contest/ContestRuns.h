@@ -12,6 +12,7 @@ public:
     void Play(BaseHomeState& home, bool restart) const override;
 
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
+    std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     /// The offer's track and retries, and the contest's rates of thirst.
     void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
     void StartStreaming(GameController& game) const override;

@@ -63,7 +63,7 @@ void FightInputController::Enable() {
 }
 
 bool FightInputController::HandleTouch(const TouchWrapper& touch) {
-    if (touch.Phase == Engine::TouchPhase::Began) GameController->HitRobber();
+    if (touch.Phase == Engine::TouchPhase::Began) GameController->ModeState().HitRobber();
     return true;
 }
 

@@ -108,8 +108,8 @@ bool AbstractCharacterPathKinematics::IsOnAnObstacle() const {
 bool AbstractCharacterPathKinematics::IsCollisionEnabled() const {
     const bool inBossFight = GameController->RunnerStateData->BossFightData.CurrentStage ||
                              GameController->BossFightController->IsPlayerLandingWithJetpack();
-    return inBossFight ||
-           !(GameController->InHeadStart || IsInJetPack() || IsInFullPipeLoopAnimation || IsInWaterStream);
+    return inBossFight || !(GameController->ModeState().InHeadStart() || IsInJetPack() || IsInFullPipeLoopAnimation ||
+                            IsInWaterStream);
 }
 
 bool AbstractCharacterPathKinematics::CanDuck() const {

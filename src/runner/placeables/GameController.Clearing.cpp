@@ -205,24 +205,6 @@ void GameController::ClearAllObstaclesInAllLevelBlocks() {
     }
 }
 
-void GameController::ClearObstacleArenaCrashObstacles() {
-    if (!ActiveLevelBlockBehaviour || ActiveLevelBlockBehaviour->LaneMeshes.IsEmpty()) return;
-
-    LevelBlockBehaviour& block = *ActiveLevelBlockBehaviour;
-    const float playerZ = CharacterPathKinematics->WorldSpacePosition.z;
-    ResetClearingMechanic();
-    block.StopSpawningObstacles(playerZ, block.EndZ());
-    block.ClearAllHoles();
-    block.LevelBlockRebuilded = true;
-
-    const auto isInTheWay = [&](PlaceableObject& placeable) {
-        return LevelBlockBehaviour::IsObstaclePlaceable(&placeable) && placeable.ClearPosition().z <= block.EndZ() &&
-               (placeable.DeSpawnPosition().z >= playerZ || IsLastCollidedPlaceable(placeable));
-    };
-    for (PlaceableList* list : {&NearObstacles, &LowFarAwayObjects, &HighFarAwayObjects})
-        DespawnWhere(*list, isInTheWay);
-}
-
 void GameController::ClearSubwayObstacle() {
     ClearObstacle(std::exchange(CurrentActiveSubway, nullptr).Get());
     ActiveLevelBlockBehaviour->ClearAllHoles();

@@ -1,5 +1,4 @@
 #include "runner/GameController.h"
-#include "bots/race/MultiplayerBotPathKinematics.h"
 #include "character/robber/RobberController.h"
 #include "data/run/GameTime.h"
 #include "engine/render/Camera.h"

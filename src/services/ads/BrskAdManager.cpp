@@ -5,6 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
 #include "foundation/json/JSONNode.h"
@@ -14,7 +15,6 @@
 #include "promo/ads/BannerAdManager.h"
 #include "runner/session/RunnerManager.h"
 #include "services/BuildStoreFeatures.h"
-#include "states/run/RunnerState.h"
 
 #include <utility>
 
@@ -110,7 +110,7 @@ void BrskAdManager::RecheckBannersForState(BaseGameState* gameState, BaseDialogS
 }
 
 bool BrskAdManager::IsBannerAllowedIn(const BaseGameState& gameState) const {
-    if (&gameState == GameStateManager->RunnerState.Get()) return RunnerManager->IsBannerAllowedInRun();
+    if (IsState(&gameState, GameStateManager->RunnerState)) return RunnerManager->IsBannerAllowedInRun();
     return BannerAdManager->IsBannerAllowedInState(gameState.OverridenName.empty() ? gameState.Name()
                                                                                    : gameState.OverridenName);
 }

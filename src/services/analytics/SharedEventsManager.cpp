@@ -2,7 +2,7 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "data/run/AnalyticsEvent.h"
-#include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/util/Assert.h"
 #include "meta/collection/CharacterManager.h"
@@ -39,7 +39,15 @@ BqText YardIdOf(const BqText& yardId) {
     return yardId.Value ? BqText(AnalyticsHelper::GetAnalyticsYardId(*yardId.Value)) : BqText();
 }
 
+struct OfferSequence {
+    int64_t Number = 1;
+};
+
 } // namespace
+
+int64_t& SharedEventsManager::VideoOfferSeqNum() {
+    return Engine::Static<OfferSequence>().Number;
+}
 
 void SharedEventsManager::AddEvent(std::string_view groupId, std::string_view eventId, BqText param1, BqText param2,
                                    Number param3, Number param4, BqText param5, BqText customData, bool forceActive) {
@@ -176,8 +184,8 @@ void SharedEventsManager::AddDailyContestNoVideoOfferEvent(std::string_view even
 void SharedEventsManager::AddRandomVideoOfferEvent(std::string_view eventId, BqText entryPoint,
                                                    std::optional<bool> gotReward, bool forceActive,
                                                    const JSONNode& data) {
-    AddEvent("video-offers", eventId, BqText(), "random-reward", RewardWatchVideoDialogState::VideoOfferSeqNum(),
-             Number(gotReward), entryPoint, TextOf(data), forceActive);
+    AddEvent("video-offers", eventId, BqText(), "random-reward", VideoOfferSeqNum(), Number(gotReward), entryPoint,
+             TextOf(data), forceActive);
 }
 
 void SharedEventsManager::AddVideoOfferEvent(std::string_view eventId, BqText offerType, Number p3,

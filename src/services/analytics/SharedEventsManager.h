@@ -36,6 +36,9 @@ public:
                   bool forceActive = false);
     void AddEvent(const AnalyticsEvent& event);
 
+    /// Counts the videos of one random-reward offer, from 1, as the offers' events report them.
+    static int64_t& VideoOfferSeqNum();
+
     // Screens
     void AddEventScreenEnterExit(std::string_view groupId, bool isEnter, BqText source);
     void AddEventScreenEnterExit(std::string_view groupId, bool isEnter, BqText param1, BqText param2, Number param3,

@@ -10,7 +10,6 @@
 #include "foundation/util/BuildConfig.h"
 #include "platform/native/AppPlugin.h"
 #include "promo/banner/NotificationBannerManager.h"
-#include "ui/toolkit/adapt/CameraAspectRatio.h"
 
 namespace Korvalen::Brisklane {
 
@@ -38,11 +37,11 @@ void MiscDebugSettings::ToggleAntiAliasing() {
 }
 
 bool MiscDebugSettings::ForceDisableCanvasClipping() const {
-    return CameraAspectRatioFix::DebugDisableClipCanvas();
+    return Switches().CanvasClippingDisabled;
 }
 
 void MiscDebugSettings::SetForceDisableCanvasClipping(bool disable) {
-    CameraAspectRatioFix::DebugSetForceDisableClipCanvas(disable);
+    Switches().CanvasClippingDisabled = disable;
 }
 
 void MiscDebugSettings::TestFlushBeforeCrash() {

@@ -30,6 +30,8 @@ struct DebugSwitches {
     bool ForceUserSupport = false;
     /// The frame-rate overlay is shown, and the store's switches may follow it.
     bool ShowFpsPing = false;
+    /// The canvas is never clipped to the 3:4 band, whatever the screen's shape.
+    bool CanvasClippingDisabled = false;
     float TopOffset = 0;
     float BottomOffset = 0;
     float AspectRatio = 0;

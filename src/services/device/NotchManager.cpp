@@ -3,7 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/input/Screen.h"
 #include "platform/native/DisplayObstructionsManager.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

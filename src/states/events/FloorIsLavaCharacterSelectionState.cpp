@@ -36,6 +36,7 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "services/device/ResolutionDetectionSystem.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/events/FloorIsLavaStates.h"
@@ -44,7 +45,6 @@
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeUiController.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

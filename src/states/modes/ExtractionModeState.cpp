@@ -42,13 +42,13 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
+#include "services/device/ResolutionDetectionSystem.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/HomeUiController.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {

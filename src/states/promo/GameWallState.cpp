@@ -14,8 +14,8 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/home/HomeState.h"
-#include "states/promo/GameWallActionData.h"
 #include "states/promo/HubMapState.h"
+#include "ui/promo/GameWallActionData.h"
 
 namespace Korvalen::Brisklane {
 

@@ -21,6 +21,7 @@
 #include "modes/missions/MissionManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "runner/EndlessRunState.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -163,7 +164,7 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
 }
 
 void RunnerState::ShowPauseScreen() {
-    if (IsPathTrainingRun() || LogicController()->InHeadStart) return;
+    if (IsPathTrainingRun() || LogicController()->ModeState().InHeadStart()) return;
     Run().RunMode->OnPause(*this);
     MissionManager->OnAppPause();
     DialogStateManager->OpenDialog(GamePauseDialogState());
@@ -193,7 +194,7 @@ void RunnerState::OfferSaveMe() {
 void RunnerState::BuyHeadStart() {
     if (UiController()->WasHeadStartPressed) return;
     UiController()->TriggerHeadStart();
-    LogicController()->TriggerHeadStart();
+    EndlessRunState::Of(*LogicController()).TriggerHeadStart();
     RunnerManager->BuyHeadStart(PurchaseHelper->FastStartPrice());
 }
 
@@ -262,7 +263,7 @@ void RunnerState::OnAppPause() {
     Run().RunMode->PayCollected(*RunnerManager, false);
 
     const bool inVideo = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState()) != nullptr;
-    if (!LogicController()->InHeadStart && !inVideo && !IsPathTrainingRun())
+    if (!LogicController()->ModeState().InHeadStart() && !inVideo && !IsPathTrainingRun())
         MainExecutor->Post({this, &RunnerState::OpenPauseDialogAfterAppPause});
     RunnerAnalytics->OnPauseAnalytics(Run());
 }

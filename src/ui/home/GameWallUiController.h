@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/gamewall/GameWallPanel.h"
+#include "ui/promo/GameWallPanel.h"
 #include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
 
 namespace Korvalen::Enterprise {

@@ -1,8 +1,8 @@
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/plugins/ScreenPlugins.h"
+#include "services/device/ResolutionDetectionSystem.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
 
 namespace Korvalen::Brisklane {

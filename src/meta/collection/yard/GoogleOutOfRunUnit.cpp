@@ -1,7 +1,7 @@
 #include "meta/collection/yard/GoogleOutOfRunUnit.h"
 
 #include "engine/render/Camera.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

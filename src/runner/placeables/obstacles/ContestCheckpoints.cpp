@@ -22,7 +22,7 @@ void SurvivalCheckpoint::OnUpdate(float deltaTime, CharacterPathKinematics& runn
     CheckpointWithReward::OnUpdate(deltaTime, runner);
     if (CheckpointHit || runner.WorldSpacePosition.z <= Position().z) return;
     CheckpointHit = true;
-    Game().OnSurvivalCheckpointHit();
+    Game().ModeState().OnSurvivalCheckpointHit();
 }
 
 std::optional<CheckpointReward> SurvivalCheckpoint::GetCheckpointReward() {
@@ -47,7 +47,7 @@ void TimeTrialCheckpoint::OnUpdate(float deltaTime, CharacterPathKinematics& run
     CheckpointBase::OnUpdate(deltaTime, runner);
     if (Triggered || runner.WorldSpacePosition.z <= Position().z) return;
     Triggered = true;
-    Game().OnTimeTrialCheckpointHit(*this);
+    Game().ModeState().OnTimeTrialCheckpointHit(*this);
 }
 
 } // namespace Korvalen::Brisklane

@@ -128,7 +128,7 @@ void RacoonChaseWorldController::UpdateStars() {
     Overlay().SetProgress(_hitCount / ThirdRewardHitCount);
     if (const StarReward stars = StarsForHits(_hitCount); stars != StarReward::None) _achievedReward = stars;
     Run().RobberFightStarsReached = _achievedReward;
-    if (_achievedReward == StarReward::ThreeStar) Game().OnRobberFightEnd(true);
+    if (_achievedReward == StarReward::ThreeStar) Game().ModeState().OnRobberFightEnd(true);
 }
 
 StarReward RacoonChaseWorldController::StarsForHits(int hitCount) const {

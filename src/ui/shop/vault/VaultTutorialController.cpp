@@ -5,7 +5,7 @@
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/shop/VaultManager.h"
 #include "player/TutorialManager.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,8 +1,8 @@
 #include "ui/toolkit/adapt/CameraAspectRatio.h"
 
 #include "engine/assets/Describe.h"
-#include "engine/core/Static.h"
 #include "engine/input/Screen.h"
+#include "services/debug/MiscDebugSettings.h"
 #include "ui/toolkit/adapt/AspectBands.h"
 
 namespace Korvalen::Brisklane {
@@ -12,10 +12,6 @@ namespace {
 /// Height over width, from the square screen at which the 5:4 preset is reached up to 21:9.
 constexpr std::array PresetRatios = {1.0f, 4 / 3.0f, 1.5f, 16 / 9.0f, 2.0f, 19 / 9.0f, 21 / 9.0f};
 constexpr float DesignRatio = 1.5f;
-
-struct CanvasClipping {
-    bool IsDisabled = false;
-};
 
 void FitViewport(Engine::Camera& camera) {
     if (CameraAspectRatioFix::CanClipCanvas())
@@ -118,11 +114,11 @@ void CameraAspectRatioFix::ResetViewportCoords(Engine::Camera& camera) {
 }
 
 bool CameraAspectRatioFix::DebugDisableClipCanvas() {
-    return Engine::Static<CanvasClipping>().IsDisabled;
+    return MiscDebugSettings::Switches().CanvasClippingDisabled;
 }
 
 void CameraAspectRatioFix::DebugSetForceDisableClipCanvas(bool disable) {
-    Engine::Static<CanvasClipping>().IsDisabled = disable;
+    MiscDebugSettings::Switches().CanvasClippingDisabled = disable;
 }
 
 void CameraAspectRatioFix::Recalculate() {

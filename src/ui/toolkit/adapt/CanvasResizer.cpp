@@ -3,7 +3,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Log.h"
 #include "foundation/util/Assert.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
 
 namespace Korvalen::Brisklane {

@@ -6,7 +6,7 @@
 #include "engine/core/Static.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "services/ads/BrskAdManager.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/adapt/ResolutionDetectionSystem.h"
+#include "services/device/ResolutionDetectionSystem.h"
 
 #include "engine/core/Static.h"
 #include "engine/input/Screen.h"

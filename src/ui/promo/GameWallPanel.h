@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/gamewall/GameWallCell.h"
+#include "ui/promo/GameWallCell.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "services/gamewall/GameWallPanel.h"
+#include "ui/promo/GameWallPanel.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"

@@ -1,4 +1,4 @@
-#include "services/gamewall/GameWallCell.h"
+#include "ui/promo/GameWallCell.h"
 
 #include "backend/net/IDownloadManager.h"
 #include "engine/assets/Describe.h"
@@ -13,7 +13,7 @@
 #include "promo/crosspromo/GameWallOffers.h"
 #include "services/BrskLocalizationHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
-#include "states/promo/GameWallActionData.h"
+#include "ui/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 

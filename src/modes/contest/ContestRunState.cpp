@@ -1,0 +1,35 @@
+#include "modes/contest/ContestRunState.h"
+
+#include "character/animation/MainCharacterAnimationController.h"
+#include "data/run/GameTime.h"
+#include "data/run/RunnerStateData.h"
+#include "runner/GameController.h"
+#include "runner/boosts/HealthController.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/PlaceableObject.h"
+#include "ui/run/RunnerUiController.h"
+
+#include <cmath>
+
+namespace Korvalen::Brisklane {
+
+void ContestRunState::OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {
+    const RaceData& race = _game.RunnerStateData->RaceData;
+    const float elapsed = GameTime::Time() - race.GameTimeAtStart;
+    const float progress = (checkpoint.Position().z - _game.CharacterPathKinematics->InitialZOffset) / race.TrackLength;
+    const float target = std::nearbyint(progress * 4) / 4 * race.TimeToBeat();
+    if (target > elapsed) _game.CharacterAnimation().SetAnimationCheckpoint();
+    _game.UiController->ShowIntermediateTime(elapsed, target);
+}
+
+void ContestRunState::OnSurvivalCheckpointHit() {
+    constexpr float ShownWaterGain = 4;
+    if (_game.CharacterPathKinematics->GameOver) return;
+    RaceData& race = _game.RunnerStateData->RaceData;
+    race.CurrentHealth = HealthController::MaxHealth;
+    ++race.NumberOfSurvivalCheckpointPassed;
+    _game.CharacterAnimation().SetAnimationCheckpoint();
+    _game.UiController->SetCheckpointWaterGain(ShownWaterGain);
+}
+
+} // namespace Korvalen::Brisklane
