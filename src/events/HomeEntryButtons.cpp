@@ -8,11 +8,11 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/home/HomeButtonPopupController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/ImageTextController.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 #include <algorithm>
 

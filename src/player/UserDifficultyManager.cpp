@@ -1,6 +1,5 @@
 #include "player/UserDifficultyManager.h"
 
-#include "engine/core/Static.h"
 #include "engine/core/text/Format.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -11,17 +10,11 @@
 
 namespace Korvalen::Brisklane {
 
-DESCRIBE_ENUM(UserDifficulty, None, Easy, Medium, Hard);
-
 namespace {
 
 constexpr std::size_t RunsToRank = 5;
 constexpr float MediumFromSeconds = 30;
 constexpr float HardAboveSeconds = 75;
-
-struct State {
-    UserDifficulty Ranking = UserDifficulty::None;
-};
 
 /// Older versions stored the times with their JSON quotes.
 std::string_view Unquoted(std::string_view text) {
@@ -33,12 +26,8 @@ std::string_view Unquoted(std::string_view text) {
 
 } // namespace
 
-UserDifficulty UserDifficultyManager::StaticDifficultyRaking() {
-    return Engine::Static<State>().Ranking;
-}
-
 void UserDifficultyManager::Init() {
-    Engine::Static<State>().Ranking = DifficultyRanking();
+    UserDifficultyRanking::SetStaticDifficultyRaking(DifficultyRanking());
 }
 
 UserDifficulty UserDifficultyManager::DifficultyRanking() const {
@@ -65,7 +54,7 @@ void UserDifficultyManager::CalculateUserDifficulty(float lastRunTimeInSeconds) 
 void UserDifficultyManager::SetRanking(const std::vector<std::string>& runTimes) {
     const UserDifficulty ranking = CalculateFinalRanking(runTimes);
     SetDifficultyRanking(ranking);
-    Engine::Static<State>().Ranking = ranking;
+    UserDifficultyRanking::SetStaticDifficultyRaking(ranking);
     if (ranking == UserDifficulty::Easy && ObstacleArenaTicketManager)
         ObstacleArenaTicketManager->GrantLowSkillBonusIfNeeded();
     BigQueryEventBuilder::Create("run-info", "ability", true)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/common/UserDifficulty.h"
 #include "engine/core/Dep.h"
 
 #include <optional>
@@ -11,8 +12,6 @@ namespace Korvalen::Brisklane {
 class BrskPersistenceManager;
 class ObstacleArenaTicketManager;
 
-enum class UserDifficulty { None, Easy, Medium, Hard };
-
 /// Ranks the player's skill, once, by how long the first five endless runs lasted.
 class UserDifficultyManager {
 public:
@@ -21,7 +20,7 @@ public:
     Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
 
     /// The ranking of the record in force, for code that has no manager.
-    static UserDifficulty StaticDifficultyRaking();
+    static UserDifficulty StaticDifficultyRaking() { return UserDifficultyRanking::StaticDifficultyRaking(); }
 
     void Init();
     /// Takes the ranking of a record that was restored or reset.

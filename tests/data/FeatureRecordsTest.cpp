@@ -6,10 +6,10 @@
 #include "data/events/TokenEventConfig.h"
 #include "data/modes/MissionConfig.h"
 #include "data/modes/ObstacleArenaTournament.h"
-#include "data/modes/WeeklyRacingConfig.h"
 #include "data/shop/ShopConfiguration.h"
 #include "data/shop/VaultConfig.h"
 #include "foundation/json/JsonSerializer.h"
+#include "modes/race/WeeklyRacingConfig.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {

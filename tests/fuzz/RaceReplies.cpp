@@ -1,9 +1,9 @@
 // The rankings endpoint's reply, each of its three lists as the rankings read them, and the weekly race's prize claim
 // both as the reply carries it and as the player's preferences keep it until it is paid.
 #include "Fuzz.h"
-#include "data/modes/WeeklyRacingConfig.h"
 #include "foundation/json/JSONNode.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/WeeklyRacingConfig.h"
 #include "services/BrskBackendHelper.h"
 
 using namespace Korvalen;

@@ -1,6 +1,6 @@
 # The snake-off's share button: only on the Chinese store, in Chinese, with sharing switched on, and never in the
 # tutorial. It tells the analytics once when it shows; a tap asks the device to share the show's picture, which the
-# desktop cannot, and says so in the player's language.
+# desktop cannot, and says so in the player's language, its title and button too.
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' \
     -e 's|  "ckv": {|  "ckv": {\n    "social": {"sms": {"eSOSMS": true}},|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >sharing.jsonc
@@ -37,6 +37,8 @@ expect events.sharing.object-show == 1
 tap Share
 until shown.Card/Panel/Buttons/Accept == yes within 3
 expect text.Card/Panel/Words/Body == 这台电脑不能分享图片。
+expect text.Card/Panel/Title == 小贴士
+expect texts.shown has 确定
 expect events.sharing.object-click == 1
 tap Card/Panel/Buttons/Accept
 SCRIPT

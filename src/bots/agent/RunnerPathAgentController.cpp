@@ -84,6 +84,12 @@ bool RunnerPathAgentController::IsRuntimePlaybackActive() const {
     return _runtimeEnabled && !IsTraining && _activePolicy;
 }
 
+bool RunnerPathAgentController::IsSteering() const {
+    if (!IsRuntimePlaybackActive() || _undecided) return false;
+    const CharacterPathKinematics* kinematics = Kinematics();
+    return !kinematics || (!kinematics->IsInWobble && !kinematics->IsSlipping);
+}
+
 bool RunnerPathAgentController::HoldsTimedObstaclePoses(const LevelBlockBehaviour* block) const {
     return block && block == _activeLevelBlockBehaviour && IsRuntimePlaybackActive() && !_runFinished;
 }

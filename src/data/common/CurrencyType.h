@@ -2,7 +2,7 @@
 
 namespace Korvalen::Brisklane {
 
-/// The game's currencies; `BrskCurrencyManager` maps them to their ids. The values are stored, so they never change.
+/// The game's currencies; `CurrencyTable` maps them to their ids. The values are stored, so they never change.
 enum class CurrencyType {
     None = -1,
     GoldBar,

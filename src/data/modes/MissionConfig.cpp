@@ -1,12 +1,12 @@
 #include "data/modes/MissionConfig.h"
 
+#include "data/common/CurrencyTable.h"
 #include "data/common/FindAsset.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "player/currency/BrskCurrencyManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -114,7 +114,7 @@ MissionConfig::Rewards Draw(MissionConfig::Rewards table, int count) {
 } // namespace
 
 MissionConfig::MissionRewardData::MissionRewardData(CurrencyType type, int amount)
-    : Id(BrskCurrencyManager::GetCurrencyId(type)), Type(type), Amount(amount) {}
+    : Id(CurrencyTable::GetCurrencyId(type)), Type(type), Amount(amount) {}
 
 std::string MissionConfig::MissionRewardData::ToString() const {
     return fmt::format("Id: {}, Type: {}, Amount: {}", Id, Engine::EnumName(Type), Amount);

@@ -1,8 +1,8 @@
 #include "data/rewards/Reward.h"
 
+#include "data/common/CurrencyTable.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
-#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -24,11 +24,11 @@ Reward::Reward(std::string currencyId, int amount, Engine::Sprite* sprite, Rewar
     : CurrencyId(std::move(currencyId)), Amount(amount), Type(type), Sprite(sprite) {}
 
 Reward::Reward(Brisklane::CurrencyType currency, int amount, Engine::Sprite* sprite)
-    : Reward(BrskCurrencyManager::GetCurrencyId(currency), amount, sprite) {}
+    : Reward(CurrencyTable::GetCurrencyId(currency), amount, sprite) {}
 
 Brisklane::CurrencyType Reward::CurrencyType() const {
-    if (!BrskCurrencyManager::IsValidCurrency(CurrencyId)) return Brisklane::CurrencyType::None;
-    return BrskCurrencyManager::CurrencyById(CurrencyId).CurrencyType;
+    if (!CurrencyTable::IsValidCurrency(CurrencyId)) return Brisklane::CurrencyType::None;
+    return CurrencyTable::CurrencyById(CurrencyId).CurrencyType;
 }
 
 } // namespace Korvalen::Brisklane

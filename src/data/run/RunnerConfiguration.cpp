@@ -1,7 +1,7 @@
 #include "data/run/RunnerConfiguration.h"
 
+#include "data/common/UserDifficulty.h"
 #include "engine/assets/Describe.h"
-#include "player/UserDifficultyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -25,7 +25,7 @@ void BossFightConfiguration::SetBossFightDifficulties(int lowSpeed, int mediumSp
 }
 
 const BossFightSpawnConfig& BossFightConfiguration::SpawnConfig() const {
-    switch (UserDifficultyManager::StaticDifficultyRaking()) {
+    switch (UserDifficultyRanking::StaticDifficultyRaking()) {
     case UserDifficulty::Easy: return _lowSkill;
     case UserDifficulty::Medium: return _mediumSkill;
     default: return _highSkill;

@@ -1,10 +1,10 @@
 #include "data/shop/BrskIapPack.h"
 
+#include "data/common/CurrencyTable.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Error.h"
 #include "engine/core/text/Format.h"
 #include "platform/native/Publishing.h"
-#include "player/currency/BrskCurrencyManager.h"
 
 #include <string_view>
 
@@ -40,7 +40,7 @@ std::string BrskIapPack::AmazonId() const {
 std::optional<std::string> BrskIapPack::CurrencyId() const {
     if (CurrencyType == Brisklane::CurrencyType::None) return std::nullopt;
     switch (Type) {
-    case IapPackType::Currency: return BrskCurrencyManager::GetCurrencyId(CurrencyType);
+    case IapPackType::Currency: return CurrencyTable::GetCurrencyId(CurrencyType);
     case IapPackType::Special: return "special";
     case IapPackType::Starter: return "starter";
     default:

@@ -1,7 +1,7 @@
 #include "data/shop/VaultConfig.h"
 
+#include "data/common/CurrencyTable.h"
 #include "engine/assets/Describe.h"
-#include "player/currency/BrskCurrencyManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -56,7 +56,7 @@ void VaultRewardConfig::Reset(const std::set<CurrencyType>& bannedVaultItemTypes
 
 void PremiumVaultRewardConfig::EvaluateMinMaxes() {
     PremiumMinMaxes.clear();
-    for (const auto& currency : BrskCurrencyManager::AllCurrencies) {
+    for (const auto& currency : CurrencyTable::AllCurrencies) {
         int min = std::numeric_limits<int>::max();
         int max = std::numeric_limits<int>::min();
         for (const VaultItem& item : VaultItems) {

@@ -5,7 +5,7 @@
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
+#include "services/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

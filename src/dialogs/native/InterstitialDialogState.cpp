@@ -1,6 +1,7 @@
 #include "dialogs/native/InterstitialDialogState.h"
 
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -8,7 +9,6 @@
 #include "promo/ads/InterstitialAdManager.h"
 #include "services/BuildStoreFeatures.h"
 #include "services/ads/BrskAdManager.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -32,7 +32,8 @@ void InterstitialDialogState::OnUpdate() {
 
 bool InterstitialDialogState::ChangeState(Dep<BaseDialogState> newState, Payload data) {
     BrskGameStateManager& game = *DialogStateManager->BrskGameStateManager;
-    if (game.CurrentState() != game.RunnerState.Get()) return NativeDialogState::ChangeState(newState, std::move(data));
+    if (!IsState(game.CurrentState(), game.RunnerState))
+        return NativeDialogState::ChangeState(newState, std::move(data));
     DialogStateManager->CloseDialogOnMainStateExit();
     return game.FireAction(GameAction::GameOver, true);
 }

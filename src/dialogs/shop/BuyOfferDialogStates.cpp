@@ -6,6 +6,7 @@
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -16,7 +17,6 @@
 #include "platform/native/AppPlugin.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/HomeState.h"
 #include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
@@ -104,7 +104,7 @@ std::string BuyOfferLavaPassDialogState::Refusal() const {
 }
 
 void BuyOfferLavaPassDialogState::OnLavaPassBought() {
-    if (GameStateManager->CurrentState() != GameStateManager->HomeState.Get()) return;
+    if (!IsState(GameStateManager->CurrentState(), GameStateManager->HomeState)) return;
     DialogStateManager->ChangeState(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
 }
 

@@ -7,9 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "events/HomeEntryButtons.h"
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

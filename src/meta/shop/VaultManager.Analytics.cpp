@@ -3,9 +3,9 @@
 #include "engine/core/time/Time.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/TimerTextHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -3,9 +3,9 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "events/HomeEntryButtons.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/modes/WeeklyRacingConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
+#include "modes/race/WeeklyRacingConfig.h"
 
 #include <memory>
 

@@ -15,36 +15,12 @@ DESCRIBE_ENUM(CurrencyType, None, GoldBar, Diamond, Dynamite, Vault, Magnet, Hel
 
 namespace {
 
-using Currency = BrskCurrencyManager::Currency;
-
-const Currency* FindCurrency(std::string_view id) {
-    const auto& all = BrskCurrencyManager::AllCurrencies;
-    const auto found = std::ranges::find_if(all, [id](const Currency& currency) { return currency.Id == id; });
-    return found == all.end() ? nullptr : &*found;
-}
-
 void RequireArgument(const std::string& value, std::string_view name) {
     Assert::NotNull(!value.empty(), name, "Argument '{0}' cannot be null or resolve to an empty string : '{1}'", name,
                     value);
 }
 
 } // namespace
-
-bool BrskCurrencyManager::IsValidCurrency(std::string_view currencyId) {
-    return FindCurrency(currencyId) != nullptr;
-}
-
-const Currency& BrskCurrencyManager::CurrencyById(std::string_view currencyId) {
-    if (const Currency* currency = FindCurrency(currencyId)) return *currency;
-    throw Engine::OutOfRangeError("There is no currency \"{}\"", currencyId);
-}
-
-const Currency& BrskCurrencyManager::CurrencyByType(CurrencyType type) {
-    const auto found = std::ranges::find(AllCurrencies, type, &Currency::CurrencyType);
-    if (found == AllCurrencies.end())
-        throw Engine::OutOfRangeError("There is no currency of type {}", Engine::EnumName(type));
-    return *found;
-}
 
 void BrskCurrencyManager::Reload() {
     _currencyState = CurrencyStateStore->LoadCurrencyState();

@@ -5,8 +5,8 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Material.h"
 #include "platform/native/Publishing.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

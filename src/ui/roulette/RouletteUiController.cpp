@@ -5,8 +5,8 @@
 #include "engine/canvas/text/Text.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/shop/roulette/WheelLayout.h"
+#include "services/TimerTextHelper.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

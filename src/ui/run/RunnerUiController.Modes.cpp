@@ -13,7 +13,6 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
-#include "events/lava/FloorIsLavaProgressBarController.h"
 #include "flow/BrskGameStateManager.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
@@ -25,7 +24,9 @@
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
+#include "ui/events/lava/FloorIsLavaProgressBarController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
 #include "ui/run/hud/OverdriveUiController.h"
@@ -34,7 +35,6 @@
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/toolkit/text/ImageTextController.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

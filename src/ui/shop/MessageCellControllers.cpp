@@ -1,10 +1,10 @@
 #include "ui/shop/MessageCellControllers.h"
 
 #include "engine/canvas/text/Text.h"
+#include "services/TimerTextHelper.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -7,11 +7,11 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Material.h"
+#include "services/TimerTextHelper.h"
 #include "ui/shop/ConsumablePackCellController.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

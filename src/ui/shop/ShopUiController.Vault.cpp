@@ -9,6 +9,7 @@
 #include "foundation/localization/L10n.h"
 #include "foundation/util/Interpolation.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "services/TimerTextHelper.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/shop/vault/DiamondVaultController.h"
 #include "ui/shop/vault/VaultSlotController.h"
@@ -16,7 +17,6 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/InterpolatedSpritesheetController.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

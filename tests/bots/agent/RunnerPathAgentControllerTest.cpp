@@ -144,6 +144,25 @@ TEST_F(AgentTest, ItClaimsToSteerOnlyUntilABoundaryAtWhichItDecidesNothing) {
     EXPECT_TRUE(Agent->IsSteering()) << "each block starts afresh";
 }
 
+TEST_F(AgentTest, NobodySteersARunnerWhomAHitSetWobblingOrSlipping) {
+    Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Smart);
+    bool moved = false;
+    ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
+    ASSERT_TRUE(Agent->IsSteering());
+    Runner->ClearInputQueue();
+
+    for (bool CharacterPathKinematics::* hit :
+         {&CharacterPathKinematics::IsInWobble, &CharacterPathKinematics::IsSlipping}) {
+        (*Runner).*hit = true;
+        EXPECT_FALSE(Agent->CanEvaluateProgressBoundary()) << "he passes his boundaries as he is";
+        Agent->OnProgressBoundarySkipped(1);
+        EXPECT_TRUE(Agent->IsRuntimePlaybackActive());
+        EXPECT_FALSE(Agent->IsSteering());
+        (*Runner).*hit = false;
+        EXPECT_TRUE(Agent->IsSteering());
+    }
+}
+
 TEST_F(AgentTest, OnlyTheBlockThatPlaybackRunsHasItsTimedObstaclesHeldForIt) {
     const auto next = NewBlock(LevelBlock);
     EXPECT_FALSE(Agent->HoldsTimedObstaclePoses(Block.Get())) << "playback is off";

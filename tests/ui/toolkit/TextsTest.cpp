@@ -2,13 +2,13 @@
 #include "engine/io/Files.h"
 #include "foundation/localization/LocalizationHelper.h"
 #include "foundation/localization/TextFiles.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/text/AtlasText.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 #include <unicode/uchar.h>
 

@@ -15,13 +15,13 @@
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "media/audio/AudioEventManager.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/AnimatorLayerStateEnter.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/MeshEffects.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 #include <algorithm>

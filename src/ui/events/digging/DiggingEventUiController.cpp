@@ -19,6 +19,7 @@
 #include "media/timeline/TimelineBookmark.h"
 #include "media/timeline/TimelineDirector.h"
 #include "platform/native/Publishing.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/digging/DiggingBoard.h"
 #include "ui/events/digging/DiggingChest.h"
 #include "ui/events/digging/DiggingEventProgressBar.h"
@@ -27,7 +28,6 @@
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "flow/tutorial/GoControllers.h"
 #include "flow/tutorial/HandData.h"
 #include "flow/tutorial/TutorialHandHelper.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/lava/FloorIsLavaPassUiController.h"
 #include "ui/home/characters/CharacterSelectionUiController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
@@ -16,7 +17,6 @@
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

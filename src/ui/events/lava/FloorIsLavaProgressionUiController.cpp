@@ -14,6 +14,7 @@
 #include "flow/tutorial/HandData.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "media/timeline/TimelineDirector.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/lava/FloorIsLavaProgressionScroller.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
@@ -21,7 +22,6 @@
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

@@ -9,9 +9,10 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "events/token/TokenEventProgressBarController.h"
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/events/token/TokenEventScrollerController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
@@ -19,7 +20,6 @@
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {

@@ -11,12 +11,12 @@
 #include "engine/scene/SceneObject.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/text/StyleableText.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

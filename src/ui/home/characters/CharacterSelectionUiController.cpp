@@ -16,6 +16,7 @@
 #include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "services/TimerTextHelper.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/characters/CharacterSelectionState.h"
@@ -24,7 +25,6 @@
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
 namespace Korvalen::Brisklane {

@@ -7,11 +7,11 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "player/currency/CurrencyState.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/widgets/CurrencyController.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 

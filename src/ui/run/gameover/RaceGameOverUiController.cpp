@@ -7,7 +7,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "events/token/TokenEventProgressBarController.h"
+#include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/shop/vault/VaultButtonController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"

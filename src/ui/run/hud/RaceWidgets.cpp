@@ -6,11 +6,11 @@
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "services/TimerTextHelper.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/toolkit/buttons/KvSelectable.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,10 +2,10 @@
 
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/run/missions/MissionCellData.h"
 #include "ui/run/missions/MissionPanelController.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {

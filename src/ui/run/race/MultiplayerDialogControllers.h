@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/modes/WeeklyRacingConfig.h"
+#include "modes/race/WeeklyRacingConfig.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Engine {

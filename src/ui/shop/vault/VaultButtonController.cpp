@@ -3,9 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Text.h"
+#include "services/TimerTextHelper.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "ui/toolkit/images/AtlasImage.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

@@ -6,10 +6,10 @@
 #include "engine/core/text/Parse.h"
 #include "foundation/localization/L10n.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

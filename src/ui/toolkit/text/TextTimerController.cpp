@@ -1,8 +1,8 @@
 #include "ui/toolkit/text/TextTimerController.h"
 
 #include "foundation/localization/L10n.h"
+#include "services/TimerTextHelper.h"
 #include "ui/toolkit/ContentDefaults.h"
-#include "ui/toolkit/text/TimerTextHelper.h"
 
 namespace Korvalen::Brisklane {
 

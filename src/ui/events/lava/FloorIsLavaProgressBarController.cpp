@@ -1,4 +1,4 @@
-#include "events/lava/FloorIsLavaProgressBarController.h"
+#include "ui/events/lava/FloorIsLavaProgressBarController.h"
 
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/assets/Describe.h"

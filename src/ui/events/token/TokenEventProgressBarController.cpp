@@ -1,4 +1,4 @@
-#include "events/token/TokenEventProgressBarController.h"
+#include "ui/events/token/TokenEventProgressBarController.h"
 
 #include "data/rewards/RewardData.h"
 #include "engine/anim/Animator.h"

@@ -2,8 +2,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "events/token/TokenEventProgressBarController.h"
 #include "ui/events/token/MilestoneRewardImage.h"
+#include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 

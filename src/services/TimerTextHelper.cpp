@@ -1,4 +1,4 @@
-#include "ui/toolkit/text/TimerTextHelper.h"
+#include "services/TimerTextHelper.h"
 
 #include "foundation/localization/L10n.h"
 

@@ -1,4 +1,4 @@
-#include "data/modes/WeeklyRacingConfig.h"
+#include "modes/race/WeeklyRacingConfig.h"
 
 #include "backend/persistence/SavedDataDamage.h"
 #include "engine/core/text/Parse.h"
