@@ -13,7 +13,6 @@
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/native/LeaderboardDialogState.h"
@@ -61,14 +60,11 @@ void BrskDialogStateManager::CreateStates() {
     Create(VaultInfoDialogState);
     Create(YardUnlockedDialogState);
     Create(ChooseNicknameDialogState);
-    Create(MultiplayerUnlockedDialogState);
-    Create(MultiplayerUnlockInfoDialogState);
     Create(RewardWatchVideoDialogState);
     Create(SaveMeWatchVideoDialogState);
     Create(RewardDialogState);
     Create(DoubleBricksWatchVideoDialogState);
     Create(MysteryMissionWatchVideoDialogState);
-    Create(StartRaceWithPowerupWatchVideoDialogState);
     Create(OpenFreeVaultWatchVideoDialogState);
     Create(OpenVaultWatchVideoDialogState);
     Create(YardUpgradeWatchVideoDialogState);
@@ -86,8 +82,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(EnterCouponDialogState);
     Create(ManualNewsDialogState);
     Create(AutoNewsDialogState);
-    Create(WeeklyRacingDialogState);
-    Create(WeeklyRacingRewardDialogState);
     Create(ComplianceDialogState);
     Create(PostLoadingDialogState);
     Create(BuyOfferInfiniteSaveMeDialogState);

@@ -14,7 +14,6 @@
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
 #include "states/promo/GameWallState.h"
@@ -50,7 +49,6 @@ void BrskGameStateManager::CreateStates() {
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
-    Create(RaceConsumableSelectionState);
     Create(RunnerState);
     Create(GameOverState);
     Create(RaceGameOverState);
@@ -79,7 +77,6 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
     CharacterSelectionState->Init();
-    RaceConsumableSelectionState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

@@ -57,8 +57,6 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/EmailPlugin.h"
@@ -244,8 +242,6 @@ void Main::InitOffers() {
     VideoRewardManager->Init();
     WatchVideoManager->Init();
     InitJoinedManagers(JoinPhase::Offers);
-    MultiplayerManager->Init();
-    WeeklyRacingManager->Init();
     ShopManager->Init();
     RateThisAppManager->Init();
     TutorialHandHelper::Init(&GetTransform());

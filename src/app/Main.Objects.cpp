@@ -83,9 +83,6 @@
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/RaceRankingsManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/TrackingManager.h"
 #include "platform/device/DeviceManager.h"
@@ -302,12 +299,9 @@ void Main::CreateRunServices() {
 }
 
 void Main::CreateCompetition() {
-    Create(MultiplayerManager);
-    Create(WeeklyRacingManager);
     Create(Adjuster, *PersistenceManager);
     Create(RemoteRestoreConflictManager, *PersistenceManager, *Preferences);
     Create(VideoRewardManager);
-    Create(RaceRankingsManager);
     Create(UserDifficultyManager);
     Create(LeaderboardManager);
     Create(ShopManager);

@@ -25,7 +25,6 @@ class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
 class PurchaseCharacterState;
-class RaceConsumableSelectionState;
 class RaceGameOverState;
 class RankingsState;
 class RestoreState;
@@ -62,7 +61,6 @@ struct GameStates {
     Dep<Brisklane::HomeState> HomeState;
     Dep<Brisklane::CharacterSelectionState> CharacterSelectionState;
     Dep<YardUpgradeState> YardCustomizationState;
-    Dep<Brisklane::RaceConsumableSelectionState> RaceConsumableSelectionState;
     Dep<Brisklane::RunnerState> RunnerState;
     Dep<Brisklane::GameOverState> GameOverState;
     Dep<Brisklane::RaceGameOverState> RaceGameOverState;

@@ -2,7 +2,7 @@
 #include "app/Main.h"
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "engine/core/Enum.h"

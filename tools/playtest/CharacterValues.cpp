@@ -2,13 +2,13 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "character/props/LaserGunController.h"
-#include "character/robber/RobberController.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/robber/RobberController.h"
 
 namespace Korvalen::Playtest {
 namespace {

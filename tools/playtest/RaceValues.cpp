@@ -31,6 +31,14 @@ namespace {
 
 using namespace Brisklane;
 
+/// A manager that a join made, once the game is up.
+template <class Manager>
+const Manager* Joined() {
+    if (!Main::Instance()) return nullptr;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
+}
+
 /// What each opponent has run through in this race: a bot dodges by replaying a racer's moves, and never collides.
 struct ThroughWatch {
     float RaceStart = -1;
@@ -224,7 +232,9 @@ Reading RankingsScreen(std::string_view key) {
 const Value Rankings("rankings.", [](std::string_view key) -> Reading {
     if (!Main::Instance()) return std::nullopt;
     if (key == "filter" || key == "error" || key == "rows") return RankingsScreen(key);
-    const RaceRankingsManager& rankings = *Main::Instance()->RaceRankingsManager;
+    const RaceRankingsManager* found = Joined<RaceRankingsManager>();
+    if (!found) return std::nullopt;
+    const RaceRankingsManager& rankings = *found;
     if (key == "loading") return std::string(rankings.IsLoading() ? "yes" : "no");
     for (const auto [name, type] :
          {std::pair{"Local", PlayerRankingType::Local}, std::pair{"Global", PlayerRankingType::Global},
@@ -236,8 +246,9 @@ const Value Rankings("rankings.", [](std::string_view key) -> Reading {
 /// "weekly.enabled" (yes or no), "weekly.tournament" (the active one's id, or none), "weekly.state" (of the reward's
 /// claim: 0 idle, 1 fetching, 2 to pay, 3 confirming).
 const Value Weekly("weekly.", [](std::string_view key) -> Reading {
-    if (!Main::Instance()) return std::nullopt;
-    const WeeklyRacingManager& weekly = *Main::Instance()->WeeklyRacingManager;
+    const WeeklyRacingManager* found = Joined<WeeklyRacingManager>();
+    if (!found) return std::nullopt;
+    const WeeklyRacingManager& weekly = *found;
     if (key == "enabled") return std::string(weekly.IsEnabled() ? "yes" : "no");
     if (key == "tournament") return weekly.ActiveTournamentId().value_or("none");
     if (key == "state") return std::to_string(static_cast<int>(weekly.RewardState()));

@@ -15,7 +15,7 @@ void AutoOpenManager::FillLists() {
     const GameStates& states = *BrskGameStateManager::Instance();
     const DialogStates& dialogs = *BrskDialogStateManager::Instance();
     _autoOpenStates = {states.RestoreState.Get(), dialogs.ComplianceDialogState.Get(),
-                       dialogs.MultiplayerUnlockedDialogState.Get()};
+                       dialogs.Joined<MultiplayerUnlockedDialogState>()};
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.ShopState.Get(), DeepLinkType::ShopState},

@@ -1,7 +1,7 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
 #include "bots/policy/ObstacleArenaCollisionStack.h"
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "character/props/CharacterPropsController.h"
 #include "runner/GameController.h"
 #include "runner/placeables/Obstacle.h"

@@ -1,6 +1,6 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "data/run/GameTime.h"
 
 namespace Korvalen::Brisklane {

@@ -1,7 +1,7 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/assets/Describe.h"

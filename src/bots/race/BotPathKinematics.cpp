@@ -1,6 +1,6 @@
 #include "bots/race/BotPathKinematics.h"
 
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/GameTime.h"

@@ -1,6 +1,6 @@
 #include "bots/race/MultiplayerBotPathKinematics.h"
 
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterRimLightController.h"
 #include "data/run/GameTime.h"

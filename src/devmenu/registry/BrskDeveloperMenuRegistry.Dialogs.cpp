@@ -37,6 +37,12 @@ Registry::DialogSelector Select(Dep<State> DialogStates::* member) {
     return [member](Dialogs& dialogs) -> BaseDialogState* { return (dialogs.*member).Get(); };
 }
 
+/// A dialog that a mode's join made.
+template <class State>
+Registry::DialogSelector Select() {
+    return [](Dialogs& dialogs) -> BaseDialogState* { return dialogs.Joined<State>(); };
+}
+
 std::string StateNameOf(const BaseGameState* state) {
     return state ? Engine::ClassNameOf(*state) : "";
 }
@@ -173,7 +179,7 @@ void BrskDeveloperMenuRegistry::OpenDiamondVaultInfoDialog() {
 }
 
 void BrskDeveloperMenuRegistry::OpenMultiplayerUnlockInfoDialog() {
-    OpenDialog("Multiplayer Unlock Info", Select(&DialogStates::MultiplayerUnlockInfoDialogState));
+    OpenDialog("Multiplayer Unlock Info", Select<MultiplayerUnlockInfoDialogState>());
 }
 
 void BrskDeveloperMenuRegistry::OpenPowerInfoDialog(CurrencyType type) {

@@ -69,7 +69,7 @@ void WeeklyRacingDialogState::OnAction(DialogAction action, const Payload& data)
 }
 
 bool WeeklyRacingDialogState::BlockOtherDialogs(BaseDialogState* other) {
-    return other != DialogStateManager->WeeklyRacingRewardDialogState.Get();
+    return !dynamic_cast<const WeeklyRacingRewardDialogState*>(other);
 }
 
 void WeeklyRacingDialogState::Close(const std::string& closeType) {

@@ -35,7 +35,7 @@ void RaceRun::Play(BaseHomeState& home, bool restart) const {
 }
 
 BaseGameState* RaceRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->RaceConsumableSelectionState.Get();
+    return home.GameStateManager->Joined<RaceConsumableSelectionState>();
 }
 
 WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {

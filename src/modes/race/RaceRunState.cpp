@@ -1,8 +1,8 @@
 #include "modes/race/RaceRunState.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "bots/race/BotAnimationController.h"
 #include "bots/race/MultiplayerBotPathKinematics.h"
-#include "character/animation/BotAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/core/math/Random.h"

@@ -389,7 +389,7 @@ void WeeklyRacingManager::DbgShowRewardScreen() {
     claim->TournamentId = DebugTournamentId;
     claim->TierPercentage = 11;
     claim->Rewards = {std::make_shared<Reward>("diamond", 99), std::make_shared<Reward>("dynamite", 99)};
-    DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingRewardDialogState, claim);
+    DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingRewardDialogState>(), claim);
 }
 
 void WeeklyRacingManager::DbgEndCurrentTournament() {

@@ -1,6 +1,5 @@
 #include "runner/camera/CameraFollowPlayer.h"
 
-#include "character/robber/RobberController.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
@@ -14,6 +13,7 @@
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/obstacles/rides/FullPipe.h"
 #include "runner/placeables/obstacles/rides/Ramp.h"
+#include "runner/robber/RobberController.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/world/WorldConfig.h"
 #include "ui/run/RunnerUiController.h"

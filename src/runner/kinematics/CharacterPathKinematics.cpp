@@ -5,7 +5,6 @@
 #include "character/props/CharacterPropsController.h"
 #include "character/props/transports/BicycleController.h"
 #include "character/props/transports/SkateboardController.h"
-#include "character/robber/RobberController.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
@@ -21,6 +20,7 @@
 #include "runner/placeables/CollidableObject.h"
 #include "runner/placeables/collision/CollisionController.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
+#include "runner/robber/RobberController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/WorldConfig.h"
 

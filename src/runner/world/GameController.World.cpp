@@ -1,5 +1,4 @@
 #include "runner/GameController.h"
-#include "character/robber/RobberController.h"
 #include "data/run/GameTime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -11,6 +10,7 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
+#include "runner/robber/RobberController.h"
 #include "runner/sequences/IntroController.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"

@@ -84,7 +84,7 @@ void BaseHomeState::PrepareCharacter(const BaseGameState* previousState) {
     // These screens leave the character standing where home wants it.
     const GameStates& states = *GameStateManager;
     ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() &&
-                                         previousState != states.RaceConsumableSelectionState.Get() &&
+                                         !dynamic_cast<const RaceConsumableSelectionState*>(previousState) &&
                                          previousState != states.CharacterSelectionState.Get() &&
                                          previousState != states.TransportMetaCollectionState.Get());
     if (!ResetCharacters) return;
@@ -147,7 +147,7 @@ void BaseHomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     CharacterEvents().OnCharacterTutorialOutlineHide.Remove(&screen, &HomeUiController::HideCharacterOutlineCallback);
     screen.DeInit();
     OnEnterWasCalled = false;
-    CheckAndShowCharacterUpgradeAvailable(false, nextState == states.RaceConsumableSelectionState.Get() ||
+    CheckAndShowCharacterUpgradeAvailable(false, dynamic_cast<const RaceConsumableSelectionState*>(nextState) ||
                                                      nextState == states.CharacterSelectionState.Get());
     screen.SetActiveWorldColliders(false);
     screen.ScoreSwitchTimelineStopped.Remove(this, &BaseHomeState::OnScoreSwitched);

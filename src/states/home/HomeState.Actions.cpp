@@ -247,7 +247,7 @@ void HomeState::ActionOpenMultiplayerYard() {
     if (MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
         GoToRaceYard();
     else
-        DialogStateManager->OpenDialog(DialogStateManager->MultiplayerUnlockInfoDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
 }
 
 void HomeState::HandleChangeNameAction() {
@@ -272,7 +272,7 @@ void HomeState::StartDailyContest(const Payload& mode) {
 void HomeState::ActionWeeklyRacing() {
     if (!WeeklyRacingManager->IsEnabled()) return;
     WeeklyRacingManager->AddTimerClickEvent();
-    if (RequireNetwork()) DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingDialogState, false);
+    if (RequireNetwork()) DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
 }
 
 void HomeState::HandleOnOpenLavaProgression() {

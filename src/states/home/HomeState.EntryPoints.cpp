@@ -102,7 +102,7 @@ void HomeState::UpdateWeeklyRacingState() {
     if (WeeklyRacingManager->IsRewardDue()) {
         const auto claim = WeeklyRacingManager->RewardToClaim();
         if (claim && !claim->Rewards.empty())
-            DialogStateManager->OpenDialog(DialogStateManager->WeeklyRacingRewardDialogState, false);
+            DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingRewardDialogState>(), false);
         else if (claim) // every prize of it was refused: it is settled with nothing to show
             WeeklyRacingManager->GiveReward();
         else

@@ -304,9 +304,8 @@ void HomeState::UpdateTransport() {
 // What opens by itself
 
 bool HomeState::CanOpenPopups(BaseGameState* previousState) const {
-    const GameStates& states = *GameStateManager;
     if (!previousState || _pendingAutoOpenAction != GameAction::None || DialogStateManager->IsActive()) return false;
-    if (IsDailyContestSelection(previousState) || IsAnyOf(previousState, states.RaceConsumableSelectionState) ||
+    if (IsDailyContestSelection(previousState) || dynamic_cast<const RaceConsumableSelectionState*>(previousState) ||
         dynamic_cast<const TimeTrialConsumableSelectionState*>(previousState) ||
         dynamic_cast<const SurvivalConsumableSelectionState*>(previousState))
         return false;

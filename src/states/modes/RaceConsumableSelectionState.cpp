@@ -118,7 +118,7 @@ void RaceConsumableSelectionState::SelectForVideo(PowerupType type, const Payloa
     SharedEventsManager->AddVideoOfferEvent("object-click", "power-up", 1, {}, IdOf(type));
     if (VideoClipManager->IsEnvironmentReady()) {
         PreventStateChange = true;
-        DialogStateManager->OpenDialog(DialogStateManager->StartRaceWithPowerupWatchVideoDialogState.Get(),
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<StartRaceWithPowerupWatchVideoDialogState>(),
                                        Payload(type));
     } else {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState.Get());

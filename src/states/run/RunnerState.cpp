@@ -249,7 +249,7 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 void RunnerState::OnVanSequenceEnd() {
     const std::initializer_list<BaseGameState*> leadIns{GameStateManager->HomeState.Get(),
                                                         GameStateManager->HomeRestartState.Get(),
-                                                        GameStateManager->RaceConsumableSelectionState.Get(),
+                                                        GameStateManager->Joined<RaceConsumableSelectionState>(),
                                                         GameStateManager->Joined<TimeTrialConsumableSelectionState>(),
                                                         GameStateManager->Joined<SurvivalConsumableSelectionState>()};
     for (BaseGameState* state : leadIns) {

@@ -1,7 +1,7 @@
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "bots/policy/ObstacleArenaCollisionStack.h"
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/GameTime.h"
 #include "engine/core/Error.h"

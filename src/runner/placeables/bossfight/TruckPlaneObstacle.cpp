@@ -1,7 +1,6 @@
 #include "runner/placeables/bossfight/TruckPlaneObstacle.h"
 
 #include "character/animation/MainCharacterAnimationController.h"
-#include "character/robber/RobberController.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
@@ -12,6 +11,7 @@
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/robber/RobberController.h"
 #include "runner/world/bossfight/BossFightController.h"
 #include "runner/world/bossfight/TruckPlane.h"
 

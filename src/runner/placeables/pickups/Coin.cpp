@@ -1,6 +1,5 @@
 #include "runner/placeables/pickups/Coin.h"
 
-#include "character/robber/RobberController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
@@ -8,6 +7,7 @@
 #include "media/audio/AudioEventData.h"
 #include "runner/GameController.h"
 #include "runner/boosts/CharacterBoostController.h"
+#include "runner/robber/RobberController.h"
 #include "runner/sequences/IntroController.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/bossfight/BossFightController.h"

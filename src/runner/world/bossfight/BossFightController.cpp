@@ -1,6 +1,5 @@
 #include "runner/world/bossfight/BossFightController.h"
 
-#include "character/robber/RobberController.h"
 #include "data/rewards/CheckpointReward.h"
 #include "data/run/AnalyticsEvent.h"
 #include "data/run/RunnerConfiguration.h"
@@ -14,6 +13,7 @@
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
+#include "runner/robber/RobberController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"

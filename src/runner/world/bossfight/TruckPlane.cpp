@@ -1,13 +1,13 @@
 #include "runner/world/bossfight/TruckPlane.h"
 
 #include "animation/machine/AnimationStateMachineOld.h"
-#include "character/robber/RobberController.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "runner/GameController.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/robber/RobberController.h"
 #include "runner/world/bossfight/BossFightController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,4 +1,4 @@
-#include "character/robber/RobberController.h"
+#include "runner/robber/RobberController.h"
 
 #include "character/props/CharacterPropsController.h"
 #include "engine/scene/Transform.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "character/robber/LanePath.h"
-#include "character/robber/RobberAnimationController.h"
 #include "data/run/RunnerMode.h"
 #include "runner/placeables/collision/CollisionCache.h"
+#include "runner/robber/LanePath.h"
+#include "runner/robber/RobberAnimationController.h"
 
 namespace Korvalen::Brisklane {
 

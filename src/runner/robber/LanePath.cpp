@@ -1,4 +1,4 @@
-#include "character/robber/LanePath.h"
+#include "runner/robber/LanePath.h"
 
 namespace Korvalen::Brisklane {
 

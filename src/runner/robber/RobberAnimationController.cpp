@@ -1,10 +1,10 @@
-#include "character/robber/RobberAnimationController.h"
+#include "runner/robber/RobberAnimationController.h"
 
 #include "character/animation/PreloadedClips.h"
 #include "character/model/CharacterRigController.h"
-#include "character/robber/RobberController.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
+#include "runner/robber/RobberController.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -1,4 +1,4 @@
-#include "character/robber/RobberController.h"
+#include "runner/robber/RobberController.h"
 
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"

@@ -1,4 +1,4 @@
-#include "character/robber/RobberController.h"
+#include "runner/robber/RobberController.h"
 
 #include "engine/core/Static.h"
 #include "foundation/util/StaticRandom.h"

@@ -1,4 +1,4 @@
-#include "character/animation/BotAnimationController.h"
+#include "bots/race/BotAnimationController.h"
 
 #include "animation/clips/AnimationManager.h"
 #include "character/model/CharacterInstance.h"

@@ -1,0 +1,44 @@
+#include "app/joins/ModeJoin.h"
+#include "dialogs/modes/RaceDialogStates.h"
+#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "modes/race/MultiplayerManager.h"
+#include "modes/race/RaceRankingsManager.h"
+#include "states/modes/RaceConsumableSelectionState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Make<MultiplayerManager>();
+        maker.Make<RaceRankingsManager>();
+    }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Offers) Find<MultiplayerManager>(services).Init();
+    }
+
+    // Home's Go on the race yard opens the lobby (RaceRun).
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<RaceConsumableSelectionState>(machine);
+    }
+
+    void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }
+
+    void CreateDialogs(BrskDialogStateManager& machine) const override {
+        MakeDialog<MultiplayerUnlockedDialogState>(machine);
+        MakeDialog<MultiplayerUnlockInfoDialogState>(machine);
+        MakeDialog<StartRaceWithPowerupWatchVideoDialogState>(machine);
+    }
+};
+
+} // namespace
+
+const ModeJoin& RaceJoin() {
+    static const Join join;
+    return join;
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,31 @@
+#include "app/joins/ModeJoin.h"
+#include "dialogs/modes/RaceDialogStates.h"
+#include "modes/race/WeeklyRacingManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override { maker.Make<WeeklyRacingManager>(); }
+
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::Offers) Find<WeeklyRacingManager>(services).Init();
+    }
+
+    // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (HomeState).
+    void CreateDialogs(BrskDialogStateManager& machine) const override {
+        MakeDialog<WeeklyRacingDialogState>(machine);
+        MakeDialog<WeeklyRacingRewardDialogState>(machine);
+    }
+};
+
+} // namespace
+
+const ModeJoin& WeeklyRacingJoin() {
+    static const Join join;
+    return join;
+}
+
+} // namespace Korvalen::Brisklane
