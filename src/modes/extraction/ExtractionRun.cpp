@@ -1,10 +1,12 @@
 #include "modes/extraction/ExtractionRun.h"
 
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -13,6 +15,7 @@
 #include "runner/world/UniverseConfig.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/run/RunnerState.h"
+#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -39,6 +42,11 @@ void ExtractionRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
     state.LogicController()->CharacterPathKinematics->DescendIntoSubway = false;
     state.DialogStateManager->OpenDialog(
         state.DialogStateManager->Joined<ExtractionModeExtractingConfirmDialogState>());
+}
+
+void ExtractionRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
+    const auto event = state.ExtractionModeManager->ExtractionModeConfig();
+    hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
 
 BaseGameState* ExtractionRun::NextState(const RunnerState& state, const RunnerStateData&) const {

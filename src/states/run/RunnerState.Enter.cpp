@@ -170,7 +170,6 @@ void RunnerState::SetUpHud() {
     hud.SetTokenEventIcon(tokenIcon);
 
     Run().RunMode->StartHud(*this, hud);
-    hud.TryInitExtractionModePanel(ExtractionModeManager);
 }
 
 void RunnerState::PlayMusic() {

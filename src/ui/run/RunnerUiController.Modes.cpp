@@ -1,11 +1,11 @@
 #include "ui/run/RunnerUiController.h"
 
-#include "app/Main.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeConfig.h"
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -14,10 +14,10 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -169,14 +169,10 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
     FloorIsLavaProgressBarController->SetMultiplier(newDifficulty);
 }
 
-void RunnerUiController::TryInitExtractionModePanel(const Dep<ExtractionModeManager>& extraction) {
-    const bool isExtraction = Panels().ExtractionLoot;
-    ExtractionModeRunnerPanel->Owner().SetActive(isExtraction);
-    const auto event = isExtraction ? extraction->ExtractionModeConfig() : nullptr;
-    if (!event || !event->ThemeAssets) return;
-    const ExtractionModeThemeAssets& theme = *event->ThemeAssets;
-    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme.CharacterPartType0Asset.SpriteAsset->Sprite(),
-                                                      theme.CharacterPartType1Asset.SpriteAsset->Sprite());
+void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
+    if (!Panels().ExtractionLoot || !theme) return;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
+                                                      theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
 void RunnerUiController::SetEliminatedPanelController() {
@@ -240,7 +236,7 @@ void RunnerUiController::StopListeningToArena() {
 }
 
 void RunnerUiController::MoveFlyStartToCharacter() {
-    const Character3DReference& model = *Main::Instance()->CharacterManager->SelectedCharacter->CharacterData;
+    const Character3DReference& model = *GameController->CharacterManager->SelectedCharacter->CharacterData;
     const Vector3 head = model.CharacterRigController->HeadJoint->Position();
     const Vector3 onScreen = GameController->CameraFollowPlayer->Camera->WorldToScreenPoint(head);
     FlyStartTransform->SetPosition(UiCamera->ScreenToWorldPoint(onScreen));

@@ -293,6 +293,7 @@ void RunnerUiController::ShowPanelsOfMode() {
     TimePanel->SetActive(panels.Time);
     OverdriveUiController->Owner().SetActive(panels.Overdrive);
     HealthUiController->Owner().SetActive(panels.Health);
+    ExtractionModeRunnerPanel->Owner().SetActive(panels.ExtractionLoot);
     PlayerMapController->OnRunStart(_run->Mode);
     HealthUiController->Reset();
 }

@@ -20,10 +20,10 @@ class TimelineDirector;
 namespace Korvalen::Brisklane {
 
 class CharacterBoostController;
+struct ExtractionModeThemeAssets;
 struct RunHud;
 class CharacterPathKinematics;
 class CurrentPlaceUiController;
-class ExtractionModeManager;
 class ExtractionModeRunnerPanel;
 class FloorIsLavaProgressBarController;
 class FlyingPickupPool;
@@ -200,7 +200,8 @@ public:
     void TryDeInitFloorIsLavaUi();
     void TryUpdateFloorIsLavaProgressBar(int tokens);
     void TryIncreaseDifficulty(int newDifficulty);
-    void TryInitExtractionModePanel(const Dep<ExtractionModeManager>& extraction);
+    /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
+    void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme);
     void SetEliminatedPanelController();
     void ShowQualifiedObstacleArenaVFX();
 
