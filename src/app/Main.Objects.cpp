@@ -294,6 +294,7 @@ void Main::CreateRunServices() {
     Create(ItemConfigCache);
     Create(AchievementManager);
     Create(MissionManager);
+    _services.Provide<TutorialMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
     Create(AnalyticsHelper);

@@ -85,7 +85,7 @@ bool RunnerPathAgentController::IsRuntimePlaybackActive() const {
 }
 
 bool RunnerPathAgentController::IsSteering() const {
-    if (!IsRuntimePlaybackActive() || _undecided) return false;
+    if (!IsRuntimePlaybackActive() || _undecided || !IsProgressBoundarySteppingEnabled()) return false;
     const CharacterPathKinematics* kinematics = Kinematics();
     return !kinematics || (!kinematics->IsInWobble && !kinematics->IsSlipping);
 }

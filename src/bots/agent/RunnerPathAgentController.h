@@ -178,8 +178,8 @@ public:
     /// The decisions taken since the last block start, for tests and traces.
     int DecisionCount() const { return _decisionCount; }
     /// Whether playback steers the runner now: false from a boundary at which it could decide nothing (an obstacle pose
-    /// that the policy never met, or no route on) until it decides again, and while a hit has him wobbling or slipping,
-    /// when he passes every boundary undecided; the runner then just keeps going.
+    /// that the policy never met, or no route on) until it decides again, while a hit has him wobbling or slipping, and
+    /// while he cannot move or has crashed; he then passes his boundaries undecided and just keeps going.
     bool IsSteering() const;
 
 private:

@@ -5,7 +5,6 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
@@ -24,12 +23,8 @@
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
 #include "player/TutorialManager.h"
@@ -245,13 +240,6 @@ void HomeState::DownloadYardOrOpenNoInternetConnectionDialog() {
 
 // Modes and events
 
-void HomeState::ActionOpenMultiplayerYard() {
-    if (MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-        GoToRaceYard();
-    else
-        DialogStateManager->OpenDialog(DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
-}
-
 void HomeState::HandleChangeNameAction() {
     std::shared_ptr<ChooseNicknameDialogData> request;
     if (YardManager->IsOnObstacleArenaYard()) {
@@ -269,12 +257,6 @@ void HomeState::StartDailyContest(const Payload& mode) {
     case RunnerMode::TimeTrial: ChangeState(GameStateManager->Joined<TimeTrialSelectionState>()); break;
     default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
     }
-}
-
-void HomeState::ActionWeeklyRacing() {
-    if (!WeeklyRacingManager->IsEnabled()) return;
-    WeeklyRacingManager->AddTimerClickEvent();
-    if (RequireNetwork()) DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
 }
 
 void HomeState::HandleOnOpenLavaProgression() {
@@ -299,29 +281,6 @@ void HomeState::HandleOpenTransportMetaCollectionAction(const Payload& transport
         preview->PreviewedTransportId = *id;
     }
     ChangeState(GameStateManager->TransportMetaCollectionState, preview);
-}
-
-void HomeState::HandleObstacleArenaAction() {
-    if (!ObstacleArenaManager->CanShowEntryButton()) return;
-    if (!ObstacleArenaManager->EnoughRunsCompleted()) {
-        UiController()->ObstacleArenaButton->ShowPopupLocked();
-        ReportObstacleArenaOpen("icon");
-        return;
-    }
-    if (!TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
-        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 1);
-        TutorialManager->SetTutorialDone(TutorialSecondaryStage::ObstacleArenaYardButtonTutorial);
-    }
-    TutorialHandHelper::HideHand();
-    GoToObstacleArenaYard("icon");
-}
-
-void HomeState::HandleObstacleArenaWatchVideoAction() {
-    ObstacleArenaManager->TicketManager->GrantFreeTicketsIfAvailable();
-    if (ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry())
-        PlayGame(RunnerMode::ObstacleArena);
-    else
-        OpenObstacleArenaTicketOffer();
 }
 
 // The keyboard

@@ -144,22 +144,29 @@ TEST_F(AgentTest, ItClaimsToSteerOnlyUntilABoundaryAtWhichItDecidesNothing) {
     EXPECT_TRUE(Agent->IsSteering()) << "each block starts afresh";
 }
 
-TEST_F(AgentTest, NobodySteersARunnerWhomAHitSetWobblingOrSlipping) {
+TEST_F(AgentTest, NobodySteersARunnerWhoPassesHisBoundariesUndecided) {
     Agent->SetRuntimeEnabled(true, RunnerPathBotStrength::Smart);
     bool moved = false;
     ASSERT_TRUE(Agent->TryEvaluateProgressBoundary(0, moved));
     ASSERT_TRUE(Agent->IsSteering());
     Runner->ClearInputQueue();
 
-    for (bool CharacterPathKinematics::* hit :
-         {&CharacterPathKinematics::IsInWobble, &CharacterPathKinematics::IsSlipping}) {
-        (*Runner).*hit = true;
-        EXPECT_FALSE(Agent->CanEvaluateProgressBoundary()) << "he passes his boundaries as he is";
-        Agent->OnProgressBoundarySkipped(1);
-        EXPECT_TRUE(Agent->IsRuntimePlaybackActive());
-        EXPECT_FALSE(Agent->IsSteering());
-        (*Runner).*hit = false;
-        EXPECT_TRUE(Agent->IsSteering());
+    // A hit sets him wobbling or slipping; he cannot move yet while he drops into the arena, nor after his crash.
+    struct Case {
+        const char* Name;
+        bool CharacterPathKinematics::* Field;
+        bool Value;
+    };
+    for (const Case& c : {Case{"wobble", &CharacterPathKinematics::IsInWobble, true},
+                          Case{"slipping", &CharacterPathKinematics::IsSlipping, true},
+                          Case{"cannot move", &CharacterPathKinematics::CanMove, false},
+                          Case{"crashed", &CharacterPathKinematics::GameOver, true}}) {
+        (*Runner).*c.Field = c.Value;
+        EXPECT_FALSE(Agent->CanEvaluateProgressBoundary() && Agent->IsProgressBoundarySteppingEnabled()) << c.Name;
+        EXPECT_TRUE(Agent->IsRuntimePlaybackActive()) << c.Name;
+        EXPECT_FALSE(Agent->IsSteering()) << c.Name;
+        (*Runner).*c.Field = !c.Value;
+        EXPECT_TRUE(Agent->IsSteering()) << c.Name;
     }
 }
 
