@@ -5,7 +5,6 @@
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/ExitGameDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/VideoGalleryDialogState.h"
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
@@ -24,12 +23,8 @@
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
 #include "player/TutorialManager.h"
@@ -40,7 +35,6 @@
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/RankingsState.h"
 #include "states/modes/SurvivalSelectionState.h"
@@ -134,7 +128,6 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::VideoReward: return states.RouletteState.Get();
     case GameAction::GameWall: return states.GameWallState.Get();
     case GameAction::DynamicState: return states.TestingState.Get();
-    case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
     default: return nullptr;
     }
 }
@@ -245,13 +238,6 @@ void HomeState::DownloadYardOrOpenNoInternetConnectionDialog() {
 
 // Modes and events
 
-void HomeState::ActionOpenMultiplayerYard() {
-    if (MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-        GoToRaceYard();
-    else
-        DialogStateManager->OpenDialog(DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
-}
-
 void HomeState::HandleChangeNameAction() {
     std::shared_ptr<ChooseNicknameDialogData> request;
     if (YardManager->IsOnObstacleArenaYard()) {
@@ -269,12 +255,6 @@ void HomeState::StartDailyContest(const Payload& mode) {
     case RunnerMode::TimeTrial: ChangeState(GameStateManager->Joined<TimeTrialSelectionState>()); break;
     default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
     }
-}
-
-void HomeState::ActionWeeklyRacing() {
-    if (!WeeklyRacingManager->IsEnabled()) return;
-    WeeklyRacingManager->AddTimerClickEvent();
-    if (RequireNetwork()) DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
 }
 
 void HomeState::HandleOnOpenLavaProgression() {
@@ -299,29 +279,6 @@ void HomeState::HandleOpenTransportMetaCollectionAction(const Payload& transport
         preview->PreviewedTransportId = *id;
     }
     ChangeState(GameStateManager->TransportMetaCollectionState, preview);
-}
-
-void HomeState::HandleObstacleArenaAction() {
-    if (!ObstacleArenaManager->CanShowEntryButton()) return;
-    if (!ObstacleArenaManager->EnoughRunsCompleted()) {
-        UiController()->ObstacleArenaButton->ShowPopupLocked();
-        ReportObstacleArenaOpen("icon");
-        return;
-    }
-    if (!TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
-        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 1);
-        TutorialManager->SetTutorialDone(TutorialSecondaryStage::ObstacleArenaYardButtonTutorial);
-    }
-    TutorialHandHelper::HideHand();
-    GoToObstacleArenaYard("icon");
-}
-
-void HomeState::HandleObstacleArenaWatchVideoAction() {
-    ObstacleArenaManager->TicketManager->GrantFreeTicketsIfAvailable();
-    if (ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry())
-        PlayGame(RunnerMode::ObstacleArena);
-    else
-        OpenObstacleArenaTicketOffer();
 }
 
 // The keyboard

@@ -1,6 +1,8 @@
 #include "states/home/HomeState.h"
 
+#include "events/HomeEntryButtons.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
@@ -89,6 +91,31 @@ void HomeState::ScheduleObstacleArenaTicketRefresh() {
 void HomeState::TryRefreshObstacleArenaTickets() {
     if (ShouldTrackObstacleArenaTicketRefresh()) ObstacleArenaManager->TicketManager->GrantFreeTicketsIfAvailable();
     UpdateObstacleArenaYardUiVisuals();
+}
+
+// Home's actions
+
+void HomeState::HandleObstacleArenaAction() {
+    if (!ObstacleArenaManager->CanShowEntryButton()) return;
+    if (!ObstacleArenaManager->EnoughRunsCompleted()) {
+        UiController()->ObstacleArenaButton->ShowPopupLocked();
+        ReportObstacleArenaOpen("icon");
+        return;
+    }
+    if (!TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
+        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 1);
+        TutorialManager->SetTutorialDone(TutorialSecondaryStage::ObstacleArenaYardButtonTutorial);
+    }
+    TutorialHandHelper::HideHand();
+    GoToObstacleArenaYard("icon");
+}
+
+void HomeState::HandleObstacleArenaWatchVideoAction() {
+    ObstacleArenaManager->TicketManager->GrantFreeTicketsIfAvailable();
+    if (ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry())
+        PlayGame(RunnerMode::ObstacleArena);
+    else
+        OpenObstacleArenaTicketOffer();
 }
 
 } // namespace Korvalen::Brisklane
