@@ -82,7 +82,6 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/RunnerAnalytics.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/TrackingManager.h"
@@ -258,12 +257,12 @@ void Main::CreatePlayerAndEvents() {
     Create(LegacyUserMigrationCoordinator);
     Create(CurrencyManager);
     Create(SharedEventsManager);
+    _services.Provide<CurrencyEvents>(*SharedEventsManager);
     Create(TrackingManager);
     Create(ConfigDispatcher);
     Create(VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
-    Create(ExtractionModeManager);
 }
 
 void Main::CreateJoinedManagers() {
@@ -294,6 +293,7 @@ void Main::CreateRunServices() {
     Create(ItemConfigCache);
     Create(AchievementManager);
     Create(MissionManager);
+    _services.Provide<TutorialMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
     Create(AnalyticsHelper);

@@ -8,7 +8,6 @@
 #include "meta/collection/YardManager.h"
 #include "meta/shop/SaveMeManager.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/missions/MissionManager.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "player/TutorialMissions.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -8,7 +9,6 @@
 namespace Korvalen::Brisklane {
 
 class BrskPersistenceManager;
-class MissionManager;
 class SaveMeManager;
 class VaultManager;
 class YardManager;
@@ -64,7 +64,7 @@ public:
     using Stage = TutorialSecondaryStage;
 
     Dep<BrskPersistenceManager> PersistenceManager;
-    Dep<Brisklane::MissionManager> MissionManager;
+    Dep<TutorialMissions> MissionManager;
     Dep<Brisklane::SaveMeManager> SaveMeManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::YardManager> YardManager;

@@ -1,7 +1,6 @@
 #include "player/UserDifficultyManager.h"
 
 #include "engine/core/text/Format.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/record/BrskPersistenceManager.h"
 

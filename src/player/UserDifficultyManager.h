@@ -2,6 +2,7 @@
 
 #include "data/common/UserDifficulty.h"
 #include "engine/core/Dep.h"
+#include "player/LowSkillBonus.h"
 
 #include <optional>
 #include <string>
@@ -10,14 +11,13 @@
 namespace Korvalen::Brisklane {
 
 class BrskPersistenceManager;
-class ObstacleArenaTicketManager;
 
 /// Ranks the player's skill, once, by how long the first five endless runs lasted.
 class UserDifficultyManager {
 public:
     Dep<BrskPersistenceManager> PersistenceManager;
     /// May stay unset.
-    Dep<Brisklane::ObstacleArenaTicketManager> ObstacleArenaTicketManager;
+    Dep<LowSkillBonus> ObstacleArenaTicketManager;
 
     /// The ranking of the record in force, for code that has no manager.
     static UserDifficulty StaticDifficultyRaking() { return UserDifficultyRanking::StaticDifficultyRaking(); }

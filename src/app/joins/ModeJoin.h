@@ -41,6 +41,12 @@ public:
         return manager;
     }
 
+    /// Offers a manager made here under a class of its that code below it names, too.
+    template <class Base, class Manager>
+    void Offer(Manager& manager) {
+        _services.Provide<Base>(manager);
+    }
+
     /// What Main offers from the start (the editor's catalogues), for a manager that is made with it.
     template <class Shared>
     Shared& Given() const {

@@ -17,7 +17,7 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
-        maker.Make<ObstacleArenaTicketManager>();
+        maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

@@ -3,6 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
+#include "player/LowSkillBonus.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct GlobalObstacleArenaConfig;
 /// The tickets that admit the player to the obstacle arena: what entry and continues cost, a starting grant, a bonus
 /// for a struggling player, tickets for a video, and a free refill of one ticket an interval up to a cap. The balance
 /// is the "obstacle-arena-ticket" account of the currency manager. Times are UTC. Main thread only.
-class ObstacleArenaTicketManager : public Engine::Trackable {
+class ObstacleArenaTicketManager : public Engine::Trackable, public LowSkillBonus {
 public:
     static constexpr const char* InitialTicketsGrantedKey = "ObstacleArenaTicketManager.InitialTicketsGranted";
     static constexpr const char* LowSkillBonusGrantedKey = "ObstacleArenaTicketManager.LowSkillBonusGranted";
@@ -60,8 +61,7 @@ public:
     int GrantInitialTicketsIfNeeded();
     void MarkInitialTicketsGranted();
     int GrantAdTicketReward() { return GrantTickets(AdTicketRewardAmount(), "ad-reward"); }
-    /// Gives a struggling player some extra tickets, once.
-    int GrantLowSkillBonusIfNeeded();
+    int GrantLowSkillBonusIfNeeded() override;
     /// Without a time, the frame's.
     int GrantFreeTicketsIfAvailable(std::optional<Engine::DateTime> now = std::nullopt);
     void SetLastFreeTicketGrantTime(Engine::DateTime time);

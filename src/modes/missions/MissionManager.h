@@ -2,6 +2,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "modes/missions/MissionWrapper.h"
+#include "player/TutorialMissions.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -21,7 +22,7 @@ enum class TutorialState;
 
 /// Keeps the player's three daily missions: makes them, loads them, renews them after local midnight and counts those
 /// that are completed. Progress itself is the work of the slots' controllers.
-class MissionManager : public Engine::Trackable {
+class MissionManager : public Engine::Trackable, public TutorialMissions {
 public:
     static constexpr int DefaultNumberOfRunsToShowMissions = 7;
 
@@ -58,11 +59,9 @@ public:
     /// Throws for anything but the three difficulties.
     MissionWrapper& Slot(MissionDifficulty difficulty) const;
     bool AreAllMissionsValid() const;
-    /// The runs after the vault tutorial before the missions button shows.
-    int NumberOfRunsToShowMissions() const { return _numberOfRunsToShowMissions; }
+    int NumberOfRunsToShowMissions() const override { return _numberOfRunsToShowMissions; }
 
-    /// True when new missions were due.
-    bool TryCreateNewOrLoadExistingMissions();
+    bool TryCreateNewOrLoadExistingMissions() override;
     void CreateNewMissions();
     bool TryLoadMissions();
     /// Takes the mark off the button once all three missions are complete.

@@ -1,10 +1,10 @@
 #include "player/currency/BrskCurrencyManager.h"
 
+#include "data/collection/AnalyticsYardId.h"
 #include "engine/core/Enum.h"
 #include "engine/core/math/Math.h"
 #include "foundation/util/Assert.h"
-#include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/SharedEventsManager.h"
+#include "player/currency/CurrencyEvents.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ int BrskCurrencyManager::TakeCurrency(std::string_view accountId, int amount, co
 int BrskCurrencyManager::TakeCurrency(CurrencyAccount& account, int amount, const std::string& eventId,
                                       const Text& param2, const Text& param5, const Text& data) {
     RequireArgument(eventId, "eventId");
-    const Text yardId = param5 ? Text(AnalyticsHelper::GetAnalyticsYardId(*param5)) : std::nullopt;
+    const Text yardId = param5 ? Text(AnalyticsYardIdOf(*param5)) : std::nullopt;
     return ChangeAndReport(account, Negated(amount), eventId, param2, yardId, data);
 }
 

@@ -5,7 +5,7 @@
 
 namespace Korvalen::Brisklane {
 
-class SharedEventsManager;
+class CurrencyEvents;
 
 /// The game's currencies (their table is `CurrencyTable`), and the operations by which features reward and charge the
 /// player. Unlike the inherited ones, these save the player's record after every change.
@@ -13,7 +13,7 @@ class BrskCurrencyManager : public CurrencyManager, public CurrencyTable {
 public:
     using CurrencyType = Brisklane::CurrencyType;
 
-    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<CurrencyEvents> SharedEventsManager;
 
     /// Builds the accounts anew from the player's record, after it has been replaced.
     void Reload();

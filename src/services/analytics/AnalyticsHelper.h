@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/collection/AnalyticsYardId.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
@@ -42,9 +43,7 @@ public:
     static std::string GetConvertedEnum(Engine::Enumeration auto value) {
         return Engine::ToLower(Engine::EnumName(value));
     }
-    static std::string GetAnalyticsYardId(const std::string& yardId) {
-        return yardId == "yard_lumi2" ? "yard_nell" : yardId;
-    }
+    static std::string GetAnalyticsYardId(const std::string& yardId) { return AnalyticsYardIdOf(yardId); }
 
     void DoScreenEnterAnalytics(const Json::Text& previousScreen, const std::string& currentScreen,
                                 const std::string& lastAction, int64_t loadingTimeMs);

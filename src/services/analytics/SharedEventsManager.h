@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/currency/CurrencyEvents.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,7 +19,7 @@ struct AnalyticsEvent;
 
 /// Sends the analytics events that several features have in common. A text or number given as `std::nullopt` is left
 /// out; an event that is not forced is dropped while the backend has its group switched off.
-class SharedEventsManager : public Engine::Trackable {
+class SharedEventsManager : public Engine::Trackable, public CurrencyEvents {
 public:
     using Number = std::optional<int64_t>;
 
@@ -49,11 +50,10 @@ public:
                           int numberOfPossibleUpgrades, BqText vaultState);
 
     // Currencies and vaults
-    /// Reports a change that has already been made, along with the balance after it.
     void AddEventCurrency(const std::string& eventId, CurrencyType currencyType, int amount, BqText param2,
-                          BqText param5, BqText data = "");
+                          BqText param5, BqText data = "") override;
     void AddCurrencyEvent(const std::string& eventId, const Json::Text& itemId, const Json::Text& currencyId,
-                          int amount, int balance);
+                          int amount, int balance) override;
     void AddVaultEvent(std::string_view source, int amount, std::string_view currencyId = "vault");
     /// The source is "free" or "timeout". Each is reported once, across restarts, until it is reset.
     void AddEventVaultAvailable(const std::string& vaultSource);
