@@ -249,10 +249,12 @@ void Main::CreateStateMachines() {
     Create(YardLoader);
     Create(AssetBundleManager);
     Create(YardManager);
+    _services.Provide<TutorialYards>(*YardManager);
 }
 
 void Main::CreatePlayerAndEvents() {
     Create(CustomizationsManager);
+    _services.Provide<RecordCustomizations>(*CustomizationsManager);
     Create(LegacyUserDataManager);
     Create(LegacyUserLocalStateReader);
     Create(LegacyUserMigrationCoordinator);
@@ -262,6 +264,7 @@ void Main::CreatePlayerAndEvents() {
     Create(TrackingManager);
     Create(ConfigDispatcher);
     Create(VaultManager);
+    _services.Provide<TutorialVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
     Create(ExtractionModeManager);
@@ -337,6 +340,7 @@ void Main::CreateFeatures() {
 
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
+    _services.Provide<TutorialSaveMe>(*SaveMeManager);
     Create(TransportMetaCollectionManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();
