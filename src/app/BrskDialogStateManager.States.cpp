@@ -13,7 +13,6 @@
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/missions/MissionCompleteDialogState.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/native/InterstitialDialogState.h"
 #include "dialogs/native/LeaderboardDialogState.h"
@@ -56,9 +55,6 @@ void BrskDialogStateManager::CreateStates() {
     Create(InfoDialogState);
     Create(NoDynamiteCurrencyDialogState);
     Create(GamePausedDialogState);
-    Create(ExtractionPauseDialogState);
-    Create(ExtractionModeExtractingConfirmDialogState);
-    Create(ExtractionRulesDialogState);
     Create(SaveMeDialogState);
     Create(VaultOpeningDialogState);
     Create(VaultInfoDialogState);

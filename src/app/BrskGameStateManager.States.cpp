@@ -13,8 +13,6 @@
 #include "states/home/characters/TryCharacterState.h"
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/ExtractionGameOverState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/RaceGameOverState.h"
 #include "states/modes/RankingsState.h"
@@ -48,7 +46,6 @@ void BrskGameStateManager::CreateStates() {
     Create(PurchaseCharacterState);
     Create(TryCharacterState);
     Create(TransportMetaCollectionState);
-    Create(ExtractionModeState);
     Create(HomeState);
     Create(CharacterSelectionState);
     Create(YardCustomizationState);
@@ -67,7 +64,6 @@ void BrskGameStateManager::CreateStates() {
     Create(YardUnlockState);
     Create(GachaState);
     Create(HubMapState);
-    Create(ExtractionGameOverState);
     for (const ModeJoin* join : ModeJoins()) join->CreateStates(*this);
 }
 

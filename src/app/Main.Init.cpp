@@ -56,7 +56,6 @@
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/native/DisplayObstructionsManager.h"
 #include "platform/native/NativePlatformContext.h"
@@ -267,7 +266,6 @@ void Main::InitModes() {
     SocialMediaShareManager->Init();
     RunnerPersonalizationManager->Init();
     InitJoinedManagers(JoinPhase::LateModes);
-    ExtractionModeManager->Init(nullptr);
     StartCurrencyTest();
     BrskUserCurrencyStateManager->Init();
     LegacyUserMigrationCoordinator->RunPostManagerMigration();

@@ -82,7 +82,6 @@
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/RunnerAnalytics.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryManager.h"
 #include "platform/analytics/TrackingManager.h"
@@ -267,7 +266,6 @@ void Main::CreatePlayerAndEvents() {
     _services.Provide<TutorialVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
-    Create(ExtractionModeManager);
 }
 
 void Main::CreateJoinedManagers() {

@@ -65,7 +65,6 @@ class CurrencyABTest;
 class CustomizationsManager;
 class DeepLinkManager;
 class DoublerRouletteEventManager;
-class ExtractionModeManager;
 class GachaRewardManager;
 class GameCenterActivitiesManager;
 class GoogleAdsManager;
@@ -206,7 +205,6 @@ struct Managers {
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<Brisklane::HiddenCharacterManager> HiddenCharacterManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
     Dep<Brisklane::BrskUserCurrencyStateManager> BrskUserCurrencyStateManager;
     Dep<CurrencyABTest> CurrencyAbTest;

@@ -15,8 +15,6 @@ enum class DeepLinkType;
 class CharacterSelectionState;
 class ChildSafeState;
 class CountrySelectState;
-class ExtractionGameOverState;
-class ExtractionModeState;
 class GachaState;
 class GameOverState;
 class GameSettingsState;
@@ -60,7 +58,6 @@ struct GameStates {
     Dep<Brisklane::TryCharacterState> TryCharacterState;
     Dep<Brisklane::PurchaseCharacterState> PurchaseCharacterState;
     Dep<Brisklane::TransportMetaCollectionState> TransportMetaCollectionState;
-    Dep<Brisklane::ExtractionModeState> ExtractionModeState;
     Dep<Brisklane::HomeState> HomeState;
     Dep<Brisklane::CharacterSelectionState> CharacterSelectionState;
     Dep<YardUpgradeState> YardCustomizationState;
@@ -79,7 +76,6 @@ struct GameStates {
     Dep<Brisklane::YardUnlockState> YardUnlockState;
     Dep<Brisklane::GachaState> GachaState;
     Dep<Brisklane::HubMapState> HubMapState;
-    Dep<Brisklane::ExtractionGameOverState> ExtractionGameOverState;
     /// The modes' and events' own screens, in the order of their joins.
     std::vector<JoinedState> JoinedStates;
 

@@ -34,7 +34,7 @@ Manager* JoinedManager() {
 /// passed, "extraction.loot" the parts collected as "type0+type1", and "extraction.character" the character lent for
 /// a trial run, or "own".
 Reading ReadExtraction(std::string_view key) {
-    ExtractionModeManager* extraction = Main::Instance() ? Main::Instance()->ExtractionModeManager.Get() : nullptr;
+    ExtractionModeManager* extraction = JoinedManager<ExtractionModeManager>();
     const auto game = GameController::Instance();
     const auto* generator =
         game ? dynamic_cast<ExtractionModeWorldGenerator*>(game->SpecialModeWorldGenerator()) : nullptr;

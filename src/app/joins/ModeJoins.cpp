@@ -5,6 +5,7 @@ namespace Korvalen::Brisklane {
 const ModeJoin& CascadeOfferJoin();
 const ModeJoin& DailyContestJoin();
 const ModeJoin& DiggingEventJoin();
+const ModeJoin& ExtractionModeJoin();
 const ModeJoin& FloorIsLavaJoin();
 const ModeJoin& ObstacleArenaJoin();
 const ModeJoin& RaceJoin();
@@ -15,8 +16,9 @@ const ModeJoin& WeeklyRacingJoin();
 std::span<const ModeJoin* const> ModeJoins() {
     // One line for each mode or event, in the order in which the game makes and starts them: a new one joins here.
     static const ModeJoin* const joins[] = {
-        &TokenEventJoin(),   &CascadeOfferJoin(),  &DiggingEventJoin(), &SevenDaysSignInJoin(), &FloorIsLavaJoin(),
-        &DailyContestJoin(), &ObstacleArenaJoin(), &RaceJoin(),         &WeeklyRacingJoin(),
+        &TokenEventJoin(),  &CascadeOfferJoin(), &DiggingEventJoin(),   &SevenDaysSignInJoin(),
+        &FloorIsLavaJoin(), &DailyContestJoin(), &ExtractionModeJoin(), &ObstacleArenaJoin(),
+        &RaceJoin(),        &WeeklyRacingJoin(),
     };
     return joins;
 }

@@ -6,7 +6,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "services/DeepLinkManager.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/settings/RestoreState.h"
 #include "states/shop/ShopState.h"
 
@@ -20,7 +19,6 @@ void AutoOpenManager::FillLists() {
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.ShopState.Get(), DeepLinkType::ShopState},
-        {states.ExtractionModeState.Get(), DeepLinkType::ExtractionMode},
     };
     for (const JoinedState& joined : states.JoinedStates)
         if (joined.LinkedBy) _deeplinkAutoOpenStates.push_back({joined.State, *joined.LinkedBy});

@@ -10,7 +10,6 @@
 #include "flow/Services.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "states/home/characters/PurchaseCharacterState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/shop/RouletteIntroState.h"
 
 namespace Korvalen::Brisklane {
@@ -33,10 +32,6 @@ BaseGameState* RouletteIntroMasterPopup::GameState() const {
 
 BaseGameState* PurchaseCharacterMasterPopup::GameState() const {
     return States().PurchaseCharacterState.Get();
-}
-
-BaseGameState* ExtractionModeMasterPopup::GameState() const {
-    return States().ExtractionModeState.Get();
 }
 
 BaseDialogState* InterstitialMasterPopup::DialogState() const {

@@ -248,6 +248,7 @@ void SaveMeDialogState::FillDialogData(bool isNewCrash) {
         .StillOnTutorial = !TutorialManager->IsVaultTutorialDone(),
         .CanContinueRunByWatchingVideo = WatchVideoManager->CanContinueRunByWatchingVideo(),
         .ContinueRunLocalizedTextEnabled = _config->ContinueRunLocalizedTextEnabled,
+        .InfiniteSaveMeOffers = InfiniteSaveMeIAPManager,
     };
     if (IsArena()) FillArenaOffer();
     if (Option().ShowWatchVideo) _dialogData.SaveMeOption.ShowWatchVideo = VideoClipManager->CanShowVideoForReward();

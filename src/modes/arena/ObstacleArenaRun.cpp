@@ -52,7 +52,7 @@ std::unique_ptr<RunModeState> ObstacleArenaRun::CreateState(GameController& game
 
 void ObstacleArenaRun::StartStreaming(GameController& game) const {
     ObstacleArenaRunState& arena = ObstacleArenaRunState::Of(game);
-    arena.ObstacleArenaBotsEnabled = game.ObstacleArenaManager->AreBotsEnabled();
+    arena.ObstacleArenaBotsEnabled = arena.ObstacleArenaManager->AreBotsEnabled();
     arena.ObstacleArenaController->BotCrashed.Add(&arena, &ObstacleArenaRunState::OnObstacleArenaBotCrashed);
     const int forcedStage = game.RunnerStateData->ForcedWorldStageIndex;
     if (forcedStage >= 0) game.WorldStreamingController->SetStartStageIndex(forcedStage);
@@ -74,7 +74,7 @@ void ObstacleArenaRun::StartCamera(GameController& game, const RunStart&) const 
 }
 
 bool ObstacleArenaRun::ForbidsTransports(const GameController& game) const {
-    return !game.ObstacleArenaManager->CanUseTransports();
+    return !ObstacleArenaRunState::Of(game).ObstacleArenaManager->CanUseTransports();
 }
 
 TransitionType ObstacleArenaRun::NextTransition(const GameController& game, const WorldStage&) const {

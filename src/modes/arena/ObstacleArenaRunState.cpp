@@ -20,6 +20,7 @@
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/sequences/OutroController.h"
+#include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/pools/TemplatePoolManager.h"
@@ -60,7 +61,7 @@ ObstacleArenaRunState::ObstacleArenaRunState(GameController& game)
       ObstacleArenaRunEndSequenceController(PartOf<Brisklane::ObstacleArenaRunEndSequenceController>(game)),
       ObstacleArenaBotsHolder(
           ObstacleArenaController->SpawnedBotsParent ? &ObstacleArenaController->SpawnedBotsParent->Owner() : nullptr),
-      _game(game) {}
+      ObstacleArenaManager(game.RunnerManager->ObstacleArenaManager), _game(game) {}
 
 ObstacleArenaRunState::~ObstacleArenaRunState() {
     // The scene may be going down with the controller.
@@ -80,7 +81,7 @@ ObstacleArenaRunState& ObstacleArenaRunState::Of(const GameController& game) {
 
 void ObstacleArenaRunState::StartRun() {
     const int bots = std::max(_game.RunnerStateData->ObstacleArenaData.AlivePlayersCount() - 1, 0);
-    ObstacleArenaController->Init(*_game.CharacterManager, *_game.Character3DManager, *_game.ObstacleArenaManager, bots,
+    ObstacleArenaController->Init(*_game.CharacterManager, *_game.Character3DManager, *ObstacleArenaManager, bots,
                                   _game.StartWorld->NumberOfLanes, _game.CharacterPathKinematics->LaneWidth);
     _game.CharacterPathKinematics->AirDropFinished.Add(this, &ObstacleArenaRunState::HandlePlayerAirDropFinished);
 }
@@ -138,7 +139,7 @@ void ObstacleArenaRunState::HandlePlayerAirDropFinished(Brisklane::CharacterPath
 }
 
 void ObstacleArenaRunState::EquipSelectedTransportOnObstacleArenaAirDropLanding(Brisklane::CharacterPathKinematics&) {
-    if (_game.Mode() != RunnerMode::ObstacleArena || !_game.ObstacleArenaManager->CanUseTransports()) return;
+    if (_game.Mode() != RunnerMode::ObstacleArena || !ObstacleArenaManager->CanUseTransports()) return;
     switch (_game.RunnerStateData->SelectedTransportType) {
     case TransportType::Skate: _game.CharacterAnimation().StartBoarding(true, false); break;
     case TransportType::Bicycle: _game.CharacterAnimation().AttachBicycle(); break;
@@ -207,7 +208,7 @@ void ObstacleArenaRunState::StartObstacleArenaRunEndSequenceIfNeeded() {
         return;
     ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::RunEndAnimationPlaying;
     _game.CharacterPathKinematics->RunningSpeed = 0;
-    const bool isLastStage = _game.ObstacleArenaManager->IsLastStage();
+    const bool isLastStage = ObstacleArenaManager->IsLastStage();
     ObstacleArenaRunEndSequenceController->StartSequence(ObstacleArenaController->BotPathKinematics(), isLastStage);
     _game.OutroController->PlayObstacleArenaOutro(_game.CharacterPathKinematics->WorldSpacePosition, isLastStage);
     _game.CameraFollowPlayer->StartOutroCamera(_game.OutroController->GetCameraTransform());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Dep.h"
 #include "runner/RunModeState.h"
 
 #include <string>
@@ -13,6 +14,7 @@ namespace Korvalen::Brisklane {
 class CharacterPathKinematics;
 class GameController;
 class ObstacleArenaController;
+class ObstacleArenaManager;
 class ObstacleArenaRunEndSequenceController;
 enum class ObstacleArenaStage;
 
@@ -36,6 +38,8 @@ public:
     const Ref<Brisklane::ObstacleArenaRunEndSequenceController> ObstacleArenaRunEndSequenceController;
     /// Where the bots are put.
     const Ref<Engine::SceneObject> ObstacleArenaBotsHolder;
+    /// The tournament that the stage is part of.
+    const Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
 
     /// The run stands still, but the crashing character plays on.
     bool ObstacleArenaCrashFreezeActive = false;

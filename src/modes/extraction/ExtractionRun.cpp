@@ -40,7 +40,8 @@ bool ExtractionRun::TryPauseTutorialOnTrigger(GameController& game) const {
 void ExtractionRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
     if (!run.ExtractionPointEntered) return;
     state.LogicController()->CharacterPathKinematics->DescendIntoSubway = false;
-    state.DialogStateManager->OpenDialog(state.DialogStateManager->ExtractionModeExtractingConfirmDialogState);
+    state.DialogStateManager->OpenDialog(
+        state.DialogStateManager->Joined<ExtractionModeExtractingConfirmDialogState>());
 }
 
 void ExtractionRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
@@ -49,11 +50,11 @@ void ExtractionRun::StartHud(RunnerState& state, RunnerUiController& hud) const 
 }
 
 BaseGameState* ExtractionRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->ExtractionGameOverState.Get();
+    return state.GameStateManager->Joined<ExtractionGameOverState>();
 }
 
 BaseDialogState* ExtractionRun::PauseDialog(const RunnerState& state) const {
-    return state.DialogStateManager->ExtractionPauseDialogState.Get();
+    return state.DialogStateManager->Joined<ExtractionPauseDialogState>();
 }
 
 } // namespace Korvalen::Brisklane

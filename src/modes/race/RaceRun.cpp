@@ -52,9 +52,9 @@ std::unique_ptr<RunModeState> RaceRun::CreateState(GameController& game) const {
 }
 
 void RaceRun::Bind(GameController& game) const {
-    game.MultiplayerManager->IsMultiplayer = true;
-    if (!game.CharacterPathKinematics->MultiplayerManager)
-        game.CharacterPathKinematics->MultiplayerManager = game.MultiplayerManager;
+    const Dep<MultiplayerManager>& races = RaceRunState::Of(game).MultiplayerManager;
+    races->IsMultiplayer = true;
+    if (!game.CharacterPathKinematics->MultiplayerManager) game.CharacterPathKinematics->MultiplayerManager = races;
 }
 
 void RaceRun::StartStreaming(GameController& game) const {
@@ -64,12 +64,13 @@ void RaceRun::StartStreaming(GameController& game) const {
 void RaceRun::StartRecording(GameController& game) const {
     RaceLikeRun::StartRecording(game);
     const int track = game.WorldStreamingController->CurrentStageIndex;
-    game.MultiplayerManager->StartRun(track);
+    RaceRunState::Of(game).MultiplayerManager->StartRun(track);
     game.RunnerStateData->RaceData.TrackIndex = track;
 }
 
 void RaceRun::EndRun(GameController& game) const {
-    if (game.MultiplayerManager) game.MultiplayerManager->EndRun();
+    const RaceRunState* race = RaceRunState::Find(game);
+    if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
 BaseGameState* RaceRun::NextState(const RunnerState& state, const RunnerStateData&) const {

@@ -12,6 +12,7 @@
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
@@ -41,7 +42,8 @@ std::vector<Ref<BotAnimationController>> AnimationsOf(std::span<const Ref<Multip
 RaceRunState::RaceRunState(GameController& game)
     : MultiplayerBotPathKinematics(
           game.GetComponentsInChildren<Brisklane::MultiplayerBotPathKinematics>(Engine::Search::IncludeInactive)),
-      MultiplayerBotAnimationControllers(AnimationsOf(MultiplayerBotPathKinematics)), _game(game) {
+      MultiplayerBotAnimationControllers(AnimationsOf(MultiplayerBotPathKinematics)),
+      MultiplayerManager(game.RunnerManager->MultiplayerManager), _game(game) {
     InitRaceBots();
 }
 
@@ -53,6 +55,12 @@ RaceRunState::~RaceRunState() {
 
 RaceRunState* RaceRunState::Find(const GameController& game) {
     return dynamic_cast<RaceRunState*>(&game.ModeState());
+}
+
+RaceRunState& RaceRunState::Of(const GameController& game) {
+    RaceRunState* race = Find(game);
+    if (!race) throw Engine::InvalidOperationError("The run is not a race");
+    return *race;
 }
 
 float RaceRunState::GetAverageRanking() {
@@ -80,7 +88,7 @@ void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
         MultiplayerBotAnimationControllers[static_cast<size_t>(i)]->StartRun(
             character, start, _game.RunnerStateData->IntroType, _game.StartWorld->IntroIndex);
         const BotRun* run = GetBotRun(_game.WorldStreamingController->CurrentStageIndex, i, previousBotIndex);
-        const Player* player = _game.MultiplayerManager->GetRandomLoadedPlayer(i);
+        const Player* player = MultiplayerManager->GetRandomLoadedPlayer(i);
         race.BotRuns.Add(std::make_shared<RaceRunData>(RaceRunData{
             .PlayerName = player ? player->Name : MultiplayerManager::GetRandomName(),
             .CountryCode = player ? player->CountryCode : "",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Dep.h"
 #include "engine/core/time/DateTime.h"
 #include "runner/RunModeState.h"
 
@@ -11,6 +12,7 @@ namespace Korvalen::Brisklane {
 class BotAnimationController;
 class BotPathKinematics;
 class GameController;
+class MultiplayerManager;
 class LevelBlockBehaviour;
 struct BotRun;
 struct BotRuns;
@@ -24,6 +26,8 @@ public:
 
     /// The race's state of the run that `game` has been given, or none when that run is of another kind.
     static RaceRunState* Find(const GameController& game);
+    /// The same, for a run that must be a race. Throws otherwise.
+    static RaceRunState& Of(const GameController& game);
     /// The player's ranking against the bots, over his last races: 0 first, 1 last.
     static float GetAverageRanking();
 
@@ -33,6 +37,8 @@ public:
     std::map<const BotPathKinematics*, Ref<LevelBlockBehaviour>> BotLevelBlockBehaviours;
     /// By stage; an entry stays empty until a race on that stage needs it.
     std::vector<BotRuns*> LoadedBotRuns;
+    /// The races' manager, which records the player's moves and knows the bots' players.
+    const Dep<Brisklane::MultiplayerManager> MultiplayerManager;
 
     void StartBots(Vector3 characterStartPosition) override { BotStartRunning(characterStartPosition); }
     void OnFirstBlock() override { BotSetInitialPathMesh(); }

@@ -35,7 +35,6 @@
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/RankingsState.h"
 #include "states/modes/SurvivalSelectionState.h"
@@ -129,7 +128,6 @@ BaseGameState* HomeState::StateOpenedBy(GameAction action) const {
     case GameAction::VideoReward: return states.RouletteState.Get();
     case GameAction::GameWall: return states.GameWallState.Get();
     case GameAction::DynamicState: return states.TestingState.Get();
-    case GameAction::OpenExtractionMode: return states.ExtractionModeState.Get();
     default: return nullptr;
     }
 }

@@ -86,9 +86,9 @@ void ExtractionGameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::None: return;
     case GameAction::Ok: return UiController()->SkipCurrentAnimation();
     case GameAction::Close:
-    case GameAction::SpaceKey: return void(ChangeState(GameStateManager->ExtractionModeState));
+    case GameAction::SpaceKey: return void(ChangeState(GameStateManager->Joined<ExtractionModeState>()));
     // The screen has no way into another run: the event's screen starts them.
-    case GameAction::PlayGame: return void(ChangeState(GameStateManager->ExtractionModeState));
+    case GameAction::PlayGame: return void(ChangeState(GameStateManager->Joined<ExtractionModeState>()));
     default: return BaseGameOverState::OnAction(action, data);
     }
 }

@@ -81,7 +81,7 @@ void ExtractionModeState::OnEnter(BaseGameState* previousState, const Payload& d
         .SetP1(isAuto ? "auto" : "manual")
         .SetP5(ExtractionModeManager->LiveOpsEventId())
         .Add();
-    if (previousState == GameStateManager->ExtractionGameOverState.Get()) {
+    if (dynamic_cast<const ExtractionGameOverState*>(previousState)) {
         CharacterManager->TryResetSelectedCharacter();
         if (const auto shading = ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>())
             shading->ApplyDefaultEnvironmentConfig();
@@ -176,7 +176,7 @@ void ExtractionModeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::SpaceKey: return StartRun(std::nullopt);
     case GameAction::Get: return TryGetReward();
     case GameAction::ExtractionRules:
-        DialogStateManager->OpenDialog(DialogStateManager->ExtractionRulesDialogState);
+        DialogStateManager->OpenDialog(DialogStateManager->Joined<ExtractionRulesDialogState>());
         return;
     default: return CommonGameState::OnAction(action, data);
     }
@@ -190,7 +190,7 @@ void ExtractionModeState::OnUpdate() {
         if (_openRulesDialogTimer >= RulesDialogDelay) {
             _shouldOpenRulesDialog = false;
             TutorialManager->SetTutorialDone(TutorialSecondaryStage::ExtractionRulesDialogTutorial);
-            DialogStateManager->OpenDialog(DialogStateManager->ExtractionRulesDialogState);
+            DialogStateManager->OpenDialog(DialogStateManager->Joined<ExtractionRulesDialogState>());
         }
     }
     ExtractionModeController& showcase = *LogicController();

@@ -5,7 +5,6 @@
 #include "character/model/CharacterInstance.h"
 #include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
-#include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/WatchVideoDialogState.h"
@@ -38,8 +37,6 @@
 #include "states/home/HomeController.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ExtractionGameOverState.h"
-#include "states/modes/ExtractionModeState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/modes/RaceGameOverState.h"
@@ -155,7 +152,9 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
     case GameAction::OpenLavaProgression:
         EndRunAndChangeState(FloorIsLavaManager->GetFirstFloorIsLavaState(Run().LavaTokensCollected));
         break;
-    case GameAction::OpenExtractionMode: EndRunAndChangeState(GameStateManager->ExtractionModeState.Get()); break;
+    case GameAction::OpenExtractionMode:
+        EndRunAndChangeState(GameStateManager->JoinedScreen(GameAction::OpenExtractionMode));
+        break;
     case GameAction::ObstacleArena:
         EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
         break;

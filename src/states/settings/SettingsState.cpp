@@ -51,6 +51,7 @@ void SettingsState::InitData() {
         .AreCouponsEnabled = CouponManager->CanShowCouponRedeemButton() && TutorialManager->AreInitialTutorialsDone(),
         .ShowCoppa = !UrlManager->PrivoCoppa.value_or("").empty(),
         .ShowGdprKids = !UrlManager->PrivoGdpr.value_or("").empty(),
+        .ShowFamilyGuide = !UrlManager->FamilyGuide.value_or("").empty(),
         .CanShowComplianceSettings = ComplianceManager->CanShowComplianceSettings(),
     };
     if (CountryCodeOverrideManager->ShouldShowCountrySelector())

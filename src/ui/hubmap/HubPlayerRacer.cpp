@@ -1,10 +1,11 @@
 #include "ui/hubmap/HubPlayerRacer.h"
 
-#include "app/Main.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "meta/collection/CharacterManager.h"
 
 namespace Korvalen::Brisklane {
@@ -14,9 +15,11 @@ DESCRIBE(HubPlayerRacer, Engine::Component) {
 }
 
 int HubPlayerRacer::SelectedKind() {
-    const Ref<Main> main = Main::Instance();
-    if (!main || !main->CharacterManager) return 0;
-    const Ref<CharacterInstance>& selected = main->CharacterManager->SelectedCharacter;
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    const CharacterManager* characters =
+        machine && machine->Services ? machine->Services->Find<CharacterManager>() : nullptr;
+    if (!characters) return 0;
+    const Ref<CharacterInstance>& selected = characters->SelectedCharacter;
     if (!selected || !selected->CharacterData) return 0;
     return selected->CharacterData->CharacterAudioIndex;
 }

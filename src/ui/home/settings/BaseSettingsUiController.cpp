@@ -1,10 +1,11 @@
 #include "ui/home/settings/BaseSettingsUiController.h"
 
-#include "app/Main.h"
 #include "backend/url/UrlManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "foundation/localization/L10n.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
@@ -35,7 +36,10 @@ void BaseSettingsUiController::Setup() {
 
 void BaseSettingsUiController::AdjustButtons() {
     if (CloseButton) CloseButton->RegisterClick(GameAction::Close);
-    OthersButton->RegisterClick(GameAction::OpenUrl, Main::Instance()->UrlManager->ThirdParty());
+    // The footer is set up as its template comes in, before any screen could hand it the addresses.
+    Dep<Enterprise::UrlManager> urls;
+    BrskGameStateManager::Instance()->Services->Fill(urls);
+    OthersButton->RegisterClick(GameAction::OpenUrl, urls->ThirdParty());
     if (Publishing::Group() != StoreGroup::ChinaAndroid) return;
     OthersUnderline->SetActive(false);
     OthersButton->SetInteractable(false);

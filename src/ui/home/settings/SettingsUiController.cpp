@@ -1,8 +1,6 @@
 #include "ui/home/settings/SettingsUiController.h"
 
-#include "app/Main.h"
 #include "backend/config/CommonBackendConfiguration.h"
-#include "backend/url/UrlManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "platform/native/NativePlatformContext.h"
@@ -65,8 +63,7 @@ void SettingsUiController::ReloadScrollView(const SettingsData& data) {
     addArrow("settings.child_safe.coppa", Coppa, data.ShowCoppa);
     addArrow("settings.child_safe.gdpr_kids", GdprKids, data.ShowGdprKids);
     if (data.CanShowMultiplayerName) rows.push_back(std::make_shared<PlayerCellData>(data.MultiplayerName));
-    addArrow("common.settings.family_guide", FamilyGuide,
-             !Main::Instance()->UrlManager->FamilyGuide.value_or("").empty());
+    addArrow("common.settings.family_guide", FamilyGuide, data.ShowFamilyGuide);
     addChinaArrow("个人信息清单", ChinaPersonalInfo, isChina);
     addChinaArrow("第三方共享信息", ChinaThirdParty, isChina);
     addChinaArrow("注销游戏账号", ChinaCleanUserData, CanDeleteAccount());

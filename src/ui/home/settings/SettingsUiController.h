@@ -20,6 +20,7 @@ struct SettingsData {
     bool AreCouponsEnabled = false;
     bool ShowCoppa = false;
     bool ShowGdprKids = false;
+    bool ShowFamilyGuide = false;
     /// None leaves the country row out; it may be empty.
     std::optional<std::string> CountryCode;
     bool CanShowComplianceSettings = false;

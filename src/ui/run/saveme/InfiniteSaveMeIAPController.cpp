@@ -1,6 +1,5 @@
 #include "ui/run/saveme/InfiniteSaveMeIAPController.h"
 
-#include "app/Main.h"
 #include "engine/canvas/text/Text.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
@@ -72,8 +71,8 @@ void InfiniteSaveMeIAPController::InfiniteSaveMeIAPBought() {
     TutorialHandHelper::TrySwitchToRunnerHand();
 }
 
-InfiniteSaveMeIAPManager& InfiniteSaveMeIAPController::Manager() {
-    return *Main::Instance()->InfiniteSaveMeIAPManager;
+InfiniteSaveMeIAPManager& InfiniteSaveMeIAPController::Manager() const {
+    return *Offers;
 }
 
 } // namespace Korvalen::Brisklane

@@ -28,6 +28,8 @@ public:
     Ref<Engine::Transform> TutorialHandLocation;
     Ref<Engine::SceneObject> TutorialDarkBackground;
     Ref<Engine::SceneObject> TutorialVFX;
+    /// Handed in by the save-me dialog with each crash's data.
+    Dep<InfiniteSaveMeIAPManager> Offers;
 
     void Init();
     bool CanShow() const;
@@ -42,7 +44,7 @@ public:
     void InfiniteSaveMeIAPBought();
 
 private:
-    static InfiniteSaveMeIAPManager& Manager();
+    InfiniteSaveMeIAPManager& Manager() const;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,5 @@
 #include "ui/run/saveme/SaveMeDialogController.h"
 
-#include "app/Main.h"
 #include "data/common/TextureNames.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutGroup.h"
@@ -88,6 +87,7 @@ DESCRIBE(SaveMeDialogController, DialogController) {
 void SaveMeDialogController::InitData(SaveMeDialogData& data, const SaveMeBoostersData& boostersData,
                                       bool isTutorialCurrentlyShown, bool isNetworkAvailable) {
     _data = &data;
+    InfiniteSaveMeIAPController->Offers = data.InfiniteSaveMeOffers;
     _boostersData = boostersData;
     ShowBoostersTimeline->Player().Stopped.Add(this, [this](auto*) { OnBoostersShown(); });
     ContentVerticalLayoutGroup->Owner().SetActive(!IsArena());
@@ -174,7 +174,7 @@ void SaveMeDialogController::ShowArenaPanel() {
 }
 
 bool SaveMeDialogController::LayOutInfiniteOffer(bool isTutorialShown) {
-    InfiniteSaveMeIAPManager& offers = *Main::Instance()->InfiniteSaveMeIAPManager;
+    InfiniteSaveMeIAPManager& offers = *_data->InfiniteSaveMeOffers;
     const bool isLarge = !isTutorialShown && offers.ShouldDisplayForFirstSessionRun() && offers.CanShowOffer(false);
     InfiniteSaveMeOfferObject->SetActive(isLarge);
     InfiniteSaveMePanel->SetActive(isLarge);

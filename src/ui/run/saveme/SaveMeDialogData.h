@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/run/SaveMeConfig.h"
+#include "engine/core/Dep.h"
 
 namespace Korvalen::Brisklane {
 
 class CachedSprite;
 class CurrencyState;
+class InfiniteSaveMeIAPManager;
 
 /// What the save-me dialog shows for one crash.
 struct SaveMeDialogData {
@@ -20,6 +22,8 @@ struct SaveMeDialogData {
     bool CanContinueRunByWatchingVideo = false;
     bool CanContinueRunForDynamites = false;
     bool ContinueRunLocalizedTextEnabled = false;
+    /// The offer of unlimited continues that the dialog shows below its buttons.
+    Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeOffers;
 
     bool IsObstacleArenaSaveMe = false;
     int ObstacleArenaAlivePlayers = 0;

@@ -1,6 +1,5 @@
 #include "ui/events/token/reskins/CharacterShowRows.h"
 
-#include "app/Main.h"
 #include "character/model/CharacterInstance.h"
 #include "data/rewards/Reward.h"
 #include "engine/anim/ClipPlayer.h"
@@ -9,6 +8,8 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/BrskGameStateManager.h"
+#include "flow/Services.h"
 #include "foundation/localization/L10n.h"
 #include "foundation/util/ActiveComponent.h"
 #include "meta/collection/Character3DManager.h"
@@ -84,10 +85,11 @@ void SnakeOffProgressionRowView::SpawnCharacterCopy() {
 
 void SnakeOffProgressionRowView::SetSharingButton() {
     if (!ShareButton) return;
-    const Ref<Main> main = Main::Instance();
+    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
+    const SocialMediaShareManager* sharing =
+        machine && machine->Services ? machine->Services->Find<SocialMediaShareManager>() : nullptr;
     const bool enabled = !IsTutorial && Enterprise::Publishing::Group() == Enterprise::StoreGroup::ChinaAndroid &&
-                         L10n::IsLanguage("zh") && main &&
-                         main->SocialMediaShareManager->EnableSnakeOffSocialMediaSharing;
+                         L10n::IsLanguage("zh") && sharing && sharing->EnableSnakeOffSocialMediaSharing;
     ShareButton->Owner().SetActive(enabled);
     if (enabled && !_isShareBtnEnabled && _sharedEventsManager) _sharedEventsManager->AddShareObjectShowEvent();
     _isShareBtnEnabled = enabled;

@@ -1,0 +1,46 @@
+#include "app/joins/ModeJoin.h"
+#include "data/popups/MasterPopups.h"
+#include "dialogs/modes/ExtractionDialogStates.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "modes/extraction/ExtractionModeManager.h"
+#include "services/DeepLinkManager.h"
+#include "states/modes/ExtractionGameOverState.h"
+#include "states/modes/ExtractionModeState.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+class Join : public ModeJoin {
+public:
+    void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
+
+    // After floor is lava's, whose join stands before this one.
+    void InitManagers(JoinPhase phase, const Services& services) const override {
+        if (phase == JoinPhase::LateModes) Find<ExtractionModeManager>(services).Init(nullptr);
+    }
+
+    void CreateStates(BrskGameStateManager& machine) const override {
+        MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
+        MakeState<ExtractionGameOverState>(machine);
+    }
+
+    void CreateDialogs(BrskDialogStateManager& machine) const override {
+        MakeDialog<ExtractionPauseDialogState>(machine);
+        MakeDialog<ExtractionModeExtractingConfirmDialogState>(machine);
+        MakeDialog<ExtractionRulesDialogState>(machine);
+    }
+};
+
+} // namespace
+
+const ModeJoin& ExtractionModeJoin() {
+    static const Join join;
+    return join;
+}
+
+BaseGameState* ExtractionModeMasterPopup::GameState() const {
+    return BrskGameStateManager::Instance()->Joined<ExtractionModeState>();
+}
+
+} // namespace Korvalen::Brisklane
