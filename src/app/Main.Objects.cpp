@@ -248,10 +248,12 @@ void Main::CreateStateMachines() {
     Create(YardLoader);
     Create(AssetBundleManager);
     Create(YardManager);
+    _services.Provide<TutorialYards>(*YardManager);
 }
 
 void Main::CreatePlayerAndEvents() {
     Create(CustomizationsManager);
+    _services.Provide<RecordCustomizations>(*CustomizationsManager);
     Create(LegacyUserDataManager);
     Create(LegacyUserLocalStateReader);
     Create(LegacyUserMigrationCoordinator);
@@ -261,6 +263,7 @@ void Main::CreatePlayerAndEvents() {
     Create(TrackingManager);
     Create(ConfigDispatcher);
     Create(VaultManager);
+    _services.Provide<TutorialVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
 }
@@ -335,6 +338,7 @@ void Main::CreateFeatures() {
 
 void Main::CreateLateFeatures() {
     Create(SaveMeManager);
+    _services.Provide<TutorialSaveMe>(*SaveMeManager);
     Create(TransportMetaCollectionManager);
     Create(MiscDebugSettings);
     if constexpr (BuildConfig::IsDevel) CreateDeveloperMenuTargets();

@@ -5,9 +5,6 @@
 #include "engine/core/Log.h"
 #include "foundation/util/BuildConfig.h"
 #include "foundation/util/collections/BitUtils.h"
-#include "meta/collection/YardManager.h"
-#include "meta/shop/SaveMeManager.h"
-#include "meta/shop/VaultManager.h"
 #include "player/record/BrskPersistenceManager.h"
 
 #include <algorithm>

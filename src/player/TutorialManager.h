@@ -2,6 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "player/TutorialMissions.h"
+#include "player/TutorialSources.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -9,9 +10,6 @@
 namespace Korvalen::Brisklane {
 
 class BrskPersistenceManager;
-class SaveMeManager;
-class VaultManager;
-class YardManager;
 struct VaultItem;
 
 /// A step of the first-time experience, or a one-time hint. The value is its bit in the saved word: only ever append.
@@ -65,9 +63,9 @@ public:
 
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<TutorialMissions> MissionManager;
-    Dep<Brisklane::SaveMeManager> SaveMeManager;
-    Dep<Brisklane::VaultManager> VaultManager;
-    Dep<Brisklane::YardManager> YardManager;
+    Dep<TutorialSaveMe> SaveMeManager;
+    Dep<TutorialVaults> VaultManager;
+    Dep<TutorialYards> YardManager;
 
     /// Engine seconds at which the home screen was last entered; -1 before the first time.
     float LastHomeEnterTime = -1;

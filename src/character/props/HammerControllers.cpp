@@ -5,7 +5,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "runner/effects/SceneEffects.h"
-#include "states/home/HomeController.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -44,12 +43,17 @@ void HammerSmokeController::PlayEffect(Vector3 position) {
     HammerHitPS->Play();
 }
 
-void CharacterHammerEffectController::AnchorInHomeScene(Engine::Transform& particles, Vector3 offsetFromRootJoint) {
-    const auto home = ActiveComponentFactory::GetActiveComponent<HomeController>();
-    const auto rootJoint = CharacterData->CharacterRigController->RootJoint;
-    if (!home || !rootJoint) return;
+Ref<Engine::Transform>& CharacterHammerEffectController::HomeEffectsParent() {
+    static Ref<Engine::Transform> parent;
+    return parent;
+}
 
-    particles.SetParent(home->VFXTransform, Engine::Keep::Local);
+void CharacterHammerEffectController::AnchorInHomeScene(Engine::Transform& particles, Vector3 offsetFromRootJoint) {
+    const Ref<Engine::Transform>& homeEffects = HomeEffectsParent();
+    const auto rootJoint = CharacterData->CharacterRigController->RootJoint;
+    if (!homeEffects || !rootJoint) return;
+
+    particles.SetParent(homeEffects, Engine::Keep::Local);
     Engine::Transform& anchor = SmokeOffset->GetTransform();
     anchor.SetParent(rootJoint);
     anchor.SetLocalRotation(Math::Identity);

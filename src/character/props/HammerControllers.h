@@ -25,6 +25,9 @@ class CharacterHammerEffectController : public CharacterPropEffectController {
 public:
     Ref<Engine::SceneObject> SmokeOffset;
 
+    /// The parent of loose effects in the home scene, which home's controller names as it comes in; false elsewhere.
+    static Ref<Engine::Transform>& HomeEffectsParent();
+
     void OnDetach(const Ref<Engine::Transform>& rootTransform) override;
 
 protected:

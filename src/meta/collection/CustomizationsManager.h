@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "foundation/json/JSONNode.h"
 #include "player/record/BrskUser.h"
+#include "player/record/RecordCustomizations.h"
 
 #include <memory>
 #include <set>
@@ -24,10 +25,9 @@ struct YardCustomizationList;
 
 /// Which characters, yards and transports the player owns, has selected and has upgraded. Unlocks and levels are saved
 /// in the player's record at once, selections in the preferences.
-class CustomizationsManager : public Engine::Trackable {
+class CustomizationsManager : public Engine::Trackable, public RecordCustomizations {
 public:
-    /// Characters, yards and transports, in that order.
-    using Groups = std::vector<std::shared_ptr<CustomizationGroup>>;
+    using RecordCustomizations::Groups;
 
     Dep<Enterprise::IPreferences> Preferences;
     Dep<BrskPersistenceManager> PersistenceManager;
@@ -45,12 +45,10 @@ public:
 
     /// New groups, in which nothing is selected or unlocked.
     Groups GetCustomizationGroups() const;
-    Groups CreateCustomizationGroupsFromPersistenceManager();
-    /// From the form that older versions stored; what it lacks gets its defaults.
-    Groups LoadCustomizationGroups(const JSONNode& json);
-    /// Makes them the current groups and writes them into the player's record, without saving it.
-    void SetCustomizationGroups(const Groups& groups);
-    CustomizationGroupDataMap CreateCustomizationGroupsForPersistenceManager() const;
+    Groups CreateCustomizationGroupsFromPersistenceManager() override;
+    Groups LoadCustomizationGroups(const JSONNode& json) override;
+    void SetCustomizationGroups(const Groups& groups) override;
+    CustomizationGroupDataMap CreateCustomizationGroupsForPersistenceManager() const override;
     void SaveCustomizationFieldsToPersistenceManager();
     /// Back to a new player's state. The caller saves or reloads the record.
     void ResetUnlockedCustomizations();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 #include "player/ConfigDispatcher.h"
+#include "player/TutorialSources.h"
 
 #include <map>
 #include <memory>
@@ -60,7 +61,7 @@ enum class YardUpgradeType { Currency, Video };
 
 /// The player's progress through the yards: which are unlocked, which is shown, how far each is built and what the
 /// next steps cost. It also lays the yards' scene objects side by side. A yard's index is its place in `YardList`.
-class YardManager : public Engine::Trackable, public UpdateItemConfigurationListener {
+class YardManager : public Engine::Trackable, public UpdateItemConfigurationListener, public TutorialYards {
 public:
     static constexpr int MaxElementLevel = 5;
     static constexpr std::string_view OrrinYardId = "yard_orrin";
@@ -153,7 +154,7 @@ public:
     // Unlocking.
     bool IsYardUnlocked(int index) const;
     bool IsYardUnlocked(const std::string& id) const;
-    bool IsCurrentYardUnlocked() const;
+    bool IsCurrentYardUnlocked() const override;
     bool IsCurrentYardUnlockedAndDownloaded() const;
     /// Also true for a world that has no yard.
     bool IsYardUnlockedAndDownloaded(const WorldConfig* world) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
 #include "engine/core/time/DateTime.h"
+#include "player/TutorialSources.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -23,7 +24,7 @@ class WorldConfig;
 
 /// Holds the terms on which a run goes on after a crash: the built-in ones, or the backend's, which take effect at the
 /// home screen only.
-class SaveMeManager : public Engine::Trackable {
+class SaveMeManager : public Engine::Trackable, public TutorialSaveMe {
 public:
     Dep<GlobalSaveMeConfig> GlobalConfig;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
@@ -43,8 +44,7 @@ public:
     /// The offer that follows `saveMeCount` continues; free with an extra life.
     static SaveMeOption GetOption(const std::vector<SaveMeOption>& options, int saveMeCount, int extraLives);
     void UserCrashed();
-    /// Lets an offer show its tutorial.
-    void EnableTutorial();
+    void EnableTutorial() override;
 
     /// None when the two worlds have no weighted booster in common.
     std::optional<PickupBoostType> GetRandomSingleBooster(const WorldConfig& world,

@@ -2,6 +2,7 @@
 
 #include "data/shop/VaultConfig.h"
 #include "player/ConfigDispatcher.h"
+#include "player/TutorialSources.h"
 #include "services/analytics/TutorialState.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -40,7 +41,7 @@ enum class VaultOpenType {
 
 /// The player's vaults: their countdowns, those that were granted and wait to be opened, and the roll of their loot.
 /// Times are UTC. Counters and times are stored as they change.
-class VaultManager : public Engine::Trackable, public UpdateItemConfigurationListener {
+class VaultManager : public Engine::Trackable, public UpdateItemConfigurationListener, public TutorialVaults {
 public:
     using Text = std::optional<std::string>;
 
@@ -90,7 +91,7 @@ public:
     TimeSpan GetCountdownTimeLeft() const;
     float GetCountdownTimeLeftPercentage() const;
     bool IsCountingDown() const { return GetCountdownTimeLeft() > TimeSpan::Zero(); }
-    bool IsVaultCrackedButPrizeHasntBeenClaimed() const { return HasCrackTime() && !IsCountingDown(); }
+    bool IsVaultCrackedButPrizeHasntBeenClaimed() const override { return HasCrackTime() && !IsCountingDown(); }
     bool IsVaultBeingCrackedOrPrizeHasntBeenClaimed() const { return HasCrackTime(); }
     bool VaultInStockButNotBeingCracked() const;
     bool IsVaultReadyToOpen() const;
@@ -109,8 +110,7 @@ public:
     // Counters, and granted vaults.
     /// A negative amount takes vaults away.
     void IncrementVaultNumber(int amount, std::string_view source);
-    /// The metal vaults that the player has opened so far.
-    int OpenVaultCount() const { return _openVaultCount; }
+    int OpenVaultCount() const override { return _openVaultCount; }
     void IncrementOpenedVaultCount();
     int OpenVaultSinceLastWatchVideoCount() const { return _openVaultSinceLastWatchVideoCount; }
     void IncrementOpenedVaultSinceLastVideoOfferCount(bool reset);

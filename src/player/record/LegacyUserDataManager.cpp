@@ -1,7 +1,6 @@
 #include "player/record/LegacyUserDataManager.h"
 
 #include "backend/persistence/UserPrefs.h"
-#include "meta/collection/CustomizationsManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/LegacyUserDataLibrary.h"
 #include "player/record/PersistenceManagerMigrationManager.h"

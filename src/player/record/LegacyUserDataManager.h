@@ -3,13 +3,13 @@
 #include "engine/core/Dep.h"
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskUser.h"
+#include "player/record/RecordCustomizations.h"
 
 #include <optional>
 
 namespace Korvalen::Brisklane {
 
 struct CustomizationGroup;
-class CustomizationsManager;
 class LegacyUserDataLibrary;
 class LegacyUserDataManager;
 class PersistenceManagerMigrationManager;
@@ -30,7 +30,7 @@ public:
     static constexpr const char* CurrencyStateKey = "UserState.CurrencyState";
 
     Dep<Brisklane::LegacyUserDataManager> LegacyUserDataManager;
-    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<RecordCustomizations> CustomizationsManager;
 
     void Init();
     /// Whether an older version left anything at all.

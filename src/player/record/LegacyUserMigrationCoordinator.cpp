@@ -1,6 +1,5 @@
 #include "player/record/LegacyUserMigrationCoordinator.h"
 
-#include "meta/collection/CustomizationsManager.h"
 #include "player/record/LegacyUserDataLibrary.h"
 #include "player/record/LegacyUserDataManager.h"
 

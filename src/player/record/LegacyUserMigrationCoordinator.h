@@ -14,7 +14,7 @@ public:
     Dep<Brisklane::LegacyUserLocalStateReader> LegacyUserLocalStateReader;
     Dep<Brisklane::LegacyUserDataLibrary> LegacyUserDataLibrary;
     Dep<Brisklane::PersistenceManagerMigrationManager> PersistenceManagerMigrationManager;
-    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<RecordCustomizations> CustomizationsManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Enterprise::IAppTiming> AppTiming;

@@ -2,7 +2,6 @@
 
 #include "backend/persistence/UserPrefs.h"
 #include "backend/timing/AppTiming.h"
-#include "meta/collection/CustomizationsManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "player/record/RecordCustomizations.h"
 
 namespace Korvalen::Enterprise {
 class IAppTiming;
@@ -10,7 +11,6 @@ namespace Korvalen::Brisklane {
 
 class BrskCurrencyManager;
 class BrskPersistenceManager;
-class CustomizationsManager;
 class LegacyUserDataManager;
 
 /// Moves an older version's progress into the player's record, in two steps of one start-up. The older values are never
@@ -22,7 +22,7 @@ public:
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::LegacyUserDataManager> LegacyUserDataManager;
     Dep<BrskCurrencyManager> CurrencyManager;
-    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
+    Dep<RecordCustomizations> CustomizationsManager;
     Dep<Enterprise::IAppTiming> AppTiming;
 
     /// Asking also marks it done when there is nothing to migrate.

@@ -3,6 +3,7 @@
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
+#include "character/props/HammerControllers.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/collection/CharacterManager.h"
@@ -48,6 +49,12 @@ DESCRIBE(HomeController, StateControllerBehaviour) {
     FIELD(AudioEventSwipe);
     FIELD(UnlockingFadeInTime);
     FIELD(YardUnlockedDialogDelayTime);
+}
+
+void HomeController::OnCreated() {
+    StateControllerBehaviour::OnCreated();
+    // The characters' props put their loose effects here, without knowing home.
+    CharacterHammerEffectController::HomeEffectsParent() = VFXTransform;
 }
 
 void HomeController::Init(const Managers& managers, bool playCharacterIdleAnimations,

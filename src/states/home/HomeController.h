@@ -89,6 +89,9 @@ public:
     void TryShowSelectedTransport(TransportData& transport);
     void TryMarkTransportAppearInterrupted();
 
+protected:
+    void OnCreated() override;
+
 private:
     void CheckDeliveryPackage();
     void VaultUpdate();
