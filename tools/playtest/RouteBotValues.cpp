@@ -40,8 +40,8 @@ const Command RouteBot("route-bot", "smart|normal|dummy|off", [](Session&, Argum
 
 /// `route-bot` reads the strength that is set, or `off`; `route-bot.steering` whether the agent drives the player now
 /// (`yes` only on a block with a policy that is ready, and not since a boundary at which it could decide nothing, nor
-/// while a hit has him wobbling or slipping, nor while he cannot move or has crashed), and `route-bot.decisions` how
-/// many moves it has chosen on the block.
+/// while a hit has him wobbling or slipping, nor while he cannot move, has crashed or stands still, as after a stage's
+/// finish), and `route-bot.decisions` how many moves it has chosen on the block.
 const Value RouteBotValue("route-bot", [](std::string_view) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;

@@ -87,7 +87,8 @@ bool RunnerPathAgentController::IsRuntimePlaybackActive() const {
 bool RunnerPathAgentController::IsSteering() const {
     if (!IsRuntimePlaybackActive() || _undecided || !IsProgressBoundarySteppingEnabled()) return false;
     const CharacterPathKinematics* kinematics = Kinematics();
-    return !kinematics || (!kinematics->IsInWobble && !kinematics->IsSlipping);
+    // A runner who stands still, as at an arena stage's end, reaches no boundary at which to decide.
+    return !kinematics || (!kinematics->IsInWobble && !kinematics->IsSlipping && kinematics->CurrentSpeed > 0);
 }
 
 bool RunnerPathAgentController::HoldsTimedObstaclePoses(const LevelBlockBehaviour* block) const {

@@ -178,8 +178,9 @@ public:
     /// The decisions taken since the last block start, for tests and traces.
     int DecisionCount() const { return _decisionCount; }
     /// Whether playback steers the runner now: false from a boundary at which it could decide nothing (an obstacle pose
-    /// that the policy never met, or no route on) until it decides again, while a hit has him wobbling or slipping, and
-    /// while he cannot move or has crashed; he then passes his boundaries undecided and just keeps going.
+    /// that the policy never met, or no route on) until it decides again, while a hit has him wobbling or slipping,
+    /// while he cannot move or has crashed, and while he stands still, as after a stage's finish; he then passes his
+    /// boundaries undecided, or reaches none, and just keeps going.
     bool IsSteering() const;
 
 private:

@@ -151,21 +151,25 @@ TEST_F(AgentTest, NobodySteersARunnerWhoPassesHisBoundariesUndecided) {
     ASSERT_TRUE(Agent->IsSteering());
     Runner->ClearInputQueue();
 
-    // A hit sets him wobbling or slipping; he cannot move yet while he drops into the arena, nor after his crash.
+    // A hit sets him wobbling or slipping; he cannot move yet while he drops into the arena, nor after his crash; at a
+    // stage's finish he stands still and reaches no boundary.
     struct Case {
         const char* Name;
-        bool CharacterPathKinematics::* Field;
-        bool Value;
+        void (*Set)(CharacterPathKinematics& runner, bool on);
+        bool PassesBoundaries;
     };
-    for (const Case& c : {Case{"wobble", &CharacterPathKinematics::IsInWobble, true},
-                          Case{"slipping", &CharacterPathKinematics::IsSlipping, true},
-                          Case{"cannot move", &CharacterPathKinematics::CanMove, false},
-                          Case{"crashed", &CharacterPathKinematics::GameOver, true}}) {
-        (*Runner).*c.Field = c.Value;
-        EXPECT_FALSE(Agent->CanEvaluateProgressBoundary() && Agent->IsProgressBoundarySteppingEnabled()) << c.Name;
+    for (const Case& c :
+         {Case{"wobble", [](CharacterPathKinematics& r, bool on) { r.IsInWobble = on; }, true},
+          Case{"slipping", [](CharacterPathKinematics& r, bool on) { r.IsSlipping = on; }, true},
+          Case{"cannot move", [](CharacterPathKinematics& r, bool on) { r.CanMove = !on; }, true},
+          Case{"crashed", [](CharacterPathKinematics& r, bool on) { r.GameOver = on; }, true},
+          Case{"stands still", [](CharacterPathKinematics& r, bool on) { r.CurrentSpeed = on ? 0 : 12; }, false}}) {
+        c.Set(*Runner, true);
+        if (c.PassesBoundaries)
+            EXPECT_FALSE(Agent->CanEvaluateProgressBoundary() && Agent->IsProgressBoundarySteppingEnabled()) << c.Name;
         EXPECT_TRUE(Agent->IsRuntimePlaybackActive()) << c.Name;
         EXPECT_FALSE(Agent->IsSteering()) << c.Name;
-        (*Runner).*c.Field = !c.Value;
+        c.Set(*Runner, false);
         EXPECT_TRUE(Agent->IsSteering()) << c.Name;
     }
 }
