@@ -10,6 +10,7 @@
 #include "meta/collection/Character3DManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "playtest/Extensions.h"
+#include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
@@ -25,9 +26,7 @@ namespace {
 using namespace Brisklane;
 
 ObstacleArenaManager* Tournament() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<ObstacleArenaManager>() : nullptr;
+    return JoinedManager<ObstacleArenaManager>();
 }
 
 const char* YesNo(bool value) {

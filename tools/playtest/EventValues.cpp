@@ -14,6 +14,7 @@
 #include "flow/Services.h"
 #include "meta/collection/Character3DManager.h"
 #include "playtest/Extensions.h"
+#include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "states/events/DiggingEventState.h"
 
@@ -25,14 +26,6 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
-
-/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
-template <class Manager>
-Manager* JoinedManager() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
-}
 
 TokenEventManager* TokenEvents() {
     return JoinedManager<TokenEventManager>();

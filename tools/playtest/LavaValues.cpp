@@ -4,6 +4,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "playtest/Extensions.h"
+#include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "states/run/RunnerState.h"
 
@@ -14,9 +15,7 @@ namespace {
 using namespace Brisklane;
 
 FloorIsLavaManager* Lava() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<FloorIsLavaManager>() : nullptr;
+    return JoinedManager<FloorIsLavaManager>();
 }
 
 /// "lava-event" is the running event's id, "held" while it is not enabled, or none; "lava-event.tokens" the balance,

@@ -7,6 +7,7 @@
 #include "modes/contest/DailyContestManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "playtest/Extensions.h"
+#include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
@@ -18,14 +19,6 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
-
-/// A manager that a mode's join made, which Main holds by class only; none before the game has started.
-template <class Manager>
-Manager* JoinedManager() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
-}
 
 /// "extraction" is the event's id, "held" for one that is not open to the player, or none. "extraction.parts0" and
 /// "extraction.parts1" are the two part balances' track states as "collected/looping" ("no/0", "yes/2"), and

@@ -13,6 +13,7 @@
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
+#include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/collision/CollisionController.h"
@@ -30,14 +31,6 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
-
-/// A manager that a join made, once the game is up.
-template <class Manager>
-const Manager* Joined() {
-    if (!Main::Instance()) return nullptr;
-    const Dep<BrskGameStateManager> machine = BrskGameStateManager::Instance();
-    return machine && machine->Services ? machine->Services->Find<Manager>() : nullptr;
-}
 
 /// What each opponent has run through in this race: a bot dodges by replaying a racer's moves, and never collides.
 struct ThroughWatch {
@@ -232,7 +225,7 @@ Reading RankingsScreen(std::string_view key) {
 const Value Rankings("rankings.", [](std::string_view key) -> Reading {
     if (!Main::Instance()) return std::nullopt;
     if (key == "filter" || key == "error" || key == "rows") return RankingsScreen(key);
-    const RaceRankingsManager* found = Joined<RaceRankingsManager>();
+    const RaceRankingsManager* found = JoinedManager<RaceRankingsManager>();
     if (!found) return std::nullopt;
     const RaceRankingsManager& rankings = *found;
     if (key == "loading") return std::string(rankings.IsLoading() ? "yes" : "no");
@@ -246,7 +239,7 @@ const Value Rankings("rankings.", [](std::string_view key) -> Reading {
 /// "weekly.enabled" (yes or no), "weekly.tournament" (the active one's id, or none), "weekly.state" (of the reward's
 /// claim: 0 idle, 1 fetching, 2 to pay, 3 confirming).
 const Value Weekly("weekly.", [](std::string_view key) -> Reading {
-    const WeeklyRacingManager* found = Joined<WeeklyRacingManager>();
+    const WeeklyRacingManager* found = JoinedManager<WeeklyRacingManager>();
     if (!found) return std::nullopt;
     const WeeklyRacingManager& weekly = *found;
     if (key == "enabled") return std::string(weekly.IsEnabled() ? "yes" : "no");
