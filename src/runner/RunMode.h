@@ -13,9 +13,9 @@ class BaseGameState;
 class BaseHomeState;
 class GameAudioEventManager;
 class GameController;
+class IRunnerHud;
 class RunnerManager;
 class RunnerState;
-class RunnerUiController;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
@@ -152,8 +152,8 @@ public:
     // The HUD
     virtual RunHud Hud() const { return {}; }
     /// Called by the run state once the HUD has been given the run.
-    virtual void StartHud(RunnerState& state, RunnerUiController& hud) const {}
-    virtual void EndHud(RunnerUiController& hud) const {}
+    virtual void StartHud(RunnerState& state, IRunnerHud& hud) const {}
+    virtual void EndHud(IRunnerHud& hud) const {}
 
     // Crash and continue
     virtual void OnCrash(GameController& game) const {}

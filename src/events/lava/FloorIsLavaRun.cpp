@@ -1,5 +1,6 @@
 #include "events/lava/FloorIsLavaRun.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/run/PauseDialogStates.h"
@@ -11,7 +12,6 @@
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/run/RunnerState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -35,21 +35,21 @@ void FloorIsLavaRun::OnCheckpoint(GameController& game) const {
 }
 
 void FloorIsLavaRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
-    state.UiController()->TryUpdateFloorIsLavaProgressBar(state.FloorIsLavaManager->GetCurrentTokensAmount() +
-                                                          run.LavaTokensCollected);
+    state.LogicController()->UiController->TryUpdateFloorIsLavaProgressBar(
+        state.FloorIsLavaManager->GetCurrentTokensAmount() + run.LavaTokensCollected);
 }
 
 void FloorIsLavaRun::GiveUp(GamePausedDialogState& pause) const {
     pause.GameStateManager->FireAction(GameAction::OpenLavaProgression);
 }
 
-void FloorIsLavaRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
+void FloorIsLavaRun::StartHud(RunnerState& state, IRunnerHud& hud) const {
     const FloorIsLavaManager& lava = *state.FloorIsLavaManager;
     hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
                              lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
 }
 
-void FloorIsLavaRun::EndHud(RunnerUiController& hud) const {
+void FloorIsLavaRun::EndHud(IRunnerHud& hud) const {
     hud.TryDeInitFloorIsLavaUi();
 }
 

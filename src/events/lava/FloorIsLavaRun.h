@@ -28,8 +28,8 @@ public:
     bool ShowsSaveMeTutorial() const override { return false; }
     void GiveUp(GamePausedDialogState& pause) const override;
     RunHud Hud() const override { return {.LavaBar = true}; }
-    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
-    void EndHud(RunnerUiController& hud) const override;
+    void StartHud(RunnerState& state, IRunnerHud& hud) const override;
+    void EndHud(IRunnerHud& hud) const override;
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "floor-is-lava"; }
     void OnSettle(RunnerState& state, RunnerStateData& run) const override;

@@ -1,5 +1,6 @@
 #include "modes/contest/ContestRuns.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
 #include "modes/contest/ContestRunState.h"
@@ -59,7 +60,7 @@ BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
 }
 
 void TimeTrialRun::OnPause(RunnerState& state) const {
-    state.UiController()->ResetIntermediateTime();
+    state.LogicController()->UiController->ResetIntermediateTime();
 }
 
 bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {

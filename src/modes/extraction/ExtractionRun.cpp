@@ -1,6 +1,7 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
@@ -15,7 +16,6 @@
 #include "runner/world/UniverseConfig.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/run/RunnerState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -44,7 +44,7 @@ void ExtractionRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
         state.DialogStateManager->Joined<ExtractionModeExtractingConfirmDialogState>());
 }
 
-void ExtractionRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
+void ExtractionRun::StartHud(RunnerState& state, IRunnerHud& hud) const {
     const auto event = state.ExtractionModeManager->ExtractionModeConfig();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }

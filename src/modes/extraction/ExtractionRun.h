@@ -23,7 +23,7 @@ public:
     bool StartsTransportsOnContinue() const override { return false; }
     const char* VideoContinueName() const override { return "continue-run-extraction"; }
     RunHud Hud() const override { return {.ExtractionLoot = true}; }
-    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
+    void StartHud(RunnerState& state, IRunnerHud& hud) const override;
     BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     BaseDialogState* PauseDialog(const RunnerState& state) const override;
     const char* AdReportName() const override { return "extraction"; }
