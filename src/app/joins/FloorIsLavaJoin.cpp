@@ -2,11 +2,14 @@
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
+#include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
+#include "states/home/HomeState.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -31,6 +34,21 @@ public:
         MakeDialog<BuyOfferLavaPassDialogState>(machine);
         MakeDialog<FloorIsLavaPassUnlockedDialogState>(machine);
         MakeDialog<FloorIsLavaEventFinishedDialogState>(machine);
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::OpenLavaProgression, [](HomeState& home, const Payload&) {
+            FloorIsLavaManager& lava = *home.FloorIsLavaManager;
+            if (!lava.EnoughRunsCompleted()) {
+                home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+                return true;
+            }
+            lava.SetShouldShowNewEventPopup(false);
+            const auto data = std::make_shared<FloorIsLavaStateData>();
+            data->OpenedManually = true;
+            home.ChangeState(lava.GetFirstFloorIsLavaState(), data);
+            return true;
+        });
     }
 };
 

@@ -24,6 +24,8 @@ enum class JoinPhase {
     LateModes,
 };
 
+class HomeActions;
+
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
 /// others.
 class ManagerMaker {
@@ -76,6 +78,8 @@ public:
     virtual void InitStates(const GameStates&) const {}
     /// Makes its dialogs with `MakeDialog`.
     virtual void CreateDialogs(BrskDialogStateManager&) const {}
+    /// Adds what home does on its buttons' actions that open none of its screens by themselves.
+    virtual void AddHomeActions(HomeActions&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

@@ -3,6 +3,7 @@
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "states/home/HomeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
@@ -31,6 +32,13 @@ public:
         MakeDialog<MultiplayerUnlockedDialogState>(machine);
         MakeDialog<MultiplayerUnlockInfoDialogState>(machine);
         MakeDialog<StartRaceWithPowerupWatchVideoDialogState>(machine);
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::OpenMultiplayerYard, [](HomeState& home, const Payload&) {
+            home.ActionOpenMultiplayerYard();
+            return true;
+        });
     }
 };
 
