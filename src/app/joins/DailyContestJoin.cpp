@@ -2,6 +2,8 @@
 #include "data/common/DefaultGridConfig.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "foundation/util/Assert.h"
+#include "modes/RunnerAnalytics.h"
+#include "modes/contest/ContestRunAnalytics.h"
 #include "modes/contest/DailyContestManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
@@ -42,6 +44,12 @@ public:
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<DailyContestWatchVideoDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::Survival, std::make_unique<SurvivalRunAnalytics>());
+        analytics.AddKind(RunnerMode::TimeTrial,
+                          std::make_unique<TimeTrialRunAnalytics>(Find<DailyContestManager>(services)));
     }
 
     // The button carries the day's kind.

@@ -25,6 +25,7 @@ enum class JoinPhase {
 };
 
 class HomeActions;
+class RunnerAnalytics;
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
 /// others.
@@ -80,6 +81,8 @@ public:
     virtual void CreateDialogs(BrskDialogStateManager&) const {}
     /// Adds what home does on its buttons' actions that open none of its screens by themselves.
     virtual void AddHomeActions(HomeActions&) const {}
+    /// Adds the analytics of its kinds of run (`RunnerAnalytics::AddKind`), once every manager is made.
+    virtual void AddRunAnalytics(RunnerAnalytics&, const Services&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

@@ -4,8 +4,11 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeState.h"
@@ -41,6 +44,12 @@ public:
         MakeDialog<ObstacleArenaRewardDialogState>(machine);
         MakeDialog<ObstacleArenaNoTicketsDialogState>(machine);
         MakeDialog<ObstacleArenaExitTournamentDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::ObstacleArena,
+                          std::make_unique<ObstacleArenaRunAnalytics>(Find<ObstacleArenaManager>(services),
+                                                                      Find<TransportMetaCollectionManager>(services)));
     }
 
     void AddHomeActions(HomeActions& actions) const override {
