@@ -91,8 +91,6 @@ public:
     void ActionVideoGallery();
     void ActionWatchVideo(bool fromInfoDialog);
     void DirectWatchVideo();
-    /// Tells the player when there is no network.
-    bool RequireNetwork();
 
     // The modes' actions that their joins hand on to home (HomeState.Races.cpp, HomeState.Arena.cpp).
     void ActionOpenMultiplayerYard();
@@ -165,6 +163,8 @@ private:
     void OpenMissionsDialog();
     void HandleChangeNameAction();
     void HandleOpenTransportMetaCollectionAction(const Payload& transportId);
+    /// Tells the player when there is no network.
+    bool RequireNetwork();
     bool BlockKeyboardControlsToStartRace() const;
     bool BlockKeyboardControlsToMoveYard(bool right) const;
 
