@@ -78,6 +78,8 @@ void BrskGameStateManager::InitStates() {
     for (const ModeJoin* join : ModeJoins()) join->AddHomeActions(HomeState->ModeActions);
     HomeState->Init();
     CharacterSelectionState->Init();
+    YardCustomizationState->Init();
+    ShopState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

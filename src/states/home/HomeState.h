@@ -2,6 +2,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/collection/CollectionScreens.h"
 #include "states/home/BaseHomeState.h"
 #include "states/home/HomeActions.h"
 
@@ -49,7 +50,7 @@ struct HomeStateData : Engine::Record {
 };
 
 /// Where the player is between runs, and from where every other screen is reached.
-class HomeState : public BaseHomeState {
+class HomeState : public BaseHomeState, public HomeScreen {
 public:
     using BaseHomeState::BaseHomeState;
 
@@ -73,7 +74,10 @@ public:
     /// What the modes and events add to home's actions; their joins fill it as the screens start.
     HomeActions ModeActions;
 
+    /// Hands home to the characters.
     void Init();
+    std::string& PendingSkinRemoval() override { return PendingSkinRemovalID; }
+    void ShowSelectedCharacterInHitArea() override;
     bool CanLoadGrid() const override { return true; }
     bool IsHome() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
