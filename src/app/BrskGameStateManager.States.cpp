@@ -75,6 +75,7 @@ void BrskGameStateManager::Adopt(std::unique_ptr<BaseGameState> state, std::func
 
 void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
+    for (const ModeJoin* join : ModeJoins()) join->AddHomeActions(HomeState->ModeActions);
     HomeState->Init();
     CharacterSelectionState->Init();
     YardCustomizationState->Init();
