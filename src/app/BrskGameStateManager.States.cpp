@@ -85,6 +85,8 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
     CharacterSelectionState->Init();
+    YardCustomizationState->Init();
+    ShopState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }
