@@ -9,7 +9,6 @@
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
-#include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -45,6 +44,7 @@
 #include "states/settings/SettingsState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {
 
