@@ -27,6 +27,13 @@ public:
         MakeState<FloorIsLavaCharacterSelectionState>(machine, GameAction::None, DeepLinkType::FloorIsLava);
     }
 
+    // The manager leads to whichever of the two comes first.
+    void InitStates(const GameStates& states) const override {
+        auto& ladder = *FindState<FloorIsLavaProgressionState>(states);
+        ladder.FloorIsLavaManager->ProgressionState = &ladder;
+        ladder.FloorIsLavaManager->CharacterSelectionState = FindState<FloorIsLavaCharacterSelectionState>(states);
+    }
+
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<BuyOfferLavaPassDialogState>(machine);
         MakeDialog<FloorIsLavaPassUnlockedDialogState>(machine);
