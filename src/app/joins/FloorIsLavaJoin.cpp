@@ -3,7 +3,6 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
-#include "ui/home/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "modes/RunKindAnalytics.h"
@@ -13,6 +12,7 @@
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeState.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
