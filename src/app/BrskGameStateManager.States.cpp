@@ -78,6 +78,7 @@ void BrskGameStateManager::InitStates() {
     HomeState->Init();
     CharacterSelectionState->Init();
     YardCustomizationState->Init();
+    ShopState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }
