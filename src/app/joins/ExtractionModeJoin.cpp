@@ -2,7 +2,9 @@
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionRunAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
@@ -22,13 +24,18 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
-        MakeState<ExtractionGameOverState>(machine);
+        MakeScreenAfter<ExtractionGameOverState>(machine, RunnerMode::Extraction);
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
-        MakeDialog<ExtractionPauseDialogState>(machine);
-        MakeDialog<ExtractionModeExtractingConfirmDialogState>(machine);
+        MakePauseDialog<ExtractionPauseDialogState>(machine, RunnerMode::Extraction);
+        MakeExitDialog<ExtractionModeExtractingConfirmDialogState>(machine, RunnerMode::Extraction);
         MakeDialog<ExtractionRulesDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::Extraction,
+                          std::make_unique<ExtractionRunAnalytics>(Find<ExtractionModeManager>(services)));
     }
 };
 
