@@ -1,6 +1,7 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionRunState.h"
@@ -9,7 +10,6 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -37,7 +37,7 @@ void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
     screen.Dialogs().OpenDialog(screen.Dialogs().JoinedExitFrom(Kind()));
 }
 
-void ExtractionRun::StartHud(RunScreen& screen, RunnerUiController& hud) const {
+void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const auto event = ExtractionRunState::Of(*screen.Game()).ExtractionEvent();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
