@@ -130,6 +130,7 @@
 #include "promo/news/NewsManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -158,7 +159,6 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
-#include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 
