@@ -122,7 +122,8 @@ void StartUpController::OnFirstFrame() {
 }
 
 void StartUpController::OnFrame() {
-    if (_frameworkReady.IsDone()) UpdateProgressBar();
+    // A framework that failed to start has no loading screen to move; the start-up reports its error instead.
+    if (_frameworkReady.IsDone() && !_frameworkReady.HasFailed()) UpdateProgressBar();
 }
 
 void StartUpController::UpdateProgressBar() {
