@@ -14,7 +14,9 @@ namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<FloorIsLavaManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaLavaPass>(maker.Make<FloorIsLavaManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::LateModes) Find<FloorIsLavaManager>(services).Init(nullptr);

@@ -13,7 +13,9 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        DebugHelper::State().TokenEventManager = &maker.Make<TokenEventManager>();
+        TokenEventManager& manager = maker.Make<TokenEventManager>();
+        maker.Offer<MetaTokenEvent>(manager);
+        DebugHelper::State().TokenEventManager = &manager;
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

@@ -35,7 +35,7 @@ class CharacterSelectionManager;
 class CustomizationsManager;
 class ItemConfigEventManager;
 class MainCharacterAnimationController;
-class MultiplayerManager;
+class MetaNicknames;
 class RentManager;
 class SharedEventsManager;
 class TutorialManager;
@@ -73,7 +73,7 @@ public:
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Enterprise::ComplianceManager> ComplianceManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    Dep<MetaNicknames> MultiplayerManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::MainExecutor> MainExecutor;

@@ -20,7 +20,7 @@ class BrskPersistenceManager;
 class BrskVideoClipManager;
 class CharacterManager;
 class CustomizationsManager;
-class FloorIsLavaManager;
+class MetaLavaPass;
 class InfiniteSaveMeIAPManager;
 class RemoveAdsManager;
 class SharedEventsManager;
@@ -55,7 +55,7 @@ public:
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
     Dep<BrskPersistenceManager> PersistenceManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<MetaLavaPass> FloorIsLavaManager;
     Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
 
     Event<const IapPack*> OnPurchaseReward;
