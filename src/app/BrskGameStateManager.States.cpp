@@ -77,6 +77,7 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     HomeState->Init();
     CharacterSelectionState->Init();
+    YardCustomizationState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

@@ -43,6 +43,7 @@ class SharedEventsManager;
 class TutorialManager;
 class WatchVideoManager;
 class WorldConfig;
+class YardBuilderScreen;
 class YardController;
 class YardLoader;
 class YardWorlds;
@@ -91,6 +92,8 @@ public:
     Dep<Brisklane::WatchVideoManager> WatchVideoManager;
     Dep<YardCustomizationList> YardList;
     Dep<Brisklane::YardLoader> YardLoader;
+    /// The builder's screen, which hands itself in as the machine starts it.
+    Dep<Brisklane::YardBuilderScreen> YardBuilderScreen;
 
     /// -1 until `Init`.
     int CurrentSelectedIndex = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/collection/CollectionScreens.h"
 #include "states/home/BaseHomeState.h"
 
 #include <set>
@@ -48,7 +49,7 @@ struct HomeStateData : Engine::Record {
 };
 
 /// Where the player is between runs, and from where every other screen is reached.
-class HomeState : public BaseHomeState {
+class HomeState : public BaseHomeState, public HomeScreen {
 public:
     using BaseHomeState::BaseHomeState;
 
@@ -70,7 +71,10 @@ public:
     /// A rented outfit whose removal waits until the player is back home; empty for none.
     std::string PendingSkinRemovalID;
 
+    /// Hands home to the characters.
     void Init();
+    std::string& PendingSkinRemoval() override { return PendingSkinRemovalID; }
+    void ShowSelectedCharacterInHitArea() override;
     bool CanLoadGrid() const override { return true; }
     bool IsHome() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;

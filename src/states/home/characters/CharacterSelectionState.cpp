@@ -21,7 +21,6 @@
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/MiniStoresManager.h"
@@ -40,6 +39,7 @@
 #include "states/home/HomeState.h"
 #include "states/home/characters/RentVideo.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
