@@ -26,6 +26,7 @@
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
@@ -60,6 +61,7 @@ Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& creative) {
 } // namespace
 
 void CharacterSelectionState::Init() {
+    PurchasingManager->CharacterSelectionScreen = this;
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &CharacterSelectionState::OnGridUpdate);
 }
 
