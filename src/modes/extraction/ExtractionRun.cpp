@@ -1,6 +1,7 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
@@ -10,7 +11,6 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -38,7 +38,7 @@ void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
     screen.Dialogs().OpenDialog(screen.Dialogs().JoinedExitFrom(Kind()));
 }
 
-void ExtractionRun::StartHud(RunScreen& screen, RunnerUiController& hud) const {
+void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const auto event = screen.Game()->ExtractionModeManager->ExtractionModeConfig();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
