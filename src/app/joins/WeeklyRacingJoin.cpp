@@ -14,7 +14,10 @@ public:
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
-        if (phase == JoinPhase::Offers) Find<WeeklyRacingManager>(services).Init();
+        if (phase != JoinPhase::Offers) return;
+        auto& weekly = Find<WeeklyRacingManager>(services);
+        weekly.RewardDialogState = Find<BrskDialogStateManager>(services).Joined<WeeklyRacingRewardDialogState>();
+        weekly.Init();
     }
 
     // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (HomeState).
