@@ -11,6 +11,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Error.h"
+#include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -24,7 +25,6 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/pools/TemplatePoolManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
