@@ -35,6 +35,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
@@ -130,6 +131,7 @@
 #include "promo/news/NewsManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -158,7 +160,6 @@
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
 #include "ui/toolkit/input/MainKeyboardController.h"
-#include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -239,6 +240,7 @@ void Main::CreateStateMachines() {
     Create(BrskMasterPopupManager, Need(MainBreakdownHelper->Catalogues->MasterPopupStateConfig));
     Create(AutoOpenManager);
     Create(DialogStateManager);
+    _services.Provide<MysteryMissionReveal>(*DialogStateManager->MissionDialogState);
     Create(GameStateManager, *DialogStateManager);
     Create(NewsStateManager);
     Create(BackendHelper);

@@ -14,8 +14,8 @@ class BrskDialogStateManager;
 class BrskGameStateManager;
 class GameAudioEventManager;
 class GameController;
+class IRunnerHud;
 class RunnerManager;
-class RunnerUiController;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
@@ -67,7 +67,7 @@ class RunScreen {
 public:
     /// The run's controller, while the screen is up.
     virtual Ref<GameController> Game() const = 0;
-    virtual RunnerUiController& Hud() const = 0;
+    virtual IRunnerHud& Hud() const = 0;
     virtual BrskGameStateManager& States() const = 0;
     virtual BrskDialogStateManager& Dialogs() const = 0;
     virtual RunnerManager& Runs() const = 0;
@@ -189,8 +189,8 @@ public:
     // The HUD
     virtual RunHud Hud() const { return {}; }
     /// Called by the run state once the HUD has been given the run.
-    virtual void StartHud(RunScreen& screen, RunnerUiController& hud) const {}
-    virtual void EndHud(RunnerUiController& hud) const {}
+    virtual void StartHud(RunScreen& screen, IRunnerHud& hud) const {}
+    virtual void EndHud(IRunnerHud& hud) const {}
 
     // Crash and continue
     virtual void OnCrash(GameController& game) const {}

@@ -3,7 +3,6 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
-#include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "modes/RunKindAnalytics.h"
@@ -13,6 +12,7 @@
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeState.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -56,6 +56,13 @@ public:
         // A link opens the ladder, or the character choice before the first rung.
         MakeState<FloorIsLavaProgressionState>(machine, GameAction::None, DeepLinkType::FloorIsLava);
         MakeState<FloorIsLavaCharacterSelectionState>(machine, GameAction::None, DeepLinkType::FloorIsLava);
+    }
+
+    // The manager leads to whichever of the two comes first.
+    void InitStates(const GameStates& states) const override {
+        auto& ladder = *FindState<FloorIsLavaProgressionState>(states);
+        ladder.FloorIsLavaManager->ProgressionState = &ladder;
+        ladder.FloorIsLavaManager->CharacterSelectionState = FindState<FloorIsLavaCharacterSelectionState>(states);
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {

@@ -12,7 +12,10 @@ public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<WeeklyRacingManager>(); }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
-        if (phase == JoinPhase::Offers) Find<WeeklyRacingManager>(services).Init();
+        if (phase != JoinPhase::Offers) return;
+        auto& weekly = Find<WeeklyRacingManager>(services);
+        weekly.RewardDialogState = Find<BrskDialogStateManager>(services).Joined<WeeklyRacingRewardDialogState>();
+        weekly.Init();
     }
 
     // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (HomeState).

@@ -1,5 +1,6 @@
 #include "events/lava/FloorIsLavaRun.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -9,7 +10,6 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -42,13 +42,13 @@ void FloorIsLavaRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const 
     states.FireAction(GameAction::OpenLavaProgression);
 }
 
-void FloorIsLavaRun::StartHud(RunScreen& screen, RunnerUiController& hud) const {
+void FloorIsLavaRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const FloorIsLavaManager& lava = *screen.Runs().FloorIsLavaManager;
     hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
                              lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
 }
 
-void FloorIsLavaRun::EndHud(RunnerUiController& hud) const {
+void FloorIsLavaRun::EndHud(IRunnerHud& hud) const {
     hud.TryDeInitFloorIsLavaUi();
 }
 

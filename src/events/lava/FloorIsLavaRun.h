@@ -28,8 +28,8 @@ public:
     bool ShowsSaveMeTutorial() const override { return false; }
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
     RunHud Hud() const override { return {.LavaBar = true}; }
-    void StartHud(RunScreen& screen, RunnerUiController& hud) const override;
-    void EndHud(RunnerUiController& hud) const override;
+    void StartHud(RunScreen& screen, IRunnerHud& hud) const override;
+    void EndHud(IRunnerHud& hud) const override;
     BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "floor-is-lava"; }
     void OnSettle(RunScreen& screen, RunnerStateData& run) const override;

@@ -8,6 +8,7 @@
 #include "character/props/CharacterPropsController.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Error.h"
@@ -25,7 +26,6 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/pools/TemplatePoolManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

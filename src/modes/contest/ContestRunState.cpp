@@ -2,13 +2,13 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
-#include "ui/run/RunnerUiController.h"
 
 #include <cmath>
 

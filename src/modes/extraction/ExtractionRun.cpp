@@ -1,16 +1,15 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -38,8 +37,8 @@ void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
     screen.Dialogs().OpenDialog(screen.Dialogs().JoinedExitFrom(Kind()));
 }
 
-void ExtractionRun::StartHud(RunScreen& screen, RunnerUiController& hud) const {
-    const auto event = screen.Game()->ExtractionModeManager->ExtractionModeConfig();
+void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
+    const auto event = ExtractionRunState::Of(*screen.Game()).ExtractionEvent();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
 

@@ -23,7 +23,7 @@ public:
     bool StartsTransportsOnContinue() const override { return false; }
     const char* VideoContinueName() const override { return "continue-run-extraction"; }
     RunHud Hud() const override { return {.ExtractionLoot = true}; }
-    void StartHud(RunScreen& screen, RunnerUiController& hud) const override;
+    void StartHud(RunScreen& screen, IRunnerHud& hud) const override;
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}

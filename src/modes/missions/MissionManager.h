@@ -17,6 +17,7 @@ namespace Korvalen::Brisklane {
 class AchievementManager;
 class BrskDialogStateManager;
 class BrskGameStateManager;
+class MysteryMissionReveal;
 class TutorialManager;
 enum class TutorialState;
 
@@ -29,6 +30,7 @@ public:
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<Brisklane::MysteryMissionReveal> MysteryMissionReveal;
     Dep<Brisklane::AchievementManager> AchievementManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::IPreferences> Preferences;

@@ -18,6 +18,7 @@ class BaseDialogState;
 class BrskPersistenceManager;
 class DailyContestManager;
 class DiggingEventManager;
+class ExtractionModeManager;
 class FloorIsLavaManager;
 class GameCenterActivitiesManager;
 class MissionManager;
@@ -68,7 +69,7 @@ public:
 
     // What the kinds' rules ask of the run's screen
     Ref<GameController> Game() const override { return LogicController(); }
-    RunnerUiController& Hud() const override { return *UiController(); }
+    IRunnerHud& Hud() const override { return *UiController(); }
     BrskGameStateManager& States() const override { return *GameStateManager; }
     BrskDialogStateManager& Dialogs() const override { return *DialogStateManager; }
     Brisklane::RunnerManager& Runs() const override { return *RunnerManager; }

@@ -20,7 +20,7 @@ public:
     MachinesOnly(BrskGameStateManager& states, BrskDialogStateManager& dialogs) : _states(states), _dialogs(dialogs) {}
 
     Ref<GameController> Game() const override { return nullptr; }
-    RunnerUiController& Hud() const override { throw std::logic_error("no HUD here"); }
+    IRunnerHud& Hud() const override { throw std::logic_error("no HUD here"); }
     BrskGameStateManager& States() const override { return _states; }
     BrskDialogStateManager& Dialogs() const override { return _dialogs; }
     RunnerManager& Runs() const override { throw std::logic_error("no run manager here"); }

@@ -1,8 +1,8 @@
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -10,7 +10,6 @@
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
-#include "ui/run/RunnerUiController.h"
 
 #include <charconv>
 
@@ -75,7 +74,7 @@ void ExtractionModeWorldGenerator::OnStartRun() {
     _levelBlockCount = 0;
     _stageLoopCount = 0;
     _spawnExtraction = _spawnJackpot = _spawnTutorialJackpot = false;
-    const auto event = _game->ExtractionModeManager->ExtractionModeConfig();
+    const auto event = _game->ModeState().ExtractionEvent();
     _generationConfig = event ? event->LevelGeneration : decltype(_generationConfig){};
     _tutorialJackpotLevelBlock = nullptr;
     _blocksSinceExtractionPoint = -1;
@@ -96,7 +95,7 @@ void ExtractionModeWorldGenerator::GenerateNextExtractionLevelBlock() {
         AsBlockWithLane(_game->RunnerStateData->IsExtractionPointTutorialDone ? entry.GetLevelBlock(world)
                                                                               : entry.GetSpecialLevelBlock(world));
     if (_game->UiController)
-        _game->UiController->ExtractionModeRunnerPanel->SetNextExtractionReward(
+        _game->UiController->ExtractionPanel().SetNextExtractionReward(
             RewardOfBlockName(_nextExtractionLevelBlock->Name));
 }
 
@@ -251,7 +250,7 @@ float ExtractionModeWorldGenerator::PlayerZ() const {
 }
 
 void ExtractionModeWorldGenerator::ShowPlayerStage() const {
-    if (_game->UiController) _game->UiController->ExtractionModeRunnerPanel->SetCurrentPlayerStage(_playerCurrentStage);
+    if (_game->UiController) _game->UiController->ExtractionPanel().SetCurrentPlayerStage(_playerCurrentStage);
 }
 
 // The generators
