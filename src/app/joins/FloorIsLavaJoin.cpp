@@ -15,7 +15,15 @@
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection FloorIsLavaMenuSection();
+#endif
 
 namespace {
 
@@ -89,6 +97,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(FloorIsLavaMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -3,7 +3,15 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection WeeklyRacingMenuSection();
+#endif
 
 namespace {
 
@@ -30,6 +38,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(WeeklyRacingMenuSection());
+    }
+#endif
 };
 
 } // namespace
