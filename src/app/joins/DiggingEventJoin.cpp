@@ -5,13 +5,23 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection DiggingEventMenuSection();
+#endif
 
 namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<DiggingEventManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::Events) Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
@@ -23,6 +33,12 @@ public:
     }
 
     static DiggingEventState* State() { return FindState<DiggingEventState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(DiggingEventMenuSection());
+    }
+#endif
 };
 
 } // namespace

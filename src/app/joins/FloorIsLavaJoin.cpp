@@ -15,7 +15,15 @@
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection FloorIsLavaMenuSection();
+#endif
 
 namespace {
 
@@ -45,7 +53,9 @@ private:
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<FloorIsLavaManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaLavaPass>(maker.Make<FloorIsLavaManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::LateModes) Find<FloorIsLavaManager>(services).Init(nullptr);
@@ -89,6 +99,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(FloorIsLavaMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -8,14 +8,22 @@
 #include "states/home/HomeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection MultiplayerMenuSection();
+#endif
 
 namespace {
 
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        maker.Make<MultiplayerManager>();
+        maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();
     }
 
@@ -46,6 +54,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(MultiplayerMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -3,13 +3,23 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "states/events/SevenDaysSignInState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection SevenDaysSignInMenuSection();
+#endif
 
 namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<SevenDaysSignInManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaSignIn>(maker.Make<SevenDaysSignInManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::Modes) Find<SevenDaysSignInManager>(services).Init(nullptr);
@@ -20,6 +30,12 @@ public:
     }
 
     static SevenDaysSignInState* State() { return FindState<SevenDaysSignInState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(SevenDaysSignInMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -7,14 +7,24 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection TokenEventMenuSection();
+#endif
 
 namespace {
 
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        DebugHelper::State().TokenEventManager = &maker.Make<TokenEventManager>();
+        TokenEventManager& manager = maker.Make<TokenEventManager>();
+        maker.Offer<MetaTokenEvent>(manager);
+        DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
     }
@@ -28,6 +38,12 @@ public:
     }
 
     static TokenEventState* State() { return FindState<TokenEventState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(TokenEventMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -3,13 +3,23 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection WeeklyRacingMenuSection();
+#endif
 
 namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<WeeklyRacingManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaWeeklyRace>(maker.Make<WeeklyRacingManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase != JoinPhase::Offers) return;
@@ -30,6 +40,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(WeeklyRacingMenuSection());
+    }
+#endif
 };
 
 } // namespace
