@@ -1,6 +1,9 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/events/DiggingEventData.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
+#include "engine/assets/Describe.h"
 #include "events/digging/DiggingEventManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
@@ -21,6 +24,10 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
+    }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalDiggingEventConfig));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -47,6 +54,13 @@ const ModeJoin& DiggingEventJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct DiggingEventMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(DiggingEventMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* DiggingEventMasterPopup::GameState() const {
     return Join::State();
