@@ -299,8 +299,10 @@ void Main::CreateRunServices() {
     Create(AchievementManager);
     Create(MissionManager);
     _services.Provide<TutorialMissions>(*MissionManager);
+    _services.Provide<MetaMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
+    _services.Provide<RunCrashFreeze>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);
 }
@@ -324,6 +326,7 @@ void Main::CreateFeatures() {
     Create(DeepLinkManager);
     Create(MiniStoresManager);
     Create(RunnerReskinManager);
+    _services.Provide<MetaReskins>(*RunnerReskinManager);
     Create(InfiniteSaveMeIAPManager);
     Create(RouletteProgressionManager);
     Create(SocialMediaShareManager);
@@ -364,6 +367,7 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(features.GlobalTransportMetaCollectionConfig));
     _services.Provide(Need(features.GlobalObstacleArenaConfig));
     _services.Provide(Need(run.UniverseConfig));
+    _services.Provide<YardWorlds>(*run.UniverseConfig);
     _services.Provide(Need(run.MainTouchController));
     _services.Provide(Need(run.OutlineShaderConfig));
     _services.Provide(Need(run.AnimationPreloadConfig));

@@ -4,6 +4,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "meta/collection/RunCrashFreeze.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -45,7 +46,7 @@ struct GameBackendConfiguration;
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
-class RunnerManager : public Engine::Trackable {
+class RunnerManager : public Engine::Trackable, public RunCrashFreeze {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
@@ -93,6 +94,7 @@ public:
     void Init();
     RunnerConfiguration& Configuration() const;
     bool IsBannerAllowedInRun() const;
+    bool PlaysThroughCrashFreeze(const CharacterInstance& character) const override;
     void ApplyDebugBannerConfig();
 
     Brisklane::RunnerStateData& PrepareDataForRun(RunnerMode mode, bool useIntro, const std::string& startedActivityId);
