@@ -139,6 +139,7 @@
 #include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
+#include "services/ServiceSources.h"
 #include "services/SocialMediaShareManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -243,17 +244,20 @@ void Main::CreateStateMachines() {
     Create(NewsStateManager);
     Create(BackendHelper);
     Create(CharacterManager);
+    _services.Provide<ServiceCharacters>(*CharacterManager);
     Create(Character3DManager);
     Create(CharacterSelectionManager);
     Create(YardLoader);
     Create(AssetBundleManager);
     Create(YardManager);
     _services.Provide<TutorialYards>(*YardManager);
+    _services.Provide<ServiceYards>(*YardManager);
 }
 
 void Main::CreatePlayerAndEvents() {
     Create(CustomizationsManager);
     _services.Provide<RecordCustomizations>(*CustomizationsManager);
+    _services.Provide<ServiceCustomizations>(*CustomizationsManager);
     Create(LegacyUserDataManager);
     Create(LegacyUserLocalStateReader);
     Create(LegacyUserMigrationCoordinator);
@@ -264,6 +268,7 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     _services.Provide<TutorialVaults>(*VaultManager);
+    _services.Provide<ServiceVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
 }
@@ -282,6 +287,7 @@ void Main::CreatePurchasing() {
     _services.Provide<Enterprise::PurchasingManager>(*PurchasingManager);
     Create(PurchasingWorker);
     Create(PurchaseHelper);
+    _services.Provide<ServicePrices>(*PurchaseHelper);
     Create(GridIapPackManager);
     Create(BrskAdManager);
 }
@@ -297,8 +303,10 @@ void Main::CreateRunServices() {
     Create(AchievementManager);
     Create(MissionManager);
     _services.Provide<TutorialMissions>(*MissionManager);
+    _services.Provide<ServiceMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
+    _services.Provide<ServiceRuns>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);
 }

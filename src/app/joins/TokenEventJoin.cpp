@@ -13,7 +13,9 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        DebugHelper::State().TokenEventManager = &maker.Make<TokenEventManager>();
+        auto& manager = maker.Make<TokenEventManager>();
+        maker.Offer<TokenEventLinks>(manager);
+        DebugHelper::State().TokenEventManager = &manager;
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

@@ -1,4 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "data/events/TokenEventsIdRepo.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DiggingEventDebugController.h"
 #include "devmenu/debug/controllers/ExtractionModeDebugController.h"
@@ -9,7 +10,6 @@
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/debug/controllers/TransportMetaCollectionDebugController.h"
 #include "engine/core/Enum.h"
-#include "events/token/TokenEventsIdRepo.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/time/DateTime.h"
 #include "modes/missions/MissionWrapper.h"
 #include "player/TutorialMissions.h"
+#include "services/ServiceSources.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -22,7 +23,7 @@ enum class TutorialState;
 
 /// Keeps the player's three daily missions: makes them, loads them, renews them after local midnight and counts those
 /// that are completed. Progress itself is the work of the slots' controllers.
-class MissionManager : public Engine::Trackable, public TutorialMissions {
+class MissionManager : public Engine::Trackable, public TutorialMissions, public ServiceMissions {
 public:
     static constexpr int DefaultNumberOfRunsToShowMissions = 7;
 
@@ -42,6 +43,7 @@ public:
     /// UTC; the greatest date while there are no missions.
     DateTime MissionEndTime = DateTime::MaxValue();
     int SuccessfullyCompletedMissionCount = 0;
+    int CompletedMissionCount() const override { return SuccessfullyCompletedMissionCount; }
     bool AutoOpenMissionsPanel = false;
     /// The mark on the home screen's missions button.
     bool ShouldShowMissionNotification = false;

@@ -27,10 +27,12 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "promo/ads/BannerAdManager.h"
+#include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerConfigurationManager.h"
 #include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
@@ -96,6 +98,10 @@ void RunnerManager::ApplyDebugBannerConfig() {
 
 void RunnerManager::TrySetRunnerBannerConfig(const BaseGameState* state) {
     if (!state || dynamic_cast<const HomeState*>(state)) BannerConfig = _cachedBannerConfig;
+}
+
+ServiceWorld& RunnerManager::CurrentRunWorld() const {
+    return GameController::Instance()->CurrentWorld();
 }
 
 bool RunnerManager::IsBannerAllowedInRun() const {

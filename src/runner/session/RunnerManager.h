@@ -4,6 +4,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "services/ServiceSources.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -46,7 +47,7 @@ struct GameBackendConfiguration;
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
-class RunnerManager : public Engine::Trackable {
+class RunnerManager : public Engine::Trackable, public ServiceRuns {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
@@ -94,7 +95,9 @@ public:
 
     void Init();
     RunnerConfiguration& Configuration() const;
-    bool IsBannerAllowedInRun() const;
+    bool IsBannerAllowedInRun() const override;
+    Brisklane::RunnerStateData* CurrentRunData() const override { return RunnerStateData.get(); }
+    ServiceWorld& CurrentRunWorld() const override;
     void ApplyDebugBannerConfig();
 
     Brisklane::RunnerStateData& PrepareDataForRun(RunnerMode mode, bool useIntro, const std::string& startedActivityId);
