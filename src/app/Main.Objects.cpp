@@ -40,6 +40,7 @@
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -158,7 +159,6 @@
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {

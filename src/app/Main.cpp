@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/machine/StateManagerBase.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -63,7 +64,6 @@
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/input/MainTouchController.h"
 #include "ui/toolkit/tween/TweenFactory.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/Static.h"
 #include "flow/machine/StateManagerBase.h"
 #include "promo/popups/MasterPopupManager.h"
-#include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {
 
@@ -14,7 +13,7 @@ Ref<BrskMasterPopupManager>& TheInstance() {
 }
 
 bool IsScreenChanging() {
-    return DynamicStateAnimator::InAnimation() || StateManagerBase::Flags().StateChanging;
+    return StateManagerBase::Flags().OverlaySliding || StateManagerBase::Flags().StateChanging;
 }
 
 } // namespace

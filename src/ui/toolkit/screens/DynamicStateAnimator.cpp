@@ -1,6 +1,7 @@
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 #include "engine/core/Static.h"
+#include "flow/machine/StateManagerBase.h"
 #include "ui/toolkit/ContentDefaults.h"
 
 namespace Korvalen::Brisklane {
@@ -10,7 +11,6 @@ namespace {
 using AnimationType = DynamicAnimationEvent::AnimationType;
 
 struct Slides {
-    bool InAnimation = false;
     Event<> EnterEnded;
     Event<> ExitEnded;
 };
@@ -18,7 +18,7 @@ struct Slides {
 void EndSlide(const Event<>& ended) {
     if (!DynamicStateAnimator::InAnimation()) return;
     ended.Raise();
-    Engine::Static<Slides>().InAnimation = false;
+    StateManagerBase::Flags().OverlaySliding = false;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ DESCRIBE(DynamicStateAnimator, Engine::Component) {
 }
 
 bool DynamicStateAnimator::InAnimation() {
-    return Engine::Static<Slides>().InAnimation;
+    return StateManagerBase::Flags().OverlaySliding;
 }
 
 Event<>& DynamicStateAnimator::OnEnterAnimationEnd() {
@@ -55,7 +55,7 @@ void DynamicStateAnimator::OnExit(bool animate) {
 void DynamicStateAnimator::Slide(bool animate, TweenEvent& tween, AnimationType start,
                                  const std::function<void()>& finish) {
     if (animate) {
-        Engine::Static<Slides>().InAnimation = true;
+        StateManagerBase::Flags().OverlaySliding = true;
         tween.Play(this, finish);
     }
     AnimationEvent->Call(start);
