@@ -75,8 +75,11 @@ void BrskGameStateManager::Adopt(std::unique_ptr<BaseGameState> state, std::func
 
 void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
+    for (const ModeJoin* join : ModeJoins()) join->AddHomeActions(HomeState->ModeActions);
     HomeState->Init();
     CharacterSelectionState->Init();
+    YardCustomizationState->Init();
+    ShopState->Init();
     for (const ModeJoin* join : ModeJoins()) join->InitStates(*this);
     RestoreState->Init();
 }

@@ -136,6 +136,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(RemoveAdsManager);
     INJECT(RentManager);
     INJECT(RouletteProgressionManager);
+    INJECT(RunEvents);
     INJECT(RunnerAnalytics);
     INJECT(RunnerManager);
     INJECT(RunnerPersonalizationManager);

@@ -232,6 +232,7 @@ void Main::InitCharactersAndRun() {
     VideoClipManager->Init();
     BrskTouchEventSystem::Init();
     RunnerManager->Init();
+    for (const ModeJoin* join : ModeJoins()) join->AddRunAnalytics(*RunnerAnalytics, _services);
     PurchaseHelper->Init();
     TweenFactory::Init();
     InfiniteSaveMeIAPManager->Init();

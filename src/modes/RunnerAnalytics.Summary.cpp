@@ -4,6 +4,7 @@
 #include "data/run/SaveMeConfig.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "modes/RunKindAnalytics.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/session/RunnerManager.h"
@@ -152,7 +153,7 @@ JSONClass RunnerAnalytics::GetRunDataJson(const RunnerStateData& run, const Save
     data["appleGc"] = run.GameCenterActivityId.empty() ? "null" : run.GameCenterActivityId;
     data["appleGcScore"] = run.GameCenterActivityScore;
     data["wasPersonalized"] = run.WasPersonalized;
-    if (run.Mode == RunnerMode::ObstacleArena) data["obstacleArenaStage"] = run.ObstacleArenaData.ObstacleArenaStage;
+    if (const RunKindAnalytics* kind = KindOf(run.Mode)) kind->AddRunData(data, run);
     if (HasFootballs()) data["NumberOfFootballs"] = Yield(run.GoalsSpawned, run.GoalsScored);
     data["NumOfJumpInteractiveObstacles"] =
         Yield(run.NumOfJumpInteractiveObstaclesSpawned, run.NumOfJumpInteractiveObstaclesCollected);

@@ -3,6 +3,7 @@
 #include "data/run/RunnerStateData.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "modes/RunKindAnalytics.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -89,53 +90,52 @@ void ReportDetoursTaken(const RunnerStateData& run) {
     }
 }
 
+class EndlessRunAnalytics : public RunKindAnalytics {
+public:
+    void OnEnter(RunnerAnalytics& analytics, const RunnerStateData& run) const override {
+        analytics.RunStartedAnalytics(run);
+    }
+    void OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const override {
+        analytics.RunFinishAnalytics(run, true);
+    }
+    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override {
+        analytics.RunFinishAnalytics(run, false);
+    }
+};
+
 } // namespace
 
 std::string RunnerAnalytics::CharacterId() const {
     return CharacterManager->GetSelectedCharacterId();
 }
 
+RunnerAnalytics::RunnerAnalytics() {
+    AddKind(RunnerMode::InfiniteRun, std::make_unique<EndlessRunAnalytics>());
+}
+
+RunnerAnalytics::~RunnerAnalytics() = default;
+
+void RunnerAnalytics::AddKind(RunnerMode mode, std::unique_ptr<const RunKindAnalytics> kind) {
+    std::erase_if(_kinds, [mode](const Kind& known) { return known.Mode == mode; });
+    _kinds.push_back({mode, std::move(kind)});
+}
+
+const RunKindAnalytics* RunnerAnalytics::KindOf(RunnerMode mode) const {
+    const auto kind = std::ranges::find(_kinds, mode, &Kind::Mode);
+    return kind == _kinds.end() ? nullptr : kind->Lines.get();
+}
+
 void RunnerAnalytics::OnEnterAnalytics(const RunnerStateData& run) {
-    using enum RunnerMode;
-    switch (run.Mode) {
-    case InfiniteRun: RunStartedAnalytics(run); break;
-    case Race:
-    case TimeTrial:
-    case Survival: RaceStartedAnalytics(run); break;
-    case FloorIsLava: FloorIsLavaRunStartedAnalytics(run); break;
-    case ObstacleArena: ObstacleArenaRunStartedAnalytics(); break;
-    case Extraction:
-    case PathTraining: break;
-    }
+    if (const RunKindAnalytics* kind = KindOf(run.Mode)) kind->OnEnter(*this, run);
 }
 
 void RunnerAnalytics::OnPauseAnalytics(RunnerStateData& run) {
-    using enum RunnerMode;
-    switch (run.Mode) {
-    case InfiniteRun:
-    case ObstacleArena: RunFinishAnalytics(run, true); break;
-    case Race:
-    case TimeTrial:
-    case Survival: RaceFinishAnalytics(run); break;
-    case FloorIsLava: FloorIsLavaRunPausedAnalytics(run); break;
-    case Extraction: ExtractionModeRunPausedAnalytics(run); break;
-    case PathTraining: break;
-    }
+    if (const RunKindAnalytics* kind = KindOf(run.Mode)) kind->OnPause(*this, run);
     run.ClearEvents();
 }
 
 void RunnerAnalytics::OnExitAnalytics(RunnerStateData& run) {
-    using enum RunnerMode;
-    switch (run.Mode) {
-    case InfiniteRun: RunFinishAnalytics(run, false); break;
-    case Race:
-    case TimeTrial:
-    case Survival: RaceFinishAnalytics(run); break;
-    case FloorIsLava: FloorIsLavaRunFinishedAnalytics(run); break;
-    case Extraction: ExtractionModeRunFinishedAnalytics(run); break;
-    case ObstacleArena: ObstacleArenaRunFinishedAnalytics(run); break;
-    case PathTraining: break;
-    }
+    if (const RunKindAnalytics* kind = KindOf(run.Mode)) kind->OnExit(*this, run);
     run.ClearEvents();
 }
 

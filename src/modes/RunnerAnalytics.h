@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/run/RunnerMode.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
+
+#include <memory>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 
@@ -10,33 +14,31 @@ class AnalyticsHelper;
 class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
-class DailyContestManager;
-class ExtractionModeManager;
-class FloorIsLavaManager;
-class ObstacleArenaManager;
+class RunKindAnalytics;
 class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
 class TokenEventManager;
-class TransportMetaCollectionManager;
 struct SaveMeBoostersData;
 
-/// Reports each run in the form that fits its mode. During a run the game only records what happens; a pause and the
-/// end send those records, each once.
+/// Reports each run in the form that fits its mode: the endless run's lines are its own, and every other kind's come
+/// from its join (`AddKind`). During a run the game only records what happens; a pause and the end send those
+/// records, each once.
 class RunnerAnalytics : public Engine::Trackable {
 public:
+    RunnerAnalytics();
+    ~RunnerAnalytics();
+
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
-    Dep<Brisklane::DailyContestManager> DailyContestManager;
     Dep<Brisklane::CharacterManager> CharacterManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<Brisklane::AnalyticsHelper> AnalyticsHelper;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Brisklane::RunnerManager> RunnerManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
-    Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
+
+    /// The lines of the runs of `mode`, in place of any that it had.
+    void AddKind(RunnerMode mode, std::unique_ptr<const RunKindAnalytics> kind);
 
     void OnEnterAnalytics(const RunnerStateData& run);
     /// `boosters` are those that came with the offer; null for none.
@@ -51,30 +53,32 @@ public:
     std::string GetRunData(const RunnerStateData& run, const SaveMeBoostersData* boosters = nullptr,
                            bool isContinueRun = false) const;
 
-private:
+    // What the kinds' lines build on.
     std::string CharacterId() const;
-
     void RunStartedAnalytics(const RunnerStateData& run);
+    /// The endless run's lines at a pause or at the end.
     void RunFinishAnalytics(RunnerStateData& run, bool onPause);
+    /// The events that the run recorded for the shared analytics.
     void SharedRunFinishAnalytics(const RunnerStateData& run);
+    /// The steps of the continue offers, each with the kind of offer (`offerType`) that the kind names.
+    static void DoContinueRunAnalytics(const RunnerStateData& run, const std::string& offerType);
+
+private:
+    struct Kind {
+        RunnerMode Mode;
+        std::unique_ptr<const RunKindAnalytics> Lines;
+    };
+
+    const RunKindAnalytics* KindOf(RunnerMode mode) const;
     void ObsoleteRunFinishAnalytics(RunnerStateData& run, bool onPause);
     void EarningsAnalytics(const RunnerStateData& run);
     void CompleteFinishAnalytics(RunnerStateData& run);
     void RunDetailsAnalytics(const RunnerStateData& run);
     void DetailedPassedSegmentsAnalytics(const RunnerStateData& run);
-    static void DoContinueRunAnalytics(const RunnerStateData& run, const std::string& offerType);
     JSONArray BoosterLevels() const;
     bool HasFootballs() const;
 
-    void RaceStartedAnalytics(const RunnerStateData& run);
-    void RaceFinishAnalytics(const RunnerStateData& run);
-    void FloorIsLavaRunStartedAnalytics(const RunnerStateData& run);
-    void FloorIsLavaRunPausedAnalytics(const RunnerStateData& run);
-    void FloorIsLavaRunFinishedAnalytics(RunnerStateData& run);
-    void ExtractionModeRunPausedAnalytics(const RunnerStateData& run);
-    void ExtractionModeRunFinishedAnalytics(const RunnerStateData& run);
-    void ObstacleArenaRunStartedAnalytics();
-    void ObstacleArenaRunFinishedAnalytics(const RunnerStateData& run);
+    std::vector<Kind> _kinds;
 };
 
 } // namespace Korvalen::Brisklane

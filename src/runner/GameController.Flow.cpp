@@ -9,7 +9,7 @@
 #include "data/collection/CharacterData.h"
 #include "data/run/GameTime.h"
 #include "data/run/SaveMeConfig.h"
-#include "events/RunnerReskinManager.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameAction.h"
 #include "meta/collection/Character3DManager.h"
@@ -156,7 +156,7 @@ void GameController::EndRun() {
     GameAudioEventManager->ActivateAudioListener(0);
 
     ForEachMission([this](BaseMissionController& mission) { mission.OnMissionComplete.RemoveAll(this); });
-    RunnerReskinManager->IncreaseNumberOfRuns();
+    RunEvents->OnRunEnded();
     _delayedStartSkatingTimer.Stop();
 }
 

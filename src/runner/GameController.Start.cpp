@@ -162,7 +162,7 @@ void GameController::StartTutorials() {
 
 void GameController::StartStreaming() {
     WorldStreamingController->StartRun(StartWorld);
-    VfxController->Initialize(*Character().CharacterData, *TokenEventManager);
+    VfxController->Initialize(*Character().CharacterData, *RunEvents);
     RunMode().StartStreaming(*this);
 }
 

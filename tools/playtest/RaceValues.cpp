@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Portraits.h"
 #include "flow/BrskGameStateManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
@@ -22,6 +21,7 @@
 #include "runner/world/WorldConfig.h"
 #include "states/modes/ConsumableSelectionState.h"
 #include "states/modes/RankingsState.h"
+#include "ui/home/BuilderCameraController.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "playtest/Extensions.h"
+#include "ui/home/BuilderCameraController.h"
 
 namespace Korvalen::Playtest {
 namespace {

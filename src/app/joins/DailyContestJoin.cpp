@@ -1,7 +1,11 @@
 #include "app/joins/ModeJoin.h"
 #include "data/common/DefaultGridConfig.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "foundation/util/Assert.h"
+#include "modes/RunnerAnalytics.h"
+#include "modes/contest/ContestRunAnalytics.h"
 #include "modes/contest/DailyContestManager.h"
+#include "states/home/HomeState.h"
 #include "states/modes/SurvivalConsumableSelectionState.h"
 #include "states/modes/SurvivalGameOverState.h"
 #include "states/modes/SurvivalSelectionState.h"
@@ -23,7 +27,7 @@ public:
         if (phase == JoinPhase::Offers) Find<DailyContestManager>(services).Init();
     }
 
-    // Home's contest button opens the selection of the day's kind, with the offer's mode (HomeState).
+    // Home's contest button opens the selection of the day's kind, with the offer's mode (AddHomeActions).
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<TimeTrialConsumableSelectionState>(machine);
         MakeState<SurvivalConsumableSelectionState>(machine);
@@ -40,6 +44,27 @@ public:
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<DailyContestWatchVideoDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::Survival, std::make_unique<SurvivalRunAnalytics>());
+        analytics.AddKind(RunnerMode::TimeTrial,
+                          std::make_unique<TimeTrialRunAnalytics>(Find<DailyContestManager>(services)));
+    }
+
+    // The button carries the day's kind.
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::DailyContest, [](HomeState& home, const Payload& mode) {
+            Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
+            switch (mode.As<RunnerMode>()) {
+            case RunnerMode::Survival: home.ChangeState(home.GameStateManager->Joined<SurvivalSelectionState>()); break;
+            case RunnerMode::TimeTrial:
+                home.ChangeState(home.GameStateManager->Joined<TimeTrialSelectionState>());
+                break;
+            default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
+            }
+            return true;
+        });
     }
 };
 

@@ -2,7 +2,9 @@
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionRunAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
@@ -29,6 +31,11 @@ public:
         MakeDialog<ExtractionPauseDialogState>(machine);
         MakeDialog<ExtractionModeExtractingConfirmDialogState>(machine);
         MakeDialog<ExtractionRulesDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::Extraction,
+                          std::make_unique<ExtractionRunAnalytics>(Find<ExtractionModeManager>(services)));
     }
 };
 

@@ -1,16 +1,47 @@
 #include "app/joins/ModeJoin.h"
 #include "data/popups/MasterPopups.h"
+#include "data/run/RunnerStateData.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
+#include "events/HomeEntryButtons.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "modes/RunKindAnalytics.h"
+#include "modes/RunnerAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
+#include "states/home/HomeState.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
+
+/// A lava run reports its continue offers at a pause, and the rung that it reached at the end.
+class RunAnalytics : public RunKindAnalytics {
+public:
+    explicit RunAnalytics(const FloorIsLavaManager& lava) : _lava(lava) {}
+
+    void OnEnter(RunnerAnalytics& analytics, const RunnerStateData& run) const override {
+        FloorIsLavaBqEvents::AddBqEventRunStarted(_lava, run, analytics.CharacterId());
+    }
+
+    void OnPause(RunnerAnalytics&, RunnerStateData& run) const override {
+        RunnerAnalytics::DoContinueRunAnalytics(run, "continue-run-lava");
+    }
+
+    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override {
+        OnPause(analytics, run);
+        FloorIsLavaBqEvents::AddBqEventRunFinish(_lava, run, analytics.CharacterId(), analytics.GetRunDataJson(run));
+        analytics.SharedRunFinishAnalytics(run);
+        run.PassedSegments.clear();
+    }
+
+private:
+    const FloorIsLavaManager& _lava;
+};
 
 class Join : public ModeJoin {
 public:
@@ -31,6 +62,25 @@ public:
         MakeDialog<BuyOfferLavaPassDialogState>(machine);
         MakeDialog<FloorIsLavaPassUnlockedDialogState>(machine);
         MakeDialog<FloorIsLavaEventFinishedDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::FloorIsLava, std::make_unique<RunAnalytics>(Find<FloorIsLavaManager>(services)));
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::OpenLavaProgression, [](HomeState& home, const Payload&) {
+            FloorIsLavaManager& lava = *home.FloorIsLavaManager;
+            if (!lava.EnoughRunsCompleted()) {
+                home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+                return true;
+            }
+            lava.SetShouldShowNewEventPopup(false);
+            const auto data = std::make_shared<FloorIsLavaStateData>();
+            data->OpenedManually = true;
+            home.ChangeState(lava.GetFirstFloorIsLavaState(), data);
+            return true;
+        });
     }
 };
 

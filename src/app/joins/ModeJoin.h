@@ -24,6 +24,9 @@ enum class JoinPhase {
     LateModes,
 };
 
+class HomeActions;
+class RunnerAnalytics;
+
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
 /// others.
 class ManagerMaker {
@@ -76,6 +79,10 @@ public:
     virtual void InitStates(const GameStates&) const {}
     /// Makes its dialogs with `MakeDialog`.
     virtual void CreateDialogs(BrskDialogStateManager&) const {}
+    /// Adds what home does on its buttons' actions that open none of its screens by themselves.
+    virtual void AddHomeActions(HomeActions&) const {}
+    /// Adds the analytics of its kinds of run (`RunnerAnalytics::AddKind`), once every manager is made.
+    virtual void AddRunAnalytics(RunnerAnalytics&, const Services&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

@@ -2,10 +2,16 @@
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "meta/collection/TransportMetaCollectionManager.h"
+#include "meta/collection/YardManager.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "services/DeepLinkManager.h"
+#include "states/home/HomeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 
@@ -38,6 +44,35 @@ public:
         MakeDialog<ObstacleArenaRewardDialogState>(machine);
         MakeDialog<ObstacleArenaNoTicketsDialogState>(machine);
         MakeDialog<ObstacleArenaExitTournamentDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {
+        analytics.AddKind(RunnerMode::ObstacleArena,
+                          std::make_unique<ObstacleArenaRunAnalytics>(Find<ObstacleArenaManager>(services),
+                                                                      Find<TransportMetaCollectionManager>(services)));
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::ObstacleArena, [](HomeState& home, const Payload&) {
+            home.HandleObstacleArenaAction();
+            return true;
+        });
+        // A video for a ticket carries the arena's mode; any other is home's own.
+        actions.Add(GameAction::WatchVideo, [](HomeState& home, const Payload& data) {
+            if (data.TryAs<RunnerMode>() != RunnerMode::ObstacleArena) return false;
+            home.HandleObstacleArenaWatchVideoAction();
+            return true;
+        });
+        // On the arena's yard the nickname is the tournament's, which it may hold fixed.
+        actions.Add(GameAction::ChangeName, [](HomeState& home, const Payload&) {
+            if (!home.YardManager->IsOnObstacleArenaYard()) return false;
+            ObstacleArenaManager& arena = *home.ObstacleArenaManager;
+            if (!arena.CanEditPlayerName()) return true;
+            const auto rename = [&arena](const std::string& name) { arena.SetPlayerNameFromUser(name); };
+            home.DialogStateManager->OpenDialog(home.DialogStateManager->ChooseNicknameDialogState,
+                                                std::make_shared<ChooseNicknameDialogData>(arena.PlayerName(), rename));
+            return true;
+        });
     }
 };
 

@@ -1,8 +1,11 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRunAnalytics.h"
+#include "states/home/HomeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
@@ -31,6 +34,17 @@ public:
         MakeDialog<MultiplayerUnlockedDialogState>(machine);
         MakeDialog<MultiplayerUnlockInfoDialogState>(machine);
         MakeDialog<StartRaceWithPowerupWatchVideoDialogState>(machine);
+    }
+
+    void AddRunAnalytics(RunnerAnalytics& analytics, const Services&) const override {
+        analytics.AddKind(RunnerMode::Race, std::make_unique<RaceRunAnalytics>());
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::OpenMultiplayerYard, [](HomeState& home, const Payload&) {
+            home.ActionOpenMultiplayerYard();
+            return true;
+        });
     }
 };
 

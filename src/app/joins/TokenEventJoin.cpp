@@ -2,6 +2,7 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "events/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
@@ -16,6 +17,8 @@ public:
         auto& manager = maker.Make<TokenEventManager>();
         maker.Offer<TokenEventLinks>(manager);
         DebugHelper::State().TokenEventManager = &manager;
+        // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.
+        maker.Offer<RunEvents>(maker.Make<EventsInRun>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

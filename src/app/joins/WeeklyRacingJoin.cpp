@@ -1,6 +1,7 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "modes/race/WeeklyRacingManager.h"
+#include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,6 +19,13 @@ public:
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<WeeklyRacingDialogState>(machine);
         MakeDialog<WeeklyRacingRewardDialogState>(machine);
+    }
+
+    void AddHomeActions(HomeActions& actions) const override {
+        actions.Add(GameAction::WeeklyRacing, [](HomeState& home, const Payload&) {
+            home.ActionWeeklyRacing();
+            return true;
+        });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/rewards/Reward.h"
 #include "flow/dialogs/CommonDialogState.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 
 namespace Korvalen::Enterprise {
 class StoreManager;
@@ -34,7 +35,8 @@ struct NoDynamiteDialogData : Engine::Record {
 };
 
 /// Offers one pack of dynamite to a player who is short of it.
-class NoDynamiteCurrencyDialogState : public CommonDialogState<NoDynamiteCurrencyDialogController> {
+class NoDynamiteCurrencyDialogState : public CommonDialogState<NoDynamiteCurrencyDialogController>,
+                                      public PurchaseRewardDialog {
 public:
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
@@ -49,8 +51,7 @@ public:
     void OnExit(BaseDialogState* nextState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
 
-    /// Shows what was bought, in place of the usual reward dialog.
-    void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards);
+    void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards) override;
 
 private:
     void OnPurchaseCancelOrError();

@@ -3,6 +3,7 @@
 #include "data/rewards/Reward.h"
 #include "data/shop/IapPack.h"
 #include "flow/dialogs/CommonDialogState.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 
 #include <memory>
 
@@ -50,7 +51,8 @@ struct ObstacleArenaNoTicketsDialogData : Engine::Record {
 };
 
 /// Offers tickets to a player who has too few: one for a video, the small pack, or the shop.
-class ObstacleArenaNoTicketsDialogState : public CommonDialogState<ObstacleArenaNoTicketsDialogController> {
+class ObstacleArenaNoTicketsDialogState : public CommonDialogState<ObstacleArenaNoTicketsDialogController>,
+                                          public PurchaseRewardDialog {
 public:
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<BrskCurrencyManager> CurrencyManager;
@@ -65,8 +67,7 @@ public:
     void OnAction(DialogAction action, const Payload& data) override;
     bool BlockOtherDialogs(BaseDialogState* other) override;
 
-    /// Shows what was bought, in place of the usual reward dialog.
-    void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards);
+    void PurchaseValidated(const Enterprise::IapPack* pack, const RewardList& boughtRewards) override;
 
 private:
     std::shared_ptr<Enterprise::PurchasePack> MakeTicketPack() const;

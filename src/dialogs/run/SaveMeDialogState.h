@@ -2,6 +2,7 @@
 
 #include "data/run/RunEventsData.h"
 #include "flow/dialogs/DialogStateSupport.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 #include "ui/run/saveme/SaveMeDialogData.h"
 
 namespace Korvalen::Enterprise {
@@ -35,7 +36,7 @@ enum class OfferStep;
 /// The offer to go on after a crash: for an extra life, dynamite, a video or the pack that makes it free for good.
 /// A continue fires `ExtendGame`, with a shared `SaveMeBoostersData` after a video; a refusal or the end of the
 /// countdown ends the run.
-class SaveMeDialogState : public DialogStateSupport {
+class SaveMeDialogState : public DialogStateSupport, public InfiniteSaveMeDialog {
 public:
     using Text = std::optional<std::string>;
 
@@ -79,7 +80,7 @@ public:
     /// Pays the dynamite, if there is enough, and continues. The dialog stays as it is.
     void PurchaseContinueRunning();
     void GoToPreviousDialogState();
-    void InfiniteSaveMeIapPurchaseValidated();
+    void InfiniteSaveMeIapPurchaseValidated() override;
     bool TryContinueObstacleArenaSaveMeWithWatchVideoFromNoTickets();
     void AddContinueRunOfferEvent(OfferStep offerStep, bool isVideoOffer, std::optional<bool> gotReward = {},
                                   const Text& providerId = {}, const Text& failReason = {});

@@ -1,6 +1,5 @@
 #include "dialogs/video/WatchVideoDialogState.h"
 
-#include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -10,16 +9,8 @@
 
 namespace Korvalen::Brisklane {
 
-namespace {
-
-struct TimedOutDialog {
-    Ref<WatchVideoDialogState> State;
-};
-
-} // namespace
-
 WatchVideoDialogState* WatchVideoDialogState::LastWatchVideoState() {
-    return Engine::Static<TimedOutDialog>().State.Get();
+    return LastTimedOut().As<WatchVideoDialogState>().Get();
 }
 
 void WatchVideoDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
@@ -40,7 +31,7 @@ void WatchVideoDialogState::OnExit(BaseDialogState* nextState, const Payload& da
 
     const Text providerId = VideoClipManager->LastProviderId;
     if (_failedToGetRewardInTimeProcessed) {
-        Engine::Static<TimedOutDialog>().State = this;
+        LastTimedOut() = this;
         FailToGetRewardAnalytics(providerId, WatchVideoFailReason::EngineTimeout);
     } else if (_canceledByNative) {
         FailToGetRewardAnalytics(providerId, WatchVideoFailReason::NativeCancel);

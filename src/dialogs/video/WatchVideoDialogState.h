@@ -2,6 +2,7 @@
 
 #include "flow/dialogs/LoadingSpinnerDialogState.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 
 namespace Korvalen::Brisklane {
 
@@ -14,9 +15,9 @@ enum class WatchVideoFailReason;
 
 /// Base of the dialogs that play a rewarded video behind a spinner. Only an ad that reports "no reward" is a failure:
 /// a cancel by the platform, or no answer in time, pays. Open one only when a video is ready.
-class WatchVideoDialogState : public LoadingSpinnerDialogState {
+class WatchVideoDialogState : public LoadingSpinnerDialogState, public RewardedVideoDialog {
 public:
-    using Text = std::optional<std::string>;
+    using Text = RewardedVideoDialog::Text;
 
     /// Seconds to wait for the ad's answer, after opening and after each return from the background.
     static constexpr float RewardTimeOut = 5;
@@ -38,12 +39,12 @@ public:
     void OnAppResume() override;
     void OnUpdate() override;
 
-    void GotReward(const Text& providerId);
-    void RewardWasCanceled(const Text& providerId);
+    void GotReward(const Text& providerId) override;
+    void RewardWasCanceled(const Text& providerId) override;
     void OnCancel();
     void FailedToGetRewardInTime();
     /// Reports an answer that came after the dialog had closed.
-    virtual void GotCallbackAfterEngineTimeoutAnalytics(const Text& providerId, bool rewarded);
+    void GotCallbackAfterEngineTimeoutAnalytics(const Text& providerId, bool rewarded) override;
 
 protected:
     /// One step of a video, as analytics hear of it.

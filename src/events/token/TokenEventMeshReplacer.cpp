@@ -3,7 +3,7 @@
 #include "data/events/TokenEventConfig.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/mesh/MeshRenderer.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "runner/GameController.h"
 
 #include <algorithm>
@@ -24,8 +24,8 @@ DESCRIBE(TokenEventMeshReplacer, Engine::Component) {
 
 void TokenEventMeshReplacer::OnActivated() {
     const auto game = GameController::Instance();
-    if (!game || !game->TokenEventManager || !game->TokenEventManager->Enabled()) return;
-    if (const auto configuration = game->TokenEventManager->Configuration()) TryReplaceMesh(configuration->Id);
+    if (!game || !game->RunEvents) return;
+    if (const auto eventId = game->RunEvents->TokenEventId()) TryReplaceMesh(*eventId);
 }
 
 void TokenEventMeshReplacer::TryReplaceMesh(const std::string& tokenEventId) {

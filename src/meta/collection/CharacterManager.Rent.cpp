@@ -4,15 +4,13 @@
 #include "character/model/CharacterInstance.h"
 #include "data/collection/CharacterData.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
 #include "meta/collection/CharacterSelectionManager.h"
+#include "meta/collection/CollectionScreens.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
-#include "states/home/HomeState.h"
-#include "states/home/characters/CharacterSelectionState.h"
-#include "states/home/yard/YardUpgradeState.h"
-#include "states/shop/ShopState.h"
-#include "ui/home/HomeSceneInput.h"
+#include "meta/collection/YardManager.h"
 #include <algorithm>
 
 namespace Korvalen::Brisklane {
@@ -56,11 +54,11 @@ void CharacterManager::RemoveRentedSkin(const std::string& id, bool forceSelecti
 
     if (!forceSelection) {
         if (ShouldDelayRentedSkinRemoval()) {
-            GameStateManager->HomeState->PendingSkinRemovalID = id;
+            HomeScreen->PendingSkinRemoval() = id;
             return;
         }
         // That screen scrolls back and chooses for itself.
-        if (GameStateManager->CurrentState() == GameStateManager->CharacterSelectionState.Get()) return;
+        if (IsState(GameStateManager->CurrentState(), GameStateManager->CharacterSelectionState)) return;
     }
     if (!IsCharacterSelected(id) && SelectedCharacterHasData() && IsSelectedCharacterAvailable()) return;
     SelectPreviousAvailableCharacter(id);
@@ -70,13 +68,11 @@ void CharacterManager::RemoveRentedSkin(const std::string& id, bool forceSelecti
 bool CharacterManager::ShouldDelayRentedSkinRemoval() const {
     const BrskGameStateManager& states = *GameStateManager;
     const BaseGameState* current = states.CurrentState();
-    if (current == states.YardCustomizationState.Get()) {
-        const auto builder = states.YardCustomizationState->UiController();
-        return builder && builder->BuildAnimationActive;
-    }
-    if (current == states.ShopState.Get()) return states.PreviousState() != states.CharacterSelectionState.Get();
-    if (current == states.CharacterSelectionState.Get()) return false;
-    return current != states.HomeState.Get();
+    if (IsState(current, states.YardCustomizationState))
+        return YardManager->YardBuilderScreen->IsBuildAnimationActive();
+    if (IsState(current, states.ShopState)) return !IsState(states.PreviousState(), states.CharacterSelectionState);
+    if (IsState(current, states.CharacterSelectionState)) return false;
+    return !IsState(current, states.HomeState);
 }
 
 bool CharacterManager::IsSelectedCharacterAvailable() const {
@@ -92,13 +88,12 @@ void CharacterManager::SelectPreviousAvailableCharacter(const std::string& unava
 }
 
 void CharacterManager::TryUpdateHomeSceneCharacterData() {
-    const auto screen = GameStateManager->HomeState->UiController();
-    if (GameStateManager->CurrentState() != GameStateManager->HomeState.Get() || !screen || !SelectedCharacter) return;
-    screen->HomeSceneColliderHelper->CharacterData = SelectedCharacter->CharacterData;
+    if (!IsState(GameStateManager->CurrentState(), GameStateManager->HomeState) || !SelectedCharacter) return;
+    HomeScreen->ShowSelectedCharacterInHitArea();
 }
 
 void CharacterManager::ResolvePendingRentedSkinRemoval() {
-    const std::string id = std::exchange(GameStateManager->HomeState->PendingSkinRemovalID, {});
+    const std::string id = std::exchange(HomeScreen->PendingSkinRemoval(), {});
     if (!id.empty()) RemoveRentedSkinOnHomeEnter(id);
 }
 

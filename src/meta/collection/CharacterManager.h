@@ -34,6 +34,7 @@ class Character3DManager;
 class CharacterInstance;
 class CharacterSelectionManager;
 class CustomizationsManager;
+class HomeScreen;
 class ItemConfigEventManager;
 class MainCharacterAnimationController;
 class MultiplayerManager;
@@ -78,6 +79,8 @@ public:
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
+    /// Home, which hands itself in as the machine starts it.
+    Dep<Brisklane::HomeScreen> HomeScreen;
 
     /// None before `Init`.
     Ref<CharacterInstance> SelectedCharacter;

@@ -16,7 +16,6 @@
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "states/home/HomeState.h"
 
 #include <cctype>
 
@@ -115,7 +114,7 @@ void TransportMetaCollectionManager::OnGridUpdate(const GameBackendConfiguration
 }
 
 void TransportMetaCollectionManager::TrySetConfig(const BaseGameState* gameState) {
-    if (gameState && !dynamic_cast<const HomeState*>(gameState)) return;
+    if (gameState && !gameState->IsHome()) return;
     auto parsed = _cachedBackendConfig ? TryParseBackendConfiguration(*_cachedBackendConfig) : std::nullopt;
     if (!parsed) return SetConfig(std::nullopt);
 

@@ -1,16 +1,14 @@
 #include "meta/collection/YardManager.h"
 
-#include "character/animation/CharacterAnimationEvents.h"
-#include "character/model/CharacterInstance.h"
 #include "flow/BrskGameStateManager.h"
-#include "meta/collection/CharacterManager.h"
+#include "flow/StateIdentity.h"
+#include "meta/collection/CollectionScreens.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/collection/yard/YardElementController.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/AppsflyerPlugin.h"
 #include "services/gamecenter/AchievementManager.h"
-#include "states/home/yard/YardUpgradeState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -69,7 +67,7 @@ void YardManager::IncreaseYardElementLevel(int trackIndex, int yardIndex, bool f
     const Ref<YardController> yard = YardControllers.at(yardIndex);
     if (!yard || trackIndex >= std::ssize(yard->YardElements)) return;
     const bool isWatched = !forceInstant && yardIndex == CurrentSelectedIndex &&
-                           GameStateManager->CurrentState() == GameStateManager->YardCustomizationState.Get();
+                           IsState(GameStateManager->CurrentState(), GameStateManager->YardCustomizationState);
     if (isWatched)
         AnimateUpgrade(trackIndex);
     else
@@ -78,12 +76,7 @@ void YardManager::IncreaseYardElementLevel(int trackIndex, int yardIndex, bool f
 
 void YardManager::AnimateUpgrade(int trackIndex) {
     NotifyDelegateAboutUpgradeStart();
-    const Ref<YardUpgradeController> builder = GameStateManager->YardCustomizationState->LogicController();
-    builder->StartUpgradeAnimation(CurrentYardController->YardElements.at(trackIndex));
-
-    Event<>& celebration = CharacterManager->SelectedCharacter->CharacterAnimationEvents->OnStartCelebrationVfx;
-    celebration.Clear();
-    celebration.Add(builder.Get(), &YardUpgradeController::StartPlayingScoreMultiplierVfx);
+    YardBuilderScreen->AnimateElementUpgrade(CurrentYardController->YardElements.at(trackIndex));
 }
 
 void YardManager::DecreaseCurrentYardElementLevel(int trackIndex) {

@@ -45,6 +45,7 @@ class TutorialManager;
 class UniverseConfig;
 class WatchVideoManager;
 class WorldConfig;
+class YardBuilderScreen;
 class YardController;
 class YardLoader;
 struct CurrencyAccount;
@@ -95,6 +96,8 @@ public:
     Dep<Brisklane::WatchVideoManager> WatchVideoManager;
     Dep<YardCustomizationList> YardList;
     Dep<Brisklane::YardLoader> YardLoader;
+    /// The builder's screen, which hands itself in as the machine starts it.
+    Dep<Brisklane::YardBuilderScreen> YardBuilderScreen;
 
     /// -1 until `Init`.
     int CurrentSelectedIndex = -1;

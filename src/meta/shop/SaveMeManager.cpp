@@ -8,7 +8,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "runner/world/WorldConfig.h"
-#include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -164,7 +163,7 @@ void SaveMeManager::SetNextMultipleBoostersTime() {
 }
 
 void SaveMeManager::TrySetConfig(const BaseGameState* state) {
-    if (state && !dynamic_cast<const HomeState*>(state)) return;
+    if (state && !state->IsHome()) return;
     if (!_cachedBackendConfig) {
         Config = _defaultConfig;
         return;

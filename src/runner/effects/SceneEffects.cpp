@@ -4,7 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "foundation/game/BqLogger.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -26,8 +26,8 @@ DESCRIBE(CarnivalConfettiVfxController, Engine::Component) {
     REQUIRED(ConfettiVFX);
 }
 
-void CarnivalConfettiVfxController::InitializeAndStart(TokenEventManager& tokenEventManager) {
-    const bool isCarnival = tokenEventManager.Enabled() && Need(tokenEventManager.Configuration()).Id == "carnival";
+void CarnivalConfettiVfxController::InitializeAndStart(RunEvents& events) {
+    const bool isCarnival = events.TokenEventId() == "carnival";
     if (isCarnival && GameController::Instance()->IsInMainWorld())
         Play();
     else

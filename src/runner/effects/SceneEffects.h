@@ -9,7 +9,7 @@ class ParticleSystem;
 namespace Korvalen::Brisklane {
 
 class CharacterRigController;
-class TokenEventManager;
+class RunEvents;
 
 /// The confetti that falls on the main world during the carnival.
 class CarnivalConfettiVfxController : public Engine::Component {
@@ -17,7 +17,7 @@ public:
     Ref<Engine::SceneObject> Confetti;
     Ref<Engine::ParticleSystem> ConfettiVFX;
 
-    void InitializeAndStart(TokenEventManager& tokenEventManager);
+    void InitializeAndStart(RunEvents& events);
     void Play();
     void Stop();
     void Reset() { Stop(); }

@@ -30,12 +30,12 @@ std::array<AttachedEffect*, 8> VfxController::AttachedEffects() const {
             &*TouchPoisonVFxController, &*PoisonFallVFxController};
 }
 
-void VfxController::Initialize(const Character3DReference& character, TokenEventManager& tokenEventManager) {
+void VfxController::Initialize(const Character3DReference& character, RunEvents& events) {
     for (AttachedEffect* effect : AttachedEffects()) effect->Initialize(character);
     GoldBarVfxController->Initialize();
     FrozenWorldController->Disable();
     VanSmokeController->Initialize();
-    CarnivalConfettiVfxController->InitializeAndStart(tokenEventManager);
+    CarnivalConfettiVfxController->InitializeAndStart(events);
 }
 
 void VfxController::Stop() {

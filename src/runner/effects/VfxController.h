@@ -31,7 +31,7 @@ public:
     Ref<Brisklane::SpaceController> SpaceController;
     Ref<Brisklane::UnderwaterVfxController> UnderwaterVfxController;
 
-    void Initialize(const Character3DReference& character, TokenEventManager& tokenEventManager);
+    void Initialize(const Character3DReference& character, RunEvents& events);
     void Stop();
     void Reset();
 

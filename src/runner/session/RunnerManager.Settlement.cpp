@@ -4,9 +4,9 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/modes/RaceRewardConfig.h"
 #include "engine/io/KeyValueStore.h"
+#include "events/RunEvents.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/token/TokenEventManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/arena/ObstacleArenaManager.h"
@@ -142,7 +142,7 @@ void RunnerManager::GiveRaceRewards() {
     if (!race.IsFinished()) return;
 
     const int place = race.CurrentPlayer->Place;
-    if (TokenEventManager->IsSummerSportsActive()) {
+    if (RunEvents->IsSummerSportsActive()) {
         RunnerStateData->TokensCollected = GetNumberOfTokenReward(place);
         PurchaseHelper->GiveTokenRaceReward(RunnerStateData->TokensCollected, place);
     }

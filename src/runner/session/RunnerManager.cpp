@@ -4,15 +4,12 @@
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
-#include "data/events/DiggingEventData.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/run/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/time/Time.h"
-#include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/Character3DManager.h"
@@ -218,24 +215,18 @@ void RunnerManager::CopyPowerLevels() {
 
 void RunnerManager::PrepareTokens() {
     TokenSpawnController& tokens = RunnerStateData->TokenSpawnController;
-    tokens.Enabled = true;
-    if (DiggingEventManager->Enabled()) {
-        tokens.Pickup = TemplateOf(DiggingEventManager->Pickup());
-        tokens.IsUsedForDiggingEvent = true;
-        RunnerStateData->TokenEventDoubleUp = false;
-    } else if (TokenEventManager->Enabled()) {
-        tokens.Pickup = TemplateOf(TokenEventManager->Pickup());
-        tokens.IsUsedForDiggingEvent = false;
-        RunnerStateData->TokenEventDoubleUp = TokenEventManager->Configuration()->DoubleUpEnabled();
-    } else {
-        tokens.Enabled = false;
+    const std::optional<RunToken> token = RunEvents->Token();
+    tokens.Enabled = token.has_value();
+    if (token) {
+        tokens.Pickup = TemplateOf(token->Pickup);
+        tokens.IsUsedForDiggingEvent = token->ForDigging;
+        RunnerStateData->TokenEventDoubleUp = token->DoubleUp;
     }
     tokens.SpawnProbability = GetSpawnProbability();
 }
 
 float RunnerManager::GetSpawnProbability() const {
-    if (DiggingEventManager->Enabled()) return GlobalDiggingEventConfig->SpawnProbability;
-    return TokenEventManager->Enabled() ? TokenEventManager->SpawnProbability() : 0;
+    return RunEvents->TokenSpawnProbability();
 }
 
 int RunnerManager::GoldBarBalance() const {

@@ -27,7 +27,6 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/collection/yard/YardController.h"
 #include "platform/native/AppPlugin.h"
@@ -44,6 +43,7 @@
 #include "states/home/HomeState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {

@@ -13,7 +13,6 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/YardController.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
@@ -35,6 +34,7 @@
 #include "states/modes/TimeTrialConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 
 namespace Korvalen::Brisklane {
 

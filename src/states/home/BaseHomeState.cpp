@@ -16,7 +16,6 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/YardLoader.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -44,6 +43,7 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
 

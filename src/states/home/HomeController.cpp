@@ -8,7 +8,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/collection/yard/GoogleOutOfRunUnit.h"
 #include "meta/collection/yard/TransportMetaCollectionTransportController.h"
@@ -17,6 +16,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/HomeUiController.h"
 

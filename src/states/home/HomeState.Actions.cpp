@@ -10,11 +10,9 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
 #include "events/HomeEntryButtons.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
-#include "foundation/util/Assert.h"
 #include "hubmap/core/HubMapManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionBqEvents.h"
@@ -23,7 +21,6 @@
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
@@ -37,8 +34,6 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/RankingsState.h"
-#include "states/modes/SurvivalSelectionState.h"
-#include "states/modes/TimeTrialSelectionState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
 #include "states/settings/SettingsPageStates.h"
@@ -59,6 +54,7 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
         ChangeState(joined->State, joined->EnterData);
         return;
     }
+    if (ModeActions.Run(*this, action, data)) return;
 
     switch (action) {
     case GameAction::Close: ActionClose(); break;
@@ -68,8 +64,6 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Left: GoToPreviousYard(); break;
     case GameAction::Right: GoToNextYard(); break;
     case GameAction::GoToOrrinsYard: GoToYardAndRefreshUi(YardManager->OrrinYardIndex(), "go-to-orrins"); break;
-    case GameAction::OpenMultiplayerYard: ActionOpenMultiplayerYard(); break;
-    case GameAction::ObstacleArena: HandleObstacleArenaAction(); break;
 
     case GameAction::Build: ActionBuild(); break;
     case GameAction::Characters: ActionCharacters(data); break;
@@ -82,9 +76,6 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::VideoGallery: ActionVideoGallery(); break;
     case GameAction::Grid: ActionGrid(); break;
     case GameAction::ChangeName: HandleChangeNameAction(); break;
-    case GameAction::DailyContest: StartDailyContest(data); break;
-    case GameAction::WeeklyRacing: ActionWeeklyRacing(); break;
-    case GameAction::OpenLavaProgression: HandleOnOpenLavaProgression(); break;
     case GameAction::OpenTransportMetaCollection: HandleOpenTransportMetaCollectionAction(data); break;
     case GameAction::OpenHubMap: ChangeState(GameStateManager->HubMapState, HubMapEntryPoint::GridButton); break;
 
@@ -96,12 +87,7 @@ void HomeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::BuyRemoveAds:
         if (RequireNetwork()) DialogStateManager->OpenDialog(DialogStateManager->RemoveAdsOfferDialogState);
         break;
-    case GameAction::WatchVideo:
-        if (data.TryAs<RunnerMode>() == RunnerMode::ObstacleArena)
-            HandleObstacleArenaWatchVideoAction();
-        else
-            ActionWatchVideo(false);
-        break;
+    case GameAction::WatchVideo: ActionWatchVideo(false); break;
 
     case GameAction::NotificationBannerClick:
     case GameAction::NotificationBannerClose:
@@ -236,33 +222,11 @@ void HomeState::DownloadYardOrOpenNoInternetConnectionDialog() {
     DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
 }
 
-// Modes and events
+// The nickname and the rides
 
 void HomeState::HandleChangeNameAction() {
-    std::shared_ptr<ChooseNicknameDialogData> request;
-    if (YardManager->IsOnObstacleArenaYard()) {
-        if (!ObstacleArenaManager->CanEditPlayerName()) return;
-        const auto rename = [this](const std::string& name) { ObstacleArenaManager->SetPlayerNameFromUser(name); };
-        request = std::make_shared<ChooseNicknameDialogData>(ObstacleArenaManager->PlayerName(), rename);
-    }
-    DialogStateManager->OpenDialog(DialogStateManager->ChooseNicknameDialogState, request);
-}
-
-void HomeState::StartDailyContest(const Payload& mode) {
-    Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
-    switch (mode.As<RunnerMode>()) {
-    case RunnerMode::Survival: ChangeState(GameStateManager->Joined<SurvivalSelectionState>()); break;
-    case RunnerMode::TimeTrial: ChangeState(GameStateManager->Joined<TimeTrialSelectionState>()); break;
-    default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
-    }
-}
-
-void HomeState::HandleOnOpenLavaProgression() {
-    if (!FloorIsLavaManager->EnoughRunsCompleted()) return UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
-    FloorIsLavaManager->SetShouldShowNewEventPopup(false);
-    const auto data = std::make_shared<FloorIsLavaStateData>();
-    data->OpenedManually = true;
-    ChangeState(FloorIsLavaManager->GetFirstFloorIsLavaState(), data);
+    DialogStateManager->OpenDialog(DialogStateManager->ChooseNicknameDialogState,
+                                   std::shared_ptr<ChooseNicknameDialogData>());
 }
 
 void HomeState::HandleOpenTransportMetaCollectionAction(const Payload& transportId) {

@@ -19,7 +19,6 @@
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardLoader.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
@@ -52,6 +51,7 @@
 #include "states/settings/RestoreState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
@@ -85,6 +85,7 @@ bool IsAnyOf(const BaseGameState* state, const Dep<States>&... candidates) {
 } // namespace
 
 void HomeState::Init() {
+    CharacterManager->HomeScreen = this;
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &HomeState::OnGridUpdate);
 }
 
@@ -514,6 +515,11 @@ void HomeState::HideCurrentYard() {
 void HomeState::OnBuildSwipeEnd() {
     _canShowYardUi = true;
     if (!LogicController()->PostponeGoAction) UpdateNotifications();
+}
+
+void HomeState::ShowSelectedCharacterInHitArea() {
+    if (const auto screen = UiController())
+        screen->HomeSceneColliderHelper->CharacterData = CharacterManager->SelectedCharacter->CharacterData;
 }
 
 void HomeState::OnRequestCharacterData() {

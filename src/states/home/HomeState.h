@@ -2,7 +2,9 @@
 
 #include "engine/core/time/DateTime.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/collection/CollectionScreens.h"
 #include "states/home/BaseHomeState.h"
+#include "states/home/HomeActions.h"
 
 #include <set>
 
@@ -48,7 +50,7 @@ struct HomeStateData : Engine::Record {
 };
 
 /// Where the player is between runs, and from where every other screen is reached.
-class HomeState : public BaseHomeState {
+class HomeState : public BaseHomeState, public HomeScreen {
 public:
     using BaseHomeState::BaseHomeState;
 
@@ -69,8 +71,13 @@ public:
 
     /// A rented outfit whose removal waits until the player is back home; empty for none.
     std::string PendingSkinRemovalID;
+    /// What the modes and events add to home's actions; their joins fill it as the screens start.
+    HomeActions ModeActions;
 
+    /// Hands home to the characters.
     void Init();
+    std::string& PendingSkinRemoval() override { return PendingSkinRemovalID; }
+    void ShowSelectedCharacterInHitArea() override;
     bool CanLoadGrid() const override { return true; }
     bool IsHome() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
@@ -88,6 +95,12 @@ public:
     void ActionVideoGallery();
     void ActionWatchVideo(bool fromInfoDialog);
     void DirectWatchVideo();
+
+    // The modes' actions that their joins hand on to home (HomeState.Races.cpp, HomeState.Arena.cpp).
+    void ActionOpenMultiplayerYard();
+    void ActionWeeklyRacing();
+    void HandleObstacleArenaAction();
+    void HandleObstacleArenaWatchVideoAction();
 
 private:
     using DownloadData = std::shared_ptr<AssetBundleLoadData>;
@@ -149,17 +162,11 @@ private:
     void ActionLeaderBoardMenu();
     void ActionGrid();
     void ActionUnlockYard();
-    void ActionOpenMultiplayerYard();
-    void ActionWeeklyRacing();
     void BuyMiniStorePack(const std::shared_ptr<Enterprise::PurchasePack>& pack);
     void DownloadYardOrOpenNoInternetConnectionDialog();
     void OpenMissionsDialog();
     void HandleChangeNameAction();
-    void StartDailyContest(const Payload& mode);
-    void HandleOnOpenLavaProgression();
     void HandleOpenTransportMetaCollectionAction(const Payload& transportId);
-    void HandleObstacleArenaAction();
-    void HandleObstacleArenaWatchVideoAction();
     /// Tells the player when there is no network.
     bool RequireNetwork();
     bool BlockKeyboardControlsToStartRace() const;

@@ -11,7 +11,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/race/MultiplayerManager.h"
@@ -21,6 +20,7 @@
 #include "states/home/HomeState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Brisklane {

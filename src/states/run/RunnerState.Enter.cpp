@@ -9,8 +9,8 @@
 #include "data/run/GameTime.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
+#include "events/RunEvents.h"
 #include "events/digging/DiggingEventManager.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -146,12 +146,10 @@ RunManagers RunnerState::Managers() const {
         .Character3DManager = Character3DManager,
         .CharacterManager = CharacterManager,
         .CharacterSelectionManager = CharacterSelectionManager,
-        .DiggingEventManager = DiggingEventManager,
         .ExtractionModeManager = ExtractionModeManager,
+        .RunEvents = RunEvents,
         .RunnerManager = RunnerManager,
-        .RunnerReskinManager = RunnerReskinManager,
         .SaveMeManager = SaveMeManager,
-        .TokenEventManager = TokenEventManager,
     };
 }
 
@@ -183,11 +181,8 @@ void RunnerState::ApplyStartConsumables(const RunnerEntryData& entry) {
 
 void RunnerState::ShowOpeningHints() {
     if (NeedsTutorialHand()) TutorialHandHelper::UseRunnerHand(&UiController()->GetTransform());
-    if (!Run().RunMode->IsEndless() || !TokenEventManager->Enabled()) return;
-
-    const auto event = TokenEventManager->Configuration();
-    if (event->DoubleUpEnabled())
-        UiController()->ShowDoubleUp(SpriteOf(event->TokenCreative), event->DoubleUpEndTime.value());
+    if (!Run().RunMode->IsEndless()) return;
+    if (const auto doubleUp = RunEvents->DoubleUp()) UiController()->ShowDoubleUp(doubleUp->Token, doubleUp->EndTime);
 }
 
 bool RunnerState::NeedsTutorialHand() const {

@@ -18,6 +18,7 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
@@ -47,6 +48,10 @@ bool IsDeadEnd(const BaseGameState* state) {
 }
 
 } // namespace
+
+void ShopState::Init() {
+    PurchasingManager->ShopScreen = this;
+}
 
 void ShopState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);

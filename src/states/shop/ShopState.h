@@ -7,6 +7,7 @@
 #include "flow/states/BaseUiState.h"
 #include "foundation/util/timers/SimpleTimer.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 #include "ui/shop/ShopListData.h"
 #include "ui/shop/ShopUiController.h"
 
@@ -21,6 +22,7 @@ namespace Korvalen::Brisklane {
 class BaseDialogState;
 class BrskCurrencyManager;
 class BrskIapPack;
+class BrskPurchasingManager;
 class Character3DManager;
 class DeepLinkManager;
 class CustomizationsManager;
@@ -40,13 +42,17 @@ struct UserPersonalizationData;
 
 /// The shop: a list of packs and offers, and under it the vaults. Enter it with a `ShopStateData`, or with a bool that
 /// says whether to scroll down to the vaults.
-class ShopState : public BaseUiState<ShopUiController>, public IMasterPopupState, public IDeepLinkState {
+class ShopState : public BaseUiState<ShopUiController>,
+                  public IMasterPopupState,
+                  public IDeepLinkState,
+                  public ShopScreen {
 public:
     static constexpr const char* SeenNewCharacterOffersKey = "ShopState.SeenNewCharacterOffers";
     /// Seconds for which buying is blocked after a vault was bought or opened.
     static constexpr float BlockTimerLength = 0.9f;
 
     Dep<Brisklane::VaultManager> VaultManager;
+    Dep<BrskPurchasingManager> PurchasingManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
     Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<BrskVideoClipManager> VideoClipManager;
@@ -77,6 +83,8 @@ public:
     using BaseUiState::BaseUiState;
 
     std::optional<std::string> LoadLevelName() const override { return "Shop"; }
+    /// Hands the shop to the purchases.
+    void Init();
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnPreExit(BaseGameState* nextState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;
@@ -88,13 +96,12 @@ public:
                                    Enterprise::MasterPopupResolution& resolution) override;
     bool CanOpenDeepLink(const std::string& previousStateName, const std::string& currentStateName) override;
 
-    /// Leaves the shop to show off a character that was bought or rented.
-    void SelectCharacter(const std::string& characterId);
+    void SelectCharacter(const std::string& characterId) override;
 
     // These give whether the vault opened; it is used up only then.
     bool OpenVault(VaultOpenType openType);
     bool OpenFreeVault(VaultOpenType openType, bool resetTimer);
-    void OpenVaultStateAfterDiamondVaultPurchase();
+    void OpenVaultStateAfterDiamondVaultPurchase() override;
     void UpdateVaultOpenButtonState();
     void UpdateOpenNowButton(bool hideAllButtons);
 

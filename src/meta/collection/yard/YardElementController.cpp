@@ -16,10 +16,7 @@
 #include "media/audio/AudioEventData.h"
 #include "media/audio/AudioEventManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/YardRobberRootAnimationController.h"
-#include "ui/home/HomeUiController.h"
-#include "ui/home/builder/YardUpgradeUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -115,13 +112,12 @@ void YardUpgradeAnimationController::PlayOneShotAudioEvent(Engine::Asset* audioE
 
 // YardElementUpgradeVfxController
 
-void YardElementUpgradeVfxController::Start(const YardUpgradeFlight& flight) {
+void YardElementUpgradeVfxController::Start(const YardUpgradeFlight& flight, const Engine::Camera& uiCamera,
+                                            const Engine::Camera& yardCamera) {
     if (!VfxPivot) return;
-    const auto screen = ActiveComponentFactory::GetActiveComponent<YardUpgradeUiController>();
-    const Engine::Camera& uiCamera = *screen->HomeUiController->InternalUiCamera;
     const Vector3 target = flight.Target->Position();
 
-    Vector3 seenAt = screen->BuilderCamera->Camera->WorldToViewportPoint(VfxPivot->Position());
+    Vector3 seenAt = yardCamera.WorldToViewportPoint(VfxPivot->Position());
     seenAt.z = uiCamera.WorldToViewportPoint(target).z;
     _startPosition = uiCamera.ViewportToWorldPoint(seenAt);
     _midPoint = ArcControlPoint(_startPosition, target, seenAt.x <= 0.5f);

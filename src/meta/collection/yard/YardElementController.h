@@ -8,6 +8,7 @@
 namespace Korvalen::Engine {
 class ClipPlayer;
 class Graphic;
+class Camera;
 class Material;
 class ParticleSystem;
 class Renderer;
@@ -62,7 +63,8 @@ public:
     float ImageScale = 7;
     float ImageScaleSmall = 2;
 
-    void Start(const YardUpgradeFlight& flight);
+    /// The spark leaves the pivot as the yard's camera sees it, and flies on the screen's camera.
+    void Start(const YardUpgradeFlight& flight, const Engine::Camera& uiCamera, const Engine::Camera& yardCamera);
     void OnUpdate();
 
 private:
@@ -105,7 +107,10 @@ public:
     void UpdateGlow(float amount);
     void UpdateGlowColor(Color color);
     void SwitchMaterialToNormal(const Engine::Material& defaultMaterial);
-    void StartPlayingUpgradeVfxAnimation(const YardUpgradeFlight& flight) { UpgradeVfxController.Start(flight); }
+    void StartPlayingUpgradeVfxAnimation(const YardUpgradeFlight& flight, const Engine::Camera& uiCamera,
+                                         const Engine::Camera& yardCamera) {
+        UpgradeVfxController.Start(flight, uiCamera, yardCamera);
+    }
 
 private:
     void OnLateFrame() override;

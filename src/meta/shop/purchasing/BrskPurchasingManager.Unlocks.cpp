@@ -4,24 +4,22 @@
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
-#include "dialogs/run/SaveMeDialogState.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/CollectionScreens.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/analytics/SharedEventsManager.h"
-#include "states/home/characters/CharacterSelectionState.h"
-#include "states/home/yard/YardUpgradeState.h"
-#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -120,13 +118,13 @@ void BrskPurchasingManager::BuildYard(const IapPack& pack) {
     const int next = index + 1;
     const bool wasNextLocked = next < YardManager->YardListCount() && !YardManager->IsYardUnlocked(next);
     const std::string unlockedYardId = wasNextLocked ? YardManager->GetYardIdFromIndex(next) : "none";
-    const auto builder = GameStateManager->YardCustomizationState;
-    const bool isOnShow = index == YardManager->CurrentSelectedIndex && IsShowing(builder.Get());
+    const bool isOnShow =
+        index == YardManager->CurrentSelectedIndex && IsShowing(GameStateManager->YardCustomizationState);
 
     YardManager->BuildYardPurchase(index);
     if (isOnShow) {
-        builder->UiController()->TriggerYardUpgrade();
-        builder->SucessfulYardUpgrade();
+        YardManager->YardBuilderScreen->TriggerYardUpgrade();
+        YardManager->YardBuilderScreen->SucessfulYardUpgrade();
     } else if (wasNextLocked && Brisklane::YardManager::IsProgressionYardId(unlockedYardId)) {
         YardManager->UnlockYard(next);
     }
@@ -137,16 +135,18 @@ void BrskPurchasingManager::BuildYard(const IapPack& pack) {
 void BrskPurchasingManager::UnlockCharacter(const IapPack& pack) {
     for (const std::string& id : Brisklane::CustomizationsManager::GetCharacterIdFromIapPackId(pack.Id)) {
         CharacterManager->UnlockCharacterCustomization(id);
-        if (IsShowing(GameStateManager->CharacterSelectionState.Get())) {
-            GameStateManager->CharacterSelectionState->SelectCharacter(id, false);
-        } else if (IsShowing(GameStateManager->ShopState.Get())) {
-            GameStateManager->ShopState->SelectCharacter(id);
+        if (IsShowing(GameStateManager->CharacterSelectionState)) {
+            CharacterSelectionScreen->SelectCharacter(id, false);
+        } else if (IsShowing(GameStateManager->ShopState)) {
+            ShopScreen->SelectCharacter(id);
         }
     }
 }
 
 void BrskPurchasingManager::UnlockInfiniteSaveMe() {
-    DialogStateManager->SaveMeDialogState->InfiniteSaveMeIapPurchaseValidated();
+    // The save-me dialog shows it only while it is open.
+    if (auto* saveMe = dynamic_cast<InfiniteSaveMeDialog*>(DialogStateManager->CurrentState()))
+        saveMe->InfiniteSaveMeIapPurchaseValidated();
     InfiniteSaveMeIAPManager->PurchaseInfinitePurchasePack();
 }
 

@@ -2,19 +2,15 @@
 
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapPacks.h"
-#include "dialogs/currency/NoDynamiteCurrencyDialogState.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
-#include "dialogs/run/SaveMeDialogState.h"
-#include "dialogs/video/WatchVideoDialogState.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/VaultManager.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/ads/BrskVideoClipManager.h"
-#include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -97,9 +93,7 @@ bool BrskPurchasingManager::RewardPurchaseNow(const IapPack& pack, const GridIap
     }
     SaveAndConfirm(pack, transactionId);
 
-    if (isVault && IsShowing(GameStateManager->ShopState.Get())) {
-        GameStateManager->ShopState->OpenVaultStateAfterDiamondVaultPurchase();
-    }
+    if (isVault && IsShowing(GameStateManager->ShopState)) ShopScreen->OpenVaultStateAfterDiamondVaultPurchase();
     OnPurchaseReward.Raise(&pack);
     if (showPopup && &pack != Need(IapPacks::Instance().DiamondVault).IapPack()) {
         EnqueueRewardPopup(pack, {std::make_shared<Reward>(currencyId, amount)});
@@ -129,11 +123,9 @@ void BrskPurchasingManager::SaveAndConfirm(const IapPack& pack, const std::strin
 }
 
 void BrskPurchasingManager::EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards) {
-    const BaseDialogState* dialog = DialogStateManager->CurrentState();
-    if (dialog == DialogStateManager->NoDynamiteCurrencyDialogState.Get()) {
-        DialogStateManager->NoDynamiteCurrencyDialogState->PurchaseValidated(&pack, rewards);
-    } else if (dynamic_cast<const ObstacleArenaNoTicketsDialogState*>(dialog)) {
-        DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>()->PurchaseValidated(&pack, rewards);
+    // The dialogs that sell dynamite and the arena's tickets show what they sold themselves.
+    if (auto* dialog = dynamic_cast<PurchaseRewardDialog*>(DialogStateManager->CurrentState())) {
+        dialog->PurchaseValidated(&pack, rewards);
     } else {
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(&pack, rewards));
     }
@@ -144,8 +136,8 @@ void BrskPurchasingManager::ShowRewardPopups(const std::string& iapId) {
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<BundleRewardData>(content));
     }
     if (IapPacks::Instance().IsInfiniteSaveMe(iapId)) {
-        BaseDialogState* saveMe = DialogStateManager->SaveMeDialogState.Get();
-        BaseDialogState* returnTo = DialogStateManager->CurrentState() == saveMe ? saveMe : nullptr;
+        BaseDialogState* current = DialogStateManager->CurrentState();
+        BaseDialogState* returnTo = IsState(current, DialogStateManager->SaveMeDialogState) ? current : nullptr;
         DialogStateManager->AutoOpenRewardDialog(std::make_shared<InfiniteSaveMeReward>(returnTo));
     }
 }
@@ -159,19 +151,19 @@ std::optional<int> BrskPurchasingManager::GetCurrencyAmount(const GridIapPack& g
     return Enterprise::GridIapPackManager::GetAmount(gridPack, currencyId);
 }
 
-bool BrskPurchasingManager::IsShowing(const Engine::Trackable* state) const {
-    return GameStateManager->CurrentState() == state && !StateManagerBase::Flags().StateChanging;
+const BaseGameState* BrskPurchasingManager::StayingState() const {
+    return StateManagerBase::Flags().StateChanging ? nullptr : GameStateManager->CurrentState();
 }
 
 void BrskPurchasingManager::OnVideoClipCompleted(const VideoAdData& video) {
     const bool wasWatched = video.Result == VideoAdResult::Success && video.Rewarded;
-    if (auto* dialog = dynamic_cast<WatchVideoDialogState*>(DialogStateManager->CurrentState())) {
+    if (auto* dialog = dynamic_cast<RewardedVideoDialog*>(DialogStateManager->CurrentState())) {
         if (wasWatched) {
             dialog->GotReward(video.Provider);
         } else {
             dialog->RewardWasCanceled(video.Provider);
         }
-    } else if (WatchVideoDialogState* closed = WatchVideoDialogState::LastWatchVideoState()) {
+    } else if (const Ref<RewardedVideoDialog> closed = RewardedVideoDialog::LastTimedOut()) {
         closed->GotCallbackAfterEngineTimeoutAnalytics(video.Provider, wasWatched);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/rewards/Reward.h"
 #include "engine/core/Event.h"
+#include "flow/StateIdentity.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/PurchasingManager.h"
 
@@ -13,17 +14,20 @@ struct VideoAdData;
 
 namespace Korvalen::Brisklane {
 
+class BaseGameState;
 class BrskCurrencyManager;
 class BrskDialogStateManager;
 class BrskGameStateManager;
 class BrskPersistenceManager;
 class BrskVideoClipManager;
 class CharacterManager;
+class CharacterSelectionScreen;
 class CustomizationsManager;
 class FloorIsLavaManager;
 class InfiniteSaveMeIAPManager;
 class RemoveAdsManager;
 class SharedEventsManager;
+class ShopScreen;
 class TutorialManager;
 class VaultManager;
 class YardManager;
@@ -57,6 +61,9 @@ public:
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
+    /// The shop and the character choice, which hand themselves in as the machine starts them.
+    Dep<Brisklane::ShopScreen> ShopScreen;
+    Dep<Brisklane::CharacterSelectionScreen> CharacterSelectionScreen;
 
     Event<const IapPack*> OnPurchaseReward;
 
@@ -102,8 +109,13 @@ private:
     void UnlockLavaPass();
     void UnlockRemoveAds();
 
-    /// Whether the player is on that state's screen, and staying.
-    bool IsShowing(const Engine::Trackable* state) const;
+    /// Whether the player is on the screen of the state in that slot, and staying.
+    template <class State>
+    bool IsShowing(const Dep<State>& slot) const {
+        return IsState(StayingState(), slot);
+    }
+    /// The current game state, or none while the machines are changing state.
+    const BaseGameState* StayingState() const;
 
     std::vector<Enterprise::RewardingPurchase> _rewardingPurchaseQueue;
 };

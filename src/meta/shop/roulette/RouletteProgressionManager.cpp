@@ -9,7 +9,6 @@
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -76,7 +75,7 @@ void RouletteProgressionManager::OnGridUpdate(const GameBackendConfiguration& co
 }
 
 void RouletteProgressionManager::SetConfig(const BaseGameState* gameState) {
-    if (gameState && !dynamic_cast<const HomeState*>(gameState)) return;
+    if (gameState && !gameState->IsHome()) return;
 
     const auto fresh = GetNewConfig();
     const int hash = fresh ? fresh->Hash : 0;

@@ -6,7 +6,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "foundation/util/StaticRandom.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
@@ -234,8 +234,8 @@ void Goal::Unlink(Ball& ball) {
 
 void Goal::OnGoal() {
     ++Run().GoalsScored;
-    TokenEventManager* tokens = Game().TokenEventManager.Get();
-    const bool isSportsEvent = tokens && (tokens->IsSummerSportsActive() || tokens->IsRestoreThePlanetActive());
+    RunEvents* events = Game().RunEvents.Get();
+    const bool isSportsEvent = events && (events->IsSummerSportsActive() || events->IsRestoreThePlanetActive());
     const std::optional<CheckpointReward>& reward = isSportsEvent ? TokenReward : Reward;
     if (!reward) return;
 

@@ -3,7 +3,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "media/timeline/ITimelineDirector.h"
@@ -31,8 +31,8 @@ DESCRIBE(RunBelowInteractiveObstacle, InteractiveObstacle) {}
 
 bool InteractiveObstacleProxyReference::CanSpawn() const {
     const auto game = GameController::Instance();
-    TokenEventManager* tokens = game ? game->TokenEventManager.Get() : nullptr;
-    return tokens && tokens->AreInteractableObstaclesActive();
+    RunEvents* events = game ? game->RunEvents.Get() : nullptr;
+    return events && events->AreInteractableObstaclesActive();
 }
 
 void InteractiveObstacleReferences::OnFrame() {
@@ -51,8 +51,8 @@ void InteractiveObstacle::OnSpawn(TemplatePoolManager& pools) {
 }
 
 void InteractiveObstacle::Configure() {
-    TokenEventManager* tokens = Game().TokenEventManager.Get();
-    NumberOfTokensRewarded = tokens ? tokens->GetNumberOfTokensPerInteractiveObstacle(*this) : 0;
+    const RunEvents* events = Game().RunEvents.Get();
+    NumberOfTokensRewarded = events ? events->TokensPerInteractiveObstacle(*this) : 0;
 }
 
 void InteractiveObstacle::OnCustomTriggerEnter(CollidableObject&) {

@@ -5,8 +5,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshRenderer.h"
-#include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "modes/extraction/ExtractionModeManager.h"
@@ -21,10 +20,6 @@ namespace {
 constexpr const char* SingleToDouble = "SingleToDouble";
 constexpr const char* DoubleToTriple = "DoubleToTriple";
 constexpr float EndOfClip = 0.99f;
-
-Engine::Mesh* MeshOf(const std::shared_ptr<CachedMesh>& cached) {
-    return cached ? cached->Mesh.Get() : nullptr;
-}
 
 } // namespace
 
@@ -136,13 +131,8 @@ void LavaTokenPickup::OnUpdate(float deltaTime, CharacterPathKinematics& runner)
 
 void TokenPickup::OnSpawn(TemplatePoolManager& pools) {
     Pickup::OnSpawn(pools);
-    if (Run().TokenSpawnController.IsUsedForDiggingEvent) {
-        const auto config = Game().DiggingEventManager->DiggingEventConfig();
-        ApplyTokenData(MeshOf(Need(config).PlaceableMesh), nullptr, config->PropGlowColor);
-    } else {
-        const auto config = Game().TokenEventManager->Configuration();
-        ApplyTokenData(MeshOf(Need(config).PlaceableMesh), config->PlaceableMaterial, config->PropGlowColor);
-    }
+    const RunTokenLook look = Game().RunEvents->TokenLook(Run().TokenSpawnController.IsUsedForDiggingEvent);
+    ApplyTokenData(look.Mesh, look.Material, look.Glow);
     ToggleMeshes(true, Run().TokenEventDoubleUp);
     ++Run().TokensSpawned;
 }

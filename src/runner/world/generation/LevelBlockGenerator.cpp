@@ -1,8 +1,8 @@
 #include "runner/world/generation/LevelBlockGenerator.h"
 
 #include "data/run/RunnerConfiguration.h"
+#include "events/RunEvents.h"
 #include "events/RunnerReskinManager.h"
-#include "events/token/TokenEventManager.h"
 #include "foundation/util/StaticRandom.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -63,7 +63,7 @@ bool SpecialSegmentLevelBlockGenerator::IsLevelBlockValid(const LevelBlockWithLa
     if (!Run().IsBuilderTutorialDone) return false;
 
     const SpecialSegmentWorldConfiguration& chances = Configuration().SpecialSegmentWorldConfig;
-    TokenEventManager& events = *_game->TokenEventManager;
+    RunEvents& events = *_game->RunEvents;
     if (HasTag(block, FootballTag)) {
         return events.IsSummerSportsActive() || events.IsSportsLeagueActive() ||
                RunnerReskinManager::EnableMiniWorldFootballReskin() ||

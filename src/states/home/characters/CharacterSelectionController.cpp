@@ -10,8 +10,8 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "runner/boosts/AirplaneController.h"
+#include "ui/home/BuilderCameraController.h"
 
 #include <algorithm>
 

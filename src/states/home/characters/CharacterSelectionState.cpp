@@ -21,12 +21,12 @@
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/BuilderCameraController.h"
 #include "meta/collection/yard/DeliveryPackageController.h"
 #include "meta/collection/yard/YardController.h"
 #include "meta/shop/MiniStoresManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
@@ -40,6 +40,7 @@
 #include "states/home/HomeState.h"
 #include "states/home/characters/RentVideo.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/toolkit/widgets/CurrencyBarController.h"
 
@@ -60,6 +61,7 @@ Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& creative) {
 } // namespace
 
 void CharacterSelectionState::Init() {
+    PurchasingManager->CharacterSelectionScreen = this;
     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &CharacterSelectionState::OnGridUpdate);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/states/CommonGameState.h"
+#include "meta/shop/purchasing/PurchaseScreens.h"
 #include "states/home/characters/CharacterSelectionController.h"
 #include "ui/home/characters/CharacterSelectionUiController.h"
 
@@ -16,6 +17,7 @@ namespace Korvalen::Brisklane {
 
 class AchievementManager;
 class BrskPersistenceManager;
+class BrskPurchasingManager;
 class Character3DManager;
 class CustomizationsManager;
 class FloorIsLavaManager;
@@ -37,7 +39,8 @@ struct GameBackendConfiguration;
 
 /// The carousel in which the player picks, buys, rents and upgrades characters. Enter it with a
 /// `CharacterSelectionData`.
-class CharacterSelectionState : public CommonGameState<CharacterSelectionController, CharacterSelectionUiController> {
+class CharacterSelectionState : public CommonGameState<CharacterSelectionController, CharacterSelectionUiController>,
+                                public CharacterSelectionScreen {
 public:
     using CommonGameState::CommonGameState;
 
@@ -51,6 +54,7 @@ public:
     Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<BrskPurchasingManager> PurchasingManager;
     Dep<Brisklane::RentManager> RentManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
     Dep<Brisklane::ShopManager> ShopManager;
@@ -73,7 +77,7 @@ public:
     void OnUpdate() override;
     bool ChangeState(Dep<BaseGameState> newState, Payload data = {}) override;
 
-    void SelectCharacter(const std::string& characterId, bool forceEvenIfNotInCenter);
+    void SelectCharacter(const std::string& characterId, bool forceEvenIfNotInCenter) override;
     void ScrollToCharacter(const std::string& characterId);
     void UpgradePower(CurrencyType powerType, CharacterUpgradeType upgradeType);
 

@@ -3,7 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Material.h"
+#include "foundation/util/ActiveComponent.h"
 #include "meta/collection/yard/YardRobberRootAnimationController.h"
+#include "ui/home/BuilderCameraController.h"
+#include "ui/home/HomeUiController.h"
 #include "ui/home/builder/YardUpgradeUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -33,7 +36,9 @@ void YardUpgradeController::StartPlayingScoreMultiplierVfx() {
     if (!_element || _glowProgress) return;
     _glowProgress = 0;
     ScorePanelMultiplierAnimator->SetTrigger("Start");
-    _element->StartPlayingUpgradeVfxAnimation(Flight);
+    const auto screen = ActiveComponentFactory::GetActiveComponent<YardUpgradeUiController>();
+    _element->StartPlayingUpgradeVfxAnimation(Flight, *screen->HomeUiController->InternalUiCamera,
+                                              *screen->BuilderCamera->Camera);
     AudioMultiplierEffect.Play();
 }
 

@@ -1,5 +1,6 @@
 #include "states/home/yard/YardUpgradeState.h"
 
+#include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
@@ -35,6 +36,10 @@
 namespace Korvalen::Brisklane {
 
 // Entering and leaving
+
+void YardUpgradeState::Init() {
+    YardManager->YardBuilderScreen = this;
+}
 
 void YardUpgradeState::OnEnter(BaseGameState* previousState, const Payload& data) {
     CommonGameState::OnEnter(previousState, data);
@@ -224,6 +229,24 @@ std::optional<std::string> YardUpgradeState::WorldUnlockedByFinishing() const {
     if (!YardManager->IsCurrentYardDone() || next >= YardManager->YardListCount() || YardManager->IsYardUnlocked(next))
         return std::nullopt;
     return YardManager->GetYardIdFromIndex(next);
+}
+
+void YardUpgradeState::TriggerYardUpgrade() {
+    UiController()->TriggerYardUpgrade();
+}
+
+bool YardUpgradeState::IsBuildAnimationActive() const {
+    const auto screen = UiController();
+    return screen && screen->BuildAnimationActive;
+}
+
+void YardUpgradeState::AnimateElementUpgrade(const Ref<YardElementController>& element) {
+    const Ref<YardUpgradeController> builder = LogicController();
+    builder->StartUpgradeAnimation(element);
+
+    Event<>& celebration = CharacterManager->SelectedCharacter->CharacterAnimationEvents->OnStartCelebrationVfx;
+    celebration.Clear();
+    celebration.Add(builder.Get(), &YardUpgradeController::StartPlayingScoreMultiplierVfx);
 }
 
 void YardUpgradeState::SucessfulYardUpgrade() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/states/CommonGameState.h"
+#include "meta/collection/CollectionScreens.h"
 #include "meta/collection/YardManager.h"
 #include "states/home/yard/YardUpgradeController.h"
 #include "ui/home/builder/YardUpgradeUiController.h"
@@ -16,7 +17,8 @@ class BaseDialogState;
 class GameAudioEventManager;
 
 /// The builder, in which the player pays for the current yard's next steps.
-class YardUpgradeState : public CommonGameState<YardUpgradeController, YardUpgradeUiController> {
+class YardUpgradeState : public CommonGameState<YardUpgradeController, YardUpgradeUiController>,
+                         public YardBuilderScreen {
 public:
     using CommonGameState::CommonGameState;
 
@@ -36,6 +38,8 @@ public:
     /// The player could not pay for it, so it is tried again after a purchase.
     bool WasPurchaseRequested = false;
 
+    /// Hands the screen to the yards.
+    void Init();
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;
@@ -46,8 +50,10 @@ public:
 
     /// Builds the next step of `TrackUpgradeIndex`, or offers the currency that is missing.
     void UpgradeYard(YardUpgradeType upgradeType);
-    /// What follows a step, also one that was bought with money.
-    void SucessfulYardUpgrade();
+    void SucessfulYardUpgrade() override;
+    void TriggerYardUpgrade() override;
+    bool IsBuildAnimationActive() const override;
+    void AnimateElementUpgrade(const Ref<YardElementController>& element) override;
 
 private:
     bool IsAnimating() const;

@@ -12,7 +12,7 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "flow/tutorial/GoControllers.h"
 #include "flow/tutorial/TutorialHandHelper.h"
-#include "meta/collection/yard/BuilderCameraController.h"
+#include "ui/home/BuilderCameraController.h"
 #include "ui/home/settings/FlagImage.h"
 #include "ui/run/hud/RaceWidgets.h"
 #include "ui/toolkit/buttons/GameActionButton.h"

@@ -1,4 +1,4 @@
-#include "meta/collection/yard/BuilderCameraController.h"
+#include "ui/home/BuilderCameraController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/time/Time.h"

@@ -1,0 +1,83 @@
+#include "events/EventsInRun.h"
+
+#include "data/common/CachedSprite.h"
+#include "data/events/DiggingEventConfig.h"
+#include "data/events/DiggingEventData.h"
+#include "data/events/TokenEventConfig.h"
+#include "events/RunnerReskinManager.h"
+#include "events/digging/DiggingEventManager.h"
+#include "events/token/TokenEventManager.h"
+#include "foundation/cache/CachedMesh.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+Engine::Mesh* MeshOf(const std::shared_ptr<Enterprise::CachedMesh>& cached) {
+    return cached ? cached->Mesh.Get() : nullptr;
+}
+
+} // namespace
+
+// The tokens on the track
+
+std::optional<RunToken> EventsInRun::Token() {
+    if (DiggingEventManager->Enabled()) return RunToken{DiggingEventManager->Pickup(), true, false};
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    return RunToken{TokenEventManager->Pickup(), false, TokenEventManager->Configuration()->DoubleUpEnabled()};
+}
+
+float EventsInRun::TokenSpawnProbability() {
+    if (DiggingEventManager->Enabled()) return GlobalDiggingEventConfig->SpawnProbability;
+    return TokenEventManager->Enabled() ? TokenEventManager->SpawnProbability() : 0;
+}
+
+RunTokenLook EventsInRun::TokenLook(bool forDigging) const {
+    if (forDigging) {
+        const auto config = DiggingEventManager->DiggingEventConfig();
+        return {MeshOf(Need(config).PlaceableMesh), nullptr, config->PropGlowColor};
+    }
+    const auto config = TokenEventManager->Configuration();
+    return {MeshOf(Need(config).PlaceableMesh), config->PlaceableMaterial, config->PropGlowColor};
+}
+
+std::optional<RunDoubleUp> EventsInRun::DoubleUp() {
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    const auto event = TokenEventManager->Configuration();
+    if (!event->DoubleUpEnabled()) return std::nullopt;
+    return RunDoubleUp{event->TokenCreative ? event->TokenCreative->Sprite() : nullptr, event->DoubleUpEndTime.value()};
+}
+
+int EventsInRun::TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const {
+    return TokenEventManager->GetNumberOfTokensPerInteractiveObstacle(obstacle);
+}
+
+// The token event's themes
+
+std::optional<std::string> EventsInRun::TokenEventId() {
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    const auto configuration = TokenEventManager->Configuration();
+    return configuration ? std::optional(configuration->Id) : std::nullopt;
+}
+
+bool EventsInRun::IsSummerSportsActive() {
+    return TokenEventManager->IsSummerSportsActive();
+}
+
+bool EventsInRun::IsSportsLeagueActive() {
+    return TokenEventManager->IsSportsLeagueActive();
+}
+
+bool EventsInRun::IsRestoreThePlanetActive() {
+    return TokenEventManager->IsRestoreThePlanetActive();
+}
+
+bool EventsInRun::AreInteractableObstaclesActive() {
+    return TokenEventManager->AreInteractableObstaclesActive();
+}
+
+void EventsInRun::OnRunEnded() {
+    RunnerReskinManager->IncreaseNumberOfRuns();
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Dep.h"
+#include "events/RunEvents.h"
+
+namespace Korvalen::Brisklane {
+
+class DiggingEventManager;
+class RunnerReskinManager;
+class TokenEventManager;
+struct GlobalDiggingEventConfig;
+
+/// The token event's, the digging event's and the seasonal looks' part of every run, offered to the run as its
+/// `RunEvents`. A running digging event takes the token event's place on the track.
+class EventsInRun final : public RunEvents {
+public:
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
+    Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+
+    std::optional<RunToken> Token() override;
+    float TokenSpawnProbability() override;
+    RunTokenLook TokenLook(bool forDigging) const override;
+    std::optional<RunDoubleUp> DoubleUp() override;
+    int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const override;
+
+    std::optional<std::string> TokenEventId() override;
+    bool IsSummerSportsActive() override;
+    bool IsSportsLeagueActive() override;
+    bool IsRestoreThePlanetActive() override;
+    bool AreInteractableObstaclesActive() override;
+
+    void OnRunEnded() override;
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/time/DateTime.h"
+
+#include <optional>
+#include <string>
+
+namespace Korvalen::Engine {
+class Material;
+class Mesh;
+class Sprite;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class PlaceableObject;
+
+/// The token that a run's track scatters.
+struct RunToken {
+    /// Its template's pickup.
+    Ref<PlaceableObject> Pickup;
+    /// It is the digging event's, under its own look.
+    bool ForDigging = false;
+    /// Each one counts twice.
+    bool DoubleUp = false;
+};
+
+/// How the running event's token looks on the track. No mesh keeps the pickup's own, no material the tokens' usual one.
+struct RunTokenLook {
+    Engine::Mesh* Mesh = nullptr;
+    Engine::Material* Material = nullptr;
+    std::optional<Color> Glow;
+};
+
+/// The token event's offer to count every token twice until it ends, as the run's start shows it.
+struct RunDoubleUp {
+    Engine::Sprite* Token = nullptr;
+    /// The time of day at which it ends.
+    TimeSpan EndTime;
+};
+
+/// What the timed events add to a run, whatever its kind: the token that the track scatters (the token event's, or
+/// the digging event's under its own look), the token event's themes that change segments, props and rewards, and
+/// the count of runs that the seasonal looks follow. The events offer it under this class, so that a run names none
+/// of them.
+class RunEvents {
+public:
+    // The tokens on the track
+    /// None when neither event is on.
+    virtual std::optional<RunToken> Token() = 0;
+    /// The chance that an opportunity on the track places a token; 0 with neither event on.
+    virtual float TokenSpawnProbability() = 0;
+    virtual RunTokenLook TokenLook(bool forDigging) const = 0;
+    /// None when the token event is off or does not double its tokens.
+    virtual std::optional<RunDoubleUp> DoubleUp() = 0;
+    virtual int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const = 0;
+
+    // The token event's themes
+    /// The running token event's id; none when it is off.
+    virtual std::optional<std::string> TokenEventId() = 0;
+    virtual bool IsSummerSportsActive() = 0;
+    virtual bool IsSportsLeagueActive() = 0;
+    virtual bool IsRestoreThePlanetActive() = 0;
+    virtual bool AreInteractableObstaclesActive() = 0;
+
+    /// A run has ended.
+    virtual void OnRunEnded() = 0;
+
+protected:
+    ~RunEvents() = default;
+};
+
+} // namespace Korvalen::Brisklane
