@@ -90,8 +90,10 @@ void BrskDialogStateManager::CreateStates() {
     for (const ModeJoin* join : ModeJoins()) join->CreateDialogs(*this);
 }
 
-void BrskDialogStateManager::Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices) {
-    JoinedDialogs.push_back(dialog.get());
+void BrskDialogStateManager::Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices,
+                                   JoinedDialog joined) {
+    joined.Dialog = dialog.get();
+    JoinedDialogs.push_back(joined);
     _states.push_back({std::move(dialog), std::move(injectServices)});
 }
 

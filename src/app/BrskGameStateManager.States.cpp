@@ -28,6 +28,8 @@
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
 
+#include <algorithm>
+
 namespace Korvalen::Brisklane {
 
 template <class Concrete>
@@ -71,6 +73,12 @@ void BrskGameStateManager::Adopt(std::unique_ptr<BaseGameState> state, std::func
                                  JoinedState joined) {
     JoinedStates.push_back(joined);
     _states.push_back({std::move(state), std::move(injectServices)});
+}
+
+BaseGameState* BrskGameStateManager::OwnedStateAt(const void* whole) const {
+    const auto owned = std::ranges::find_if(
+        _states, [whole](const OwnedState& state) { return dynamic_cast<const void*>(state.State.get()) == whole; });
+    return whole && owned != _states.end() ? owned->State.get() : nullptr;
 }
 
 void BrskGameStateManager::InitStates() {

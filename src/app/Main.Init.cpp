@@ -68,6 +68,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/LegacyUserMigrationCoordinator.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
@@ -85,7 +86,6 @@
 #include "services/gamecenter/AchievementManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/input/MainTouchController.h"
 #include "ui/toolkit/input/TouchEventSystem.h"
 #include "ui/toolkit/tween/TweenFactory.h"
 

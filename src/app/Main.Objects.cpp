@@ -131,6 +131,7 @@
 #include "promo/news/NewsManager.h"
 #include "promo/popups/MasterPopupManager.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
@@ -159,7 +160,6 @@
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
-#include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -50,6 +50,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/BrskUserCurrencyStateManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/MeshInstancing.h"
 #include "services/DeepLinkManager.h"
@@ -64,7 +65,6 @@
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/input/MainTouchController.h"
 #include "ui/toolkit/tween/TweenFactory.h"
 
 namespace Korvalen::Brisklane {

@@ -25,12 +25,12 @@
 #include "foundation/game/ScreenFPSCounter.h"
 #include "player/record/LegacyUserDataLibrary.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/audio/GenericSfxController.h"
 #include "services/device/PerformanceManager.h"
-#include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 

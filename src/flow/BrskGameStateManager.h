@@ -67,6 +67,12 @@ public:
 
     bool FireAction(GameAction action, Payload data = {}) override;
     bool OnBackPress() override;
+    /// The state in `slot` as the machine holds it, for code that does not include the slot's class, or none for an
+    /// empty slot (see `IsState`).
+    template <class State>
+    Dep<BaseGameState> InSlot(const Dep<State>& slot) const {
+        return OwnedStateAt(static_cast<const void*>(slot.Get()));
+    }
     bool ChangeState(Dep<BaseGameState> newState, Payload data = {}) override;
     /// A change to none is never made: it sends the app to the background instead.
     bool BlockStateChange(BaseGameState* newState) override;
@@ -96,6 +102,7 @@ public:
 private:
     template <class Concrete>
     void Create(Dep<Concrete>& state);
+    BaseGameState* OwnedStateAt(const void* whole) const;
     void CreateStates();
     void InitStates();
 

@@ -1,5 +1,6 @@
 #include "flow/GameStates.h"
 
+#include "data/run/RunnerMode.h"
 #include "engine/core/Enum.h"
 
 #include <stdexcept>
@@ -17,6 +18,18 @@ BaseGameState* GameStates::JoinedScreen(GameAction action) const {
     const JoinedState* joined = JoinedStateOpenedBy(action);
     if (!joined) throw std::logic_error("no joined screen opens on " + std::string(Engine::EnumName(action)));
     return joined->State;
+}
+
+BaseGameState* GameStates::JoinedLobbyOf(RunnerMode kind) const {
+    for (const JoinedState& joined : JoinedStates)
+        if (joined.LobbyOf == kind) return joined.State;
+    return nullptr;
+}
+
+BaseGameState* GameStates::JoinedScreenAfter(RunnerMode kind) const {
+    for (const JoinedState& joined : JoinedStates)
+        if (joined.Follows == kind) return joined.State;
+    return nullptr;
 }
 
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,7 @@ namespace Korvalen::Brisklane {
 
 class BaseGameState;
 enum class DeepLinkType;
+enum class RunnerMode;
 class CharacterSelectionState;
 class ChildSafeState;
 class CountrySelectState;
@@ -40,12 +41,17 @@ class YardUnlockState;
 class YardUpgradeState;
 
 /// A screen that a mode or timed event adds through its join (app/joins/), with home's action that opens it, what
-/// home enters it with, and the deep link that opens it by itself.
+/// home enters it with, and the deep link that opens it by itself. A screen that stands before or after a kind of run
+/// says so, for the kind's rules, which name it so without including it.
 struct JoinedState {
     BaseGameState* State = nullptr;
     GameAction OpenedBy = GameAction::None;
     std::optional<DeepLinkType> LinkedBy;
     Payload EnterData;
+    /// The kind of run whose lobby it is, where the player chooses what to start with.
+    std::optional<RunnerMode> LobbyOf;
+    /// The kind of run that it follows.
+    std::optional<RunnerMode> Follows;
 };
 
 /// Every game state, as `BrskGameStateManager` offers them. To use one, include its header.
@@ -84,6 +90,10 @@ struct GameStates {
     /// The joined screen that home's `action` opens, for a screen that other screens lead to; throws when no join made
     /// one.
     BaseGameState* JoinedScreen(GameAction action) const;
+    /// The joined lobby of runs of `kind`, or none.
+    BaseGameState* JoinedLobbyOf(RunnerMode kind) const;
+    /// The joined screen that follows runs of `kind`, or none.
+    BaseGameState* JoinedScreenAfter(RunnerMode kind) const;
     /// The joined screen of class `State` (include its header); throws when no join made one.
     template <class State>
     State* Joined() const {

@@ -1,16 +1,12 @@
 #include "runner/EndlessRun.h"
 
 #include "data/run/RunnerStateData.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/missions/MissionManager.h"
 #include "runner/EndlessRunState.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
-#include "states/gameover/GameOverState.h"
-#include "states/home/BaseHomeState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,7 +14,7 @@ WorldConfig* EndlessRun::YardWorld(const RunnerManager& runs) {
     return runs.UniverseConfig->GetWorldByIndex(runs.YardManager->CurrentYardData().Customization.CustomizationIndex);
 }
 
-void EndlessRun::Play(BaseHomeState& home, bool restart) const {
+void EndlessRun::Play(RunHome& home, bool restart) const {
     home.StartInfiniteRun(restart);
 }
 
@@ -30,12 +26,12 @@ std::unique_ptr<RunModeState> EndlessRun::CreateState(GameController& game) cons
     return std::make_unique<EndlessRunState>(game);
 }
 
-void EndlessRun::GiveUp(GamePausedDialogState& pause) const {
-    pause.GameStateManager->FireAction(GameAction::GameOver);
+void EndlessRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
+    states.FireAction(GameAction::GameOver);
 }
 
-BaseGameState* EndlessRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->GameOverState.Get();
+BaseGameState* EndlessRun::NextState(const RunScreen& screen, const RunnerStateData&) const {
+    return screen.States().InSlot(screen.States().GameOverState).Get();
 }
 
 void EndlessRun::Settle(RunnerManager& runs) const {

@@ -3,6 +3,7 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
@@ -23,7 +24,6 @@
 #include "runner/world/controllers/DefaultWorldController.h"
 #include "runner/world/controllers/RacoonChaseWorldController.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

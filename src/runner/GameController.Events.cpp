@@ -5,6 +5,7 @@
 #include "character/model/CharacterInstance.h"
 #include "data/run/AnalyticsEvent.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "runner/RunMode.h"
@@ -25,8 +26,6 @@
 #include "runner/world/controllers/DefaultWorldController.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
-#include "ui/run/hud/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -130,7 +129,7 @@ void GameController::ActivateOverdrive() {
     CharacterPathKinematics->OverdriveController->ActivateOverdrive();
     CharacterPathKinematics->SaveOverdriveStart();
 
-    OverdriveUiController& panel = *UiController->OverdriveUiController;
+    IOverdriveHud& panel = UiController->OverdriveHud();
     panel.HideTutorialHand();
     panel.PlayOverdriveCameraPS();
     panel.PlayOverdriveActivatedSfx();
@@ -138,7 +137,7 @@ void GameController::ActivateOverdrive() {
 }
 
 void GameController::DeactivateOverdrive() {
-    OverdriveUiController& panel = *UiController->OverdriveUiController;
+    IOverdriveHud& panel = UiController->OverdriveHud();
     panel.StopOverdriveCameraPS();
     panel.StopOverdriveActivatedSfx();
     panel.PlayOverdriveFinishedSfx();

@@ -8,6 +8,7 @@
 #include "character/model/CharacterRigController.h"
 #include "data/collection/CharacterData.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/SaveMeConfig.h"
 #include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
@@ -38,7 +39,6 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/GoogleAdsManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -7,6 +7,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/time/Time.h"
@@ -46,7 +47,6 @@
 #include "runner/world/generation/SpecialModeGeneratorController.h"
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -33,6 +33,7 @@ class CharacterPropsController;
 class CollidableObject;
 class CollisionController;
 class DestructibleObjectTracker;
+class IRunnerHud;
 class InfiniteSaveMeIAPManager;
 class EnvironmentShaderController;
 class FightInputController;
@@ -52,7 +53,6 @@ class RunnerInputController;
 class RunMode;
 class RunnerPathAgentController;
 class RunnerTutorialController;
-class RunnerUiController;
 class SideWorldSpawnConfig;
 class SpecialModeGeneratorController;
 class Subway;
@@ -96,7 +96,7 @@ public:
 
     // The parts of the runner scene
     Brisklane::UniverseConfig* UniverseConfig = nullptr;
-    Ref<RunnerUiController> UiController;
+    Ref<IRunnerHud> UiController;
     Ref<Brisklane::RunnerInputController> RunnerInputController;
     Ref<Brisklane::FightInputController> FightInputController;
     Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics;

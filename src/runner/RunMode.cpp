@@ -2,9 +2,9 @@
 
 #include "bots/agent/PathTrainingRun.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "events/lava/FloorIsLavaRun.h"
+#include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/arena/ObstacleArenaRun.h"
@@ -25,8 +25,6 @@
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/home/BaseHomeState.h"
-#include "states/run/RunnerState.h"
 
 #include <array>
 
@@ -49,11 +47,12 @@ const RunMode& RunMode::Of(RunnerMode kind) {
     return *modes[index];
 }
 
-void RunMode::Play(BaseHomeState&, bool) const {
+void RunMode::Play(RunHome&, bool) const {
     throw Engine::NotSupportedError("mode: {}", Engine::EnumName(_kind));
 }
 
-BaseGameState* RunMode::Lobby(const BaseHomeState&) const {
+BaseGameState* RunMode::Lobby(const GameStates& states) const {
+    if (BaseGameState* lobby = states.JoinedLobbyOf(_kind)) return lobby;
     throw Engine::InvalidOperationError("{} has no lobby", Engine::EnumName(_kind));
 }
 
@@ -107,12 +106,19 @@ void RunMode::ClearObstaclesOnSaveMe(GameController& game) const {
                         game.LastCollidedObject ? &game.LastCollidedObject->Owner() : nullptr);
 }
 
-void RunMode::GiveUp(GamePausedDialogState&) const {
+void RunMode::GiveUp(BrskGameStateManager&, RunnerManager&) const {
     throw Engine::NotSupportedError("A run of the mode {} cannot be given up here", Engine::EnumName(_kind));
 }
 
-BaseDialogState* RunMode::PauseDialog(const RunnerState& state) const {
-    return state.DialogStateManager->GamePausedDialogState.Get();
+BaseGameState* RunMode::NextState(const RunScreen& screen, const RunnerStateData&) const {
+    if (BaseGameState* next = screen.States().JoinedScreenAfter(_kind)) return next;
+    throw Engine::InvalidOperationError("{} has no state to follow it", Engine::EnumName(_kind));
+}
+
+BaseDialogState* RunMode::PauseDialog(const RunScreen& screen) const {
+    const BrskDialogStateManager& dialogs = screen.Dialogs();
+    if (BaseDialogState* pause = dialogs.JoinedPauseOf(_kind)) return pause;
+    return dialogs.InSlot(dialogs.GamePausedDialogState).Get();
 }
 
 void RunMode::PayCollected(RunnerManager& runs, bool) const {

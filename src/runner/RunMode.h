@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/run/RunnerMode.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -8,18 +9,18 @@
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
-class GamePausedDialogState;
 class BaseGameState;
-class BaseHomeState;
+class BrskDialogStateManager;
+class BrskGameStateManager;
 class GameAudioEventManager;
 class GameController;
+class IRunnerHud;
 class RunnerManager;
-class RunnerState;
-class RunnerUiController;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
 enum class TransitionType;
+struct GameStates;
 struct RunStart;
 struct RunnerEntryData;
 struct RunnerStateData;
@@ -43,11 +44,45 @@ struct RunHud {
     bool ExtractionLoot = false;
 };
 
+/// What a kind's rules ask of home as the player leaves it for a run of that kind: each kind leaves in its own way.
+/// The states that show the home scene are the ones.
+class RunHome {
+public:
+    virtual void StartInfiniteRun(bool restart) = 0;
+    /// The lobby of a race or a contest.
+    virtual void OpenConsumableSelectionUi(RunnerMode mode, bool restart) = 0;
+    virtual void TryPlayingObstacleArenaYardOutroAnimation() = 0;
+    /// Whether a race may start: it needs the network and a nickname, and opens the dialog that asks for what lacks.
+    virtual bool CheckCanRace() = 0;
+    /// Takes away the hands that point at home's buttons, for a kind that leaves without them.
+    virtual void DismissTutorialHands() = 0;
+
+protected:
+    ~RunHome() = default;
+};
+
+/// What a kind's rules ask of the screen on which its run is played: the run, its HUD, the machines that change the
+/// screen and open dialogs, and the run manager, which keeps the run's record. The run state is the one.
+class RunScreen {
+public:
+    /// The run's controller, while the screen is up.
+    virtual Ref<GameController> Game() const = 0;
+    virtual IRunnerHud& Hud() const = 0;
+    virtual BrskGameStateManager& States() const = 0;
+    virtual BrskDialogStateManager& Dialogs() const = 0;
+    virtual RunnerManager& Runs() const = 0;
+
+protected:
+    ~RunScreen() = default;
+};
+
 /// The rules of one kind of run. The run manager picks the kind's rules when it prepares a run and keeps them in the
 /// run's record, and everything that differs between kinds of run asks them: how home starts one, how it opens, what a
 /// crash, a continue, a checkpoint and a finish line do, where it ends, what it pays and what its HUD shows. The
 /// endless run is one kind; every other kind lives with its mode and calls that mode's own managers and controllers.
-/// The bodies here are what most kinds share. Rules hold no state: what a run keeps lives in its record.
+/// The bodies here are what most kinds share. Rules hold no state: what a run keeps lives in its record. They stand
+/// below the screens, which they reach through home (`RunHome`) and the run's screen (`RunScreen`), and name a mode's
+/// own screens through what its join says they are to the kind (its lobby, the screen after it, its dialogs).
 class RunMode {
 public:
     /// The rules of that kind. Throws for a value that names no kind.
@@ -62,9 +97,10 @@ public:
 
     // Home
     /// Leaves home for a run of this kind, or for what comes before one (a lobby, a stage map).
-    virtual void Play(BaseHomeState& home, bool restart) const;
-    /// The lobby in which the player chooses what to start with. Throws for a kind that has none.
-    virtual BaseGameState* Lobby(const BaseHomeState& home) const;
+    virtual void Play(RunHome& home, bool restart) const;
+    /// The lobby in which the player chooses what to start with: the one that the kind's join made. Throws for a kind
+    /// that has none.
+    virtual BaseGameState* Lobby(const GameStates& states) const;
 
     // Preparing the run's record
     virtual WorldConfig* StartWorld(const RunnerManager& runs) const = 0;
@@ -80,9 +116,9 @@ public:
     /// Fills what the mode adds to the record, after the record has been reset.
     virtual void Prepare(RunnerManager& runs, RunnerStateData& run) const;
     /// Called by the run state as it enters, before the record is prepared.
-    virtual void OnEnter(RunnerState& state, const RunnerEntryData& entry) const {}
+    virtual void OnEnter(RunScreen& screen, const RunnerEntryData& entry) const {}
     /// Called by the run state once the record is ready and before the run starts.
-    virtual void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const {}
+    virtual void PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData& entry) const {}
     virtual void PlayMusic(GameAudioEventManager& audio) const;
     /// Whether the mode's own tutorial wants the hand shown at the start.
     virtual bool NeedsTutorialHand(const RunnerStateData& run) const { return false; }
@@ -140,20 +176,21 @@ public:
     virtual bool PlacesLootAtMissionPoints() const { return false; }
     virtual void OnFinishLine(GameController& game) const;
     /// Called by the run state each frame, after the controller and the HUD.
-    virtual void OnUpdate(RunnerState& state, RunnerStateData& run) const {}
+    virtual void OnUpdate(RunScreen& screen, RunnerStateData& run) const {}
     /// True when the mode has ended the run's frame: it saw its end and fired its action.
-    virtual bool TryEndFrame(RunnerState& state, RunnerStateData& run) const { return false; }
+    virtual bool TryEndFrame(RunScreen& screen, RunnerStateData& run) const { return false; }
 
     /// Called by the run state as it opens the pause dialog.
-    virtual void OnPause(RunnerState& state) const {}
-    /// The pause dialog's way out of the run. Throws for a kind that the ordinary pause dialog cannot end.
-    virtual void GiveUp(GamePausedDialogState& pause) const;
+    virtual void OnPause(RunScreen& screen) const {}
+    /// The ordinary pause dialog's way out of the run, through the game's states. Throws for a kind that it cannot
+    /// end.
+    virtual void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const;
 
     // The HUD
     virtual RunHud Hud() const { return {}; }
     /// Called by the run state once the HUD has been given the run.
-    virtual void StartHud(RunnerState& state, RunnerUiController& hud) const {}
-    virtual void EndHud(RunnerUiController& hud) const {}
+    virtual void StartHud(RunScreen& screen, IRunnerHud& hud) const {}
+    virtual void EndHud(IRunnerHud& hud) const {}
 
     // Crash and continue
     virtual void OnCrash(GameController& game) const {}
@@ -178,15 +215,16 @@ public:
 
     // The end
     virtual void EndRun(GameController& game) const {}
-    /// The state that follows the run.
-    virtual BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const = 0;
-    virtual BaseDialogState* PauseDialog(const RunnerState& state) const;
+    /// The state that follows the run: the one that the kind's join made for it. Throws for a kind that has none.
+    virtual BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const;
+    /// The dialog that the kind's join made to pause it, or else the ordinary pause dialog.
+    virtual BaseDialogState* PauseDialog(const RunScreen& screen) const;
     /// How the ad reports name the kind.
     virtual const char* AdReportName() const { return "run"; }
     /// Called when the run state settles the run, before the controller's end.
-    virtual void OnSettle(RunnerState& state, RunnerStateData& run) const {}
+    virtual void OnSettle(RunScreen& screen, RunnerStateData& run) const {}
     /// Called when the run state leaves the run, after the run has been settled.
-    virtual void OnExit(RunnerState& state, const BaseGameState* nextState) const {}
+    virtual void OnExit(RunScreen& screen, const BaseGameState* nextState) const {}
 
     // Settlement, by the run manager
     /// Marks the tutorials that a run of this kind completes.

@@ -8,13 +8,13 @@
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
+#include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "playtest/Extensions.h"
 #include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
-#include "states/modes/ObstacleArenaController.h"
 
 #include <fmt/format.h>
 

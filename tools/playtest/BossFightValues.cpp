@@ -1,3 +1,4 @@
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "playtest/Extensions.h"
 #include "runner/GameController.h"
@@ -5,8 +6,6 @@
 #include "runner/world/bossfight/BossFightController.h"
 #include "runner/world/bossfight/TruckPlane.h"
 #include "runner/world/generation/RareEventSelector.h"
-#include "ui/run/RunnerUiController.h"
-#include "ui/run/bossfight/RaccoonFightUiController.h"
 
 namespace Korvalen::Playtest {
 namespace {
@@ -52,8 +51,7 @@ const Value Boss("boss.", [](std::string_view key) -> Reading {
 const Value Fight("fight.", [](std::string_view key) -> Reading {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->RunnerStateData || !game->UiController) return std::nullopt;
-    if (key == "active")
-        return game->UiController->RaccoonFightUiController->IsRacoonChaseFightInProgress() ? "yes" : "no";
+    if (key == "active") return game->UiController->RobberFightHud().IsRacoonChaseFightInProgress() ? "yes" : "no";
     if (key == "stars") return std::to_string(static_cast<int>(game->RunnerStateData->RobberFightStarsReached));
     if (key == "hits") return std::to_string(game->RunnerStateData->FightHitCount);
     throw Engine::ArgumentError("There is no key fight.{}", key);

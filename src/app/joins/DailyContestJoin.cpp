@@ -29,10 +29,10 @@ public:
 
     // Home's contest button opens the selection of the day's kind, with the offer's mode (AddHomeActions).
     void CreateStates(BrskGameStateManager& machine) const override {
-        MakeState<TimeTrialConsumableSelectionState>(machine);
-        MakeState<SurvivalConsumableSelectionState>(machine);
-        MakeState<TimeTrialGameOverState>(machine);
-        MakeState<SurvivalGameOverState>(machine);
+        MakeLobby<TimeTrialConsumableSelectionState>(machine, RunnerMode::TimeTrial);
+        MakeLobby<SurvivalConsumableSelectionState>(machine, RunnerMode::Survival);
+        MakeScreenAfter<TimeTrialGameOverState>(machine, RunnerMode::TimeTrial);
+        MakeScreenAfter<SurvivalGameOverState>(machine, RunnerMode::Survival);
         MakeState<TimeTrialSelectionState>(machine);
         MakeState<SurvivalSelectionState>(machine);
     }

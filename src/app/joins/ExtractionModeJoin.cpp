@@ -24,12 +24,12 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
-        MakeState<ExtractionGameOverState>(machine);
+        MakeScreenAfter<ExtractionGameOverState>(machine, RunnerMode::Extraction);
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
-        MakeDialog<ExtractionPauseDialogState>(machine);
-        MakeDialog<ExtractionModeExtractingConfirmDialogState>(machine);
+        MakePauseDialog<ExtractionPauseDialogState>(machine, RunnerMode::Extraction);
+        MakeExitDialog<ExtractionModeExtractingConfirmDialogState>(machine, RunnerMode::Extraction);
         MakeDialog<ExtractionRulesDialogState>(machine);
     }
 

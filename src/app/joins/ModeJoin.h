@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Injection.h"
+#include "data/run/RunnerMode.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameStates.h"
 #include "flow/Services.h"
@@ -90,18 +91,40 @@ protected:
     template <class State>
     static void MakeState(BrskGameStateManager& machine, GameAction openedBy = GameAction::None,
                           std::optional<DeepLinkType> linkedBy = std::nullopt, Payload enterData = {}) {
-        auto owned = std::make_unique<State>(machine, *machine.BrskDialogStateManager);
-        State* state = owned.get();
-        machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); },
-                      {state, openedBy, linkedBy, std::move(enterData)});
+        MakeJoinedState<State>(machine,
+                               {.OpenedBy = openedBy, .LinkedBy = linkedBy, .EnterData = std::move(enterData)});
+    }
+
+    /// Makes the lobby of runs of `kind`, which home leaves for before such a run.
+    template <class State>
+    static void MakeLobby(BrskGameStateManager& machine, RunnerMode kind) {
+        MakeJoinedState<State>(machine, {.LobbyOf = kind});
+    }
+
+    /// Makes the screen that follows runs of `kind`.
+    template <class State>
+    static void MakeScreenAfter(BrskGameStateManager& machine, RunnerMode kind) {
+        MakeJoinedState<State>(machine, {.Follows = kind});
     }
 
     /// Makes a dialog as the dialogs' machine makes its own.
     template <class Dialog>
-    static void MakeDialog(BrskDialogStateManager& machine) {
+    static void MakeDialog(BrskDialogStateManager& machine, JoinedDialog joined = {}) {
         auto owned = std::make_unique<Dialog>(machine);
         Dialog* dialog = owned.get();
-        machine.Adopt(std::move(owned), [&machine, dialog] { Inject(*machine.Services, *dialog); });
+        machine.Adopt(std::move(owned), [&machine, dialog] { Inject(*machine.Services, *dialog); }, joined);
+    }
+
+    /// Makes the dialog that pauses runs of `kind`.
+    template <class Dialog>
+    static void MakePauseDialog(BrskDialogStateManager& machine, RunnerMode kind) {
+        MakeDialog<Dialog>(machine, {.Pauses = kind});
+    }
+
+    /// Makes the dialog that offers to leave runs of `kind` where the runner has reached a way out.
+    template <class Dialog>
+    static void MakeExitDialog(BrskDialogStateManager& machine, RunnerMode kind) {
+        MakeDialog<Dialog>(machine, {.ExitsFrom = kind});
     }
 
     /// The joined screen of class `State`, which its join made.
@@ -118,6 +141,15 @@ protected:
         Manager* manager = nullptr;
         services.Fill(manager);
         return *manager;
+    }
+
+private:
+    template <class State>
+    static void MakeJoinedState(BrskGameStateManager& machine, JoinedState joined) {
+        auto owned = std::make_unique<State>(machine, *machine.BrskDialogStateManager);
+        State* state = owned.get();
+        joined.State = state;
+        machine.Adopt(std::move(owned), [&machine, state] { Inject(*machine.Services, *state); }, std::move(joined));
     }
 };
 

@@ -34,12 +34,12 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         // Home's Go opens the map once the yard's outro has played, so no action opens it by itself.
-        MakeState<ObstacleArenaTournamentProgressionState>(machine);
+        MakeScreenAfter<ObstacleArenaTournamentProgressionState>(machine, RunnerMode::ObstacleArena);
         MakeState<ObstacleArenaIntroState>(machine, GameAction::None, DeepLinkType::ObstacleArena);
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
-        MakeDialog<ObstacleArenaPauseDialogState>(machine);
+        MakePauseDialog<ObstacleArenaPauseDialogState>(machine, RunnerMode::ObstacleArena);
         MakeDialog<ObstacleArenaRewardWatchVideoDialogState>(machine);
         MakeDialog<ObstacleArenaRewardDialogState>(machine);
         MakeDialog<ObstacleArenaNoTicketsDialogState>(machine);

@@ -25,7 +25,7 @@ public:
 
     // Home's Go on the race yard opens the lobby (RaceRun).
     void CreateStates(BrskGameStateManager& machine) const override {
-        MakeState<RaceConsumableSelectionState>(machine);
+        MakeLobby<RaceConsumableSelectionState>(machine, RunnerMode::Race);
     }
 
     void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }

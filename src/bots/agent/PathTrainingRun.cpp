@@ -3,8 +3,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
-#include "states/gameover/GameOverState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -13,8 +11,8 @@ WorldConfig* PathTrainingRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->ObstacleArenaWorld;
 }
 
-BaseGameState* PathTrainingRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->GameOverState.Get();
+BaseGameState* PathTrainingRun::NextState(const RunScreen& screen, const RunnerStateData&) const {
+    return screen.States().InSlot(screen.States().GameOverState).Get();
 }
 
 } // namespace Korvalen::Brisklane

@@ -14,7 +14,7 @@ public:
     IntroType Intro() const override { return IntroType::None; }
     bool IsUnattended() const override { return true; }
     RunHud Hud() const override { return {.OverdriveBurst = true}; }
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
 };
 
 } // namespace Korvalen::Brisklane

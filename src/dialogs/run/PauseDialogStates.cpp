@@ -110,7 +110,7 @@ void GamePausedDialogState::Show(bool animate) {
 }
 
 void GamePausedDialogState::CloseRunnerState() {
-    Run().RunMode->GiveUp(*this);
+    Run().RunMode->GiveUp(*GameStateManager, *RunnerManager);
 }
 
 void GamePausedDialogState::ReportMissions() {

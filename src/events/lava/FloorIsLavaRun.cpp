@@ -1,8 +1,8 @@
 #include "events/lava/FloorIsLavaRun.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "runner/GameController.h"
@@ -10,8 +10,6 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/run/RunnerState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -19,10 +17,11 @@ WorldConfig* FloorIsLavaRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->FloorIsLavaWorld;
 }
 
-void FloorIsLavaRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const {
+void FloorIsLavaRun::PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData& entry) const {
     run.IsFreeFloorIsLavaRun = entry.IsFreeFloorIsLavaRun;
     run.IsUsingFloorIsLavaPassCharacter = entry.IsUsingFloorIsLavaPassCharacter;
-    state.FloorIsLavaManager->SetTotalRuns(state.FloorIsLavaManager->TotalRuns() + 1);
+    FloorIsLavaManager& lava = *screen.Runs().FloorIsLavaManager;
+    lava.SetTotalRuns(lava.TotalRuns() + 1);
 }
 
 void FloorIsLavaRun::PlayMusic(GameAudioEventManager& audio) const {
@@ -34,31 +33,32 @@ void FloorIsLavaRun::OnCheckpoint(GameController& game) const {
     for (const auto& placeable : game.PlaceablesForUpdate) placeable->OnCheckpointTriggerEnter();
 }
 
-void FloorIsLavaRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
-    state.UiController()->TryUpdateFloorIsLavaProgressBar(state.FloorIsLavaManager->GetCurrentTokensAmount() +
-                                                          run.LavaTokensCollected);
+void FloorIsLavaRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
+    screen.Hud().TryUpdateFloorIsLavaProgressBar(screen.Runs().FloorIsLavaManager->GetCurrentTokensAmount() +
+                                                 run.LavaTokensCollected);
 }
 
-void FloorIsLavaRun::GiveUp(GamePausedDialogState& pause) const {
-    pause.GameStateManager->FireAction(GameAction::OpenLavaProgression);
+void FloorIsLavaRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
+    states.FireAction(GameAction::OpenLavaProgression);
 }
 
-void FloorIsLavaRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
-    const FloorIsLavaManager& lava = *state.FloorIsLavaManager;
+void FloorIsLavaRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
+    const FloorIsLavaManager& lava = *screen.Runs().FloorIsLavaManager;
     hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
                              lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
 }
 
-void FloorIsLavaRun::EndHud(RunnerUiController& hud) const {
+void FloorIsLavaRun::EndHud(IRunnerHud& hud) const {
     hud.TryDeInitFloorIsLavaUi();
 }
 
-BaseGameState* FloorIsLavaRun::NextState(const RunnerState& state, const RunnerStateData& run) const {
-    return state.FloorIsLavaManager->GetFirstFloorIsLavaState(run.LavaTokensCollected);
+BaseGameState* FloorIsLavaRun::NextState(const RunScreen& screen, const RunnerStateData& run) const {
+    return screen.Runs().FloorIsLavaManager->GetFirstFloorIsLavaState(run.LavaTokensCollected);
 }
 
-void FloorIsLavaRun::OnSettle(RunnerState& state, RunnerStateData&) const {
-    state.FloorIsLavaManager->SetTotalFinishedRuns(state.FloorIsLavaManager->TotalFinishedRuns() + 1);
+void FloorIsLavaRun::OnSettle(RunScreen& screen, RunnerStateData&) const {
+    FloorIsLavaManager& lava = *screen.Runs().FloorIsLavaManager;
+    lava.SetTotalFinishedRuns(lava.TotalFinishedRuns() + 1);
 }
 
 void FloorIsLavaRun::PayCollected(RunnerManager& runs, bool isSettling) const {

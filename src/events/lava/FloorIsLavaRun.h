@@ -13,10 +13,10 @@ public:
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     IntroType Intro() const override { return IntroType::None; }
     bool AllowsBanner() const override { return false; }
-    void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
+    void PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData& entry) const override;
     void PlayMusic(GameAudioEventManager& audio) const override;
     void OnCheckpoint(GameController& game) const override;
-    void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
+    void OnUpdate(RunScreen& screen, RunnerStateData& run) const override;
     bool ContinuesOnNewBlock() const override { return true; }
     bool HasVanAndCheckpoints() const override { return true; }
     bool HasCheckpointPerStage() const override { return true; }
@@ -26,13 +26,13 @@ public:
     bool KeepsCameraOnCrash() const override { return true; }
     bool UsesExtraLives() const override { return false; }
     bool ShowsSaveMeTutorial() const override { return false; }
-    void GiveUp(GamePausedDialogState& pause) const override;
+    void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
     RunHud Hud() const override { return {.LavaBar = true}; }
-    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
-    void EndHud(RunnerUiController& hud) const override;
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    void StartHud(RunScreen& screen, IRunnerHud& hud) const override;
+    void EndHud(IRunnerHud& hud) const override;
+    BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "floor-is-lava"; }
-    void OnSettle(RunnerState& state, RunnerStateData& run) const override;
+    void OnSettle(RunScreen& screen, RunnerStateData& run) const override;
     void PayCollected(RunnerManager& runs, bool isSettling) const override;
     void PayResult(RunnerManager& runs) const override {}
 };

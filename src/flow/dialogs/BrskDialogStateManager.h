@@ -56,8 +56,8 @@ public:
 
     void Init();
     /// Takes in a dialog that a mode's join made (app/joins/): the machine owns it, injects it with the others and
-    /// lists it in `JoinedDialogs`.
-    void Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices);
+    /// lists it in `JoinedDialogs`, with what `joined` says it is to a kind of run.
+    void Adopt(std::unique_ptr<BaseDialogState> dialog, std::function<void()> injectServices, JoinedDialog joined = {});
     bool AlreadyProcessingAction() const { return ActionProcessing; }
 
     bool FireAction(DialogAction action, Payload data = {}) override;

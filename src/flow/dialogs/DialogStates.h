@@ -2,12 +2,14 @@
 
 #include "engine/core/Dep.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
+enum class RunnerMode;
 class AutoNewsDialogState;
 class BuyOfferInfiniteSaveMeDialogState;
 class BuyOfferRemoveAdsDialogState;
@@ -50,6 +52,16 @@ class VaultOpeningDialogState;
 class VideoGalleryDialogState;
 class YardUnlockedDialogState;
 class YardUpgradeWatchVideoDialogState;
+
+/// A dialog that a mode or timed event adds through its join (app/joins/). A dialog that a kind of run opens says so,
+/// for the kind's rules, which name it so without including it.
+struct JoinedDialog {
+    BaseDialogState* Dialog = nullptr;
+    /// The kind of run that it pauses.
+    std::optional<RunnerMode> Pauses;
+    /// The kind of run that it offers to leave, where the runner has reached a way out.
+    std::optional<RunnerMode> ExitsFrom;
+};
 
 /// Every dialog state, as `BrskDialogStateManager` offers them. To use one, include its header.
 struct DialogStates {
@@ -96,15 +108,19 @@ struct DialogStates {
     Dep<Brisklane::BuyOfferRemoveAdsDialogState> BuyOfferRemoveAdsDialogState;
     Dep<Brisklane::RemoveAdsOfferDialogState> RemoveAdsOfferDialogState;
     /// The modes' and events' own dialogs, which their joins made (app/joins/), in the order of the joins.
-    std::vector<BaseDialogState*> JoinedDialogs;
+    std::vector<JoinedDialog> JoinedDialogs;
 
     /// The joined dialog of class `Dialog` (include its header); throws when no join made one.
     template <class Dialog>
     Dialog* Joined() const {
-        for (BaseDialogState* joined : JoinedDialogs)
-            if (auto* dialog = dynamic_cast<Dialog*>(joined)) return dialog;
+        for (const JoinedDialog& joined : JoinedDialogs)
+            if (auto* dialog = dynamic_cast<Dialog*>(joined.Dialog)) return dialog;
         throw std::logic_error("no join made this dialog");
     }
+    /// The joined dialog that pauses runs of `kind`, or none.
+    BaseDialogState* JoinedPauseOf(RunnerMode kind) const;
+    /// The joined dialog that offers to leave runs of `kind`, or none.
+    BaseDialogState* JoinedExitFrom(RunnerMode kind) const;
 };
 
 } // namespace Korvalen::Brisklane

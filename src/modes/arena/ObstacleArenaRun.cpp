@@ -1,10 +1,11 @@
 #include "modes/arena/ObstacleArenaRun.h"
 
+#include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "engine/core/Error.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRunState.h"
 #include "runner/GameController.h"
@@ -12,10 +13,6 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/WorldStreamingController.h"
-#include "states/home/BaseHomeState.h"
-#include "states/modes/ObstacleArenaController.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -24,7 +21,7 @@ void ObstacleArenaRun::Leave(ObstacleArenaManager& arena, BrskGameStateManager& 
     gameStates.FireAction(GameAction::ObstacleArena);
 }
 
-void ObstacleArenaRun::Play(BaseHomeState& home, bool) const {
+void ObstacleArenaRun::Play(RunHome& home, bool) const {
     home.TryPlayingObstacleArenaYardOutroAnimation();
 }
 
@@ -32,12 +29,12 @@ WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {
     return runs.ObstacleArenaManager->GetStartWorld(*runs.UniverseConfig);
 }
 
-void ObstacleArenaRun::OnEnter(RunnerState& state, const RunnerEntryData& entry) const {
+void ObstacleArenaRun::OnEnter(RunScreen& screen, const RunnerEntryData& entry) const {
     if (entry.ObstacleArenaStage)
-        ObstacleArenaRunState::BeginObstacleArenaPoolTelemetry(*state.LogicController(), *entry.ObstacleArenaStage);
+        ObstacleArenaRunState::BeginObstacleArenaPoolTelemetry(*screen.Game(), *entry.ObstacleArenaStage);
 }
 
-void ObstacleArenaRun::PrepareRecord(RunnerState&, RunnerStateData& run, const RunnerEntryData& entry) const {
+void ObstacleArenaRun::PrepareRecord(RunScreen&, RunnerStateData& run, const RunnerEntryData& entry) const {
     if (!entry.ObstacleArenaStage) return;
     const ObstacleArenaStage stage = *entry.ObstacleArenaStage;
     if (stage < ObstacleArenaStage::Stage1 || stage > ObstacleArenaStage::Stage3)
@@ -90,14 +87,14 @@ void ObstacleArenaRun::OnFinishLine(GameController& game) const {
     ObstacleArenaRunState::Of(game).StartObstacleArenaRunEndSequenceIfNeeded();
 }
 
-bool ObstacleArenaRun::TryEndFrame(RunnerState& state, RunnerStateData& run) const {
+bool ObstacleArenaRun::TryEndFrame(RunScreen& screen, RunnerStateData& run) const {
     if (!run.ObstacleArenaStageEnded) return false;
-    BrskDialogStateManager& dialogs = *state.DialogStateManager;
-    if (dialogs.CurrentState() == PauseDialog(state)) dialogs.CloseCurrentDialogIfPresent();
+    BrskDialogStateManager& dialogs = screen.Dialogs();
+    if (dialogs.CurrentState() == PauseDialog(screen)) dialogs.CloseCurrentDialogIfPresent();
     if (!dialogs.CurrentState()) {
         // Only a stage that has reached its end is won; the same action also leaves one that was given up.
         run.ObstacleArenaStageCompletedSuccessfully = true;
-        run.ObstacleArenaStageEnded = !state.GameStateManager->FireAction(GameAction::ObstacleArena);
+        run.ObstacleArenaStageEnded = !screen.States().FireAction(GameAction::ObstacleArena);
     }
     return true;
 }
@@ -115,26 +112,19 @@ void ObstacleArenaRun::EndRun(GameController& game) const {
     ObstacleArenaRunState::Of(game).DetachSelectedTransportForObstacleArena();
 }
 
-BaseGameState* ObstacleArenaRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->Joined<ObstacleArenaTournamentProgressionState>();
+void ObstacleArenaRun::GiveUp(BrskGameStateManager& states, RunnerManager& runs) const {
+    Leave(*runs.ObstacleArenaManager, states);
 }
 
-BaseDialogState* ObstacleArenaRun::PauseDialog(const RunnerState& state) const {
-    return state.DialogStateManager->Joined<ObstacleArenaPauseDialogState>();
-}
-
-void ObstacleArenaRun::GiveUp(GamePausedDialogState& pause) const {
-    Leave(*pause.ObstacleArenaManager, *pause.GameStateManager);
-}
-
-void ObstacleArenaRun::OnExit(RunnerState& state, const BaseGameState* nextState) const {
-    const RunnerStateData& run = *state.RunnerManager->RunnerStateData;
-    const Ref<GameController> game = state.LogicController();
+void ObstacleArenaRun::OnExit(RunScreen& screen, const BaseGameState* nextState) const {
+    const RunnerStateData& run = *screen.Runs().RunnerStateData;
+    const Ref<GameController> game = screen.Game();
     const std::string& world =
         run.AnalyticsLastWorldName.empty() ? run.AnalyticsStartWorldName : run.AnalyticsLastWorldName;
     ObstacleArenaRunState::ReportObstacleArenaStagePoolTelemetry(*game, run.ObstacleArenaStageCompletedSuccessfully,
                                                                  world);
-    if (dynamic_cast<const ObstacleArenaTournamentProgressionState*>(nextState)) return;
+    // A stage that leads on to the tournament's map has told all.
+    if (nextState && nextState == NextState(screen, run)) return;
     ObstacleArenaRunState::ReportObstacleArenaTournamentPoolTelemetry(
         *game, "direct-exit-to-" + (nextState ? nextState->Name() : "null"));
 }

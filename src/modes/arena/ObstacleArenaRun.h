@@ -16,12 +16,12 @@ public:
     /// Counts the player out of the tournament and goes to its stage map.
     static void Leave(ObstacleArenaManager& arena, BrskGameStateManager& gameStates);
 
-    void Play(BaseHomeState& home, bool restart) const override;
+    void Play(RunHome& home, bool restart) const override;
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     IntroType Intro() const override { return IntroType::Short; }
     bool CountsAsRun() const override { return false; }
-    void OnEnter(RunnerState& state, const RunnerEntryData& entry) const override;
-    void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
+    void OnEnter(RunScreen& screen, const RunnerEntryData& entry) const override;
+    void PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData& entry) const override;
 
     std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     IntroType PlayerIntro(const RunnerStateData& run) const override { return IntroType::None; }
@@ -35,7 +35,7 @@ public:
     bool IsTransitionForced(const GameController& game) const override;
     bool CountsTransitions() const override { return false; }
     void OnFinishLine(GameController& game) const override;
-    bool TryEndFrame(RunnerState& state, RunnerStateData& run) const override;
+    bool TryEndFrame(RunScreen& screen, RunnerStateData& run) const override;
 
     void OnCrash(GameController& game) const override;
     bool SplashesOnFall() const override { return false; }
@@ -45,11 +45,9 @@ public:
     void ClearObstaclesOnSaveMe(GameController& game) const override;
 
     void EndRun(GameController& game) const override;
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
-    BaseDialogState* PauseDialog(const RunnerState& state) const override;
-    void GiveUp(GamePausedDialogState& pause) const override;
+    void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
     RunHud Hud() const override { return {.OverdriveBurst = true, .ArenaPlayers = true}; }
-    void OnExit(RunnerState& state, const BaseGameState* nextState) const override;
+    void OnExit(RunScreen& screen, const BaseGameState* nextState) const override;
     std::string PlayerName(const RunnerManager& runs) const override;
     void Settle(RunnerManager& runs) const override;
 };

@@ -8,9 +8,11 @@
 #include "character/props/CharacterPropsController.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Error.h"
+#include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -24,8 +26,6 @@
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/pools/TemplatePoolManager.h"
-#include "states/modes/ObstacleArenaController.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

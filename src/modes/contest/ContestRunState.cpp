@@ -2,16 +2,23 @@
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
+#include "engine/core/Error.h"
 #include "runner/GameController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
-#include "ui/run/RunnerUiController.h"
 
 #include <cmath>
 
 namespace Korvalen::Brisklane {
+
+ContestRunState& ContestRunState::Of(const GameController& game) {
+    auto* contest = dynamic_cast<ContestRunState*>(&game.ModeState());
+    if (!contest) throw Engine::InvalidOperationError("The run is not a run of the daily contest");
+    return *contest;
+}
 
 void ContestRunState::OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {
     const RaceData& race = _game.RunnerStateData->RaceData;
@@ -30,6 +37,10 @@ void ContestRunState::OnSurvivalCheckpointHit() {
     ++race.NumberOfSurvivalCheckpointPassed;
     _game.CharacterAnimation().SetAnimationCheckpoint();
     _game.UiController->SetCheckpointWaterGain(ShownWaterGain);
+}
+
+void ContestRunState::OnTimeTrialPause() {
+    _game.UiController->ResetIntermediateTime();
 }
 
 } // namespace Korvalen::Brisklane

@@ -12,9 +12,14 @@ class ContestRunState final : public RunModeState {
 public:
     explicit ContestRunState(GameController& game) : _game(game) {}
 
+    /// The contest's state of the run that `game` has been given. Throws for a run of another kind.
+    static ContestRunState& Of(const GameController& game);
+
     /// The runner is cheered when he is ahead of the time to beat at the nearest quarter of the track.
     void OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) override;
     void OnSurvivalCheckpointHit() override;
+    /// A time trial's pause takes its split time away.
+    void OnTimeTrialPause();
 
 private:
     GameController& _game;

@@ -1,7 +1,6 @@
 #include "modes/contest/ContestRuns.h"
 
 #include "data/run/RunnerStateData.h"
-#include "flow/BrskGameStateManager.h"
 #include "modes/contest/ContestRunState.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
@@ -11,16 +10,11 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
-#include "states/home/BaseHomeState.h"
-#include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
-#include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
-#include "states/run/RunnerState.h"
+
 namespace Korvalen::Brisklane {
 
-void ContestRun::Play(BaseHomeState& home, bool restart) const {
-    home.UiController()->DismissTutorialHands();
+void ContestRun::Play(RunHome& home, bool restart) const {
+    home.DismissTutorialHands();
     RaceLikeRun::Play(home, restart);
 }
 
@@ -33,13 +27,14 @@ std::unique_ptr<RunModeState> ContestRun::CreateState(GameController& game) cons
     return std::make_unique<ContestRunState>(game);
 }
 
-void ContestRun::PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData&) const {
-    if (const auto offer = state.DailyContestManager->CurrentOffer()) {
+void ContestRun::PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData&) const {
+    DailyContestManager& contest = *screen.Runs().DailyContestManager;
+    if (const auto offer = contest.CurrentOffer()) {
         run.RaceData.TrackIndex = offer->TrackIndex;
         run.RaceData.NumberTotalRetries = offer->NumberTotalRetries;
         run.RaceData.NumberVideoRetries = offer->NumberVideoRetries;
     }
-    state.LogicController()->HealthController->Configuration = state.DailyContestManager->Configuration();
+    screen.Game()->HealthController->Configuration = contest.Configuration();
 }
 
 void ContestRun::StartStreaming(GameController& game) const {
@@ -54,20 +49,12 @@ WorldConfig* TimeTrialRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->TimeTrialWorld;
 }
 
-BaseGameState* TimeTrialRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->Joined<TimeTrialConsumableSelectionState>();
-}
-
-void TimeTrialRun::OnPause(RunnerState& state) const {
-    state.UiController()->ResetIntermediateTime();
+void TimeTrialRun::OnPause(RunScreen& screen) const {
+    ContestRunState::Of(*screen.Game()).OnTimeTrialPause();
 }
 
 bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
     return run.RaceData.DidBeatTimeTrial();
-}
-
-BaseGameState* TimeTrialRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->Joined<TimeTrialGameOverState>();
 }
 
 void TimeTrialRun::PayResult(RunnerManager& runs) const {
@@ -79,10 +66,6 @@ WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->SurvivalWorld;
 }
 
-BaseGameState* SurvivalRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->Joined<SurvivalConsumableSelectionState>();
-}
-
 void SurvivalRun::OnFinishLine(GameController& game) const {
     RaceData& race = game.RunnerStateData->RaceData;
     race.DidBeatSurvival = !game.CharacterPathKinematics->GameOver;
@@ -92,10 +75,6 @@ void SurvivalRun::OnFinishLine(GameController& game) const {
 
 bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
     return run.RaceData.DidBeatSurvival;
-}
-
-BaseGameState* SurvivalRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->Joined<SurvivalGameOverState>();
 }
 
 void SurvivalRun::PayResult(RunnerManager& runs) const {

@@ -9,12 +9,12 @@ class ContestRun : public RaceLikeRun {
 public:
     using RaceLikeRun::RaceLikeRun;
 
-    void Play(BaseHomeState& home, bool restart) const override;
+    void Play(RunHome& home, bool restart) const override;
 
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     /// The offer's track and retries, and the contest's rates of thirst.
-    void PrepareRecord(RunnerState& state, RunnerStateData& run, const RunnerEntryData& entry) const override;
+    void PrepareRecord(RunScreen& screen, RunnerStateData& run, const RunnerEntryData& entry) const override;
     void StartStreaming(GameController& game) const override;
     void SettleTutorials(RunnerManager& runs) const override;
 };
@@ -24,13 +24,10 @@ class TimeTrialRun : public ContestRun {
 public:
     TimeTrialRun() : ContestRun(RunnerMode::TimeTrial) {}
 
-    BaseGameState* Lobby(const BaseHomeState& home) const override;
-
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
-    void OnPause(RunnerState& state) const override;
+    void OnPause(RunScreen& screen) const override;
     bool IsWonAtFinishLine(const RunnerStateData& run) const override;
     RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "timetrial"; }
     void PayResult(RunnerManager& runs) const override;
 };
@@ -40,8 +37,6 @@ class SurvivalRun : public ContestRun {
 public:
     SurvivalRun() : ContestRun(RunnerMode::Survival) {}
 
-    BaseGameState* Lobby(const BaseHomeState& home) const override;
-
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void OnFinishLine(GameController& game) const override;
     bool IsWonAtFinishLine(const RunnerStateData& run) const override;
@@ -50,7 +45,6 @@ public:
     bool KeepsCameraOnCrash() const override { return true; }
     bool OffersSaveMe() const override { return false; }
     RunHud Hud() const override { return {.Health = true}; }
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "survival"; }
     void PayResult(RunnerManager& runs) const override;
 };

@@ -1,10 +1,8 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
-#include "dialogs/modes/ExtractionDialogStates.h"
-#include "dialogs/run/PauseDialogStates.h"
-#include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunState.h"
@@ -13,9 +11,6 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
-#include "states/modes/ExtractionGameOverState.h"
-#include "states/run/RunnerState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -37,24 +32,15 @@ bool ExtractionRun::TryPauseTutorialOnTrigger(GameController& game) const {
     return true;
 }
 
-void ExtractionRun::OnUpdate(RunnerState& state, RunnerStateData& run) const {
+void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
     if (!run.ExtractionPointEntered) return;
-    state.LogicController()->CharacterPathKinematics->DescendIntoSubway = false;
-    state.DialogStateManager->OpenDialog(
-        state.DialogStateManager->Joined<ExtractionModeExtractingConfirmDialogState>());
+    screen.Game()->CharacterPathKinematics->DescendIntoSubway = false;
+    screen.Dialogs().OpenDialog(screen.Dialogs().JoinedExitFrom(Kind()));
 }
 
-void ExtractionRun::StartHud(RunnerState& state, RunnerUiController& hud) const {
-    const auto event = state.ExtractionModeManager->ExtractionModeConfig();
+void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
+    const auto event = screen.Game()->ExtractionModeManager->ExtractionModeConfig();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
-}
-
-BaseGameState* ExtractionRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->Joined<ExtractionGameOverState>();
-}
-
-BaseDialogState* ExtractionRun::PauseDialog(const RunnerState& state) const {
-    return state.DialogStateManager->Joined<ExtractionPauseDialogState>();
 }
 
 } // namespace Korvalen::Brisklane

@@ -19,13 +19,11 @@ public:
     bool HasCheckpointRewards() const override { return false; }
     bool ShowsHelmet() const override { return true; }
     bool TryPauseTutorialOnTrigger(GameController& game) const override;
-    void OnUpdate(RunnerState& state, RunnerStateData& run) const override;
+    void OnUpdate(RunScreen& screen, RunnerStateData& run) const override;
     bool StartsTransportsOnContinue() const override { return false; }
     const char* VideoContinueName() const override { return "continue-run-extraction"; }
     RunHud Hud() const override { return {.ExtractionLoot = true}; }
-    void StartHud(RunnerState& state, RunnerUiController& hud) const override;
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
-    BaseDialogState* PauseDialog(const RunnerState& state) const override;
+    void StartHud(RunScreen& screen, IRunnerHud& hud) const override;
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}

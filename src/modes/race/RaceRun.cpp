@@ -1,7 +1,6 @@
 #include "modes/race/RaceRun.h"
 
 #include "data/run/RunnerStateData.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/race/MultiplayerManager.h"
@@ -11,14 +10,10 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
-#include "states/home/BaseHomeState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
-#include "states/modes/RaceGameOverState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
-void RaceLikeRun::Play(BaseHomeState& home, bool restart) const {
+void RaceLikeRun::Play(RunHome& home, bool restart) const {
     home.OpenConsumableSelectionUi(Kind(), restart);
 }
 
@@ -26,16 +21,12 @@ void RaceLikeRun::StartRecording(GameController& game) const {
     game.RunnerStateData->RaceData.Ranking = RaceRunState::GetAverageRanking();
 }
 
-void RaceLikeRun::GiveUp(GamePausedDialogState& pause) const {
-    pause.GameStateManager->FireAction(GameAction::Home);
+void RaceLikeRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
+    states.FireAction(GameAction::Home);
 }
 
-void RaceRun::Play(BaseHomeState& home, bool restart) const {
+void RaceRun::Play(RunHome& home, bool restart) const {
     if (home.CheckCanRace()) RaceLikeRun::Play(home, restart);
-}
-
-BaseGameState* RaceRun::Lobby(const BaseHomeState& home) const {
-    return home.GameStateManager->Joined<RaceConsumableSelectionState>();
 }
 
 WorldConfig* RaceRun::StartWorld(const RunnerManager& runs) const {
@@ -73,8 +64,8 @@ void RaceRun::EndRun(GameController& game) const {
     if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
-BaseGameState* RaceRun::NextState(const RunnerState& state, const RunnerStateData&) const {
-    return state.GameStateManager->RaceGameOverState.Get();
+BaseGameState* RaceRun::NextState(const RunScreen& screen, const RunnerStateData&) const {
+    return screen.States().InSlot(screen.States().RaceGameOverState).Get();
 }
 
 void RaceRun::SettleTutorials(RunnerManager& runs) const {

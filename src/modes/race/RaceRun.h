@@ -10,7 +10,7 @@ class RaceLikeRun : public RunMode {
 public:
     using RunMode::RunMode;
 
-    void Play(BaseHomeState& home, bool restart) const override;
+    void Play(RunHome& home, bool restart) const override;
     bool IsRaceLike() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
     int BlocksInTrack() const override { return 10; }
@@ -18,7 +18,7 @@ public:
     void StartRecording(GameController& game) const override;
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
-    void GiveUp(GamePausedDialogState& pause) const override;
+    void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
 };
 
 /// A race against bots that replay recorded runs, on one of the race world's tracks.
@@ -26,8 +26,7 @@ class RaceRun : public RaceLikeRun {
 public:
     RaceRun() : RaceLikeRun(RunnerMode::Race) {}
 
-    void Play(BaseHomeState& home, bool restart) const override;
-    BaseGameState* Lobby(const BaseHomeState& home) const override;
+    void Play(RunHome& home, bool restart) const override;
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
     void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
@@ -39,7 +38,7 @@ public:
     bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
-    BaseGameState* NextState(const RunnerState& state, const RunnerStateData& run) const override;
+    BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "race"; }
     void SettleTutorials(RunnerManager& runs) const override;
     void PayResult(RunnerManager& runs) const override;

@@ -8,6 +8,7 @@
 #include "character/props/transports/BicycleController.h"
 #include "character/props/transports/SkateboardController.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
@@ -20,7 +21,6 @@
 #include "runner/placeables/CollidableObject.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

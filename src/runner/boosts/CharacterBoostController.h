@@ -23,9 +23,9 @@ class CharacterPathKinematics;
 class CharacterPropsController;
 class CollidableObject;
 class GameController;
+class IRunnerHud;
 class RunnerStateData;
 class WorldConfig;
-class RunnerUiController;
 
 /// The player's six power-ups. Each lasts a while, warns before it ends and restores the character afterwards. It also
 /// decides whether a crash is absorbed, by the helmet or as a bump in a race.
@@ -34,7 +34,7 @@ public:
     Ref<Brisklane::GameController> GameController;
     Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics;
     Ref<Brisklane::CharacterAnimationController> CharacterAnimationController;
-    Ref<Brisklane::RunnerUiController> RunnerUiController;
+    Ref<IRunnerHud> RunnerUiController;
     /// Where the magnet and the airplane rest while they are not in use.
     Ref<Engine::Transform> PowerupsTransform;
     /// Of the multiplier's badge.

@@ -1,6 +1,7 @@
 #include "runner/camera/CameraFollowPlayer.h"
 
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
@@ -16,8 +17,6 @@
 #include "runner/robber/RobberController.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/world/WorldConfig.h"
-#include "ui/run/RunnerUiController.h"
-#include "ui/run/hud/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -258,7 +257,7 @@ void CameraFollowPlayer::UpdatePosition(Vector3 position, Quaternion rotation, f
         DropBackFromFinishLine(deltaTime);
         break;
     case CameraFollowMode::Overdrive:
-        follow(GameController->UiController->OverdriveUiController->CameraFov, allowHeightBlending);
+        follow(GameController->UiController->OverdriveHud().OverdriveCameraFov(), allowHeightBlending);
         break;
     case CameraFollowMode::FullPipe:
         if (GameController->IsInMainWorld()) StepBigTunnel();

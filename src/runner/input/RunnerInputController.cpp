@@ -3,8 +3,8 @@
 #include "engine/assets/Describe.h"
 #include "engine/input/Screen.h"
 #include "runner/GameController.h"
+#include "runner/input/MainTouchController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "ui/toolkit/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 

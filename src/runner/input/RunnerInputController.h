@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runner/input/SwipeRecognizer.h"
-#include "ui/toolkit/input/TouchController.h"
+#include "runner/input/TouchController.h"
 
 namespace Korvalen::Brisklane {
 

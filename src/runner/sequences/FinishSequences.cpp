@@ -4,6 +4,7 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
 #include "runner/boosts/SpeedEffects.h"
@@ -11,8 +12,6 @@
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
-#include "ui/run/hud/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -67,7 +66,7 @@ DESCRIBE(FinishLineSequenceController, FinishSequence) {
 
 void FinishLineSequenceController::StartSequence() {
     CharacterPathKinematics& runner = *GameController->CharacterPathKinematics;
-    OverdriveUiController& overdrivePanel = *GameController->UiController->OverdriveUiController;
+    IOverdriveHud& overdrivePanel = GameController->UiController->OverdriveHud();
     runner.OverdriveController->DeactivateOverdrive();
     overdrivePanel.StopOverdriveEnabledPS();
     overdrivePanel.HideTutorialHand();

@@ -34,8 +34,6 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 #include "services/device/PerformanceManager.h"
-#include "states/home/HomeState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -94,7 +92,7 @@ void RunnerManager::ApplyDebugBannerConfig() {
 }
 
 void RunnerManager::TrySetRunnerBannerConfig(const BaseGameState* state) {
-    if (!state || dynamic_cast<const HomeState*>(state)) BannerConfig = _cachedBannerConfig;
+    if (!state || state->IsHome()) BannerConfig = _cachedBannerConfig;
 }
 
 ServiceWorld& RunnerManager::CurrentRunWorld() const {
@@ -105,8 +103,8 @@ bool RunnerManager::IsBannerAllowedInRun() const {
     const bool deviceAllows = BannerConfig ? BannerConfig->AllowedOnAllDevices : !PerformanceManager->IsLowEndDevice();
     if (!deviceAllows || !TutorialManager->IsRunTutorialDone()) return false;
 
-    if (const auto* state = dynamic_cast<const RunnerState*>(GameStateManager->CurrentState())) {
-        const Ref<GameController> game = state->LogicController();
+    if (const auto* screen = dynamic_cast<const RunScreen*>(GameStateManager->CurrentState())) {
+        const Ref<GameController> game = screen->Game();
         if (game && game->IsInBossFight()) return false;
     }
     if (RunnerStateData && !RunnerStateData->RunMode->AllowsBanner()) return false;

@@ -1,12 +1,12 @@
 #include "runner/tutorial/BaseTutorialController.h"
 
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -48,7 +48,7 @@ std::pair<TutorialHandMode, float> HandOf(Step step) {
 
 } // namespace
 
-void BaseTutorialController::Init(const Ref<RunnerUiController>& hud, const Ref<CharacterPathKinematics>& runner,
+void BaseTutorialController::Init(const Ref<IRunnerHud>& hud, const Ref<CharacterPathKinematics>& runner,
                                   const Ref<GameController>& gameController) {
     _hud = hud;
     _runner = runner;
@@ -128,7 +128,7 @@ bool BaseTutorialController::IsDoing(AllowedActions action) const {
 
 void BaseTutorialController::SetTutorialSwipeAnimation(Step step) const {
     const auto [mode, offset] = HandOf(step);
-    TutorialHandHelper::SetData(_hud->TutorialRoot, mode, {offset, 0});
+    TutorialHandHelper::SetData(_hud->TutorialHandRoot(), mode, {offset, 0});
     TutorialHandHelper::ShowHand();
 }
 

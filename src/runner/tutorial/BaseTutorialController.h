@@ -10,8 +10,8 @@ namespace Korvalen::Brisklane {
 
 class CharacterPathKinematics;
 class GameController;
+class IRunnerHud;
 class RunnerStateData;
-class RunnerUiController;
 enum class TutorialState;
 
 /// Teaches swipes inside a run. Each tutorial trigger that the runner passes is one step: an enabling step lets one
@@ -32,7 +32,7 @@ public:
     virtual void NextRunTutorialLevel() { ++_tutorialLevelCount; }
 
     /// At the start of every run.
-    virtual void Init(const Ref<RunnerUiController>& hud, const Ref<CharacterPathKinematics>& runner,
+    virtual void Init(const Ref<IRunnerHud>& hud, const Ref<CharacterPathKinematics>& runner,
                       const Ref<GameController>& gameController);
     virtual void StartTutorial();
     /// Closes the input until the first trigger. False when the tutorial is done.
@@ -58,7 +58,7 @@ protected:
     void AddAnalyticsEvent(std::string eventId, int64_t elapsedMs, TutorialState state) const;
     RunnerStateData& Run() const;
 
-    Ref<RunnerUiController> _hud;
+    Ref<IRunnerHud> _hud;
     Ref<CharacterPathKinematics> _runner;
     Ref<GameController> _gameController;
     int _tutorialStepCount = 0;

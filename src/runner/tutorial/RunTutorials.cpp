@@ -1,13 +1,13 @@
 #include "runner/tutorial/RunTutorials.h"
 
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/core/time/Time.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "services/analytics/TutorialState.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -94,7 +94,7 @@ void RunnerTutorialController::TryToResumeHammerTutorial() {
 }
 
 void RunnerTutorialController::ShowHammerHelperHand(bool afterDelay, std::function<void()> onShown) {
-    TutorialHandHelper::SetData(_hud->TutorialRoot, TutorialHandMode::FastClick, HammerHandOffset);
+    TutorialHandHelper::SetData(_hud->TutorialHandRoot(), TutorialHandMode::FastClick, HammerHandOffset);
     if (afterDelay)
         TutorialHandHelper::ShowHandWithDelay(HammerHandDelay, std::move(onShown));
     else

@@ -106,6 +106,10 @@ void BaseHomeState::StartInfiniteRun(bool restart) {
     ChangeState(GameStateManager->RunnerState, entry);
 }
 
+void BaseHomeState::DismissTutorialHands() {
+    UiController()->DismissTutorialHands();
+}
+
 void BaseHomeState::LeaveSpecialModeYard() {
     if (!YardManager->IsOnSpecialModeYard()) return;
     const int own = YardManager->IsOnRaceYard() ? YardManager->SelectedYardBeforeGoingToRaceYardIndex
@@ -149,7 +153,7 @@ bool BaseHomeState::CheckCanRace() {
 }
 
 BaseGameState* BaseHomeState::GetConsumableSelectionState(RunnerMode mode) const {
-    return RunMode::Of(mode).Lobby(*this);
+    return RunMode::Of(mode).Lobby(*GameStateManager);
 }
 
 // The obstacle arena

@@ -2,6 +2,7 @@
 
 #include "data/run/RunnerMode.h"
 #include "flow/states/CommonGameState.h"
+#include "runner/RunMode.h"
 #include "states/home/HomeController.h"
 #include "ui/home/HomeUiController.h"
 
@@ -60,7 +61,7 @@ struct ConsumableSelectionData : Engine::Record {
 };
 
 /// Base of the states that show the home scene: it sets the scene up and takes it down, and turns Go into a run.
-class BaseHomeState : public CommonGameState<HomeController, HomeUiController> {
+class BaseHomeState : public CommonGameState<HomeController, HomeUiController>, public RunHome {
 public:
     /// The data of `PlayGame` after a video that earns an arena ticket.
     struct ObstacleArenaTicketVideoRewardData : Engine::Record {
@@ -132,12 +133,11 @@ protected:
 
 public:
     // How each kind of run leaves home, for the run's mode to choose
-    void StartInfiniteRun(bool restart);
-    /// The lobby of a race or a contest.
-    void OpenConsumableSelectionUi(RunnerMode mode, bool restart);
-    void TryPlayingObstacleArenaYardOutroAnimation();
-    /// Whether a race may start: it needs the network and a nickname, and opens the dialog that asks for what lacks.
-    bool CheckCanRace();
+    void StartInfiniteRun(bool restart) override;
+    void OpenConsumableSelectionUi(RunnerMode mode, bool restart) override;
+    void TryPlayingObstacleArenaYardOutroAnimation() override;
+    bool CheckCanRace() override;
+    void DismissTutorialHands() override;
 
 protected:
     void UpdateArrowsVisibility();

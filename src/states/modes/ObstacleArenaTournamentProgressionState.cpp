@@ -27,6 +27,7 @@
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
+#include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRunState.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
@@ -37,7 +38,6 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "states/modes/ObstacleArenaController.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 

@@ -4,6 +4,7 @@
 #include "flow/states/BaseGameState.h"
 #include "flow/states/CommonGameState.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -33,7 +34,7 @@ enum class MoveActions;
 
 /// The game state in which a run is played. It starts the run, drives it and the HUD each frame, pauses it under
 /// dialogs, turns its end into the next state, and settles it exactly once. Enter it with a `RunnerEntryData`.
-class RunnerState : public CommonGameState<GameController, RunnerUiController> {
+class RunnerState : public CommonGameState<GameController, RunnerUiController>, public RunScreen {
 public:
     using CommonGameState::CommonGameState;
 
@@ -64,6 +65,13 @@ public:
 
     /// The current run has been settled.
     bool GameCompleted = false;
+
+    // What the kinds' rules ask of the run's screen
+    Ref<GameController> Game() const override { return LogicController(); }
+    IRunnerHud& Hud() const override { return *UiController(); }
+    BrskGameStateManager& States() const override { return *GameStateManager; }
+    BrskDialogStateManager& Dialogs() const override { return *DialogStateManager; }
+    Brisklane::RunnerManager& Runs() const override { return *RunnerManager; }
 
     bool AllowOfflineBannerClick() const override { return false; }
     Enterprise::BannerPosition AdBannerPosition() const override;

@@ -186,6 +186,14 @@ void RunnerUiController::OnUpdate() {
     UpdateModePanels();
 }
 
+IOverdriveHud& RunnerUiController::OverdriveHud() const {
+    return *OverdriveUiController;
+}
+
+IRobberFightHud& RunnerUiController::RobberFightHud() const {
+    return *RaccoonFightUiController;
+}
+
 void RunnerUiController::OnCrash() {
     if (HeadStartHideTimer > 0) TriggerHeadStartClose();
     HasCrashed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/CheckpointReward.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
@@ -55,7 +56,7 @@ enum class MissionDifficulty;
 
 /// The screen of a run. It computes nothing: it reads the run's record once a frame, and is told of what needs an
 /// answer at once. The run's mode decides which of its panels show.
-class RunnerUiController : public StateControllerUiBehaviour {
+class RunnerUiController : public StateControllerUiBehaviour, public IRunnerHud {
 public:
     // The run, set by the scene that includes this screen
     Ref<Brisklane::GameController> GameController;
@@ -154,24 +155,28 @@ public:
     const Ref<Brisklane::CharacterPathKinematics>& GetCharacterPathKinematics() const {
         return CharacterPathKinematics;
     }
+    const Ref<Engine::Transform>& TutorialHandRoot() const override { return TutorialRoot; }
+    IOverdriveHud& OverdriveHud() const override;
+    IRobberFightHud& RobberFightHud() const override;
+    Brisklane::ExtractionModeRunnerPanel& ExtractionPanel() const override { return *ExtractionModeRunnerPanel; }
 
     void OnRunStart(RunnerStateData& run);
     void OnUpdate() override;
-    void OnCrash();
-    void PayToContinue();
-    void HideUi();
+    void OnCrash() override;
+    void PayToContinue() override;
+    void HideUi() override;
     void EndRun();
-    void SetScorePanelData();
-    void ShowTutorialGoText(bool playSound);
-    void PlayChaseEntranceSting() { RaccoonFightEntranceSting.Play(); }
+    void SetScorePanelData() override;
+    void ShowTutorialGoText(bool playSound) override;
+    void PlayChaseEntranceSting() override { RaccoonFightEntranceSting.Play(); }
     void ToggleDebugPowers();
 
     void TriggerHeadStart();
-    void TriggerHeadStartExit();
+    void TriggerHeadStartExit() override;
 
-    void ShowCheckpointReward(const CheckpointReward& reward);
-    void ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward);
-    void ShowOrQueueRobberFightReward(const RobberFightReward& reward);
+    void ShowCheckpointReward(const CheckpointReward& reward) override;
+    void ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward) override;
+    void ShowOrQueueRobberFightReward(const RobberFightReward& reward) override;
 
     // For the screen's clips
     void IncreaseHeadStartScore() { _headStartTimer = HeadStartTotalTime; }
@@ -182,28 +187,28 @@ public:
     void SetTokenEventData(bool enabled, Engine::Sprite* icon);
     void SetDiggingEventData(bool enabled, Engine::Sprite* icon);
     void SetTokenEventIcon(Engine::Sprite* icon);
-    void ShowTokenEventIcon();
+    void ShowTokenEventIcon() override;
     /// The expiry is a local time of day.
     void ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay);
     void StopDoubleUpCounter() { _doubleUpExpirationTime.reset(); }
-    void CreateHealthFly(bool checkpoint);
-    void CreateTokenFly(int amount, bool doubleUp);
-    void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp);
-    void SetCheckpointWaterGain(float amount);
-    void ShowIntermediateTime(float playerTime, float expectedTime);
-    void ResetIntermediateTime();
-    void DisplayIntermediateTime() {}
+    void CreateHealthFly(bool checkpoint) override;
+    void CreateTokenFly(int amount, bool doubleUp) override;
+    void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) override;
+    void SetCheckpointWaterGain(float amount) override;
+    void ShowIntermediateTime(float playerTime, float expectedTime) override;
+    void ResetIntermediateTime() override;
+    void DisplayIntermediateTime() override {}
     void PlayOverdriveEnabledPSIfNeeded();
     void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
                               const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,
-                              bool isLavaPassBought, const FloorIsLavaThemeConfig* theme);
-    void TryDeInitFloorIsLavaUi();
-    void TryUpdateFloorIsLavaProgressBar(int tokens);
-    void TryIncreaseDifficulty(int newDifficulty);
+                              bool isLavaPassBought, const FloorIsLavaThemeConfig* theme) override;
+    void TryDeInitFloorIsLavaUi() override;
+    void TryUpdateFloorIsLavaProgressBar(int tokens) override;
+    void TryIncreaseDifficulty(int newDifficulty) override;
     /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
-    void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme);
+    void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) override;
     void SetEliminatedPanelController();
-    void ShowQualifiedObstacleArenaVFX();
+    void ShowQualifiedObstacleArenaVFX() override;
 
 protected:
     void OnCreated() override;

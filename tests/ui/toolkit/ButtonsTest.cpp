@@ -1,8 +1,8 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "runner/input/MainTouchController.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/buttons/DialogActionButtonPlus.h"
-#include "ui/toolkit/input/MainTouchController.h"
 #include "ui/toolkit/input/TouchEventSystem.h"
 
 namespace Korvalen::Brisklane {

@@ -1,6 +1,7 @@
 #include "runner/placeables/obstacles/Ball.h"
 
 #include "character/animation/MainCharacterAnimationController.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
@@ -13,7 +14,6 @@
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

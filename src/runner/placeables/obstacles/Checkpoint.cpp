@@ -4,6 +4,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -14,7 +15,6 @@
 #include "runner/robber/RobberController.h"
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

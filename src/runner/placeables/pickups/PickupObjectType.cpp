@@ -1,5 +1,6 @@
 #include "runner/placeables/pickups/PickupObjectType.h"
 
+#include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -8,7 +9,6 @@
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

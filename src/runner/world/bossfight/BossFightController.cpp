@@ -2,6 +2,7 @@
 
 #include "data/rewards/CheckpointReward.h"
 #include "data/run/AnalyticsEvent.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
@@ -20,7 +21,6 @@
 #include "runner/world/WorldStreamingController.h"
 #include "runner/world/bossfight/TruckPlane.h"
 #include "runner/world/generation/RareEventSelector.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

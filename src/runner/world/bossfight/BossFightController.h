@@ -15,8 +15,8 @@ namespace Korvalen::Brisklane {
 
 class BossFightConfiguration;
 class GameController;
+class IRunnerHud;
 class RobberController;
-class RunnerUiController;
 class TruckPlane;
 enum class BossFightStage;
 struct BossFightData;
@@ -97,7 +97,7 @@ public:
     Engine::Curve MovingUpCruve = Engine::Curve::Linear(0, 0, 1, 1);
     Ref<Brisklane::TruckPlane> TruckPlane;
     Ref<Brisklane::GameController> GameController;
-    Ref<RunnerUiController> UiController;
+    Ref<IRunnerHud> UiController;
     Ref<Brisklane::BossFightHealthController> BossFightHealthController;
     Ref<Brisklane::RobberController> RobberController;
     /// How far ahead of the runner the flight comes down.

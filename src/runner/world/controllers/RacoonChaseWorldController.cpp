@@ -1,6 +1,7 @@
 #include "runner/world/controllers/RacoonChaseWorldController.h"
 
 #include "data/run/GameTime.h"
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerConfiguration.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
@@ -19,8 +20,6 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
-#include "ui/run/RunnerUiController.h"
-#include "ui/run/bossfight/RaccoonFightUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -37,8 +36,8 @@ RunnerStateData& Run() {
     return *Game().RunnerStateData;
 }
 
-RaccoonFightUiController& Overlay() {
-    return *Game().UiController->RaccoonFightUiController;
+IRobberFightHud& Overlay() {
+    return Game().UiController->RobberFightHud();
 }
 
 void GoBackToSwipes() {

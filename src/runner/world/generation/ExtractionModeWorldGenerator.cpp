@@ -1,5 +1,6 @@
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
+#include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
 #include "modes/extraction/ExtractionModeManager.h"
@@ -10,7 +11,6 @@
 #include "runner/world/blocks/LaneMesh.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockEntry.h"
-#include "ui/run/RunnerUiController.h"
 
 #include <charconv>
 
@@ -96,7 +96,7 @@ void ExtractionModeWorldGenerator::GenerateNextExtractionLevelBlock() {
         AsBlockWithLane(_game->RunnerStateData->IsExtractionPointTutorialDone ? entry.GetLevelBlock(world)
                                                                               : entry.GetSpecialLevelBlock(world));
     if (_game->UiController)
-        _game->UiController->ExtractionModeRunnerPanel->SetNextExtractionReward(
+        _game->UiController->ExtractionPanel().SetNextExtractionReward(
             RewardOfBlockName(_nextExtractionLevelBlock->Name));
 }
 
@@ -251,7 +251,7 @@ float ExtractionModeWorldGenerator::PlayerZ() const {
 }
 
 void ExtractionModeWorldGenerator::ShowPlayerStage() const {
-    if (_game->UiController) _game->UiController->ExtractionModeRunnerPanel->SetCurrentPlayerStage(_playerCurrentStage);
+    if (_game->UiController) _game->UiController->ExtractionPanel().SetCurrentPlayerStage(_playerCurrentStage);
 }
 
 // The generators

@@ -2,6 +2,7 @@
 
 #include "media/audio/AudioEventObject.h"
 
+#include "data/run/IRunnerHud.h"
 #include "engine/scene/Component.h"
 
 namespace Korvalen::Engine {
@@ -33,7 +34,7 @@ public:
 
 /// The HUD's panel of the fight at the end of the robber chase: a bar that glides toward the share of hits, and a
 /// reward at each mark along it whose stars light up and wobble when the bar reaches it.
-class RaccoonFightUiController : public Engine::Component {
+class RaccoonFightUiController : public Engine::Component, public IRobberFightHud {
 public:
     struct Reward {
         Ref<Engine::RectTransform> RewardImage;
@@ -65,14 +66,14 @@ public:
     bool UpdateNeeded = false;
 
     /// Where the first two stars stand on the bar, from 0 to 1.
-    void OnRobberFightStart(float firstStarPosition, float secondStarPosition);
+    void OnRobberFightStart(float firstStarPosition, float secondStarPosition) override;
     /// The share of the hits that the last reward needs.
-    void SetProgress(float progress);
-    void OnRobberFightEnd();
+    void SetProgress(float progress) override;
+    void OnRobberFightEnd() override;
     /// Every frame, on the screen's clock.
     void OnUpdate();
     /// While true, swipes do not move the runner.
-    bool IsRacoonChaseFightInProgress() const { return _isFightInProgress; }
+    bool IsRacoonChaseFightInProgress() const override { return _isFightInProgress; }
 
 private:
     void PlaceReward(const Reward& reward) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/run/IRunnerHud.h"
 #include "engine/scene/Component.h"
 #include "media/audio/AudioEventObject.h"
 
@@ -16,7 +17,7 @@ class GameController;
 class RunnerUiAnimationController;
 
 /// The meter that pick-ups fill in a race, and the button that takes its place when it is full.
-class OverdriveUiController : public Engine::Component {
+class OverdriveUiController : public Engine::Component, public IOverdriveHud {
 public:
     static constexpr int PickupsToFill = 65;
 
@@ -39,16 +40,17 @@ public:
     /// The hand points at the button the next time that it appears.
     bool CanShowTutorialHand = false;
 
+    float OverdriveCameraFov() const override { return CameraFov; }
     void OnUpdate();
     bool IsOverDriveAvailableAndVisible() const;
-    void PlayOverdriveCameraPS();
-    void StopOverdriveCameraPS();
-    void PlayOverdriveActivatedSfx() { AudioEventOnOverdriveActivated.Play(); }
-    void StopOverdriveActivatedSfx() { AudioEventOnOverdriveActivated.Stop(true); }
-    void PlayOverdriveFinishedSfx() { AudioEventOnOverdriveFinished.Play(); }
+    void PlayOverdriveCameraPS() override;
+    void StopOverdriveCameraPS() override;
+    void PlayOverdriveActivatedSfx() override { AudioEventOnOverdriveActivated.Play(); }
+    void StopOverdriveActivatedSfx() override { AudioEventOnOverdriveActivated.Stop(true); }
+    void PlayOverdriveFinishedSfx() override { AudioEventOnOverdriveFinished.Play(); }
     void PlayOverdriveEnabledPSIfNeeded();
-    void StopOverdriveEnabledPS();
-    void HideTutorialHand();
+    void StopOverdriveEnabledPS() override;
+    void HideTutorialHand() override;
 
 protected:
     void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/widgets/Selectable.h"
 #include "media/audio/AudioEventObject.h"
+#include "runner/input/TouchShield.h"
 #include "ui/toolkit/buttons/AppearanceGuard.h"
 #include "ui/toolkit/tween/TweenDataSO.h"
 
@@ -12,7 +13,10 @@ class Animator;
 namespace Korvalen::Brisklane {
 
 /// Base of the game's own buttons: it follows the finger, shows its state and plays a sound on press and release.
-class KvSelectable : public Engine::UiBehaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class KvSelectable : public Engine::UiBehaviour,
+                     public Engine::IPointerDownHandler,
+                     public Engine::IPointerUpHandler,
+                     public TouchShield {
 public:
     enum class TransitionType { None, ColorTint, SpriteSwap, Animation, TweenEvent };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };

@@ -1,5 +1,6 @@
 #include "runner/placeables/obstacles/moving/PressurePlate.h"
 
+#include "data/run/IRunnerHud.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
@@ -10,7 +11,6 @@
 #include "runner/GameController.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/session/RunnerManager.h"
-#include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -13,7 +13,7 @@ class ParticleSystem;
 
 namespace Korvalen::Brisklane {
 
-class RunnerUiController;
+class IRunnerHud;
 class TriggerTargetObstacle;
 
 /// Something on the road that sets off the next target placed after it when the runner steps on it. It never stops
@@ -134,7 +134,7 @@ private:
     void AddRewardOnGoal();
     Engine::Task<> HideShadowsWithDelay(int launch);
 
-    Ref<RunnerUiController> _uiController;
+    Ref<IRunnerHud> _uiController;
     bool _triggered = false;
     /// Counts launches, so that a wait begun before the rocket was placed again hides nothing.
     int _launches = 0;

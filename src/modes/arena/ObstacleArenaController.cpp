@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaController.h"
+#include "modes/arena/ObstacleArenaController.h"
 
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/ActiveComponent.h"
-#include "ui/toolkit/input/TouchController.h"
+#include "runner/input/TouchController.h"
 
 #include <array>
 

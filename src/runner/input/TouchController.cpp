@@ -1,7 +1,7 @@
-#include "ui/toolkit/input/TouchController.h"
+#include "runner/input/TouchController.h"
 
 #include "engine/assets/Describe.h"
-#include "ui/toolkit/input/MainTouchController.h"
+#include "runner/input/MainTouchController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,11 +1,11 @@
-#include "ui/toolkit/input/MainTouchController.h"
+#include "runner/input/MainTouchController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/ClassName.h"
 #include "foundation/util/BuildConfig.h"
-#include "ui/toolkit/buttons/KvSelectable.h"
+#include "runner/input/TouchShield.h"
 
 namespace Korvalen::Brisklane {
 
@@ -20,7 +20,7 @@ bool LandedOnButton(int fingerId) {
     const Engine::EventSystem* system = Engine::EventSystem::Current();
     const Engine::SceneObject* selected = system ? system->Selected() : nullptr;
     if (!selected || selected->Tag == ReleaseTouchesTag) return false;
-    if (!selected->GetComponent<Engine::Button>() && !selected->GetComponent<KvSelectable>()) return false;
+    if (!selected->GetComponent<Engine::Button>() && !selected->GetComponent<TouchShield>()) return false;
     return system->IsPointerOverUi(fingerId < Input::MaxFingers ? fingerId : -1);
 }
 

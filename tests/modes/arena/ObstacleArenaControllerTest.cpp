@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaController.h"
+#include "modes/arena/ObstacleArenaController.h"
 
 #include "bots/policy/GlobalRunnerPathTrainingConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"

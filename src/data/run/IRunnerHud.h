@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace Korvalen::Engine {
+class Transform;
+}
+
+namespace Korvalen::Brisklane {
+
+class ExtractionModeRunnerPanel;
+struct CheckpointReward;
+struct ExtractionModeThemeAssets;
+struct FloorIsLavaMilestone;
+struct FloorIsLavaThemeConfig;
+struct RobberFightReward;
+enum class ExtractionCharacterPartType;
+
+/// The overdrive meter, as a run starts and stops an overdrive.
+class IOverdriveHud {
+public:
+    /// The follow camera's field of view during an overdrive.
+    virtual float OverdriveCameraFov() const = 0;
+    virtual void PlayOverdriveCameraPS() = 0;
+    virtual void StopOverdriveCameraPS() = 0;
+    virtual void PlayOverdriveActivatedSfx() = 0;
+    virtual void StopOverdriveActivatedSfx() = 0;
+    virtual void PlayOverdriveFinishedSfx() = 0;
+    virtual void StopOverdriveEnabledPS() = 0;
+    virtual void HideTutorialHand() = 0;
+
+protected:
+    ~IOverdriveHud() = default;
+};
+
+/// The bar of the robber fight, which the chase fills with the player's hits.
+class IRobberFightHud {
+public:
+    /// Where the first two stars stand on the bar, from 0 to 1.
+    virtual void OnRobberFightStart(float firstStarPosition, float secondStarPosition) = 0;
+    /// The share of the hits that the last reward needs.
+    virtual void SetProgress(float progress) = 0;
+    virtual void OnRobberFightEnd() = 0;
+    /// While true, swipes do not move the runner.
+    virtual bool IsRacoonChaseFightInProgress() const = 0;
+
+protected:
+    ~IRobberFightHud() = default;
+};
+
+/// What a run asks of the screen that shows it. The run's scene sets the screen on `GameController`, and the screen
+/// implements this, so that the run, its kinds and its placeables tell it what happened without its header.
+class IRunnerHud {
+public:
+    // The run's course
+    virtual void OnCrash() = 0;
+    virtual void PayToContinue() = 0;
+    virtual void HideUi() = 0;
+    virtual void TriggerHeadStartExit() = 0;
+    virtual void SetScorePanelData() = 0;
+    virtual void ShowTutorialGoText(bool playSound) = 0;
+    /// Where the tutorial's hand is placed.
+    virtual const Ref<Engine::Transform>& TutorialHandRoot() const = 0;
+    virtual void PlayChaseEntranceSting() = 0;
+
+    // Rewards and pick-ups on their way to their counters
+    virtual void ShowCheckpointReward(const CheckpointReward& reward) = 0;
+    virtual void ShowDelayedCheckpointReward(float delaySeconds, const CheckpointReward& reward) = 0;
+    virtual void ShowOrQueueRobberFightReward(const RobberFightReward& reward) = 0;
+    virtual void CreateHealthFly(bool checkpoint) = 0;
+    virtual void CreateTokenFly(int amount, bool doubleUp) = 0;
+    virtual void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) = 0;
+    /// The reward's icon becomes the token event's.
+    virtual void ShowTokenEventIcon() = 0;
+
+    // The panels of the other kinds of run
+    virtual IOverdriveHud& OverdriveHud() const = 0;
+    virtual IRobberFightHud& RobberFightHud() const = 0;
+    virtual Brisklane::ExtractionModeRunnerPanel& ExtractionPanel() const = 0;
+    virtual void SetCheckpointWaterGain(float amount) = 0;
+    virtual void ShowIntermediateTime(float playerTime, float expectedTime) = 0;
+    virtual void ResetIntermediateTime() = 0;
+    virtual void DisplayIntermediateTime() = 0;
+    virtual void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
+                                      const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,
+                                      bool isLavaPassBought, const FloorIsLavaThemeConfig* theme) = 0;
+    virtual void TryDeInitFloorIsLavaUi() = 0;
+    virtual void TryUpdateFloorIsLavaProgressBar(int tokens) = 0;
+    virtual void TryIncreaseDifficulty(int newDifficulty) = 0;
+    /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
+    virtual void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) = 0;
+    virtual void ShowQualifiedObstacleArenaVFX() = 0;
+
+protected:
+    ~IRunnerHud() = default;
+};
+
+} // namespace Korvalen::Brisklane
