@@ -112,6 +112,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(MissionListConfig);
     INJECT(MissionManager);
     INJECT(MultiplayerManager);
+    INJECT(MysteryMissionReveal);
     INJECT(NewsStateManager);
     INJECT(NotchManager);
     INJECT(NotificationBannerManager);

@@ -35,6 +35,7 @@
 #include "data/shop/IapBundlesList.h"
 #include "data/shop/IapPacks.h"
 #include "devmenu/DebugHelper.h"
+#include "dialogs/missions/MissionDialogState.h"
 #include "dialogs/promo/NewsStateManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Dep.h"
@@ -240,6 +241,7 @@ void Main::CreateStateMachines() {
     Create(BrskMasterPopupManager, Need(MainBreakdownHelper->Catalogues->MasterPopupStateConfig));
     Create(AutoOpenManager);
     Create(DialogStateManager);
+    _services.Provide<MysteryMissionReveal>(*DialogStateManager->MissionDialogState);
     Create(GameStateManager, *DialogStateManager);
     Create(NewsStateManager);
     Create(BackendHelper);

@@ -7,7 +7,6 @@ namespace Korvalen::Brisklane {
 class Character3DManager;
 class CharacterManager;
 class CharacterSelectionManager;
-class ExtractionModeManager;
 class RunEvents;
 class RunnerManager;
 class SaveMeManager;
@@ -17,7 +16,6 @@ struct RunManagers {
     Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     /// What the timed events add to every run.
     Dep<Brisklane::RunEvents> RunEvents;
     Dep<Brisklane::RunnerManager> RunnerManager;

@@ -3,12 +3,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 
+#include <memory>
 #include <span>
 
 namespace Korvalen::Brisklane {
 
+class ExtractionModeLiveOpsConfig;
 class MultiplayerBotPathKinematics;
 class PlaceableObject;
+enum class ExtractionModeStage;
 
 /// What one kind of run keeps while it runs, beside the run's record: its own players, sequences, phases and counters,
 /// with the code that works on them. The kind's rules make one as the controller is given the run
@@ -57,6 +60,13 @@ public:
     virtual void OnSurvivalCheckpointHit() {}
     /// The bots that race the player, in the scene's order; none for a kind without.
     virtual std::span<const Ref<MultiplayerBotPathKinematics>> RaceBots() const { return {}; }
+
+    // What the kind lends the track
+    /// The extraction event whose layout and loot the run's track takes; none in a run of another kind.
+    virtual std::shared_ptr<ExtractionModeLiveOpsConfig> ExtractionEvent() const { return nullptr; }
+    /// What a mission item spawn point places while the player is in that stage of the extraction world; none in a
+    /// run of another kind.
+    virtual Ref<PlaceableObject> MissionPointLoot(ExtractionModeStage stage) { return nullptr; }
 
     // Pause, crash and end
     /// As the run pauses, once the run's tutorials have paused.

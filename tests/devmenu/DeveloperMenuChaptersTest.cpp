@@ -39,6 +39,14 @@ BrskDeveloperMenuItems ItemsOf(ChapterId id) {
     return chapter ? chapter->BuildItems() : BrskDeveloperMenuItems{};
 }
 
+/// The sections of the items, in the order in which they first appear.
+std::vector<std::string> SectionsInOrder(const BrskDeveloperMenuItems& items) {
+    std::vector<std::string> sections;
+    for (const auto& item : items)
+        if (std::ranges::find(sections, item->Section) == sections.end()) sections.push_back(item->Section);
+    return sections;
+}
+
 } // namespace
 
 TEST_F(DeveloperMenuChaptersTest, EveryChapterBuildsAndReadsWithoutAGameAndItsKeysAreUnique) {
@@ -257,6 +265,25 @@ TEST_F(DeveloperMenuChaptersTest, ADoubleUpWindowEndsAtMidnightRatherThanBeforeI
     EXPECT_EQ(late.second, TimeSpan::FromDays(1));
     EXPECT_LT(late.first, late.second);
     EXPECT_EQ(CascadeOfferDebugController::TryParseTime("3"), TimeSpan::FromDays(3)) << "a bare number is days";
+}
+
+TEST_F(DeveloperMenuChaptersTest, TheModesPartsStandWhereTheChaptersHadThem) {
+    EXPECT_EQ(SectionsInOrder(ItemsOf(ChapterId::Competition)),
+              (std::vector<std::string>{"Weekly Racing", "Multiplayer", "Daily Contest"}));
+    // The LiveOps chapter lists every section's pickers first, then the sections' other items.
+    const BrskDeveloperMenuItems liveOps = ItemsOf(ChapterId::LiveOps);
+    const BrskDeveloperMenuItems pickers = Registry::BuildLiveOpsChoiceItems();
+    ASSERT_GE(liveOps.size(), pickers.size());
+    for (size_t index = 0; index < pickers.size(); ++index) EXPECT_EQ(liveOps[index]->Id, pickers[index]->Id);
+    EXPECT_EQ(SectionsInOrder(pickers),
+              (std::vector<std::string>{"Token Event", "Cascade Offer", "Digging Event", "Floor Is Lava",
+                                        "Obstacle Arena", "Roulette Progression"}));
+    const BrskDeveloperMenuItems rest(liveOps.begin() + static_cast<std::ptrdiff_t>(pickers.size()), liveOps.end());
+    EXPECT_EQ(
+        SectionsInOrder(rest),
+        (std::vector<std::string>{"Token Event", "Doubler Roulette Event", "Premium Roulette Event", "Cascade Offer",
+                                  "Digging Event", "Extraction Mode", "Floor Is Lava", "Obstacle Arena",
+                                  "7 Days Signin", "Roulette Progression", "Transport Meta Collection"}));
 }
 
 } // namespace Korvalen::Brisklane

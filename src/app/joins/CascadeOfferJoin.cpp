@@ -4,7 +4,15 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection CascadeOfferMenuSection();
+#endif
 
 namespace {
 
@@ -21,6 +29,12 @@ public:
     }
 
     static CascadeOfferState* State() { return FindState<CascadeOfferState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(CascadeOfferMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -13,7 +13,15 @@
 #include "states/modes/TimeTrialGameOverState.h"
 #include "states/modes/TimeTrialSelectionState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection DailyContestMenuSection();
+#endif
 
 namespace {
 
@@ -66,6 +74,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(DailyContestMenuSection());
+    }
+#endif
 };
 
 } // namespace

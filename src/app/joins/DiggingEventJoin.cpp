@@ -7,7 +7,15 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection DiggingEventMenuSection();
+#endif
 
 namespace {
 
@@ -37,6 +45,12 @@ public:
     }
 
     static DiggingEventState* State() { return FindState<DiggingEventState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(DiggingEventMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -9,7 +9,15 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection ExtractionModeMenuSection();
+#endif
 
 namespace {
 
@@ -37,6 +45,12 @@ public:
         analytics.AddKind(RunnerMode::Extraction,
                           std::make_unique<ExtractionRunAnalytics>(Find<ExtractionModeManager>(services)));
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(ExtractionModeMenuSection());
+    }
+#endif
 };
 
 } // namespace

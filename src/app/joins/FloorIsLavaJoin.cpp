@@ -3,7 +3,6 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
-#include "events/HomeEntryButtons.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "modes/RunKindAnalytics.h"
@@ -13,9 +12,18 @@
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeState.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection FloorIsLavaMenuSection();
+#endif
 
 namespace {
 
@@ -58,6 +66,13 @@ public:
         MakeState<FloorIsLavaCharacterSelectionState>(machine, GameAction::None, DeepLinkType::FloorIsLava);
     }
 
+    // The manager leads to whichever of the two comes first.
+    void InitStates(const GameStates& states) const override {
+        auto& ladder = *FindState<FloorIsLavaProgressionState>(states);
+        ladder.FloorIsLavaManager->ProgressionState = &ladder;
+        ladder.FloorIsLavaManager->CharacterSelectionState = FindState<FloorIsLavaCharacterSelectionState>(states);
+    }
+
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<BuyOfferLavaPassDialogState>(machine);
         MakeDialog<FloorIsLavaPassUnlockedDialogState>(machine);
@@ -82,6 +97,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(FloorIsLavaMenuSection());
+    }
+#endif
 };
 
 } // namespace

@@ -25,6 +25,7 @@ enum class JoinPhase {
     LateModes,
 };
 
+class BrskDeveloperMenuSections;
 class HomeActions;
 class RunnerAnalytics;
 
@@ -84,6 +85,8 @@ public:
     virtual void AddHomeActions(HomeActions&) const {}
     /// Adds the analytics of its kinds of run (`RunnerAnalytics::AddKind`), once every manager is made.
     virtual void AddRunAnalytics(RunnerAnalytics&, const Services&) const {}
+    /// Adds its parts of the developer menu's chapters; only a development build has the menu, and calls it.
+    virtual void AddDeveloperMenuSections(BrskDeveloperMenuSections&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

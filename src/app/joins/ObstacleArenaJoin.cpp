@@ -15,7 +15,15 @@
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection ObstacleArenaMenuSection();
+#endif
 
 namespace {
 
@@ -74,6 +82,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(ObstacleArenaMenuSection());
+    }
+#endif
 };
 
 } // namespace

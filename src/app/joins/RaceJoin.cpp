@@ -8,7 +8,15 @@
 #include "states/home/HomeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection MultiplayerMenuSection();
+#endif
 
 namespace {
 
@@ -46,6 +54,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(MultiplayerMenuSection());
+    }
+#endif
 };
 
 } // namespace

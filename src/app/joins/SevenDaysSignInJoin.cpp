@@ -3,7 +3,15 @@
 #include "events/signin/SevenDaysSignInManager.h"
 #include "states/events/SevenDaysSignInState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection SevenDaysSignInMenuSection();
+#endif
 
 namespace {
 
@@ -20,6 +28,12 @@ public:
     }
 
     static SevenDaysSignInState* State() { return FindState<SevenDaysSignInState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(SevenDaysSignInMenuSection());
+    }
+#endif
 };
 
 } // namespace

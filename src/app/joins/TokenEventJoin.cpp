@@ -7,7 +7,15 @@
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection TokenEventMenuSection();
+#endif
 
 namespace {
 
@@ -30,6 +38,12 @@ public:
     }
 
     static TokenEventState* State() { return FindState<TokenEventState>(*BrskGameStateManager::Instance()); }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(TokenEventMenuSection());
+    }
+#endif
 };
 
 } // namespace

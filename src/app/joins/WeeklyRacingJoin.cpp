@@ -3,7 +3,15 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 
+#if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#endif
+
 namespace Korvalen::Brisklane {
+
+#if BRISKLANE_DEVELOPMENT
+BrskDeveloperMenuSection WeeklyRacingMenuSection();
+#endif
 
 namespace {
 
@@ -12,7 +20,10 @@ public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<WeeklyRacingManager>(); }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
-        if (phase == JoinPhase::Offers) Find<WeeklyRacingManager>(services).Init();
+        if (phase != JoinPhase::Offers) return;
+        auto& weekly = Find<WeeklyRacingManager>(services);
+        weekly.RewardDialogState = Find<BrskDialogStateManager>(services).Joined<WeeklyRacingRewardDialogState>();
+        weekly.Init();
     }
 
     // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (HomeState).
@@ -27,6 +38,12 @@ public:
             return true;
         });
     }
+
+#if BRISKLANE_DEVELOPMENT
+    void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
+        sections.Add(WeeklyRacingMenuSection());
+    }
+#endif
 };
 
 } // namespace

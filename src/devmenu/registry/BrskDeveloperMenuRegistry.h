@@ -323,14 +323,6 @@ struct BrskDeveloperMenuRegistry {
     static std::string GetSaveMeFallbackMultipleBoostersLabel();
     static std::string GetSaveMeSingleBoosterFrequenciesLabel();
 
-    // Competition.
-    static std::string GetDailyContestReadyOfferLabel();
-    static std::string GetDailyContestCurrentOfferLabel();
-    static void EnableDailyContestOffer();
-    static void EnableDailyContestSurvivalOffer();
-    static void EnableDailyContestTimeTrialOffer();
-    static void EnableDailyContestOfferWithMode(DailyContestManager& manager, RunnerMode mode);
-
     // Progression.
     static void AddProgressionCurrencyItems(BrskDeveloperMenuItems& items);
     static void AddProgressionUserDataItems(BrskDeveloperMenuItems& items);

@@ -2,6 +2,7 @@
 
 #include "flow/dialogs/CommonDialogState.h"
 #include "flow/popups/IMasterPopupState.h"
+#include "modes/missions/MysteryMissionReveal.h"
 
 namespace Korvalen::Brisklane {
 
@@ -18,7 +19,9 @@ class YardManager;
 enum class MissionDifficulty;
 
 /// Shows the three daily missions, pays those that are complete, and unlocks the mystery mission.
-class MissionDialogState : public CommonDialogState<MissionDialogController>, public IMasterPopupState {
+class MissionDialogState : public CommonDialogState<MissionDialogController>,
+                           public IMasterPopupState,
+                           public MysteryMissionReveal {
 public:
     /// Dynamite, when there is no video to pay with.
     static constexpr int OfflineMysteryMissionUnlockCost = 3;
@@ -48,6 +51,7 @@ public:
     std::string CanOpenMasterPopup(const std::string& previousStateName, const std::string& currentStateName,
                                    Enterprise::MasterPopupResolution& resolution) override;
     void ReopenMissionDialogAfterPurchase();
+    bool IsMysteryMissionRevealPending() const override { return PlayUnlockMysteryMissionAnimation; }
 
 private:
     const BaseMissionController& MysteryMission() const;

@@ -10,13 +10,13 @@
 #include "engine/core/time/Calendar.h"
 #include "events/cascade/CascadeOfferBqEvents.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/states/DynamicStateSlide.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "platform/native/Publishing.h"
 #include "player/ItemConfigEventManager.h"
 #include "player/TutorialManager.h"
-#include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {
 
@@ -190,7 +190,7 @@ bool CascadeOfferManager::CanShowEntryButton() {
 }
 
 std::string CascadeOfferManager::CanShowPopUp() {
-    if (DynamicStateAnimator::InAnimation()) return "DynamicStateAnimator.InAnimation";
+    if (DynamicStateSlide::InAnimation()) return "DynamicStateAnimator.InAnimation";
     if (TutorialManager->NumberOfRunsSinceVaultTutorialCompleted() < GlobalCascadeOfferConfig->NumberOfRunsToShowPopUp)
         return "Not Enough Runs Completed";
     return CanShowEntryButton() ? "" : "Entry Button not shown!";

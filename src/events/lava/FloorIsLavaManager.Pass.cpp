@@ -7,13 +7,12 @@
 #include "engine/core/time/Calendar.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "platform/native/Publishing.h"
 #include "player/TutorialManager.h"
-#include "states/events/FloorIsLavaPassState.h"
-#include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -86,7 +85,9 @@ void FloorIsLavaManager::LavaPassBought() {
 
 void FloorIsLavaManager::TryGiveLavaPassRewards() {
     const BaseGameState* current = GameStateManager ? GameStateManager->CurrentState() : nullptr;
-    const bool onPassScreen = current && GameStateManager && dynamic_cast<const FloorIsLavaPassState*>(current);
+    const JoinedState* pass =
+        GameStateManager ? GameStateManager->JoinedStateOpenedBy(GameAction::OpenLavaPass) : nullptr;
+    const bool onPassScreen = current && pass && pass->State == current;
     const auto event = FloorIsLavaConfig();
     if (!event || (!Enabled() && !onPassScreen)) return;
 
@@ -109,7 +110,7 @@ void FloorIsLavaManager::TryGiveLavaPassRewards() {
     const std::string& premium = event->PremiumCharacterId;
     if (CharacterManager->CharacterCustomizationExists(premium) && !CharacterManager->IsCharacterUnlocked(premium)) {
         CharacterManager->UnlockCharacterCustomization(premium);
-        const bool inRun = dynamic_cast<const RunnerState*>(current) != nullptr;
+        const bool inRun = GameStateManager && IsState(current, GameStateManager->RunnerState);
         if (TutorialManager->AreInitialTutorialsDone() && !inRun) CharacterManager->SelectCharacter(premium, true);
         TryUpdateClaimedSkinsPreference(premium);
     }

@@ -3,7 +3,6 @@
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/SavedDataDamage.h"
 #include "data/common/CachedSprite.h"
-#include "data/common/TextureNames.h"
 #include "data/rewards/GachaConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Format.h"
@@ -20,11 +19,6 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "player/record/BrskUser.h"
-#include "ui/toolkit/images/AtlasImage.h"
-
-#include <fmt/format.h>
-
-#include <stdexcept>
 
 namespace Korvalen::Brisklane {
 
@@ -295,23 +289,6 @@ std::vector<std::string> FloorIsLavaManager::GetProgressionRewardsCharactersSkin
             if (reward && reward->Type == RewardType::Character && !Contains(ids, reward->CurrencyId))
                 ids.push_back(reward->CurrencyId);
     return ids;
-}
-
-void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material) {
-    switch (reward.Type) {
-    case RewardType::Currency:
-        image.SetSpriteAndMaterialWithName(
-            TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
-        return;
-    case RewardType::DiamondVault: image.SetSpriteAndMaterialWithName("VaultDiamond_UI_TEX"); return;
-    case RewardType::Character:
-        if (reward.CachedSprite && reward.CachedSprite->Sprite())
-            image.SetSpriteAndMaterial(reward.CachedSprite->Sprite(), material);
-        return;
-    case RewardType::LuckyCards: image.SetSpriteAndMaterialWithName("ImgCardsGacha_UI_TEX"); return;
-    case RewardType::FreeVault: image.SetSpriteAndMaterialWithName("VaultFree_UI_TEX"); return;
-    default: throw std::logic_error(fmt::format("Unknown reward type {0}", Engine::EnumName(reward.Type)));
-    }
 }
 
 std::string FloorIsLavaManager::FormatTokenAmount(int64_t amount) {

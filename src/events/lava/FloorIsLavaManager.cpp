@@ -14,8 +14,6 @@
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
-#include "states/events/FloorIsLavaCharacterSelectionState.h"
-#include "states/events/FloorIsLavaProgressionState.h"
 
 #include <stdexcept>
 
@@ -300,8 +298,7 @@ BaseGameState* FloorIsLavaManager::GetFirstFloorIsLavaState(int additionalTokens
     if (!GameStateManager) return nullptr;
     const auto first = FirstMilestone();
     const bool progressed = first && GetCurrentTokensAmount() + additionalTokens >= first->RequiredTokens;
-    if (IsTutorialDone() || progressed) return GameStateManager->Joined<FloorIsLavaProgressionState>();
-    return GameStateManager->Joined<FloorIsLavaCharacterSelectionState>();
+    return &*(IsTutorialDone() || progressed ? ProgressionState : CharacterSelectionState);
 }
 
 void FloorIsLavaManager::SaveUserState() {

@@ -56,6 +56,10 @@ public:
     Brisklane::PurchaseHelper* PurchaseHelper = nullptr;
     Brisklane::YardManager* YardManager = nullptr;
     Brisklane::IapPacks* IapPacks = nullptr;
+    /// The ladder and the choice of character before its first rung, which the event's join hands in once it has made
+    /// them.
+    Dep<BaseGameState> ProgressionState;
+    Dep<BaseGameState> CharacterSelectionState;
 
     /// Screen memory kept across the event's states.
     float CachedScrollerPosition = 0;
@@ -132,6 +136,7 @@ public:
     void TryUpdateClaimedSkinsPreference(const std::string& characterId);
     void CheckRewardsForFallback();
     std::vector<std::string> GetProgressionRewardsCharactersSkinsIds() const;
+    /// For the event's screens, which it stands with (ui/events/lava/).
     static void SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material);
     /// "999", or the shortened thousands and millions.
     static std::string FormatTokenAmount(int64_t amount);

@@ -155,7 +155,7 @@ public:
     static void ReportFault(const std::string& reason);
 
     /// A deal's own picture when it has one, else the atlas's picture of its reward. Throws for a kind of reward that
-    /// has none.
+    /// has none. For the event's screen, which it stands with (ui/events/token/).
     static void SetRewardImage(const TokenDeal& deal, const Reward& reward, AtlasImage& atlasImage,
                                Engine::Image& pictureImage);
 

@@ -18,8 +18,6 @@ public:
         /// No state is updated, and actions are refused.
         bool IsUpdateBlocked = false;
         bool IsActionBlocked = false;
-        /// The common frame is sliding an overlay in or out, which no pop-up may interrupt.
-        bool OverlaySliding = false;
     };
 
     static SharedFlags& Flags();

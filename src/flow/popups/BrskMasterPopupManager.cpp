@@ -2,6 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "flow/machine/StateManagerBase.h"
+#include "flow/states/DynamicStateSlide.h"
 #include "promo/popups/MasterPopupManager.h"
 
 namespace Korvalen::Brisklane {
@@ -13,7 +14,7 @@ Ref<BrskMasterPopupManager>& TheInstance() {
 }
 
 bool IsScreenChanging() {
-    return StateManagerBase::Flags().OverlaySliding || StateManagerBase::Flags().StateChanging;
+    return DynamicStateSlide::InAnimation() || StateManagerBase::Flags().StateChanging;
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/text/Unicode.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "foundation/json/JsonSerializer.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "states/home/HomeState.h"
 
 #include <set>
 
@@ -62,7 +62,7 @@ void ObstacleArenaManager::OnStateExit(BaseGameState* nextState, const Engine::P
 
 void ObstacleArenaManager::TryParseAndApplyConfiguration(const BaseGameState* state) {
     // A change waits until no tournament, run or arena yard is on screen.
-    if (state && state != GameStateManager->HomeState.Get()) return;
+    if (state && !IsState(state, GameStateManager->HomeState)) return;
     if (YardManager->IsOnObstacleArenaYard()) return;
     auto candidate = ParseBackendConfiguration(_cachedBackendConfiguration);
     if (!candidate) candidate = GetDefaultConfiguration(false, -1);

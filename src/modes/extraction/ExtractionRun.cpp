@@ -4,7 +4,6 @@
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -39,7 +38,7 @@ void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
 }
 
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
-    const auto event = screen.Game()->ExtractionModeManager->ExtractionModeConfig();
+    const auto event = ExtractionRunState::Of(*screen.Game()).ExtractionEvent();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
 

@@ -1,13 +1,16 @@
 #include "modes/extraction/ExtractionRunState.h"
 
 #include "engine/core/Error.h"
+#include "modes/extraction/ExtractionModeManager.h"
 #include "runner/GameController.h"
+#include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 
 namespace Korvalen::Brisklane {
 
 ExtractionRunState::ExtractionRunState(GameController& game)
-    : ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()), _game(game) {
+    : ExtractionModeManager(game.RunnerManager->ExtractionModeManager),
+      ExtractionPointTutorialController(std::make_unique<Brisklane::ExtractionPointTutorialController>()), _game(game) {
 }
 
 ExtractionRunState::~ExtractionRunState() = default;
@@ -16,6 +19,14 @@ ExtractionRunState& ExtractionRunState::Of(const GameController& game) {
     auto* extraction = dynamic_cast<ExtractionRunState*>(&game.ModeState());
     if (!extraction) throw Engine::InvalidOperationError("The run is not an extraction run");
     return *extraction;
+}
+
+std::shared_ptr<ExtractionModeLiveOpsConfig> ExtractionRunState::ExtractionEvent() const {
+    return ExtractionModeManager->ExtractionModeConfig();
+}
+
+Ref<PlaceableObject> ExtractionRunState::MissionPointLoot(ExtractionModeStage stage) {
+    return ExtractionModeManager->GetMissionSpawnPointPickup(stage);
 }
 
 void ExtractionRunState::StartRun() {

@@ -1,6 +1,6 @@
 #include "modes/missions/MissionManager.h"
 
-#include "dialogs/missions/MissionDialogState.h"
+#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "player/TutorialManager.h"
 
@@ -36,10 +36,10 @@ std::string MissionManager::GetMissionDebugLabel(const MissionWrapper* slot) {
 }
 
 void MissionManager::DbgSelectNextMission() {
-    MissionDialogState& dialog = *DialogStateManager->MissionDialogState;
-    if (DialogStateManager->CurrentState() == &dialog) {
+    BaseDialogState* open = DialogStateManager->CurrentState();
+    if (IsState(open, DialogStateManager->MissionDialogState)) {
         ShouldForceNextMissions = true;
-        dialog.OnUpdate();
+        open->OnUpdate();
     } else {
         ForceMissionsTimeout();
         TryCreateNewOrLoadExistingMissions();

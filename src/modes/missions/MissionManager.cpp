@@ -3,20 +3,20 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
-#include "dialogs/missions/MissionDialogState.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/missions/CountingMissionControllers.h"
 #include "modes/missions/ItemFetchMissionController.h"
+#include "modes/missions/MysteryMissionReveal.h"
 #include "modes/missions/TimerMissionControllers.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
 #include "services/gamecenter/AchievementManager.h"
-#include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -249,9 +249,8 @@ void MissionManager::FillSlots() {
 }
 
 bool MissionManager::CanRenewMissionsNow() const {
-    return GameStateManager->HomeState == dynamic_cast<HomeState*>(GameStateManager->CurrentState()) &&
-           !DialogStateManager->CurrentState() &&
-           !DialogStateManager->MissionDialogState->PlayUnlockMysteryMissionAnimation;
+    return IsState(GameStateManager->CurrentState(), GameStateManager->HomeState) &&
+           !DialogStateManager->CurrentState() && !MysteryMissionReveal->IsMysteryMissionRevealPending();
 }
 
 void MissionManager::ListenToCompletions() {

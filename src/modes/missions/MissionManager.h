@@ -18,6 +18,7 @@ namespace Korvalen::Brisklane {
 class AchievementManager;
 class BrskDialogStateManager;
 class BrskGameStateManager;
+class MysteryMissionReveal;
 class TutorialManager;
 enum class TutorialState;
 
@@ -30,6 +31,7 @@ public:
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<Brisklane::MysteryMissionReveal> MysteryMissionReveal;
     Dep<Brisklane::AchievementManager> AchievementManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::IPreferences> Preferences;

@@ -5,7 +5,6 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
 #include "data/events/EventWindow.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/io/KeyValueStore.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -389,7 +388,7 @@ void WeeklyRacingManager::DbgShowRewardScreen() {
     claim->TournamentId = DebugTournamentId;
     claim->TierPercentage = 11;
     claim->Rewards = {std::make_shared<Reward>("diamond", 99), std::make_shared<Reward>("dynamite", 99)};
-    DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingRewardDialogState>(), claim);
+    DialogStateManager->OpenDialog(RewardDialogState, claim);
 }
 
 void WeeklyRacingManager::DbgEndCurrentTournament() {

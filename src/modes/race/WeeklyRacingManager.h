@@ -13,6 +13,7 @@ class BackendConfigurationManager;
 
 namespace Korvalen::Brisklane {
 
+class BaseDialogState;
 class BrskDialogStateManager;
 class BrskPersistenceManager;
 class BrskBackendHelper;
@@ -51,6 +52,8 @@ public:
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
+    /// The prize's dialog, which the weekly race's join hands in.
+    Dep<BaseDialogState> RewardDialogState;
 
     /// The configuration's switch.
     bool Enabled = true;

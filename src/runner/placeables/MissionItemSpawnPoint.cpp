@@ -1,7 +1,6 @@
 #include "runner/placeables/MissionItemSpawnPoint.h"
 
 #include "engine/assets/Describe.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
@@ -41,7 +40,7 @@ void MissionItemSpawnPoint::TrySpawnToken() {
 void MissionItemSpawnPoint::TrySpawnExtractionItem() {
     const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(Game().SpecialModeWorldGenerator());
     if (!generator) return;
-    if (const auto pickup = Game().ExtractionModeManager->GetMissionSpawnPointPickup(generator->PlayerCurrentStage()))
+    if (const auto pickup = Game().ModeState().MissionPointLoot(generator->PlayerCurrentStage()))
         SpawnMember(pickup->HashId);
 }
 

@@ -22,6 +22,7 @@ class BrskPersistenceManager;
 class Character3DManager;
 class CharacterManager;
 class DailyContestManager;
+class ExtractionModeManager;
 class FloorIsLavaManager;
 class MissionManager;
 class MultiplayerManager;
@@ -63,6 +64,7 @@ public:
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::DailyContestManager> DailyContestManager;
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<BrskGameStateManager> GameStateManager;

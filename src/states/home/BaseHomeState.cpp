@@ -7,7 +7,6 @@
 #include "character/model/CharacterInstance.h"
 #include "data/shop/IapPack.h"
 #include "dialogs/YardUnlockedDialogState.h"
-#include "events/HomeEntryButtons.h"
 #include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -44,6 +43,7 @@
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "ui/home/BuilderCameraController.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
 

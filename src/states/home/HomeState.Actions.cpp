@@ -9,7 +9,6 @@
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/shop/RemoveAdsOfferDialogState.h"
-#include "events/HomeEntryButtons.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -40,6 +39,7 @@
 #include "states/settings/SettingsState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
+#include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,6 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "events/HomeEntryButtons.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
@@ -13,6 +12,7 @@
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,7 +2,6 @@
 
 #include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
-#include "events/HomeEntryButtons.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -21,6 +20,7 @@
 #include "modes/missions/MissionManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeWidgets.h"
 
 namespace Korvalen::Brisklane {

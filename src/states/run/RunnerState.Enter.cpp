@@ -146,7 +146,6 @@ RunManagers RunnerState::Managers() const {
         .Character3DManager = Character3DManager,
         .CharacterManager = CharacterManager,
         .CharacterSelectionManager = CharacterSelectionManager,
-        .ExtractionModeManager = ExtractionModeManager,
         .RunEvents = RunEvents,
         .RunnerManager = RunnerManager,
         .SaveMeManager = SaveMeManager,

@@ -18,6 +18,7 @@ class BaseDialogState;
 class BrskPersistenceManager;
 class DailyContestManager;
 class DiggingEventManager;
+class ExtractionModeManager;
 class FloorIsLavaManager;
 class GameCenterActivitiesManager;
 class MissionManager;

@@ -4,8 +4,8 @@
 #include "character/model/CharacterRigController.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "events/HomeEntryButtons.h"
 #include "meta/collection/yard/TransportMetaCollectionTransportController.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/toolkit/buttons/ActionTarget.h"
 

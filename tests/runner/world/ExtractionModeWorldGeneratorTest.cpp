@@ -1,6 +1,5 @@
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 #include "engine/scene/SceneObject.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/WorldConfig.h"
@@ -19,7 +18,6 @@ protected:
     ExtractionModeWorldGeneratorTest() {
         Game = Engine::SceneObject::Create("Game")->AddComponent<GameController>();
         Game->RunnerStateData = &Run;
-        Game->ExtractionModeManager = &Manager;
         Game->CharacterPathKinematics = Engine::SceneObject::Create("Runner")->AddComponent<CharacterPathKinematics>();
         Generator.emplace(*Game);
     }
@@ -52,7 +50,6 @@ protected:
 
     WorldConfig& World = Engine::Assets::Require<WorldConfig>("Worlds/Extraction");
     RunnerStateData Run;
-    ExtractionModeManager Manager;
     Ref<GameController> Game;
     std::optional<ExtractionModeWorldGenerator> Generator;
     std::vector<LevelBlockWithLane*> Blocks;

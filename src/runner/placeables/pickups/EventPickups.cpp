@@ -1,5 +1,6 @@
 #include "runner/placeables/pickups/EventPickups.h"
 
+#include "data/modes/ExtractionModeLiveOps.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
@@ -8,7 +9,6 @@
 #include "events/RunEvents.h"
 #include "foundation/cache/CachedMesh.h"
 #include "foundation/util/ResourcesHelper.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "runner/GameController.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
@@ -165,7 +165,7 @@ void ExtractionCharacterPartPickup::OnSpawn(TemplatePoolManager& pools) {
 
 void ExtractionCharacterPartPickup::TryApplyMesh() {
     const auto part = Entries.empty() ? nullptr : Entries[0].Pickup.As<PickupObjectExtractionCharacterPart>();
-    const auto event = Game().ExtractionModeManager ? Game().ExtractionModeManager->ExtractionModeConfig() : nullptr;
+    const auto event = Game().ModeState().ExtractionEvent();
     if (!part || !event || !event->ThemeAssets) return;
 
     const ExtractionModeCharacterPartAsset& look = event->ThemeAssets->PartAsset(part->CharacterPartType);

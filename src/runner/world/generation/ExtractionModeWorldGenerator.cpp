@@ -3,7 +3,6 @@
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -75,7 +74,7 @@ void ExtractionModeWorldGenerator::OnStartRun() {
     _levelBlockCount = 0;
     _stageLoopCount = 0;
     _spawnExtraction = _spawnJackpot = _spawnTutorialJackpot = false;
-    const auto event = _game->ExtractionModeManager->ExtractionModeConfig();
+    const auto event = _game->ModeState().ExtractionEvent();
     _generationConfig = event ? event->LevelGeneration : decltype(_generationConfig){};
     _tutorialJackpotLevelBlock = nullptr;
     _blocksSinceExtractionPoint = -1;

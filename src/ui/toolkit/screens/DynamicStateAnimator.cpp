@@ -1,7 +1,7 @@
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 #include "engine/core/Static.h"
-#include "flow/machine/StateManagerBase.h"
+#include "flow/states/DynamicStateSlide.h"
 #include "ui/toolkit/ContentDefaults.h"
 
 namespace Korvalen::Brisklane {
@@ -18,7 +18,7 @@ struct Slides {
 void EndSlide(const Event<>& ended) {
     if (!DynamicStateAnimator::InAnimation()) return;
     ended.Raise();
-    StateManagerBase::Flags().OverlaySliding = false;
+    DynamicStateSlide::SetInAnimation(false);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ DESCRIBE(DynamicStateAnimator, Engine::Component) {
 }
 
 bool DynamicStateAnimator::InAnimation() {
-    return StateManagerBase::Flags().OverlaySliding;
+    return DynamicStateSlide::InAnimation();
 }
 
 Event<>& DynamicStateAnimator::OnEnterAnimationEnd() {
@@ -55,7 +55,7 @@ void DynamicStateAnimator::OnExit(bool animate) {
 void DynamicStateAnimator::Slide(bool animate, TweenEvent& tween, AnimationType start,
                                  const std::function<void()>& finish) {
     if (animate) {
-        StateManagerBase::Flags().OverlaySliding = true;
+        DynamicStateSlide::SetInAnimation(true);
         tween.Play(this, finish);
     }
     AnimationEvent->Call(start);

@@ -1,4 +1,4 @@
-#include "events/HomeEntryButtons.h"
+#include "ui/home/HomeEntryButtons.h"
 
 #include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"

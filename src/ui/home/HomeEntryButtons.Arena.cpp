@@ -1,4 +1,4 @@
-#include "events/HomeEntryButtons.h"
+#include "ui/home/HomeEntryButtons.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"

@@ -1,5 +1,5 @@
 #include "engine/assets/Describe.h"
-#include "events/HomeEntryButtons.h"
+#include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,8 +2,8 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "events/HomeEntryButtons.h"
 #include "services/TimerTextHelper.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
-#include "events/HomeEntryButtons.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 

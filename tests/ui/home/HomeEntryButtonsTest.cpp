@@ -1,4 +1,4 @@
-#include "events/HomeEntryButtons.h"
+#include "ui/home/HomeEntryButtons.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"

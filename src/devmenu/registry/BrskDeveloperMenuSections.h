@@ -1,0 +1,40 @@
+#pragma once
+
+#include "devmenu/shell/BrskDeveloperMenuItemDefinition.h"
+
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+/// One mode's or event's part of a chapter of the developer menu, or a part of the chapter's own.
+struct BrskDeveloperMenuSection {
+    BrskDeveloperMenuChapterId Chapter;
+    /// Where its items stand among the chapter's parts, lowest first.
+    int Order;
+    /// Its pickers, which the chapter lists before all other items; null for none.
+    BrskDeveloperMenuItems (*Choices)();
+    BrskDeveloperMenuItems (*Items)();
+};
+
+/// The parts that the modes and events add to the menu's chapters, each through its join, before the menu can first
+/// be built; fixed from then on, so no test resets them.
+class BrskDeveloperMenuSections {
+public:
+    static BrskDeveloperMenuSections& Joined();
+
+    void Add(BrskDeveloperMenuSection section);
+    /// The pickers of `chapter`'s parts, the joined ones and its `own` (listed by order), by order.
+    BrskDeveloperMenuItems ChoicesOf(BrskDeveloperMenuChapterId chapter,
+                                     const std::vector<BrskDeveloperMenuSection>& own = {}) const;
+    /// `chapter`'s pickers, then the items of its parts, by order.
+    BrskDeveloperMenuItems ItemsOf(BrskDeveloperMenuChapterId chapter,
+                                   const std::vector<BrskDeveloperMenuSection>& own = {}) const;
+
+private:
+    std::vector<BrskDeveloperMenuSection> PartsOf(BrskDeveloperMenuChapterId chapter,
+                                                  const std::vector<BrskDeveloperMenuSection>& own) const;
+
+    std::vector<BrskDeveloperMenuSection> _sections;
+};
+
+} // namespace Korvalen::Brisklane

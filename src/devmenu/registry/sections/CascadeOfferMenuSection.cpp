@@ -1,0 +1,48 @@
+#include "devmenu/debug/controllers/CascadeOfferDebugController.h"
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using namespace LiveOpsItems;
+
+const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Registry::GetCascadeOfferDebugController,
+                                                   &Registry::DebugInvokeOnCascadeOfferDebug};
+
+BrskDeveloperMenuItems Choices() {
+    using C = CascadeOfferDebugController;
+    return {
+        Cascade.Choice("liveops-cascade-choice", "Cascade Offer", FromIds(CascadeOffersTypeRepo::Types()), 2, 0,
+                       &C::CascadeOfferSlider, &C::SetCascadeOfferSlider),
+        Cascade.Choice("liveops-cascade-deals", "Cascade Offer Deals",
+                       FromNames({"DbgCascadeOfferDealsA", "DbgCascadeOfferDealsB", "DbgCascadeOfferDealsC",
+                                  "DbgCascadeOfferDealsD", "DbgCascadeOfferDealsXmas"},
+                                 "DbgCascadeOfferDeals", "Preset "),
+                       3, 0, &C::CascadeOfferDealsPresetSlider, &C::SetCascadeOfferDealsPresetSlider),
+    };
+}
+
+BrskDeveloperMenuItems Items() {
+    BrskDeveloperMenuItems items;
+    using C = CascadeOfferDebugController;
+    items.push_back(Cascade.Int("liveops-cascade-duration", "Duration (d)", 1, 20, 1, &C::DurationValueSlider));
+    items.push_back(Cascade.Int("liveops-cascade-end-in", "Force End In (m)", 1, 5, 1, &C::ForceEndTimeInMinutes));
+    items.push_back(Cascade.Action("liveops-cascade-activate", "Activate or Reset", &C::Activate));
+    items.push_back(TimeLeft(Cascade.Name, "cascade", &Registry::GetCascadeOfferTimeLeftLabel));
+    items.push_back(Cascade.Action("liveops-cascade-update-duration", "Update Duration", &C::TryUpdateDuration));
+    items.push_back(Cascade.Action("liveops-cascade-update-end-time", "Update End Time", &C::TryUpdateEndTime));
+    items.push_back(Cascade.Action("liveops-cascade-delete-cache", "Delete Cached Data", &C::DeleteCachedData));
+    items.push_back(Status(Cascade.Name, "cascade", &Registry::GetCascadeOfferStatusLabel));
+
+    return items;
+}
+
+} // namespace
+
+BrskDeveloperMenuSection CascadeOfferMenuSection() {
+    return {BrskDeveloperMenuChapterId::LiveOps, 30, &Choices, &Items};
+}
+
+} // namespace Korvalen::Brisklane

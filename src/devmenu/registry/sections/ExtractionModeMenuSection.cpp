@@ -1,0 +1,50 @@
+#include "devmenu/debug/controllers/ExtractionModeDebugController.h"
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using namespace LiveOpsItems;
+
+const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Registry::GetExtractionModeDebugController,
+                                                        &Registry::DebugInvokeOnExtractionModeDebug};
+
+BrskDeveloperMenuItems Items() {
+    BrskDeveloperMenuItems items;
+    using E = ExtractionModeDebugController;
+    items.push_back(Item::Toggle(
+        "liveops-extraction-force-jackpot-blocks", "Force Spawn Jackpot Blocks",
+        [] { return E::ForceSpawnJackpotBlocks(); }, [](bool value) { E::ForceSpawnJackpotBlocks() = value; },
+        Extraction.Name));
+    const auto stage = [&](std::string id, std::string title, int max, int fallback, int (E::*get)() const,
+                           void (E::*set)(int)) {
+        items.push_back(Extraction.Int(
+            std::move(id), std::move(title), 1, max, fallback, [get](E& e) { return (e.*get)(); },
+            [set](E& e, int value) { (e.*set)(value); }));
+    };
+    items.push_back(Extraction.Int(
+        "liveops-extraction-event", "Event", 0, E::MaxEventSelectionIndex, 0, [](E& e) { return e.EventSlider(); },
+        [](E& e, int value) { e.SetEventSlider(value); }));
+    items.push_back(Extraction.Choice("liveops-extraction-game-mode", "Game Mode",
+                                      FromNames({"HybridMode", "HardcoreMode"}), 2, 0, &E::GameModeSlider,
+                                      &E::SetGameModeSlider));
+    stage("liveops-extraction-stage-1-blocks", "Stage 1 Blocks", 64, 9, &E::Stage1Blocks, &E::SetStage1Blocks);
+    stage("liveops-extraction-stage-1-rounds", "Stage 1 Rounds", 16, 1, &E::Stage1Rounds, &E::SetStage1Rounds);
+    stage("liveops-extraction-stage-2-blocks", "Stage 2 Blocks", 64, 24, &E::Stage2Blocks, &E::SetStage2Blocks);
+    stage("liveops-extraction-stage-2-rounds", "Stage 2 Rounds", 16, 2, &E::Stage2Rounds, &E::SetStage2Rounds);
+    stage("liveops-extraction-stage-3-blocks", "Stage 3 Blocks", 40, 36, &E::Stage3Blocks, &E::SetStage3Blocks);
+    items.push_back(Extraction.Action("liveops-extraction-activate", "Activate", "Activate Extraction Mode",
+                                      &E::ActivateSelectedExtractionMode));
+    items.push_back(Status(Extraction.Name, "extraction", &Registry::GetExtractionModeStatusLabel));
+    return items;
+}
+
+} // namespace
+
+BrskDeveloperMenuSection ExtractionModeMenuSection() {
+    return {BrskDeveloperMenuChapterId::LiveOps, 50, nullptr, &Items};
+}
+
+} // namespace Korvalen::Brisklane

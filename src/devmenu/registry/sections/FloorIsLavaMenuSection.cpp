@@ -1,0 +1,63 @@
+#include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using namespace LiveOpsItems;
+
+const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Registry::GetFloorIsLavaDebugController,
+                                                &Registry::DebugInvokeOnFloorIsLavaDebug};
+
+BrskDeveloperMenuItems Choices() {
+    using F = FloorIsLavaDebugController;
+    return {
+        Floor.Choice("liveops-floor-start-difficulty", "Starting Run Difficulty", {{"2", 2}, {"3", 3}}, 2, 2,
+                     &F::RunStartDifficultySlider, &F::SetRunStartDifficultySlider),
+    };
+}
+
+BrskDeveloperMenuItems Items() {
+    BrskDeveloperMenuItems items;
+    using F = FloorIsLavaDebugController;
+    items.push_back(Floor.Switch(
+        "liveops-floor-override-start", "Override Starting Run Difficulty",
+        [](F& f) { return f.OverrideRunStartDifficulty(); }, [](F& f, bool v) { f.SetOverrideRunStartDifficulty(v); }));
+    items.push_back(Floor.Switch(
+        "liveops-floor-infinite-attempts", "Enable Infinite Free Character Attempts",
+        [](F& f) { return f.InfiniteFreeCharacterAttempts(); },
+        [](F& f, bool v) { f.SetInfiniteFreeCharacterAttempts(v); }));
+    items.push_back(Floor.Action("liveops-floor-activate-1", "Activate Lava Escape 1", &F::ActivateLavaEscape1));
+    items.push_back(Floor.Action("liveops-floor-activate-2", "Activate Lava Escape 2", &F::ActivateLavaEscape2));
+    items.push_back(Floor.Action("liveops-floor-activate-relic", "Activate Relic Rush", &F::ActivateRelicRush));
+    items.push_back(Floor.Action("liveops-floor-activate-relic-2", "Activate Relic Rush 2", &F::ActivateRelicRush2));
+    items.push_back(TimeLeft(Floor.Name, "floor", &Registry::GetFloorIsLavaTimeLeftLabel));
+    items.push_back(Floor.Action("liveops-floor-deactivate", "Deactivate", &F::Deactivate));
+    items.push_back(
+        Floor.Action("liveops-floor-almost-next", "Almost Unlock Next Milestone", &F::AlmostUnlockNextMilestone));
+    items.push_back(Floor.Action("liveops-floor-next", "Unlock Next Milestone", &F::UnlockNextMilestone));
+    items.push_back(Floor.Action("liveops-floor-five", "Unlock 5 Milestones", &F::UnlockFiveMilestones));
+    items.push_back(Floor.Action("liveops-floor-ten", "Unlock 10 Milestones", &F::UnlockTenMilestones));
+    items.push_back(Floor.Action("liveops-floor-all", "Unlock All Milestones", &F::UnlockAllMilestones));
+    items.push_back(Floor.Action("liveops-floor-plus-1", "+1 Lava Token", &F::AddOneLavaToken));
+    items.push_back(Floor.Action("liveops-floor-plus-100", "+100 Lava Tokens", &F::AddHundredLavaTokens));
+    items.push_back(Floor.Action("liveops-floor-plus-500", "+500 Lava Tokens", &F::AddFiveHundredLavaTokens));
+    items.push_back(Floor.Action("liveops-floor-plus-1000", "+1000 Lava Tokens", &F::AddOneThousandLavaTokens));
+    items.push_back(Floor.Action("liveops-floor-delete-cache", "Delete Cached Data", &F::DeleteCachedData));
+    items.push_back(
+        Floor.Action("liveops-floor-reset-attempts", "Reset Free Character Attempts", &F::ResetFreeCharacterAttempts));
+    items.push_back(Floor.Action("liveops-floor-reset-popup", "Reset New Event Pop Up", &F::ResetNewEventPopUp));
+    items.push_back(Status(Floor.Name, "floor", &Registry::GetFloorIsLavaStatusLabel));
+
+    return items;
+}
+
+} // namespace
+
+BrskDeveloperMenuSection FloorIsLavaMenuSection() {
+    return {BrskDeveloperMenuChapterId::LiveOps, 60, &Choices, &Items};
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,68 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "engine/core/Enum.h"
+#include "modes/race/MultiplayerManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Registry = BrskDeveloperMenuRegistry;
+using Item = BrskDeveloperMenuItemDefinition;
+
+constexpr const char* Multiplayer = "Multiplayer";
+
+Item::Pointer MultiplayerLabel(std::string id, std::string title,
+                               std::function<std::string(const MultiplayerManager&)> read) {
+    return Item::Label(
+        std::move(id), std::move(title),
+        [read = std::move(read)] {
+            const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+            return manager ? read(*manager) : "Unavailable";
+        },
+        Multiplayer);
+}
+
+BrskDeveloperMenuItems Items() {
+    return {
+        Item::Toggle(
+            "competition-multiplayer-can-record-debug", "Can Record Debug",
+            [] {
+                const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+                return manager && manager->CanRecordDebug;
+            },
+            [](bool value) {
+                if (MultiplayerManager* manager = Registry::GetMultiplayerManager()) manager->CanRecordDebug = value;
+            },
+            Multiplayer),
+        MultiplayerLabel("competition-multiplayer-status-current-yard", "Status On Current Yard",
+                         [](const MultiplayerManager& manager) {
+                             return Engine::EnumName(manager.StatusOfMultiplayerButtonOnCurrentYard());
+                         }),
+        MultiplayerLabel(
+            "competition-multiplayer-status", "Status",
+            [](const MultiplayerManager& manager) { return Engine::EnumName(manager.StatusOfMultiplayerButton()); }),
+        MultiplayerLabel("competition-multiplayer-runs-left", "Runs Left To Show",
+                         [](const MultiplayerManager& manager) {
+                             return std::to_string(manager.NumberOfRunsLeftToShowMultiplayer());
+                         }),
+        MultiplayerLabel(
+            "competition-multiplayer-tutorial-state", "Tutorial State",
+            [](const MultiplayerManager& manager) { return Engine::EnumName(manager.MultiplayerTutorialState()); }),
+        Item::Label(
+            "competition-multiplayer-singleplayer-button", "Can Show Singleplayer Button",
+            [] {
+                const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+                return manager && manager->CanShowSingleplayerButtonOnCurrentYard() ? "Yes" : "No";
+            },
+            Multiplayer),
+    };
+}
+
+} // namespace
+
+BrskDeveloperMenuSection MultiplayerMenuSection() {
+    return {BrskDeveloperMenuChapterId::Competition, 20, nullptr, &Items};
+}
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,56 @@
+#include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using namespace LiveOpsItems;
+
+const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Registry::GetObstacleArenaDebugController,
+                                                  &Registry::DebugInvokeOnObstacleArenaDebug};
+
+BrskDeveloperMenuItems Choices() {
+    using A = ObstacleArenaDebugController;
+    return {
+        Arena.Choice("liveops-obstacle-starting-stage", "Starting Stage",
+                     FromNames({"Stage1", "Stage2", "Stage3", "Reward"}), 2, 0, &A::StartingStageSlider,
+                     &A::SetStartingStageSlider),
+        Arena.Choice("liveops-obstacle-starting-status", "Starting Status", FromNames({"Alive", "Crashed"}), 2, 0,
+                     &A::StartingStatusSlider, &A::SetStartingStatusSlider),
+    };
+}
+
+BrskDeveloperMenuItems Items() {
+    BrskDeveloperMenuItems items;
+    using A = ObstacleArenaDebugController;
+    items.push_back(Arena.Switch(
+        "liveops-obstacle-override-stage", "Override Starting Stage", [](A& a) { return a.OverrideStartingStage(); },
+        [](A& a, bool v) { a.SetOverrideStartingStage(v); }));
+    items.push_back(Arena.Switch(
+        "liveops-obstacle-override-status", "Override Starting Status", [](A& a) { return a.OverrideStartingStatus(); },
+        [](A& a, bool v) { a.SetOverrideStartingStatus(v); }));
+    items.push_back(Arena.Switch(
+        "liveops-obstacle-enable-bots", "Enable Bots", [](A& a) { return a.EnableBots(); },
+        [](A& a, bool v) { a.SetEnableBots(v); }));
+    items.push_back(
+        Arena.Action("liveops-obstacle-cycle-world", "Cycle Start World Override", &A::CycleStartWorldOverride));
+    items.push_back(Arena.Action("liveops-obstacle-enable-default", "Enable Default", &A::EnableDefault));
+    items.push_back(Arena.Action("liveops-obstacle-disable", "Disable", &A::Disable));
+    items.push_back(Item::Action(
+        "liveops-obstacle-unlock-skins", "Unlock All Skins",
+        [] { Registry::DebugInvokeOnObstacleArenaDebug("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); },
+        Arena.Name));
+    items.push_back(Arena.Action("liveops-obstacle-show-qualified-vfx", "Show Qualified VFX", &A::ShowQualifiedVFX));
+    items.push_back(Status(Arena.Name, "obstacle", &Registry::GetObstacleArenaStatusLabel));
+    return items;
+}
+
+} // namespace
+
+BrskDeveloperMenuSection ObstacleArenaMenuSection() {
+    return {BrskDeveloperMenuChapterId::LiveOps, 70, &Choices, &Items};
+}
+
+} // namespace Korvalen::Brisklane

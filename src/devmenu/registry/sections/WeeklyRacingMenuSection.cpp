@@ -1,0 +1,40 @@
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "modes/race/WeeklyRacingManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+using Registry = BrskDeveloperMenuRegistry;
+using Item = BrskDeveloperMenuItemDefinition;
+
+constexpr const char* Weekly = "Weekly Racing";
+
+Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
+    return Item::Action(
+        std::move(id), title,
+        [title, step] {
+            Registry::DebugInvokeOnWeeklyRacing(title, [step](WeeklyRacingManager& weekly) { (weekly.*step)(); });
+        },
+        Weekly);
+}
+
+BrskDeveloperMenuItems Items() {
+    using Weekly = WeeklyRacingManager;
+    return {
+        WeeklyAction("competition-weekly-show-reward-screen", "Show Reward Screen", &Weekly::DbgShowRewardScreen),
+        WeeklyAction("competition-weekly-end-current-tournament", "End Current Tournament",
+                     &Weekly::DbgEndCurrentTournament),
+        WeeklyAction("competition-weekly-claim-fake-reward-on-be", "Claim Fake Reward On BE",
+                     &Weekly::DbgClaimFakeRewardOnBackend),
+    };
+}
+
+} // namespace
+
+BrskDeveloperMenuSection WeeklyRacingMenuSection() {
+    return {BrskDeveloperMenuChapterId::Competition, 10, nullptr, &Items};
+}
+
+} // namespace Korvalen::Brisklane

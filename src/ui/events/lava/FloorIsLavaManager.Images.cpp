@@ -1,0 +1,35 @@
+#include "events/lava/FloorIsLavaManager.h"
+
+#include "data/common/CachedSprite.h"
+#include "data/common/TextureNames.h"
+#include "data/rewards/Reward.h"
+#include "engine/core/Enum.h"
+#include "ui/toolkit/images/AtlasImage.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Korvalen::Brisklane {
+
+// The pictures of the rewards on the event's screens, its dialogs and the run's bar, which all show them on atlas
+// images; it stands with them for that.
+
+void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material) {
+    switch (reward.Type) {
+    case RewardType::Currency:
+        image.SetSpriteAndMaterialWithName(
+            TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
+        return;
+    case RewardType::DiamondVault: image.SetSpriteAndMaterialWithName("VaultDiamond_UI_TEX"); return;
+    case RewardType::Character:
+        if (reward.CachedSprite && reward.CachedSprite->Sprite())
+            image.SetSpriteAndMaterial(reward.CachedSprite->Sprite(), material);
+        return;
+    case RewardType::LuckyCards: image.SetSpriteAndMaterialWithName("ImgCardsGacha_UI_TEX"); return;
+    case RewardType::FreeVault: image.SetSpriteAndMaterialWithName("VaultFree_UI_TEX"); return;
+    default: throw std::logic_error(fmt::format("Unknown reward type {0}", Engine::EnumName(reward.Type)));
+    }
+}
+
+} // namespace Korvalen::Brisklane
