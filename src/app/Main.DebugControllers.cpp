@@ -2,6 +2,7 @@
 
 #include "app/Injection.h"
 #include "app/joins/ModeJoin.h"
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 
@@ -21,8 +22,9 @@ const bool MenuSectionsJoined = [] {
 void Main::CreateDeveloperMenuTargets() {
     // As `Create` does, by hand: only this build knows the menu's types.
     const auto targets = std::make_shared<BrskDeveloperMenuTargets>();
-    DeveloperMenuTargets = targets.get();
     _managers.push_back({targets, [this, menu = targets.get()] { Inject(_services, *menu); }});
+    targets->OnResetQuit.Add(this, &Main::ResetQuit);
+    BrskDeveloperMenuRegistry::SetTargets(targets.get());
 }
 
 } // namespace Korvalen::Brisklane

@@ -305,9 +305,11 @@ void Main::CreateRunServices() {
     Create(AchievementManager);
     Create(MissionManager);
     _services.Provide<TutorialMissions>(*MissionManager);
+    _services.Provide<MetaMissions>(*MissionManager);
     _services.Provide<ServiceMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
+    _services.Provide<RunCrashFreeze>(*RunnerManager);
     _services.Provide<ServiceRuns>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);
@@ -332,6 +334,7 @@ void Main::CreateFeatures() {
     Create(DeepLinkManager);
     Create(MiniStoresManager);
     Create(RunnerReskinManager);
+    _services.Provide<MetaReskins>(*RunnerReskinManager);
     Create(InfiniteSaveMeIAPManager);
     Create(RouletteProgressionManager);
     Create(SocialMediaShareManager);
@@ -372,6 +375,7 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(features.GlobalTransportMetaCollectionConfig));
     _services.Provide(Need(features.GlobalObstacleArenaConfig));
     _services.Provide(Need(run.UniverseConfig));
+    _services.Provide<YardWorlds>(*run.UniverseConfig);
     _services.Provide(Need(run.MainTouchController));
     _services.Provide(Need(run.OutlineShaderConfig));
     _services.Provide(Need(run.AnimationPreloadConfig));

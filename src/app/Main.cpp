@@ -12,6 +12,7 @@
 #include "backend/timing/AppSession.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -100,7 +101,7 @@ void Main::StartApp() {
     TellOfDamagedSave();
     OnAppStart();
     if constexpr (BuildConfig::IsDevel) {
-        DeveloperMenuTargets->CreateDebugControllers();
+        if (BrskDeveloperMenuTargets* menu = BrskDeveloperMenuRegistry::GetTargets()) menu->CreateDebugControllers();
         if (DebugHelper::DeveloperMenuWanted()) BrskDeveloperMenuInitializer::Create(&GetTransform());
     }
 }

@@ -12,7 +12,6 @@ class DownloadManagerConfiguration;
 namespace Korvalen::Brisklane {
 
 class AnimationPreloadConfig;
-class BrskDeveloperMenuTargets;
 class MainBreakdownHelper;
 enum class JoinPhase;
 class MiscDebugSettings;
@@ -51,8 +50,6 @@ public:
     /// Makes the player a new one.
     void CleanUserData();
 
-    /// What the developer menu acts on, made in development builds only.
-    Dep<BrskDeveloperMenuTargets> DeveloperMenuTargets;
     /// Makes the player a new one and quits; reached only from the developer menu.
     void ResetQuit();
 

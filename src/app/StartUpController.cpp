@@ -27,6 +27,7 @@
 #include "platform/native/plugins/ScreenPlugins.h"
 #include "platform/performance/PerformanceTracker.h"
 #include "runner/GameController.h"
+#include "services/SupportedLanguages.h"
 #include "services/device/PerformanceManager.h"
 #include "states/promo/HubMapState.h"
 
@@ -41,8 +42,6 @@ constexpr int MaxProgressBarFrameCount = 300;
 constexpr float ProgressOnStart = 0.2f;
 constexpr const char* OverriddenLanguagePref = "LocalizationManager.OverriddenLanguage";
 
-constexpr std::string_view SupportedLanguageCodes[] = {"en", "zh", "zh-hant", "ru", "es", "pt", "ar",
-                                                       "tr", "fr", "de",      "it", "ko", "ja", "vi"};
 constexpr std::string_view ScenesToLoad[] = {"Main", "Runner", "Home", "DynamicTemplate"};
 
 /// A player may choose any of the languages, so each of them needs a text for every key.
@@ -122,7 +121,8 @@ void StartUpController::OnFirstFrame() {
 }
 
 void StartUpController::OnFrame() {
-    if (_frameworkReady.IsDone()) UpdateProgressBar();
+    // A framework that failed to start has no loading screen to move; the start-up reports its error instead.
+    if (_frameworkReady.IsDone() && !_frameworkReady.HasFailed()) UpdateProgressBar();
 }
 
 void StartUpController::UpdateProgressBar() {

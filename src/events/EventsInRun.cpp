@@ -4,6 +4,7 @@
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/TokenEventConfig.h"
+#include "data/run/IRunnerHud.h"
 #include "events/RunnerReskinManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
@@ -74,6 +75,16 @@ bool EventsInRun::IsRestoreThePlanetActive() {
 
 bool EventsInRun::AreInteractableObstaclesActive() {
     return TokenEventManager->AreInteractableObstaclesActive();
+}
+
+void EventsInRun::StartHud(IRunnerHud& hud) {
+    const auto digging = DiggingEventManager->DiggingEventConfig();
+    hud.SetDiggingEventData(DiggingEventManager->Enabled(), digging ? digging->TokenCreative : nullptr);
+    const auto tokenEvent = TokenEventManager->Configuration();
+    CachedSprite* icon = tokenEvent ? tokenEvent->TokenIconCreative.get() : nullptr;
+    Engine::Sprite* tokenIcon = icon ? icon->Sprite() : nullptr;
+    hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
+    hud.SetTokenEventIcon(tokenIcon);
 }
 
 void EventsInRun::OnRunEnded() {

@@ -31,6 +31,7 @@ public:
     bool IsRestoreThePlanetActive() override;
     bool AreInteractableObstaclesActive() override;
 
+    void StartHud(IRunnerHud& hud) override;
     void OnRunEnded() override;
 };
 

@@ -15,6 +15,7 @@ class Sprite;
 
 namespace Korvalen::Brisklane {
 
+class IRunnerHud;
 class PlaceableObject;
 
 /// The token that a run's track scatters.
@@ -65,6 +66,8 @@ public:
     virtual bool IsRestoreThePlanetActive() = 0;
     virtual bool AreInteractableObstaclesActive() = 0;
 
+    /// A run's HUD starts: the events' counters and the icon of a token among the rewards.
+    virtual void StartHud(IRunnerHud& hud) = 0;
     /// A run has ended.
     virtual void OnRunEnded() = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "events/RunnerReskins.h"
+#include "meta/EventSources.h"
 
 #include <optional>
 
@@ -25,7 +26,7 @@ class YardManager;
 /// Chooses the seasonal look of a run from the running events: the carnival token event, the football window and the
 /// sports switch for the main street, the relic theme for the floor-is-lava world. The world, placeable and music code
 /// asks it through the static calls, which answer None while no manager or run exists.
-class RunnerReskinManager : public Engine::Trackable {
+class RunnerReskinManager : public Engine::Trackable, public MetaReskins {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Brisklane::TokenEventManager* TokenEventManager = nullptr;
@@ -51,7 +52,7 @@ public:
     bool EnableCarnivalReskins() const;
     bool EnableRelicRushReskins() const;
 
-    void UpdateReskinsAvailability();
+    void UpdateReskinsAvailability() override;
     void IncreaseNumberOfRuns() { UpdateReskinsAvailability(); }
 
 private:

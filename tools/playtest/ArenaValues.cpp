@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
+#include "meta/collection/yard/ObstacleArenaYardBotSceneController.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/arena/ObstacleArenaYardBotSceneController.h"
 #include "playtest/Extensions.h"
 
 #include <set>

@@ -21,7 +21,9 @@ namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<DiggingEventManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase != JoinPhase::Events) return;

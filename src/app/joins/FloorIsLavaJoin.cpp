@@ -53,7 +53,9 @@ private:
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<FloorIsLavaManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaLavaPass>(maker.Make<FloorIsLavaManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::LateModes) Find<FloorIsLavaManager>(services).Init(nullptr);

@@ -23,7 +23,7 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        maker.Make<MultiplayerManager>();
+        maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();
     }
 

@@ -17,7 +17,9 @@ namespace {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override { maker.Make<SevenDaysSignInManager>(); }
+    void CreateManagers(ManagerMaker& maker) const override {
+        maker.Offer<MetaSignIn>(maker.Make<SevenDaysSignInManager>());
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::Modes) Find<SevenDaysSignInManager>(services).Init(nullptr);

@@ -22,7 +22,8 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
-        auto& manager = maker.Make<TokenEventManager>();
+        TokenEventManager& manager = maker.Make<TokenEventManager>();
+        maker.Offer<MetaTokenEvent>(manager);
         maker.Offer<TokenEventLinks>(manager);
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.

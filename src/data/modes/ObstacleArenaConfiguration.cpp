@@ -102,4 +102,15 @@ const ObstacleArenaStageRewards& ObstacleArenaConfiguration::GetRewardsForStage(
     return rewards->second;
 }
 
+const std::set<std::string, std::less<>>& ObstacleArenaRewardableSkins() {
+    static const std::set<std::string, std::less<>> ids{"neon_orrin", "kpop_lumi", "skibidi_pip"};
+    return ids;
+}
+
+const std::set<std::string, std::less<>>& ObstacleArenaRewardableTransportations() {
+    static const std::set<std::string, std::less<>> ids{"capybara_board", "neon_bike",   "girl_board",
+                                                        "pink_neon_bike", "space_board", "neon_board"};
+    return ids;
+}
+
 } // namespace Korvalen::Brisklane

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,5 +113,9 @@ public:
 private:
     std::map<ObstacleArenaStage, ObstacleArenaStageRewards> _rewardsByStage;
 };
+
+/// Characters and transports that only the arena gives.
+const std::set<std::string, std::less<>>& ObstacleArenaRewardableSkins();
+const std::set<std::string, std::less<>>& ObstacleArenaRewardableTransportations();
 
 } // namespace Korvalen::Brisklane

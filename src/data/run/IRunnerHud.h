@@ -3,8 +3,9 @@
 #include "engine/core/Ref.h"
 
 namespace Korvalen::Engine {
+class Sprite;
 class Transform;
-}
+} // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 
@@ -72,6 +73,14 @@ public:
     virtual void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) = 0;
     /// The reward's icon becomes the token event's.
     virtual void ShowTokenEventIcon() = 0;
+
+    // The timed events' counters, which the kinds that show event tokens show while an event runs
+    /// Shows the token event's counter with its icon, if it runs.
+    virtual void SetTokenEventData(bool enabled, Engine::Sprite* icon) = 0;
+    /// Shows the digging event's counter with its icon, if it runs.
+    virtual void SetDiggingEventData(bool enabled, Engine::Sprite* icon) = 0;
+    /// The icon of a token among the rewards.
+    virtual void SetTokenEventIcon(Engine::Sprite* icon) = 0;
 
     // The panels of the other kinds of run
     virtual IOverdriveHud& OverdriveHud() const = 0;

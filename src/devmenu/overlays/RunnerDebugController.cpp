@@ -1,20 +1,19 @@
 #include "devmenu/overlays/RunnerDebugController.h"
 
-#include "app/Main.h"
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "flow/BrskGameStateManager.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
 #include "runner/world/blocks/LevelBlockWithLane.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
-#include "states/run/RunnerState.h"
 #include "ui/toolkit/buttons/EventButton.h"
 
 #include <fmt/format.h>
@@ -32,13 +31,15 @@ void Write(const Ref<Text>& text, const std::string& content) {
     if (text && text->Content() != content) text->SetContent(content);
 }
 
-/// The camera of the run behind the game-state manager, or none.
+/// The camera of the run that the game is in now, or none.
 CameraFollowPlayer* RunCamera() {
-    const Ref<Main> main = Main::Instance();
-    BrskGameStateManager* states = main ? main->GameStateManager.Get() : nullptr;
-    auto* run = states ? dynamic_cast<RunnerState*>(states->CurrentState()) : nullptr;
-    const Ref<GameController> game = run ? run->LogicController() : nullptr;
+    GameController* game = BrskDeveloperMenuRegistry::GetGameController();
     return game ? game->CameraFollowPlayer.Get() : nullptr;
+}
+
+RunnerPersonalizationManager* Personalization() {
+    BrskDeveloperMenuTargets* game = BrskDeveloperMenuRegistry::GetTargets();
+    return game ? game->RunnerPersonalizationManager.Get() : nullptr;
 }
 
 std::string General(float value) {
@@ -193,8 +194,7 @@ void RunnerDebugController::OnUpdate() {
     const RunnerStateData& run = *game.RunnerStateData;
     std::string skill;
     if (run.RunSkill >= 0) {
-        RunnerPersonalizationManager* personalization =
-            Main::Instance() ? Main::Instance()->RunnerPersonalizationManager.Get() : nullptr;
+        RunnerPersonalizationManager* personalization = Personalization();
         const float average = personalization ? personalization->DebugGetAverageRunDurationForLastNRunsCached() : 0;
         skill = fmt::format("{:.1f}s ", average);
         if (run.CalculateSkillBasedOnMaxAverage && personalization)

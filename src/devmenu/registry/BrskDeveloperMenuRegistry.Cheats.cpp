@@ -1,5 +1,4 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/Main.h"
 #include "backend/timing/AppSession.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "meta/collection/YardManager.h"
@@ -12,13 +11,6 @@ namespace Korvalen::Brisklane {
 namespace {
 
 using Registry = BrskDeveloperMenuRegistry;
-
-/// Records the label whether or not `Main` has what the step needs.
-void OnMain(const std::string& label, const std::function<void(Main&)>& step) {
-    Registry::DebugInvoke(label, [&] {
-        if (Main* main = Registry::GetMain()) step(*main);
-    });
-}
 
 /// Records the label whether or not there is a game to take the step.
 void OnGame(const std::string& label, void (BrskDeveloperMenuTargets::*step)()) {
@@ -84,7 +76,7 @@ void BrskDeveloperMenuRegistry::DebugForceNewSession() {
 }
 
 void BrskDeveloperMenuRegistry::DebugResetAndQuit() {
-    OnMain("Reset & Quit", [](Main& main) { main.ResetQuit(); });
+    OnGame("Reset & Quit", &BrskDeveloperMenuTargets::ResetQuit);
 }
 
 void BrskDeveloperMenuRegistry::DebugSyncUserState() {

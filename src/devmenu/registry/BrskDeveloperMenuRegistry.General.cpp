@@ -1,8 +1,8 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
-#include "app/StartUpController.h"
 #include "meta/shop/roulette/VideoRewardManager.h"
 #include "promo/ads/VideoAdManager.h"
 #include "services/BuildStoreFeatures.h"
+#include "services/SupportedLanguages.h"
 #include "services/debug/MiscDebugSettings.h"
 
 namespace Korvalen::Brisklane {
@@ -26,7 +26,7 @@ Item::Pointer ForceNoFill(std::string id, std::string section = {}) {
 Item::Pointer LanguageChoice() {
     std::vector<BrskDeveloperMenuChoiceOption> options;
     int32_t index = 0;
-    for (const auto code : StartUpController::SupportedLocalizationLanguageCodes())
+    for (const auto code : SupportedLanguageCodes)
         options.emplace_back(Registry::FormatChoiceLabel(std::string(code)), index++);
     return Item::Choice("general-game-l10n", "L10n", std::move(options), &Registry::GetLocalizationLanguageChoice,
                         &Registry::SetLocalizationLanguageChoice, {}, 3);

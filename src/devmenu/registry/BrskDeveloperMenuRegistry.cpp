@@ -1,7 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 
-#include "app/Main.h"
-#include "app/StartUpController.h"
 #include "backend/timing/AppSession.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
@@ -17,6 +15,7 @@
 #include "runner/input/RunnerInputController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
+#include "services/SupportedLanguages.h"
 #include "states/run/RunnerState.h"
 
 namespace Korvalen::Brisklane {
@@ -243,8 +242,9 @@ void BrskDeveloperMenuRegistry::DebugInvoke(const std::string& actionLabel, cons
     BrskDeveloperMenuState::RecordRecentAction(actionLabel);
 }
 
-void BrskDeveloperMenuRegistry::DebugInvokeOnMain(const std::string& label, const std::function<void(Main&)>& action) {
-    DebugInvokeOn(GetMain(), label, action);
+void BrskDeveloperMenuRegistry::DebugInvokeOnMain(const std::string& label,
+                                                  const std::function<void(BrskDeveloperMenuTargets&)>& action) {
+    DebugInvokeOn(GetTargets(), label, action);
 }
 
 void BrskDeveloperMenuRegistry::DebugInvokeOnCurrency(const std::string& label,
@@ -367,13 +367,23 @@ void BrskDeveloperMenuRegistry::DebugInvokeOnDailyContest(const std::string& lab
     DebugInvokeOn(GetDailyContestManager(), label, action);
 }
 
-Main* BrskDeveloperMenuRegistry::GetMain() {
-    return Main::Instance().Get();
+namespace {
+
+BrskDeveloperMenuTargets*& GivenTargets() {
+    struct Handed {
+        BrskDeveloperMenuTargets* Targets = nullptr;
+    };
+    return Engine::Static<Handed>().Targets;
+}
+
+} // namespace
+
+void BrskDeveloperMenuRegistry::SetTargets(BrskDeveloperMenuTargets* targets) {
+    GivenTargets() = targets;
 }
 
 BrskDeveloperMenuTargets* BrskDeveloperMenuRegistry::GetTargets() {
-    Main* main = GetMain();
-    return main ? main->DeveloperMenuTargets.Get() : nullptr;
+    return GivenTargets();
 }
 
 namespace {
@@ -524,7 +534,7 @@ std::shared_ptr<BrskUser> BrskDeveloperMenuRegistry::GetUserEntity() {
 }
 
 EnvironmentShaderController* BrskDeveloperMenuRegistry::GetEnvironmentShaderController() {
-    if (!GetMain()) return nullptr;
+    if (!GetTargets()) return nullptr;
     return ActiveComponentFactory::GetActiveComponent<EnvironmentShaderController>().Get();
 }
 
@@ -579,7 +589,7 @@ std::string BrskDeveloperMenuRegistry::GetCurrentLanguageLabel() {
 
 int32_t BrskDeveloperMenuRegistry::GetLocalizationLanguageChoice() {
     if (!L10n::IsLocalizationManagerInitialised()) return -1;
-    const auto codes = StartUpController::SupportedLocalizationLanguageCodes();
+    const std::span<const std::string_view> codes = SupportedLanguageCodes;
     const auto found = std::ranges::find(codes, std::string_view(L10n::Language()));
     return found == codes.end() ? -1 : static_cast<int32_t>(found - codes.begin());
 }
@@ -600,7 +610,7 @@ Engine::Task<> ChangeLanguage(std::string code) {
 
 void BrskDeveloperMenuRegistry::SetLocalizationLanguageChoice(int32_t languageIndex) {
     if (IsLocalizationChangeInProgress()) return;
-    const auto codes = StartUpController::SupportedLocalizationLanguageCodes();
+    const std::span<const std::string_view> codes = SupportedLanguageCodes;
     if (languageIndex < 0 || languageIndex >= static_cast<int32_t>(codes.size())) return;
     IsLocalizationChangeInProgress() = true;
     ChangeLanguage(std::string(codes[languageIndex]));

@@ -40,7 +40,6 @@ class DoublerRouletteEventManager;
 class EnvironmentShaderController;
 class GachaRewardManager;
 class GameController;
-class Main;
 class MiscDebugSettings;
 class MissionManager;
 class MultiplayerManager;
@@ -68,7 +67,8 @@ struct BrskDeveloperMenuChapterBuilder {
 };
 
 /// The catalogue that the developer menu's pages take everything from, and the machinery through which its items act
-/// on the game. It keeps no lists: chapters and items are new on every query. Nothing outside the menu calls it.
+/// on the game. It keeps no lists: chapters and items are new on every query. Outside the menu only the game calls it,
+/// to hand it the targets.
 struct BrskDeveloperMenuRegistry {
     static constexpr Engine::Color ActiveSectionColor{40 / 255.0f, 155 / 255.0f, 70 / 255.0f, 0.98f};
     static constexpr Engine::Color InactiveSectionColor{186 / 255.0f, 47 / 255.0f, 47 / 255.0f, 0.98f};
@@ -112,7 +112,9 @@ struct BrskDeveloperMenuRegistry {
         if (!target) return;
         DebugInvoke(actionLabel, [&] { action(*target); });
     }
-    static void DebugInvokeOnMain(const std::string& label, const std::function<void(Main&)>& action);
+    /// On what the game gave the menu, which stands for `Main` here.
+    static void DebugInvokeOnMain(const std::string& label,
+                                  const std::function<void(BrskDeveloperMenuTargets&)>& action);
     static void DebugInvokeOnCurrency(const std::string& label,
                                       const std::function<void(BrskCurrencyManager&)>& action);
     static void DebugInvokeOnUser(const std::string& label, const std::function<void(BrskUser&)>& action);
@@ -158,9 +160,9 @@ struct BrskDeveloperMenuRegistry {
     static void DebugInvokeOnDailyContest(const std::string& label,
                                           const std::function<void(DailyContestManager&)>& action);
 
-    // Lookups: each starts at `Main::Instance` and answers none without it; the managers come from what `Main` gave
-    // the menu.
-    static Main* GetMain();
+    // Lookups: each starts at what the game gave the menu and answers none without it.
+    /// The game hands the menu its targets once it has made them, and takes them back as they go.
+    static void SetTargets(BrskDeveloperMenuTargets* targets);
     static BrskDeveloperMenuTargets* GetTargets();
     static BrskGameStateManager* GetGameStateManager();
     static BrskCurrencyManager* GetCurrencyManager();

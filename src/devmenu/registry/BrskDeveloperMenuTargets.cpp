@@ -17,6 +17,7 @@
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/debug/controllers/TransportMetaCollectionDebugController.h"
 #include "devmenu/overlays/FpsController.h"
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "meta/collection/Character3DManager.h"
@@ -58,7 +59,11 @@ std::vector<std::string> ArenaRewardCharacters(const GlobalObstacleArenaConfig* 
 } // namespace
 
 BrskDeveloperMenuTargets::BrskDeveloperMenuTargets() = default;
-BrskDeveloperMenuTargets::~BrskDeveloperMenuTargets() = default;
+
+BrskDeveloperMenuTargets::~BrskDeveloperMenuTargets() {
+    // The menu may outlive the game for a frame; it must find none then, not these.
+    if (BrskDeveloperMenuRegistry::GetTargets() == this) BrskDeveloperMenuRegistry::SetTargets(nullptr);
+}
 
 void BrskDeveloperMenuTargets::DeveloperMenuTriggerSettingsBuildNumberSend() {
     PersistenceManager->Save(PersistenceType::All);
@@ -71,6 +76,10 @@ void BrskDeveloperMenuTargets::SyncUserToBackend() {
 void BrskDeveloperMenuTargets::ResetTutorial() {
     TutorialManager->ResetAllTutorials();
     PersistenceManager->Save(PersistenceType::All);
+}
+
+void BrskDeveloperMenuTargets::ResetQuit() {
+    OnResetQuit.Raise();
 }
 
 void BrskDeveloperMenuTargets::DbgRemoveCurrentUserFromICloud() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "engine/core/Event.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,7 @@ class PremiumRouletteEventManager;
 class RouletteProgressionDebugController;
 class RouletteProgressionManager;
 class RunnerManager;
+class RunnerPersonalizationManager;
 class SaveMeManager;
 class SevenDaysSignInDebugController;
 class SevenDaysSignInManager;
@@ -59,8 +61,9 @@ class VideoRewardManager;
 class WeeklyRacingManager;
 class YardManager;
 
-/// What the developer menu's chapters act on. `Main` makes one and gives it its collaborators like any manager's, so
-/// the menu reaches the game only through these; without a game there is none, and every item shows its fallback.
+/// What the developer menu's chapters act on. `Main` makes one, gives it its collaborators like any manager's and
+/// hands it to the menu's registry, so the menu reaches the game only through these; without a game there is none,
+/// and every item shows its fallback.
 class BrskDeveloperMenuTargets {
 public:
     Dep<Brisklane::AchievementManager> AchievementManager;
@@ -90,6 +93,7 @@ public:
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Brisklane::RouletteProgressionManager> RouletteProgressionManager;
     Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<Brisklane::RunnerPersonalizationManager> RunnerPersonalizationManager;
     Dep<Brisklane::SaveMeManager> SaveMeManager;
     Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
@@ -110,6 +114,9 @@ public:
     void DeveloperMenuTriggerSettingsBuildNumberSend();
     void SyncUserToBackend();
     void ResetTutorial();
+    /// Asks the game to make the player a new one and quit: only the game can, and it listens to `OnResetQuit`.
+    void ResetQuit();
+    Engine::Event<> OnResetQuit;
     void DbgRemoveCurrentUserFromICloud();
     void ForceRefreshState();
     /// At home only.

@@ -1,13 +1,13 @@
 #include "devmenu/shell/BrskDeveloperMenuInitializer.h"
 
-#include "app/Main.h"
-#include "app/debug/DebugControllers.h"
 #include "backend/timing/AppSession.h"
 #include "devmenu/DebugHelper.h"
 #include "devmenu/debug/BrskRuntimeDebugHudController.h"
 #include "devmenu/framework/DeveloperMenuComponent.h"
+#include "devmenu/overlays/DebugControllers.h"
 #include "devmenu/overlays/RunnerDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "devmenu/shell/BrskDebugPages.h"
 #include "devmenu/shell/BrskDeveloperMenuLauncher.h"
 #include "devmenu/shell/BrskDeveloperMenuState.h"
@@ -244,8 +244,8 @@ void BrskDeveloperMenuInitializer::ConfigureOverlay() {
         _extractedSkipTutorialDebugController = panel->Owner().GetComponent<SkipTutorialDebugController>();
     if (const auto bottom = find("pnl_bottom")) {
         _runtimeDebugHudController = bottom->Owner().GetOrAddComponent<BrskRuntimeDebugHudController>();
-        const Ref<Main> main = Main::Instance();
-        _runtimeDebugHudController->Initialize(main ? main->AppSession.Get() : nullptr);
+        const BrskDeveloperMenuTargets* game = BrskDeveloperMenuRegistry::GetTargets();
+        _runtimeDebugHudController->Initialize(game ? game->AppSession.Get() : nullptr);
     }
     for (const char* name : {"pnl_runnerDBG", "pnl_simpleRunnerDBG", "pnl_yardDBG", "pnl_skipTutorialDBG"})
         if (const auto panel = find(name)) panel->Owner().SetActive(false);

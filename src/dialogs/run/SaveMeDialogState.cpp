@@ -297,7 +297,8 @@ SaveMeBoostersData SaveMeDialogState::GetBoostersData(bool showWatchVideo) const
         boosters.CanUseMultipleBoosters = isFull();
     }
 
-    const auto single = SaveMeManager->GetRandomSingleBooster(*world, *blockWorld);
+    const auto single =
+        SaveMeManager->GetRandomSingleBooster(world->AllowedSaveMeBoosters, blockWorld->AllowedSaveMeBoosters);
     if (!single && !_config->DisableSingleBooster && !boosters.CanUseMultipleBoosters) return {};
     boosters.SingleBooster = single.value_or(PickupBoostType::Helmet);
     return boosters;

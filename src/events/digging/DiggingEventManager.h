@@ -5,6 +5,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "meta/EventSources.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ struct GlobalDiggingEventConfig;
 /// Runs the digging event: tokens picked up in runs are spent on the tiles of a row of levels, whose artifacts open
 /// each level's chest. It keeps its own event rather than the base's, takes on a new one only at home, and gives each
 /// player the event's days from the moment it first started on the device. Main thread only.
-class DiggingEventManager : public LiveOpsEventManager<std::vector<Config::LiveOpsDiggingEventBackendConfig>> {
+class DiggingEventManager : public LiveOpsEventManager<std::vector<Config::LiveOpsDiggingEventBackendConfig>>,
+                            public MetaDiggingEvent {
 public:
     static constexpr const char* HashIdKey = "DiggingEventHashId";
     static constexpr const char* UserStartDateKey = "DiggingEventUserStartDate";
@@ -74,7 +76,7 @@ public:
     /// Whether a digging entry of this configuration is running now, ready or not; the token event withdraws then.
     static bool HasActiveDiggingEventConfiguration(const Config::GameBackendConfiguration& configuration);
 
-    std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const { return _config; }
+    std::shared_ptr<Brisklane::DiggingEventConfig> DiggingEventConfig() const override { return _config; }
     std::shared_ptr<Brisklane::DiggingEventConfig> NewUnappliedConfiguration() const { return _pending; }
     Ref<PlaceableObject> Pickup() const { return _pickup; }
     /// Disposes of the current event and forgets it.
@@ -87,8 +89,8 @@ public:
     bool IntroEnabled();
     void SetIntroEnabled(bool enabled);
     /// Whether the next video roulette must offer tokens; the roulette clears it once it has.
-    bool ForceRouletteTokenReward();
-    void SetForceRouletteTokenReward(bool force);
+    bool ForceRouletteTokenReward() override;
+    void SetForceRouletteTokenReward(bool force) override;
     bool SendStartEvent();
     void SetSendStartEvent(bool send);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "meta/EventSources.h"
 
 #include <map>
 #include <optional>
@@ -41,7 +42,8 @@ class IapPacks;
 /// Runs the floor-is-lava event: its schedule, its ladder of milestones with a free and a pass reward each, the pass,
 /// and the free character's daily attempts. The player's progress is the balance of lava tokens; everything else that
 /// must outlive a launch is kept in preferences under "FloorIsLavaManager.". Main thread only.
-class FloorIsLavaManager : public LiveOpsEventManager<std::vector<Config::LiveOpsFloorIsLavaBackendConfig>> {
+class FloorIsLavaManager : public LiveOpsEventManager<std::vector<Config::LiveOpsFloorIsLavaBackendConfig>>,
+                           public MetaLavaPass {
 public:
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::TutorialManager> TutorialManager;
@@ -150,7 +152,7 @@ public:
     std::shared_ptr<Enterprise::PurchasePack> LavaPassPurchasePack() const { return _lavaPassPurchasePack; }
     BrskIapPack* GetLavaPassIapPack(const std::string& iapId) const;
     void OnStoreIapsChange();
-    void LavaPassBought();
+    void LavaPassBought() override;
     void TryGiveLavaPassRewards();
     static bool CanBuyLavaPassForHardCurrency();
     static bool CanShowAds();

@@ -4,6 +4,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "events/BaseLiveOpsEventManager.h"
+#include "meta/EventSources.h"
 
 #include <optional>
 #include <vector>
@@ -27,7 +28,8 @@ class TutorialManager;
 /// Runs the seven-day sign-in: each calendar day on which the player opens the game during the event unlocks one more
 /// of its seven rewards. It keeps its own event rather than the base's, so the base's `Enabled` is always false here:
 /// ask `IsAvailable`, which also counts today's visit. The player's progress lives in the preferences.
-class SevenDaysSignInManager : public LiveOpsEventManager<std::vector<Config::SevenDaysSignInBackendConfig>> {
+class SevenDaysSignInManager : public LiveOpsEventManager<std::vector<Config::SevenDaysSignInBackendConfig>>,
+                               public MetaSignIn {
 public:
     static constexpr int TotalDays = 7;
     static constexpr const char* SevenDaysSignInManagerTag = "SevenDaysSignInManager";
@@ -49,14 +51,14 @@ public:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration) override;
 
     /// Counts today's visit as a side effect.
-    bool IsAvailable();
+    bool IsAvailable() override;
     /// Whether the screen may open by itself: at most once a local day, and not before the cooldown since start-up.
     bool CanAutoOpen();
     /// The sign-in screen calls it on entry, which counts as today's visit to it.
     void UpdateLastStateEnterTime();
     void SaveEvenStateToDisk();
 
-    std::shared_ptr<SevenDaysSignInConfig> Config() const { return _config; }
+    std::shared_ptr<SevenDaysSignInConfig> Config() const override { return _config; }
     SevenDaysSignInEventState* EventState() { return _eventState ? &*_eventState : nullptr; }
 
 protected:

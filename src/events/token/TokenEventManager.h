@@ -3,6 +3,7 @@
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
+#include "meta/EventSources.h"
 #include "services/DeepLinkManager.h"
 
 #include <map>
@@ -46,7 +47,7 @@ struct TokenEventDealDefaults;
 /// Schedules the token events, and keeps the player's progress in the running one. It follows the pattern of the
 /// other timed events: a different event found while the player is away from home waits for the next home state.
 /// Its times compare the device's local calendar with the schedule's UTC calendar values, as they stand.
-class TokenEventManager : public Engine::Trackable, public TokenEventLinks {
+class TokenEventManager : public Engine::Trackable, public MetaTokenEvent, public TokenEventLinks {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
@@ -73,11 +74,11 @@ public:
     void StateExit(BaseGameState* nextState, const Payload& data);
 
     /// Read afresh each time: the first read that finds the event running reports its start.
-    bool Enabled();
+    bool Enabled() override;
     /// None without an event.
-    std::shared_ptr<TokenEventConfig> Configuration() const { return _configuration; }
+    std::shared_ptr<TokenEventConfig> Configuration() const override { return _configuration; }
     std::shared_ptr<TokenEventConfig> NewUnappliedConfiguration() const { return _newUnappliedConfiguration; }
-    bool IsActive(const std::string& eventId);
+    bool IsActive(const std::string& eventId) override;
     bool IsProgressionEvent() const;
     bool IsProgressionEventAndStillInTutorial();
     bool IsNotificationAllowed() const;
@@ -90,7 +91,7 @@ public:
     bool AreInteractableObstaclesActive();
     /// What an interactive obstacle of that kind pays in the running event; 0 for any other placeable.
     int GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const;
-    bool IsActiveTokenEventRewardSkin(const std::string& characterId);
+    bool IsActiveTokenEventRewardSkin(const std::string& characterId) override;
     std::vector<std::string> GetTokenEventRewardsCharactersSkinsIds() const;
     float SpawnProbability() const;
     /// The template of the token that runs contain.
@@ -127,8 +128,8 @@ public:
     void SetIntroEnabled(bool enabled);
     bool SendStartEvent();
     void SetSendStartEvent(bool send);
-    bool ForceRouletteTokenReward();
-    void SetForceRouletteTokenReward(bool force);
+    bool ForceRouletteTokenReward() override;
+    void SetForceRouletteTokenReward(bool force) override;
 
     std::shared_ptr<TokenDeal> VideoDeal() const;
     std::shared_ptr<TokenDeal> TryGetCharacterDeal(const std::string& characterId) const;

@@ -10,7 +10,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "meta/collection/CharacterManager.h"
-#include "runner/GameController.h"
+#include "meta/collection/RunCrashFreeze.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -208,13 +208,10 @@ void Character3DManager::StepActiveCharacters(void (CharacterInstance::*step)(fl
     _stepping.clear();
 }
 
-float Character3DManager::GetDeltaTime(const CharacterInstance& instance, bool isInRunner) {
+float Character3DManager::GetDeltaTime(const CharacterInstance& instance, bool isInRunner) const {
     if (!isInRunner) return Engine::Time::Delta();
 
-    const auto game = GameController::Instance();
-    const bool playsThroughFreeze =
-        game && game->ModeState().IsCrashFreezeActive() && game->RunnerStateData->ActiveCharacter.Get() == &instance;
-    return playsThroughFreeze ? Engine::Time::Delta() : GameTime::DeltaTime();
+    return RunnerManager->PlaysThroughCrashFreeze(instance) ? Engine::Time::Delta() : GameTime::DeltaTime();
 }
 
 void Character3DManager::SetAnimationSelectionAction(const Ref<CharacterInstance>& character, bool firstSet) {

@@ -15,6 +15,7 @@ class BrskGameStateManager;
 class CharacterInstance;
 class CharacterManager;
 class CharacterPropsController;
+class RunCrashFreeze;
 
 /// Owns every character that is loaded into the scene, whether the player's, the carousel's or a bot, and steps those
 /// that are active. Positions are local ones.
@@ -25,6 +26,7 @@ public:
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<CharacterCustomizationList> CharacterList;
     Dep<BrskGameStateManager> GameStateManager;
+    Dep<RunCrashFreeze> RunnerManager;
     /// The props that travel with the selected character.
     Ref<Brisklane::CharacterPropsController> CharacterPropsController;
 
@@ -74,7 +76,7 @@ private:
     Ref<CharacterInstance> Find(std::string_view id, bool lowFidelity, bool isBot) const;
     void RepositionCharacter(const Ref<CharacterInstance>& instance, std::optional<Vector3> position);
     void StepActiveCharacters(void (CharacterInstance::*step)(float));
-    static float GetDeltaTime(const CharacterInstance& instance, bool isInRunner);
+    float GetDeltaTime(const CharacterInstance& instance, bool isInRunner) const;
 
     /// In the order of loading.
     std::vector<std::shared_ptr<CharacterInstance>> _loadedCharacters;

@@ -3,13 +3,13 @@
 #include "character/model/CharacterInstance.h"
 #include "engine/core/time/Time.h"
 #include "foundation/localization/L10n.h"
+#include "meta/EventSources.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/RentManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -182,9 +182,9 @@ void CharacterManager::SetMultiplayerNickname(const std::string& name) {
 std::string CharacterManager::GetMultiplayerNickname() {
     const auto user = PersistenceManager->UserEntity();
     if (user->MultiplayerNickname.value_or("").empty()) {
-        if (L10n::IsLanguage("zh")) SetMultiplayerNickname(MultiplayerManager->GetRandomChineseName());
+        if (L10n::IsLanguage("zh")) SetMultiplayerNickname(MultiplayerManager->RandomNickname(true));
         if (!ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards"))
-            SetMultiplayerNickname(MultiplayerManager->GetRandomName());
+            SetMultiplayerNickname(MultiplayerManager->RandomNickname(false));
     }
     return user->MultiplayerNickname.value_or("");
 }

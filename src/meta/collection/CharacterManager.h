@@ -37,7 +37,7 @@ class CustomizationsManager;
 class HomeScreen;
 class ItemConfigEventManager;
 class MainCharacterAnimationController;
-class MultiplayerManager;
+class MetaNicknames;
 class RentManager;
 class SharedEventsManager;
 class TutorialManager;
@@ -75,7 +75,7 @@ public:
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Enterprise::ComplianceManager> ComplianceManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    Dep<MetaNicknames> MultiplayerManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::MainExecutor> MainExecutor;

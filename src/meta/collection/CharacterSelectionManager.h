@@ -19,9 +19,9 @@ class CharacterManager;
 class CustomizationsManager;
 class HiddenCharacterManager;
 class HomeController;
-class SevenDaysSignInManager;
+class MetaSignIn;
 class SharedEventsManager;
-class TokenEventManager;
+class MetaTokenEvent;
 
 enum class CharacterSelectionPosition { Center, Left, Right };
 enum class ArrowNotificationPlacement { Disabled, Left, Right };
@@ -39,8 +39,8 @@ public:
     Dep<CustomizationsManager> CustomizationManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
-    Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
+    Dep<MetaTokenEvent> TokenEventManager;
+    Dep<MetaSignIn> SevenDaysSignInManager;
     Dep<Brisklane::HiddenCharacterManager> HiddenCharacterManager;
 
     /// Set by the home state, for the selection state.

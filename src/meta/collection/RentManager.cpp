@@ -5,7 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/ShopRecords.h"
 #include "engine/core/time/DateTime.h"
-#include "events/token/TokenEventManager.h"
+#include "meta/EventSources.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@ class BackendConfigurationManager;
 
 namespace Korvalen::Brisklane {
 
-class TokenEventManager;
+class MetaTokenEvent;
 namespace Config {
 struct GameBackendConfiguration;
 }
@@ -31,7 +31,7 @@ struct RentTimer {
 class RentManager : public Engine::Trackable {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<MetaTokenEvent> TokenEventManager;
 
     void Init();
     void OnUpdate();

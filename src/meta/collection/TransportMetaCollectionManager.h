@@ -21,7 +21,7 @@ class BrskPersistenceManager;
 class CachedSprite;
 class CharacterManager;
 class CustomizationsManager;
-class RunnerReskinManager;
+class MetaReskins;
 class TutorialManager;
 
 namespace Config {
@@ -43,7 +43,7 @@ public:
     Dep<Brisklane::GlobalTransportMetaCollectionConfig> GlobalTransportMetaCollectionConfig;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::IPreferences> Preferences;
-    Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
+    Dep<MetaReskins> RunnerReskinManager;
     Dep<Brisklane::TransportCustomizationList> TransportCustomizationList;
     Dep<Brisklane::TutorialManager> TutorialManager;
 

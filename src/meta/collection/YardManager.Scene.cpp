@@ -2,14 +2,12 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
-#include "events/RunnerReskinManager.h"
+#include "meta/EventSources.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardLoader.h"
 #include "meta/collection/yard/YardController.h"
-#include "runner/world/UniverseConfig.h"
-#include "runner/world/WorldConfig.h"
-#include "runner/world/controllers/DefaultWorldController.h"
+#include "meta/collection/yard/YardWorlds.h"
 
 namespace Korvalen::Brisklane {
 
@@ -111,27 +109,24 @@ void YardManager::OnYardLoaded(const YardData* yardData, const Ref<YardControlle
 }
 
 WorldConfig* YardManager::WorldOf(int yardIndex) const {
-    const int worldIndex = GetYardData(yardIndex).Customization.CustomizationIndex;
-    return worldIndex < std::ssize(UniverseConfig->SideWorlds) ? UniverseConfig->SideWorlds[worldIndex] : nullptr;
+    return UniverseConfig->SideWorldOf(GetYardData(yardIndex).Customization.CustomizationIndex);
 }
 
 void YardManager::NotifyWorlds(int previousIndex, int index) {
-    const WorldConfig* left = previousIndex >= 1 ? WorldOf(previousIndex) : nullptr;
-    if (left && left->DefaultWorldController) left->DefaultWorldController->OnYardUnLoad();
-    const WorldConfig* entered = WorldOf(index);
-    if (entered && entered->DefaultWorldController) entered->DefaultWorldController->OnYardLoad();
+    if (WorldConfig* left = previousIndex >= 1 ? WorldOf(previousIndex) : nullptr)
+        UniverseConfig->YardShown(*left, false);
+    if (WorldConfig* entered = WorldOf(index)) UniverseConfig->YardShown(*entered, true);
 }
 
 void YardManager::TryEnableRunningTrack() {
     if (!CurrentYardCustomization) return;
     const WorldConfig* world = WorldOf(CurrentSelectedIndex);
-    const bool isSportsTrack =
-        world && world->SummerSportsRoadMaterial && RunnerReskinManager::ShouldShowSportsGameplayReskins();
-    if (isSportsTrack)
-        CurrentYardController->SetRoadMaterial(world->SummerSportsRoadMaterial);
+    Engine::Material* sportsRoad = world ? UniverseConfig->SportsRoadMaterial(*world) : nullptr;
+    if (sportsRoad)
+        CurrentYardController->SetRoadMaterial(sportsRoad);
     else
         CurrentYardController->ResetRoadMaterial();
-    CurrentYardController->SetRunningTrackNumbers(isSportsTrack);
+    CurrentYardController->SetRunningTrackNumbers(sportsRoad != nullptr);
 }
 
 void YardManager::SetCurrentYardActive(bool active) {

@@ -7,7 +7,6 @@
 #include "engine/core/math/Random.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
-#include "runner/world/WorldConfig.h"
 
 namespace Korvalen::Brisklane {
 
@@ -129,12 +128,13 @@ void SaveMeManager::EnableTutorial() {
     Preferences->Save();
 }
 
-std::optional<PickupBoostType> SaveMeManager::GetRandomSingleBooster(const WorldConfig& world,
-                                                                     const WorldConfig& levelBlockWorld) const {
+std::optional<PickupBoostType>
+SaveMeManager::GetRandomSingleBooster(std::span<const PickupBoostType> worldBoosters,
+                                      std::span<const PickupBoostType> levelBlockWorldBoosters) const {
     Frequencies candidates = Need(Config).SingleBoostersFrequency;
     std::erase_if(candidates, [&](const auto& entry) {
-        return std::ranges::count(world.AllowedSaveMeBoosters, entry.first) == 0 ||
-               std::ranges::count(levelBlockWorld.AllowedSaveMeBoosters, entry.first) == 0;
+        return std::ranges::count(worldBoosters, entry.first) == 0 ||
+               std::ranges::count(levelBlockWorldBoosters, entry.first) == 0;
     });
     if (candidates.empty()) return std::nullopt;
 

@@ -6,6 +6,8 @@
 #include "engine/core/time/DateTime.h"
 #include "player/TutorialSources.h"
 
+#include <span>
+
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
 class IPreferences;
@@ -20,7 +22,6 @@ namespace Korvalen::Brisklane {
 
 class BaseGameState;
 class BrskGameStateManager;
-class WorldConfig;
 
 /// Holds the terms on which a run goes on after a crash: the built-in ones, or the backend's, which take effect at the
 /// home screen only.
@@ -46,9 +47,11 @@ public:
     void UserCrashed();
     void EnableTutorial() override;
 
-    /// None when the two worlds have no weighted booster in common.
-    std::optional<PickupBoostType> GetRandomSingleBooster(const WorldConfig& world,
-                                                          const WorldConfig& levelBlockWorld) const;
+    /// Draws among the boosters that both the run's world and the world of its block allow (each world's
+    /// `AllowedSaveMeBoosters`); none when they have no weighted booster in common.
+    std::optional<PickupBoostType>
+    GetRandomSingleBooster(std::span<const PickupBoostType> worldBoosters,
+                           std::span<const PickupBoostType> levelBlockWorldBoosters) const;
     /// In percent.
     std::map<PickupBoostType, float> GetRandomSingleBoosterFrequencies() const;
     /// Several boosters at once are handed out once a local day.

@@ -8,12 +8,11 @@
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
 #include "foundation/util/BuildConfig.h"
+#include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
-#include "modes/missions/BaseMissionController.h"
-#include "modes/missions/MissionManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -224,7 +223,7 @@ void VaultManager::CompleteVaultTutorial() {
 }
 
 void VaultManager::TellMissionsOfOpenedVault() {
-    for (const auto& mission : MissionManager->CurrentMissions()) mission->OpenedVault();
+    MissionManager->OpenedVault();
 }
 
 // The vault's record asks the catalogue, which stands with the shop, not with the records.

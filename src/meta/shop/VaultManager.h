@@ -19,7 +19,7 @@ class BrskPersistenceManager;
 class BrskVideoClipManager;
 class CharacterManager;
 class ItemConfigEventManager;
-class MissionManager;
+class MetaMissions;
 class PurchaseHelper;
 class SharedEventsManager;
 class TutorialManager;
@@ -60,7 +60,7 @@ public:
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
-    Dep<Brisklane::MissionManager> MissionManager;
+    Dep<MetaMissions> MissionManager;
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<Brisklane::AchievementManager> AchievementManager;
     Dep<Enterprise::GridIapPackManager> GridIapPackManager;

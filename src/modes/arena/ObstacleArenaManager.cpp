@@ -42,17 +42,6 @@ const std::set<std::string, std::less<>>& ObstacleArenaManager::ExcludedBotChara
     return ids;
 }
 
-const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRewardableSkins() {
-    static const std::set<std::string, std::less<>> ids{"neon_orrin", "kpop_lumi", "skibidi_pip"};
-    return ids;
-}
-
-const std::set<std::string, std::less<>>& ObstacleArenaManager::ObstacleArenaRewardableTransportations() {
-    static const std::set<std::string, std::less<>> ids{"capybara_board", "neon_bike",   "girl_board",
-                                                        "pink_neon_bike", "space_board", "neon_board"};
-    return ids;
-}
-
 const std::array<const char*, 66>& ObstacleArenaManager::RowRandomPlayerNames() {
     static constexpr std::array<const char*, 66> names{
         "BouncyBadger",   "TurboTurnip",   "PuddleJumper",   "ZippyZebra",     "CrumbleCookie", "SunnySprout",

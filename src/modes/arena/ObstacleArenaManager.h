@@ -64,9 +64,6 @@ public:
 
     /// Never worn by the bots.
     static const std::set<std::string, std::less<>>& ExcludedBotCharacterIds();
-    /// Characters and transports that only the arena gives.
-    static const std::set<std::string, std::less<>>& ObstacleArenaRewardableSkins();
-    static const std::set<std::string, std::less<>>& ObstacleArenaRewardableTransportations();
     /// The default arena names outside the Chinese region.
     static const std::array<const char*, 66>& RowRandomPlayerNames();
 

@@ -103,6 +103,10 @@ std::array<std::shared_ptr<BaseMissionController>, 3> MissionManager::CurrentMis
     return {easy->MissionController, hard->MissionController, mystery->MissionController};
 }
 
+void MissionManager::OpenedVault() {
+    for (const auto& mission : CurrentMissions()) mission->OpenedVault();
+}
+
 MissionWrapper& MissionManager::Slot(MissionDifficulty difficulty) const {
     for (MissionWrapper* slot : Slots()) {
         if (slot->MissionDifficulty == difficulty) return *slot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/time/DateTime.h"
+#include "meta/EventSources.h"
 #include "modes/missions/MissionWrapper.h"
 #include "player/TutorialMissions.h"
 #include "services/ServiceSources.h"
@@ -24,7 +25,7 @@ enum class TutorialState;
 
 /// Keeps the player's three daily missions: makes them, loads them, renews them after local midnight and counts those
 /// that are completed. Progress itself is the work of the slots' controllers.
-class MissionManager : public Engine::Trackable, public TutorialMissions, public ServiceMissions {
+class MissionManager : public Engine::Trackable, public TutorialMissions, public MetaMissions, public ServiceMissions {
 public:
     static constexpr int DefaultNumberOfRunsToShowMissions = 7;
 
@@ -60,6 +61,7 @@ public:
     /// Easy, hard and mystery.
     std::array<MissionWrapper*, 3> Slots() const;
     std::array<std::shared_ptr<BaseMissionController>, 3> CurrentMissions() const;
+    void OpenedVault() override;
     /// Throws for anything but the three difficulties.
     MissionWrapper& Slot(MissionDifficulty difficulty) const;
     bool AreAllMissionsValid() const;

@@ -192,6 +192,10 @@ std::string MultiplayerManager::GetRandomChineseName() {
     return fmt::format("玩家{}", Engine::Random::Range(1, 50000));
 }
 
+std::string MultiplayerManager::RandomNickname(bool chinese) const {
+    return chinese ? GetRandomChineseName() : GetRandomName();
+}
+
 // Recording
 
 void MultiplayerManager::StartRun(int stageIndex) {

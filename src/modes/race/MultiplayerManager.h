@@ -4,6 +4,7 @@
 #include "data/modes/PlayerRanking.h"
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
+#include "meta/EventSources.h"
 
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ struct MultiplayerMovesRecording {
 /// Races against recorded runs: when they unlock, the race tutorial, the two opponents' names and countries, and the
 /// recording of the player's race, which goes to the backend when the race ends. The upload runs on a worker of its
 /// own; nothing waits for it and nothing depends on its answer.
-class MultiplayerManager : public Engine::Trackable {
+class MultiplayerManager : public Engine::Trackable, public MetaNicknames {
 public:
     static constexpr const char* RestPath = "/rest/qv/v1/runs/{}/";
     static constexpr const char* ExecutorName = "MultiplayerWorker";
@@ -111,6 +112,7 @@ public:
     Player GetRandomPlayer();
     static std::string GetRandomName();
     static std::string GetRandomChineseName();
+    std::string RandomNickname(bool chinese) const override;
 
     void StartRun(int stageIndex);
     /// Does nothing unless a race is being recorded.

@@ -3,6 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
+#include "meta/EventSources.h"
 #include "modes/race/WeeklyRacingConfig.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ enum class WeeklyRacingRewardState { Idle, FetchReward, GiveReward, ClaimRewardO
 /// The weekly tournament of races. It keeps the active tournament from the configuration, and settles a finished one:
 /// the rankings tell the reward, the player is paid once, and the claim is confirmed to the backend. Where that stands
 /// survives restarts, and an interrupted step is taken again at the next visit to the race yard.
-class WeeklyRacingManager : public Engine::Trackable {
+class WeeklyRacingManager : public Engine::Trackable, public MetaWeeklyRace {
 public:
     static constexpr const char* ActiveWeeklyRacingConfigKey = "WRActiveWeeklyRacingConfigKey";
     static constexpr const char* RewardToClaimKey = "WRRewardToClaimKey";
@@ -67,7 +68,7 @@ public:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
 
     /// A tournament is running and the configuration allows it.
-    bool IsEnabled() const;
+    bool IsEnabled() const override;
     std::shared_ptr<WeeklyRacingConfig> ActiveWeeklyRacingConfig() const;
     void SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRacingConfig> config);
     std::optional<std::string> ActiveTournamentId() const;
@@ -103,7 +104,7 @@ public:
     /// The first claim of the list; throws for one that cannot be read.
     static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const JSONNode& claims);
 
-    void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance);
+    void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) override;
     void AddTimerClickEvent();
     void AddTimerCloseEvent(const std::string& closeType);
     void AddRewardsPopUpEvent(int rewardTier);

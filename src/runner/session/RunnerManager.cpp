@@ -26,6 +26,7 @@
 #include "promo/ads/BannerAdManager.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
+#include "runner/RunModeState.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerConfigurationManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -109,6 +110,12 @@ bool RunnerManager::IsBannerAllowedInRun() const {
     }
     if (RunnerStateData && !RunnerStateData->RunMode->AllowsBanner()) return false;
     return BannerAdManager->IsBannerAllowedInState("RunnerState");
+}
+
+bool RunnerManager::PlaysThroughCrashFreeze(const CharacterInstance& character) const {
+    const auto game = GameController::Instance();
+    return game && game->ModeState().IsCrashFreezeActive() &&
+           game->RunnerStateData->ActiveCharacter.Get() == &character;
 }
 
 RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro,

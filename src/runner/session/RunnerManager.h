@@ -4,6 +4,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
+#include "meta/collection/RunCrashFreeze.h"
 #include "services/ServiceSources.h"
 
 namespace Korvalen::Enterprise {
@@ -46,7 +47,7 @@ struct GameBackendConfiguration;
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
-class RunnerManager : public Engine::Trackable, public ServiceRuns {
+class RunnerManager : public Engine::Trackable, public RunCrashFreeze, public ServiceRuns {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
@@ -96,6 +97,7 @@ public:
     bool IsBannerAllowedInRun() const override;
     Brisklane::RunnerStateData* CurrentRunData() const override { return RunnerStateData.get(); }
     ServiceWorld& CurrentRunWorld() const override;
+    bool PlaysThroughCrashFreeze(const CharacterInstance& character) const override;
     void ApplyDebugBannerConfig();
 
     Brisklane::RunnerStateData& PrepareDataForRun(RunnerMode mode, bool useIntro, const std::string& startedActivityId);

@@ -2,10 +2,12 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
+#include "events/RunnerReskinManager.h"
 #include "runner/world/CheckpointConfig.h"
 #include "runner/world/SideWorldSpawnConfig.h"
 #include "runner/world/TrackCheck.h"
 #include "runner/world/WorldConfig.h"
+#include "runner/world/controllers/DefaultWorldController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -95,6 +97,22 @@ std::vector<WorldConfig*> UniverseConfig::SecondaryWorlds() const {
         if (world) worlds.push_back(world);
     }
     return worlds;
+}
+
+WorldConfig* UniverseConfig::SideWorldOf(int customizationIndex) const {
+    return customizationIndex < std::ssize(SideWorlds) ? SideWorlds[customizationIndex] : nullptr;
+}
+
+void UniverseConfig::YardShown(WorldConfig& world, bool shown) const {
+    if (!world.DefaultWorldController) return;
+    if (shown)
+        world.DefaultWorldController->OnYardLoad();
+    else
+        world.DefaultWorldController->OnYardUnLoad();
+}
+
+Engine::Material* UniverseConfig::SportsRoadMaterial(const WorldConfig& world) const {
+    return RunnerReskinManager::ShouldShowSportsGameplayReskins() ? world.SummerSportsRoadMaterial : nullptr;
 }
 
 } // namespace Korvalen::Brisklane

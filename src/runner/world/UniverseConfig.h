@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "meta/collection/yard/YardWorlds.h"
 
 namespace Korvalen::Brisklane {
 
@@ -9,7 +10,7 @@ class SideWorldSpawnConfig;
 class WorldConfig;
 
 /// Every world of the game. The worlds of rare events and modes may be unset.
-class UniverseConfig : public Engine::Asset {
+class UniverseConfig : public Engine::Asset, public YardWorlds {
 public:
     WorldConfig* MainWorld = nullptr;
     Brisklane::CheckpointConfig* CheckpointConfig = nullptr;
@@ -44,6 +45,10 @@ public:
     bool IsObstacleArenaWorld(const WorldConfig* world) const;
     /// The side and special worlds, and those of rare events and modes that are set.
     std::vector<WorldConfig*> SecondaryWorlds() const;
+
+    WorldConfig* SideWorldOf(int customizationIndex) const override;
+    void YardShown(WorldConfig& world, bool shown) const override;
+    Engine::Material* SportsRoadMaterial(const WorldConfig& world) const override;
 };
 
 } // namespace Korvalen::Brisklane

@@ -83,7 +83,7 @@ void TransportMetaCollectionState::OnEnter(BaseGameState* previousState, const P
         _requestedTransportId = requested->Id;
     }
     Screen().Init(DisplayedTransports, Logic().TransportIconsById, requested, preview,
-                  ObstacleArenaManager::ObstacleArenaRewardableTransportations(), ObstacleArenaManager->IsUnlocked());
+                  ObstacleArenaRewardableTransportations(), ObstacleArenaManager->IsUnlocked());
     RefreshCurrencyBar();
 }
 

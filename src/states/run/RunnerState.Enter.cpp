@@ -2,16 +2,11 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
-#include "data/common/CachedSprite.h"
-#include "data/events/DiggingEventConfig.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/GameTime.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "events/RunEvents.h"
-#include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/logging/KvLog.h"
@@ -34,14 +29,6 @@
 #include "ui/run/hud/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
-
-namespace {
-
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
-    return picture ? picture->Sprite() : nullptr;
-}
-
-} // namespace
 
 void RunnerState::OnEnter(BaseGameState* previousState, const Payload& data) {
     const auto entry = data.Shared<RunnerEntryData>();
@@ -155,14 +142,7 @@ RunManagers RunnerState::Managers() const {
 void RunnerState::SetUpHud() {
     RunnerUiController& hud = *UiController();
     hud.OnRunStart(Run());
-
-    const auto digging = DiggingEventManager->DiggingEventConfig();
-    hud.SetDiggingEventData(DiggingEventManager->Enabled(), digging ? digging->TokenCreative : nullptr);
-    const auto tokenEvent = TokenEventManager->Configuration();
-    Engine::Sprite* tokenIcon = tokenEvent ? SpriteOf(tokenEvent->TokenIconCreative) : nullptr;
-    hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
-    hud.SetTokenEventIcon(tokenIcon);
-
+    RunEvents->StartHud(hud);
     Run().RunMode->StartHud(*this, hud);
 }
 

@@ -184,9 +184,9 @@ public:
     void OnProgressBarShown();
 
     // RunnerUiController.Modes.cpp: timed events and the other modes
-    void SetTokenEventData(bool enabled, Engine::Sprite* icon);
-    void SetDiggingEventData(bool enabled, Engine::Sprite* icon);
-    void SetTokenEventIcon(Engine::Sprite* icon);
+    void SetTokenEventData(bool enabled, Engine::Sprite* icon) override;
+    void SetDiggingEventData(bool enabled, Engine::Sprite* icon) override;
+    void SetTokenEventIcon(Engine::Sprite* icon) override;
     void ShowTokenEventIcon() override;
     /// The expiry is a local time of day.
     void ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay);

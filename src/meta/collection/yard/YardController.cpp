@@ -2,9 +2,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "meta/collection/yard/ObstacleArenaYardBotSceneController.h"
 #include "meta/collection/yard/YardEffects.h"
 #include "meta/collection/yard/YardElementController.h"
-#include "modes/arena/ObstacleArenaYardBotSceneController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -23,7 +23,7 @@ class BrskVideoClipManager;
 class CharacterManager;
 class CharacterSelectionScreen;
 class CustomizationsManager;
-class FloorIsLavaManager;
+class MetaLavaPass;
 class InfiniteSaveMeIAPManager;
 class RemoveAdsManager;
 class SharedEventsManager;
@@ -59,7 +59,7 @@ public:
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
     Dep<BrskPersistenceManager> PersistenceManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<MetaLavaPass> FloorIsLavaManager;
     Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
     /// The shop and the character choice, which hand themselves in as the machine starts them.
     Dep<Brisklane::ShopScreen> ShopScreen;

@@ -8,8 +8,8 @@
 #include "data/common/WebImageHelper.h"
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 

@@ -18,7 +18,7 @@ namespace Korvalen::Brisklane {
 
 class BrskDialogStateManager;
 class CharacterManager;
-class TokenEventManager;
+class MetaTokenEvent;
 
 /// The event during which the roulette's jackpot is a character that the player does not own yet.
 class PremiumRouletteEventManager : public RouletteEventManager {
@@ -27,7 +27,7 @@ public:
 
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<BrskDialogStateManager> DialogStateManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<MetaTokenEvent> TokenEventManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
 
     PremiumRouletteEventManager();

@@ -6,9 +6,9 @@
 
 namespace Korvalen::Brisklane {
 
-class DiggingEventManager;
+class MetaDiggingEvent;
 class ItemConfigEventManager;
-class TokenEventManager;
+class MetaTokenEvent;
 class YardManager;
 struct DefaultGridConfig;
 
@@ -19,8 +19,8 @@ public:
     Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<Brisklane::YardManager> YardManager;
     Dep<Brisklane::ItemConfigEventManager> ItemConfigEventManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<MetaTokenEvent> TokenEventManager;
+    Dep<MetaDiggingEvent> DiggingEventManager;
 
     /// A jackpot's probability is its chance in a thousand spins.
     std::shared_ptr<VideoReward> JackpotVideoReward;

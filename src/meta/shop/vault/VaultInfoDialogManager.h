@@ -6,7 +6,7 @@
 namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
-class TokenEventManager;
+class MetaTokenEvent;
 class VaultManager;
 struct Reward;
 struct TokenDeal;
@@ -21,7 +21,7 @@ public:
 
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Brisklane::VaultManager> VaultManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<MetaTokenEvent> TokenEventManager;
 
     Items MetalVaultItems;
     Items FreeVaultItems;

@@ -1,8 +1,9 @@
-#include "modes/arena/ObstacleArenaYardBotSceneController.h"
+#include "meta/collection/yard/ObstacleArenaYardBotSceneController.h"
 
 #include "animation/machine/AnimationStateMachineOld.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/arena/ObstacleArenaManager.h"
 
 #include <set>
 
@@ -99,7 +99,7 @@ std::vector<std::string> ObstacleArenaYardBotSceneController::ChooseBotCharacter
     pick(BasicCharacterIds(), 1, ids);
     std::vector<std::string> middle;
     pick(PremiumPromoCharacterIds(), 1, middle);
-    pick(ObstacleArenaManager::ObstacleArenaRewardableSkins(), 2, middle);
+    pick(ObstacleArenaRewardableSkins(), 2, middle);
     pick(BasicCharacterIds(), 1, middle);
     for (int k = static_cast<int>(middle.size()); k >= 2; --k)
         std::swap(middle[k - 1], middle[Engine::Random::Range(0, k)]);

@@ -1,7 +1,7 @@
-#include "app/debug/DebugControllers.h"
+#include "devmenu/overlays/DebugControllers.h"
 
-#include "app/Main.h"
 #include "devmenu/DebugHelper.h"
+#include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/text/Unicode.h"
@@ -34,17 +34,18 @@ DESCRIBE(SkipTutorialDebugController, Engine::Component) {
 
 void SkipTutorialDebugController::SkipTutorial() {
     Owner().SetActive(false);
-    TutorialManager& tutorials = *Main::Instance()->TutorialManager;
-    tutorials.SkipRunTutorial();
-    tutorials.SkipBuildTutorial();
-    tutorials.SkipVaultTutorial();
-    tutorials.SkipCharacterSelectionTutorial();
-    tutorials.SkipMissionAutoOpen();
-    tutorials.SkipMissionTutorial();
+    TutorialManager* tutorials = BrskDeveloperMenuRegistry::GetTutorialManager();
+    MissionManager* missions = BrskDeveloperMenuRegistry::GetMissionManager();
+    if (!tutorials || !missions) return;
+    tutorials->SkipRunTutorial();
+    tutorials->SkipBuildTutorial();
+    tutorials->SkipVaultTutorial();
+    tutorials->SkipCharacterSelectionTutorial();
+    tutorials->SkipMissionAutoOpen();
+    tutorials->SkipMissionTutorial();
 
-    MissionManager& missions = *Main::Instance()->MissionManager;
-    missions.ForceMissionsTimeout();
-    missions.CreateNewMissions();
+    missions->ForceMissionsTimeout();
+    missions->CreateNewMissions();
     DebugHelper::OnTutorialSkipped().Raise();
 }
 
@@ -62,18 +63,21 @@ void YardDebugController::OnCreated() {
 void YardDebugController::ToggleYardDebug() {
     Owner().SetActive(!Owner().IsActiveSelf());
     if (!Owner().IsActiveSelf()) return;
-    const auto& elements = Main::Instance()->YardManager->CurrentYardController->YardElements;
+    const YardManager* yards = BrskDeveloperMenuRegistry::GetYardManager();
+    if (!yards) return;
+    const auto& elements = yards->CurrentYardController->YardElements;
     for (size_t index = 0; index < Labels.size(); ++index)
         Labels[index]->SetContent(index < elements.size() ? ShortNameOf(*elements[index]) : "NONE");
 }
 
 void YardDebugController::IncreaseLevel(int elementIndex) {
-    YardManager& yards = *Main::Instance()->YardManager;
-    yards.IncreaseYardElementLevel(elementIndex, yards.CurrentSelectedIndex, true);
+    if (YardManager* yards = BrskDeveloperMenuRegistry::GetYardManager())
+        yards->IncreaseYardElementLevel(elementIndex, yards->CurrentSelectedIndex, true);
 }
 
 void YardDebugController::DecreaseLevel(int elementIndex) {
-    Main::Instance()->YardManager->DecreaseCurrentYardElementLevel(elementIndex);
+    if (YardManager* yards = BrskDeveloperMenuRegistry::GetYardManager())
+        yards->DecreaseCurrentYardElementLevel(elementIndex);
 }
 
 } // namespace Korvalen::Brisklane
