@@ -21,15 +21,10 @@
 #include "data/common/BuildStoreConfigs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/OutlineShaderConfig.h"
-#include "data/events/CascadeOfferData.h"
-#include "data/events/DiggingEventData.h"
-#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/modes/BotRun.h"
 #include "data/modes/MissionConfig.h"
-#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/RouletteProgression.h"
-#include "data/run/ExtractionPickupsConfig.h"
 #include "data/run/SaveMeConfig.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
@@ -367,13 +362,9 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(features.ScreenFPSCounter));
     _services.Provide(Need(features.BuildStoreConfigs));
     _services.Provide(Need(features.IapBundlesList));
-    _services.Provide(Need(features.GlobalCascadeOfferConfig));
-    _services.Provide(Need(features.GlobalFloorIsLavaConfig));
     _services.Provide(Need(features.GlobalRouletteProgressionConfig));
-    _services.Provide(Need(features.GlobalDiggingEventConfig));
     _services.Provide(Need(features.GlobalSaveMeConfig));
     _services.Provide(Need(features.GlobalTransportMetaCollectionConfig));
-    _services.Provide(Need(features.GlobalObstacleArenaConfig));
     _services.Provide(Need(run.UniverseConfig));
     _services.Provide<YardWorlds>(*run.UniverseConfig);
     _services.Provide(Need(run.MainTouchController));
@@ -390,7 +381,6 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(catalogues.PlayersPool));
     _services.Provide(Need(catalogues.IapPacks));
     _services.Provide(Need(catalogues.AudioMixer));
-    _services.Provide(Need(catalogues.ExtractionPickupsConfig));
 
     _services.Provide(_services);
     _services.Provide(*Preferences);
@@ -405,6 +395,7 @@ void Main::ProvideSharedData() {
     _services.Provide(*Plugins::EmailPlugin());
     _services.Provide(*Plugins::PermissionPlugin());
     _services.Provide(*Plugins::StorePlugin());
+    for (const ModeJoin* join : ModeJoins()) join->ProvideSettings(_services, *MainBreakdownHelper);
 }
 
 void Main::ApplyProperties() {

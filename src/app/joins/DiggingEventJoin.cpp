@@ -1,6 +1,9 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/events/DiggingEventData.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
+#include "engine/assets/Describe.h"
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
@@ -23,6 +26,10 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
+    }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalDiggingEventConfig));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -61,6 +68,13 @@ const ModeJoin& DiggingEventJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct DiggingEventMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(DiggingEventMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* DiggingEventMasterPopup::GameState() const {
     return Join::State();

@@ -2,6 +2,7 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "engine/assets/Describe.h"
 #include "events/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "services/DeepLinkManager.h"
@@ -53,6 +54,13 @@ const ModeJoin& TokenEventJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct TokenEventMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(TokenEventMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* TokenEventMasterPopup::GameState() const {
     return Join::State();

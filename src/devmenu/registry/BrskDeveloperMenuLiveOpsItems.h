@@ -1,6 +1,8 @@
 #pragma once
 
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "engine/core/time/DateTime.h"
 
 #include <algorithm>
 
@@ -101,5 +103,16 @@ Options EndInOptions();
 /// A section's status line, which ends it.
 Item::Pointer Status(const char* section, const std::string& word, std::string (*read)());
 Item::Pointer TimeLeft(const char* section, const std::string& word, std::string (*read)());
+
+/// The manager that the game gave the menu, or none without a game.
+template <class Manager>
+Manager* Held(Dep<Manager> BrskDeveloperMenuTargets::* member) {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? (targets->*member).Get() : nullptr;
+}
+
+std::string TrueOrFalse(bool value);
+/// The time in the player's zone, as the labels show it.
+std::string LocalTime(DateTime time);
 
 } // namespace Korvalen::Brisklane::LiveOpsItems

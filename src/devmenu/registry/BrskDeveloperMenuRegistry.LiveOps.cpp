@@ -31,6 +31,14 @@ Item::Pointer TimeLeft(const char* section, const std::string& word, std::string
     return Item::Label("liveops-" + word + "-time-left", "Time Left", read, section);
 }
 
+std::string TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string LocalTime(DateTime time) {
+    return time.ToLocalTime().ToString("G");
+}
+
 } // namespace LiveOpsItems
 
 namespace {

@@ -350,16 +350,6 @@ struct BrskDeveloperMenuRegistry {
     static std::string GetDoublerRouletteTimeLeftLabel();
     static std::string GetPremiumRouletteStatusLabel();
     static std::string GetPremiumRouletteTimeLeftLabel();
-    static std::string GetCascadeOfferStatusLabel();
-    static std::string GetCascadeOfferTimeLeftLabel();
-    static std::string GetDiggingEventStatusLabel();
-    static std::string GetDiggingEventTimeLeftLabel();
-    static std::string GetExtractionModeStatusLabel();
-    static std::string GetFloorIsLavaStatusLabel();
-    static std::string GetFloorIsLavaTimeLeftLabel();
-    static std::string GetObstacleArenaStatusLabel();
-    static std::string GetSevenDaysSignInStatusLabel();
-    static std::string GetSevenDaysSignInTimeLeftLabel();
     static std::string GetRouletteProgressionStatusLabel();
     static std::string GetRouletteProgressionTimeLeftLabel();
     static std::string GetTransportMetaCollectionStatusLabel();

@@ -13,6 +13,13 @@ void BrskDeveloperMenuSections::Add(BrskDeveloperMenuSection section) {
     _sections.push_back(section);
 }
 
+std::vector<BrskDeveloperMenuSection> BrskDeveloperMenuSections::Of(BrskDeveloperMenuChapterId chapter) const {
+    std::vector<BrskDeveloperMenuSection> sections;
+    for (const BrskDeveloperMenuSection& section : _sections)
+        if (section.Chapter == chapter) sections.push_back(section);
+    return sections;
+}
+
 std::vector<BrskDeveloperMenuSection>
 BrskDeveloperMenuSections::PartsOf(BrskDeveloperMenuChapterId chapter,
                                    const std::vector<BrskDeveloperMenuSection>& own) const {

@@ -14,6 +14,10 @@ struct BrskDeveloperMenuSection {
     /// Its pickers, which the chapter lists before all other items; null for none.
     BrskDeveloperMenuItems (*Choices)();
     BrskDeveloperMenuItems (*Items)();
+    /// The section that its items stand in, and whether the feature behind it runs (the LiveOps chapter colours its
+    /// button by it); null where the chapter does not ask.
+    const char* Name = nullptr;
+    bool (*IsActive)() = nullptr;
 };
 
 /// The parts that the modes and events add to the menu's chapters, each through its join, before the menu can first
@@ -23,6 +27,8 @@ public:
     static BrskDeveloperMenuSections& Joined();
 
     void Add(BrskDeveloperMenuSection section);
+    /// The joined sections of `chapter`, in the joins' order.
+    std::vector<BrskDeveloperMenuSection> Of(BrskDeveloperMenuChapterId chapter) const;
     /// The pickers of `chapter`'s parts, the joined ones and its `own` (listed by order), by order.
     BrskDeveloperMenuItems ChoicesOf(BrskDeveloperMenuChapterId chapter,
                                      const std::vector<BrskDeveloperMenuSection>& own = {}) const;

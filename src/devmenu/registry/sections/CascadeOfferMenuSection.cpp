@@ -1,6 +1,11 @@
+#include "data/events/CascadeOfferConfig.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "events/cascade/CascadeOfferManager.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -10,6 +15,27 @@ using namespace LiveOpsItems;
 
 const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Registry::GetCascadeOfferDebugController,
                                                    &Registry::DebugInvokeOnCascadeOfferDebug};
+
+CascadeOfferConfig* ActiveCascadeOffer() {
+    CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);
+    if (!manager || !manager->CascadeOfferConfig() || !manager->Enabled()) return nullptr;
+    return manager->CascadeOfferConfig().get();
+}
+
+std::string StatusLabel() {
+    const CascadeOfferConfig* config = ActiveCascadeOffer();
+    return config ? fmt::format("Id: {} | End: {}", config->Id, LocalTime(config->EndTime)) : "Inactive";
+}
+
+std::string TimeLeftLabel() {
+    const CascadeOfferConfig* config = ActiveCascadeOffer();
+    return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
+bool IsActive() {
+    CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Choices() {
     using C = CascadeOfferDebugController;
@@ -30,11 +56,11 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Cascade.Int("liveops-cascade-duration", "Duration (d)", 1, 20, 1, &C::DurationValueSlider));
     items.push_back(Cascade.Int("liveops-cascade-end-in", "Force End In (m)", 1, 5, 1, &C::ForceEndTimeInMinutes));
     items.push_back(Cascade.Action("liveops-cascade-activate", "Activate or Reset", &C::Activate));
-    items.push_back(TimeLeft(Cascade.Name, "cascade", &Registry::GetCascadeOfferTimeLeftLabel));
+    items.push_back(TimeLeft(Cascade.Name, "cascade", &TimeLeftLabel));
     items.push_back(Cascade.Action("liveops-cascade-update-duration", "Update Duration", &C::TryUpdateDuration));
     items.push_back(Cascade.Action("liveops-cascade-update-end-time", "Update End Time", &C::TryUpdateEndTime));
     items.push_back(Cascade.Action("liveops-cascade-delete-cache", "Delete Cached Data", &C::DeleteCachedData));
-    items.push_back(Status(Cascade.Name, "cascade", &Registry::GetCascadeOfferStatusLabel));
+    items.push_back(Status(Cascade.Name, "cascade", &StatusLabel));
 
     return items;
 }
@@ -42,7 +68,7 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection CascadeOfferMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 30, &Choices, &Items};
+    return {BrskDeveloperMenuChapterId::LiveOps, 30, &Choices, &Items, "Cascade Offer", &IsActive};
 }
 
 } // namespace Korvalen::Brisklane

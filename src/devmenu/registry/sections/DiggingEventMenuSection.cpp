@@ -1,6 +1,11 @@
+#include "data/events/DiggingEventConfig.h"
 #include "devmenu/debug/controllers/DiggingEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "events/digging/DiggingEventManager.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -10,6 +15,30 @@ using namespace LiveOpsItems;
 
 const Section<DiggingEventDebugController> Digging{"Digging Event", &Registry::GetDiggingEventDebugController,
                                                    &Registry::DebugInvokeOnDiggingEventDebug};
+
+DiggingEventConfig* ActiveDiggingEvent() {
+    DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);
+    if (!manager || !manager->DiggingEventConfig() || !manager->Enabled()) return nullptr;
+    return manager->DiggingEventConfig().get();
+}
+
+std::string StatusLabel() {
+    const DiggingEventConfig* config = ActiveDiggingEvent();
+    if (!config) return "Inactive";
+    return fmt::format("Id: {} | Level: {} | End: {}", config->Id,
+                       Held(&BrskDeveloperMenuTargets::DiggingEventManager)->CurrentLevelIndex() + 1,
+                       LocalTime(config->EndTime));
+}
+
+std::string TimeLeftLabel() {
+    const DiggingEventConfig* config = ActiveDiggingEvent();
+    return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
+bool IsActive() {
+    DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Choices() {
     using D = DiggingEventDebugController;
@@ -28,14 +57,14 @@ BrskDeveloperMenuItems Items() {
         "liveops-digging-duration", "Duration", 1, 17, 1, [](D& d) { return d.DurationValue; },
         [](D& d, int value) { d.SetDurationValueSlider(value); }));
     items.push_back(Digging.Action("liveops-digging-activate", "Activate", &D::Activate));
-    items.push_back(TimeLeft(Digging.Name, "digging", &Registry::GetDiggingEventTimeLeftLabel));
+    items.push_back(TimeLeft(Digging.Name, "digging", &TimeLeftLabel));
     items.push_back(Digging.Action("liveops-digging-update-duration", "Update Duration", &D::TryUpdateDuration));
     items.push_back(Digging.Action("liveops-digging-update-end-time", "Update End Time", &D::TryUpdateEndTime));
     items.push_back(Digging.Action("liveops-digging-previous-level", "<<", "Previous Level", &D::PreviousLevel));
     items.push_back(Digging.Action("liveops-digging-next-level", ">>", "Next Level", &D::NextLevel));
     items.push_back(Digging.Action("liveops-digging-clear-prefs", "ClearPrefs", &D::ClearDiggingPrefs));
     items.push_back(Digging.Action("liveops-digging-clear-board", "ClearBoard", &D::ClearBoard));
-    items.push_back(Status(Digging.Name, "digging", &Registry::GetDiggingEventStatusLabel));
+    items.push_back(Status(Digging.Name, "digging", &StatusLabel));
 
     return items;
 }
@@ -43,7 +72,7 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection DiggingEventMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 40, &Choices, &Items};
+    return {BrskDeveloperMenuChapterId::LiveOps, 40, &Choices, &Items, "Digging Event", &IsActive};
 }
 
 } // namespace Korvalen::Brisklane

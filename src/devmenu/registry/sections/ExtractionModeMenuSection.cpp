@@ -1,6 +1,8 @@
 #include "devmenu/debug/controllers/ExtractionModeDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "modes/extraction/ExtractionModeManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -10,6 +12,18 @@ using namespace LiveOpsItems;
 
 const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Registry::GetExtractionModeDebugController,
                                                         &Registry::DebugInvokeOnExtractionModeDebug};
+
+std::string StatusLabel() {
+    ExtractionModeDebugController* controller = Registry::GetExtractionModeDebugController();
+    if (!controller) return "Unavailable";
+    controller->InitDebug();
+    return controller->EventLabel + " | " + controller->GameModeLabel + " | " + controller->StatusLabel;
+}
+
+bool IsActive() {
+    ExtractionModeManager* manager = Held(&BrskDeveloperMenuTargets::ExtractionModeManager);
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Items() {
     BrskDeveloperMenuItems items;
@@ -37,14 +51,14 @@ BrskDeveloperMenuItems Items() {
     stage("liveops-extraction-stage-3-blocks", "Stage 3 Blocks", 40, 36, &E::Stage3Blocks, &E::SetStage3Blocks);
     items.push_back(Extraction.Action("liveops-extraction-activate", "Activate", "Activate Extraction Mode",
                                       &E::ActivateSelectedExtractionMode));
-    items.push_back(Status(Extraction.Name, "extraction", &Registry::GetExtractionModeStatusLabel));
+    items.push_back(Status(Extraction.Name, "extraction", &StatusLabel));
     return items;
 }
 
 } // namespace
 
 BrskDeveloperMenuSection ExtractionModeMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 50, nullptr, &Items};
+    return {BrskDeveloperMenuChapterId::LiveOps, 50, nullptr, &Items, "Extraction Mode", &IsActive};
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,11 @@
+#include "data/events/FloorIsLavaConfig.h"
 #include "devmenu/debug/controllers/FloorIsLavaDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "events/lava/FloorIsLavaManager.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -10,6 +15,34 @@ using namespace LiveOpsItems;
 
 const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Registry::GetFloorIsLavaDebugController,
                                                 &Registry::DebugInvokeOnFloorIsLavaDebug};
+
+FloorIsLavaConfig* ActiveFloorIsLava() {
+    FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    if (!manager || !manager->FloorIsLavaConfig() || !manager->Enabled()) return nullptr;
+    return manager->FloorIsLavaConfig().get();
+}
+
+std::string StatusLabel() {
+    const FloorIsLavaConfig* config = ActiveFloorIsLava();
+    if (!config) return "Inactive";
+    const FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    const auto last = manager->LastUnlockedMilestone();
+    const std::string lastText = last ? std::to_string(last->RequiredTokens) : "-";
+    const std::string nextText =
+        last && last->NextMilestone ? std::to_string(last->NextMilestone->RequiredTokens) : "-";
+    return fmt::format("Hash: {} | Tokens: {} | Last: {} | Next: {}", config->Hash, manager->GetCurrentTokensAmount(),
+                       lastText, nextText);
+}
+
+std::string TimeLeftLabel() {
+    const FloorIsLavaConfig* config = ActiveFloorIsLava();
+    return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
+bool IsActive() {
+    FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Choices() {
     using F = FloorIsLavaDebugController;
@@ -33,7 +66,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Floor.Action("liveops-floor-activate-2", "Activate Lava Escape 2", &F::ActivateLavaEscape2));
     items.push_back(Floor.Action("liveops-floor-activate-relic", "Activate Relic Rush", &F::ActivateRelicRush));
     items.push_back(Floor.Action("liveops-floor-activate-relic-2", "Activate Relic Rush 2", &F::ActivateRelicRush2));
-    items.push_back(TimeLeft(Floor.Name, "floor", &Registry::GetFloorIsLavaTimeLeftLabel));
+    items.push_back(TimeLeft(Floor.Name, "floor", &TimeLeftLabel));
     items.push_back(Floor.Action("liveops-floor-deactivate", "Deactivate", &F::Deactivate));
     items.push_back(
         Floor.Action("liveops-floor-almost-next", "Almost Unlock Next Milestone", &F::AlmostUnlockNextMilestone));
@@ -49,7 +82,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(
         Floor.Action("liveops-floor-reset-attempts", "Reset Free Character Attempts", &F::ResetFreeCharacterAttempts));
     items.push_back(Floor.Action("liveops-floor-reset-popup", "Reset New Event Pop Up", &F::ResetNewEventPopUp));
-    items.push_back(Status(Floor.Name, "floor", &Registry::GetFloorIsLavaStatusLabel));
+    items.push_back(Status(Floor.Name, "floor", &StatusLabel));
 
     return items;
 }
@@ -57,7 +90,7 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection FloorIsLavaMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 60, &Choices, &Items};
+    return {BrskDeveloperMenuChapterId::LiveOps, 60, &Choices, &Items, "Floor Is Lava", &IsActive};
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,8 @@
 #include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "modes/arena/ObstacleArenaManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -10,6 +12,24 @@ using namespace LiveOpsItems;
 
 const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Registry::GetObstacleArenaDebugController,
                                                   &Registry::DebugInvokeOnObstacleArenaDebug};
+
+std::string StatusLabel() {
+    ObstacleArenaDebugController* controller = Registry::GetObstacleArenaDebugController();
+    if (!controller) return "Unavailable";
+    controller->InitDebug();
+    std::string joined;
+    for (const std::string* label :
+         {&controller->EnabledLabel, &controller->HashLabel, &controller->StartWorldOverrideLabel,
+          &controller->StartingStageLabel, &controller->StartingStatusLabel, &controller->BotsEnabledLabel,
+          &controller->CurrentStageLabel, &controller->NextStageLabel, &controller->CurrentStatusLabel})
+        joined += (joined.empty() ? "" : " | ") + *label;
+    return joined;
+}
+
+bool IsActive() {
+    ObstacleArenaManager* manager = Held(&BrskDeveloperMenuTargets::ObstacleArenaManager);
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Choices() {
     using A = ObstacleArenaDebugController;
@@ -43,14 +63,14 @@ BrskDeveloperMenuItems Items() {
         [] { Registry::DebugInvokeOnObstacleArenaDebug("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); },
         Arena.Name));
     items.push_back(Arena.Action("liveops-obstacle-show-qualified-vfx", "Show Qualified VFX", &A::ShowQualifiedVFX));
-    items.push_back(Status(Arena.Name, "obstacle", &Registry::GetObstacleArenaStatusLabel));
+    items.push_back(Status(Arena.Name, "obstacle", &StatusLabel));
     return items;
 }
 
 } // namespace
 
 BrskDeveloperMenuSection ObstacleArenaMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 70, &Choices, &Items};
+    return {BrskDeveloperMenuChapterId::LiveOps, 70, &Choices, &Items, "Obstacle Arena", &IsActive};
 }
 
 } // namespace Korvalen::Brisklane
