@@ -36,6 +36,7 @@
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -136,6 +137,7 @@
 #include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
+#include "services/ServiceSources.h"
 #include "services/SocialMediaShareManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -154,7 +156,6 @@
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -240,17 +241,20 @@ void Main::CreateStateMachines() {
     Create(NewsStateManager);
     Create(BackendHelper);
     Create(CharacterManager);
+    _services.Provide<ServiceCharacters>(*CharacterManager);
     Create(Character3DManager);
     Create(CharacterSelectionManager);
     Create(YardLoader);
     Create(AssetBundleManager);
     Create(YardManager);
     _services.Provide<TutorialYards>(*YardManager);
+    _services.Provide<ServiceYards>(*YardManager);
 }
 
 void Main::CreatePlayerAndEvents() {
     Create(CustomizationsManager);
     _services.Provide<RecordCustomizations>(*CustomizationsManager);
+    _services.Provide<ServiceCustomizations>(*CustomizationsManager);
     Create(LegacyUserDataManager);
     Create(LegacyUserLocalStateReader);
     Create(LegacyUserMigrationCoordinator);
@@ -261,6 +265,7 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     _services.Provide<TutorialVaults>(*VaultManager);
+    _services.Provide<ServiceVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
 }
@@ -279,6 +284,7 @@ void Main::CreatePurchasing() {
     _services.Provide<Enterprise::PurchasingManager>(*PurchasingManager);
     Create(PurchasingWorker);
     Create(PurchaseHelper);
+    _services.Provide<ServicePrices>(*PurchaseHelper);
     Create(GridIapPackManager);
     Create(BrskAdManager);
 }
@@ -295,9 +301,11 @@ void Main::CreateRunServices() {
     Create(MissionManager);
     _services.Provide<TutorialMissions>(*MissionManager);
     _services.Provide<MetaMissions>(*MissionManager);
+    _services.Provide<ServiceMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
     _services.Provide<RunCrashFreeze>(*RunnerManager);
+    _services.Provide<ServiceRuns>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);
 }

@@ -4,6 +4,8 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Enum.h"
+#include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
@@ -31,12 +33,24 @@ public:
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
-        if (phase == JoinPhase::Events) Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+        if (phase != JoinPhase::Events) return;
+        Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+        ReportLinks(Find<DeepLinkManager>(services));
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {
         // Home opens the board with its entry animation.
         MakeState<DiggingEventState>(machine, GameAction::OpenDiggingEvent, DeepLinkType::DiggingEvent, true);
+    }
+
+    /// The delay reported is the time since the link opened the app.
+    static void ReportLinks(DeepLinkManager& links) {
+        links.DeepLinkHandled.Add(&links, [&links](DeepLinkType type) {
+            if (type != DeepLinkType::DiggingEvent) return;
+            DiggingEventBqEvents::AddLiveopsFeatureEventStartEvent(
+                *links.AppSession, (Engine::Clock::UtcNow() - links.TimeEnteredFromDeepLink).Seconds(),
+                Engine::EnumName(type));
+        });
     }
 
     static DiggingEventState* State() { return FindState<DiggingEventState>(*BrskGameStateManager::Instance()); }

@@ -25,6 +25,7 @@ public:
     void CreateManagers(ManagerMaker& maker) const override {
         TokenEventManager& manager = maker.Make<TokenEventManager>();
         maker.Offer<MetaTokenEvent>(manager);
+        maker.Offer<TokenEventLinks>(manager);
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());

@@ -1,7 +1,7 @@
+#include "data/events/TokenEventsIdRepo.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
-#include "events/token/TokenEventsIdRepo.h"
 
 namespace Korvalen::Brisklane {
 
