@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/joins/ModeJoins.h"
 #include "flow/Services.h"
 
 namespace Korvalen::Brisklane {
 
 /// Gives a manager or state its collaborators: each of its public `Dep` or pointer members that has one of the names
-/// below gets the service of the member's class. So declaring `Dep<Brisklane::YardManager> YardManager;` is all it
-/// takes.
+/// below, or one that a mode's join lists, gets the service of the member's class. So declaring
+/// `Dep<Brisklane::YardManager> YardManager;` is all it takes.
 template <class Target>
 void Inject(const Services& services, Target& target) {
 #define INJECT(Member)                                                                                                 \
@@ -39,7 +40,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(BrskUserCurrencyStateManager);
     INJECT(BuildStoreConfigs);
     INJECT(BuildStoreFeatures);
-    INJECT(CascadeOfferManager);
     INJECT(Character3DManager);
     INJECT(CharacterList);
     INJECT(CharacterManager);
@@ -54,19 +54,14 @@ void Inject(const Services& services, Target& target) {
     INJECT(CurrencyStateStore);
     INJECT(CustomizationManager);
     INJECT(CustomizationsManager);
-    INJECT(DailyContestManager);
     INJECT(DeepLinkManager);
     INJECT(DefaultGridConfig);
     INJECT(DialogStateManager);
-    INJECT(DiggingEventManager);
     INJECT(DisplayObstructionsManager);
     INJECT(DoublerRouletteEventManager);
     INJECT(DownloadManager);
     INJECT(EmailPlugin);
     INJECT(EnterpriseGameCenterManager);
-    INJECT(ExtractionModeManager);
-    INJECT(ExtractionPickupsConfig);
-    INJECT(FloorIsLavaManager);
     INJECT(GachaRewardManager);
     INJECT(GameAudioEventManager);
     INJECT(GameAudioEventMng);
@@ -75,12 +70,8 @@ void Inject(const Services& services, Target& target) {
     INJECT(GameCenterPlayerIdProvider);
     INJECT(GameStateManager);
     INJECT(GenericSfxController);
-    INJECT(GlobalCascadeOfferConfig);
     INJECT(GlobalConfig);
     INJECT(GlobalConfiguration);
-    INJECT(GlobalDiggingEventConfig);
-    INJECT(GlobalFloorIsLavaConfig);
-    INJECT(GlobalObstacleArenaConfig);
     INJECT(GlobalRouletteProgressionConfig);
     INJECT(GlobalSaveMeConfig);
     INJECT(GlobalTransportMetaCollectionConfig);
@@ -116,8 +107,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(NewsStateManager);
     INJECT(NotchManager);
     INJECT(NotificationBannerManager);
-    INJECT(ObstacleArenaManager);
-    INJECT(ObstacleArenaTicketManager);
     INJECT(OutlineShaderConfig);
     INJECT(PerformanceManager);
     INJECT(PerformanceTracker);
@@ -131,7 +120,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(PurchaseManager);
     INJECT(PurchasingManager);
     INJECT(PurchasingWorker);
-    INJECT(RaceRankingsManager);
     INJECT(RateThisAppManager);
     INJECT(RemoteRestoreConflictManager);
     INJECT(RemoveAdsManager);
@@ -145,7 +133,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(SaveMeManager);
     INJECT(ScreenFPSCounter);
     INJECT(Services);
-    INJECT(SevenDaysSignInManager);
     INJECT(SharedEventsManager);
     INJECT(ShopManager);
     INJECT(SocialMediaShareManager);
@@ -153,7 +140,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(StoreManager);
     INJECT(StorePlugin);
     INJECT(TicketManager);
-    INJECT(TokenEventManager);
     INJECT(TokenPickupsConfig);
     INJECT(TrackingManager);
     INJECT(TransportCustomizationList);
@@ -170,11 +156,16 @@ void Inject(const Services& services, Target& target) {
     INJECT(VideoGalleryManager);
     INJECT(VideoRewardManager);
     INJECT(WatchVideoManager);
-    INJECT(WeeklyRacingManager);
     INJECT(Worker);
     INJECT(YardList);
     INJECT(YardLoader);
     INJECT(YardManager);
+    // And what the modes' joins offer.
+#define BRISKLANE_NO_JOIN(Join)
+#define BRISKLANE_INJECT_JOINED(Member) INJECT(Member);
+    BRISKLANE_MODE_JOINS(BRISKLANE_NO_JOIN, BRISKLANE_INJECT_JOINED)
+#undef BRISKLANE_INJECT_JOINED
+#undef BRISKLANE_NO_JOIN
 #undef INJECT
 }
 

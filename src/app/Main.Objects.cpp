@@ -21,15 +21,10 @@
 #include "data/common/BuildStoreConfigs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/OutlineShaderConfig.h"
-#include "data/events/CascadeOfferData.h"
-#include "data/events/DiggingEventData.h"
-#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/modes/BotRun.h"
 #include "data/modes/MissionConfig.h"
-#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/RouletteProgression.h"
-#include "data/run/ExtractionPickupsConfig.h"
 #include "data/run/SaveMeConfig.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
@@ -41,6 +36,7 @@
 #include "engine/core/Dep.h"
 #include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/AutoOpenManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -141,6 +137,7 @@
 #include "services/BuildStoreFeatures.h"
 #include "services/DeepLinkManager.h"
 #include "services/RateThisAppManager.h"
+#include "services/ServiceSources.h"
 #include "services/SocialMediaShareManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -159,7 +156,6 @@
 #include "services/gamecenter/LeaderboardManager.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "states/promo/BrskHubMapHost.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -245,17 +241,20 @@ void Main::CreateStateMachines() {
     Create(NewsStateManager);
     Create(BackendHelper);
     Create(CharacterManager);
+    _services.Provide<ServiceCharacters>(*CharacterManager);
     Create(Character3DManager);
     Create(CharacterSelectionManager);
     Create(YardLoader);
     Create(AssetBundleManager);
     Create(YardManager);
     _services.Provide<TutorialYards>(*YardManager);
+    _services.Provide<ServiceYards>(*YardManager);
 }
 
 void Main::CreatePlayerAndEvents() {
     Create(CustomizationsManager);
     _services.Provide<RecordCustomizations>(*CustomizationsManager);
+    _services.Provide<ServiceCustomizations>(*CustomizationsManager);
     Create(LegacyUserDataManager);
     Create(LegacyUserLocalStateReader);
     Create(LegacyUserMigrationCoordinator);
@@ -266,6 +265,7 @@ void Main::CreatePlayerAndEvents() {
     Create(ConfigDispatcher);
     Create(VaultManager);
     _services.Provide<TutorialVaults>(*VaultManager);
+    _services.Provide<ServiceVaults>(*VaultManager);
     Create(VaultInfoDialogManager);
     CreateJoinedManagers();
 }
@@ -284,6 +284,7 @@ void Main::CreatePurchasing() {
     _services.Provide<Enterprise::PurchasingManager>(*PurchasingManager);
     Create(PurchasingWorker);
     Create(PurchaseHelper);
+    _services.Provide<ServicePrices>(*PurchaseHelper);
     Create(GridIapPackManager);
     Create(BrskAdManager);
 }
@@ -300,9 +301,11 @@ void Main::CreateRunServices() {
     Create(MissionManager);
     _services.Provide<TutorialMissions>(*MissionManager);
     _services.Provide<MetaMissions>(*MissionManager);
+    _services.Provide<ServiceMissions>(*MissionManager);
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
     _services.Provide<RunCrashFreeze>(*RunnerManager);
+    _services.Provide<ServiceRuns>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);
 }
@@ -359,13 +362,9 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(features.ScreenFPSCounter));
     _services.Provide(Need(features.BuildStoreConfigs));
     _services.Provide(Need(features.IapBundlesList));
-    _services.Provide(Need(features.GlobalCascadeOfferConfig));
-    _services.Provide(Need(features.GlobalFloorIsLavaConfig));
     _services.Provide(Need(features.GlobalRouletteProgressionConfig));
-    _services.Provide(Need(features.GlobalDiggingEventConfig));
     _services.Provide(Need(features.GlobalSaveMeConfig));
     _services.Provide(Need(features.GlobalTransportMetaCollectionConfig));
-    _services.Provide(Need(features.GlobalObstacleArenaConfig));
     _services.Provide(Need(run.UniverseConfig));
     _services.Provide<YardWorlds>(*run.UniverseConfig);
     _services.Provide(Need(run.MainTouchController));
@@ -382,7 +381,6 @@ void Main::ProvideSharedData() {
     _services.Provide(Need(catalogues.PlayersPool));
     _services.Provide(Need(catalogues.IapPacks));
     _services.Provide(Need(catalogues.AudioMixer));
-    _services.Provide(Need(catalogues.ExtractionPickupsConfig));
 
     _services.Provide(_services);
     _services.Provide(*Preferences);
@@ -397,6 +395,7 @@ void Main::ProvideSharedData() {
     _services.Provide(*Plugins::EmailPlugin());
     _services.Provide(*Plugins::PermissionPlugin());
     _services.Provide(*Plugins::StorePlugin());
+    for (const ModeJoin* join : ModeJoins()) join->ProvideSettings(_services, *MainBreakdownHelper);
 }
 
 void Main::ApplyProperties() {

@@ -22,6 +22,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/machine/StateManagerBase.h"
 #include "flow/popups/AutoOpenManager.h"
@@ -65,7 +66,6 @@
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
 #include "ui/toolkit/adapt/SaferAreaSystem.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 #include "ui/toolkit/tween/TweenFactory.h"
 
 namespace Korvalen::Brisklane {

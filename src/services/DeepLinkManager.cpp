@@ -2,10 +2,8 @@
 
 #include "backend/timing/AppSession.h"
 #include "config/records/ServiceRecords.h"
+#include "data/events/TokenEventsIdRepo.h"
 #include "engine/core/Enum.h"
-#include "events/digging/DiggingEventBqEvents.h"
-#include "events/token/TokenEventManager.h"
-#include "events/token/TokenEventsIdRepo.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/logging/KvLog.h"
 #include "foundation/util/BuildConfig.h"
@@ -94,9 +92,7 @@ void DeepLinkManager::SetDeepLinkAsHandled(DeepLinkType type) {
 
 void DeepLinkManager::OnDeepLinkHandled(DeepLinkType type) {
     if (type == DeepLinkType::TokenEvent) TokenEventManager->AddLiveopsFeatureDeeplinkStartEvent();
-    if (type != DeepLinkType::DiggingEvent) return;
-    DiggingEventBqEvents::AddLiveopsFeatureEventStartEvent(
-        *AppSession, (Engine::Clock::UtcNow() - TimeEnteredFromDeepLink).Seconds(), Engine::EnumName(type));
+    DeepLinkHandled.Raise(type);
 }
 
 } // namespace Korvalen::Brisklane

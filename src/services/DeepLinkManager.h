@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Dep.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
+
+#include <string>
 
 namespace Korvalen::Enterprise {
 class IAppSession;
@@ -10,7 +13,6 @@ class IAppSession;
 
 namespace Korvalen::Brisklane {
 
-class TokenEventManager;
 class TutorialManager;
 
 enum class DeepLinkType {
@@ -31,18 +33,34 @@ enum class DeepLinkType {
     ExtractionMode = 16
 };
 
+/// What a link to the token event reports, which the token event's manager, above the services, offers under this class
+/// too.
+class TokenEventLinks {
+public:
+    /// The app was opened by a link to the event `eventId`.
+    virtual void AddLiveopsFeatureAppEnterEvent(const std::string& eventId) = 0;
+    /// The event's screen has opened for the pending link.
+    virtual void AddLiveopsFeatureDeeplinkStartEvent() = 0;
+
+protected:
+    ~TokenEventLinks() = default;
+};
+
 /// Turns the store promotion through which the app was opened into one pending destination, which it keeps until
 /// whoever opens that destination reports it handled.
 class DeepLinkManager : public Engine::Trackable {
 public:
     using DeepLinkType = Brisklane::DeepLinkType;
 
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<TokenEventLinks> TokenEventManager;
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<Enterprise::IAppSession> AppSession;
 
     DeepLinkType CurrentPendingDeepLinkType = DeepLinkType::None;
     DateTime TimeEnteredFromDeepLink = Engine::Clock::UtcNow();
+    /// Raised once the destination of the pending link has opened, while it is still the pending one; the modes and
+    /// events that a link leads to report it.
+    Event<DeepLinkType> DeepLinkHandled;
 
     /// Asks the platform for a promotion and gives what is pending then; `None` when the platform has no promotion.
     DeepLinkType CheckDeepLinkType();

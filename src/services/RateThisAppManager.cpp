@@ -7,11 +7,11 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
-#include "meta/collection/YardManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/ServiceSources.h"
 #include "services/debug/MiscDebugSettings.h"
 
 #include <algorithm>

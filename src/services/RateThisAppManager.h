@@ -15,7 +15,7 @@ namespace Korvalen::Brisklane {
 class BrskGameStateManager;
 class BrskPersistenceManager;
 class TutorialManager;
-class YardManager;
+class ServiceYards;
 namespace Config {
 struct GameBackendConfiguration;
 }
@@ -26,7 +26,7 @@ public:
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
-    Dep<Brisklane::YardManager> YardManager;
+    Dep<ServiceYards> YardManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::ComplianceManager> ComplianceManager;
 

@@ -2,7 +2,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
-#include "events/token/TokenEventsIdRepo.h"
+#include "data/events/TokenEventsIdRepo.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"

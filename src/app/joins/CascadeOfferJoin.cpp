@@ -1,5 +1,8 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/events/CascadeOfferData.h"
 #include "data/popups/MasterPopups.h"
+#include "engine/assets/Describe.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
@@ -19,6 +22,10 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<CascadeOfferManager>(); }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalCascadeOfferConfig));
+    }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::Events) Find<CascadeOfferManager>(services).Init(nullptr);
@@ -43,6 +50,13 @@ const ModeJoin& CascadeOfferJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct CascadeOfferMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(CascadeOfferMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* CascadeOfferMasterPopup::GameState() const {
     return Join::State();

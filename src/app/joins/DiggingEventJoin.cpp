@@ -1,6 +1,11 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/events/DiggingEventData.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
+#include "engine/assets/Describe.h"
+#include "engine/core/Enum.h"
+#include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
@@ -23,13 +28,29 @@ public:
         maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
     }
 
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalDiggingEventConfig));
+    }
+
     void InitManagers(JoinPhase phase, const Services& services) const override {
-        if (phase == JoinPhase::Events) Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+        if (phase != JoinPhase::Events) return;
+        Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+        ReportLinks(Find<DeepLinkManager>(services));
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {
         // Home opens the board with its entry animation.
         MakeState<DiggingEventState>(machine, GameAction::OpenDiggingEvent, DeepLinkType::DiggingEvent, true);
+    }
+
+    /// The delay reported is the time since the link opened the app.
+    static void ReportLinks(DeepLinkManager& links) {
+        links.DeepLinkHandled.Add(&links, [&links](DeepLinkType type) {
+            if (type != DeepLinkType::DiggingEvent) return;
+            DiggingEventBqEvents::AddLiveopsFeatureEventStartEvent(
+                *links.AppSession, (Engine::Clock::UtcNow() - links.TimeEnteredFromDeepLink).Seconds(),
+                Engine::EnumName(type));
+        });
     }
 
     static DiggingEventState* State() { return FindState<DiggingEventState>(*BrskGameStateManager::Instance()); }
@@ -47,6 +68,13 @@ const ModeJoin& DiggingEventJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct DiggingEventMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(DiggingEventMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* DiggingEventMasterPopup::GameState() const {
     return Join::State();

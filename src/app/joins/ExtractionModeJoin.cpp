@@ -1,7 +1,10 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
 #include "data/popups/MasterPopups.h"
+#include "data/run/ExtractionPickupsConfig.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
+#include "engine/assets/Describe.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
@@ -24,6 +27,10 @@ namespace {
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Catalogues).ExtractionPickupsConfig));
+    }
 
     // After floor is lava's, whose join stands before this one.
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -59,6 +66,13 @@ const ModeJoin& ExtractionModeJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct ExtractionModeMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(ExtractionModeMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* ExtractionModeMasterPopup::GameState() const {
     return BrskGameStateManager::Instance()->Joined<ExtractionModeState>();

@@ -1,8 +1,11 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
+#include "engine/assets/Describe.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "modes/RunKindAnalytics.h"
@@ -55,6 +58,10 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaLavaPass>(maker.Make<FloorIsLavaManager>());
+    }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalFloorIsLavaConfig));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -113,6 +120,13 @@ const ModeJoin& FloorIsLavaJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct FloorIsLavaMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(FloorIsLavaMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* FloorIsLavaMasterPopup::GameState() const {
     Dep<FloorIsLavaManager> lava;

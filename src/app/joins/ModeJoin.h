@@ -27,6 +27,7 @@ enum class JoinPhase {
 
 class BrskDeveloperMenuSections;
 class HomeActions;
+class MainBreakdownHelper;
 class RunnerAnalytics;
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
@@ -73,6 +74,8 @@ public:
     virtual ~ModeJoin() = default;
 
     virtual void CreateManagers(ManagerMaker&) const {}
+    /// Offers its settings, which the configuration document's templates hold, with the rest of the shared data.
+    virtual void ProvideSettings(Services&, const MainBreakdownHelper&) const {}
     /// Starts the managers that `CreateManagers` made; called once for each phase.
     virtual void InitManagers(JoinPhase, const Services&) const {}
     /// Makes its screens with `MakeState`.

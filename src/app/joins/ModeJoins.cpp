@@ -1,26 +1,21 @@
+#include "app/joins/ModeJoins.h"
+
 #include "app/joins/ModeJoin.h"
 
 namespace Korvalen::Brisklane {
 
-const ModeJoin& CascadeOfferJoin();
-const ModeJoin& DailyContestJoin();
-const ModeJoin& DiggingEventJoin();
-const ModeJoin& ExtractionModeJoin();
-const ModeJoin& FloorIsLavaJoin();
-const ModeJoin& ObstacleArenaJoin();
-const ModeJoin& RaceJoin();
-const ModeJoin& SevenDaysSignInJoin();
-const ModeJoin& TokenEventJoin();
-const ModeJoin& WeeklyRacingJoin();
+#define BRISKLANE_NO_NAME(Name)
+#define BRISKLANE_DECLARE_JOIN(Join) const ModeJoin& Join();
+BRISKLANE_MODE_JOINS(BRISKLANE_DECLARE_JOIN, BRISKLANE_NO_NAME)
+#undef BRISKLANE_DECLARE_JOIN
 
 std::span<const ModeJoin* const> ModeJoins() {
-    // One line for each mode or event, in the order in which the game makes and starts them: a new one joins here.
-    static const ModeJoin* const joins[] = {
-        &TokenEventJoin(),  &CascadeOfferJoin(), &DiggingEventJoin(),   &SevenDaysSignInJoin(),
-        &FloorIsLavaJoin(), &DailyContestJoin(), &ExtractionModeJoin(), &ObstacleArenaJoin(),
-        &RaceJoin(),        &WeeklyRacingJoin(),
-    };
+#define BRISKLANE_LIST_JOIN(Join) &Join(),
+    static const ModeJoin* const joins[] = {BRISKLANE_MODE_JOINS(BRISKLANE_LIST_JOIN, BRISKLANE_NO_NAME)};
+#undef BRISKLANE_LIST_JOIN
     return joins;
 }
+
+#undef BRISKLANE_NO_NAME
 
 } // namespace Korvalen::Brisklane

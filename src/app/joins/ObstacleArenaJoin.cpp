@@ -1,9 +1,12 @@
+#include "app/MainBreakdownHelper.h"
 #include "app/joins/ModeJoin.h"
+#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "engine/assets/Describe.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
@@ -32,6 +35,10 @@ public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
         maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+    }
+
+    void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
+        services.Provide(Need(Need(settings.Features).GlobalObstacleArenaConfig));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -96,6 +103,13 @@ const ModeJoin& ObstacleArenaJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct ObstacleArenaIntroMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(ObstacleArenaIntroMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* ObstacleArenaIntroMasterPopup::GameState() const {
     return BrskGameStateManager::Instance()->Joined<ObstacleArenaIntroState>();

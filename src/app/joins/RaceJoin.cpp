@@ -39,7 +39,8 @@ public:
     void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
-        MakeDialog<MultiplayerUnlockedDialogState>(machine);
+        // It tells of races once they open, so it waits for no pop-up's turn.
+        MakeDialog<MultiplayerUnlockedDialogState>(machine, {.OpensByItself = true});
         MakeDialog<MultiplayerUnlockInfoDialogState>(machine);
         MakeDialog<StartRaceWithPowerupWatchVideoDialogState>(machine);
     }

@@ -1,5 +1,6 @@
 #include "app/joins/ModeJoin.h"
 #include "data/popups/MasterPopups.h"
+#include "engine/assets/Describe.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "states/events/SevenDaysSignInState.h"
 
@@ -44,6 +45,13 @@ const ModeJoin& SevenDaysSignInJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct SevenDaysSignInMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(SevenDaysSignInMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* SevenDaysSignInMasterPopup::GameState() const {
     return Join::State();

@@ -2,6 +2,7 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "devmenu/DebugHelper.h"
+#include "engine/assets/Describe.h"
 #include "events/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "services/DeepLinkManager.h"
@@ -24,6 +25,7 @@ public:
     void CreateManagers(ManagerMaker& maker) const override {
         TokenEventManager& manager = maker.Make<TokenEventManager>();
         maker.Offer<MetaTokenEvent>(manager);
+        maker.Offer<TokenEventLinks>(manager);
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
@@ -52,6 +54,13 @@ const ModeJoin& TokenEventJoin() {
     static const Join join;
     return join;
 }
+
+/// Opens the screen when the pop-up schedule reaches this entry.
+struct TokenEventMasterPopup : GameStateMasterPopup {
+    BaseGameState* GameState() const override;
+};
+
+DESCRIBE(TokenEventMasterPopup, GameStateMasterPopup) {}
 
 BaseGameState* TokenEventMasterPopup::GameState() const {
     return Join::State();

@@ -1,6 +1,5 @@
 #include "flow/popups/AutoOpenManager.h"
 
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/native/ComplianceDialogState.h"
 #include "dialogs/settings/EnterCouponDialogState.h"
 #include "flow/BrskGameStateManager.h"
@@ -14,8 +13,9 @@ namespace Korvalen::Brisklane {
 void AutoOpenManager::FillLists() {
     const GameStates& states = *BrskGameStateManager::Instance();
     const DialogStates& dialogs = *BrskDialogStateManager::Instance();
-    _autoOpenStates = {states.RestoreState.Get(), dialogs.ComplianceDialogState.Get(),
-                       dialogs.Joined<MultiplayerUnlockedDialogState>()};
+    _autoOpenStates = {states.RestoreState.Get(), dialogs.ComplianceDialogState.Get()};
+    for (const JoinedDialog& joined : dialogs.JoinedDialogs)
+        if (joined.OpensByItself) _autoOpenStates.push_back(joined.Dialog);
     _deeplinkAutoOpenStates = {
         {dialogs.EnterCouponDialogState.Get(), DeepLinkType::PromoCode},
         {states.ShopState.Get(), DeepLinkType::ShopState},

@@ -16,29 +16,15 @@ DESCRIBE(RateThisAppMasterPopup, DialogMasterPopup) {}
 
 DESCRIBE(RouletteIntroMasterPopup, GameStateMasterPopup) {}
 
-DESCRIBE(FloorIsLavaMasterPopup, GameStateMasterPopup) {}
-
-DESCRIBE(TokenEventMasterPopup, GameStateMasterPopup) {}
-
-DESCRIBE(DiggingEventMasterPopup, GameStateMasterPopup) {}
-
 DESCRIBE(BuyOfferInfiniteSaveMeMasterPopup, DialogMasterPopup) {}
 
 DESCRIBE(BuyOfferLavaPassMasterPopup, DialogMasterPopup) {}
 
 DESCRIBE(BuyOfferRemoveAdsMasterPopup, DialogMasterPopup) {}
 
-DESCRIBE(CascadeOfferMasterPopup, GameStateMasterPopup) {}
-
 DESCRIBE(PurchaseCharacterMasterPopup, GameStateMasterPopup) {}
 
 DESCRIBE(MissionDialogMasterPopup, DialogMasterPopup) {}
-
-DESCRIBE(SevenDaysSignInMasterPopup, GameStateMasterPopup) {}
-
-DESCRIBE(ExtractionModeMasterPopup, GameStateMasterPopup) {}
-
-DESCRIBE(ObstacleArenaIntroMasterPopup, GameStateMasterPopup) {}
 
 DESCRIBE(MasterPopupStateConfig, Engine::Asset) {
     REQUIRED(InterstitialPopup);

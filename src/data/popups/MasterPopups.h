@@ -20,7 +20,7 @@ struct BrskMasterPopupStateEnterData : Engine::Record {
     std::string CurrentStateName;
 };
 
-/// A pop-up that is a game state.
+/// A pop-up that is a game state. A mode's own pop-ups stand in its join.
 class GameStateMasterPopup : public Enterprise::MasterPopup {
 public:
     bool CanEnqueue(const std::string& fromState, const std::string& toState) override;
@@ -59,18 +59,6 @@ struct RouletteIntroMasterPopup : GameStateMasterPopup {
     BaseGameState* GameState() const override;
 };
 
-struct FloorIsLavaMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
-struct TokenEventMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
-struct DiggingEventMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
 struct BuyOfferInfiniteSaveMeMasterPopup : DialogMasterPopup {
     BaseDialogState* DialogState() const override;
 };
@@ -83,28 +71,12 @@ struct BuyOfferRemoveAdsMasterPopup : DialogMasterPopup {
     BaseDialogState* DialogState() const override;
 };
 
-struct CascadeOfferMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
 struct PurchaseCharacterMasterPopup : GameStateMasterPopup {
     BaseGameState* GameState() const override;
 };
 
 struct MissionDialogMasterPopup : DialogMasterPopup {
     BaseDialogState* DialogState() const override;
-};
-
-struct SevenDaysSignInMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
-struct ExtractionModeMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
-};
-
-struct ObstacleArenaIntroMasterPopup : GameStateMasterPopup {
-    BaseGameState* GameState() const override;
 };
 
 /// Every entry, so that a state can report its own pop-up as closed.

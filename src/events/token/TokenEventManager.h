@@ -4,6 +4,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "meta/EventSources.h"
+#include "services/DeepLinkManager.h"
 
 #include <map>
 #include <optional>
@@ -35,7 +36,6 @@ class BrskGameStateManager;
 class BrskPersistenceManager;
 class CharacterManager;
 class CurrencyAccount;
-class DeepLinkManager;
 class DoublerRouletteEventManager;
 class PlaceableObject;
 class TokenPickupsConfig;
@@ -47,7 +47,7 @@ struct TokenEventDealDefaults;
 /// Schedules the token events, and keeps the player's progress in the running one. It follows the pattern of the
 /// other timed events: a different event found while the player is away from home waits for the next home state.
 /// Its times compare the device's local calendar with the schedule's UTC calendar values, as they stand.
-class TokenEventManager : public Engine::Trackable, public MetaTokenEvent {
+class TokenEventManager : public Engine::Trackable, public MetaTokenEvent, public TokenEventLinks {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
@@ -151,8 +151,8 @@ public:
     void AddWatchVideoEvent(const std::string& eventId, bool premium, const std::string& entryPoint);
     void AddWatchVideoEventProgressionEvent(const std::string& eventId, bool premium, bool fromProgressionAsset);
     void AddRewardClaimedEvent(const Reward& reward, int price);
-    void AddLiveopsFeatureAppEnterEvent(const std::string& eventId);
-    void AddLiveopsFeatureDeeplinkStartEvent();
+    void AddLiveopsFeatureAppEnterEvent(const std::string& eventId) override;
+    void AddLiveopsFeatureDeeplinkStartEvent() override;
     static void ReportFault(const std::string& reason);
 
     /// A deal's own picture when it has one, else the atlas's picture of its reward. Throws for a kind of reward that

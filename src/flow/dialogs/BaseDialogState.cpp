@@ -3,8 +3,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/ClassName.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
 
 namespace Korvalen::Brisklane {
 

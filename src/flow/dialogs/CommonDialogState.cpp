@@ -4,9 +4,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "flow/dialogs/IDialogController.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/util/ActiveComponent.h"
-#include "ui/toolkit/screens/DialogController.h"
 #include <utility>
 
 namespace Korvalen::Brisklane {
@@ -17,12 +17,12 @@ void TemplateDialogState::LoadGui() {
         Engine::Assets::Require<Engine::SceneObject>(std::string(DialogResourcePath) + DialogTemplateName());
     Dialog = Engine::Instantiate(&original, DialogRoot());
     Dialog->Name = Name();
-    _controller = Dialog->GetComponent<Brisklane::DialogController>();
-    ExitSequence = _controller ? _controller->ExitSequence : nullptr;
+    _controller = Dialog->GetComponent<IDialogController>();
+    ExitSequence = _controller ? _controller->DialogExitSequence() : nullptr;
 }
 
 void TemplateDialogState::UnloadGui() {
-    if (_controller) ActiveComponentFactory::UnregisterActiveComponent(*_controller);
+    if (const auto view = _controller.As<Engine::Component>()) ActiveComponentFactory::UnregisterActiveComponent(*view);
     Engine::Destroy(Dialog);
     Dialog = nullptr;
     _controller = nullptr;
@@ -55,7 +55,7 @@ bool TemplateDialogState::ChangeState(Dep<BaseDialogState> newState, Payload dat
         NextState = newState.Get();
         Data = std::move(data);
         DialogStateManager->BlockDialogActions = true;
-        ExitSequence->Play(this, [this] { ExitSequenceFinished(); });
+        _controller->PlayDialogExitSequence(this, [this] { ExitSequenceFinished(); });
         return false;
     }
     if (!DialogStateManager->IsActive()) return false;

@@ -8,7 +8,7 @@ class SceneObject;
 
 namespace Korvalen::Brisklane {
 
-class DialogController;
+class IDialogController;
 class TweenSequencer;
 
 /// The part of `CommonDialogState` that does not depend on the controller's class.
@@ -35,7 +35,7 @@ protected:
 
     /// Empty while the dialog is closed.
     Ref<Engine::SceneObject> Dialog;
-    Ref<Brisklane::DialogController> _controller;
+    Ref<IDialogController> _controller;
     Ref<TweenSequencer> ExitSequence;
     bool IsExitSequenceFinished = false;
     bool UnloadGuiOnExit = false;
@@ -45,7 +45,7 @@ protected:
 };
 
 /// A dialog whose screen is made from the template "UI/Dialogs/" + `DialogTemplateName` each time it opens. The
-/// template's root carries a `T`, which a header may leave forward-declared.
+/// template's root carries a `DialogController` that is a `T`, which a header may leave forward-declared.
 template <class T>
 class CommonDialogState : public TemplateDialogState {
 public:

@@ -1,7 +1,7 @@
 #include "flow/dialogs/DialogStateSupport.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "ui/toolkit/screens/DialogController.h"
+#include "flow/dialogs/IDialogController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -14,7 +14,7 @@ Engine::SceneObject& DialogStateSupport::DialogRootObject() const {
     return DialogRoot()->Owner();
 }
 
-void DialogStateSupport::ShowController(const Ref<Brisklane::DialogController>& controller) {
+void DialogStateSupport::ShowController(const Ref<IDialogController>& controller) {
     if (!controller) throw Engine::Error("No appropriate dialog controller behaviour found or active");
     _controller = controller;
     _controller->ShowDialog();

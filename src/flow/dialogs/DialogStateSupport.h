@@ -5,7 +5,7 @@
 
 namespace Korvalen::Brisklane {
 
-class DialogController;
+class IDialogController;
 
 /// A dialog whose controller is part of a screen, instead of being made when the dialog opens.
 class DialogStateSupport : public BaseDialogState {
@@ -18,10 +18,10 @@ public:
 protected:
     Engine::SceneObject& DialogRootObject() const;
     /// Throws when there is none.
-    void ShowController(const Ref<Brisklane::DialogController>& controller);
+    void ShowController(const Ref<IDialogController>& controller);
     void HideController();
 
-    Ref<Brisklane::DialogController> _controller;
+    Ref<IDialogController> _controller;
 };
 
 /// Shows, and hides again, the first active `T` under the dialog root.

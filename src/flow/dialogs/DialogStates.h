@@ -61,6 +61,8 @@ struct JoinedDialog {
     std::optional<RunnerMode> Pauses;
     /// The kind of run that it offers to leave, where the runner has reached a way out.
     std::optional<RunnerMode> ExitsFrom;
+    /// Opens by itself as soon as it may, after the screens that open so at start.
+    bool OpensByItself = false;
 };
 
 /// Every dialog state, as `BrskDialogStateManager` offers them. To use one, include its header.

@@ -1,6 +1,6 @@
 #include "flow/dialogs/LoadingSpinnerDialogState.h"
 
-#include "ui/toolkit/screens/CommonDialogControllers.h"
+#include "flow/dialogs/IDialogController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -4,10 +4,10 @@
 
 namespace Korvalen::Brisklane {
 
-class LoadingSpinnerDialogController;
+class ILoadingSpinnerDialogController;
 
 /// A modal spinner. The player cannot dismiss it: whoever opened it closes it.
-class LoadingSpinnerDialogState : public CommonDialogState<LoadingSpinnerDialogController> {
+class LoadingSpinnerDialogState : public CommonDialogState<ILoadingSpinnerDialogController> {
 public:
     using CommonDialogState::CommonDialogState;
 

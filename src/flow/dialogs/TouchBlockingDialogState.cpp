@@ -2,8 +2,8 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/dialogs/IDialogController.h"
 #include "platform/native/Publishing.h"
-#include "ui/toolkit/screens/CommonDialogControllers.h"
 
 namespace Korvalen::Brisklane {
 

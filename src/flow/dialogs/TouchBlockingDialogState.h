@@ -4,10 +4,10 @@
 
 namespace Korvalen::Brisklane {
 
-class TouchBlockingDialogController;
+class ITouchBlockingDialogController;
 
 /// A clear layer over the whole screen that swallows touches while something outside the game is in front.
-class TouchBlockingDialogState : public CommonDialogState<TouchBlockingDialogController> {
+class TouchBlockingDialogState : public CommonDialogState<ITouchBlockingDialogController> {
 public:
     using CommonDialogState::CommonDialogState;
 

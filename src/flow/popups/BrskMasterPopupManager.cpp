@@ -2,8 +2,8 @@
 
 #include "engine/core/Static.h"
 #include "flow/machine/StateManagerBase.h"
+#include "flow/states/DynamicStateSlide.h"
 #include "promo/popups/MasterPopupManager.h"
-#include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {
 
@@ -14,7 +14,7 @@ Ref<BrskMasterPopupManager>& TheInstance() {
 }
 
 bool IsScreenChanging() {
-    return DynamicStateAnimator::InAnimation() || StateManagerBase::Flags().StateChanging;
+    return DynamicStateSlide::InAnimation() || StateManagerBase::Flags().StateChanging;
 }
 
 } // namespace

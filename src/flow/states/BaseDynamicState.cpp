@@ -1,13 +1,13 @@
 #include "flow/states/BaseDynamicState.h"
 
 #include "flow/BrskGameStateManager.h"
-#include "ui/toolkit/screens/DynamicStateControllerUiBehaviour.h"
+#include "flow/states/DynamicStateData.h"
 
 namespace Korvalen::Brisklane {
 namespace {
 
-DynamicStateControllerUiBehaviour& OverlayOf(const BaseGameState& state) {
-    return *state.RegisteredUiController.As<DynamicStateControllerUiBehaviour>();
+IDynamicStateScreen& OverlayOf(const BaseGameState& state) {
+    return *state.RegisteredUiController.As<IDynamicStateScreen>();
 }
 
 } // namespace
@@ -22,11 +22,11 @@ void OverlayState::OnEnter(BaseGameState* previousState, const Payload& data) {
     _heldAction.reset();
     ShowScreen(_screenType);
 
-    DynamicStateControllerUiBehaviour& overlay = OverlayOf(*this);
-    overlay.EnterAnimationFinished.Remove(this, &OverlayState::OnEnterAfterAnimation);
-    overlay.EnterAnimationFinished.Add(this, &OverlayState::OnEnterAfterAnimation);
-    overlay.ExitAnimationFinished.Remove(this, &OverlayState::OnExitAfterAnimation);
-    overlay.ExitAnimationFinished.Add(this, &OverlayState::OnExitAfterAnimation);
+    IDynamicStateScreen& overlay = OverlayOf(*this);
+    overlay.EnterAnimationEnded().Remove(this, &OverlayState::OnEnterAfterAnimation);
+    overlay.EnterAnimationEnded().Add(this, &OverlayState::OnEnterAfterAnimation);
+    overlay.ExitAnimationEnded().Remove(this, &OverlayState::OnExitAfterAnimation);
+    overlay.ExitAnimationEnded().Add(this, &OverlayState::OnExitAfterAnimation);
     OpenNextMasterPopupIfNeeded(previousState);
 }
 
@@ -34,12 +34,12 @@ void OverlayState::OnExit(BaseGameState* nextState, const Payload& data) {
     _heldAction.reset();
     BaseGameState::OnExit(nextState, data);
     if (RegisteredUiController)
-        OverlayOf(*this).EnterAnimationFinished.Remove(this, &OverlayState::OnEnterAfterAnimation);
+        OverlayOf(*this).EnterAnimationEnded().Remove(this, &OverlayState::OnEnterAfterAnimation);
     RegisteredUiController = nullptr;
 }
 
 void OverlayState::DeactivateScene() {
-    Need(OverlayOf(*this).StateEvent).DynamicStateExit();
+    OverlayOf(*this).ExitDynamicState();
 }
 
 void OverlayState::OnEnterAfterAnimation() {

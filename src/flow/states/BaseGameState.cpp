@@ -2,20 +2,18 @@
 
 #include "engine/core/ClassName.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/MainKeyboardController.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "flow/tutorial/TutorialHandHelper.h"
-#include "ui/toolkit/adapt/CanvasResizer.h"
-#include "ui/toolkit/input/MainKeyboardController.h"
-#include "ui/toolkit/screens/GameStateExitAnimator.h"
 
 namespace Korvalen::Brisklane {
 namespace {
 
 void AllowResizing(const Ref<StateControllerUiBehaviour>& screen, bool allow) {
-    if (screen && screen->CanvasResizer) screen->CanvasResizer->AllowTotalAreaResizing = allow;
+    if (screen && screen->CanvasResizer) screen->CanvasResizer->SetAllowTotalAreaResizing(allow);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/common/CurrencyView.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Dep.h"
+#include "engine/core/Event.h"
 
 #include <algorithm>
 
@@ -103,6 +104,17 @@ public:
     enum class AnimationType { EntryStart, EntryEnd, ExitStart, ExitEnd };
 
     void Call(AnimationType type);
+};
+
+/// What an overlay's state asks of its screen, which the UI's toolkit makes (`DynamicStateControllerUiBehaviour`).
+class IDynamicStateScreen {
+public:
+    virtual ~IDynamicStateScreen() = default;
+    /// Raised once the common frame has slid the screen in, and once it has slid it out.
+    virtual Event<>& EnterAnimationEnded() = 0;
+    virtual Event<>& ExitAnimationEnded() = 0;
+    /// Asks the common frame to slide the screen out.
+    virtual void ExitDynamicState() = 0;
 };
 
 } // namespace Korvalen::Brisklane

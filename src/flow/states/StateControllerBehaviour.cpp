@@ -3,8 +3,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "ui/toolkit/adapt/CanvasResizer.h"
-#include "ui/toolkit/screens/GameStateExitAnimator.h"
 
 namespace Korvalen::Brisklane {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/util/ActiveComponent.h"
 
@@ -10,8 +11,25 @@ class RectTransform;
 
 namespace Korvalen::Brisklane {
 
-class CanvasResizer;
-class GameStateExitAnimator;
+/// What a game state asks of its screen's exit animation, which the UI's toolkit plays (`GameStateExitAnimator`).
+class IGameStateExitAnimator {
+public:
+    /// Raised once the exit has played and the screen is switched off.
+    Event<> DeactivatedScene;
+
+    virtual ~IGameStateExitAnimator() = default;
+    /// Stops touches on the screen, plays its exit and then switches it off.
+    virtual void OnStateChange() = 0;
+};
+
+/// What a game state asks of its screen's canvas resizer (`CanvasResizer`, in the UI's toolkit).
+class ICanvasResizer {
+public:
+    virtual ~ICanvasResizer() = default;
+    /// True while the state is visible; false keeps the content panel's margins, so that a screen on its way out does
+    /// not jump.
+    virtual void SetAllowTotalAreaResizing(bool allow) = 0;
+};
 
 /// Base of a game state's logic controller. It registers itself by class and switches its object off, until a state
 /// switches it on.
@@ -29,9 +47,9 @@ class StateControllerUiBehaviour : public Enterprise::ActiveComponent {
 public:
     /// Dialogs over this screen become its children.
     Ref<Engine::RectTransform> DialogRoot;
-    Ref<Brisklane::GameStateExitAnimator> GameStateExitAnimator;
+    Ref<IGameStateExitAnimator> GameStateExitAnimator;
     Ref<Engine::Camera> CanvasCamera;
-    Ref<Brisklane::CanvasResizer> CanvasResizer;
+    Ref<ICanvasResizer> CanvasResizer;
 
     /// Called by the state in each of its updates.
     virtual void OnUpdate() {}

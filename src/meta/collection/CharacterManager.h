@@ -5,6 +5,7 @@
 #include "data/common/CurrencyType.h"
 #include "engine/core/Dep.h"
 #include "player/ConfigDispatcher.h"
+#include "services/ServiceSources.h"
 #include "services/ads/UpgradeTrack.h"
 #include "services/analytics/TutorialState.h"
 
@@ -53,7 +54,7 @@ enum class CharacterUpgradeType { Currency, Video };
 
 /// The player's characters: which one is selected and in the scene, which are owned or rented, how far their powers
 /// are upgraded, and how screens picture them.
-class CharacterManager : public Engine::Trackable, public UpdateItemConfigurationListener {
+class CharacterManager : public Engine::Trackable, public UpdateItemConfigurationListener, public ServiceCharacters {
 public:
     static constexpr const char* DefaultCharacterId = "orrin";
     static constexpr std::array PowerTypes{CurrencyType::Magnet, CurrencyType::Helmet, CurrencyType::Plane,
@@ -107,7 +108,7 @@ public:
     bool IsCharacterSelected(std::string_view id) const { return _selectedId == id; }
     bool SelectedCharacterHasData() const;
     /// The carousel's, or "".
-    std::string GetCenterCharacterId() const;
+    std::string GetCenterCharacterId() const override;
     const std::string& GetCharacterIdFromIndex(int index) const;
     std::vector<std::string> GetAllCharactersIds() const { return CharacterList->GetAllIds(); }
     /// Those that can be arena bots.
@@ -175,7 +176,7 @@ public:
     const CurrencyAccount* HasEnoughCurrencyForAnyUpgradeForCharacter(const std::string& characterId,
                                                                       int customizationIndex) const;
     bool CanAnyCharacterBeUpgradeableForCurrency(CurrencyType currencyType) const;
-    int NumberOfAllCharacterUpgrades() const;
+    int NumberOfAllCharacterUpgrades() const override;
     void AdjustBalanceOfMagnetsForTutorial();
     void TrackUpgradeVideoButtonOffer(const std::string& eventId, CurrencyType powerType, std::optional<bool> gotReward,
                                       bool forceActive, const std::string& failReason = {},

@@ -6,6 +6,7 @@
 #include "foundation/json/JSONNode.h"
 #include "player/record/BrskUser.h"
 #include "player/record/RecordCustomizations.h"
+#include "services/ServiceSources.h"
 
 #include <memory>
 #include <set>
@@ -25,7 +26,7 @@ struct YardCustomizationList;
 
 /// Which characters, yards and transports the player owns, has selected and has upgraded. Unlocks and levels are saved
 /// in the player's record at once, selections in the preferences.
-class CustomizationsManager : public Engine::Trackable, public RecordCustomizations {
+class CustomizationsManager : public Engine::Trackable, public RecordCustomizations, public ServiceCustomizations {
 public:
     using RecordCustomizations::Groups;
 
@@ -57,7 +58,7 @@ public:
     CustomizationGroup& Item(CustomizationType type) const;
     CustomizationGroup& operator[](CustomizationType type) const { return Item(type); }
     int GetCount(CustomizationType type) const { return static_cast<int>(Item(type).Customizations.size()); }
-    const Customization* GetByIndex(CustomizationType type, int index) const;
+    const Customization* GetByIndex(CustomizationType type, int index) const override;
     /// -1 and null for an unknown id.
     int FindIndex(CustomizationType type, std::string_view id) const { return Item(type).FindIndex(id); }
     const Customization* GetByID(CustomizationType type, std::string_view id) const { return Item(type)[id]; }

@@ -8,6 +8,7 @@
 #include "engine/core/math/Math.h"
 #include "player/ConfigDispatcher.h"
 #include "player/TutorialSources.h"
+#include "services/ServiceSources.h"
 
 #include <map>
 #include <memory>
@@ -62,7 +63,10 @@ enum class YardUpgradeType { Currency, Video };
 
 /// The player's progress through the yards: which are unlocked, which is shown, how far each is built and what the
 /// next steps cost. It also lays the yards' scene objects side by side. A yard's index is its place in `YardList`.
-class YardManager : public Engine::Trackable, public UpdateItemConfigurationListener, public TutorialYards {
+class YardManager : public Engine::Trackable,
+                    public UpdateItemConfigurationListener,
+                    public TutorialYards,
+                    public ServiceYards {
 public:
     static constexpr int MaxElementLevel = 5;
     static constexpr std::string_view OrrinYardId = "yard_orrin";
@@ -97,6 +101,7 @@ public:
 
     /// -1 until `Init`.
     int CurrentSelectedIndex = -1;
+    int SelectedYardIndex() const override { return CurrentSelectedIndex; }
     /// These two are unset until the first `LoadYard`.
     const Customization* CurrentYardCustomization = nullptr;
     Ref<YardController> CurrentYardController;
@@ -187,8 +192,8 @@ public:
     int GetCurrentYardElementLevel(int trackIndex) const {
         return GetYardElementLevel(CurrentSelectedIndex, trackIndex);
     }
-    int GetAllYardUpgradesCount() const;
-    bool IsYardDone(int yardIndex) const;
+    int GetAllYardUpgradesCount() const override;
+    bool IsYardDone(int yardIndex) const override;
     bool IsCurrentYardDone() const { return IsYardDone(CurrentSelectedIndex); }
     bool IsPreviousYardBuilt() const { return IsYardDone(std::max(CurrentSelectedIndex - 1, 0)); }
     int GetNumberOfUpgradesLeftOnYard(int yardIndex) const;

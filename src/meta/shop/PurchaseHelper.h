@@ -5,6 +5,7 @@
 #include "engine/core/Dep.h"
 #include "foundation/Enterprise.h"
 #include "meta/shop/purchasing/AbstractPurchaseHelper.h"
+#include "services/ServiceSources.h"
 
 #include <functional>
 
@@ -33,7 +34,7 @@ enum class VaultOpenType;
 
 /// The one way in which screens and states buy packs, and give and take currencies, each with its reason for
 /// analytics. No take checks the balance: ask `HasEnoughCurrencyToSpend` first.
-class PurchaseHelper : public AbstractPurchaseHelper {
+class PurchaseHelper : public AbstractPurchaseHelper, public ServicePrices {
 public:
     using Pack = std::shared_ptr<PurchasePack>;
     using Text = std::optional<std::string>;
@@ -86,7 +87,7 @@ public:
     bool HasEnoughDynamitesToSpend(int amount) const { return HasEnoughCurrencyToSpend("dynamite", amount); }
     bool HasEnoughCurrencyToSpend(std::string_view currencyId, int amount) const;
     int GetVaultBalance() const;
-    int BricksForDynamite() const { return CurrentPriceConfig.BricksForDynamite; }
+    int BricksForDynamite() const override { return CurrentPriceConfig.BricksForDynamite; }
     int DoubleItRatio() const { return CurrentPriceConfig.DoubleItRatio; }
     int FastStartPrice() const { return CurrentPriceConfig.FastStartPrice; }
     int GetMissingDynamiteCurrencyForGoldBars(int missingGoldBars) const;

@@ -3,6 +3,7 @@
 #include "data/shop/VaultConfig.h"
 #include "player/ConfigDispatcher.h"
 #include "player/TutorialSources.h"
+#include "services/ServiceSources.h"
 #include "services/analytics/TutorialState.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -41,7 +42,10 @@ enum class VaultOpenType {
 
 /// The player's vaults: their countdowns, those that were granted and wait to be opened, and the roll of their loot.
 /// Times are UTC. Counters and times are stored as they change.
-class VaultManager : public Engine::Trackable, public UpdateItemConfigurationListener, public TutorialVaults {
+class VaultManager : public Engine::Trackable,
+                     public UpdateItemConfigurationListener,
+                     public TutorialVaults,
+                     public ServiceVaults {
 public:
     using Text = std::optional<std::string>;
 

@@ -4,6 +4,7 @@
 #include "meta/EventSources.h"
 #include "modes/missions/MissionWrapper.h"
 #include "player/TutorialMissions.h"
+#include "services/ServiceSources.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -24,7 +25,7 @@ enum class TutorialState;
 
 /// Keeps the player's three daily missions: makes them, loads them, renews them after local midnight and counts those
 /// that are completed. Progress itself is the work of the slots' controllers.
-class MissionManager : public Engine::Trackable, public TutorialMissions, public MetaMissions {
+class MissionManager : public Engine::Trackable, public TutorialMissions, public MetaMissions, public ServiceMissions {
 public:
     static constexpr int DefaultNumberOfRunsToShowMissions = 7;
 
@@ -45,6 +46,7 @@ public:
     /// UTC; the greatest date while there are no missions.
     DateTime MissionEndTime = DateTime::MaxValue();
     int SuccessfullyCompletedMissionCount = 0;
+    int CompletedMissionCount() const override { return SuccessfullyCompletedMissionCount; }
     bool AutoOpenMissionsPanel = false;
     /// The mark on the home screen's missions button.
     bool ShouldShowMissionNotification = false;

@@ -5,6 +5,7 @@
 #include "runner/kinematics/JumpOverTracker.h"
 #include "runner/placeables/CollideType.h"
 #include "runner/placeables/PlaceableList.h"
+#include "services/ServiceSources.h"
 
 #include <functional>
 #include <unordered_set>
@@ -28,7 +29,7 @@ struct KvHitInfo;
 
 /// The player's runner. It follows the lane meshes of the level blocks, carries out the player's moves, and decides
 /// what each contact with an obstacle means: a step up, a wobble, a crash or a fall.
-class CharacterPathKinematics : public AbstractCharacterPathKinematics {
+class CharacterPathKinematics : public AbstractCharacterPathKinematics, public ServiceRunnerMovement {
 public:
     static constexpr float MinimumRaceSpeed = 14;
     static constexpr float MaximumRaceSpeed = 30;
@@ -53,6 +54,10 @@ public:
     Event<> OnJumpUp, OnJumpLeft, OnJumpRight, OnDuckOrSlamDown;
     Event<> OnFxCrashStartEvent, OnFxCrashEndEvent, OnFxFallStartEvent, OnFxFallEndEvent;
     Event<CharacterPathKinematics*> AirDropFinished;
+
+    Event<>& CrashStarted() override { return OnFxCrashStartEvent; }
+    Event<>& FallStarted() override { return OnFxFallStartEvent; }
+    Event<>& TunnelTransitionStarted() override { return OnFxTunnelTransitionStartEvent; }
 
     /// The speed of the stage; `CurrentSpeed` adds the effects of the moment.
     float RunningSpeed = 2.5f;

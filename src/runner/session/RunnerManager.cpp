@@ -30,6 +30,7 @@
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerConfigurationManager.h"
 #include "runner/world/UniverseConfig.h"
+#include "runner/world/WorldConfig.h"
 #include "runner/world/personalization/RunnerPersonalizationManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/TutorialState.h"
@@ -93,6 +94,10 @@ void RunnerManager::ApplyDebugBannerConfig() {
 
 void RunnerManager::TrySetRunnerBannerConfig(const BaseGameState* state) {
     if (!state || state->IsHome()) BannerConfig = _cachedBannerConfig;
+}
+
+ServiceWorld& RunnerManager::CurrentRunWorld() const {
+    return GameController::Instance()->CurrentWorld();
 }
 
 bool RunnerManager::IsBannerAllowedInRun() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Payload.h"
 #include "meta/collection/RunCrashFreeze.h"
+#include "services/ServiceSources.h"
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -46,7 +47,7 @@ struct GameBackendConfiguration;
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
-class RunnerManager : public Engine::Trackable, public RunCrashFreeze {
+class RunnerManager : public Engine::Trackable, public RunCrashFreeze, public ServiceRuns {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
@@ -93,7 +94,9 @@ public:
 
     void Init();
     RunnerConfiguration& Configuration() const;
-    bool IsBannerAllowedInRun() const;
+    bool IsBannerAllowedInRun() const override;
+    Brisklane::RunnerStateData* CurrentRunData() const override { return RunnerStateData.get(); }
+    ServiceWorld& CurrentRunWorld() const override;
     bool PlaysThroughCrashFreeze(const CharacterInstance& character) const override;
     void ApplyDebugBannerConfig();
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/mesh/Mesh.h"
+#include "events/RunnerReskinManager.h"
 #include "runner/camera/CameraConfig.h"
 #include "runner/world/TrackCheck.h"
 #include "runner/world/blocks/ExtrudeMeshData.h"
@@ -143,6 +144,11 @@ std::string WorldConfig::GetEnvironmentConfigKey(RunnerReskins reskin, int stage
 WorldMusicData* WorldConfig::GetMusicData(RunnerReskins reskin) const {
     const WorldReskinConfig* config = TryGetReskinConfig(reskin);
     return config && config->Music ? config->Music : Music;
+}
+
+WorldMusicData* WorldConfig::MusicOfActiveReskin() const {
+    if (!Music) throw Engine::ContentError("The world {} has no music", WorldName);
+    return GetMusicData(RunnerReskinManager::GetCurrentActiveReskin());
 }
 
 Engine::Material* WorldConfig::GetWorldRoadMaterial(RunnerReskins reskin) const {

@@ -4,6 +4,7 @@
 #include "events/RunnerReskins.h"
 #include "runner/world/PropType.h"
 #include "runner/world/WorldStage.h"
+#include "services/ServiceSources.h"
 #include <optional>
 #include <span>
 
@@ -43,7 +44,7 @@ struct WorldReskinConfig {
 };
 
 /// One world: its stages, its look and the rules of running in it. See docs/content/worlds.md.
-class WorldConfig : public Engine::Asset {
+class WorldConfig : public Engine::Asset, public ServiceWorld {
 public:
     std::string WorldName;
     WorldMusicData* Music = nullptr;
@@ -114,6 +115,8 @@ public:
     /// Tells this world's environments apart.
     std::string GetEnvironmentConfigKey(RunnerReskins reskin, int stageIndex) const;
     WorldMusicData* GetMusicData(RunnerReskins reskin) const;
+    WorldMusicData* MusicOfActiveReskin() const override;
+    bool PlaysMusicOnEnter() const override { return PlayMusicOnEnter; }
     Engine::Material* GetWorldRoadMaterial(RunnerReskins reskin) const;
     Engine::Material* TryGetStageRoadMaterial(int stageIndex, RunnerReskins reskin) const;
     ContinueWorldStage* GetContinueStage(const LevelBlockEntry* entry);

@@ -3,6 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/run/RunnerStateData.h"
 #include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
@@ -13,8 +14,8 @@
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "promo/ads/BannerAdManager.h"
-#include "runner/session/RunnerManager.h"
 #include "services/BuildStoreFeatures.h"
+#include "services/ServiceSources.h"
 
 #include <utility>
 
@@ -211,7 +212,7 @@ void BrskAdManager::AddRunAdsImpressionsEvent(int64_t runDurationMs, const Order
 }
 
 void BrskAdManager::AddRunAdsLoadedEvent(const std::string& provider) {
-    const auto& run = RunnerManager->RunnerStateData;
+    RunnerStateData* run = RunnerManager->CurrentRunData();
     if (run && run->IsRunning)
         run->AnalyticsEvents.Add(AnalyticsEvent("run-ads", "ads-loaded").SetP2(provider));
     else

@@ -17,7 +17,7 @@ class BaseDialogState;
 class BaseGameState;
 class BrskDialogStateManager;
 class BrskGameStateManager;
-class RunnerManager;
+class ServiceRuns;
 class TutorialManager;
 
 namespace Config {
@@ -40,7 +40,7 @@ public:
 
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Enterprise::BannerAdManager> BannerAdManager;
-    Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<ServiceRuns> RunnerManager;
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<BrskDialogStateManager> DialogStateManager;

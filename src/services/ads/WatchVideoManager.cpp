@@ -3,8 +3,8 @@
 #include "data/modes/DailyContest.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Calendar.h"
-#include "meta/shop/PurchaseHelper.h"
 #include "player/record/LocalRepositories.h"
+#include "services/ServiceSources.h"
 #include "services/ads/WatchVideoConfigurationManager.h"
 
 #include <algorithm>

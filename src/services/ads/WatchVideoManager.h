@@ -15,7 +15,7 @@ class BackendConfigurationManager;
 
 namespace Korvalen::Brisklane {
 
-class PurchaseHelper;
+class ServicePrices;
 class WatchVideoConfigurationManager;
 
 enum class DailyContestDifficulty;
@@ -36,7 +36,7 @@ enum class WatchVideoType {
 /// since local midnight. It neither shows videos nor grants rewards.
 class WatchVideoManager : public Engine::Trackable {
 public:
-    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
+    Dep<ServicePrices> PurchaseHelper;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
 
     explicit WatchVideoManager(const WatchVideoConfiguration& defaults);

@@ -5,12 +5,10 @@
 #include "engine/core/Static.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/util/Assert.h"
-#include "meta/collection/CharacterManager.h"
-#include "meta/collection/CustomizationsManager.h"
-#include "meta/collection/YardManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/ServiceSources.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace Korvalen::Brisklane {
@@ -100,7 +98,7 @@ void SharedEventsManager::AddScreenYardExitEvent(const std::vector<std::string>&
     if (rightSwipeOnOrrin1) seen.Add("right_swipe");
     for (const std::string& yardId : yardImpressions) seen.Add(AnalyticsHelper::GetAnalyticsYardId(yardId));
     const Customization* yard =
-        CustomizationsManager->GetByIndex(CustomizationType::Yard, YardManager->CurrentSelectedIndex);
+        CustomizationsManager->GetByIndex(CustomizationType::Yard, YardManager->SelectedYardIndex());
     Builder::Create("screen-yard", "screen-exit")
         .SetP2(yard ? YardIdOf(yard->Id) : BqText())
         .SetCustomData(TextOf(seen))

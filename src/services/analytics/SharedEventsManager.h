@@ -11,10 +11,10 @@ namespace Korvalen::Brisklane {
 
 class BrskCurrencyManager;
 class BrskPersistenceManager;
-class CharacterManager;
-class CustomizationsManager;
+class ServiceCharacters;
+class ServiceCustomizations;
+class ServiceYards;
 class TutorialManager;
-class YardManager;
 struct AnalyticsEvent;
 
 /// Sends the analytics events that several features have in common. A text or number given as `std::nullopt` is left
@@ -24,9 +24,9 @@ public:
     using Number = std::optional<int64_t>;
 
     Dep<Brisklane::TutorialManager> TutorialManager;
-    Dep<Brisklane::CustomizationsManager> CustomizationsManager;
-    Dep<Brisklane::CharacterManager> CharacterManager;
-    Dep<Brisklane::YardManager> YardManager;
+    Dep<ServiceCustomizations> CustomizationsManager;
+    Dep<ServiceCharacters> CharacterManager;
+    Dep<ServiceYards> YardManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<BrskPersistenceManager> PersistenceManager;
 

@@ -6,15 +6,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
-#include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "media/audio/AudioEventMusicController.h"
 #include "media/audio/AudioMixerExtension.h"
 #include "platform/native/plugins/DevicePlugins.h"
 #include "player/TutorialManager.h"
-#include "runner/GameController.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
-#include "runner/world/WorldConfig.h"
+#include "services/ServiceSources.h"
 
 #include <utility>
 
@@ -120,13 +117,13 @@ void GameAudioEventManager::SetCrowdState(CrowdState state) {
     StepMusicMachine();
 }
 
-void GameAudioEventManager::RegisterDelegates(CharacterPathKinematics& kinematics) {
-    for (Event<>* interruption : {&kinematics.OnFxCrashStartEvent, &kinematics.OnFxFallStartEvent}) {
+void GameAudioEventManager::RegisterDelegates(ServiceRunnerMovement& kinematics) {
+    for (Event<>* interruption : {&kinematics.CrashStarted(), &kinematics.FallStarted()}) {
         interruption->RemoveAll(this);
         interruption->Add(this, &GameAudioEventManager::OnRunInterrupted);
     }
-    kinematics.OnFxTunnelTransitionStartEvent.RemoveAll(this);
-    kinematics.OnFxTunnelTransitionStartEvent.Add(this, [this] { SetMusicState(MusicState::TransitionTunnel); });
+    kinematics.TunnelTransitionStarted().RemoveAll(this);
+    kinematics.TunnelTransitionStarted().Add(this, [this] { SetMusicState(MusicState::TransitionTunnel); });
 }
 
 void GameAudioEventManager::OnRunInterrupted() {
@@ -136,9 +133,8 @@ void GameAudioEventManager::OnRunInterrupted() {
 
 // World music
 
-void GameAudioEventManager::SetWorldMusic(WorldConfig* world) {
-    if (!Need(world).Music) throw Engine::ContentError("The world {} has no music", world->WorldName);
-    SetWorldMusic(world->GetMusicData(RunnerReskinManager::GetCurrentActiveReskin()));
+void GameAudioEventManager::SetWorldMusic(ServiceWorld* world) {
+    SetWorldMusic(Need(world).MusicOfActiveReskin());
 }
 
 void GameAudioEventManager::SetWorldMusic(WorldMusicData* music) {
@@ -147,8 +143,8 @@ void GameAudioEventManager::SetWorldMusic(WorldMusicData* music) {
 }
 
 void GameAudioEventManager::GameMusicChangeWorld() {
-    WorldConfig& world = GameController::Instance()->CurrentWorld();
-    if (!world.PlayMusicOnEnter) WaitingForManualWorldMusicPlay = true;
+    ServiceWorld& world = RunnerManager->CurrentRunWorld();
+    if (!world.PlaysMusicOnEnter()) WaitingForManualWorldMusicPlay = true;
     SetWorldMusic(&world);
 }
 

@@ -17,9 +17,10 @@ namespace Korvalen::Brisklane {
 
 class BaseGameState;
 class BrskGameStateManager;
-class CharacterPathKinematics;
+class ServiceRunnerMovement;
+class ServiceRuns;
+class ServiceWorld;
 class TutorialManager;
-class WorldConfig;
 
 enum class AudioListenerMode { Default, Builder, PowerUpHelmet, HeadStart, Sewer };
 enum class MusicState { Ignore = -1, None, Home, Builder, Play, Outro, TransitionSubway, TransitionTunnel, StopAll };
@@ -45,6 +46,8 @@ public:
 
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskGameStateManager> GameStateManager;
+    /// Tells the world that the runner is in.
+    Dep<ServiceRuns> RunnerManager;
 
     /// What the active listener follows.
     Ref<Engine::Transform> AudioListenerPosition;
@@ -84,7 +87,7 @@ public:
     void SetCrowdState(CrowdState state);
 
     /// These prepare the idle track; nothing plays yet.
-    void SetWorldMusic(WorldConfig* world);
+    void SetWorldMusic(ServiceWorld* world);
     void SetWorldMusic(WorldMusicData* music);
     void GameMusicChangeWorld();
     void SetWorldMusicTypeIntro() { _worldMusicState = WorldMusicState::Intro; }
@@ -97,7 +100,7 @@ public:
     void ChangeActiveMusicTrack() { _activeMusicTrack = GetNextActiveMusicTrack(); }
 
     /// Lets the runner's crashes, falls and tunnels change the music.
-    void RegisterDelegates(CharacterPathKinematics& kinematics);
+    void RegisterDelegates(ServiceRunnerMovement& kinematics);
 
     /// An index that is no `AudioListenerMode` keeps the current listener.
     void ActivateAudioListener(int index);

@@ -2,11 +2,8 @@
 
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
-#include "meta/collection/CharacterManager.h"
-#include "meta/collection/YardManager.h"
-#include "meta/shop/VaultManager.h"
-#include "modes/missions/MissionManager.h"
 #include "player/record/BrskPersistenceManager.h"
+#include "services/ServiceSources.h"
 #include "services/gamecenter/BrskGameCenterManager.h"
 
 namespace Korvalen::Brisklane {
@@ -71,7 +68,7 @@ void AchievementManager::OnOpenVault() {
 }
 
 void AchievementManager::OnCompletedMission() {
-    UnlockReached(MissionAchievements, MissionManager->SuccessfullyCompletedMissionCount);
+    UnlockReached(MissionAchievements, MissionManager->CompletedMissionCount());
 }
 
 void AchievementManager::UnlockReached(std::span<const AchievementData> table, int64_t count) {

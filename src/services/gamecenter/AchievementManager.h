@@ -14,11 +14,11 @@ namespace Korvalen::Brisklane {
 
 class BrskGameCenterManager;
 class BrskPersistenceManager;
-class CharacterManager;
-class MissionManager;
 class RunnerStateData;
-class VaultManager;
-class YardManager;
+class ServiceCharacters;
+class ServiceMissions;
+class ServiceVaults;
+class ServiceYards;
 
 /// Unlocks achievements on the game service. It stores nothing: every launch earns them again from the saved progress,
 /// and what is earned while signed out is sent on signing in.
@@ -62,13 +62,13 @@ public:
         int Threshold;
     };
 
-    Dep<Brisklane::YardManager> YardManager;
-    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<ServiceYards> YardManager;
+    Dep<ServiceCharacters> CharacterManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<Brisklane::BrskGameCenterManager> BrskGameCenterManager;
-    Dep<Brisklane::VaultManager> VaultManager;
+    Dep<ServiceVaults> VaultManager;
     Dep<BrskPersistenceManager> PersistenceManager;
-    Dep<Brisklane::MissionManager> MissionManager;
+    Dep<ServiceMissions> MissionManager;
 
     void Init();
 

@@ -5,6 +5,7 @@
 #include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
+#include "data/events/TokenEventsIdRepo.h"
 #include "data/rewards/RewardData.h"
 #include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
-#include "events/token/TokenEventsIdRepo.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 
 namespace Korvalen::Brisklane {

@@ -1,8 +1,8 @@
+#include "data/events/TokenEventsIdRepo.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
-#include "events/token/TokenEventsIdRepo.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "flow/states/StateControllerBehaviour.h"
 
 namespace Korvalen::Brisklane {
 
 /// On a screen's root canvas: scales it to the screen, and keeps its content panel inside the total area.
-class CanvasResizer : public Engine::UiBehaviour {
+class CanvasResizer : public Engine::UiBehaviour, public ICanvasResizer {
 public:
     /// While false the panel keeps its margins, so that a screen on its way out does not jump.
     bool AllowTotalAreaResizing = true;
@@ -15,6 +16,8 @@ public:
     Vector2 ReferenceResolution{960, 1440};
     float ReferencePixelsPerUnit = 100;
     float MatchWidthOrHeight = 0;
+
+    void SetAllowTotalAreaResizing(bool allow) override { AllowTotalAreaResizing = allow; }
 
     /// The `MatchWidthOrHeight` that keeps a portrait design whole on a screen of this width over height.
     static float MatchFor(float aspect) { return aspect > 0.6666666f ? 1 : 0; }

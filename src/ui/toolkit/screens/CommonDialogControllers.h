@@ -62,15 +62,15 @@ protected:
 };
 
 /// Covers the screen under a native dialog. A finger that comes down on it fires `Close`.
-class TouchBlockingDialogController : public DialogController {
+class TouchBlockingDialogController : public DialogController, public ITouchBlockingDialogController {
 public:
     Ref<Engine::Image> BackgroundImage;
     Ref<Engine::Text> NameText;
 
-    bool BlockTouches() const { return _button->IsEnabled(); }
-    void SetBlockTouches(bool block) { _button->SetEnabled(block); }
-    void SetName(std::string_view stateName);
-    void SetBackgroundVisibility(bool visible) { BackgroundImage->Owner().SetActive(visible); }
+    bool BlockTouches() const override { return _button->IsEnabled(); }
+    void SetBlockTouches(bool block) override { _button->SetEnabled(block); }
+    void SetName(std::string_view stateName) override;
+    void SetBackgroundVisibility(bool visible) override { BackgroundImage->Owner().SetActive(visible); }
 
 protected:
     void OnCreated() override;
@@ -96,9 +96,9 @@ public:
     void OnUpdate() override;
 };
 
-class LoadingSpinnerDialogController : public FadingSpinnerDialogController {
+class LoadingSpinnerDialogController : public FadingSpinnerDialogController, public ILoadingSpinnerDialogController {
 public:
-    void Toggle(bool show, bool blockTouches);
+    void Toggle(bool show, bool blockTouches) override;
 };
 
 class ComplianceDialogController : public FadingSpinnerDialogController {};

@@ -31,6 +31,10 @@ void DialogController::PlayAudioEventOpen() {
     PlayNextFrame(AudioEventOpen);
 }
 
+void DialogController::PlayDialogExitSequence(const Engine::Trackable* owner, std::function<void()> completion) {
+    ExitSequence->Play(owner, std::move(completion));
+}
+
 void DialogController::ShowDialog() {
     if (!IsDialogPreloaded) return;
     SetEnabled(true);

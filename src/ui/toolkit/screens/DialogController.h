@@ -1,15 +1,14 @@
 #pragma once
 
+#include "flow/dialogs/IDialogController.h"
 #include "media/audio/AudioEventObject.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {
 
-class BaseDialogState;
-
 /// Base of every dialog's view. It switches itself off when created, so the engine's per-frame hooks do not reach it:
 /// its dialog state calls `OnUpdate`.
-class DialogController : public Engine::Component {
+class DialogController : public Engine::Component, public IDialogController {
 public:
     /// The view stays under the dialog root, and is shown and hidden instead of created and destroyed.
     bool IsDialogPreloaded = false;
@@ -23,12 +22,13 @@ public:
     /// The sound follows a frame later.
     void PlayAudioEventOpen();
 
-    virtual void OnUpdate() {}
-    virtual void OnDialogStateEnter(BaseDialogState* previousState, const Payload& data) { PlayAudioEventOpen(); }
-    virtual void OnDialogStatePreExit(BaseDialogState* nextState, const Payload& data) {}
-    /// These two do nothing unless the dialog is preloaded.
-    virtual void ShowDialog();
-    virtual void HideDialog(bool immediate);
+    void OnUpdate() override {}
+    void OnDialogStateEnter(BaseDialogState* previousState, const Payload& data) override { PlayAudioEventOpen(); }
+    void OnDialogStatePreExit(BaseDialogState* nextState, const Payload& data) override {}
+    void ShowDialog() override;
+    void HideDialog(bool immediate) override;
+    const Ref<TweenSequencer>& DialogExitSequence() const override { return ExitSequence; }
+    void PlayDialogExitSequence(const Engine::Trackable* owner, std::function<void()> completion) override;
 
 protected:
     void OnCreated() override { SetEnabled(false); }

@@ -28,6 +28,10 @@ void DynamicStateControllerUiBehaviour::OnCreated() {
     StateEvent->DynamicTemplateWasLoaded(*StateData);
 }
 
+void DynamicStateControllerUiBehaviour::ExitDynamicState() {
+    Need(StateEvent).DynamicStateExit();
+}
+
 void DynamicStateControllerUiBehaviour::OnActivated() {
     AnimationEvent->AddListener(this);
 }

@@ -9,7 +9,9 @@ class NotchResizer;
 
 /// Base of a screen that is loaded when its state is entered and shown inside the common frame, which slides it in
 /// and destroys it after sliding it out. Content needs to set only `StateData`.
-class DynamicStateControllerUiBehaviour : public StateControllerUiBehaviour, public IDynamicAnimationEventListener {
+class DynamicStateControllerUiBehaviour : public StateControllerUiBehaviour,
+                                          public IDynamicAnimationEventListener,
+                                          public IDynamicStateScreen {
 public:
     DynamicStateData* StateData = nullptr;
     DynamicStateEvent* StateEvent = nullptr;
@@ -25,6 +27,10 @@ public:
     void OnEnterAnimationFinished() override { EnterAnimationFinished.Raise(); }
     void OnExitAnimationStarted() override {}
     void OnExitAnimationFinished() override { ExitAnimationFinished.Raise(); }
+
+    Event<>& EnterAnimationEnded() override { return EnterAnimationFinished; }
+    Event<>& ExitAnimationEnded() override { return ExitAnimationFinished; }
+    void ExitDynamicState() override;
 
 protected:
     void OnCreated() override;

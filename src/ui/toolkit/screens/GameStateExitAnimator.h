@@ -1,17 +1,17 @@
 #pragma once
 
+#include "flow/states/StateControllerBehaviour.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
 namespace Korvalen::Brisklane {
 
 /// Plays a main screen's exit, and then switches its object off.
-class GameStateExitAnimator : public Engine::Component {
+class GameStateExitAnimator : public Engine::Component, public IGameStateExitAnimator {
 public:
     Ref<Brisklane::TweenSequencer> TweenSequencer;
     Ref<Engine::CanvasGroup> CanvasGroup;
-    Event<> DeactivatedScene;
 
-    void OnStateChange();
+    void OnStateChange() override;
     void DeactivateScene();
 };
 

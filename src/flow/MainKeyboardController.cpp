@@ -1,4 +1,4 @@
-#include "ui/toolkit/input/MainKeyboardController.h"
+#include "flow/MainKeyboardController.h"
 
 #include "engine/input/Input.h"
 #include "flow/BrskGameStateManager.h"

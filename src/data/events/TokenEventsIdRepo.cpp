@@ -1,4 +1,4 @@
-#include "events/token/TokenEventsIdRepo.h"
+#include "data/events/TokenEventsIdRepo.h"
 
 #include "engine/core/Error.h"
 
