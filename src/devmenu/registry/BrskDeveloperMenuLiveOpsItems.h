@@ -111,6 +111,13 @@ Manager* Held(Dep<Manager> BrskDeveloperMenuTargets::* member) {
     return targets ? (targets->*member).Get() : nullptr;
 }
 
+/// A debug controller that the game made for the menu, or none.
+template <class Controller>
+Controller* Made(Controller* (BrskDeveloperMenuTargets::*accessor)() const) {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? (targets->*accessor)() : nullptr;
+}
+
 std::string TrueOrFalse(bool value);
 /// The time in the player's zone, as the labels show it.
 std::string LocalTime(DateTime time);

@@ -277,11 +277,6 @@ void BrskDeveloperMenuRegistry::DebugInvokeOnMission(const std::string& label,
     DebugInvokeOn(GetMissionManager(), label, action);
 }
 
-void BrskDeveloperMenuRegistry::DebugInvokeOnWeeklyRacing(const std::string& label,
-                                                          const std::function<void(WeeklyRacingManager&)>& action) {
-    DebugInvokeOn(GetWeeklyRacingManager(), label, action);
-}
-
 void BrskDeveloperMenuRegistry::DebugInvokeOnEnvironment(
     const std::string& label, const std::function<void(EnvironmentShaderController&)>& action) {
     DebugInvokeOn(GetEnvironmentShaderController(), label, action);
@@ -307,44 +302,9 @@ void BrskDeveloperMenuRegistry::DebugInvokeOnGameController(const std::string& l
     DebugInvokeOn(GetGameController(), label, action);
 }
 
-void BrskDeveloperMenuRegistry::DebugInvokeOnTokenEventDebug(
-    const std::string& label, const std::function<void(TokenEventDebugController&)>& action) {
-    DebugInvokeOn(GetTokenEventDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnCascadeOfferDebug(
-    const std::string& label, const std::function<void(CascadeOfferDebugController&)>& action) {
-    DebugInvokeOn(GetCascadeOfferDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnDiggingEventDebug(
-    const std::string& label, const std::function<void(DiggingEventDebugController&)>& action) {
-    DebugInvokeOn(GetDiggingEventDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnExtractionModeDebug(
-    const std::string& label, const std::function<void(ExtractionModeDebugController&)>& action) {
-    DebugInvokeOn(GetExtractionModeDebugController(), label, action);
-}
-
 void BrskDeveloperMenuRegistry::DebugInvokeOnRouletteProgressionDebug(
     const std::string& label, const std::function<void(RouletteProgressionDebugController&)>& action) {
     DebugInvokeOn(GetRouletteProgressionDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnFloorIsLavaDebug(
-    const std::string& label, const std::function<void(FloorIsLavaDebugController&)>& action) {
-    DebugInvokeOn(GetFloorIsLavaDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnObstacleArenaDebug(
-    const std::string& label, const std::function<void(ObstacleArenaDebugController&)>& action) {
-    DebugInvokeOn(GetObstacleArenaDebugController(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnSevenDaysSignInDebug(
-    const std::string& label, const std::function<void(SevenDaysSignInDebugController&)>& action) {
-    DebugInvokeOn(GetSevenDaysSignInDebugController(), label, action);
 }
 
 void BrskDeveloperMenuRegistry::DebugInvokeOnTransportMetaCollectionDebug(
@@ -360,11 +320,6 @@ void BrskDeveloperMenuRegistry::DebugInvokeOnPremiumRoulette(
 void BrskDeveloperMenuRegistry::DebugInvokeOnDoublerRoulette(
     const std::string& label, const std::function<void(DoublerRouletteEventManager&)>& action) {
     DebugInvokeOn(GetDoublerRouletteManager(), label, action);
-}
-
-void BrskDeveloperMenuRegistry::DebugInvokeOnDailyContest(const std::string& label,
-                                                          const std::function<void(DailyContestManager&)>& action) {
-    DebugInvokeOn(GetDailyContestManager(), label, action);
 }
 
 namespace {
@@ -428,10 +383,6 @@ MissionManager* BrskDeveloperMenuRegistry::GetMissionManager() {
     return Given(&BrskDeveloperMenuTargets::MissionManager);
 }
 
-WeeklyRacingManager* BrskDeveloperMenuRegistry::GetWeeklyRacingManager() {
-    return Given(&BrskDeveloperMenuTargets::WeeklyRacingManager);
-}
-
 RunnerManager* BrskDeveloperMenuRegistry::GetRunnerManager() {
     return Given(&BrskDeveloperMenuTargets::RunnerManager);
 }
@@ -464,14 +415,6 @@ VaultInfoDialogManager* BrskDeveloperMenuRegistry::GetVaultInfoDialogManager() {
     return Given(&BrskDeveloperMenuTargets::VaultInfoDialogManager);
 }
 
-MultiplayerManager* BrskDeveloperMenuRegistry::GetMultiplayerManager() {
-    return Given(&BrskDeveloperMenuTargets::MultiplayerManager);
-}
-
-DailyContestManager* BrskDeveloperMenuRegistry::GetDailyContestManager() {
-    return Given(&BrskDeveloperMenuTargets::DailyContestManager);
-}
-
 Enterprise::ManualNewsManager* BrskDeveloperMenuRegistry::GetManualNewsManager() {
     return Given(&BrskDeveloperMenuTargets::ManualNewsManager);
 }
@@ -492,36 +435,8 @@ GachaRewardManager* BrskDeveloperMenuRegistry::GetGachaRewardManager() {
     return Given(&BrskDeveloperMenuTargets::GachaRewardManager);
 }
 
-TokenEventDebugController* BrskDeveloperMenuRegistry::GetTokenEventDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetTokenEventDebugController);
-}
-
-CascadeOfferDebugController* BrskDeveloperMenuRegistry::GetCascadeOfferDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetCascadeOfferDebugController);
-}
-
-DiggingEventDebugController* BrskDeveloperMenuRegistry::GetDiggingEventDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetDiggingEventDebugController);
-}
-
-ExtractionModeDebugController* BrskDeveloperMenuRegistry::GetExtractionModeDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetExtractionModeDebugController);
-}
-
 RouletteProgressionDebugController* BrskDeveloperMenuRegistry::GetRouletteProgressionDebugController() {
     return Made(&BrskDeveloperMenuTargets::GetRouletteProgressionDebugController);
-}
-
-FloorIsLavaDebugController* BrskDeveloperMenuRegistry::GetFloorIsLavaDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetFloorIsLavaDebugController);
-}
-
-ObstacleArenaDebugController* BrskDeveloperMenuRegistry::GetObstacleArenaDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetObstacleArenaDebugController);
-}
-
-SevenDaysSignInDebugController* BrskDeveloperMenuRegistry::GetSevenDaysSignInDebugController() {
-    return Made(&BrskDeveloperMenuTargets::GetSevenDaysSignInDebugController);
 }
 
 TransportMetaCollectionDebugController* BrskDeveloperMenuRegistry::GetTransportMetaCollectionDebugController() {

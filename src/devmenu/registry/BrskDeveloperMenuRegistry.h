@@ -18,14 +18,7 @@ class UrlManager;
 namespace Korvalen::Brisklane {
 
 class AchievementManager;
-class CascadeOfferDebugController;
-class DiggingEventDebugController;
-class ExtractionModeDebugController;
-class FloorIsLavaDebugController;
-class ObstacleArenaDebugController;
 class RouletteProgressionDebugController;
-class SevenDaysSignInDebugController;
-class TokenEventDebugController;
 class TransportMetaCollectionDebugController;
 class BaseDialogState;
 class BaseGameState;
@@ -35,14 +28,12 @@ class BrskDialogStateManager;
 class BrskGameStateManager;
 class IMasterPopupState;
 class BrskMasterPopupManager;
-class DailyContestManager;
 class DoublerRouletteEventManager;
 class EnvironmentShaderController;
 class GachaRewardManager;
 class GameController;
 class MiscDebugSettings;
 class MissionManager;
-class MultiplayerManager;
 class PremiumRouletteEventManager;
 class RunnerInputController;
 class RunnerManager;
@@ -51,7 +42,6 @@ class TutorialManager;
 class VaultInfoDialogManager;
 class VaultManager;
 class VideoRewardManager;
-class WeeklyRacingManager;
 class YardManager;
 struct BrskUser;
 enum class CurrencyType;
@@ -123,8 +113,6 @@ struct BrskDeveloperMenuRegistry {
                                          const std::function<void(AchievementManager&)>& action);
     static void DebugInvokeOnMisc(const std::string& label, const std::function<void(MiscDebugSettings&)>& action);
     static void DebugInvokeOnMission(const std::string& label, const std::function<void(MissionManager&)>& action);
-    static void DebugInvokeOnWeeklyRacing(const std::string& label,
-                                          const std::function<void(WeeklyRacingManager&)>& action);
     static void DebugInvokeOnEnvironment(const std::string& label,
                                          const std::function<void(EnvironmentShaderController&)>& action);
     static void DebugInvokeOnRunnerInput(const std::string& label,
@@ -134,31 +122,15 @@ struct BrskDeveloperMenuRegistry {
     static void DebugInvokeOnGameController(const std::string& label,
                                             const std::function<void(GameController&)>& action);
     // The feature debug controllers: without them, as in a release build, these do nothing.
-    static void DebugInvokeOnTokenEventDebug(const std::string& label,
-                                             const std::function<void(TokenEventDebugController&)>& action);
-    static void DebugInvokeOnCascadeOfferDebug(const std::string& label,
-                                               const std::function<void(CascadeOfferDebugController&)>& action);
-    static void DebugInvokeOnDiggingEventDebug(const std::string& label,
-                                               const std::function<void(DiggingEventDebugController&)>& action);
-    static void DebugInvokeOnExtractionModeDebug(const std::string& label,
-                                                 const std::function<void(ExtractionModeDebugController&)>& action);
     static void
     DebugInvokeOnRouletteProgressionDebug(const std::string& label,
                                           const std::function<void(RouletteProgressionDebugController&)>& action);
-    static void DebugInvokeOnFloorIsLavaDebug(const std::string& label,
-                                              const std::function<void(FloorIsLavaDebugController&)>& action);
-    static void DebugInvokeOnObstacleArenaDebug(const std::string& label,
-                                                const std::function<void(ObstacleArenaDebugController&)>& action);
-    static void DebugInvokeOnSevenDaysSignInDebug(const std::string& label,
-                                                  const std::function<void(SevenDaysSignInDebugController&)>& action);
     static void DebugInvokeOnTransportMetaCollectionDebug(
         const std::string& label, const std::function<void(TransportMetaCollectionDebugController&)>& action);
     static void DebugInvokeOnPremiumRoulette(const std::string& label,
                                              const std::function<void(PremiumRouletteEventManager&)>& action);
     static void DebugInvokeOnDoublerRoulette(const std::string& label,
                                              const std::function<void(DoublerRouletteEventManager&)>& action);
-    static void DebugInvokeOnDailyContest(const std::string& label,
-                                          const std::function<void(DailyContestManager&)>& action);
 
     // Lookups: each starts at what the game gave the menu and answers none without it.
     /// The game hands the menu its targets once it has made them, and takes them back as they go.
@@ -171,7 +143,6 @@ struct BrskDeveloperMenuRegistry {
     static AchievementManager* GetAchievementManager();
     static MiscDebugSettings* GetMiscDebugSettings();
     static MissionManager* GetMissionManager();
-    static WeeklyRacingManager* GetWeeklyRacingManager();
     static EnvironmentShaderController* GetEnvironmentShaderController();
     static RunnerInputController* GetRunnerInputController();
     static TutorialManager* GetTutorialManager();
@@ -182,21 +153,12 @@ struct BrskDeveloperMenuRegistry {
     static VideoRewardManager* GetVideoRewardManager();
     static VaultManager* GetVaultManager();
     static VaultInfoDialogManager* GetVaultInfoDialogManager();
-    static MultiplayerManager* GetMultiplayerManager();
-    static DailyContestManager* GetDailyContestManager();
     static Enterprise::ManualNewsManager* GetManualNewsManager();
     static Enterprise::UrlManager* GetUrlManager();
     static BrskDialogStateManager* GetDialogStateManager();
     static BrskMasterPopupManager* GetMasterPopupManager();
     static GachaRewardManager* GetGachaRewardManager();
-    static TokenEventDebugController* GetTokenEventDebugController();
-    static CascadeOfferDebugController* GetCascadeOfferDebugController();
-    static DiggingEventDebugController* GetDiggingEventDebugController();
-    static ExtractionModeDebugController* GetExtractionModeDebugController();
     static RouletteProgressionDebugController* GetRouletteProgressionDebugController();
-    static FloorIsLavaDebugController* GetFloorIsLavaDebugController();
-    static ObstacleArenaDebugController* GetObstacleArenaDebugController();
-    static SevenDaysSignInDebugController* GetSevenDaysSignInDebugController();
     static TransportMetaCollectionDebugController* GetTransportMetaCollectionDebugController();
     /// The run's controller while the current state is a run, else none.
     static GameController* GetGameController();

@@ -9,6 +9,8 @@
 #include "support/EngineTest.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvalen::Brisklane {
 
@@ -85,6 +87,13 @@ TEST_F(ModeJoinsTest, AKindPausesInItsJoinsDialogOrElseInTheOrdinaryOne) {
         EXPECT_EQ(Exit(kind), "none");
     }
     EXPECT_EQ(Exit(Extraction), "ExtractionModeExtractingConfirmDialogState");
+}
+
+TEST_F(ModeJoinsTest, OnlyTheRacesAnnouncementOpensByItselfOfTheJoinedDialogs) {
+    std::vector<std::string> opensByItself;
+    for (const JoinedDialog& joined : Dialogs.JoinedDialogs)
+        if (joined.OpensByItself) opensByItself.push_back(ClassOf(joined.Dialog));
+    EXPECT_EQ(opensByItself, std::vector<std::string>{"MultiplayerUnlockedDialogState"});
 }
 
 } // namespace Korvalen::Brisklane

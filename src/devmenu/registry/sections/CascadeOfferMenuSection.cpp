@@ -13,8 +13,15 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Registry::GetCascadeOfferDebugController,
-                                                   &Registry::DebugInvokeOnCascadeOfferDebug};
+CascadeOfferDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetCascadeOfferDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(CascadeOfferDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Controller, &Invoke};
 
 CascadeOfferConfig* ActiveCascadeOffer() {
     CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);

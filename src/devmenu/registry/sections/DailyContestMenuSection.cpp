@@ -2,6 +2,7 @@
 #include "data/run/RunnerMode.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
 #include "modes/contest/DailyContestManager.h"
 
@@ -17,33 +18,42 @@ using Item = BrskDeveloperMenuItemDefinition;
 constexpr const char* Contest = "Daily Contest";
 constexpr TimeSpan EnableDelay = TimeSpan::FromTicks(2 * TimeSpan::TicksPerSecond);
 
+/// The game's manager, or none without a game.
+DailyContestManager* Manager() {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? targets->DailyContestManager.Get() : nullptr;
+}
+
+void Invoke(const std::string& label, const std::function<void(DailyContestManager&)>& action) {
+    Registry::DebugInvokeOn(Manager(), label, action);
+}
+
 Item::Pointer ContestYesNo(std::string id, std::string title, bool (DailyContestManager::*test)() const) {
     return Item::Label(
         std::move(id), std::move(title),
         [test] {
-            const DailyContestManager* manager = Registry::GetDailyContestManager();
+            const DailyContestManager* manager = Manager();
             return manager && (manager->*test)() ? "Yes" : "No";
         },
         Contest);
 }
 
 std::string ReadyOfferLabel() {
-    const DailyContestManager* manager = Registry::GetDailyContestManager();
+    const DailyContestManager* manager = Manager();
     const auto offer = manager ? manager->ReadyOffer() : nullptr;
     if (!offer) return "Unavailable";
     return fmt::format("{} | Enabled: {}", Engine::EnumName(offer->RunnerMode), offer->Enabled() ? "True" : "False");
 }
 
 std::string CurrentOfferLabel() {
-    const DailyContestManager* manager = Registry::GetDailyContestManager();
+    const DailyContestManager* manager = Manager();
     const auto offer = manager ? manager->CurrentOffer() : nullptr;
     if (!offer) return "Unavailable";
     return fmt::format("{} | Used: {}", Engine::EnumName(offer->RunnerMode), offer->Used() ? "True" : "False");
 }
 
 void EnableOffer() {
-    Registry::DebugInvokeOnDailyContest("Enable",
-                                        [](DailyContestManager& manager) { manager.EnableOffer(EnableDelay); });
+    Invoke("Enable", [](DailyContestManager& manager) { manager.EnableOffer(EnableDelay); });
 }
 
 void EnableOfferWithMode(DailyContestManager& manager, RunnerMode mode) {
@@ -58,12 +68,11 @@ void EnableOfferWithMode(DailyContestManager& manager, RunnerMode mode) {
 }
 
 void EnableSurvivalOffer() {
-    Registry::DebugInvokeOnDailyContest(
-        "Enable Survival", [](DailyContestManager& manager) { EnableOfferWithMode(manager, RunnerMode::Survival); });
+    Invoke("Enable Survival", [](DailyContestManager& manager) { EnableOfferWithMode(manager, RunnerMode::Survival); });
 }
 
 void EnableTimeTrialOffer() {
-    Registry::DebugInvokeOnDailyContest("Enable Time Trial", [](DailyContestManager& manager) {
+    Invoke("Enable Time Trial", [](DailyContestManager& manager) {
         if (!DailyContestDebugPanel::AlwaysSurvival()) EnableOfferWithMode(manager, RunnerMode::TimeTrial);
     });
 }

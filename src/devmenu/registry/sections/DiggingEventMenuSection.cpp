@@ -13,8 +13,15 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<DiggingEventDebugController> Digging{"Digging Event", &Registry::GetDiggingEventDebugController,
-                                                   &Registry::DebugInvokeOnDiggingEventDebug};
+DiggingEventDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetDiggingEventDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(DiggingEventDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<DiggingEventDebugController> Digging{"Digging Event", &Controller, &Invoke};
 
 DiggingEventConfig* ActiveDiggingEvent() {
     DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);

@@ -10,11 +10,18 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Registry::GetExtractionModeDebugController,
-                                                        &Registry::DebugInvokeOnExtractionModeDebug};
+ExtractionModeDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetExtractionModeDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(ExtractionModeDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Controller, &Invoke};
 
 std::string StatusLabel() {
-    ExtractionModeDebugController* controller = Registry::GetExtractionModeDebugController();
+    ExtractionModeDebugController* controller = Controller();
     if (!controller) return "Unavailable";
     controller->InitDebug();
     return controller->EventLabel + " | " + controller->GameModeLabel + " | " + controller->StatusLabel;

@@ -13,8 +13,15 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Registry::GetFloorIsLavaDebugController,
-                                                &Registry::DebugInvokeOnFloorIsLavaDebug};
+FloorIsLavaDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetFloorIsLavaDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(FloorIsLavaDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Controller, &Invoke};
 
 FloorIsLavaConfig* ActiveFloorIsLava() {
     FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);

@@ -1,5 +1,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
 #include "modes/race/MultiplayerManager.h"
 
@@ -12,12 +13,18 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Multiplayer = "Multiplayer";
 
+/// The game's manager, or none without a game.
+MultiplayerManager* Manager() {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? targets->MultiplayerManager.Get() : nullptr;
+}
+
 Item::Pointer MultiplayerLabel(std::string id, std::string title,
                                std::function<std::string(const MultiplayerManager&)> read) {
     return Item::Label(
         std::move(id), std::move(title),
         [read = std::move(read)] {
-            const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+            const MultiplayerManager* manager = Manager();
             return manager ? read(*manager) : "Unavailable";
         },
         Multiplayer);
@@ -28,11 +35,11 @@ BrskDeveloperMenuItems Items() {
         Item::Toggle(
             "competition-multiplayer-can-record-debug", "Can Record Debug",
             [] {
-                const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+                const MultiplayerManager* manager = Manager();
                 return manager && manager->CanRecordDebug;
             },
             [](bool value) {
-                if (MultiplayerManager* manager = Registry::GetMultiplayerManager()) manager->CanRecordDebug = value;
+                if (MultiplayerManager* manager = Manager()) manager->CanRecordDebug = value;
             },
             Multiplayer),
         MultiplayerLabel("competition-multiplayer-status-current-yard", "Status On Current Yard",
@@ -52,7 +59,7 @@ BrskDeveloperMenuItems Items() {
         Item::Label(
             "competition-multiplayer-singleplayer-button", "Can Show Singleplayer Button",
             [] {
-                const MultiplayerManager* manager = Registry::GetMultiplayerManager();
+                const MultiplayerManager* manager = Manager();
                 return manager && manager->CanShowSingleplayerButtonOnCurrentYard() ? "Yes" : "No";
             },
             Multiplayer),

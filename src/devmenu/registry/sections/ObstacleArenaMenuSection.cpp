@@ -10,11 +10,18 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Registry::GetObstacleArenaDebugController,
-                                                  &Registry::DebugInvokeOnObstacleArenaDebug};
+ObstacleArenaDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetObstacleArenaDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(ObstacleArenaDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Controller, &Invoke};
 
 std::string StatusLabel() {
-    ObstacleArenaDebugController* controller = Registry::GetObstacleArenaDebugController();
+    ObstacleArenaDebugController* controller = Controller();
     if (!controller) return "Unavailable";
     controller->InitDebug();
     std::string joined;
@@ -60,8 +67,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Arena.Action("liveops-obstacle-disable", "Disable", &A::Disable));
     items.push_back(Item::Action(
         "liveops-obstacle-unlock-skins", "Unlock All Skins",
-        [] { Registry::DebugInvokeOnObstacleArenaDebug("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); },
-        Arena.Name));
+        [] { Invoke("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); }, Arena.Name));
     items.push_back(Arena.Action("liveops-obstacle-show-qualified-vfx", "Show Qualified VFX", &A::ShowQualifiedVFX));
     items.push_back(Status(Arena.Name, "obstacle", &StatusLabel));
     return items;

@@ -13,8 +13,15 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &Registry::GetSevenDaysSignInDebugController,
-                                                     &Registry::DebugInvokeOnSevenDaysSignInDebug};
+SevenDaysSignInDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetSevenDaysSignInDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(SevenDaysSignInDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &Controller, &Invoke};
 
 std::string StatusLabel() {
     SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);

@@ -2,6 +2,7 @@
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 
 namespace Korvalen::Brisklane {
 
@@ -9,8 +10,15 @@ namespace {
 
 using namespace LiveOpsItems;
 
-const Section<TokenEventDebugController> Token{"Token Event", &Registry::GetTokenEventDebugController,
-                                               &Registry::DebugInvokeOnTokenEventDebug};
+TokenEventDebugController* Controller() {
+    return Made(&BrskDeveloperMenuTargets::GetTokenEventDebugController);
+}
+
+void Invoke(const std::string& label, const std::function<void(TokenEventDebugController&)>& action) {
+    Registry::DebugInvokeOn(Controller(), label, action);
+}
+
+const Section<TokenEventDebugController> Token{"Token Event", &Controller, &Invoke};
 
 BrskDeveloperMenuItems Choices() {
     using T = TokenEventDebugController;

@@ -1,5 +1,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "modes/race/WeeklyRacingManager.h"
 
 namespace Korvalen::Brisklane {
@@ -11,11 +12,18 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Weekly = "Weekly Racing";
 
+/// The game's manager, or none without a game.
+WeeklyRacingManager* Manager() {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? targets->WeeklyRacingManager.Get() : nullptr;
+}
+
 Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
     return Item::Action(
         std::move(id), title,
         [title, step] {
-            Registry::DebugInvokeOnWeeklyRacing(title, [step](WeeklyRacingManager& weekly) { (weekly.*step)(); });
+            Registry::DebugInvokeOn<WeeklyRacingManager>(Manager(), title,
+                                                         [step](WeeklyRacingManager& weekly) { (weekly.*step)(); });
         },
         Weekly);
 }
