@@ -2,11 +2,11 @@
 
 #include "animation/clips/AnimationManager.h"
 #include "character/model/CharacterInstance.h"
+#include "character/props/AirplaneController.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
-#include "runner/boosts/AirplaneController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"

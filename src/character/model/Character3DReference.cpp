@@ -4,12 +4,12 @@
 #include "character/model/CharacterOutlineController.h"
 #include "character/model/CharacterRimLightController.h"
 #include "character/model/HelmetAddOnController.h"
+#include "character/props/AirplaneController.h"
+#include "character/props/PowerupBlinking.h"
 #include "data/collection/AirplaneCustomizationData.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "foundation/util/ResourcesHelper.h"
-#include "runner/boosts/AirplaneController.h"
-#include "runner/effects/PowerupBlinking.h"
 
 namespace Korvalen::Brisklane {
 namespace {

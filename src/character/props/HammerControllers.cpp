@@ -4,7 +4,6 @@
 #include "character/model/Character3DReference.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "runner/effects/SceneEffects.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -13,6 +12,10 @@ constexpr Vector3 HitOffsetAtHome{0, 0.5f, 0};
 constexpr Vector3 SmokeOffsetAtHome{0.038f, 0, 0.724f};
 
 } // namespace
+
+DESCRIBE(RobberFightHammerHitController, Engine::Component) {
+    REQUIRED(HammerHitPS);
+}
 
 DESCRIBE(HammerSmokeController, Engine::Component) {
     REQUIRED(HammerSmokePS);
@@ -35,6 +38,11 @@ DESCRIBE(CharacterHammerSmokeController, CharacterHammerEffectController) {
 
 DESCRIBE(CharacterPropAnimationControllerWithFightActions, CharacterPropAnimationController) {
     FIELD(CharacterHammerHitController);
+}
+
+void RobberFightHammerHitController::PlayEffect(Vector3 position) {
+    GetTransform().SetPositionAndRotation(position, Math::Identity);
+    HammerHitPS->Replay();
 }
 
 void HammerSmokeController::PlayEffect(Vector3 position) {

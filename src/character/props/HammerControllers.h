@@ -8,7 +8,13 @@ class ParticleSystem;
 
 namespace Korvalen::Brisklane {
 
-class RobberFightHammerHitController;
+/// The stars where the hammer strikes.
+class RobberFightHammerHitController : public Engine::Component {
+public:
+    Ref<Engine::ParticleSystem> HammerHitPS;
+
+    void PlayEffect(Vector3 position);
+};
 
 /// The dust that the character's hammer raises.
 class HammerSmokeController : public Engine::Component {

@@ -1,12 +1,22 @@
 #include "character/props/LaserGunController.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "runner/effects/SceneEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
 
 namespace Korvalen::Brisklane {
+
+DESCRIBE(LaserGunCannonVfxController, Engine::Component) {
+    REQUIRED(FlashVfx);
+    REQUIRED(HaloVfx);
+}
+
+void LaserGunCannonVfxController::TriggerVfx() {
+    FlashVfx->Replay();
+    HaloVfx->Replay();
+}
 
 DESCRIBE(LaserGunCannon) {
     REQUIRED(CannonJoint);

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "character/props/CharacterPropAnimationController.h"
+#include "character/props/PowerupBlinking.h"
 #include "media/audio/AudioEventObject.h"
-#include "runner/effects/PowerupBlinking.h"
+
+namespace Korvalen::Engine {
+class ParticleSystem;
+}
 
 namespace Korvalen::Brisklane {
 
 class CharacterPathKinematics;
-class LaserGunCannonVfxController;
 class ProjectileController;
+
+/// The flash and the halo at a laser gun's muzzle when it fires.
+class LaserGunCannonVfxController : public Engine::Component {
+public:
+    Ref<Engine::ParticleSystem> FlashVfx;
+    Ref<Engine::ParticleSystem> HaloVfx;
+
+    void TriggerVfx();
+};
 
 struct LaserGunCannon {
     /// The muzzle.

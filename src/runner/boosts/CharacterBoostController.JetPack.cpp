@@ -2,10 +2,10 @@
 
 #include "character/animation/CharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
+#include "character/props/AirplaneController.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/collection/AirplaneCustomizationData.h"
 #include "runner/GameController.h"
-#include "runner/boosts/AirplaneController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "character/props/PowerupBlinking.h"
 #include "data/run/PickupBoostType.h"
 #include "engine/core/Dep.h"
 #include "engine/scene/Component.h"
 #include "media/audio/AudioEventObject.h"
 #include "runner/boosts/BoostTimer.h"
-#include "runner/effects/PowerupBlinking.h"
 
 #include <functional>
 

@@ -104,15 +104,6 @@ void RobberFightGoldBarVfxController::Reset() {
     Stop();
 }
 
-DESCRIBE(RobberFightHammerHitController, Engine::Component) {
-    REQUIRED(HammerHitPS);
-}
-
-void RobberFightHammerHitController::PlayEffect(Vector3 position) {
-    GetTransform().SetPositionAndRotation(position, Math::Identity);
-    HammerHitPS->Replay();
-}
-
 DESCRIBE(RobberRunSmokeVfxController, Engine::Component) {
     REQUIRED(RobberSmokePS);
     METHOD(PlayEffect);
@@ -120,16 +111,6 @@ DESCRIBE(RobberRunSmokeVfxController, Engine::Component) {
 
 void RobberRunSmokeVfxController::PlayEffect() {
     PlayOn(*RobberSmokePS, &GetTransform());
-}
-
-DESCRIBE(LaserGunCannonVfxController, Engine::Component) {
-    REQUIRED(FlashVfx);
-    REQUIRED(HaloVfx);
-}
-
-void LaserGunCannonVfxController::TriggerVfx() {
-    FlashVfx->Replay();
-    HaloVfx->Replay();
 }
 
 } // namespace Korvalen::Brisklane

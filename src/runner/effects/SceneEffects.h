@@ -55,26 +55,11 @@ private:
     bool _firstHit = false;
 };
 
-class RobberFightHammerHitController : public Engine::Component {
-public:
-    Ref<Engine::ParticleSystem> HammerHitPS;
-
-    void PlayEffect(Vector3 position);
-};
-
 class RobberRunSmokeVfxController : public Engine::Component {
 public:
     Ref<Engine::ParticleSystem> RobberSmokePS;
 
     void PlayEffect();
-};
-
-class LaserGunCannonVfxController : public Engine::Component {
-public:
-    Ref<Engine::ParticleSystem> FlashVfx;
-    Ref<Engine::ParticleSystem> HaloVfx;
-
-    void TriggerVfx();
 };
 
 } // namespace Korvalen::Brisklane

@@ -3,13 +3,13 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "character/model/HelmetAddOnController.h"
+#include "character/props/AirplaneController.h"
 #include "data/collection/AirplaneCustomizationData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "runner/boosts/AirplaneController.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
 
 #include <cmath>

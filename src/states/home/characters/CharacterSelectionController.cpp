@@ -3,6 +3,7 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "character/model/HelmetAddOnController.h"
+#include "character/props/AirplaneController.h"
 #include "data/collection/AirplaneCustomizationData.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
@@ -10,7 +11,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
-#include "runner/boosts/AirplaneController.h"
 #include "ui/home/BuilderCameraController.h"
 
 #include <algorithm>

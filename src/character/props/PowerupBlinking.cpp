@@ -1,4 +1,4 @@
-#include "runner/effects/PowerupBlinking.h"
+#include "character/props/PowerupBlinking.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/render/Renderer.h"

@@ -1,4 +1,4 @@
-#include "runner/effects/JetpackVfxController.h"
+#include "character/props/JetpackVfxController.h"
 
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"

@@ -1,13 +1,13 @@
-#include "runner/boosts/AirplaneController.h"
+#include "character/props/AirplaneController.h"
 
 #include "character/animation/AirplaneAnimationEvents.h"
 #include "character/animation/PreloadedClips.h"
+#include "character/props/JetpackVfxController.h"
 #include "data/common/OutlineShaderConfig.h"
 #include "data/run/GameTime.h"
 #include "engine/assets/Describe.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "runner/effects/JetpackVfxController.h"
 
 namespace Korvalen::Brisklane {
 
