@@ -6,15 +6,10 @@
 #include "data/common/BuildStoreConfigs.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/common/OutlineShaderConfig.h"
-#include "data/events/CascadeOfferData.h"
-#include "data/events/DiggingEventData.h"
-#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/modes/BotRun.h"
 #include "data/modes/MissionConfig.h"
-#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "data/rewards/RouletteProgression.h"
-#include "data/run/ExtractionPickupsConfig.h"
 #include "data/run/SaveMeConfig.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
@@ -41,13 +36,9 @@ DESCRIBE(MainBreakdownHelper1, Engine::Component) {
     REQUIRED(ScreenFPSCounter);
     REQUIRED(BuildStoreConfigs);
     REQUIRED(IapBundlesList);
-    REQUIRED(GlobalCascadeOfferConfig);
-    REQUIRED(GlobalFloorIsLavaConfig);
     REQUIRED(GlobalRouletteProgressionConfig);
-    REQUIRED(GlobalDiggingEventConfig);
     REQUIRED(GlobalSaveMeConfig);
     REQUIRED(GlobalTransportMetaCollectionConfig);
-    REQUIRED(GlobalObstacleArenaConfig);
 }
 
 DESCRIBE(MainBreakdownHelper2, Engine::Component) {
@@ -70,7 +61,6 @@ DESCRIBE(MainBreakdownHelper3, Engine::Component) {
     REQUIRED(PlayersPool);
     REQUIRED(IapPacks);
     REQUIRED(AudioMixer);
-    REQUIRED(ExtractionPickupsConfig);
 }
 
 DESCRIBE(MainBreakdownHelper, Engine::Component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/JoinedFields.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/AssetReference.h"
 
@@ -18,13 +19,8 @@ class AnimationPreloadConfig;
 class BuildStoreConfigs;
 class CharacterCustomizationList;
 class DefaultGridConfig;
-class ExtractionPickupsConfig;
 class GameAudioEventManager;
 class GenericSfxController;
-class GlobalCascadeOfferConfig;
-class GlobalDiggingEventConfig;
-class GlobalFloorIsLavaConfig;
-class GlobalObstacleArenaConfig;
 class GlobalRouletteProgressionConfig;
 class GlobalSaveMeConfig;
 class GlobalTransportMetaCollectionConfig;
@@ -51,13 +47,11 @@ public:
     Ref<Enterprise::ScreenFPSCounter> ScreenFPSCounter;
     Brisklane::BuildStoreConfigs* BuildStoreConfigs = nullptr;
     Brisklane::IapBundlesList* IapBundlesList = nullptr;
-    Brisklane::GlobalCascadeOfferConfig* GlobalCascadeOfferConfig = nullptr;
-    Brisklane::GlobalFloorIsLavaConfig* GlobalFloorIsLavaConfig = nullptr;
     Brisklane::GlobalRouletteProgressionConfig* GlobalRouletteProgressionConfig = nullptr;
-    Brisklane::GlobalDiggingEventConfig* GlobalDiggingEventConfig = nullptr;
     Brisklane::GlobalSaveMeConfig* GlobalSaveMeConfig = nullptr;
     Brisklane::GlobalTransportMetaCollectionConfig* GlobalTransportMetaCollectionConfig = nullptr;
-    Brisklane::GlobalObstacleArenaConfig* GlobalObstacleArenaConfig = nullptr;
+    /// The modes' and events' settings, which their joins add to the template.
+    Engine::JoinedFields Joined;
 };
 
 /// What the run needs.
@@ -84,7 +78,8 @@ public:
     Brisklane::PlayersPool* PlayersPool = nullptr;
     Brisklane::IapPacks* IapPacks = nullptr;
     Engine::AudioMixer* AudioMixer = nullptr;
-    Brisklane::ExtractionPickupsConfig* ExtractionPickupsConfig = nullptr;
+    /// What the modes' joins add to the template.
+    Engine::JoinedFields Joined;
 };
 
 /// Holds all the authored data that `Main` hands out, in three templates that load one after another so that the

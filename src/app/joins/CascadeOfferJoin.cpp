@@ -3,6 +3,7 @@
 #include "data/events/CascadeOfferData.h"
 #include "data/popups/MasterPopups.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "events/cascade/CascadeOfferManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
@@ -19,12 +20,21 @@ BrskDeveloperMenuSection CascadeOfferMenuSection();
 
 namespace {
 
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "CascadeOfferPopup");
+
+// The configuration's template names the settings as its own.
+[[maybe_unused]] const bool SettingsJoined =
+    Engine::JoinRequired<GlobalCascadeOfferConfig>(&MainBreakdownHelper1::Joined, "GlobalCascadeOfferConfig");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<CascadeOfferManager>(); }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
-        services.Provide(Need(Need(settings.Features).GlobalCascadeOfferConfig));
+        services.Provide(
+            Need(Need(settings.Features).Joined.Find<GlobalCascadeOfferConfig>("GlobalCascadeOfferConfig")));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

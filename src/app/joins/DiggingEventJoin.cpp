@@ -4,6 +4,7 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
@@ -22,6 +23,14 @@ BrskDeveloperMenuSection DiggingEventMenuSection();
 
 namespace {
 
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "DiggingEventPopup");
+
+// The configuration's template names the settings as its own.
+[[maybe_unused]] const bool SettingsJoined =
+    Engine::JoinRequired<GlobalDiggingEventConfig>(&MainBreakdownHelper1::Joined, "GlobalDiggingEventConfig");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -29,7 +38,8 @@ public:
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
-        services.Provide(Need(Need(settings.Features).GlobalDiggingEventConfig));
+        services.Provide(
+            Need(Need(settings.Features).Joined.Find<GlobalDiggingEventConfig>("GlobalDiggingEventConfig")));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

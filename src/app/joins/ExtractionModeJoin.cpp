@@ -5,6 +5,7 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
@@ -24,12 +25,21 @@ BrskDeveloperMenuSection ExtractionModeMenuSection();
 
 namespace {
 
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "ExtractionModePopup");
+
+// The configuration's template names the settings as its own.
+[[maybe_unused]] const bool SettingsJoined =
+    Engine::JoinRequired<ExtractionPickupsConfig>(&MainBreakdownHelper3::Joined, "ExtractionPickupsConfig");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
-        services.Provide(Need(Need(settings.Catalogues).ExtractionPickupsConfig));
+        services.Provide(
+            Need(Need(settings.Catalogues).Joined.Find<ExtractionPickupsConfig>("ExtractionPickupsConfig")));
     }
 
     // After floor is lava's, whose join stands before this one.

@@ -6,6 +6,7 @@
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "modes/RunKindAnalytics.h"
@@ -29,6 +30,14 @@ BrskDeveloperMenuSection FloorIsLavaMenuSection();
 #endif
 
 namespace {
+
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "FloorIsLavaPopup");
+
+// The configuration's template names the settings as its own.
+[[maybe_unused]] const bool SettingsJoined =
+    Engine::JoinRequired<GlobalFloorIsLavaConfig>(&MainBreakdownHelper1::Joined, "GlobalFloorIsLavaConfig");
 
 /// A lava run reports its continue offers at a pause, and the rung that it reached at the end.
 class RunAnalytics : public RunKindAnalytics {
@@ -61,7 +70,7 @@ public:
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
-        services.Provide(Need(Need(settings.Features).GlobalFloorIsLavaConfig));
+        services.Provide(Need(Need(settings.Features).Joined.Find<GlobalFloorIsLavaConfig>("GlobalFloorIsLavaConfig")));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

@@ -7,6 +7,7 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
@@ -30,6 +31,14 @@ BrskDeveloperMenuSection ObstacleArenaMenuSection();
 
 namespace {
 
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "ObstacleArenaIntroPopup");
+
+// The configuration's template names the settings as its own.
+[[maybe_unused]] const bool SettingsJoined =
+    Engine::JoinRequired<GlobalObstacleArenaConfig>(&MainBreakdownHelper1::Joined, "GlobalObstacleArenaConfig");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -38,7 +47,8 @@ public:
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
-        services.Provide(Need(Need(settings.Features).GlobalObstacleArenaConfig));
+        services.Provide(
+            Need(Need(settings.Features).Joined.Find<GlobalObstacleArenaConfig>("GlobalObstacleArenaConfig")));
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

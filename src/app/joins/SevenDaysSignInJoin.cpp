@@ -1,6 +1,7 @@
 #include "app/joins/ModeJoin.h"
 #include "data/popups/MasterPopups.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "states/events/SevenDaysSignInState.h"
 
@@ -15,6 +16,10 @@ BrskDeveloperMenuSection SevenDaysSignInMenuSection();
 #endif
 
 namespace {
+
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "SevenDaysSignInPopup");
 
 class Join : public ModeJoin {
 public:

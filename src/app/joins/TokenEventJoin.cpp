@@ -3,6 +3,7 @@
 #include "data/run/TokenPickupsConfig.h"
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "events/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "services/DeepLinkManager.h"
@@ -19,6 +20,10 @@ BrskDeveloperMenuSection TokenEventMenuSection();
 #endif
 
 namespace {
+
+// The pop-ups' list names its entry as its own.
+[[maybe_unused]] const bool PopupJoined =
+    Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "TokenEventPopup");
 
 class Join : public ModeJoin {
 public:

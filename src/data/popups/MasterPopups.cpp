@@ -31,18 +31,11 @@ DESCRIBE(MasterPopupStateConfig, Engine::Asset) {
     REQUIRED(AutoNewsPopup);
     REQUIRED(RateThisApp);
     REQUIRED(RouletteIntroPopup);
-    REQUIRED(FloorIsLavaPopup);
-    REQUIRED(TokenEventPopup);
-    REQUIRED(DiggingEventPopup);
     REQUIRED(BuyOfferInfiniteSaveMePopup);
     REQUIRED(BuyOfferLavaPassPopup);
     REQUIRED(BuyOfferRemoveAdsPopup);
-    REQUIRED(CascadeOfferPopup);
     REQUIRED(PurchaseCharacterPopup);
     REQUIRED(MissionDialogPopup);
-    REQUIRED(SevenDaysSignInPopup);
-    REQUIRED(ExtractionModePopup);
-    REQUIRED(ObstacleArenaIntroPopup);
 }
 
 } // namespace Korvalen::Brisklane

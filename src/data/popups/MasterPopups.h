@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/Payload.h"
 #include "promo/popups/MasterPopup.h"
 
@@ -85,18 +86,13 @@ struct MasterPopupStateConfig : Engine::Asset {
     Enterprise::MasterPopup* AutoNewsPopup = nullptr;
     Enterprise::MasterPopup* RateThisApp = nullptr;
     Enterprise::MasterPopup* RouletteIntroPopup = nullptr;
-    Enterprise::MasterPopup* FloorIsLavaPopup = nullptr;
-    Enterprise::MasterPopup* TokenEventPopup = nullptr;
-    Enterprise::MasterPopup* DiggingEventPopup = nullptr;
     Enterprise::MasterPopup* BuyOfferInfiniteSaveMePopup = nullptr;
     Enterprise::MasterPopup* BuyOfferLavaPassPopup = nullptr;
     Enterprise::MasterPopup* BuyOfferRemoveAdsPopup = nullptr;
-    Enterprise::MasterPopup* CascadeOfferPopup = nullptr;
     Enterprise::MasterPopup* PurchaseCharacterPopup = nullptr;
     Enterprise::MasterPopup* MissionDialogPopup = nullptr;
-    Enterprise::MasterPopup* SevenDaysSignInPopup = nullptr;
-    Enterprise::MasterPopup* ExtractionModePopup = nullptr;
-    Enterprise::MasterPopup* ObstacleArenaIntroPopup = nullptr;
+    /// The entries of the modes and events, which their joins add.
+    Engine::JoinedFields Joined;
 };
 
 } // namespace Korvalen::Brisklane

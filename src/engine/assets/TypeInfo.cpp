@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/ClassName.h"
 
 #include <algorithm>
@@ -242,6 +243,11 @@ TypeInfo& RegisterType(const std::type_info& type, const std::type_info& base) {
     info.BaseType = &base;
     TheRegistry().ByName.emplace(info.Name, &info);
     return info;
+}
+
+// A class's own description may come after what other files add to it: `RegisterType` fills in the rest.
+TypeInfo& TypeToJoin(const std::type_info& type) {
+    return TheRegistry().ByType[&type];
 }
 
 void AddField(TypeInfo& type, std::string_view name, FieldInfo* field, const ValueType& value, bool isRequired) {

@@ -91,7 +91,8 @@ void CascadeOfferState::OnExit(BaseGameState* nextState, const Payload& data) {
     GameAudioEventMng->SetGameMuteSfxGameOneshotVoice(false);
     GameAudioEventMng->SetGameMuteSfxGameOneshotVoiceBuilder(false);
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->CascadeOfferPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("CascadeOfferPopup"));
 }
 
 void CascadeOfferState::OnAction(GameAction action, const Payload& data) {

@@ -110,7 +110,8 @@ void DiggingEventState::OnExit(BaseGameState* nextState, const Payload& data) {
     BaseDynamicState::OnExit(nextState, data);
     DialogStateManager->OnStateExit.RemoveAll(this);
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->DiggingEventPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("DiggingEventPopup"));
 }
 
 void DiggingEventState::Exit() {

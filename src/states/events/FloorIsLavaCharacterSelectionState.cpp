@@ -411,7 +411,8 @@ void FloorIsLavaCharacterSelectionState::OnExit(BaseGameState* nextState, const 
     CommonGameState::OnExit(nextState, data);
     Engine::Destroy(std::exchange(_instantiatedScene, nullptr));
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->FloorIsLavaPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("FloorIsLavaPopup"));
 }
 
 std::string FloorIsLavaCharacterSelectionState::CanOpenMasterPopup(const std::string&, const std::string&,

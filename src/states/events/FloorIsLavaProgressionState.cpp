@@ -399,7 +399,8 @@ void FloorIsLavaProgressionState::OnExit(BaseGameState* nextState, const Payload
     _pendingRewardDialog.reset();
     FloorIsLavaManager->SaveUserState();
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->FloorIsLavaPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("FloorIsLavaPopup"));
 }
 
 std::string FloorIsLavaProgressionState::CanOpenMasterPopup(const std::string&, const std::string&,

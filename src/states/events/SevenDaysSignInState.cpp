@@ -51,7 +51,8 @@ void SevenDaysSignInState::OnExit(BaseGameState* nextState, const Payload& data)
     _pendingConfig = nullptr;
     _shownConfig = nullptr;
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->SevenDaysSignInPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("SevenDaysSignInPopup"));
 }
 
 void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {

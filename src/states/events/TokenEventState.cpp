@@ -310,7 +310,8 @@ void TokenEventState::OnExit(BaseGameState* nextState, const Payload& data) {
     ClearFixedVaultClaim();
     BaseDynamicState::OnExit(nextState, data);
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->TokenEventPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("TokenEventPopup"));
 }
 
 void TokenEventState::OnExitAfterAnimation() {

@@ -143,7 +143,8 @@ void ExtractionModeState::OnExit(BaseGameState* nextState, const Payload& data) 
     Engine::Destroy(std::exchange(_instantiatedScene, nullptr));
     Enterprise::ResourceManager::UnloadUnusedResources();
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->ExtractionModePopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("ExtractionModePopup"));
 }
 
 void ExtractionModeState::ShowHomeScene() {

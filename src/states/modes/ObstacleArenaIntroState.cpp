@@ -35,7 +35,8 @@ void ObstacleArenaIntroState::OnEnter(BaseGameState* previousState, const Payloa
 void ObstacleArenaIntroState::OnExit(BaseGameState* nextState, const Payload& data) {
     BaseDynamicState::OnExit(nextState, data);
     const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup(popups->MasterPopupStateConfig->ObstacleArenaIntroPopup);
+    popups->TryCloseMasterPopup(
+        popups->MasterPopupStateConfig->Joined.Find<Enterprise::MasterPopup>("ObstacleArenaIntroPopup"));
 }
 
 void ObstacleArenaIntroState::OnAction(GameAction action, const Payload& data) {

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/ContentRoots.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -52,6 +53,13 @@ DESCRIBE(Leash, Component) {
     REQUIRED(Target);
     METHOD(Pull);
 }
+
+struct Kennel : Asset {
+    JoinedFields Joined;
+};
+// Added before the class's own description, as another file's may be.
+const bool ResidentJoined = JoinRequired<Pet>(&Kennel::Joined, "Resident");
+DESCRIBE(Kennel, Asset) {}
 
 using ContentTest = EngineTest;
 
@@ -187,6 +195,24 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
     const std::vector<std::string> mistakes = CheckContent();
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_THAT(mistakes, Contains(HasSubstr(fmt::format("Bad{}.yaml{}", i, cases[i].second))));
+}
+
+TEST_F(ContentTest, AFieldThatAnotherFileAddsIsReadCopiedAndRequiredAsTheClasssOwn) {
+    ASSERT_TRUE(ResidentJoined);
+    AddContent("Kennels", R"(
+type: Kennel
+library:
+  Own: {Resident: ./Rex}
+  Copied: {from: ./Own}
+  Rex: {type: Pet, Size: 3})");
+    AddContent("EmptyKennel", "type: Kennel");
+    AddContent("OddKennel", "type: Kennel\nResident: Kennels/Rex\nTenant: Kennels/Rex");
+    const Pet* rex = &Assets::Require<Pet>("Kennels/Rex");
+    EXPECT_EQ(Assets::Require<Kennel>("Kennels/Own").Joined.Find<Pet>("Resident"), rex);
+    EXPECT_EQ(Assets::Require<Kennel>("Kennels/Copied").Joined.Find<Pet>("Resident"), rex);
+    const std::vector<std::string> mistakes = CheckContent();
+    EXPECT_THAT(mistakes, Contains(HasSubstr("EmptyKennel.yaml:1: Kennel needs \"Resident\"")));
+    EXPECT_THAT(mistakes, Contains(HasSubstr("OddKennel.yaml:3: Kennel has no field \"Tenant\"")));
 }
 
 TEST_F(ContentTest, EachMistakeOfOneRecordIsNamed) {

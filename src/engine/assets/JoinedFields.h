@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/assets/Describe.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Korvalen::Engine {
+
+/// The values of fields that other files add to a described class with `JoinRequired`: content sets them as the
+/// class's own keys, and the class keeps them here, so that its header need not name what each feature adds.
+class JoinedFields {
+public:
+    /// The object that the field `name` points at, or none while content has not set it.
+    template <class T>
+    T* Find(std::string_view name) const {
+        const auto found = _values.find(name);
+        return found == _values.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
+    template <class T>
+    void Set(std::string_view name, T* value) {
+        _values.insert_or_assign(std::string(name), static_cast<void*>(value));
+    }
+
+private:
+    std::map<std::string, void*, std::less<>> _values;
+};
+
+namespace Detail {
+
+/// The description of `type`, whether or not its own `DESCRIBE` has run yet.
+TypeInfo& TypeToJoin(const std::type_info& type);
+
+template <class Class, class T>
+struct JoinedField final : FieldInfo {
+    explicit JoinedField(JoinedFields Class::* slots) : Slots(slots) {}
+
+    void Access(void* object, bool write, Visitor visit, void* context) const override {
+        JoinedFields& slots = static_cast<Class*>(object)->*Slots;
+        T* value = slots.Find<T>(Name);
+        visit(&value, context);
+        if (write) slots.Set(Name, value);
+    }
+
+    void Copy(const void* from, void* to, const CloneMap& clones) const override {
+        T* value = (static_cast<const Class*>(from)->*Slots).template Find<T>(Name);
+        if (Value->Remap) Value->Remap(&value, clones);
+        (static_cast<Class*>(to)->*Slots).Set(Name, value);
+    }
+
+    JoinedFields Class::* Slots;
+};
+
+} // namespace Detail
+
+/// Adds to `Class` a field that content must set, a reference to a `T` kept in `slots`: at namespace scope,
+/// `static const bool joined = JoinRequired<T>(&Class::Joined, "Key");`.
+template <class T, class Class>
+bool JoinRequired(JoinedFields Class::* slots, std::string_view name) {
+    Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedField<Class, T>(slots),
+                     Detail::ValueTypeOf<T*>, true);
+    return true;
+}
+
+} // namespace Korvalen::Engine
