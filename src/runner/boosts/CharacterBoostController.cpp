@@ -19,6 +19,7 @@
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
+#include "runner/placeables/projectiles/ProjectileController.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
 
