@@ -1,6 +1,7 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
@@ -50,8 +51,13 @@ public:
     }
 
     void AddHomeActions(HomeActions& actions) const override {
+        // The chequered flag leads to the race yard once races are open, and tells what opens them before.
         actions.Add(GameAction::OpenMultiplayerYard, [](HomeState& home, const Payload&) {
-            home.ActionOpenMultiplayerYard();
+            if (home.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
+                home.GoToRaceYard();
+            else
+                home.DialogStateManager->OpenDialog(
+                    home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
             return true;
         });
     }

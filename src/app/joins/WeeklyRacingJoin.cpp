@@ -1,5 +1,6 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 
@@ -36,7 +37,11 @@ public:
 
     void AddHomeActions(HomeActions& actions) const override {
         actions.Add(GameAction::WeeklyRacing, [](HomeState& home, const Payload&) {
-            home.ActionWeeklyRacing();
+            WeeklyRacingManager& weekly = *home.WeeklyRacingManager;
+            if (!weekly.IsEnabled()) return true;
+            weekly.AddTimerClickEvent();
+            if (home.RequireNetwork())
+                home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
             return true;
         });
     }

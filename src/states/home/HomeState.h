@@ -96,9 +96,12 @@ public:
     void ActionWatchVideo(bool fromInfoDialog);
     void DirectWatchVideo();
 
-    // The modes' actions that their joins hand on to home (HomeState.Races.cpp, HomeState.Arena.cpp).
-    void ActionOpenMultiplayerYard();
-    void ActionWeeklyRacing();
+    /// Tells the player when there is no network.
+    bool RequireNetwork();
+    /// Moves on to the race yard, as the chequered flag does once races are open.
+    void GoToRaceYard();
+
+    // The arena's actions that its join hands on to home (HomeState.Arena.cpp).
     void HandleObstacleArenaAction();
     void HandleObstacleArenaWatchVideoAction();
 
@@ -167,8 +170,6 @@ private:
     void OpenMissionsDialog();
     void HandleChangeNameAction();
     void HandleOpenTransportMetaCollectionAction(const Payload& transportId);
-    /// Tells the player when there is no network.
-    bool RequireNetwork();
     bool BlockKeyboardControlsToStartRace() const;
     bool BlockKeyboardControlsToMoveYard(bool right) const;
 
@@ -179,7 +180,6 @@ private:
     void GoToNextYard();
     bool CanGoToYardUnlockScreen() const;
     void TryToSetYardTutorialToDone();
-    void GoToRaceYard();
     void GoToObstacleArenaYard(const std::string& source);
     void GoToYardAndRefreshUi(int index, const std::string& source);
     void PrepareRaceYard();

@@ -62,7 +62,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection TokenEventMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 10, &Choices, &Items};
+    // Whether it runs, the chapter asks of the token event's labels, which stay with the registry.
+    return {BrskDeveloperMenuChapterId::LiveOps, 10, &Choices, &Items, Token.Name};
 }
 
 } // namespace Korvalen::Brisklane
