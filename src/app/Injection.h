@@ -43,6 +43,7 @@ void Inject(const Services& services, Target& target) {
     INJECT(Character3DManager);
     INJECT(CharacterList);
     INJECT(CharacterManager);
+    INJECT(CharacterRun);
     INJECT(CharacterSelectionManager);
     INJECT(ComplianceManager);
     INJECT(ConfigDispatcher);

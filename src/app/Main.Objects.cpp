@@ -305,6 +305,7 @@ void Main::CreateRunServices() {
     Create(WatchVideoManager, Need(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig).WatchVideoConfig));
     Create(RunnerManager);
     _services.Provide<RunCrashFreeze>(*RunnerManager);
+    _services.Provide<CharacterRun>(*RunnerManager);
     _services.Provide<ServiceRuns>(*RunnerManager);
     Create(AnalyticsHelper);
     Create(RunnerAnalytics);

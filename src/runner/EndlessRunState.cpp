@@ -1,12 +1,12 @@
 #include "runner/EndlessRunState.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/IRunnerHud.h"
 #include "engine/core/Error.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Time.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/SceneEffects.h"

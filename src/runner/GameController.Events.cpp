@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/AnalyticsEvent.h"
@@ -8,6 +7,7 @@
 #include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/SpeedEffects.h"

@@ -1,6 +1,5 @@
 #include "runner/GameController.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
@@ -12,6 +11,7 @@
 #include "events/RunnerReskinManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/camera/CameraFollowPlayer.h"

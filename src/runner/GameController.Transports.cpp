@@ -1,9 +1,9 @@
 #include "runner/GameController.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

@@ -1,7 +1,6 @@
 #include "runner/GameController.h"
 
 #include "bots/agent/RunnerPathAgentController.h"
-#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"

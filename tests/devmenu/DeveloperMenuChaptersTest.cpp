@@ -279,11 +279,21 @@ TEST_F(DeveloperMenuChaptersTest, TheModesPartsStandWhereTheChaptersHadThem) {
               (std::vector<std::string>{"Token Event", "Cascade Offer", "Digging Event", "Floor Is Lava",
                                         "Obstacle Arena", "Roulette Progression"}));
     const BrskDeveloperMenuItems rest(liveOps.begin() + static_cast<std::ptrdiff_t>(pickers.size()), liveOps.end());
-    EXPECT_EQ(
-        SectionsInOrder(rest),
-        (std::vector<std::string>{"Token Event", "Doubler Roulette Event", "Premium Roulette Event", "Cascade Offer",
-                                  "Digging Event", "Extraction Mode", "Floor Is Lava", "Obstacle Arena",
-                                  "7 Days Signin", "Roulette Progression", "Transport Meta Collection"}));
+    const std::vector<std::string> sections{"Token Event",
+                                            "Doubler Roulette Event",
+                                            "Premium Roulette Event",
+                                            "Cascade Offer",
+                                            "Digging Event",
+                                            "Extraction Mode",
+                                            "Floor Is Lava",
+                                            "Obstacle Arena",
+                                            "7 Days Signin",
+                                            "Roulette Progression",
+                                            "Transport Meta Collection"};
+    EXPECT_EQ(SectionsInOrder(rest), sections);
+    std::vector<std::string> preferred = sections;
+    preferred.emplace_back("Pending");
+    EXPECT_EQ(Registry::GetPreferredSectionOrder(ChapterId::LiveOps), preferred);
 }
 
 } // namespace Korvalen::Brisklane

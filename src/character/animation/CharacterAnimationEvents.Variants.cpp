@@ -1,10 +1,9 @@
 #include "character/animation/CharacterAnimationEvents.h"
 
+#include "character/animation/CharacterRun.h"
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
-#include "events/RunnerReskinManager.h"
 #include "foundation/util/StaticRandom.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -20,10 +19,6 @@ struct Variant {
 int FirstOf(std::initializer_list<Variant> variants) {
     const auto found = std::ranges::find_if(variants, &Variant::Applies);
     return found == variants.end() ? 0 : found->Index;
-}
-
-bool IsAtBottomOfFullPipe(const CharacterPathKinematics& player) {
-    return player.InFullPipeLoopCollider && player.IsOnGround && !player.ChangingLane && player.CurrentLane == 1;
 }
 
 } // namespace
@@ -123,16 +118,15 @@ void CharacterAnimationEvents::SetLeftRightAnimationIndex() {
     if (IsSwimGearAttached()) return WriteIndex(8);
     if (IsCartAttached()) return WriteIndex(7);
     if (IsWingsuitAttached()) return WriteIndex(GetNextRandomAnimationIndex(4, 3));
-    if (IsSkatingOrSurfing()) return WriteIndex(IsAtBottomOfFullPipe(*CharacterPathKinematics()) ? 3 : 2);
+    if (IsSkatingOrSurfing()) return WriteIndex(Run->IsAtBottomOfFullPipe() ? 3 : 2);
     WriteIndex(IsBoardAttached() ? 1 : 0);
 }
 
 void CharacterAnimationEvents::SetBoardJumpAnimationIndex() {
-    const auto player = CharacterPathKinematics();
-    if (player->IsOnJumpRamp) return WriteIndex(4);
-    if (player->AscendingHalfPipe) {
+    if (Run->IsOnJumpRamp()) return WriteIndex(4);
+    if (const std::optional<bool> onLeft = Run->AscendingHalfPipeOnLeft()) {
         // Not recorded: the landing goes back to the variant from before the pipe.
-        MainCharacterAnimationController->SetAnimationIndex(player->AscendingHalfPipe == HalfPipeSide::Left ? 8 : 9);
+        MainCharacterAnimationController->SetAnimationIndex(*onLeft ? 8 : 9);
         return;
     }
     WriteIndex(IsSkatingOrSurfing() ? 7 : GetNextRandomAnimationIndex(5, 2));
@@ -144,16 +138,14 @@ void CharacterAnimationEvents::SetHeightAnimationIndex(float height, int downCou
 }
 
 void CharacterAnimationEvents::ChooseJump(float height, int downCount, int upCount) {
-    if (IsJumpingAfterTouchingLava())
-        return WriteIndex(RunnerReskinManager::GetCurrentActiveReskin() == RunnerReskins::RelicRush ? 17 : 16);
+    if (IsJumpingAfterTouchingLava()) return WriteIndex(Run->IsRelicRush() ? 17 : 16);
     if (IsBicycleAttached()) return WriteIndex(15);
     if (IsSpacesuitAttached()) return WriteIndex(14);
     if (IsSwimGearAttached()) return WriteIndex(13);
     if (IsCartAttached()) return WriteIndex(12);
     if (IsWingsuitAttached()) return WriteIndex(GetNextRandomAnimationIndex(10, 2));
     if (IsBoardAttached()) return SetBoardJumpAnimationIndex();
-    if (HasFlag(CharacterPathKinematics()->CustomAction, CustomActions::SlingShot))
-        return WriteIndex(GetNextRandomAnimationIndex(2, 2));
+    if (Run->IsSlingShotting()) return WriteIndex(GetNextRandomAnimationIndex(2, 2));
 
     const bool isLow = CharacterController->GetTransform().Position().y < height;
     SetAnimationIndex(isLow ? downCount : upCount);

@@ -1,6 +1,7 @@
 #include "character/animation/CharacterAnimationEvents.h"
 
-#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/CharacterRun.h"
+#include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterOutlineController.h"
 #include "character/model/OutfitAddOns.h"
@@ -8,21 +9,8 @@
 #include "engine/assets/Describe.h"
 #include "foundation/game/BqLogger.h"
 #include "media/audio/AudioEventData.h"
-#include "runner/GameController.h"
-#include "runner/RunMode.h"
-#include "runner/effects/CharacterHitStarsController.h"
-#include "runner/effects/VfxController.h"
-#include "runner/input/RunnerInputController.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
 
 namespace Korvalen::Brisklane {
-namespace {
-
-Ref<VfxController> Effects() {
-    return ActiveComponentFactory::GetActiveComponent<VfxController>();
-}
-
-} // namespace
 
 DESCRIBE(CharacterAnimationEvents, BaseAnimationEvents) {
     METHOD(IntroPreStart);
@@ -161,12 +149,8 @@ bool CharacterAnimationEvents::IsBicycleAttached() const {
     return CharacterPropsController && CharacterPropsController->IsBicycleAttached;
 }
 
-Ref<CharacterPathKinematics> CharacterAnimationEvents::CharacterPathKinematics() const {
-    return GameController::Instance()->CharacterPathKinematics;
-}
-
 bool CharacterAnimationEvents::IsJumpingAfterTouchingLava() const {
-    return CharacterPathKinematics()->IsJumpingAfterTouchingLava;
+    return Run->IsJumpingAfterTouchingLava();
 }
 
 void CharacterAnimationEvents::CharacterTutorialOutline() {
@@ -207,58 +191,45 @@ void CharacterAnimationEvents::PlayCharacterAudioEvent(Sound* orrin, Sound* bodo
 }
 
 void CharacterAnimationEvents::FallWaterSplashFx() {
-    const auto effects = Effects();
-    if (!effects || !GameController::Instance()->RunMode().SplashesOnFall()) return;
-
-    const auto& splash =
-        IsInSurfworld() ? effects->WaterSplashVfxControllerZWriteVariant : effects->WaterSplashVfxController;
-    splash->PlayVfx();
+    if (!Run || !Run->SplashesOnFall()) return;
+    Run->PlayEffect(IsInSurfworld() ? CharacterRunEffect::WaterSplashZWrite : CharacterRunEffect::WaterSplash);
 }
 
 void CharacterAnimationEvents::FallLavaSplashFx() {
-    if (const auto effects = Effects()) effects->LavaFallVfxController->PlayVfx();
+    if (Run) Run->PlayEffect(CharacterRunEffect::LavaFall);
 }
 
 void CharacterAnimationEvents::PlayTouchLavaFx() {
-    if (const auto effects = Effects()) effects->TouchLavaVfxController->PlayVfx();
+    if (Run) Run->PlayEffect(CharacterRunEffect::TouchLava);
 }
 
 void CharacterAnimationEvents::StopTouchLavaFx() {
-    if (const auto effects = Effects()) effects->TouchLavaVfxController->StopVfx();
+    if (Run) Run->StopEffect(CharacterRunEffect::TouchLava);
 }
 
 void CharacterAnimationEvents::PlayTouchPoisonFx() {
-    if (const auto effects = Effects()) effects->TouchPoisonVFxController->PlayVfx();
+    if (Run) Run->PlayEffect(CharacterRunEffect::TouchPoison);
 }
 
 void CharacterAnimationEvents::StopTouchPoisonFx() {
-    if (const auto effects = Effects()) effects->TouchPoisonVFxController->StopVfx();
+    if (Run) Run->StopEffect(CharacterRunEffect::TouchPoison);
 }
 
 void CharacterAnimationEvents::PlayPoisonFallFx() {
-    if (const auto effects = Effects()) effects->PoisonFallVFxController->PlayVfx();
+    if (Run) Run->PlayEffect(CharacterRunEffect::PoisonFall);
 }
 
 void CharacterAnimationEvents::EnableFightInputController() {
-    const auto game = GameController::Instance();
-    if (!game) return BqLogger::LogError("Qv-13523 gameController is null");
-    if (!game->FightInputController) return BqLogger::LogError("Qv-13523 gameController.FightInputController is null");
-    game->FightInputController->Enable();
+    if (!Run) return BqLogger::LogError("Qv-13523 gameController is null");
+    Run->EnableFightInput();
 }
 
 void CharacterAnimationEvents::OnFullPipeLoopAnimationStart() {
-    const auto player = CharacterPathKinematics();
-    player->IsInFullPipeLoopAnimation = true;
-    player->CharacterAnimationController->CharacterHitStarsController->ToggleVisibility(false);
-    player->SetAllowedInputFilter(MoveActions::None);
+    Run->SetInFullPipeLoopAnimation(true);
 }
 
 void CharacterAnimationEvents::OnFullPipeLoopAnimationEnd() {
-    const auto player = CharacterPathKinematics();
-    player->IsInFullPipeLoopAnimation = false;
-    player->IsOnCorkscrewRamp = false;
-    player->CharacterAnimationController->CharacterHitStarsController->ToggleVisibility(true);
-    if (!player->GameOver) player->ClearAllowedInputFilter();
+    Run->SetInFullPipeLoopAnimation(false);
 }
 
 void CharacterAnimationEvents::SetRacePlace(int place) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "character/animation/BaseAnimationEvents.h"
+#include "engine/core/Dep.h"
 
 namespace Korvalen::Brisklane {
 
 class Character3DReference;
-class CharacterPathKinematics;
 class CharacterPropsController;
+class CharacterRun;
 class MainCharacterAnimationController;
 
 /// The receiver on a character's animation object. Its public methods are what clips and states call by name: they
@@ -20,6 +21,8 @@ public:
     Ref<Brisklane::MainCharacterAnimationController> MainCharacterAnimationController;
     Ref<Brisklane::CharacterPropsController> CharacterPropsController;
     int CharacterAudioIndex = 0;
+    /// Set by the characters' manager.
+    Dep<Brisklane::CharacterRun> Run;
 
     /// The variant that was chosen last, and the one that the last jump chose.
     int LastAnimationIndex = -1;
@@ -42,8 +45,7 @@ public:
     bool IsSwimGearAttached() const;
     bool IsSpacesuitAttached() const;
     bool IsBicycleAttached() const;
-    /// The player's, whichever character this is. Throws when there is no run controller.
-    Ref<Brisklane::CharacterPathKinematics> CharacterPathKinematics() const;
+    /// The player's, whichever character this is.
     bool IsJumpingAfterTouchingLava() const;
 
     // Notifications

@@ -1,6 +1,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 
 #include "character/animation/CharacterAnimationEvents.h"
+#include "character/animation/CharacterRun.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/OutfitAddOns.h"
 #include "character/props/CharacterPropsController.h"
@@ -8,8 +9,6 @@
 #include "character/props/transports/BicycleController.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/math/Random.h"
-#include "runner/boosts/CharacterBoostController.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
 
 namespace Korvalen::Brisklane {
 
@@ -234,7 +233,7 @@ void MainCharacterAnimationController::DressForSuit() {
 void MainCharacterAnimationController::UndressFromSuit() {
     ToggleSkirtAddOn(true);
     ToggleShadow(true);
-    const bool helmetOn = CharacterAnimationEvents->CharacterPathKinematics()->CharacterBoostController->HelmetOn;
+    const bool helmetOn = CharacterAnimationEvents->Run->HelmetOn();
     if (!helmetOn) CharacterAnimationEvents->EnableGlasses(true);
 }
 

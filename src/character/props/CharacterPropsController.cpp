@@ -229,8 +229,8 @@ void CharacterPropsController::DetachSpacesuit() {
     IsSpacesuitAttached = false;
 }
 
-void CharacterPropsController::AttachSpaceLaserGun(bool, const Ref<ProjectileController>& projectileController,
-                                                   const Ref<CharacterPathKinematics>& characterPathKinematics) {
+void CharacterPropsController::AttachSpaceLaserGun(bool, const Ref<LaserGunProjectiles>& projectileController,
+                                                   const Ref<LaserGunWearer>& characterPathKinematics) {
     if (std::exchange(IsSpaceLaserGunAttached, true)) return;
     LaserGunController->OnStartShooting(projectileController, characterPathKinematics);
     PlayProp(AttachSpaceLaserGunTrigger);

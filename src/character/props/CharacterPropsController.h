@@ -7,10 +7,10 @@ namespace Korvalen::Brisklane {
 
 class BicycleController;
 class CartController;
-class CharacterPathKinematics;
 class CharacterPropAnimationControllerWithFightActions;
 class LaserGunController;
-class ProjectileController;
+class LaserGunProjectiles;
+class LaserGunWearer;
 class SkateboardController;
 class SpacesuitController;
 class SurfboardController;
@@ -109,8 +109,8 @@ public:
     void DetachWingsuit();
     void AttachSpacesuit(bool helmetOn);
     void DetachSpacesuit();
-    void AttachSpaceLaserGun(bool helmetOn, const Ref<ProjectileController>& projectileController,
-                             const Ref<CharacterPathKinematics>& characterPathKinematics);
+    void AttachSpaceLaserGun(bool helmetOn, const Ref<LaserGunProjectiles>& projectileController,
+                             const Ref<LaserGunWearer>& characterPathKinematics);
     void DetachSpaceLaserGun();
 
     void Pause();

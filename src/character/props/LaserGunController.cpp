@@ -3,8 +3,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
-#include "runner/placeables/projectiles/ProjectileController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -42,8 +40,8 @@ void LaserGunController::AttachAddons(Character3DReference& characterData) {
     _harness->BindToSkeleton(characterData);
 }
 
-void LaserGunController::OnStartShooting(const Ref<ProjectileController>& projectileController,
-                                         const Ref<CharacterPathKinematics>& characterPathKinematics) {
+void LaserGunController::OnStartShooting(const Ref<LaserGunProjectiles>& projectileController,
+                                         const Ref<LaserGunWearer>& characterPathKinematics) {
     _projectileController = projectileController;
     _characterPathKinematics = characterPathKinematics;
     _cooldownUntilNextShot = 0;
@@ -64,7 +62,7 @@ void LaserGunController::OnFadeStart() {
 
 void LaserGunController::OnUpdate(float deltaTime) {
     CharacterPropAnimationController::OnUpdate(deltaTime);
-    if (!_isShootingEnabled || _characterPathKinematics->GameOver) return;
+    if (!_isShootingEnabled || _characterPathKinematics->IsRunOver()) return;
 
     if (_cooldownUntilNextShot > 0) {
         _cooldownUntilNextShot -= deltaTime;

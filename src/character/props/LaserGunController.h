@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/props/CharacterPropAnimationController.h"
+#include "character/props/LaserGunRun.h"
 #include "character/props/PowerupBlinking.h"
 #include "media/audio/AudioEventObject.h"
 
@@ -9,9 +10,6 @@ class ParticleSystem;
 }
 
 namespace Korvalen::Brisklane {
-
-class CharacterPathKinematics;
-class ProjectileController;
 
 /// The flash and the halo at a laser gun's muzzle when it fires.
 class LaserGunCannonVfxController : public Engine::Component {
@@ -45,8 +43,8 @@ public:
     void HideAddons() { _harness->Hide(); }
     void UpdateAddons(float deltaTime) { _harness->OnUpdate(deltaTime); }
 
-    void OnStartShooting(const Ref<ProjectileController>& projectileController,
-                         const Ref<CharacterPathKinematics>& characterPathKinematics);
+    void OnStartShooting(const Ref<LaserGunProjectiles>& projectileController,
+                         const Ref<LaserGunWearer>& characterPathKinematics);
     void OnEndShooting();
     void OnFadeStart();
     void OnUpdate(float deltaTime) override;
@@ -63,8 +61,8 @@ private:
     int CannonCount() const { return static_cast<int>(LaserGunCannons.size()); }
 
     Ref<CharacterPropAnimationController> _harness;
-    Ref<ProjectileController> _projectileController;
-    Ref<CharacterPathKinematics> _characterPathKinematics;
+    Ref<LaserGunProjectiles> _projectileController;
+    Ref<LaserGunWearer> _characterPathKinematics;
     BucketBeamsController _fadeEffectController;
     float _cooldownUntilNextShot = 0;
     bool _isShootingEnabled = false;

@@ -76,19 +76,15 @@ Item::Pointer RouletteSwitch(const char* section, std::string id, std::string ti
         section);
 }
 
-BrskDeveloperMenuItems RouletteEventItems() {
+constexpr const char* Doubler = "Doubler Roulette Event";
+constexpr const char* Premium = "Premium Roulette Event";
+
+BrskDeveloperMenuItems DoublerRouletteItems() {
     BrskDeveloperMenuItems items;
     using D = DoublerRouletteEventManager;
-    using P = PremiumRouletteEventManager;
-    constexpr const char* Doubler = "Doubler Roulette Event";
-    constexpr const char* Premium = "Premium Roulette Event";
     const auto doubler = [&](std::string id, const std::string& title, void (D::*step)()) {
         items.push_back(
             RouletteAction<D>(Doubler, std::move(id), title, &Registry::DebugInvokeOnDoublerRoulette, step));
-    };
-    const auto premium = [&](std::string id, const std::string& title, void (P::*step)()) {
-        items.push_back(
-            RouletteAction<P>(Premium, std::move(id), title, &Registry::DebugInvokeOnPremiumRoulette, step));
     };
     doubler("liveops-doubler-force-enable", "Force Doubler Roulette event", &D::ForceEnableDoublerRoulette);
     items.push_back(TimeLeft(Doubler, "doubler", &Registry::GetDoublerRouletteTimeLeftLabel));
@@ -98,6 +94,16 @@ BrskDeveloperMenuItems RouletteEventItems() {
     items.push_back(RouletteSwitch<D>(Doubler, "liveops-doubler-force-tutorial", "Force tutorial",
                                       &Registry::GetDoublerRouletteManager, &D::DbgForceTutorial));
     items.push_back(Status(Doubler, "doubler", &Registry::GetDoublerRouletteStatusLabel));
+    return items;
+}
+
+BrskDeveloperMenuItems PremiumRouletteItems() {
+    BrskDeveloperMenuItems items;
+    using P = PremiumRouletteEventManager;
+    const auto premium = [&](std::string id, const std::string& title, void (P::*step)()) {
+        items.push_back(
+            RouletteAction<P>(Premium, std::move(id), title, &Registry::DebugInvokeOnPremiumRoulette, step));
+    };
     items.push_back(RouletteSwitch<P>(Premium, "liveops-premium-force-free-spin", "Force free spin",
                                       &Registry::GetPremiumRouletteManager, &P::DbgForceFreeSpin));
     items.push_back(RouletteSwitch<P>(Premium, "liveops-premium-force-tutorial", "Force tutorial",
@@ -121,7 +127,7 @@ BrskDeveloperMenuItems RouletteProgressionChoices() {
     };
 }
 
-BrskDeveloperMenuItems RouletteProgressionAndTransportItems() {
+BrskDeveloperMenuItems RouletteProgressionItems() {
     BrskDeveloperMenuItems items;
     using R = RouletteProgressionDebugController;
     items.push_back(Roulette.Action("liveops-roulette-activate", "Activate", &R::Activate));
@@ -129,7 +135,11 @@ BrskDeveloperMenuItems RouletteProgressionAndTransportItems() {
     items.push_back(Roulette.Action("liveops-roulette-deactivate", "Deactivate", &R::Deactivate));
     items.push_back(Roulette.Action("liveops-roulette-unlock-next", "Unlock Next Section", &R::UnlockNextSection));
     items.push_back(Status(Roulette.Name, "roulette", &Registry::GetRouletteProgressionStatusLabel));
+    return items;
+}
 
+BrskDeveloperMenuItems TransportItems() {
+    BrskDeveloperMenuItems items;
     using T = TransportMetaCollectionDebugController;
     items.push_back(Transport.Action("liveops-transport-set-mock", "Set Mock Config", &T::SetMockConfig));
     // Its operation does nothing at all, so the press must not pass for one that worked.
@@ -144,8 +154,10 @@ BrskDeveloperMenuItems RouletteProgressionAndTransportItems() {
 /// event, the roulette's progression and the rides last.
 std::vector<BrskDeveloperMenuSection> OwnParts() {
     constexpr auto Chapter = BrskDeveloperMenuChapterId::LiveOps;
-    return {{Chapter, 20, nullptr, &RouletteEventItems},
-            {Chapter, 90, &RouletteProgressionChoices, &RouletteProgressionAndTransportItems}};
+    return {{Chapter, 20, nullptr, &DoublerRouletteItems, Doubler},
+            {Chapter, 21, nullptr, &PremiumRouletteItems, Premium},
+            {Chapter, 90, &RouletteProgressionChoices, &RouletteProgressionItems, Roulette.Name},
+            {Chapter, 91, nullptr, &TransportItems, Transport.Name}};
 }
 
 const BrskDeveloperMenuChapterBuilder Chapter(BrskDeveloperMenuChapterId::LiveOps, &Registry::BuildLiveOpsItems);
@@ -154,6 +166,15 @@ const BrskDeveloperMenuChapterBuilder Chapter(BrskDeveloperMenuChapterId::LiveOp
 
 BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildLiveOpsChoiceItems() {
     return BrskDeveloperMenuSections::Joined().ChoicesOf(BrskDeveloperMenuChapterId::LiveOps, OwnParts());
+}
+
+std::vector<std::string> BrskDeveloperMenuRegistry::GetLiveOpsSectionOrder() {
+    std::vector<std::string> order;
+    for (const BrskDeveloperMenuSection& part :
+         BrskDeveloperMenuSections::Joined().PartsOf(BrskDeveloperMenuChapterId::LiveOps, OwnParts()))
+        if (part.Name) order.emplace_back(part.Name);
+    order.emplace_back("Pending");
+    return order;
 }
 
 BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildLiveOpsItems() {

@@ -34,7 +34,7 @@ std::string RouletteTimeLeft(Roulette* manager) {
 bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& section) {
     for (const BrskDeveloperMenuSection& joined :
          BrskDeveloperMenuSections::Joined().Of(BrskDeveloperMenuChapterId::LiveOps))
-        if (joined.Name && joined.Name == section) return joined.IsActive && joined.IsActive();
+        if (joined.IsActive && joined.Name && joined.Name == section) return joined.IsActive();
     const auto test = [](auto* manager, auto&& active) { return manager && active(*manager); };
     if (section == "Doubler Roulette Event")
         return test(Held(&BrskDeveloperMenuTargets::DoublerRouletteEventManager),

@@ -151,19 +151,7 @@ std::string BrskDeveloperMenuRegistry::GetNormalizedSectionName(const std::strin
 std::vector<std::string> BrskDeveloperMenuRegistry::GetPreferredSectionOrder(ChapterId id) {
     switch (id) {
     case ChapterId::Ads: return {"Core", "Main", "Video Reward", "Build Store Features"};
-    case ChapterId::LiveOps:
-        return {"Token Event",
-                "Doubler Roulette Event",
-                "Premium Roulette Event",
-                "Cascade Offer",
-                "Digging Event",
-                "Extraction Mode",
-                "Floor Is Lava",
-                "Obstacle Arena",
-                "7 Days Signin",
-                "Roulette Progression",
-                "Transport Meta Collection",
-                "Pending"};
+    case ChapterId::LiveOps: return GetLiveOpsSectionOrder();
     case ChapterId::Progression:
         return {"Currency Quick",
                 "Gold Bars",

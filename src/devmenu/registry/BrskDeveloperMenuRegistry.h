@@ -81,6 +81,8 @@ struct BrskDeveloperMenuRegistry {
     // Sections and colours.
     static std::string GetNormalizedSectionName(const std::string& section);
     static std::vector<std::string> GetPreferredSectionOrder(BrskDeveloperMenuChapterId id);
+    /// The LiveOps chapter's sections in the order of its parts, then "Pending".
+    static std::vector<std::string> GetLiveOpsSectionOrder();
     static std::vector<std::string> GetGroupedSections(BrskDeveloperMenuChapterId id,
                                                        const BrskDeveloperMenuItems& items);
     static std::map<std::string, Engine::Color> GetSectionButtonColors(BrskDeveloperMenuChapterId id,

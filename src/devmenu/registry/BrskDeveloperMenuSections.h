@@ -43,11 +43,11 @@ public:
     /// `chapter`'s pickers, then the items of its parts, by order.
     BrskDeveloperMenuItems ItemsOf(BrskDeveloperMenuChapterId chapter,
                                    const std::vector<BrskDeveloperMenuSection>& own = {}) const;
-
-private:
+    /// `chapter`'s parts, the joined ones and its `own` (listed by order), by order.
     std::vector<BrskDeveloperMenuSection> PartsOf(BrskDeveloperMenuChapterId chapter,
                                                   const std::vector<BrskDeveloperMenuSection>& own) const;
 
+private:
     std::vector<BrskDeveloperMenuSection> _sections;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/assets/Describe.h"
+#include "engine/core/Object.h"
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Korvalen::Engine {
 
@@ -12,20 +14,18 @@ namespace Korvalen::Engine {
 /// class's own keys, and the class keeps them here, so that its header need not name what each feature adds.
 class JoinedFields {
 public:
-    /// The object that the field `name` points at, or none while content has not set it.
+    /// The object that the field `name` points at, or none while content has not set it or it is not a `T`.
     template <class T>
     T* Find(std::string_view name) const {
+        static_assert(std::is_base_of_v<Object, T>, "a joined field points at an engine object");
         const auto found = _values.find(name);
-        return found == _values.end() ? nullptr : static_cast<T*>(found->second);
+        return found == _values.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
 
-    template <class T>
-    void Set(std::string_view name, T* value) {
-        _values.insert_or_assign(std::string(name), static_cast<void*>(value));
-    }
+    void Set(std::string_view name, Object* value) { _values.insert_or_assign(std::string(name), value); }
 
 private:
-    std::map<std::string, void*, std::less<>> _values;
+    std::map<std::string, Object*, std::less<>> _values;
 };
 
 namespace Detail {

@@ -1,5 +1,6 @@
 #include "meta/collection/Character3DManager.h"
 
+#include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
@@ -60,6 +61,7 @@ Ref<CharacterInstance> Character3DManager::LoadNewCharacter(std::string_view id,
     CharacterData& character = *CharacterList->GetById(id);
     _loadedCharacters.push_back(std::make_shared<CharacterInstance>(character, botType, lowFidelity, SceneRoot()));
     const Ref<CharacterInstance> instance = _loadedCharacters.back().get();
+    instance->CharacterAnimationEvents->Run = CharacterRun;
 
     if (position) {
         SetCharacterPosition(instance, *position);

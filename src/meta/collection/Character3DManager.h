@@ -15,6 +15,7 @@ class BrskGameStateManager;
 class CharacterInstance;
 class CharacterManager;
 class CharacterPropsController;
+class CharacterRun;
 class RunCrashFreeze;
 
 /// Owns every character that is loaded into the scene, whether the player's, the carousel's or a bot, and steps those
@@ -25,6 +26,8 @@ public:
 
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<CharacterCustomizationList> CharacterList;
+    /// Handed to every character that it loads, for its clips to read the run.
+    Dep<Brisklane::CharacterRun> CharacterRun;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<RunCrashFreeze> RunnerManager;
     /// The props that travel with the selected character.

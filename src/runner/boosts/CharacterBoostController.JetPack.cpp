@@ -1,10 +1,10 @@
 #include "runner/boosts/CharacterBoostController.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/props/AirplaneController.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/collection/AirplaneCustomizationData.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/CharacterHitStarsController.h"

@@ -1,6 +1,5 @@
 #include "runner/boosts/CharacterBoostController.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/HelmetAddOnController.h"
 #include "character/props/AirplaneController.h"
@@ -13,12 +12,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/CollidableObject.h"
+#include "runner/placeables/projectiles/ProjectileController.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
 

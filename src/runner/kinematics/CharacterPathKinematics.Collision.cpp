@@ -1,10 +1,10 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/props/CharacterPropsController.h"
 #include "data/run/GameTime.h"
 #include "modes/missions/BaseMissionController.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/RunMode.h"

@@ -1,9 +1,9 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "data/run/GameTime.h"
 #include "modes/missions/BaseMissionController.h"
 #include "modes/race/MultiplayerManager.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"

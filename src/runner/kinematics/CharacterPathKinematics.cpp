@@ -1,6 +1,5 @@
 #include "runner/kinematics/CharacterPathKinematics.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "character/props/CharacterPropsController.h"
 #include "character/props/transports/BicycleController.h"
@@ -9,6 +8,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
 #include "runner/boosts/CharacterBoostController.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/props/LaserGunRun.h"
 #include "engine/core/Dep.h"
 #include "runner/kinematics/AbstractCharacterPathKinematics.h"
 #include "runner/kinematics/JumpOverTracker.h"
@@ -29,11 +30,15 @@ struct KvHitInfo;
 
 /// The player's runner. It follows the lane meshes of the level blocks, carries out the player's moves, and decides
 /// what each contact with an obstacle means: a step up, a wobble, a crash or a fall.
-class CharacterPathKinematics : public AbstractCharacterPathKinematics, public ServiceRunnerMovement {
+class CharacterPathKinematics : public AbstractCharacterPathKinematics,
+                                public ServiceRunnerMovement,
+                                public LaserGunWearer {
 public:
     static constexpr float MinimumRaceSpeed = 14;
     static constexpr float MaximumRaceSpeed = 30;
     static constexpr float WaterStreamSpeedBoost = 6;
+
+    bool IsRunOver() const override { return GameOver; }
 
     float JetPackSpeed = 30;
     float FloorisLavaWobbleTimeout = 4;

@@ -1,11 +1,11 @@
 #include "runner/sequences/FinishSequences.h"
 
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
-#include "character/animation/CharacterAnimationController.h"
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/boosts/SpeedEffects.h"
 #include "runner/camera/CameraFollowPlayer.h"

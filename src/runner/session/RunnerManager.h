@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/animation/CharacterRun.h"
 #include "data/run/RunnerConfiguration.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Dep.h"
@@ -47,7 +48,7 @@ struct GameBackendConfiguration;
 
 /// Stands between the game states and the run. It owns the record that every run reuses, prepares it before a run and
 /// settles it into the player's record afterwards.
-class RunnerManager : public Engine::Trackable, public RunCrashFreeze, public ServiceRuns {
+class RunnerManager : public Engine::Trackable, public RunCrashFreeze, public CharacterRun, public ServiceRuns {
 public:
     /// Set from the developer menu.
     struct DeveloperSwitches {
@@ -98,6 +99,20 @@ public:
     Brisklane::RunnerStateData* CurrentRunData() const override { return RunnerStateData.get(); }
     ServiceWorld& CurrentRunWorld() const override;
     bool PlaysThroughCrashFreeze(const CharacterInstance& character) const override;
+
+    // What the characters' clips read of the live run, and switch in it
+    bool IsJumpingAfterTouchingLava() const override;
+    bool IsAtBottomOfFullPipe() const override;
+    bool IsOnJumpRamp() const override;
+    std::optional<bool> AscendingHalfPipeOnLeft() const override;
+    bool IsSlingShotting() const override;
+    bool HelmetOn() const override;
+    bool SplashesOnFall() const override;
+    bool IsRelicRush() const override;
+    void PlayEffect(CharacterRunEffect effect) override;
+    void StopEffect(CharacterRunEffect effect) override;
+    void EnableFightInput() override;
+    void SetInFullPipeLoopAnimation(bool inLoop) override;
     void ApplyDebugBannerConfig();
 
     Brisklane::RunnerStateData& PrepareDataForRun(RunnerMode mode, bool useIntro, const std::string& startedActivityId);

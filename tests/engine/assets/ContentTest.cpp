@@ -210,6 +210,8 @@ library:
     const Pet* rex = &Assets::Require<Pet>("Kennels/Rex");
     EXPECT_EQ(Assets::Require<Kennel>("Kennels/Own").Joined.Find<Pet>("Resident"), rex);
     EXPECT_EQ(Assets::Require<Kennel>("Kennels/Copied").Joined.Find<Pet>("Resident"), rex);
+    EXPECT_EQ(Assets::Require<Kennel>("Kennels/Own").Joined.Find<Kennel>("Resident"), nullptr)
+        << "asked as another class, the field gives none rather than a pointer of the wrong type";
     const std::vector<std::string> mistakes = CheckContent();
     EXPECT_THAT(mistakes, Contains(HasSubstr("EmptyKennel.yaml:1: Kennel needs \"Resident\"")));
     EXPECT_THAT(mistakes, Contains(HasSubstr("OddKennel.yaml:3: Kennel has no field \"Tenant\"")));

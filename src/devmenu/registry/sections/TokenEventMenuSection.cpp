@@ -119,7 +119,7 @@ std::string BrskDeveloperMenuRegistry::GetTokenEventTimeLeftLabel() {
 }
 
 BrskDeveloperMenuSection TokenEventMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps,        10, &Choices, &Items, "Token Event", &IsActive,
+    return {BrskDeveloperMenuChapterId::LiveOps,        10, &Choices, &Items, Token.Name, &IsActive,
             &LiveOpsItems::MakePart<TokenEventMenuPart>};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/props/LaserGunRun.h"
 #include "engine/core/math/Curve.h"
 #include "engine/render/PropertyBlock.h"
 #include "foundation/util/collections/EngineObjectsPool.h"
@@ -102,7 +103,7 @@ private:
 
 /// Flies the laser gun's shots and tests them against the placeables, with the boxes that the runner meets. A shot
 /// that hits something that can be destroyed destroys it. The runner's movement updates it.
-class ProjectileController : public Engine::Component {
+class ProjectileController : public Engine::Component, public LaserGunProjectiles {
 public:
     Ref<ProjectileVFXController> VfxController;
     Ref<Projectile> LaserGunProjectileTemplate;
@@ -120,7 +121,7 @@ public:
     void SetDependencies(const Ref<Brisklane::CharacterPathKinematics>& kinematics,
                          const Ref<Brisklane::GameController>& game);
     /// From a cannon's position, along the path that starts at the gun's own position.
-    void FireProjectile(Vector3 startPoint, Vector3 startCenter);
+    void FireProjectile(Vector3 startPoint, Vector3 startCenter) override;
     void OnUpdate(float deltaTime);
     void OffsetWorld(Vector3 offset);
 

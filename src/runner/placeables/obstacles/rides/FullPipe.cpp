@@ -1,9 +1,9 @@
 #include "runner/placeables/obstacles/rides/FullPipe.h"
 
-#include "character/animation/CharacterAnimationController.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
+#include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/effects/CharacterHitStarsController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"

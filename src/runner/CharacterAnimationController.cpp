@@ -1,4 +1,4 @@
-#include "character/animation/CharacterAnimationController.h"
+#include "runner/CharacterAnimationController.h"
 
 #include "character/model/CharacterInstance.h"
 #include "character/props/AirplaneController.h"
