@@ -22,7 +22,10 @@ const bool MenuSectionsJoined = [] {
 void Main::CreateDeveloperMenuTargets() {
     // As `Create` does, by hand: only this build knows the menu's types.
     const auto targets = std::make_shared<BrskDeveloperMenuTargets>();
-    _managers.push_back({targets, [this, menu = targets.get()] { Inject(_services, *menu); }});
+    _managers.push_back({targets, [this, menu = targets.get()] {
+                             Inject(_services, *menu);
+                             menu->CreateParts(_services);
+                         }});
     targets->OnResetQuit.Add(this, &Main::ResetQuit);
     BrskDeveloperMenuRegistry::SetTargets(targets.get());
 }

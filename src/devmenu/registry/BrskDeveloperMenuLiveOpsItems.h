@@ -118,6 +118,19 @@ Controller* Made(Controller* (BrskDeveloperMenuTargets::*accessor)() const) {
     return targets ? (targets->*accessor)() : nullptr;
 }
 
+/// A section's own part, which the game made from its managers, or none without a game.
+template <class Part>
+Part* Own() {
+    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+    return targets ? targets->FindPart<Part>() : nullptr;
+}
+
+/// Makes a section's part (`BrskDeveloperMenuSection::MakePart`).
+template <class Part>
+std::unique_ptr<BrskDeveloperMenuPart> MakePart(const Services& services) {
+    return std::make_unique<Part>(services);
+}
+
 std::string TrueOrFalse(bool value);
 /// The time in the player's zone, as the labels show it.
 std::string LocalTime(DateTime time);

@@ -1,11 +1,9 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "data/collection/TransportData.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/rewards/RouletteProgression.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/shop/roulette/DoublerRouletteEventManager.h"
@@ -26,12 +24,6 @@ Enterprise::MasterPopupManager* Scheduler() {
     return popups ? popups->GetMasterPopupManagerForDebugPurposes().Get() : nullptr;
 }
 
-TokenEventConfig* ActiveTokenEvent() {
-    TokenEventManager* manager = Held(&BrskDeveloperMenuTargets::TokenEventManager);
-    if (!manager || !manager->Configuration() || !manager->Enabled()) return nullptr;
-    return manager->Configuration().get();
-}
-
 template <class Roulette>
 std::string RouletteTimeLeft(Roulette* manager) {
     return manager && manager->IsActive() ? manager->EventTimeLeft().ToString() : "Inactive";
@@ -44,9 +36,6 @@ bool BrskDeveloperMenuRegistry::IsLiveOpsSectionActive(const std::string& sectio
          BrskDeveloperMenuSections::Joined().Of(BrskDeveloperMenuChapterId::LiveOps))
         if (joined.IsActive && joined.Name && joined.Name == section) return joined.IsActive();
     const auto test = [](auto* manager, auto&& active) { return manager && active(*manager); };
-    if (section == "Token Event")
-        return test(Held(&BrskDeveloperMenuTargets::TokenEventManager),
-                    [](TokenEventManager& m) { return m.Enabled(); });
     if (section == "Doubler Roulette Event")
         return test(Held(&BrskDeveloperMenuTargets::DoublerRouletteEventManager),
                     [](DoublerRouletteEventManager& m) { return m.IsActive(); });
@@ -71,18 +60,6 @@ std::string BrskDeveloperMenuRegistry::FormatTimeLeft(DateTime endTime) {
     const int64_t minutes = seconds / 60 % 60;
     if (days >= 1) return fmt::format("{}d {:02}h {:02}m", days, hours, minutes);
     return fmt::format("{:02}h {:02}m {:02}s", hours, minutes, seconds % 60);
-}
-
-std::string BrskDeveloperMenuRegistry::GetTokenEventStatusLabel() {
-    const TokenEventConfig* config = ActiveTokenEvent();
-    if (!config) return "Inactive";
-    return fmt::format("Id: {} | Duration: {} | End: {}", config->Id,
-                       config->Duration ? config->Duration->ToString() : "", LocalTime(config->EndTime));
-}
-
-std::string BrskDeveloperMenuRegistry::GetTokenEventTimeLeftLabel() {
-    const TokenEventConfig* config = ActiveTokenEvent();
-    return config ? FormatTimeLeft(config->EndTime) : "Inactive";
 }
 
 std::string BrskDeveloperMenuRegistry::GetDoublerRouletteStatusLabel() {

@@ -156,15 +156,6 @@ std::string BrskDeveloperMenuRegistry::GetLootHaterStateLabel() {
     return vaults ? TrueOrFalse(vaults->UserIsLootHater()) : "Unavailable";
 }
 
-std::string BrskDeveloperMenuRegistry::GetLavaPassOfferBlockedReason() {
-    const BrskDeveloperMenuTargets* targets = GetTargets();
-    const FloorIsLavaManager* lava = targets ? targets->FloorIsLavaManager.Get() : nullptr;
-    if (!lava) return "Unavailable";
-    if (!lava->FloorIsLavaThemeConfig()) return "Theme config unavailable";
-    const auto end = lava->EndMilestone();
-    return end && end->SecondReward ? "" : "Reward data unavailable";
-}
-
 std::string BrskDeveloperMenuRegistry::GetPurchaseCharacterOfferBlockedReason() {
     BrskGameStateManager* states = StateMachine();
     return GetMasterPopupBlockedReason(states ? states->PurchaseCharacterState.Get() : nullptr);

@@ -2,9 +2,13 @@
 
 #include "devmenu/shell/BrskDeveloperMenuItemDefinition.h"
 
+#include <memory>
 #include <vector>
 
 namespace Korvalen::Brisklane {
+
+class BrskDeveloperMenuPart;
+class Services;
 
 /// One mode's or event's part of a chapter of the developer menu, or a part of the chapter's own.
 struct BrskDeveloperMenuSection {
@@ -18,6 +22,9 @@ struct BrskDeveloperMenuSection {
     /// button by it); null where the chapter does not ask.
     const char* Name = nullptr;
     bool (*IsActive)() = nullptr;
+    /// Makes what its items act on from the game's managers, which the menu's targets keep; null where they act on
+    /// nothing of the section's own.
+    std::unique_ptr<BrskDeveloperMenuPart> (*MakePart)(const Services&) = nullptr;
 };
 
 /// The parts that the modes and events add to the menu's chapters, each through its join, before the menu can first
@@ -29,6 +36,7 @@ public:
     void Add(BrskDeveloperMenuSection section);
     /// The joined sections of `chapter`, in the joins' order.
     std::vector<BrskDeveloperMenuSection> Of(BrskDeveloperMenuChapterId chapter) const;
+    const std::vector<BrskDeveloperMenuSection>& All() const { return _sections; }
     /// The pickers of `chapter`'s parts, the joined ones and its `own` (listed by order), by order.
     BrskDeveloperMenuItems ChoicesOf(BrskDeveloperMenuChapterId chapter,
                                      const std::vector<BrskDeveloperMenuSection>& own = {}) const;

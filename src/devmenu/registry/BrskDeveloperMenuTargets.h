@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 class AppSession;
@@ -22,44 +23,38 @@ class BrskDialogStateManager;
 class BrskGameStateManager;
 class BrskMasterPopupManager;
 class BrskPersistenceManager;
-class CascadeOfferDebugController;
-class CascadeOfferManager;
 class Character3DManager;
 class CharacterManager;
-class DailyContestManager;
-class DefaultGridConfig;
-class DiggingEventDebugController;
-class DiggingEventManager;
 class DoublerRouletteEventManager;
-class ExtractionModeDebugController;
-class ExtractionModeManager;
-class FloorIsLavaDebugController;
-class FloorIsLavaManager;
 class GachaRewardManager;
 class InfiniteSaveMeIAPManager;
 class MiscDebugSettings;
 class MissionManager;
-class MultiplayerManager;
-class ObstacleArenaDebugController;
-class ObstacleArenaManager;
 class PremiumRouletteEventManager;
 class RouletteProgressionDebugController;
 class RouletteProgressionManager;
 class RunnerManager;
 class RunnerPersonalizationManager;
 class SaveMeManager;
-class SevenDaysSignInDebugController;
-class SevenDaysSignInManager;
-class TokenEventDebugController;
-class TokenEventManager;
+class Services;
 class TransportMetaCollectionDebugController;
 class TransportMetaCollectionManager;
 class TutorialManager;
 class VaultInfoDialogManager;
 class VaultManager;
 class VideoRewardManager;
-class WeeklyRacingManager;
 class YardManager;
+
+/// What one mode's or event's section of the menu acts on: the managers it takes from the game and the debug controller
+/// that it makes from them. Its section says how to make it (`BrskDeveloperMenuSection::MakePart`). Each section's part
+/// needs a class name of its own, even in an unnamed namespace: `FindPart` tells them apart by class, and two unnamed
+/// namespaces' `Part`s may pass for one.
+class BrskDeveloperMenuPart {
+public:
+    virtual ~BrskDeveloperMenuPart() = default;
+    /// Makes its debug controller, once the managers are initialised.
+    virtual void CreateDebugController() {}
+};
 
 /// What the developer menu's chapters act on. `Main` makes one, gives it its collaborators like any manager's and
 /// hands it to the menu's registry, so the menu reaches the game only through these; without a game there is none,
@@ -69,25 +64,17 @@ public:
     Dep<Brisklane::AchievementManager> AchievementManager;
     Dep<Enterprise::AppSession> AppSession;
     Dep<Brisklane::BrskMasterPopupManager> BrskMasterPopupManager;
-    Dep<Brisklane::CascadeOfferManager> CascadeOfferManager;
     Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<Brisklane::CharacterManager> CharacterManager;
     Dep<BrskCurrencyManager> CurrencyManager;
-    Dep<Brisklane::DailyContestManager> DailyContestManager;
-    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
     Dep<BrskDialogStateManager> DialogStateManager;
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::GachaRewardManager> GachaRewardManager;
     Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
     Dep<BrskGameStateManager> GameStateManager;
     Dep<Enterprise::ManualNewsManager> ManualNewsManager;
     Dep<Brisklane::MiscDebugSettings> MiscDebugSettings;
     Dep<Brisklane::MissionManager> MissionManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
@@ -95,15 +82,12 @@ public:
     Dep<Brisklane::RunnerManager> RunnerManager;
     Dep<Brisklane::RunnerPersonalizationManager> RunnerPersonalizationManager;
     Dep<Brisklane::SaveMeManager> SaveMeManager;
-    Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Brisklane::TransportMetaCollectionManager> TransportMetaCollectionManager;
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<Enterprise::UrlManager> UrlManager;
     Dep<Brisklane::VaultInfoDialogManager> VaultInfoDialogManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::VideoRewardManager> VideoRewardManager;
-    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
     Dep<Brisklane::YardManager> YardManager;
 
     BrskDeveloperMenuTargets();
@@ -138,27 +122,28 @@ public:
     std::string CurrentSessionInfo;
     void UpdateCurrentSessionInDebugInfo(int64_t ticks);
 
-    /// Makes one debug controller for each feature whose manager is here, once the managers are initialised and in
-    /// development builds only: a release build has none.
+    /// Makes the part of each joined section, from the game's managers; called once every manager is made.
+    void CreateParts(const Services& services);
+    /// Makes one debug controller for each feature whose manager is here, and each part's, once the managers are
+    /// initialised and in development builds only: a release build has none.
     void CreateDebugControllers();
-    /// The kept extraction-mode debug controller, made on first call from the extraction-mode manager and the default
-    /// grid's extraction-mode data; none before `CreateDebugControllers` or without an extraction-mode manager.
-    ExtractionModeDebugController* GetOrCreateExtractionModeDebugController();
 
-    // The feature debug controllers, none until made.
-    TokenEventDebugController* GetTokenEventDebugController() const;
-    CascadeOfferDebugController* GetCascadeOfferDebugController() const;
-    DiggingEventDebugController* GetDiggingEventDebugController() const;
-    ExtractionModeDebugController* GetExtractionModeDebugController() const;
+    /// The part of class `Part` that its section made, or none.
+    template <class Part>
+    Part* FindPart() const {
+        for (const std::unique_ptr<BrskDeveloperMenuPart>& part : _parts)
+            if (auto* found = dynamic_cast<Part*>(part.get())) return found;
+        return nullptr;
+    }
+
+    // The shared features' debug controllers, none until made.
     RouletteProgressionDebugController* GetRouletteProgressionDebugController() const;
-    SevenDaysSignInDebugController* GetSevenDaysSignInDebugController() const;
-    FloorIsLavaDebugController* GetFloorIsLavaDebugController() const;
     TransportMetaCollectionDebugController* GetTransportMetaCollectionDebugController() const;
-    ObstacleArenaDebugController* GetObstacleArenaDebugController() const;
 
 private:
     struct DebugControllerSet;
     std::unique_ptr<DebugControllerSet> _debugControllers;
+    std::vector<std::unique_ptr<BrskDeveloperMenuPart>> _parts;
 };
 
 } // namespace Korvalen::Brisklane

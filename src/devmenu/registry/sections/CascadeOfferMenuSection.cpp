@@ -4,6 +4,7 @@
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/cascade/CascadeOfferManager.h"
+#include "flow/Services.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +14,27 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct CascadeOfferMenuPart : BrskDeveloperMenuPart {
+    Dep<CascadeOfferManager> Manager;
+    std::unique_ptr<CascadeOfferDebugController> Controller;
+
+    explicit CascadeOfferMenuPart(const Services& services) : Manager(services.Find<CascadeOfferManager>()) {}
+
+    void CreateDebugController() override {
+        if (Manager) Controller = std::make_unique<CascadeOfferDebugController>(*Manager);
+    }
+};
+
+/// The game's manager, or none without a game.
+CascadeOfferManager* Manager() {
+    CascadeOfferMenuPart* part = LiveOpsItems::Own<CascadeOfferMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 CascadeOfferDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetCascadeOfferDebugController);
+    CascadeOfferMenuPart* part = Own<CascadeOfferMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(CascadeOfferDebugController&)>& action) {
@@ -24,7 +44,7 @@ void Invoke(const std::string& label, const std::function<void(CascadeOfferDebug
 const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Controller, &Invoke};
 
 CascadeOfferConfig* ActiveCascadeOffer() {
-    CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);
+    CascadeOfferManager* manager = Manager();
     if (!manager || !manager->CascadeOfferConfig() || !manager->Enabled()) return nullptr;
     return manager->CascadeOfferConfig().get();
 }
@@ -40,7 +60,7 @@ std::string TimeLeftLabel() {
 }
 
 bool IsActive() {
-    CascadeOfferManager* manager = Held(&BrskDeveloperMenuTargets::CascadeOfferManager);
+    CascadeOfferManager* manager = Manager();
     return manager && manager->Enabled();
 }
 
@@ -75,7 +95,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection CascadeOfferMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 30, &Choices, &Items, "Cascade Offer", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,          30, &Choices, &Items, "Cascade Offer", &IsActive,
+            &LiveOpsItems::MakePart<CascadeOfferMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

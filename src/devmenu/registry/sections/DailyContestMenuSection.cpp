@@ -1,9 +1,11 @@
 #include "data/modes/DailyContest.h"
 #include "data/run/RunnerMode.h"
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
+#include "flow/Services.h"
 #include "modes/contest/DailyContestManager.h"
 
 #include <fmt/format.h>
@@ -18,10 +20,17 @@ using Item = BrskDeveloperMenuItemDefinition;
 constexpr const char* Contest = "Daily Contest";
 constexpr TimeSpan EnableDelay = TimeSpan::FromTicks(2 * TimeSpan::TicksPerSecond);
 
+/// What the section acts on, from the game.
+struct DailyContestMenuPart : BrskDeveloperMenuPart {
+    Dep<DailyContestManager> Manager;
+
+    explicit DailyContestMenuPart(const Services& services) : Manager(services.Find<DailyContestManager>()) {}
+};
+
 /// The game's manager, or none without a game.
 DailyContestManager* Manager() {
-    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
-    return targets ? targets->DailyContestManager.Get() : nullptr;
+    DailyContestMenuPart* part = LiveOpsItems::Own<DailyContestMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(DailyContestManager&)>& action) {
@@ -99,7 +108,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection DailyContestMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition, 30, nullptr, &Items};
+    return {BrskDeveloperMenuChapterId::Competition,      30, nullptr, &Items, nullptr, nullptr,
+            &LiveOpsItems::MakePart<DailyContestMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

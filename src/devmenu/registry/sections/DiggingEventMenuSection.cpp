@@ -1,9 +1,11 @@
 #include "data/events/DiggingEventConfig.h"
+#include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "devmenu/debug/controllers/DiggingEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/digging/DiggingEventManager.h"
+#include "flow/Services.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +15,34 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct DiggingEventMenuPart : BrskDeveloperMenuPart {
+    Dep<DiggingEventManager> Manager;
+    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    std::unique_ptr<DiggingEventDebugController> Controller;
+
+    explicit DiggingEventMenuPart(const Services& services)
+        : Manager(services.Find<DiggingEventManager>()),
+          TokenEventManager(services.Find<Brisklane::TokenEventManager>()),
+          GameStateManager(services.Find<BrskGameStateManager>()) {}
+
+    void CreateDebugController() override {
+        if (Manager && TokenEventManager && GameStateManager)
+            Controller = std::make_unique<DiggingEventDebugController>(*TokenEventManager, *Manager, *GameStateManager,
+                                                                       DebugControllers::EndInSeconds());
+    }
+};
+
+/// The game's manager, or none without a game.
+DiggingEventManager* Manager() {
+    DiggingEventMenuPart* part = LiveOpsItems::Own<DiggingEventMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 DiggingEventDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetDiggingEventDebugController);
+    DiggingEventMenuPart* part = Own<DiggingEventMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(DiggingEventDebugController&)>& action) {
@@ -24,7 +52,7 @@ void Invoke(const std::string& label, const std::function<void(DiggingEventDebug
 const Section<DiggingEventDebugController> Digging{"Digging Event", &Controller, &Invoke};
 
 DiggingEventConfig* ActiveDiggingEvent() {
-    DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);
+    DiggingEventManager* manager = Manager();
     if (!manager || !manager->DiggingEventConfig() || !manager->Enabled()) return nullptr;
     return manager->DiggingEventConfig().get();
 }
@@ -32,8 +60,7 @@ DiggingEventConfig* ActiveDiggingEvent() {
 std::string StatusLabel() {
     const DiggingEventConfig* config = ActiveDiggingEvent();
     if (!config) return "Inactive";
-    return fmt::format("Id: {} | Level: {} | End: {}", config->Id,
-                       Held(&BrskDeveloperMenuTargets::DiggingEventManager)->CurrentLevelIndex() + 1,
+    return fmt::format("Id: {} | Level: {} | End: {}", config->Id, Manager()->CurrentLevelIndex() + 1,
                        LocalTime(config->EndTime));
 }
 
@@ -43,7 +70,7 @@ std::string TimeLeftLabel() {
 }
 
 bool IsActive() {
-    DiggingEventManager* manager = Held(&BrskDeveloperMenuTargets::DiggingEventManager);
+    DiggingEventManager* manager = Manager();
     return manager && manager->Enabled();
 }
 
@@ -79,7 +106,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection DiggingEventMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 40, &Choices, &Items, "Digging Event", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,          40, &Choices, &Items, "Digging Event", &IsActive,
+            &LiveOpsItems::MakePart<DiggingEventMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,9 @@
+#include "data/common/DefaultGridConfig.h"
 #include "devmenu/debug/controllers/ExtractionModeDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "flow/Services.h"
 #include "modes/extraction/ExtractionModeManager.h"
 
 namespace Korvalen::Brisklane {
@@ -10,8 +12,33 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct ExtractionModeMenuPart : BrskDeveloperMenuPart {
+    Dep<ExtractionModeManager> Manager;
+    Dep<Brisklane::DefaultGridConfig> DefaultGridConfig;
+    std::unique_ptr<ExtractionModeDebugController> Controller;
+
+    explicit ExtractionModeMenuPart(const Services& services)
+        : Manager(services.Find<ExtractionModeManager>()),
+          DefaultGridConfig(services.Find<Brisklane::DefaultGridConfig>()) {}
+
+    void CreateDebugController() override {
+        if (!Manager) return;
+        const Brisklane::DefaultGridConfig* grid = DefaultGridConfig.Get();
+        Controller = std::make_unique<ExtractionModeDebugController>(Manager.Get(),
+                                                                     grid ? grid->ExtractionModeConfig.get() : nullptr);
+    }
+};
+
+/// The game's manager, or none without a game.
+ExtractionModeManager* Manager() {
+    ExtractionModeMenuPart* part = LiveOpsItems::Own<ExtractionModeMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 ExtractionModeDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetExtractionModeDebugController);
+    ExtractionModeMenuPart* part = Own<ExtractionModeMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(ExtractionModeDebugController&)>& action) {
@@ -28,7 +55,7 @@ std::string StatusLabel() {
 }
 
 bool IsActive() {
-    ExtractionModeManager* manager = Held(&BrskDeveloperMenuTargets::ExtractionModeManager);
+    ExtractionModeManager* manager = Manager();
     return manager && manager->Enabled();
 }
 
@@ -65,7 +92,13 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection ExtractionModeMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 50, nullptr, &Items, "Extraction Mode", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,
+            50,
+            nullptr,
+            &Items,
+            "Extraction Mode",
+            &IsActive,
+            &LiveOpsItems::MakePart<ExtractionModeMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

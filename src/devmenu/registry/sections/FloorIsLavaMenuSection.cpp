@@ -4,6 +4,7 @@
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/Services.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +14,30 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct FloorIsLavaMenuPart : BrskDeveloperMenuPart {
+    Dep<FloorIsLavaManager> Manager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    std::unique_ptr<FloorIsLavaDebugController> Controller;
+
+    explicit FloorIsLavaMenuPart(const Services& services)
+        : Manager(services.Find<FloorIsLavaManager>()), CurrencyManager(services.Find<BrskCurrencyManager>()) {}
+
+    void CreateDebugController() override {
+        if (Manager && CurrencyManager)
+            Controller = std::make_unique<FloorIsLavaDebugController>(*CurrencyManager, *Manager);
+    }
+};
+
+/// The game's manager, or none without a game.
+FloorIsLavaManager* Manager() {
+    FloorIsLavaMenuPart* part = LiveOpsItems::Own<FloorIsLavaMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 FloorIsLavaDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetFloorIsLavaDebugController);
+    FloorIsLavaMenuPart* part = Own<FloorIsLavaMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(FloorIsLavaDebugController&)>& action) {
@@ -24,7 +47,7 @@ void Invoke(const std::string& label, const std::function<void(FloorIsLavaDebugC
 const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Controller, &Invoke};
 
 FloorIsLavaConfig* ActiveFloorIsLava() {
-    FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    FloorIsLavaManager* manager = Manager();
     if (!manager || !manager->FloorIsLavaConfig() || !manager->Enabled()) return nullptr;
     return manager->FloorIsLavaConfig().get();
 }
@@ -32,7 +55,7 @@ FloorIsLavaConfig* ActiveFloorIsLava() {
 std::string StatusLabel() {
     const FloorIsLavaConfig* config = ActiveFloorIsLava();
     if (!config) return "Inactive";
-    const FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    const FloorIsLavaManager* manager = Manager();
     const auto last = manager->LastUnlockedMilestone();
     const std::string lastText = last ? std::to_string(last->RequiredTokens) : "-";
     const std::string nextText =
@@ -47,7 +70,7 @@ std::string TimeLeftLabel() {
 }
 
 bool IsActive() {
-    FloorIsLavaManager* manager = Held(&BrskDeveloperMenuTargets::FloorIsLavaManager);
+    FloorIsLavaManager* manager = Manager();
     return manager && manager->Enabled();
 }
 
@@ -96,8 +119,17 @@ BrskDeveloperMenuItems Items() {
 
 } // namespace
 
+std::string BrskDeveloperMenuRegistry::GetLavaPassOfferBlockedReason() {
+    const FloorIsLavaManager* lava = Manager();
+    if (!lava) return "Unavailable";
+    if (!lava->FloorIsLavaThemeConfig()) return "Theme config unavailable";
+    const auto end = lava->EndMilestone();
+    return end && end->SecondReward ? "" : "Reward data unavailable";
+}
+
 BrskDeveloperMenuSection FloorIsLavaMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 60, &Choices, &Items, "Floor Is Lava", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,         60, &Choices, &Items, "Floor Is Lava", &IsActive,
+            &LiveOpsItems::MakePart<FloorIsLavaMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,9 @@
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
+#include "flow/Services.h"
 #include "modes/race/MultiplayerManager.h"
 
 namespace Korvalen::Brisklane {
@@ -13,10 +15,17 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Multiplayer = "Multiplayer";
 
+/// What the section acts on, from the game.
+struct MultiplayerMenuPart : BrskDeveloperMenuPart {
+    Dep<MultiplayerManager> Manager;
+
+    explicit MultiplayerMenuPart(const Services& services) : Manager(services.Find<MultiplayerManager>()) {}
+};
+
 /// The game's manager, or none without a game.
 MultiplayerManager* Manager() {
-    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
-    return targets ? targets->MultiplayerManager.Get() : nullptr;
+    MultiplayerMenuPart* part = LiveOpsItems::Own<MultiplayerMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
 }
 
 Item::Pointer MultiplayerLabel(std::string id, std::string title,
@@ -69,7 +78,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection MultiplayerMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition, 20, nullptr, &Items};
+    return {BrskDeveloperMenuChapterId::Competition,     20, nullptr, &Items, nullptr, nullptr,
+            &LiveOpsItems::MakePart<MultiplayerMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

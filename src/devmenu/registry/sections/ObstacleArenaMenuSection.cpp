@@ -1,7 +1,9 @@
+#include "data/modes/ObstacleArenaConfiguration.h"
 #include "devmenu/debug/controllers/ObstacleArenaDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "flow/Services.h"
 #include "modes/arena/ObstacleArenaManager.h"
 
 namespace Korvalen::Brisklane {
@@ -10,8 +12,46 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// The characters that the arena's final rewards give.
+std::vector<std::string> RewardCharacters(const GlobalObstacleArenaConfig* config) {
+    std::vector<std::string> ids;
+    if (!config) return ids;
+    for (const ObstacleArenaRewardConfiguration& reward : config->FinalRewards)
+        if (reward.Type == "character") ids.push_back(reward.Value);
+    return ids;
+}
+
+/// What the section acts on, from the game.
+struct ObstacleArenaMenuPart : BrskDeveloperMenuPart {
+    Dep<ObstacleArenaManager> Manager;
+    Dep<Brisklane::CharacterManager> CharacterManager;
+    Dep<BrskGameStateManager> GameStateManager;
+    Dep<Brisklane::RunnerManager> RunnerManager;
+    std::unique_ptr<ObstacleArenaDebugController> Controller;
+
+    explicit ObstacleArenaMenuPart(const Services& services)
+        : Manager(services.Find<ObstacleArenaManager>()),
+          CharacterManager(services.Find<Brisklane::CharacterManager>()),
+          GameStateManager(services.Find<BrskGameStateManager>()),
+          RunnerManager(services.Find<Brisklane::RunnerManager>()) {}
+
+    void CreateDebugController() override {
+        if (Manager && CharacterManager)
+            Controller = std::make_unique<ObstacleArenaDebugController>(
+                *Manager, *CharacterManager, RewardCharacters(Manager->GlobalObstacleArenaConfig.Get()),
+                GameStateManager.Get(), RunnerManager.Get());
+    }
+};
+
+/// The game's manager, or none without a game.
+ObstacleArenaManager* Manager() {
+    ObstacleArenaMenuPart* part = LiveOpsItems::Own<ObstacleArenaMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 ObstacleArenaDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetObstacleArenaDebugController);
+    ObstacleArenaMenuPart* part = Own<ObstacleArenaMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(ObstacleArenaDebugController&)>& action) {
@@ -34,7 +74,7 @@ std::string StatusLabel() {
 }
 
 bool IsActive() {
-    ObstacleArenaManager* manager = Held(&BrskDeveloperMenuTargets::ObstacleArenaManager);
+    ObstacleArenaManager* manager = Manager();
     return manager && manager->Enabled();
 }
 
@@ -76,7 +116,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection ObstacleArenaMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 70, &Choices, &Items, "Obstacle Arena", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,           70, &Choices, &Items, "Obstacle Arena", &IsActive,
+            &LiveOpsItems::MakePart<ObstacleArenaMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

@@ -4,6 +4,7 @@
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/signin/SevenDaysSignInManager.h"
+#include "flow/Services.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +14,27 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct SevenDaysSignInMenuPart : BrskDeveloperMenuPart {
+    Dep<SevenDaysSignInManager> Manager;
+    std::unique_ptr<SevenDaysSignInDebugController> Controller;
+
+    explicit SevenDaysSignInMenuPart(const Services& services) : Manager(services.Find<SevenDaysSignInManager>()) {}
+
+    void CreateDebugController() override {
+        if (Manager) Controller = std::make_unique<SevenDaysSignInDebugController>(*Manager);
+    }
+};
+
+/// The game's manager, or none without a game.
+SevenDaysSignInManager* Manager() {
+    SevenDaysSignInMenuPart* part = LiveOpsItems::Own<SevenDaysSignInMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 SevenDaysSignInDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetSevenDaysSignInDebugController);
+    SevenDaysSignInMenuPart* part = Own<SevenDaysSignInMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(SevenDaysSignInDebugController&)>& action) {
@@ -24,7 +44,7 @@ void Invoke(const std::string& label, const std::function<void(SevenDaysSignInDe
 const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &Controller, &Invoke};
 
 std::string StatusLabel() {
-    SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);
+    SevenDaysSignInManager* manager = Manager();
     if (!manager || !manager->Config()) return "Inactive";
     const auto config = manager->Config();
     return fmt::format("Available: {} | Id: {} | End: {}", TrueOrFalse(manager->IsAvailable()), config->Id,
@@ -32,13 +52,13 @@ std::string StatusLabel() {
 }
 
 std::string TimeLeftLabel() {
-    SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);
+    SevenDaysSignInManager* manager = Manager();
     if (!manager || !manager->Config() || !manager->IsAvailable()) return "Inactive";
     return Registry::FormatTimeLeft(manager->Config()->EndTime);
 }
 
 bool IsActive() {
-    SevenDaysSignInManager* manager = Held(&BrskDeveloperMenuTargets::SevenDaysSignInManager);
+    SevenDaysSignInManager* manager = Manager();
     return manager && manager->IsAvailable();
 }
 
@@ -56,7 +76,13 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection SevenDaysSignInMenuSection() {
-    return {BrskDeveloperMenuChapterId::LiveOps, 80, nullptr, &Items, "7 Days Signin", &IsActive};
+    return {BrskDeveloperMenuChapterId::LiveOps,
+            80,
+            nullptr,
+            &Items,
+            "7 Days Signin",
+            &IsActive,
+            &LiveOpsItems::MakePart<SevenDaysSignInMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

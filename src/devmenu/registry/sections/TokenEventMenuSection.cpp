@@ -1,8 +1,14 @@
+#include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventsIdRepo.h"
+#include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "devmenu/debug/controllers/TokenEventDebugController.h"
 #include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "events/token/TokenEventManager.h"
+#include "flow/Services.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Brisklane {
 
@@ -10,8 +16,36 @@ namespace {
 
 using namespace LiveOpsItems;
 
+/// What the section acts on, from the game.
+struct TokenEventMenuPart : BrskDeveloperMenuPart {
+    Dep<TokenEventManager> Manager;
+    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<BrskDialogStateManager> DialogStateManager;
+    Dep<Enterprise::IPreferences> Preferences;
+    std::unique_ptr<TokenEventDebugController> Controller;
+
+    explicit TokenEventMenuPart(const Services& services)
+        : Manager(services.Find<TokenEventManager>()),
+          DiggingEventManager(services.Find<Brisklane::DiggingEventManager>()),
+          DialogStateManager(services.Find<BrskDialogStateManager>()),
+          Preferences(services.Find<Enterprise::IPreferences>()) {}
+
+    void CreateDebugController() override {
+        if (Manager && DiggingEventManager && DialogStateManager && Preferences)
+            Controller = std::make_unique<TokenEventDebugController>(
+                DebugControllers::EndInSeconds(), *Manager, *DiggingEventManager, *DialogStateManager, *Preferences);
+    }
+};
+
+/// The game's manager, or none without a game.
+TokenEventManager* Manager() {
+    TokenEventMenuPart* part = LiveOpsItems::Own<TokenEventMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
+}
+
 TokenEventDebugController* Controller() {
-    return Made(&BrskDeveloperMenuTargets::GetTokenEventDebugController);
+    TokenEventMenuPart* part = Own<TokenEventMenuPart>();
+    return part ? part->Controller.get() : nullptr;
 }
 
 void Invoke(const std::string& label, const std::function<void(TokenEventDebugController&)>& action) {
@@ -19,6 +53,17 @@ void Invoke(const std::string& label, const std::function<void(TokenEventDebugCo
 }
 
 const Section<TokenEventDebugController> Token{"Token Event", &Controller, &Invoke};
+
+TokenEventConfig* ActiveTokenEvent() {
+    TokenEventManager* manager = Manager();
+    if (!manager || !manager->Configuration() || !manager->Enabled()) return nullptr;
+    return manager->Configuration().get();
+}
+
+bool IsActive() {
+    TokenEventManager* manager = Manager();
+    return manager && manager->Enabled();
+}
 
 BrskDeveloperMenuItems Choices() {
     using T = TokenEventDebugController;
@@ -61,9 +106,21 @@ BrskDeveloperMenuItems Items() {
 
 } // namespace
 
+std::string BrskDeveloperMenuRegistry::GetTokenEventStatusLabel() {
+    const TokenEventConfig* config = ActiveTokenEvent();
+    if (!config) return "Inactive";
+    return fmt::format("Id: {} | Duration: {} | End: {}", config->Id,
+                       config->Duration ? config->Duration->ToString() : "", LiveOpsItems::LocalTime(config->EndTime));
+}
+
+std::string BrskDeveloperMenuRegistry::GetTokenEventTimeLeftLabel() {
+    const TokenEventConfig* config = ActiveTokenEvent();
+    return config ? FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
 BrskDeveloperMenuSection TokenEventMenuSection() {
-    // Whether it runs, the chapter asks of the token event's labels, which stay with the registry.
-    return {BrskDeveloperMenuChapterId::LiveOps, 10, &Choices, &Items, Token.Name};
+    return {BrskDeveloperMenuChapterId::LiveOps,        10, &Choices, &Items, Token.Name, &IsActive,
+            &LiveOpsItems::MakePart<TokenEventMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane

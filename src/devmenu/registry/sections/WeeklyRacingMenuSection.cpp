@@ -1,6 +1,8 @@
+#include "devmenu/registry/BrskDeveloperMenuLiveOpsItems.h"
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "flow/Services.h"
 #include "modes/race/WeeklyRacingManager.h"
 
 namespace Korvalen::Brisklane {
@@ -12,10 +14,17 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Weekly = "Weekly Racing";
 
+/// What the section acts on, from the game.
+struct WeeklyRacingMenuPart : BrskDeveloperMenuPart {
+    Dep<WeeklyRacingManager> Manager;
+
+    explicit WeeklyRacingMenuPart(const Services& services) : Manager(services.Find<WeeklyRacingManager>()) {}
+};
+
 /// The game's manager, or none without a game.
 WeeklyRacingManager* Manager() {
-    BrskDeveloperMenuTargets* targets = Registry::GetTargets();
-    return targets ? targets->WeeklyRacingManager.Get() : nullptr;
+    WeeklyRacingMenuPart* part = LiveOpsItems::Own<WeeklyRacingMenuPart>();
+    return part ? part->Manager.Get() : nullptr;
 }
 
 Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
@@ -42,7 +51,8 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection WeeklyRacingMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition, 10, nullptr, &Items};
+    return {BrskDeveloperMenuChapterId::Competition,      10, nullptr, &Items, nullptr, nullptr,
+            &LiveOpsItems::MakePart<WeeklyRacingMenuPart>};
 }
 
 } // namespace Korvalen::Brisklane
