@@ -1,4 +1,5 @@
 #include "app/joins/ModeJoin.h"
+#include "data/common/CachedSprite.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/TokenPickupsConfig.h"
 #include "devmenu/DebugHelper.h"
@@ -6,8 +7,12 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
+#include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
+#include "states/home/HomeButtons.h"
+#include "states/home/HomeState.h"
+#include "ui/events/token/TokenEventHomeButton.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -25,6 +30,10 @@ namespace {
 [[maybe_unused]] const bool PopupJoined =
     Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "TokenEventPopup");
 
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<TokenEventButtonController>(&HomeUiController::Joined, "TokenEventButton");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -38,6 +47,25 @@ public:
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase == JoinPhase::Events) Find<TokenEventManager>(services).Init(services.Find<TokenPickupsConfig>());
+    }
+
+    // Shown on an unlocked yard of the main street, once its picture (a progression event's own icon, if it has
+    // one) is ready.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add([&tokens = Find<TokenEventManager>(services)](HomeState& home, HomeUiController& ui) {
+            auto& button = Need(ui.Joined.Find<TokenEventButtonController>("TokenEventButton"));
+            if (!tokens.Enabled() || home.YardManager->IsOnSpecialModeYard() ||
+                !home.YardManager->IsCurrentYardUnlocked())
+                return button.SetVisibility(false);
+
+            const auto event = tokens.Configuration();
+            const auto picture =
+                Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
+            const bool isReady = picture && picture->Ready();
+            button.SetVisibility(isReady);
+            if (isReady)
+                button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
+        });
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {

@@ -1,6 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
@@ -115,23 +114,9 @@ void HomeState::UpdateWeeklyRacingState() {
 // Timed events
 
 void HomeState::UpdateEventButtons() {
-    UpdateTokenEventButtonVisibility();
     UpdateFloorIsLavaOfferButtonVisibility();
     TryShowFloorIsLavaNewEventBubble();
     ModeButtons.RefreshAll(*this, *UiController());
-}
-
-void HomeState::UpdateTokenEventButtonVisibility() {
-    TokenEventButtonController& button = *UiController()->TokenEventButton;
-    if (!TokenEventManager->Enabled() || YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlocked())
-        return button.SetVisibility(false);
-
-    const auto event = TokenEventManager->Configuration();
-    const auto picture =
-        Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
-    const bool isReady = picture && picture->Ready();
-    button.SetVisibility(isReady);
-    if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
 }
 
 void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {

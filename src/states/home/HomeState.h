@@ -195,7 +195,6 @@ private:
     void UpdateWeeklyRacingButtonVisibility();
     void UpdateWeeklyRacingState();
     void UpdateEventButtons();
-    void UpdateTokenEventButtonVisibility();
     void UpdateFloorIsLavaOfferButtonVisibility();
     void TryShowFloorIsLavaNewEventBubble();
     void SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config);

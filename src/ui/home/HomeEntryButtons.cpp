@@ -1,6 +1,5 @@
 #include "ui/home/HomeEntryButtons.h"
 
-#include "data/common/CachedSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
@@ -20,8 +19,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-const int WobbleProperty = Engine::Animator::StringToHash("Wobble");
-
 bool TextsLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
@@ -36,14 +33,6 @@ DESCRIBE(HomeEntryButton, Engine::Component) {
 
 DESCRIBE(HomeEntryButtonWithPopup, HomeEntryButton) {
     FIELD(Popup);
-}
-
-DESCRIBE(TokenEventButtonController, HomeEntryButton) {
-    REQUIRED(Image);
-    FIELD(AnimatorToken);
-    FIELD(AnimatorTimer);
-    FIELD(Glow);
-    FIELD(AdLabel);
 }
 
 DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
@@ -111,36 +100,6 @@ void HomeEntryButtonWithPopup::ShowPopupLocked() {
 
 void HomeEntryButtonWithPopup::ShowPopupNewEvent() {
     if (Popup) Popup->ShowPopupNewEvent();
-}
-
-void TokenEventButtonController::SetData(CachedSprite& image, DateTime endDate, std::optional<Color> glowColor,
-                                         bool showAdLabel) {
-    SetData(image.Sprite(), endDate, glowColor, showAdLabel);
-}
-
-void TokenEventButtonController::SetData(Engine::Sprite* image, DateTime endDate, std::optional<Color> glowColor,
-                                         bool showAdLabel) {
-    if (!Owner().IsActiveInHierarchy()) return;
-    if (AdLabel) AdLabel->SetActive(showAdLabel);
-    SetTimerEndTime(endDate);
-    if (Image->Sprite() == image) return;
-
-    Image->SetSprite(image);
-    _tokenWobble.Stop();
-    _timerWobble.Stop();
-    _tokenWobble = StartRoutine(StartWobbling(AnimatorToken, TokenWobbleDelay));
-    _timerWobble = StartRoutine(StartWobbling(AnimatorTimer, TimerWobbleDelay));
-    if (glowColor && Glow) Glow->SetColor(*glowColor);
-    RegisterClickOnTokenEventButton();
-}
-
-void TokenEventButtonController::RegisterClickOnTokenEventButton() {
-    SetGameAction(GameAction::OpenTokenEvent);
-}
-
-Engine::Task<> TokenEventButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
-    co_await Engine::Seconds(delay);
-    if (animator) animator->SetBool(WobbleProperty, true);
 }
 
 void SignInEntryButtonController::OnCreated() {

@@ -65,7 +65,6 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(WeeklyRacingButtonController);
     REQUIRED(DailyContestButton);
     REQUIRED(NewsButton);
-    REQUIRED(TokenEventButton);
     REQUIRED(FloorIsLavaOfferButton);
     REQUIRED(SignInEntryButton);
     REQUIRED(ObstacleArenaButton);

@@ -121,7 +121,6 @@ public:
     Ref<WeeklyRacingButtonUiController> WeeklyRacingButtonController;
     Ref<DailyContestButtonController> DailyContestButton;
     Ref<ManualNewsButtonController> NewsButton;
-    Ref<TokenEventButtonController> TokenEventButton;
     Ref<FloorIsLavaHomeButtonController> FloorIsLavaOfferButton;
     Ref<SignInEntryButtonController> SignInEntryButton;
     Ref<ObstacleArenaHomeButtonController> ObstacleArenaButton;

@@ -1,6 +1,6 @@
 #include "ui/home/HomeUiNotificationsController.h"
 
-#include "ui/home/HomeEntryButtons.h"
+#include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/shop/vault/VaultButtonController.h"
 
 namespace Korvalen::Brisklane {

@@ -1,8 +1,8 @@
-#include "ui/home/HomeEntryButtons.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
 namespace Korvalen::Brisklane {
