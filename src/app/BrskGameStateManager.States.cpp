@@ -84,6 +84,7 @@ BaseGameState* BrskGameStateManager::OwnedStateAt(const void* whole) const {
 void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     for (const ModeJoin* join : ModeJoins()) join->AddHomeActions(HomeState->ModeActions);
+    for (const ModeJoin* join : ModeJoins()) join->AddHomeButtons(HomeState->ModeButtons, *Services);
     HomeState->Init();
     CharacterSelectionState->Init();
     YardCustomizationState->Init();

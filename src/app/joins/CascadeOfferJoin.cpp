@@ -7,6 +7,9 @@
 #include "events/cascade/CascadeOfferManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/CascadeOfferState.h"
+#include "states/home/HomeButtons.h"
+#include "states/home/HomeState.h"
+#include "ui/events/cascade/CascadeOfferHomeButton.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -28,6 +31,10 @@ namespace {
 [[maybe_unused]] const bool SettingsJoined =
     Engine::JoinRequired<GlobalCascadeOfferConfig>(&MainBreakdownHelper1::Joined, "GlobalCascadeOfferConfig");
 
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<CascadeOfferHomeButtonController>(&HomeUiController::Joined, "CascadeOfferButton");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<CascadeOfferManager>(); }
@@ -43,6 +50,21 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<CascadeOfferState>(machine, GameAction::OpenCascadeOffer, DeepLinkType::CascadeOffer);
+    }
+
+    // Shown with the offer's picture and its end, which also tells analytics that the offer has started.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add([&offers = Find<CascadeOfferManager>(services)](HomeState&, HomeUiController& ui) {
+            auto& button = Need(ui.Joined.Find<CascadeOfferHomeButtonController>("CascadeOfferButton"));
+            const bool isShown = offers.CanShowEntryButton();
+            button.SetVisibility(isShown);
+            if (!isShown) return;
+
+            offers.TrySendStartEvent();
+            const auto offer = offers.CascadeOfferConfig();
+            button.SetButtonImage(Need(offer).MainScreenIcon);
+            button.SetTimerEndTime(offer->EndTime);
+        });
     }
 
     static CascadeOfferState* State() { return FindState<CascadeOfferState>(*BrskGameStateManager::Instance()); }

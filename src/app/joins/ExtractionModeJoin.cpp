@@ -6,12 +6,16 @@
 #include "dialogs/run/PauseDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
+#include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
 #include "services/DeepLinkManager.h"
+#include "states/home/HomeButtons.h"
+#include "states/home/HomeState.h"
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
+#include "ui/run/extraction/ExtractionModeEntryButton.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -33,6 +37,10 @@ namespace {
 [[maybe_unused]] const bool SettingsJoined =
     Engine::JoinRequired<ExtractionPickupsConfig>(&MainBreakdownHelper3::Joined, "ExtractionPickupsConfig");
 
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<ExtractionModeEntryButtonController>(&HomeUiController::Joined, "ExtractionModeButton");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
@@ -50,6 +58,16 @@ public:
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
         MakeScreenAfter<ExtractionGameOverState>(machine, RunnerMode::Extraction);
+    }
+
+    // Shown away from the race yard while the event runs, counting down to its end.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add([&extraction = Find<ExtractionModeManager>(services)](HomeState& home, HomeUiController& ui) {
+            auto& button = Need(ui.Joined.Find<ExtractionModeEntryButtonController>("ExtractionModeButton"));
+            const bool isShown = !home.YardManager->IsOnRaceYard() && extraction.Enabled();
+            button.SetVisibility(isShown);
+            if (isShown) button.SetTimerEndTime(extraction.EndTime());
+        });
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {

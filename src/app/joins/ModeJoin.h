@@ -27,6 +27,7 @@ enum class JoinPhase {
 
 class BrskDeveloperMenuSections;
 class HomeActions;
+class HomeButtons;
 class MainBreakdownHelper;
 class RunnerAnalytics;
 
@@ -86,6 +87,8 @@ public:
     virtual void CreateDialogs(BrskDialogStateManager&) const {}
     /// Adds what home does on its buttons' actions that open none of its screens by themselves.
     virtual void AddHomeActions(HomeActions&) const {}
+    /// Adds its button on home, whose place its file adds to home's template, and what shows it.
+    virtual void AddHomeButtons(HomeButtons&, const Services&) const {}
     /// Adds the analytics of its kinds of run (`RunnerAnalytics::AddKind`), once every manager is made.
     virtual void AddRunAnalytics(RunnerAnalytics&, const Services&) const {}
     /// Adds its parts of the developer menu's chapters; only a development build has the menu, and calls it.

@@ -4,6 +4,8 @@
 
 namespace Korvalen::Brisklane {
 
+class CharacterRigController;
+
 /// The run's effects that a character's clips start and stop.
 enum class CharacterRunEffect { WaterSplash, WaterSplashZWrite, LavaFall, TouchLava, TouchPoison, PoisonFall };
 
@@ -22,6 +24,14 @@ public:
     virtual std::optional<bool> AscendingHalfPipeOnLeft() const = 0;
     virtual bool IsSlingShotting() const = 0;
     virtual bool HelmetOn() const = 0;
+
+    // What the effects under a board or a cart read: whether a run is under way, and the rest only in one
+    virtual bool IsRunning() const = 0;
+    virtual bool IsOnGirder() const = 0;
+    virtual bool IsOnGround() const = 0;
+    virtual bool IsRunOver() const = 0;
+    virtual bool IsSkateboarding() const = 0;
+    virtual const CharacterRigController& PlayerRig() const = 0;
 
     // The kind of run and its look
     virtual bool SplashesOnFall() const = 0;

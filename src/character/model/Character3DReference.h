@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/model/CharacterRigController.h"
+#include "engine/core/Dep.h"
 #include "foundation/util/AssetReference.h"
 
 #include <typeinfo>
@@ -21,6 +22,7 @@ class AddOnController;
 class AirplaneAnimationController;
 class AirplaneController;
 class AirplaneCustomizationData;
+class CharacterRun;
 class CharacterOutlineController;
 class CharacterRimLightController;
 class HelmetAddOnController;
@@ -61,6 +63,8 @@ public:
     Ref<Engine::ParticleSystem> SpeedPS, UnderwaterSpeedPs, OverdrivePS, OverdriveGlowPS;
 
     // Set while the character loads
+    /// The run that the character's props read.
+    Dep<Brisklane::CharacterRun> Run;
     Ref<Brisklane::AirplaneController> AirplaneController;
     Ref<Brisklane::AirplaneAnimationController> AirplaneAnimationController;
     Ref<AirplaneCustomizationData> AirplaneCustomization;

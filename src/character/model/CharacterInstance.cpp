@@ -21,6 +21,11 @@ CharacterInstance::CharacterInstance(Brisklane::CharacterData& character, Briskl
     Reset();
 }
 
+void CharacterInstance::SetRun(const Dep<CharacterRun>& run) {
+    CharacterAnimationEvents->Run = run;
+    CharacterData->Run = run;
+}
+
 bool CharacterInstance::HasValidLowFidelityCharacter(const Brisklane::CharacterData& type, bool lowFidelity) {
     return lowFidelity && type.LowFidelityCharacter.IsValid();
 }
@@ -57,6 +62,7 @@ Ref<Character3DReference> CharacterInstance::Load(Brisklane::CharacterData& type
     CharacterAnimationEvents->MainCharacterAnimationController = MainCharacterAnimationController;
     CharacterAnimationEvents->CharacterAudioIndex = CharacterData->CharacterAudioIndex;
     CharacterAnimationEvents->CharacterController = CharacterData;
+    CharacterData->Run = CharacterAnimationEvents->Run;
     Engine::Shader::Globals().SetFloat("_Gold", 0);
     return CharacterData;
 }

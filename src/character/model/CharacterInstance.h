@@ -39,6 +39,8 @@ public:
     /// Replaces the model, unless it is the one that is loaded. A model that fails to load throws and leaves the one
     /// before it in place, so that loading it again tries again.
     Ref<Character3DReference> Load(Brisklane::CharacterData& type, bool lowFidelity);
+    /// Hands the run to the clips' events and to the model, and to every model that a later load brings.
+    void SetRun(const Dep<CharacterRun>& run);
     /// Back to rest: no parameters set, no props shown, default proportions.
     void Reset();
     void Destroy();

@@ -56,4 +56,22 @@ void CartParticleSystemController::OnUpdate(float) {
     if (ShouldPlayRightSparksPS()) sparks.SetLocalPosition(RightSparksOffset);
 }
 
+void BoardParticleSystemController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                             const Ref<Character3DReference>& characterData) {
+    CharacterPropEffectController::OnAttach(rootTransform, characterData);
+    if (characterData) _rider.Bind(*characterData);
+}
+
+void CartParticleSystemController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                            const Ref<Character3DReference>& characterData) {
+    CharacterPropEffectController::OnAttach(rootTransform, characterData);
+    if (characterData) _rider.Bind(*characterData);
+}
+
+void SwimGearParticleSystemController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                                const Ref<Character3DReference>& characterData) {
+    CharacterPropEffectController::OnAttach(rootTransform, characterData);
+    if (characterData) _rider.Bind(*characterData);
+}
+
 } // namespace Korvalen::Brisklane

@@ -14,6 +14,7 @@ public:
     Ref<Engine::ParticleSystem> SnowPS;
 
     void OnUpdate(float deltaTime) override;
+    void OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) override;
 
 private:
     RiderState _rider;
@@ -30,6 +31,7 @@ public:
     bool ShouldPlayMiddleSparksPS() const;
     bool ShouldPlayRightSparksPS() const;
     void OnUpdate(float deltaTime) override;
+    void OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) override;
 
 private:
     RiderState _rider;
@@ -49,6 +51,7 @@ public:
     Ref<Engine::ParticleSystem> BubblesPs;
 
     void OnUpdate(float deltaTime) override { PlayOrStopParticleSystem(BubblesPs, !_rider.Crashed()); }
+    void OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) override;
 
 private:
     RiderState _rider;

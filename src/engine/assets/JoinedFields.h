@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <map>
 #include <string>
@@ -33,21 +34,32 @@ namespace Detail {
 /// The description of `type`, whether or not its own `DESCRIBE` has run yet.
 TypeInfo& TypeToJoin(const std::type_info& type);
 
-template <class Class, class T>
+template <class T>
+T* PointerOf(T* value) {
+    return value;
+}
+
+template <class T>
+T* PointerOf(const Ref<T>& value) {
+    return value.Get();
+}
+
+/// `Stored` is how content names the value: `T*` for an asset, `Ref<T>` for a part of the same scene.
+template <class Class, class T, class Stored = T*>
 struct JoinedField final : FieldInfo {
     explicit JoinedField(JoinedFields Class::* slots) : Slots(slots) {}
 
     void Access(void* object, bool write, Visitor visit, void* context) const override {
         JoinedFields& slots = static_cast<Class*>(object)->*Slots;
-        T* value = slots.Find<T>(Name);
+        Stored value(slots.Find<T>(Name));
         visit(&value, context);
-        if (write) slots.Set(Name, value);
+        if (write) slots.Set(Name, PointerOf(value));
     }
 
     void Copy(const void* from, void* to, const CloneMap& clones) const override {
-        T* value = (static_cast<const Class*>(from)->*Slots).template Find<T>(Name);
+        Stored value((static_cast<const Class*>(from)->*Slots).template Find<T>(Name));
         if (Value->Remap) Value->Remap(&value, clones);
-        (static_cast<Class*>(to)->*Slots).Set(Name, value);
+        (static_cast<Class*>(to)->*Slots).Set(Name, PointerOf(value));
     }
 
     JoinedFields Class::* Slots;
@@ -61,6 +73,14 @@ template <class T, class Class>
 bool JoinRequired(JoinedFields Class::* slots, std::string_view name) {
     Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedField<Class, T>(slots),
                      Detail::ValueTypeOf<T*>, true);
+    return true;
+}
+
+/// The same for a reference to a part of the scene that holds the class, such as a component of a child.
+template <class T, class Class>
+bool JoinRequiredPart(JoinedFields Class::* slots, std::string_view name) {
+    Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedField<Class, T, Ref<T>>(slots),
+                     Detail::ValueTypeOf<Ref<T>>, true);
     return true;
 }
 

@@ -61,7 +61,7 @@ Ref<CharacterInstance> Character3DManager::LoadNewCharacter(std::string_view id,
     CharacterData& character = *CharacterList->GetById(id);
     _loadedCharacters.push_back(std::make_shared<CharacterInstance>(character, botType, lowFidelity, SceneRoot()));
     const Ref<CharacterInstance> instance = _loadedCharacters.back().get();
-    instance->CharacterAnimationEvents->Run = CharacterRun;
+    instance->SetRun(CharacterRun);
 
     if (position) {
         SetCharacterPosition(instance, *position);

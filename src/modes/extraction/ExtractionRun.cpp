@@ -4,12 +4,14 @@
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
+#include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
 namespace Korvalen::Brisklane {
 
@@ -32,9 +34,22 @@ bool ExtractionRun::TryPauseTutorialOnTrigger(GameController& game) const {
 }
 
 void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
+    UpdateLootPanel(screen, run);
     if (!run.ExtractionPointEntered) return;
     screen.Game()->CharacterPathKinematics->DescendIntoSubway = false;
     screen.Dialogs().OpenDialog(screen.Dialogs().JoinedExitFrom(Kind()));
+}
+
+void ExtractionRun::UpdateLootPanel(RunScreen& screen, const RunnerStateData& run) {
+    ExtractionModeRunnerPanel& panel = screen.Hud().ExtractionPanel();
+    if (!panel.Owner().IsActiveInHierarchy()) return;
+    panel.SetCharacterPartType0Amount(run.ExtractionCharacterPartType0CollectedUi);
+    panel.SetCharacterPartType1Amount(run.ExtractionCharacterPartType1CollectedUi);
+    // The bars that a reward's animation is still flying to the counter are not shown yet.
+    panel.SetGoldBrickAmount(run.GoldBarsCollectedAndCredited() - run.PreAnimationRewardAmount);
+    panel.SetDiamondAmount(run.DiamondCollected);
+    if (const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(screen.Game()->SpecialModeWorldGenerator()))
+        panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
 }
 
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {

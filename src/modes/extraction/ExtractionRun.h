@@ -19,6 +19,7 @@ public:
     bool HasCheckpointRewards() const override { return false; }
     bool ShowsHelmet() const override { return true; }
     bool TryPauseTutorialOnTrigger(GameController& game) const override;
+    /// Shows the loot so far and the way to the next extraction point, then takes the runner out once one is reached.
     void OnUpdate(RunScreen& screen, RunnerStateData& run) const override;
     bool StartsTransportsOnContinue() const override { return false; }
     const char* VideoContinueName() const override { return "continue-run-extraction"; }
@@ -27,6 +28,9 @@ public:
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}
+
+private:
+    static void UpdateLootPanel(RunScreen& screen, const RunnerStateData& run);
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,8 @@
 #include "runner/session/RunnerManager.h"
 
+#include "character/animation/MainCharacterAnimationController.h"
+#include "character/model/Character3DReference.h"
+#include "character/props/CharacterPropsController.h"
 #include "events/RunnerReskinManager.h"
 #include "foundation/game/BqLogger.h"
 #include "foundation/util/ActiveComponent.h"
@@ -58,6 +61,36 @@ bool RunnerManager::IsSlingShotting() const {
 bool RunnerManager::HelmetOn() const {
     const auto* player = Player();
     return player && player->CharacterBoostController->HelmetOn;
+}
+
+bool RunnerManager::IsRunning() const {
+    const auto game = GameController::Instance();
+    return game && game->RunnerStateData && game->RunnerStateData->IsRunning;
+}
+
+bool RunnerManager::IsOnGirder() const {
+    const auto* player = Player();
+    return player && player->IsOnGirder;
+}
+
+bool RunnerManager::IsOnGround() const {
+    const auto* player = Player();
+    return player && player->IsOnGround;
+}
+
+bool RunnerManager::IsRunOver() const {
+    const auto* player = Player();
+    return player && player->GameOver;
+}
+
+bool RunnerManager::IsSkateboarding() const {
+    const auto* player = Player();
+    const auto& props = player ? player->MainCharacterAnimationController->CharacterPropsController : nullptr;
+    return props && props->IsSkateboarding;
+}
+
+const CharacterRigController& RunnerManager::PlayerRig() const {
+    return *GameController::Instance()->CharacterPathKinematics->ActiveCharacterData->CharacterRigController;
 }
 
 bool RunnerManager::SplashesOnFall() const {

@@ -107,6 +107,12 @@ public:
     std::optional<bool> AscendingHalfPipeOnLeft() const override;
     bool IsSlingShotting() const override;
     bool HelmetOn() const override;
+    bool IsRunning() const override;
+    bool IsOnGirder() const override;
+    bool IsOnGround() const override;
+    bool IsRunOver() const override;
+    bool IsSkateboarding() const override;
+    const CharacterRigController& PlayerRig() const override;
     bool SplashesOnFall() const override;
     bool IsRelicRush() const override;
     void PlayEffect(CharacterRunEffect effect) override;

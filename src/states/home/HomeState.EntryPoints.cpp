@@ -2,7 +2,6 @@
 
 #include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
-#include "events/cascade/CascadeOfferManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
@@ -16,7 +15,6 @@
 #include "meta/collection/YardManager.h"
 #include "meta/shop/VaultManager.h"
 #include "modes/contest/DailyContestManager.h"
-#include "modes/extraction/ExtractionModeManager.h"
 #include "modes/missions/MissionManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
@@ -119,11 +117,10 @@ void HomeState::UpdateWeeklyRacingState() {
 
 void HomeState::UpdateEventButtons() {
     UpdateTokenEventButtonVisibility();
-    UpdateCascadeOfferButtonVisibility();
     UpdateFloorIsLavaOfferButtonVisibility();
     TryShowFloorIsLavaNewEventBubble();
     UpdateDiggingEventButtonVisibility();
-    UpdateExtractionModeButtonVisibility();
+    ModeButtons.RefreshAll(*this, *UiController());
 }
 
 void HomeState::UpdateTokenEventButtonVisibility() {
@@ -137,18 +134,6 @@ void HomeState::UpdateTokenEventButtonVisibility() {
     const bool isReady = picture && picture->Ready();
     button.SetVisibility(isReady);
     if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
-}
-
-void HomeState::UpdateCascadeOfferButtonVisibility() {
-    CascadeOfferHomeButtonController& button = *UiController()->CascadeOfferButton;
-    const bool isShown = CascadeOfferManager->CanShowEntryButton();
-    button.SetVisibility(isShown);
-    if (!isShown) return;
-
-    CascadeOfferManager->TrySendStartEvent();
-    const auto offer = CascadeOfferManager->CascadeOfferConfig();
-    button.SetButtonImage(Need(offer).MainScreenIcon);
-    button.SetTimerEndTime(offer->EndTime);
 }
 
 void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {
@@ -180,12 +165,6 @@ void HomeState::UpdateDiggingEventButtonVisibility() {
     const auto event = DiggingEventManager->DiggingEventConfig();
     button.SetData(Need(event).EndTime);
     button.SetIcon(event->AccessPointIcon);
-}
-
-void HomeState::UpdateExtractionModeButtonVisibility() {
-    const bool isShown = !YardManager->IsOnRaceYard() && ExtractionModeManager->Enabled();
-    UiController()->ExtractionModeButton->SetVisibility(isShown);
-    if (isShown) UiController()->ExtractionModeButton->SetTimerEndTime(ExtractionModeManager->EndTime());
 }
 
 void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config) {

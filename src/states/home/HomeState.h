@@ -5,6 +5,7 @@
 #include "meta/collection/CollectionScreens.h"
 #include "states/home/BaseHomeState.h"
 #include "states/home/HomeActions.h"
+#include "states/home/HomeButtons.h"
 
 #include <set>
 
@@ -19,11 +20,9 @@ namespace Korvalen::Brisklane {
 
 class AutoOpenManager;
 class BaseDialogState;
-class CascadeOfferManager;
 class CharacterSelectionManager;
 class DailyContestManager;
 class DeepLinkManager;
-class ExtractionModeManager;
 class MissionManager;
 class PremiumRouletteEventManager;
 class RunnerReskinManager;
@@ -55,11 +54,9 @@ public:
     using BaseHomeState::BaseHomeState;
 
     Dep<Brisklane::AutoOpenManager> AutoOpenManager;
-    Dep<Brisklane::CascadeOfferManager> CascadeOfferManager;
     Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
     Dep<Brisklane::DailyContestManager> DailyContestManager;
     Dep<Brisklane::DeepLinkManager> DeepLinkManager;
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
     Dep<Brisklane::MissionManager> MissionManager;
     Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
@@ -73,6 +70,8 @@ public:
     std::string PendingSkinRemovalID;
     /// What the modes and events add to home's actions; their joins fill it as the screens start.
     HomeActions ModeActions;
+    /// The modes' and events' buttons; their joins fill it as the screens start.
+    HomeButtons ModeButtons;
 
     /// Hands home to the characters.
     void Init();
@@ -197,11 +196,9 @@ private:
     void UpdateWeeklyRacingState();
     void UpdateEventButtons();
     void UpdateTokenEventButtonVisibility();
-    void UpdateCascadeOfferButtonVisibility();
     void UpdateFloorIsLavaOfferButtonVisibility();
     void TryShowFloorIsLavaNewEventBubble();
     void UpdateDiggingEventButtonVisibility();
-    void UpdateExtractionModeButtonVisibility();
     void SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config);
     void ApplySignInConfig(const BaseLiveOpsEventConfig& config);
     void UpdateTransportMetaCollectionButtonVisibility();

@@ -2,7 +2,6 @@
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
-#include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/run/GameTime.h"
 #include "dialogs/YardUnlockedDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"

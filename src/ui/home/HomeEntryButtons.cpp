@@ -26,14 +26,6 @@ bool TextsLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
 }
 
-/// The countdown in its short form, for the buttons that have little room.
-void ShowShortCountdown(HomeEntryButton& button) {
-    if (!button.TimerEndTime() || !TextsLoaded()) return;
-    const TimeSpan remaining = *button.TimerEndTime() - Engine::Clock::Now();
-    if (remaining < TimeSpan::FromSeconds(1)) return button.SetVisibility(false);
-    if (button.TimerText) button.TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
-}
-
 } // namespace
 
 DESCRIBE(HomeEntryButton, Engine::Component) {
@@ -66,10 +58,6 @@ DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) 
     REQUIRED(NoTransportPanel);
 }
 
-DESCRIBE(CascadeOfferHomeButtonController, HomeEntryButton) {
-    REQUIRED(ButtonImage);
-}
-
 DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {
     FIELD(AnimatorToken);
     FIELD(AnimatorTimer);
@@ -82,6 +70,13 @@ void HomeEntryButton::SetGameAction(GameAction action) {
 
 void HomeEntryButton::SetVisibility(bool visible) {
     Owner().SetActive(visible);
+}
+
+void HomeEntryButton::ShowShortCountdown() {
+    if (!_endTime || !TextsLoaded()) return;
+    const TimeSpan remaining = *_endTime - Engine::Clock::Now();
+    if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
+    if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
 }
 
 bool HomeEntryButton::IsVisible() const {
@@ -159,17 +154,7 @@ void SignInEntryButtonController::OnCreated() {
 }
 
 void SignInEntryButtonController::UpdateCountdown() {
-    ShowShortCountdown(*this);
-}
-
-// The cascade offer's button.
-
-void CascadeOfferHomeButtonController::SetButtonImage(Engine::Sprite* image) {
-    ButtonImage->SetSprite(image);
-}
-
-void CascadeOfferHomeButtonController::UpdateCountdown() {
-    ShowShortCountdown(*this);
+    ShowShortCountdown();
 }
 
 // The digging event's button.
@@ -187,7 +172,7 @@ void DiggingEventHomeButtonController::SetIcon(Engine::Sprite* icon) {
 }
 
 void DiggingEventHomeButtonController::UpdateCountdown() {
-    ShowShortCountdown(*this);
+    ShowShortCountdown();
 }
 
 Engine::Task<> DiggingEventHomeButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {

@@ -43,6 +43,8 @@ public:
 protected:
     void OnFrame() override;
     virtual void UpdateCountdown();
+    /// The countdown in its short form, for the buttons that have little room.
+    void ShowShortCountdown();
 
 private:
     std::optional<DateTime> _endTime;
@@ -85,17 +87,6 @@ private:
     Engine::Task<> _timerWobble;
 };
 
-/// The cascade offer's button: the offer's picture and a short countdown to its end. It opens the offer's road.
-class CascadeOfferHomeButtonController : public HomeEntryButton {
-public:
-    Ref<Engine::Image> ButtonImage;
-
-    void SetButtonImage(Engine::Sprite* image);
-
-protected:
-    void UpdateCountdown() override;
-};
-
 /// The digging event's button: its icon and a short countdown, which start to wobble a few seconds after it is filled.
 class DiggingEventHomeButtonController : public HomeEntryButton {
 public:
@@ -125,15 +116,6 @@ class SignInEntryButtonController : public HomeEntryButton {
 protected:
     void OnCreated() override;
     void UpdateCountdown() override;
-};
-
-/// The extraction event's button: it opens the event's screen, and hides itself when the event's countdown ends.
-class ExtractionModeEntryButtonController : public HomeEntryButton {
-public:
-    void HideButton() { SetVisibility(false); }
-
-protected:
-    void OnCreated() override;
 };
 
 /// Floor is lava's button: its countdown, a dimmed look with the runs still needed until the player has run enough,

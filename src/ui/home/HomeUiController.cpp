@@ -66,11 +66,9 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(DailyContestButton);
     REQUIRED(NewsButton);
     REQUIRED(TokenEventButton);
-    REQUIRED(CascadeOfferButton);
     REQUIRED(FloorIsLavaOfferButton);
     REQUIRED(DiggingEventButton);
     REQUIRED(SignInEntryButton);
-    REQUIRED(ExtractionModeButton);
     REQUIRED(ObstacleArenaButton);
     REQUIRED(ObstacleArenaYardUi);
     REQUIRED(TransportButton);
@@ -151,7 +149,6 @@ void HomeUiController::RegisterButtons() {
     StartWorldSelectionButton->RegisterClick(GameAction::OpenStartWorldSelection);
     NotificationBanner->ConfirmButton->RegisterClick(GameAction::NotificationBannerClick);
     NotificationBanner->CloseButton->RegisterClick(GameAction::NotificationBannerClose);
-    CascadeOfferButton->SetGameAction(GameAction::OpenCascadeOffer);
     FloorIsLavaOfferButton->SetGameAction(GameAction::OpenLavaProgression);
     DiggingEventButton->SetGameAction(GameAction::OpenDiggingEvent);
     ObstacleArenaButton->SetGameAction(GameAction::ObstacleArena);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/run/RunnerMode.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/Dep.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/states/StateControllerBehaviour.h"
@@ -23,11 +24,9 @@ class BackgroundAnimatorController;
 class BuilderAnimationController;
 class BuilderCameraController;
 class BuilderGoController;
-class CascadeOfferHomeButtonController;
 class CharacterInstance;
 class DailyContestButtonController;
 class DiggingEventHomeButtonController;
-class ExtractionModeEntryButtonController;
 class GameActionButton;
 class GameActionButtonPlus;
 class GrayedOutUIController;
@@ -124,14 +123,14 @@ public:
     Ref<DailyContestButtonController> DailyContestButton;
     Ref<ManualNewsButtonController> NewsButton;
     Ref<TokenEventButtonController> TokenEventButton;
-    Ref<CascadeOfferHomeButtonController> CascadeOfferButton;
     Ref<FloorIsLavaHomeButtonController> FloorIsLavaOfferButton;
     Ref<DiggingEventHomeButtonController> DiggingEventButton;
     Ref<SignInEntryButtonController> SignInEntryButton;
-    Ref<ExtractionModeEntryButtonController> ExtractionModeButton;
     Ref<ObstacleArenaHomeButtonController> ObstacleArenaButton;
     Ref<ObstacleArenaYardUiController> ObstacleArenaYardUi;
     Ref<TransportMetaCollectionHomeButtonController> TransportButton;
+    /// The buttons of the modes and events, which their joins add to the template.
+    Engine::JoinedFields Joined;
 
     Ref<Brisklane::HomeController> HomeController;
     Ref<BuilderCameraController> BuilderCamera;

@@ -23,7 +23,6 @@
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/placeables/pickups/PickupObjectType.h"
-#include "runner/world/generation/ExtractionModeWorldGenerator.h"
 #include "services/TimerTextHelper.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/events/lava/FloorIsLavaProgressBarController.h"
@@ -211,19 +210,6 @@ void RunnerUiController::UpdateModePanels() {
     PlayerMapController->OnUpdate();
     OverdriveUiController->OnUpdate();
     HealthUiController->OnUpdate();
-    if (ExtractionModeRunnerPanel->Owner().IsActiveInHierarchy()) UpdateExtractionPanel();
-}
-
-void RunnerUiController::UpdateExtractionPanel() {
-    Brisklane::ExtractionModeRunnerPanel& panel = *ExtractionModeRunnerPanel;
-    panel.SetCharacterPartType0Amount(_run->ExtractionCharacterPartType0CollectedUi);
-    panel.SetCharacterPartType1Amount(_run->ExtractionCharacterPartType1CollectedUi);
-    panel.SetGoldBrickAmount(ShownGoldBars());
-    panel.SetDiamondAmount(_run->DiamondCollected);
-    if (const auto* generator =
-            dynamic_cast<ExtractionModeWorldGenerator*>(GameController->SpecialModeWorldGenerator())) {
-        panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
-    }
 }
 
 void RunnerUiController::OnAlivePlayersInObstacleArenaChanged(int alive) {

@@ -230,7 +230,6 @@ private:
     void UpdateEventCounters();
     void UpdateDoubleUpTimer();
     void UpdateModePanels();
-    void UpdateExtractionPanel();
     void OnAlivePlayersInObstacleArenaChanged(int alive);
     void StopListeningToArena();
     void MoveFlyStartToCharacter();

@@ -61,6 +61,12 @@ struct Kennel : Asset {
 const bool ResidentJoined = JoinRequired<Pet>(&Kennel::Joined, "Resident");
 DESCRIBE(Kennel, Asset) {}
 
+struct Stall : Component {
+    JoinedFields Joined;
+};
+const bool TetherJoined = JoinRequiredPart<Leash>(&Stall::Joined, "Tether");
+DESCRIBE(Stall, Component) {}
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ALibraryHoldsAssetsThatShareAndDerive) {
@@ -215,6 +221,22 @@ library:
     const std::vector<std::string> mistakes = CheckContent();
     EXPECT_THAT(mistakes, Contains(HasSubstr("EmptyKennel.yaml:1: Kennel needs \"Resident\"")));
     EXPECT_THAT(mistakes, Contains(HasSubstr("OddKennel.yaml:3: Kennel has no field \"Tenant\"")));
+}
+
+TEST_F(ContentTest, APartThatAnotherFileAddsPointsIntoItsOwnCopyOfTheScene) {
+    ASSERT_TRUE(TetherJoined);
+    AddContent("Stable", "Stall: {Tether: /Post}\n/Post: {Leash: {Target: .}}");
+    const auto root = Spawn("/A: Stable\n/B: Stable");
+    const auto copy = Instantiate(root);
+    for (const Ref<SceneObject>& scene : {root, copy})
+        for (const char* stable : {"A", "B"}) {
+            const Transform& own = *scene->GetTransform().Find(stable);
+            EXPECT_EQ(own.GetComponent<Stall>()->Joined.Find<Leash>("Tether"),
+                      own.Find("Post")->GetComponent<Leash>().Get())
+                << stable;
+        }
+    AddContent("LooseStall", "scale: 1\nStall: {}");
+    EXPECT_THAT(CheckContent(), Contains(HasSubstr("LooseStall.yaml:2: Stall needs \"Tether\"")));
 }
 
 TEST_F(ContentTest, EachMistakeOfOneRecordIsNamed) {

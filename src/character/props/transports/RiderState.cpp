@@ -1,32 +1,25 @@
 #include "character/props/transports/RiderState.h"
 
-#include "character/animation/MainCharacterAnimationController.h"
+#include "character/animation/CharacterRun.h"
 #include "character/model/Character3DReference.h"
-#include "character/props/CharacterPropsController.h"
-#include "runner/GameController.h"
-#include "runner/kinematics/CharacterPathKinematics.h"
+#include "character/model/CharacterRigController.h"
 
 namespace Korvalen::Brisklane {
 
-const Ref<GameController>& RiderState::Game() const {
-    if (!_cachedGameController) _cachedGameController = GameController::Instance();
-    return _cachedGameController;
-}
-
-const CharacterPathKinematics& RiderState::Player() const {
-    return *Game()->CharacterPathKinematics;
+void RiderState::Bind(const Character3DReference& character) {
+    _run = character.Run;
 }
 
 const CharacterRigController& RiderState::Rig() const {
-    return *Player().ActiveCharacterData->CharacterRigController;
+    return _run->PlayerRig();
 }
 
 bool RiderState::IsRunning() const {
-    return Game() && Game()->RunnerStateData && Game()->RunnerStateData->IsRunning;
+    return _run && _run->IsRunning();
 }
 
 bool RiderState::IsOnGirder() const {
-    return Player().IsOnGirder;
+    return _run->IsOnGirder();
 }
 
 bool RiderState::InAirAnimation() const {
@@ -34,16 +27,15 @@ bool RiderState::InAirAnimation() const {
 }
 
 bool RiderState::IsInAir() const {
-    return !Player().IsOnGround || InAirAnimation();
+    return !_run->IsOnGround() || InAirAnimation();
 }
 
 bool RiderState::Crashed() const {
-    return Player().GameOver;
+    return _run->IsRunOver();
 }
 
 bool RiderState::IsSkateboarding() const {
-    const auto& props = Player().MainCharacterAnimationController->CharacterPropsController;
-    return props && props->IsSkateboarding;
+    return _run->IsSkateboarding();
 }
 
 } // namespace Korvalen::Brisklane

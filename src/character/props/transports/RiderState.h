@@ -1,18 +1,21 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Dep.h"
 
 namespace Korvalen::Brisklane {
 
-class CharacterPathKinematics;
+class Character3DReference;
 class CharacterRigController;
-class GameController;
+class CharacterRun;
 
 /// What the effects under a board or a cart need to know about the run's player.
 class RiderState {
 public:
     /// With the bucket joint above this height the character is in a jump's pose, wherever its feet count as being.
     static constexpr float AirLimitPosition = 0.7f;
+
+    /// Follows the run that `character` is in; until then no run is under way.
+    void Bind(const Character3DReference& character);
 
     bool IsRunning() const;
 
@@ -26,10 +29,7 @@ public:
     const CharacterRigController& Rig() const;
 
 private:
-    const Ref<GameController>& Game() const;
-    const CharacterPathKinematics& Player() const;
-
-    mutable Ref<GameController> _cachedGameController;
+    Dep<CharacterRun> _run;
 };
 
 } // namespace Korvalen::Brisklane

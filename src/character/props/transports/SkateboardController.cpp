@@ -56,6 +56,7 @@ void SkateboardController::OnUpdate(float deltaTime) {
 
 void SkateboardController::OnAttached(Engine::Transform& rootTransform) {
     _alternativeAttachTransform = FindChildTransform(rootTransform, AlternativeAttachTransformPath);
+    if (CharacterData) _rider.Bind(*CharacterData);
 }
 
 void SkateboardController::UseAlternativeAttachTransform() {

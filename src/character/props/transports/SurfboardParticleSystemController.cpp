@@ -115,4 +115,10 @@ void SurfboardParticleSystemController::ResetTrail() {
     WaterTrailHolder->GetTransform().SetLocalScale(Math::Zero);
 }
 
+void SurfboardParticleSystemController::OnAttach(const Ref<Engine::Transform>& rootTransform,
+                                                 const Ref<Character3DReference>& characterData) {
+    CharacterPropEffectController::OnAttach(rootTransform, characterData);
+    if (characterData) _rider.Bind(*characterData);
+}
+
 } // namespace Korvalen::Brisklane

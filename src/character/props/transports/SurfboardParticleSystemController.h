@@ -27,6 +27,7 @@ public:
     void DeInit();
     void SetVFXAllowed(bool allowed) { _canPlayVFX = allowed; }
     void OnUpdate(float deltaTime) override;
+    void OnAttach(const Ref<Engine::Transform>& rootTransform, const Ref<Character3DReference>& characterData) override;
 
     void PlayWaterTrail(bool wasPaused);
     void PauseWaterTrail();

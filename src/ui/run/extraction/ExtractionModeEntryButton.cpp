@@ -1,5 +1,5 @@
+#include "ui/run/extraction/ExtractionModeEntryButton.h"
 #include "engine/assets/Describe.h"
-#include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {
 

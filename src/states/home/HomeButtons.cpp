@@ -1,0 +1,13 @@
+#include "states/home/HomeButtons.h"
+
+namespace Korvalen::Brisklane {
+
+void HomeButtons::Add(Refresh refresh) {
+    _buttons.push_back(std::move(refresh));
+}
+
+void HomeButtons::RefreshAll(HomeState& home, HomeUiController& ui) const {
+    for (const Refresh& refresh : _buttons) refresh(home, ui);
+}
+
+} // namespace Korvalen::Brisklane
