@@ -3,6 +3,7 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/Services.h"
 
 #include <algorithm>
 
@@ -129,6 +130,21 @@ Part* Own() {
 template <class Part>
 std::unique_ptr<BrskDeveloperMenuPart> MakePart(const Services& services) {
     return std::make_unique<Part>(services);
+}
+
+/// The part of a section that acts on its manager alone; its class is named after the manager's, so each is its own.
+template <class Manager>
+struct ManagerPart : BrskDeveloperMenuPart {
+    Dep<Manager> Held;
+
+    explicit ManagerPart(const Services& services) : Held(services.Find<Manager>()) {}
+};
+
+/// The manager of a section made with `MakePart<ManagerPart<Manager>>`, or none without a game.
+template <class Manager>
+Manager* OwnManager() {
+    ManagerPart<Manager>* part = Own<ManagerPart<Manager>>();
+    return part ? part->Held.Get() : nullptr;
 }
 
 std::string TrueOrFalse(bool value);

@@ -5,7 +5,6 @@
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
-#include "flow/Services.h"
 #include "modes/contest/DailyContestManager.h"
 
 #include <fmt/format.h>
@@ -20,17 +19,9 @@ using Item = BrskDeveloperMenuItemDefinition;
 constexpr const char* Contest = "Daily Contest";
 constexpr TimeSpan EnableDelay = TimeSpan::FromTicks(2 * TimeSpan::TicksPerSecond);
 
-/// What the section acts on, from the game.
-struct DailyContestMenuPart : BrskDeveloperMenuPart {
-    Dep<DailyContestManager> Manager;
-
-    explicit DailyContestMenuPart(const Services& services) : Manager(services.Find<DailyContestManager>()) {}
-};
-
 /// The game's manager, or none without a game.
 DailyContestManager* Manager() {
-    DailyContestMenuPart* part = LiveOpsItems::Own<DailyContestMenuPart>();
-    return part ? part->Manager.Get() : nullptr;
+    return LiveOpsItems::OwnManager<DailyContestManager>();
 }
 
 void Invoke(const std::string& label, const std::function<void(DailyContestManager&)>& action) {
@@ -108,8 +99,11 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection DailyContestMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition,      30, nullptr, &Items, nullptr, nullptr,
-            &LiveOpsItems::MakePart<DailyContestMenuPart>};
+    return {.Chapter = BrskDeveloperMenuChapterId::Competition,
+            .Order = 30,
+            .Choices = nullptr,
+            .Items = &Items,
+            .MakePart = &LiveOpsItems::MakePart<LiveOpsItems::ManagerPart<DailyContestManager>>};
 }
 
 } // namespace Korvalen::Brisklane

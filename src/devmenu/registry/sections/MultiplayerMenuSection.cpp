@@ -3,7 +3,6 @@
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
-#include "flow/Services.h"
 #include "modes/race/MultiplayerManager.h"
 
 namespace Korvalen::Brisklane {
@@ -15,17 +14,9 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Multiplayer = "Multiplayer";
 
-/// What the section acts on, from the game.
-struct MultiplayerMenuPart : BrskDeveloperMenuPart {
-    Dep<MultiplayerManager> Manager;
-
-    explicit MultiplayerMenuPart(const Services& services) : Manager(services.Find<MultiplayerManager>()) {}
-};
-
 /// The game's manager, or none without a game.
 MultiplayerManager* Manager() {
-    MultiplayerMenuPart* part = LiveOpsItems::Own<MultiplayerMenuPart>();
-    return part ? part->Manager.Get() : nullptr;
+    return LiveOpsItems::OwnManager<MultiplayerManager>();
 }
 
 Item::Pointer MultiplayerLabel(std::string id, std::string title,
@@ -78,8 +69,11 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection MultiplayerMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition,     20, nullptr, &Items, nullptr, nullptr,
-            &LiveOpsItems::MakePart<MultiplayerMenuPart>};
+    return {.Chapter = BrskDeveloperMenuChapterId::Competition,
+            .Order = 20,
+            .Choices = nullptr,
+            .Items = &Items,
+            .MakePart = &LiveOpsItems::MakePart<LiveOpsItems::ManagerPart<MultiplayerManager>>};
 }
 
 } // namespace Korvalen::Brisklane

@@ -2,7 +2,6 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
-#include "flow/Services.h"
 #include "modes/race/WeeklyRacingManager.h"
 
 namespace Korvalen::Brisklane {
@@ -14,17 +13,9 @@ using Item = BrskDeveloperMenuItemDefinition;
 
 constexpr const char* Weekly = "Weekly Racing";
 
-/// What the section acts on, from the game.
-struct WeeklyRacingMenuPart : BrskDeveloperMenuPart {
-    Dep<WeeklyRacingManager> Manager;
-
-    explicit WeeklyRacingMenuPart(const Services& services) : Manager(services.Find<WeeklyRacingManager>()) {}
-};
-
 /// The game's manager, or none without a game.
 WeeklyRacingManager* Manager() {
-    WeeklyRacingMenuPart* part = LiveOpsItems::Own<WeeklyRacingMenuPart>();
-    return part ? part->Manager.Get() : nullptr;
+    return LiveOpsItems::OwnManager<WeeklyRacingManager>();
 }
 
 Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
@@ -51,8 +42,11 @@ BrskDeveloperMenuItems Items() {
 } // namespace
 
 BrskDeveloperMenuSection WeeklyRacingMenuSection() {
-    return {BrskDeveloperMenuChapterId::Competition,      10, nullptr, &Items, nullptr, nullptr,
-            &LiveOpsItems::MakePart<WeeklyRacingMenuPart>};
+    return {.Chapter = BrskDeveloperMenuChapterId::Competition,
+            .Order = 10,
+            .Choices = nullptr,
+            .Items = &Items,
+            .MakePart = &LiveOpsItems::MakePart<LiveOpsItems::ManagerPart<WeeklyRacingManager>>};
 }
 
 } // namespace Korvalen::Brisklane
