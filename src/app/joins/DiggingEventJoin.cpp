@@ -8,8 +8,12 @@
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
+#include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
+#include "states/home/HomeButtons.h"
+#include "states/home/HomeState.h"
+#include "ui/events/digging/DiggingEventHomeButton.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -31,6 +35,10 @@ namespace {
 [[maybe_unused]] const bool SettingsJoined =
     Engine::JoinRequired<GlobalDiggingEventConfig>(&MainBreakdownHelper1::Joined, "GlobalDiggingEventConfig");
 
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<DiggingEventHomeButtonController>(&HomeUiController::Joined, "DiggingEventButton");
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -46,6 +54,22 @@ public:
         if (phase != JoinPhase::Events) return;
         Find<DiggingEventManager>(services).Init(services.Find<TokenPickupsConfig>());
         ReportLinks(Find<DeepLinkManager>(services));
+    }
+
+    // Shown away from the arena's yard while the event may be entered; filling it starts its wobble and tells
+    // analytics that the event has started.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add([&digging = Find<DiggingEventManager>(services)](HomeState& home, HomeUiController& ui) {
+            auto& button = Need(ui.Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"));
+            const bool isShown = !home.YardManager->IsOnObstacleArenaYard() && digging.CanShowEntryButton();
+            button.SetVisibility(isShown);
+            if (!isShown) return;
+
+            digging.TrySendStartEvent();
+            const auto event = digging.DiggingEventConfig();
+            button.SetData(Need(event).EndTime);
+            button.SetIcon(event->AccessPointIcon);
+        });
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {

@@ -42,6 +42,7 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
+#include "ui/events/digging/DiggingEventHomeButton.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
@@ -286,8 +287,8 @@ void BaseHomeState::OnScoreSwitched() {
 }
 
 void BaseHomeState::ShowHideDiggingEventPanel() {
-    UiController()->DiggingEventButton->SetVisibility(!YardManager->IsOnSpecialModeYard() &&
-                                                      DiggingEventManager->Enabled());
+    Need(UiController()->Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"))
+        .SetVisibility(!YardManager->IsOnSpecialModeYard() && DiggingEventManager->Enabled());
 }
 
 void BaseHomeState::UpdateGoButtonImage() {

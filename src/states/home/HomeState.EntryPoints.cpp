@@ -2,7 +2,6 @@
 
 #include "data/common/CachedSprite.h"
 #include "dialogs/modes/RaceDialogStates.h"
-#include "events/digging/DiggingEventManager.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "events/signin/SevenDaysSignInManager.h"
 #include "events/token/TokenEventManager.h"
@@ -119,7 +118,6 @@ void HomeState::UpdateEventButtons() {
     UpdateTokenEventButtonVisibility();
     UpdateFloorIsLavaOfferButtonVisibility();
     TryShowFloorIsLavaNewEventBubble();
-    UpdateDiggingEventButtonVisibility();
     ModeButtons.RefreshAll(*this, *UiController());
 }
 
@@ -153,18 +151,6 @@ void HomeState::TryShowFloorIsLavaNewEventBubble() {
     if (!FloorIsLavaManager->CanShowNewEventPopup()) return;
     FloorIsLavaManager->SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
     UiController()->FloorIsLavaOfferButton->ShowPopupNewEvent();
-}
-
-void HomeState::UpdateDiggingEventButtonVisibility() {
-    DiggingEventHomeButtonController& button = *UiController()->DiggingEventButton;
-    const bool isShown = !YardManager->IsOnObstacleArenaYard() && DiggingEventManager->CanShowEntryButton();
-    button.SetVisibility(isShown);
-    if (!isShown) return;
-
-    DiggingEventManager->TrySendStartEvent();
-    const auto event = DiggingEventManager->DiggingEventConfig();
-    button.SetData(Need(event).EndTime);
-    button.SetIcon(event->AccessPointIcon);
 }
 
 void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config) {

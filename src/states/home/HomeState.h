@@ -198,7 +198,6 @@ private:
     void UpdateTokenEventButtonVisibility();
     void UpdateFloorIsLavaOfferButtonVisibility();
     void TryShowFloorIsLavaNewEventBubble();
-    void UpdateDiggingEventButtonVisibility();
     void SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config);
     void ApplySignInConfig(const BaseLiveOpsEventConfig& config);
     void UpdateTransportMetaCollectionButtonVisibility();

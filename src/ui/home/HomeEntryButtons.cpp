@@ -58,12 +58,6 @@ DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) 
     REQUIRED(NoTransportPanel);
 }
 
-DESCRIBE(DiggingEventHomeButtonController, HomeEntryButton) {
-    FIELD(AnimatorToken);
-    FIELD(AnimatorTimer);
-    REQUIRED(DiggingEventIcon);
-}
-
 void HomeEntryButton::SetGameAction(GameAction action) {
     if (Button) Button->RegisterClick(action);
 }
@@ -155,29 +149,6 @@ void SignInEntryButtonController::OnCreated() {
 
 void SignInEntryButtonController::UpdateCountdown() {
     ShowShortCountdown();
-}
-
-// The digging event's button.
-
-void DiggingEventHomeButtonController::SetData(DateTime endDate) {
-    SetTimerEndTime(endDate);
-    _tokenWobble.Stop();
-    _timerWobble.Stop();
-    _tokenWobble = StartRoutine(StartWobbling(AnimatorToken, TokenWobbleDelay));
-    _timerWobble = StartRoutine(StartWobbling(AnimatorTimer, TimerWobbleDelay));
-}
-
-void DiggingEventHomeButtonController::SetIcon(Engine::Sprite* icon) {
-    DiggingEventIcon->SetSprite(icon);
-}
-
-void DiggingEventHomeButtonController::UpdateCountdown() {
-    ShowShortCountdown();
-}
-
-Engine::Task<> DiggingEventHomeButtonController::StartWobbling(Ref<Engine::Animator> animator, float delay) {
-    co_await Engine::Seconds(delay);
-    if (animator) animator->SetBool(WobbleProperty, true);
 }
 
 // The transport collection's button.

@@ -67,7 +67,6 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(NewsButton);
     REQUIRED(TokenEventButton);
     REQUIRED(FloorIsLavaOfferButton);
-    REQUIRED(DiggingEventButton);
     REQUIRED(SignInEntryButton);
     REQUIRED(ObstacleArenaButton);
     REQUIRED(ObstacleArenaYardUi);
@@ -150,7 +149,6 @@ void HomeUiController::RegisterButtons() {
     NotificationBanner->ConfirmButton->RegisterClick(GameAction::NotificationBannerClick);
     NotificationBanner->CloseButton->RegisterClick(GameAction::NotificationBannerClose);
     FloorIsLavaOfferButton->SetGameAction(GameAction::OpenLavaProgression);
-    DiggingEventButton->SetGameAction(GameAction::OpenDiggingEvent);
     ObstacleArenaButton->SetGameAction(GameAction::ObstacleArena);
 }
 

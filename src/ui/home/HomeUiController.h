@@ -26,7 +26,6 @@ class BuilderCameraController;
 class BuilderGoController;
 class CharacterInstance;
 class DailyContestButtonController;
-class DiggingEventHomeButtonController;
 class GameActionButton;
 class GameActionButtonPlus;
 class GrayedOutUIController;
@@ -124,7 +123,6 @@ public:
     Ref<ManualNewsButtonController> NewsButton;
     Ref<TokenEventButtonController> TokenEventButton;
     Ref<FloorIsLavaHomeButtonController> FloorIsLavaOfferButton;
-    Ref<DiggingEventHomeButtonController> DiggingEventButton;
     Ref<SignInEntryButtonController> SignInEntryButton;
     Ref<ObstacleArenaHomeButtonController> ObstacleArenaButton;
     Ref<ObstacleArenaYardUiController> ObstacleArenaYardUi;
