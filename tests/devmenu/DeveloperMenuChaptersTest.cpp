@@ -176,7 +176,7 @@ TEST_F(DeveloperMenuChaptersTest, TimeLeftReadsInDaysFromADayOnAndExpiresAtItsEn
 TEST_F(DeveloperMenuChaptersTest, WithoutAGameNoLiveOpsSectionIsActive) {
     for (const char* section : {"Token Event", "token event", "Pending", "", "Floor Is Lava", "7 Days Signin"})
         EXPECT_FALSE(Registry::IsLiveOpsSectionActive(section)) << section;
-    EXPECT_EQ(Registry::GetTokenEventStatusLabel(), "Inactive");
+    EXPECT_EQ(Find(ItemsOf(ChapterId::LiveOps), "liveops-token-status")->GetLabelValue(), "Inactive");
     EXPECT_EQ(Registry::GetDoublerRouletteStatusLabel(), "Unavailable");
     EXPECT_EQ(Registry::GetRouletteProgressionTimeLeftLabel(), "Inactive");
 }

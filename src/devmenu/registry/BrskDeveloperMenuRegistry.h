@@ -308,8 +308,6 @@ struct BrskDeveloperMenuRegistry {
     // LiveOps read-outs.
     /// "Expired", "1d 02h 03m" from a day on, "23h 59m 59s" below.
     static std::string FormatTimeLeft(Engine::DateTime endTime);
-    static std::string GetTokenEventStatusLabel();
-    static std::string GetTokenEventTimeLeftLabel();
     static std::string GetDoublerRouletteStatusLabel();
     static std::string GetDoublerRouletteTimeLeftLabel();
     static std::string GetPremiumRouletteStatusLabel();

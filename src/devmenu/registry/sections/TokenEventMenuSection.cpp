@@ -60,6 +60,18 @@ TokenEventConfig* ActiveTokenEvent() {
     return manager->Configuration().get();
 }
 
+std::string StatusLabel() {
+    const TokenEventConfig* config = ActiveTokenEvent();
+    if (!config) return "Inactive";
+    return fmt::format("Id: {} | Duration: {} | End: {}", config->Id,
+                       config->Duration ? config->Duration->ToString() : "", LocalTime(config->EndTime));
+}
+
+std::string TimeLeftLabel() {
+    const TokenEventConfig* config = ActiveTokenEvent();
+    return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
+}
+
 bool IsActive() {
     TokenEventManager* manager = Manager();
     return manager && manager->Enabled();
@@ -89,7 +101,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Token.Switch("liveops-token-double-up", "Enable Double Up", &C::EnableDoubleUp));
     items.push_back(Token.Switch("liveops-token-logo", "Enable Partnership Logo", &C::EnablePartnershipLogo));
     items.push_back(Token.Action("liveops-token-activate", "Activate", &C::ActivateSelectedTokenEvent));
-    items.push_back(TimeLeft(Token.Name, "token", &Registry::GetTokenEventTimeLeftLabel));
+    items.push_back(TimeLeft(Token.Name, "token", &TimeLeftLabel));
     items.push_back(Token.Action("liveops-token-update-duration", "Update Duration", &C::TryUpdateDuration));
     items.push_back(Token.Action("liveops-token-update-end-time", "Update End Time", &C::TryUpdateEndTime));
     items.push_back(Token.Action("liveops-token-reset", "Reset", &C::ResetEvent));
@@ -100,23 +112,11 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Item::Action(
         "liveops-token-delete-cache", "Delete Cached Data",
         [] { Registry::DebugInvoke("Delete Token Event Cached Data", &C::DeleteTokenEventCachedData); }, Token.Name));
-    items.push_back(Status(Token.Name, "token", &Registry::GetTokenEventStatusLabel));
+    items.push_back(Status(Token.Name, "token", &StatusLabel));
     return items;
 }
 
 } // namespace
-
-std::string BrskDeveloperMenuRegistry::GetTokenEventStatusLabel() {
-    const TokenEventConfig* config = ActiveTokenEvent();
-    if (!config) return "Inactive";
-    return fmt::format("Id: {} | Duration: {} | End: {}", config->Id,
-                       config->Duration ? config->Duration->ToString() : "", LiveOpsItems::LocalTime(config->EndTime));
-}
-
-std::string BrskDeveloperMenuRegistry::GetTokenEventTimeLeftLabel() {
-    const TokenEventConfig* config = ActiveTokenEvent();
-    return config ? FormatTimeLeft(config->EndTime) : "Inactive";
-}
 
 BrskDeveloperMenuSection TokenEventMenuSection() {
     return {BrskDeveloperMenuChapterId::LiveOps,        10, &Choices, &Items, Token.Name, &IsActive,
