@@ -49,12 +49,12 @@ CascadeOfferConfig* ActiveCascadeOffer() {
     return manager->CascadeOfferConfig().get();
 }
 
-std::string StatusLabel() {
+std::string GetCascadeOfferStatusLabel() {
     const CascadeOfferConfig* config = ActiveCascadeOffer();
     return config ? fmt::format("Id: {} | End: {}", config->Id, LocalTime(config->EndTime)) : "Inactive";
 }
 
-std::string TimeLeftLabel() {
+std::string GetCascadeOfferTimeLeftLabel() {
     const CascadeOfferConfig* config = ActiveCascadeOffer();
     return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
 }
@@ -83,11 +83,11 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Cascade.Int("liveops-cascade-duration", "Duration (d)", 1, 20, 1, &C::DurationValueSlider));
     items.push_back(Cascade.Int("liveops-cascade-end-in", "Force End In (m)", 1, 5, 1, &C::ForceEndTimeInMinutes));
     items.push_back(Cascade.Action("liveops-cascade-activate", "Activate or Reset", &C::Activate));
-    items.push_back(TimeLeft(Cascade.Name, "cascade", &TimeLeftLabel));
+    items.push_back(TimeLeft(Cascade.Name, "cascade", &GetCascadeOfferTimeLeftLabel));
     items.push_back(Cascade.Action("liveops-cascade-update-duration", "Update Duration", &C::TryUpdateDuration));
     items.push_back(Cascade.Action("liveops-cascade-update-end-time", "Update End Time", &C::TryUpdateEndTime));
     items.push_back(Cascade.Action("liveops-cascade-delete-cache", "Delete Cached Data", &C::DeleteCachedData));
-    items.push_back(Status(Cascade.Name, "cascade", &StatusLabel));
+    items.push_back(Status(Cascade.Name, "cascade", &GetCascadeOfferStatusLabel));
 
     return items;
 }

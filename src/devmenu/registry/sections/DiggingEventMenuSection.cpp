@@ -57,14 +57,14 @@ DiggingEventConfig* ActiveDiggingEvent() {
     return manager->DiggingEventConfig().get();
 }
 
-std::string StatusLabel() {
+std::string GetDiggingEventStatusLabel() {
     const DiggingEventConfig* config = ActiveDiggingEvent();
     if (!config) return "Inactive";
     return fmt::format("Id: {} | Level: {} | End: {}", config->Id, Manager()->CurrentLevelIndex() + 1,
                        LocalTime(config->EndTime));
 }
 
-std::string TimeLeftLabel() {
+std::string GetDiggingEventTimeLeftLabel() {
     const DiggingEventConfig* config = ActiveDiggingEvent();
     return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
 }
@@ -91,14 +91,14 @@ BrskDeveloperMenuItems Items() {
         "liveops-digging-duration", "Duration", 1, 17, 1, [](D& d) { return d.DurationValue; },
         [](D& d, int value) { d.SetDurationValueSlider(value); }));
     items.push_back(Digging.Action("liveops-digging-activate", "Activate", &D::Activate));
-    items.push_back(TimeLeft(Digging.Name, "digging", &TimeLeftLabel));
+    items.push_back(TimeLeft(Digging.Name, "digging", &GetDiggingEventTimeLeftLabel));
     items.push_back(Digging.Action("liveops-digging-update-duration", "Update Duration", &D::TryUpdateDuration));
     items.push_back(Digging.Action("liveops-digging-update-end-time", "Update End Time", &D::TryUpdateEndTime));
     items.push_back(Digging.Action("liveops-digging-previous-level", "<<", "Previous Level", &D::PreviousLevel));
     items.push_back(Digging.Action("liveops-digging-next-level", ">>", "Next Level", &D::NextLevel));
     items.push_back(Digging.Action("liveops-digging-clear-prefs", "ClearPrefs", &D::ClearDiggingPrefs));
     items.push_back(Digging.Action("liveops-digging-clear-board", "ClearBoard", &D::ClearBoard));
-    items.push_back(Status(Digging.Name, "digging", &StatusLabel));
+    items.push_back(Status(Digging.Name, "digging", &GetDiggingEventStatusLabel));
 
     return items;
 }

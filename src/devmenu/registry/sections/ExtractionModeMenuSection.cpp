@@ -47,7 +47,7 @@ void Invoke(const std::string& label, const std::function<void(ExtractionModeDeb
 
 const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Controller, &Invoke};
 
-std::string StatusLabel() {
+std::string GetExtractionModeStatusLabel() {
     ExtractionModeDebugController* controller = Controller();
     if (!controller) return "Unavailable";
     controller->InitDebug();
@@ -85,7 +85,7 @@ BrskDeveloperMenuItems Items() {
     stage("liveops-extraction-stage-3-blocks", "Stage 3 Blocks", 40, 36, &E::Stage3Blocks, &E::SetStage3Blocks);
     items.push_back(Extraction.Action("liveops-extraction-activate", "Activate", "Activate Extraction Mode",
                                       &E::ActivateSelectedExtractionMode));
-    items.push_back(Status(Extraction.Name, "extraction", &StatusLabel));
+    items.push_back(Status(Extraction.Name, "extraction", &GetExtractionModeStatusLabel));
     return items;
 }
 

@@ -52,7 +52,7 @@ FloorIsLavaConfig* ActiveFloorIsLava() {
     return manager->FloorIsLavaConfig().get();
 }
 
-std::string StatusLabel() {
+std::string GetFloorIsLavaStatusLabel() {
     const FloorIsLavaConfig* config = ActiveFloorIsLava();
     if (!config) return "Inactive";
     const FloorIsLavaManager* manager = Manager();
@@ -64,7 +64,7 @@ std::string StatusLabel() {
                        lastText, nextText);
 }
 
-std::string TimeLeftLabel() {
+std::string GetFloorIsLavaTimeLeftLabel() {
     const FloorIsLavaConfig* config = ActiveFloorIsLava();
     return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
 }
@@ -96,7 +96,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Floor.Action("liveops-floor-activate-2", "Activate Lava Escape 2", &F::ActivateLavaEscape2));
     items.push_back(Floor.Action("liveops-floor-activate-relic", "Activate Relic Rush", &F::ActivateRelicRush));
     items.push_back(Floor.Action("liveops-floor-activate-relic-2", "Activate Relic Rush 2", &F::ActivateRelicRush2));
-    items.push_back(TimeLeft(Floor.Name, "floor", &TimeLeftLabel));
+    items.push_back(TimeLeft(Floor.Name, "floor", &GetFloorIsLavaTimeLeftLabel));
     items.push_back(Floor.Action("liveops-floor-deactivate", "Deactivate", &F::Deactivate));
     items.push_back(
         Floor.Action("liveops-floor-almost-next", "Almost Unlock Next Milestone", &F::AlmostUnlockNextMilestone));
@@ -112,7 +112,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(
         Floor.Action("liveops-floor-reset-attempts", "Reset Free Character Attempts", &F::ResetFreeCharacterAttempts));
     items.push_back(Floor.Action("liveops-floor-reset-popup", "Reset New Event Pop Up", &F::ResetNewEventPopUp));
-    items.push_back(Status(Floor.Name, "floor", &StatusLabel));
+    items.push_back(Status(Floor.Name, "floor", &GetFloorIsLavaStatusLabel));
 
     return items;
 }

@@ -60,7 +60,7 @@ void Invoke(const std::string& label, const std::function<void(ObstacleArenaDebu
 
 const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Controller, &Invoke};
 
-std::string StatusLabel() {
+std::string GetObstacleArenaStatusLabel() {
     ObstacleArenaDebugController* controller = Controller();
     if (!controller) return "Unavailable";
     controller->InitDebug();
@@ -109,7 +109,7 @@ BrskDeveloperMenuItems Items() {
         "liveops-obstacle-unlock-skins", "Unlock All Skins",
         [] { Invoke("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); }, Arena.Name));
     items.push_back(Arena.Action("liveops-obstacle-show-qualified-vfx", "Show Qualified VFX", &A::ShowQualifiedVFX));
-    items.push_back(Status(Arena.Name, "obstacle", &StatusLabel));
+    items.push_back(Status(Arena.Name, "obstacle", &GetObstacleArenaStatusLabel));
     return items;
 }
 

@@ -43,7 +43,7 @@ void Invoke(const std::string& label, const std::function<void(SevenDaysSignInDe
 
 const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &Controller, &Invoke};
 
-std::string StatusLabel() {
+std::string GetSevenDaysSignInStatusLabel() {
     SevenDaysSignInManager* manager = Manager();
     if (!manager || !manager->Config()) return "Inactive";
     const auto config = manager->Config();
@@ -51,7 +51,7 @@ std::string StatusLabel() {
                        LocalTime(config->EndTime));
 }
 
-std::string TimeLeftLabel() {
+std::string GetSevenDaysSignInTimeLeftLabel() {
     SevenDaysSignInManager* manager = Manager();
     if (!manager || !manager->Config() || !manager->IsAvailable()) return "Inactive";
     return Registry::FormatTimeLeft(manager->Config()->EndTime);
@@ -66,9 +66,9 @@ BrskDeveloperMenuItems Items() {
     BrskDeveloperMenuItems items;
     using S = SevenDaysSignInDebugController;
     items.push_back(SignIn.Action("liveops-seven-days-start", "Start", &S::StartEvent));
-    items.push_back(TimeLeft(SignIn.Name, "seven-days", &TimeLeftLabel));
+    items.push_back(TimeLeft(SignIn.Name, "seven-days", &GetSevenDaysSignInTimeLeftLabel));
     items.push_back(SignIn.Int("liveops-seven-days-duration", "Duration", 1, 14, 1, &S::DurationValue));
-    items.push_back(Status(SignIn.Name, "seven-days", &StatusLabel));
+    items.push_back(Status(SignIn.Name, "seven-days", &GetSevenDaysSignInStatusLabel));
 
     return items;
 }

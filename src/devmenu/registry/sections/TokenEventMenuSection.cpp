@@ -60,14 +60,14 @@ TokenEventConfig* ActiveTokenEvent() {
     return manager->Configuration().get();
 }
 
-std::string StatusLabel() {
+std::string GetTokenEventStatusLabel() {
     const TokenEventConfig* config = ActiveTokenEvent();
     if (!config) return "Inactive";
     return fmt::format("Id: {} | Duration: {} | End: {}", config->Id,
                        config->Duration ? config->Duration->ToString() : "", LocalTime(config->EndTime));
 }
 
-std::string TimeLeftLabel() {
+std::string GetTokenEventTimeLeftLabel() {
     const TokenEventConfig* config = ActiveTokenEvent();
     return config ? Registry::FormatTimeLeft(config->EndTime) : "Inactive";
 }
@@ -101,7 +101,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Token.Switch("liveops-token-double-up", "Enable Double Up", &C::EnableDoubleUp));
     items.push_back(Token.Switch("liveops-token-logo", "Enable Partnership Logo", &C::EnablePartnershipLogo));
     items.push_back(Token.Action("liveops-token-activate", "Activate", &C::ActivateSelectedTokenEvent));
-    items.push_back(TimeLeft(Token.Name, "token", &TimeLeftLabel));
+    items.push_back(TimeLeft(Token.Name, "token", &GetTokenEventTimeLeftLabel));
     items.push_back(Token.Action("liveops-token-update-duration", "Update Duration", &C::TryUpdateDuration));
     items.push_back(Token.Action("liveops-token-update-end-time", "Update End Time", &C::TryUpdateEndTime));
     items.push_back(Token.Action("liveops-token-reset", "Reset", &C::ResetEvent));
@@ -112,7 +112,7 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Item::Action(
         "liveops-token-delete-cache", "Delete Cached Data",
         [] { Registry::DebugInvoke("Delete Token Event Cached Data", &C::DeleteTokenEventCachedData); }, Token.Name));
-    items.push_back(Status(Token.Name, "token", &StatusLabel));
+    items.push_back(Status(Token.Name, "token", &GetTokenEventStatusLabel));
     return items;
 }
 
