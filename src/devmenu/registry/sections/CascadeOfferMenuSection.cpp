@@ -32,16 +32,18 @@ CascadeOfferManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-CascadeOfferDebugController* Controller() {
+CascadeOfferDebugController* GetCascadeOfferDebugController() {
     CascadeOfferMenuPart* part = Own<CascadeOfferMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(CascadeOfferDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnCascadeOfferDebug(const std::string& label,
+                                    const std::function<void(CascadeOfferDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetCascadeOfferDebugController(), label, action);
 }
 
-const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &Controller, &Invoke};
+const Section<CascadeOfferDebugController> Cascade{"Cascade Offer", &GetCascadeOfferDebugController,
+                                                   &DebugInvokeOnCascadeOfferDebug};
 
 CascadeOfferConfig* ActiveCascadeOffer() {
     CascadeOfferManager* manager = Manager();

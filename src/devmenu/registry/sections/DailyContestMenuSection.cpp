@@ -20,43 +20,43 @@ constexpr const char* Contest = "Daily Contest";
 constexpr TimeSpan EnableDelay = TimeSpan::FromTicks(2 * TimeSpan::TicksPerSecond);
 
 /// The game's manager, or none without a game.
-DailyContestManager* Manager() {
+DailyContestManager* GetDailyContestManager() {
     return LiveOpsItems::OwnManager<DailyContestManager>();
 }
 
-void Invoke(const std::string& label, const std::function<void(DailyContestManager&)>& action) {
-    Registry::DebugInvokeOn(Manager(), label, action);
+void DebugInvokeOnDailyContest(const std::string& label, const std::function<void(DailyContestManager&)>& action) {
+    Registry::DebugInvokeOn(GetDailyContestManager(), label, action);
 }
 
 Item::Pointer ContestYesNo(std::string id, std::string title, bool (DailyContestManager::*test)() const) {
     return Item::Label(
         std::move(id), std::move(title),
         [test] {
-            const DailyContestManager* manager = Manager();
+            const DailyContestManager* manager = GetDailyContestManager();
             return manager && (manager->*test)() ? "Yes" : "No";
         },
         Contest);
 }
 
-std::string ReadyOfferLabel() {
-    const DailyContestManager* manager = Manager();
+std::string GetDailyContestReadyOfferLabel() {
+    const DailyContestManager* manager = GetDailyContestManager();
     const auto offer = manager ? manager->ReadyOffer() : nullptr;
     if (!offer) return "Unavailable";
     return fmt::format("{} | Enabled: {}", Engine::EnumName(offer->RunnerMode), offer->Enabled() ? "True" : "False");
 }
 
-std::string CurrentOfferLabel() {
-    const DailyContestManager* manager = Manager();
+std::string GetDailyContestCurrentOfferLabel() {
+    const DailyContestManager* manager = GetDailyContestManager();
     const auto offer = manager ? manager->CurrentOffer() : nullptr;
     if (!offer) return "Unavailable";
     return fmt::format("{} | Used: {}", Engine::EnumName(offer->RunnerMode), offer->Used() ? "True" : "False");
 }
 
-void EnableOffer() {
-    Invoke("Enable", [](DailyContestManager& manager) { manager.EnableOffer(EnableDelay); });
+void EnableDailyContestOffer() {
+    DebugInvokeOnDailyContest("Enable", [](DailyContestManager& manager) { manager.EnableOffer(EnableDelay); });
 }
 
-void EnableOfferWithMode(DailyContestManager& manager, RunnerMode mode) {
+void EnableDailyContestOfferWithMode(DailyContestManager& manager, RunnerMode mode) {
     // New offers alternate between the two modes, so two activations always reach the one asked for; the bound only
     // guards against a contest that keeps offering the same mode.
     for (int activations = 0; activations < 4; ++activations) {
@@ -67,13 +67,15 @@ void EnableOfferWithMode(DailyContestManager& manager, RunnerMode mode) {
     manager.EnableOffer(EnableDelay);
 }
 
-void EnableSurvivalOffer() {
-    Invoke("Enable Survival", [](DailyContestManager& manager) { EnableOfferWithMode(manager, RunnerMode::Survival); });
+void EnableDailyContestSurvivalOffer() {
+    DebugInvokeOnDailyContest("Enable Survival", [](DailyContestManager& manager) {
+        EnableDailyContestOfferWithMode(manager, RunnerMode::Survival);
+    });
 }
 
-void EnableTimeTrialOffer() {
-    Invoke("Enable Time Trial", [](DailyContestManager& manager) {
-        if (!DailyContestDebugPanel::AlwaysSurvival()) EnableOfferWithMode(manager, RunnerMode::TimeTrial);
+void EnableDailyContestTimeTrialOffer() {
+    DebugInvokeOnDailyContest("Enable Time Trial", [](DailyContestManager& manager) {
+        if (!DailyContestDebugPanel::AlwaysSurvival()) EnableDailyContestOfferWithMode(manager, RunnerMode::TimeTrial);
     });
 }
 
@@ -87,12 +89,15 @@ BrskDeveloperMenuItems Items() {
                      &DailyContestManager::CanShowDailyContestButton),
         ContestYesNo("competition-daily-contest-can-show-button-current-yard", "Can Show Button On Current Yard",
                      &DailyContestManager::CanShowDailyContestButtonOnCurrentYard),
-        Item::Label("competition-daily-contest-ready-offer", "Ready Offer", &ReadyOfferLabel, Contest, true),
-        Item::Label("competition-daily-contest-current-offer", "Current Offer", &CurrentOfferLabel, Contest, true),
-        Item::Action("competition-daily-contest-enable", "Enable", &EnableOffer, Contest),
-        Item::Action("competition-daily-contest-enable-survival", "Enable Survival", &EnableSurvivalOffer, Contest),
-        Item::Action("competition-daily-contest-enable-time-trial", "Enable Time Trial", &EnableTimeTrialOffer,
+        Item::Label("competition-daily-contest-ready-offer", "Ready Offer", &GetDailyContestReadyOfferLabel, Contest,
+                    true),
+        Item::Label("competition-daily-contest-current-offer", "Current Offer", &GetDailyContestCurrentOfferLabel,
+                    Contest, true),
+        Item::Action("competition-daily-contest-enable", "Enable", &EnableDailyContestOffer, Contest),
+        Item::Action("competition-daily-contest-enable-survival", "Enable Survival", &EnableDailyContestSurvivalOffer,
                      Contest),
+        Item::Action("competition-daily-contest-enable-time-trial", "Enable Time Trial",
+                     &EnableDailyContestTimeTrialOffer, Contest),
     };
 }
 

@@ -40,16 +40,18 @@ DiggingEventManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-DiggingEventDebugController* Controller() {
+DiggingEventDebugController* GetDiggingEventDebugController() {
     DiggingEventMenuPart* part = Own<DiggingEventMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(DiggingEventDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnDiggingEventDebug(const std::string& label,
+                                    const std::function<void(DiggingEventDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetDiggingEventDebugController(), label, action);
 }
 
-const Section<DiggingEventDebugController> Digging{"Digging Event", &Controller, &Invoke};
+const Section<DiggingEventDebugController> Digging{"Digging Event", &GetDiggingEventDebugController,
+                                                   &DebugInvokeOnDiggingEventDebug};
 
 DiggingEventConfig* ActiveDiggingEvent() {
     DiggingEventManager* manager = Manager();

@@ -22,11 +22,17 @@ struct ExtractionModeMenuPart : BrskDeveloperMenuPart {
         : Manager(services.Find<ExtractionModeManager>()),
           DefaultGridConfig(services.Find<Brisklane::DefaultGridConfig>()) {}
 
-    void CreateDebugController() override {
-        if (!Manager) return;
-        const Brisklane::DefaultGridConfig* grid = DefaultGridConfig.Get();
-        Controller = std::make_unique<ExtractionModeDebugController>(Manager.Get(),
-                                                                     grid ? grid->ExtractionModeConfig.get() : nullptr);
+    void CreateDebugController() override { GetOrCreateExtractionModeDebugController(); }
+
+    /// Makes the controller once, when the game has an extraction mode, and answers it.
+    ExtractionModeDebugController* GetOrCreateExtractionModeDebugController() {
+        if (!Manager) return nullptr;
+        if (!Controller) {
+            const Brisklane::DefaultGridConfig* grid = DefaultGridConfig.Get();
+            Controller = std::make_unique<ExtractionModeDebugController>(
+                Manager.Get(), grid ? grid->ExtractionModeConfig.get() : nullptr);
+        }
+        return Controller.get();
     }
 };
 
@@ -36,19 +42,21 @@ ExtractionModeManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-ExtractionModeDebugController* Controller() {
+ExtractionModeDebugController* GetExtractionModeDebugController() {
     ExtractionModeMenuPart* part = Own<ExtractionModeMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(ExtractionModeDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnExtractionModeDebug(const std::string& label,
+                                      const std::function<void(ExtractionModeDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetExtractionModeDebugController(), label, action);
 }
 
-const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &Controller, &Invoke};
+const Section<ExtractionModeDebugController> Extraction{"Extraction Mode", &GetExtractionModeDebugController,
+                                                        &DebugInvokeOnExtractionModeDebug};
 
 std::string GetExtractionModeStatusLabel() {
-    ExtractionModeDebugController* controller = Controller();
+    ExtractionModeDebugController* controller = GetExtractionModeDebugController();
     if (!controller) return "Unavailable";
     controller->InitDebug();
     return controller->EventLabel + " | " + controller->GameModeLabel + " | " + controller->StatusLabel;

@@ -35,16 +35,18 @@ FloorIsLavaManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-FloorIsLavaDebugController* Controller() {
+FloorIsLavaDebugController* GetFloorIsLavaDebugController() {
     FloorIsLavaMenuPart* part = Own<FloorIsLavaMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(FloorIsLavaDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnFloorIsLavaDebug(const std::string& label,
+                                   const std::function<void(FloorIsLavaDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetFloorIsLavaDebugController(), label, action);
 }
 
-const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &Controller, &Invoke};
+const Section<FloorIsLavaDebugController> Floor{"Floor Is Lava", &GetFloorIsLavaDebugController,
+                                                &DebugInvokeOnFloorIsLavaDebug};
 
 FloorIsLavaConfig* ActiveFloorIsLava() {
     FloorIsLavaManager* manager = Manager();

@@ -15,7 +15,7 @@ using Item = BrskDeveloperMenuItemDefinition;
 constexpr const char* Multiplayer = "Multiplayer";
 
 /// The game's manager, or none without a game.
-MultiplayerManager* Manager() {
+MultiplayerManager* GetMultiplayerManager() {
     return LiveOpsItems::OwnManager<MultiplayerManager>();
 }
 
@@ -24,7 +24,7 @@ Item::Pointer MultiplayerLabel(std::string id, std::string title,
     return Item::Label(
         std::move(id), std::move(title),
         [read = std::move(read)] {
-            const MultiplayerManager* manager = Manager();
+            const MultiplayerManager* manager = GetMultiplayerManager();
             return manager ? read(*manager) : "Unavailable";
         },
         Multiplayer);
@@ -35,11 +35,11 @@ BrskDeveloperMenuItems Items() {
         Item::Toggle(
             "competition-multiplayer-can-record-debug", "Can Record Debug",
             [] {
-                const MultiplayerManager* manager = Manager();
+                const MultiplayerManager* manager = GetMultiplayerManager();
                 return manager && manager->CanRecordDebug;
             },
             [](bool value) {
-                if (MultiplayerManager* manager = Manager()) manager->CanRecordDebug = value;
+                if (MultiplayerManager* manager = GetMultiplayerManager()) manager->CanRecordDebug = value;
             },
             Multiplayer),
         MultiplayerLabel("competition-multiplayer-status-current-yard", "Status On Current Yard",
@@ -59,7 +59,7 @@ BrskDeveloperMenuItems Items() {
         Item::Label(
             "competition-multiplayer-singleplayer-button", "Can Show Singleplayer Button",
             [] {
-                const MultiplayerManager* manager = Manager();
+                const MultiplayerManager* manager = GetMultiplayerManager();
                 return manager && manager->CanShowSingleplayerButtonOnCurrentYard() ? "Yes" : "No";
             },
             Multiplayer),

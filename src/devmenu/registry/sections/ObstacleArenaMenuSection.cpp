@@ -49,19 +49,21 @@ ObstacleArenaManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-ObstacleArenaDebugController* Controller() {
+ObstacleArenaDebugController* GetObstacleArenaDebugController() {
     ObstacleArenaMenuPart* part = Own<ObstacleArenaMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(ObstacleArenaDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnObstacleArenaDebug(const std::string& label,
+                                     const std::function<void(ObstacleArenaDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetObstacleArenaDebugController(), label, action);
 }
 
-const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &Controller, &Invoke};
+const Section<ObstacleArenaDebugController> Arena{"Obstacle Arena", &GetObstacleArenaDebugController,
+                                                  &DebugInvokeOnObstacleArenaDebug};
 
 std::string GetObstacleArenaStatusLabel() {
-    ObstacleArenaDebugController* controller = Controller();
+    ObstacleArenaDebugController* controller = GetObstacleArenaDebugController();
     if (!controller) return "Unavailable";
     controller->InitDebug();
     std::string joined;
@@ -107,7 +109,8 @@ BrskDeveloperMenuItems Items() {
     items.push_back(Arena.Action("liveops-obstacle-disable", "Disable", &A::Disable));
     items.push_back(Item::Action(
         "liveops-obstacle-unlock-skins", "Unlock All Skins",
-        [] { Invoke("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); }, Arena.Name));
+        [] { DebugInvokeOnObstacleArenaDebug("Unlock All Skins", [](A& a) { a.SetUnlockAllSkins(true); }); },
+        Arena.Name));
     items.push_back(Arena.Action("liveops-obstacle-show-qualified-vfx", "Show Qualified VFX", &A::ShowQualifiedVFX));
     items.push_back(Status(Arena.Name, "obstacle", &GetObstacleArenaStatusLabel));
     return items;

@@ -32,16 +32,18 @@ SevenDaysSignInManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-SevenDaysSignInDebugController* Controller() {
+SevenDaysSignInDebugController* GetSevenDaysSignInDebugController() {
     SevenDaysSignInMenuPart* part = Own<SevenDaysSignInMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(SevenDaysSignInDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnSevenDaysSignInDebug(const std::string& label,
+                                       const std::function<void(SevenDaysSignInDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetSevenDaysSignInDebugController(), label, action);
 }
 
-const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &Controller, &Invoke};
+const Section<SevenDaysSignInDebugController> SignIn{"7 Days Signin", &GetSevenDaysSignInDebugController,
+                                                     &DebugInvokeOnSevenDaysSignInDebug};
 
 std::string GetSevenDaysSignInStatusLabel() {
     SevenDaysSignInManager* manager = Manager();

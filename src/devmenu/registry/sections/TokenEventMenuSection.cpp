@@ -43,16 +43,18 @@ TokenEventManager* Manager() {
     return part ? part->Manager.Get() : nullptr;
 }
 
-TokenEventDebugController* Controller() {
+TokenEventDebugController* GetTokenEventDebugController() {
     TokenEventMenuPart* part = Own<TokenEventMenuPart>();
     return part ? part->Controller.get() : nullptr;
 }
 
-void Invoke(const std::string& label, const std::function<void(TokenEventDebugController&)>& action) {
-    Registry::DebugInvokeOn(Controller(), label, action);
+void DebugInvokeOnTokenEventDebug(const std::string& label,
+                                  const std::function<void(TokenEventDebugController&)>& action) {
+    Registry::DebugInvokeOn(GetTokenEventDebugController(), label, action);
 }
 
-const Section<TokenEventDebugController> Token{"Token Event", &Controller, &Invoke};
+const Section<TokenEventDebugController> Token{"Token Event", &GetTokenEventDebugController,
+                                               &DebugInvokeOnTokenEventDebug};
 
 TokenEventConfig* ActiveTokenEvent() {
     TokenEventManager* manager = Manager();

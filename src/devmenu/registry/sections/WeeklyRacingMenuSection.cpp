@@ -14,17 +14,18 @@ using Item = BrskDeveloperMenuItemDefinition;
 constexpr const char* Weekly = "Weekly Racing";
 
 /// The game's manager, or none without a game.
-WeeklyRacingManager* Manager() {
+WeeklyRacingManager* GetWeeklyRacingManager() {
     return LiveOpsItems::OwnManager<WeeklyRacingManager>();
+}
+
+void DebugInvokeOnWeeklyRacing(const std::string& label, const std::function<void(WeeklyRacingManager&)>& action) {
+    Registry::DebugInvokeOn(GetWeeklyRacingManager(), label, action);
 }
 
 Item::Pointer WeeklyAction(std::string id, const std::string& title, void (WeeklyRacingManager::*step)()) {
     return Item::Action(
         std::move(id), title,
-        [title, step] {
-            Registry::DebugInvokeOn<WeeklyRacingManager>(Manager(), title,
-                                                         [step](WeeklyRacingManager& weekly) { (weekly.*step)(); });
-        },
+        [title, step] { DebugInvokeOnWeeklyRacing(title, [step](WeeklyRacingManager& weekly) { (weekly.*step)(); }); },
         Weekly);
 }
 
