@@ -35,6 +35,18 @@ namespace {
 [[maybe_unused]] const bool ButtonJoined =
     Engine::JoinRequiredPart<CascadeOfferHomeButtonController>(&HomeUiController::Joined, "CascadeOfferButton");
 
+void UpdateCascadeOfferButtonVisibility(CascadeOfferManager& offers, HomeUiController& ui) {
+    auto& button = Need(ui.Joined.Find<CascadeOfferHomeButtonController>("CascadeOfferButton"));
+    const bool isShown = offers.CanShowEntryButton();
+    button.SetVisibility(isShown);
+    if (!isShown) return;
+
+    offers.TrySendStartEvent();
+    const auto offer = offers.CascadeOfferConfig();
+    button.SetButtonImage(Need(offer).MainScreenIcon);
+    button.SetTimerEndTime(offer->EndTime);
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<CascadeOfferManager>(); }
@@ -55,15 +67,7 @@ public:
     // Shown with the offer's picture and its end, which also tells analytics that the offer has started.
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add([&offers = Find<CascadeOfferManager>(services)](HomeState&, HomeUiController& ui) {
-            auto& button = Need(ui.Joined.Find<CascadeOfferHomeButtonController>("CascadeOfferButton"));
-            const bool isShown = offers.CanShowEntryButton();
-            button.SetVisibility(isShown);
-            if (!isShown) return;
-
-            offers.TrySendStartEvent();
-            const auto offer = offers.CascadeOfferConfig();
-            button.SetButtonImage(Need(offer).MainScreenIcon);
-            button.SetTimerEndTime(offer->EndTime);
+            UpdateCascadeOfferButtonVisibility(offers, ui);
         });
     }
 

@@ -25,6 +25,16 @@ BrskDeveloperMenuSection DailyContestMenuSection();
 
 namespace {
 
+bool StartDailyContest(HomeState& home, const Payload& mode) {
+    Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
+    switch (mode.As<RunnerMode>()) {
+    case RunnerMode::Survival: home.ChangeState(home.GameStateManager->Joined<SurvivalSelectionState>()); break;
+    case RunnerMode::TimeTrial: home.ChangeState(home.GameStateManager->Joined<TimeTrialSelectionState>()); break;
+    default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
+    }
+    return true;
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -62,17 +72,7 @@ public:
 
     // The button carries the day's kind.
     void AddHomeActions(HomeActions& actions) const override {
-        actions.Add(GameAction::DailyContest, [](HomeState& home, const Payload& mode) {
-            Assert::NotNull(mode.TryAs<RunnerMode>(), "mode");
-            switch (mode.As<RunnerMode>()) {
-            case RunnerMode::Survival: home.ChangeState(home.GameStateManager->Joined<SurvivalSelectionState>()); break;
-            case RunnerMode::TimeTrial:
-                home.ChangeState(home.GameStateManager->Joined<TimeTrialSelectionState>());
-                break;
-            default: throw Engine::NotSupportedError("mode: {}", mode.ToString());
-            }
-            return true;
-        });
+        actions.Add(GameAction::DailyContest, StartDailyContest);
     }
 
 #if BRISKLANE_DEVELOPMENT

@@ -39,6 +39,18 @@ namespace {
 [[maybe_unused]] const bool ButtonJoined =
     Engine::JoinRequiredPart<DiggingEventHomeButtonController>(&HomeUiController::Joined, "DiggingEventButton");
 
+void UpdateDiggingEventButtonVisibility(DiggingEventManager& digging, HomeState& home, HomeUiController& ui) {
+    auto& button = Need(ui.Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"));
+    const bool isShown = !home.YardManager->IsOnObstacleArenaYard() && digging.CanShowEntryButton();
+    button.SetVisibility(isShown);
+    if (!isShown) return;
+
+    digging.TrySendStartEvent();
+    const auto event = digging.DiggingEventConfig();
+    button.SetData(Need(event).EndTime);
+    button.SetIcon(event->AccessPointIcon);
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -60,15 +72,7 @@ public:
     // analytics that the event has started.
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add([&digging = Find<DiggingEventManager>(services)](HomeState& home, HomeUiController& ui) {
-            auto& button = Need(ui.Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"));
-            const bool isShown = !home.YardManager->IsOnObstacleArenaYard() && digging.CanShowEntryButton();
-            button.SetVisibility(isShown);
-            if (!isShown) return;
-
-            digging.TrySendStartEvent();
-            const auto event = digging.DiggingEventConfig();
-            button.SetData(Need(event).EndTime);
-            button.SetIcon(event->AccessPointIcon);
+            UpdateDiggingEventButtonVisibility(digging, home, ui);
         });
     }
 

@@ -41,6 +41,13 @@ namespace {
 [[maybe_unused]] const bool ButtonJoined =
     Engine::JoinRequiredPart<ExtractionModeEntryButtonController>(&HomeUiController::Joined, "ExtractionModeButton");
 
+void UpdateExtractionModeButtonVisibility(ExtractionModeManager& extraction, HomeState& home, HomeUiController& ui) {
+    auto& button = Need(ui.Joined.Find<ExtractionModeEntryButtonController>("ExtractionModeButton"));
+    const bool isShown = !home.YardManager->IsOnRaceYard() && extraction.Enabled();
+    button.SetVisibility(isShown);
+    if (isShown) button.SetTimerEndTime(extraction.EndTime());
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
@@ -63,10 +70,7 @@ public:
     // Shown away from the race yard while the event runs, counting down to its end.
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add([&extraction = Find<ExtractionModeManager>(services)](HomeState& home, HomeUiController& ui) {
-            auto& button = Need(ui.Joined.Find<ExtractionModeEntryButtonController>("ExtractionModeButton"));
-            const bool isShown = !home.YardManager->IsOnRaceYard() && extraction.Enabled();
-            button.SetVisibility(isShown);
-            if (isShown) button.SetTimerEndTime(extraction.EndTime());
+            UpdateExtractionModeButtonVisibility(extraction, home, ui);
         });
     }
 

@@ -45,15 +45,23 @@ public:
     explicit RunAnalytics(const FloorIsLavaManager& lava) : _lava(lava) {}
 
     void OnEnter(RunnerAnalytics& analytics, const RunnerStateData& run) const override {
+        FloorIsLavaRunStartedAnalytics(analytics, run);
+    }
+    void OnPause(RunnerAnalytics&, RunnerStateData& run) const override { FloorIsLavaRunPausedAnalytics(run); }
+    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override {
+        FloorIsLavaRunFinishedAnalytics(analytics, run);
+    }
+
+    void FloorIsLavaRunStartedAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run) const {
         FloorIsLavaBqEvents::AddBqEventRunStarted(_lava, run, analytics.CharacterId());
     }
 
-    void OnPause(RunnerAnalytics&, RunnerStateData& run) const override {
+    static void FloorIsLavaRunPausedAnalytics(const RunnerStateData& run) {
         RunnerAnalytics::DoContinueRunAnalytics(run, "continue-run-lava");
     }
 
-    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override {
-        OnPause(analytics, run);
+    void FloorIsLavaRunFinishedAnalytics(RunnerAnalytics& analytics, RunnerStateData& run) const {
+        FloorIsLavaRunPausedAnalytics(run);
         FloorIsLavaBqEvents::AddBqEventRunFinish(_lava, run, analytics.CharacterId(), analytics.GetRunDataJson(run));
         analytics.SharedRunFinishAnalytics(run);
         run.PassedSegments.clear();
@@ -62,6 +70,19 @@ public:
 private:
     const FloorIsLavaManager& _lava;
 };
+
+bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
+    FloorIsLavaManager& lava = *home.FloorIsLavaManager;
+    if (!lava.EnoughRunsCompleted()) {
+        home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+        return true;
+    }
+    lava.SetShouldShowNewEventPopup(false);
+    const auto data = std::make_shared<FloorIsLavaStateData>();
+    data->OpenedManually = true;
+    home.ChangeState(lava.GetFirstFloorIsLavaState(), data);
+    return true;
+}
 
 class Join : public ModeJoin {
 public:
@@ -102,18 +123,7 @@ public:
     }
 
     void AddHomeActions(HomeActions& actions) const override {
-        actions.Add(GameAction::OpenLavaProgression, [](HomeState& home, const Payload&) {
-            FloorIsLavaManager& lava = *home.FloorIsLavaManager;
-            if (!lava.EnoughRunsCompleted()) {
-                home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
-                return true;
-            }
-            lava.SetShouldShowNewEventPopup(false);
-            const auto data = std::make_shared<FloorIsLavaStateData>();
-            data->OpenedManually = true;
-            home.ChangeState(lava.GetFirstFloorIsLavaState(), data);
-            return true;
-        });
+        actions.Add(GameAction::OpenLavaProgression, HandleOnOpenLavaProgression);
     }
 
 #if BRISKLANE_DEVELOPMENT

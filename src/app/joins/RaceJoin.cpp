@@ -21,6 +21,14 @@ BrskDeveloperMenuSection MultiplayerMenuSection();
 
 namespace {
 
+bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
+    if (home.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
+        home.GoToRaceYard();
+    else
+        home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
+    return true;
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -52,14 +60,7 @@ public:
 
     void AddHomeActions(HomeActions& actions) const override {
         // The chequered flag leads to the race yard once races are open, and tells what opens them before.
-        actions.Add(GameAction::OpenMultiplayerYard, [](HomeState& home, const Payload&) {
-            if (home.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-                home.GoToRaceYard();
-            else
-                home.DialogStateManager->OpenDialog(
-                    home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
-            return true;
-        });
+        actions.Add(GameAction::OpenMultiplayerYard, ActionOpenMultiplayerYard);
     }
 
 #if BRISKLANE_DEVELOPMENT

@@ -34,6 +34,19 @@ namespace {
 [[maybe_unused]] const bool ButtonJoined =
     Engine::JoinRequiredPart<TokenEventButtonController>(&HomeUiController::Joined, "TokenEventButton");
 
+void UpdateTokenEventButtonVisibility(TokenEventManager& tokens, HomeState& home, HomeUiController& ui) {
+    auto& button = Need(ui.Joined.Find<TokenEventButtonController>("TokenEventButton"));
+    if (!tokens.Enabled() || home.YardManager->IsOnSpecialModeYard() || !home.YardManager->IsCurrentYardUnlocked())
+        return button.SetVisibility(false);
+
+    const auto event = tokens.Configuration();
+    const auto picture =
+        Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
+    const bool isReady = picture && picture->Ready();
+    button.SetVisibility(isReady);
+    if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -53,18 +66,7 @@ public:
     // one) is ready.
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add([&tokens = Find<TokenEventManager>(services)](HomeState& home, HomeUiController& ui) {
-            auto& button = Need(ui.Joined.Find<TokenEventButtonController>("TokenEventButton"));
-            if (!tokens.Enabled() || home.YardManager->IsOnSpecialModeYard() ||
-                !home.YardManager->IsCurrentYardUnlocked())
-                return button.SetVisibility(false);
-
-            const auto event = tokens.Configuration();
-            const auto picture =
-                Need(event).IsProgressionEvent && event->MainScreenIcon ? event->MainScreenIcon : event->TokenCreative;
-            const bool isReady = picture && picture->Ready();
-            button.SetVisibility(isReady);
-            if (isReady)
-                button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
+            UpdateTokenEventButtonVisibility(tokens, home, ui);
         });
     }
 

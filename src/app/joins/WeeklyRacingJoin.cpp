@@ -16,6 +16,15 @@ BrskDeveloperMenuSection WeeklyRacingMenuSection();
 
 namespace {
 
+bool ActionWeeklyRacing(HomeState& home, const Payload&) {
+    WeeklyRacingManager& weekly = *home.WeeklyRacingManager;
+    if (!weekly.IsEnabled()) return true;
+    weekly.AddTimerClickEvent();
+    if (home.RequireNetwork())
+        home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
+    return true;
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -36,14 +45,7 @@ public:
     }
 
     void AddHomeActions(HomeActions& actions) const override {
-        actions.Add(GameAction::WeeklyRacing, [](HomeState& home, const Payload&) {
-            WeeklyRacingManager& weekly = *home.WeeklyRacingManager;
-            if (!weekly.IsEnabled()) return true;
-            weekly.AddTimerClickEvent();
-            if (home.RequireNetwork())
-                home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<WeeklyRacingDialogState>(), false);
-            return true;
-        });
+        actions.Add(GameAction::WeeklyRacing, ActionWeeklyRacing);
     }
 
 #if BRISKLANE_DEVELOPMENT

@@ -11,10 +11,7 @@
 namespace Korvalen::Brisklane {
 
 void ObstacleArenaRunAnalytics::OnEnter(RunnerAnalytics& analytics, const RunnerStateData&) const {
-    ObstacleArenaBqEvents::AddRunStartedBqEvent(analytics.CharacterId(), _arena.GetTotalStageRuns(),
-                                                _arena.GetCurrentStageInt(), _arena.TicketManager->Balance(),
-                                                _transports.SelectedTransport->Customization.Id);
-    _arena.IncreaseTotalStageRuns();
+    ObstacleArenaRunStartedAnalytics(analytics);
 }
 
 void ObstacleArenaRunAnalytics::OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const {
@@ -22,6 +19,18 @@ void ObstacleArenaRunAnalytics::OnPause(RunnerAnalytics& analytics, RunnerStateD
 }
 
 void ObstacleArenaRunAnalytics::OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const {
+    ObstacleArenaRunFinishedAnalytics(analytics, run);
+}
+
+void ObstacleArenaRunAnalytics::ObstacleArenaRunStartedAnalytics(const RunnerAnalytics& analytics) const {
+    ObstacleArenaBqEvents::AddRunStartedBqEvent(analytics.CharacterId(), _arena.GetTotalStageRuns(),
+                                                _arena.GetCurrentStageInt(), _arena.TicketManager->Balance(),
+                                                _transports.SelectedTransport->Customization.Id);
+    _arena.IncreaseTotalStageRuns();
+}
+
+void ObstacleArenaRunAnalytics::ObstacleArenaRunFinishedAnalytics(const RunnerAnalytics& analytics,
+                                                                  const RunnerStateData& run) const {
     RunnerAnalytics::DoContinueRunAnalytics(run, "continue-run-obstacle-arena");
     ObstacleArenaBqEvents::AddObstacleArenaRunFinishedEvent(run, analytics.CharacterId(), _arena.GetTotalStageRuns(),
                                                             _arena.GetCurrentStageIntAfterFinish(),

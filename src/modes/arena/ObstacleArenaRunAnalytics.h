@@ -19,6 +19,9 @@ public:
     void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override;
     void AddRunData(JSONClass& data, const RunnerStateData& run) const override;
 
+    void ObstacleArenaRunStartedAnalytics(const RunnerAnalytics& analytics) const;
+    void ObstacleArenaRunFinishedAnalytics(const RunnerAnalytics& analytics, const RunnerStateData& run) const;
+
 private:
     ObstacleArenaManager& _arena;
     const TransportMetaCollectionManager& _transports;

@@ -16,12 +16,13 @@ const char* Outcome(const RunnerStateData& run) {
 
 } // namespace
 
-void ExtractionRunAnalytics::OnPause(RunnerAnalytics&, RunnerStateData& run) const {
+void ExtractionRunAnalytics::ExtractionModeRunPausedAnalytics(const RunnerStateData& run) {
     RunnerAnalytics::DoContinueRunAnalytics(run, "continue-run-extraction");
 }
 
-void ExtractionRunAnalytics::OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const {
-    OnPause(analytics, run);
+void ExtractionRunAnalytics::ExtractionModeRunFinishedAnalytics(const RunnerAnalytics& analytics,
+                                                                const RunnerStateData& run) const {
+    ExtractionModeRunPausedAnalytics(run);
     JSONClass data;
     data["numOfSegments"] = run.NumOfSegmentsSuccessfullyRan;
     data["runSeqNum"] = _extraction.RunCount();

@@ -11,8 +11,13 @@ class ExtractionRunAnalytics : public RunKindAnalytics {
 public:
     explicit ExtractionRunAnalytics(ExtractionModeManager& extraction) : _extraction(extraction) {}
 
-    void OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const override;
-    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override;
+    void OnPause(RunnerAnalytics&, RunnerStateData& run) const override { ExtractionModeRunPausedAnalytics(run); }
+    void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override {
+        ExtractionModeRunFinishedAnalytics(analytics, run);
+    }
+
+    static void ExtractionModeRunPausedAnalytics(const RunnerStateData& run);
+    void ExtractionModeRunFinishedAnalytics(const RunnerAnalytics& analytics, const RunnerStateData& run) const;
 
 private:
     ExtractionModeManager& _extraction;

@@ -19,18 +19,6 @@ std::vector<int> OpponentTimesMs(const RaceData& race) {
     return times;
 }
 
-void ReportFinish(RunnerAnalytics& analytics, const RunnerStateData& run) {
-    analytics.SharedRunFinishAnalytics(run);
-    const RaceData& race = run.RaceData;
-    const std::vector collected{race.SpeedUpBoosterHitData, race.SpeedDownBoosterHitData, race.SprintBoosterHitData};
-    const auto place = RaceAnalytics::HasFinished(race) ? std::optional(race.CurrentPlayer->Place) : std::nullopt;
-    const std::vector<int> opponents = OpponentTimesMs(race);
-    analytics.AnalyticsHelper->TrackRaceFinish(
-        RaceAnalytics::DurationMs(race), analytics.CharacterId(), race.TrackIndex, place, race.Ranking,
-        run.FinishType == "cancel" ? "cancel" : "finish", race.NumberOfCrashes, opponents[0], opponents[1],
-        RaceAnalytics::BoostersAtStart(race), collected);
-}
-
 } // namespace
 
 std::vector<std::string> RaceAnalytics::BoostersAtStart(const RaceData& race) {
@@ -54,17 +42,33 @@ int RaceAnalytics::Attempt(const RaceData& race) {
 }
 
 void RaceRunAnalytics::OnEnter(RunnerAnalytics& analytics, const RunnerStateData& run) const {
+    RaceStartedAnalytics(analytics, run);
+}
+
+void RaceRunAnalytics::OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const {
+    RaceFinishAnalytics(analytics, run);
+}
+
+void RaceRunAnalytics::OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const {
+    RaceFinishAnalytics(analytics, run);
+}
+
+void RaceRunAnalytics::RaceStartedAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run) {
     const RaceData& race = run.RaceData;
     analytics.AnalyticsHelper->TrackRaceStart(analytics.CharacterId(), std::to_string(race.TrackIndex), race.Ranking,
                                               run.Restart ? "restart" : "start", RaceAnalytics::BoostersAtStart(race));
 }
 
-void RaceRunAnalytics::OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const {
-    ReportFinish(analytics, run);
-}
-
-void RaceRunAnalytics::OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const {
-    ReportFinish(analytics, run);
+void RaceRunAnalytics::RaceFinishAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run) {
+    analytics.SharedRunFinishAnalytics(run);
+    const RaceData& race = run.RaceData;
+    const std::vector collected{race.SpeedUpBoosterHitData, race.SpeedDownBoosterHitData, race.SprintBoosterHitData};
+    const auto place = RaceAnalytics::HasFinished(race) ? std::optional(race.CurrentPlayer->Place) : std::nullopt;
+    const std::vector<int> opponents = OpponentTimesMs(race);
+    analytics.AnalyticsHelper->TrackRaceFinish(
+        RaceAnalytics::DurationMs(race), analytics.CharacterId(), race.TrackIndex, place, race.Ranking,
+        run.FinishType == "cancel" ? "cancel" : "finish", race.NumberOfCrashes, opponents[0], opponents[1],
+        RaceAnalytics::BoostersAtStart(race), collected);
 }
 
 } // namespace Korvalen::Brisklane

@@ -25,6 +25,9 @@ public:
     void OnEnter(RunnerAnalytics& analytics, const RunnerStateData& run) const override;
     void OnPause(RunnerAnalytics& analytics, RunnerStateData& run) const override;
     void OnExit(RunnerAnalytics& analytics, RunnerStateData& run) const override;
+
+    static void RaceStartedAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run);
+    static void RaceFinishAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run);
 };
 
 } // namespace Korvalen::Brisklane
