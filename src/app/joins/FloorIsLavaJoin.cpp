@@ -3,6 +3,7 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/RunnerStateData.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/shop/BuyOfferDialogStates.h"
 #include "engine/assets/Describe.h"
@@ -16,11 +17,11 @@
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeState.h"
+#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
 #if BRISKLANE_DEVELOPMENT
-#include "devmenu/registry/BrskDeveloperMenuSections.h"
 #endif
 
 namespace Korvalen::Brisklane {
