@@ -3,9 +3,8 @@
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
 #include "data/run/RunnerStateData.h"
-#include "devmenu/registry/BrskDeveloperMenuSections.h"
+#include "dialogs/modes/BuyOfferLavaPassDialogState.h"
 #include "dialogs/modes/FloorIsLavaDialogStates.h"
-#include "dialogs/shop/BuyOfferDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
@@ -22,6 +21,7 @@
 #include "ui/home/HomeUiController.h"
 
 #if BRISKLANE_DEVELOPMENT
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
 #endif
 
 namespace Korvalen::Brisklane {

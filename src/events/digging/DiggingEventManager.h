@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/LevelData.h"
+#include "data/events/digging/LevelData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "events/BaseLiveOpsEventManager.h"

@@ -1,7 +1,7 @@
-#include "data/events/LevelData.h"
+#include "data/events/digging/LevelData.h"
 
-#include "data/events/ChestData.h"
 #include "data/events/DiggingEventData.h"
+#include "data/events/digging/ChestData.h"
 #include "engine/core/Error.h"
 
 #include <algorithm>

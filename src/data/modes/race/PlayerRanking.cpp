@@ -1,4 +1,4 @@
-#include "data/modes/PlayerRanking.h"
+#include "data/modes/race/PlayerRanking.h"
 
 #include "engine/core/Enum.h"
 

@@ -1,4 +1,4 @@
-#include "data/events/Tile.h"
+#include "data/events/digging/Tile.h"
 
 #include "data/common/CurrencyType.h"
 #include "data/rewards/Reward.h"

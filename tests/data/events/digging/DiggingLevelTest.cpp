@@ -1,7 +1,7 @@
-#include "data/events/ChestData.h"
 #include "data/events/DiggingEventData.h"
-#include "data/events/LevelData.h"
-#include "data/events/Tile.h"
+#include "data/events/digging/ChestData.h"
+#include "data/events/digging/LevelData.h"
+#include "data/events/digging/Tile.h"
 #include "support/EngineTest.h"
 
 namespace Korvalen::Brisklane {

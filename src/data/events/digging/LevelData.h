@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/events/Tile.h"
+#include "data/events/digging/Tile.h"
 
 #include <memory>
 #include <string>
