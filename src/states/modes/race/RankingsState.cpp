@@ -1,4 +1,4 @@
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/RankingsState.h"
 
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"

@@ -1,4 +1,4 @@
-#include "states/modes/RaceGameOverState.h"
+#include "states/modes/race/RaceGameOverState.h"
 
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/Character3DReference.h"
@@ -31,7 +31,7 @@
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeRestartState.h"
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/RankingsState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/run/hud/RaceWidgets.h"

@@ -1,9 +1,9 @@
-#include "states/modes/DailyContestConsumableSelectionState.h"
+#include "states/modes/contest/DailyContestConsumableSelectionState.h"
 
 #include "engine/core/time/Time.h"
 #include "states/home/BaseHomeState.h"
-#include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/TimeTrialConsumableSelectionState.h"
+#include "states/modes/contest/SurvivalConsumableSelectionState.h"
+#include "states/modes/contest/TimeTrialConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,4 +1,4 @@
-#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/race/RaceConsumableSelectionState.h"
 
 #include "character/model/CharacterInstance.h"
 #include "dialogs/messages/AlertDialogState.h"

@@ -1,4 +1,4 @@
-#include "states/modes/RaceController.h"
+#include "states/modes/race/RaceController.h"
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"

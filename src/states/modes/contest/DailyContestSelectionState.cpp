@@ -1,12 +1,12 @@
-#include "states/modes/DailyContestSelectionState.h"
+#include "states/modes/contest/DailyContestSelectionState.h"
 
 #include "flow/BrskGameStateManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
-#include "states/modes/SurvivalSelectionState.h"
-#include "states/modes/TimeTrialSelectionState.h"
+#include "states/modes/contest/SurvivalSelectionState.h"
+#include "states/modes/contest/TimeTrialSelectionState.h"
 #include "states/shop/ShopState.h"
 
 namespace Korvalen::Brisklane {

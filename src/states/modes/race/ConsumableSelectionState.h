@@ -3,7 +3,7 @@
 #include "config/records/RaceRecords.h"
 #include "data/run/RunnerMode.h"
 #include "flow/states/CommonGameState.h"
-#include "states/modes/RaceController.h"
+#include "states/modes/race/RaceController.h"
 #include "ui/run/race/RaceUiController.h"
 
 #include <optional>

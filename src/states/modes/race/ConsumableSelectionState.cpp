@@ -1,4 +1,4 @@
-#include "states/modes/ConsumableSelectionState.h"
+#include "states/modes/race/ConsumableSelectionState.h"
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "character/model/CharacterInstance.h"

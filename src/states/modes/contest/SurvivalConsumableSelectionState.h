@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/modes/DailyContestConsumableSelectionState.h"
+#include "states/modes/contest/DailyContestConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
 

@@ -1,4 +1,4 @@
-#include "states/modes/DailyContestGameOverState.h"
+#include "states/modes/contest/DailyContestGameOverState.h"
 
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/modes/ConsumableSelectionState.h"
+#include "states/modes/race/ConsumableSelectionState.h"
 
 namespace Korvalen::Brisklane {
 
