@@ -103,7 +103,6 @@ void Inject(const Services& services, Target& target) {
     INJECT(MiscDebugSettings);
     INJECT(MissionListConfig);
     INJECT(MissionManager);
-    INJECT(MultiplayerManager);
     INJECT(MysteryMissionReveal);
     INJECT(NewsStateManager);
     INJECT(NotchManager);

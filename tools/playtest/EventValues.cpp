@@ -1,6 +1,6 @@
 #include "app/Main.h"
 #include "character/model/CharacterInstance.h"
-#include "data/events/LevelData.h"
+#include "data/events/digging/LevelData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/Layers.h"

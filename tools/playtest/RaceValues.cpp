@@ -19,8 +19,8 @@
 #include "runner/placeables/obstacles/rides/Ramp.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
-#include "states/modes/ConsumableSelectionState.h"
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/ConsumableSelectionState.h"
+#include "states/modes/race/RankingsState.h"
 #include "ui/home/BuilderCameraController.h"
 
 #include <algorithm>

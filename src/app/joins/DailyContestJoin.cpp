@@ -6,12 +6,12 @@
 #include "modes/contest/ContestRunAnalytics.h"
 #include "modes/contest/DailyContestManager.h"
 #include "states/home/HomeState.h"
-#include "states/modes/SurvivalConsumableSelectionState.h"
-#include "states/modes/SurvivalGameOverState.h"
-#include "states/modes/SurvivalSelectionState.h"
-#include "states/modes/TimeTrialConsumableSelectionState.h"
-#include "states/modes/TimeTrialGameOverState.h"
-#include "states/modes/TimeTrialSelectionState.h"
+#include "states/modes/contest/SurvivalConsumableSelectionState.h"
+#include "states/modes/contest/SurvivalGameOverState.h"
+#include "states/modes/contest/SurvivalSelectionState.h"
+#include "states/modes/contest/TimeTrialConsumableSelectionState.h"
+#include "states/modes/contest/TimeTrialGameOverState.h"
+#include "states/modes/contest/TimeTrialSelectionState.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"

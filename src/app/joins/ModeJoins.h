@@ -14,6 +14,6 @@
     JOIN(ExtractionModeJoin) NAME(ExtractionModeManager) NAME(ExtractionPickupsConfig)                                 \
     JOIN(ObstacleArenaJoin) NAME(ObstacleArenaManager) NAME(ObstacleArenaTicketManager)                                \
         NAME(GlobalObstacleArenaConfig)                                                                                \
-    JOIN(RaceJoin) NAME(RaceRankingsManager)                                                                           \
+    JOIN(RaceJoin) NAME(MultiplayerManager) NAME(RaceRankingsManager)                                                 \
     JOIN(WeeklyRacingJoin) NAME(WeeklyRacingManager)
 // clang-format on

@@ -6,7 +6,7 @@
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
 #include "states/home/HomeState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/race/RaceConsumableSelectionState.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"

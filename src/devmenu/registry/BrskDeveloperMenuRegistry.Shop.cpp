@@ -3,7 +3,7 @@
 #include "config/records/shop/SaveMeRecords.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "dialogs/currency/BuyOfferInfiniteSaveMeDialogState.h"
-#include "dialogs/shop/BuyOfferDialogStates.h"
+#include "dialogs/modes/BuyOfferLavaPassDialogState.h"
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"

@@ -1,12 +1,6 @@
 #include "dialogs/shop/BuyOfferDialogStates.h"
 
-#include "data/common/CachedSprite.h"
-#include "data/events/FloorIsLavaConfig.h"
 #include "data/popups/MasterPopups.h"
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
-#include "events/lava/FloorIsLavaManager.h"
-#include "flow/BrskGameStateManager.h"
-#include "flow/StateIdentity.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -21,18 +15,6 @@
 #include "ui/toolkit/screens/DynamicStateAnimator.h"
 
 namespace Korvalen::Brisklane {
-
-namespace {
-
-constexpr const char* ScreenIsAnimating = "DynamicStateAnimator.InAnimation";
-constexpr const char* NoNetwork = "Network not available!";
-
-void ReportClosed(MasterPopup* MasterPopupStateConfig::* entry) {
-    const auto popups = BrskMasterPopupManager::Instance();
-    popups->TryCloseMasterPopup((*popups->MasterPopupStateConfig).*entry);
-}
-
-} // namespace
 
 void BuyOfferDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     TutorialHandHelper::HideHand();
@@ -67,45 +49,13 @@ std::string BuyOfferDialogState::CanOpenMasterPopup(const std::string&, const st
     return refusal;
 }
 
+void BuyOfferDialogState::ReportClosed(MasterPopup* MasterPopupStateConfig::* entry) {
+    const auto popups = BrskMasterPopupManager::Instance();
+    popups->TryCloseMasterPopup((*popups->MasterPopupStateConfig).*entry);
+}
+
 std::string BuyOfferDialogState::OpenDialogRefusal() const {
     return "Blocked by currently opened dialog " + DialogStateManager->CurrentState()->Name() + ")!";
-}
-
-void BuyOfferLavaPassDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
-    BuyOfferDialogState::OnEnter(previousState, data);
-    const auto screen = DialogController().As<BuyOfferLavaPassDialogController>();
-    if (const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig()) screen->ApplyTheme(*theme);
-
-    const auto milestone = FloorIsLavaManager->EndMilestone();
-    const auto prize = milestone ? milestone->SecondReward : nullptr;
-    if (prize) screen->SetRewardPicture(prize->CachedSprite ? prize->CachedSprite->Sprite() : prize->Sprite);
-    FloorIsLavaManager->OnLavaPassBought.Add(this, &BuyOfferLavaPassDialogState::OnLavaPassBought);
-}
-
-void BuyOfferLavaPassDialogState::OnExit(BaseDialogState* nextState, const Payload& data) {
-    BuyOfferDialogState::OnExit(nextState, data);
-    FloorIsLavaManager->OnLavaPassBought.RemoveAll(this);
-    ReportClosed(&MasterPopupStateConfig::BuyOfferLavaPassPopup);
-}
-
-std::shared_ptr<PurchasePack> BuyOfferLavaPassDialogState::FindPack() const {
-    return FloorIsLavaManager->FloorIsLavaConfig() ? FloorIsLavaManager->LavaPassPurchasePack() : nullptr;
-}
-
-std::string BuyOfferLavaPassDialogState::Refusal() const {
-    if (DynamicStateAnimator::InAnimation()) return ScreenIsAnimating;
-    if (DialogStateManager->IsActive()) return OpenDialogRefusal();
-    if (!AppPlugin::IsNetworkAvailable()) return NoNetwork;
-
-    const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    const bool isOnOffer = event && event->Enabled() && !FloorIsLavaManager->IsLavaPassBought() &&
-                           FloorIsLavaManager->EnoughRunsCompleted();
-    return isOnOffer ? "" : "Conditions for opening the lava pass offer dialog not met!";
-}
-
-void BuyOfferLavaPassDialogState::OnLavaPassBought() {
-    if (!IsState(GameStateManager->CurrentState(), GameStateManager->HomeState)) return;
-    DialogStateManager->ChangeState(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
 }
 
 void BuyOfferRemoveAdsDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {

@@ -12,12 +12,11 @@ struct PurchasePack;
 
 namespace Korvalen::Brisklane {
 
-class BrskGameStateManager;
 class BuyOfferDialogController;
-class FloorIsLavaManager;
 class PurchaseHelper;
 class RemoveAdsManager;
 class SharedEventsManager;
+struct MasterPopupStateConfig;
 
 /// A pop-up that sells one pack for money, and shows its price as soon as the store has named it.
 class BuyOfferDialogState : public CommonDialogState<BuyOfferDialogController>, public IMasterPopupState {
@@ -38,27 +37,14 @@ protected:
     /// Why it may not open by itself now, or "".
     virtual std::string Refusal() const = 0;
     std::string OpenDialogRefusal() const;
+    /// Tells the pop-ups' scheduler that the offer in this entry has closed.
+    static void ReportClosed(Enterprise::MasterPopup* MasterPopupStateConfig::* entry);
+
+    static constexpr const char* ScreenIsAnimating = "DynamicStateAnimator.InAnimation";
+    static constexpr const char* NoNetwork = "Network not available!";
 
 private:
     std::shared_ptr<Enterprise::PurchasePack> _packToPurchase;
-};
-
-/// Offers the pass of the floor-is-lava event.
-class BuyOfferLavaPassDialogState : public BuyOfferDialogState {
-public:
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
-    Dep<BrskGameStateManager> GameStateManager;
-
-    using BuyOfferDialogState::BuyOfferDialogState;
-
-    std::string DialogTemplateName() const override { return "BuyOfferLavaPassDialog"; }
-    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
-    void OnExit(BaseDialogState* nextState, const Payload& data) override;
-
-private:
-    std::shared_ptr<Enterprise::PurchasePack> FindPack() const override;
-    std::string Refusal() const override;
-    void OnLavaPassBought();
 };
 
 /// Offers to remove the ads, unasked.

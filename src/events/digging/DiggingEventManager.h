@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/LevelData.h"
+#include "data/events/digging/LevelData.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "events/BaseLiveOpsEventManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaDiggingEvent.h"
 
 #include <memory>
 #include <optional>

@@ -5,11 +5,11 @@
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
+#include "modes/extraction/ExtractionPointTutorialController.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 

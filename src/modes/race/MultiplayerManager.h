@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/modes/BotRun.h"
-#include "data/modes/PlayerRanking.h"
+#include "data/modes/race/PlayerRanking.h"
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/EventSources.h"

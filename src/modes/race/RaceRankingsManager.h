@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/modes/PlayerRanking.h"
+#include "data/modes/race/PlayerRanking.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "engine/core/time/DateTime.h"

@@ -39,7 +39,7 @@
 #include "states/home/HomeRestartState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/RankingsState.h"
 #include "states/shop/ShopState.h"
 #include "ui/run/gameover/GameOverUiController.h"
 

@@ -40,7 +40,7 @@
 #include "states/events/TransportMetaCollectionState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/RaceConsumableSelectionState.h"
+#include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "ui/events/digging/DiggingEventHomeButton.h"
 #include "ui/home/BuilderCameraController.h"

@@ -32,7 +32,7 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/RankingsState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
 #include "states/settings/SettingsPageStates.h"

@@ -17,7 +17,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/BrskGameCenterManager.h"
 #include "states/home/HomeState.h"
-#include "states/modes/RankingsState.h"
+#include "states/modes/race/RankingsState.h"
 #include "ui/toolkit/screens/GameStateExitAnimator.h"
 
 namespace Korvalen::Brisklane {

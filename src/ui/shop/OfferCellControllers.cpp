@@ -1,7 +1,6 @@
 #include "ui/shop/OfferCellControllers.h"
 
 #include "data/common/CachedSprite.h"
-#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "data/shop/IapPacks.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -35,11 +34,6 @@ DESCRIBE(InfiniteSaveMeCellController, OfferCellController) {}
 
 DESCRIBE(RemoveAdsCellController, OfferCellController) {
     REQUIRED(Look);
-}
-
-DESCRIBE(LavaPassOfferCellController, OfferCellController) {
-    REQUIRED(Look);
-    REQUIRED(PassName);
 }
 
 DESCRIBE(BundleCellController, OfferCellController) {
@@ -97,14 +91,6 @@ void RemoveAdsCellController::UpdateCell(const CellData& data) {
     OfferCellController::UpdateCell(data);
     PriceText->SetContent(PriceOf(Need(DataAs<PackOfferCellData>()).Pack));
     BuyButton->RegisterClick(GameAction::BuyRemoveAds, {});
-}
-
-void LavaPassOfferCellController::UpdateCell(const CellData& data) {
-    OfferCellController::UpdateCell(data);
-    const LavaPassOfferCellData& offer = Need(DataAs<LavaPassOfferCellData>());
-    PriceText->SetContent(PriceOf(offer.Pack));
-    BuyButton->RegisterClick(GameAction::BuyLavaPass, {});
-    if (offer.ThemeConfig) PassName->Localize(offer.ThemeConfig->LavaPassNameLocKey);
 }
 
 void BundleCellController::UpdateCell(const CellData& data) {

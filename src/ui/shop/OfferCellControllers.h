@@ -5,6 +5,7 @@
 #include "ui/toolkit/lists/AbstractCellController.h"
 
 namespace Korvalen::Engine {
+class Image;
 class RawImage;
 } // namespace Korvalen::Engine
 
@@ -27,17 +28,6 @@ public:
 class RemoveAdsCellController : public OfferCellController {
 public:
     NoAdsLook Look;
-
-    void UpdateCell(const CellData& data) override;
-
-protected:
-    void OnCreated() override { Look.Show(NoAdsLook::IsChineseWanted()); }
-};
-
-class LavaPassOfferCellController : public OfferCellController {
-public:
-    NoAdsLook Look;
-    Ref<Localizer> PassName;
 
     void UpdateCell(const CellData& data) override;
 

@@ -2,8 +2,8 @@
 
 #include "data/common/CurrencyType.h"
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/LevelData.h"
-#include "data/events/Tile.h"
+#include "data/events/digging/LevelData.h"
+#include "data/events/digging/Tile.h"
 #include "data/rewards/Reward.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"

@@ -1,8 +1,8 @@
 #include "ui/events/digging/DiggingChest.h"
 
-#include "data/events/ChestData.h"
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/Tile.h"
+#include "data/events/digging/ChestData.h"
+#include "data/events/digging/Tile.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Error.h"

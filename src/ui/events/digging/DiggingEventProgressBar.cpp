@@ -3,7 +3,7 @@
 #include "data/common/CurrencyType.h"
 #include "data/common/TextureNames.h"
 #include "data/events/DiggingEventData.h"
-#include "data/events/LevelData.h"
+#include "data/events/digging/LevelData.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Enum.h"

@@ -1,9 +1,9 @@
 #include "ui/events/digging/DiggingEventUiController.h"
 
-#include "data/events/ChestData.h"
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/LevelData.h"
-#include "data/events/Tile.h"
+#include "data/events/digging/ChestData.h"
+#include "data/events/digging/LevelData.h"
+#include "data/events/digging/Tile.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"

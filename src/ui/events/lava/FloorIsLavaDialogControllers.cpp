@@ -14,6 +14,11 @@
 
 namespace Korvalen::Brisklane {
 
+DESCRIBE(BuyOfferLavaPassDialogController, BuyOfferDialogController) {
+    REQUIRED(Title);
+    REQUIRED(RewardImage);
+}
+
 DESCRIBE(FloorIsLavaEventFinishedDialogController, DialogController) {
     REQUIRED(ClaimAllButton);
     REQUIRED(BackgroundButton);
@@ -89,6 +94,14 @@ void FloorIsLavaPassUnlockedDialogController::SetNoAdsPanelActive(bool active) {
 
 void FloorIsLavaPassUnlockedDialogController::ApplyTheme(const FloorIsLavaThemeConfig& theme) {
     TitleText->Localize(theme.LavaPassUnlockedDialogTitleLocKey);
+}
+
+void BuyOfferLavaPassDialogController::ApplyTheme(const FloorIsLavaThemeConfig& theme) {
+    Title->Localize(theme.BuyOfferLavaPassDialogTitleLocKey);
+}
+
+void BuyOfferLavaPassDialogController::SetRewardPicture(Engine::Sprite* picture) {
+    RewardImage->SetOverrideSprite(picture);
 }
 
 } // namespace Korvalen::Brisklane

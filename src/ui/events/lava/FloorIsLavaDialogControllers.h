@@ -1,13 +1,16 @@
 #pragma once
 
 #include "data/common/CurrencyType.h"
+#include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 #include "ui/toolkit/screens/DialogController.h"
 
 #include <memory>
 #include <vector>
 
 namespace Korvalen::Engine {
+class Image;
 class Material;
+class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -62,6 +65,17 @@ public:
 
 protected:
     void OnCreated() override;
+};
+
+/// Sells the event's pass, under the title of the event's theme.
+class BuyOfferLavaPassDialogController : public BuyOfferDialogController {
+public:
+    Ref<Localizer> Title;
+    Ref<Engine::Image> RewardImage;
+
+    void ApplyTheme(const FloorIsLavaThemeConfig& theme);
+    /// None leaves the template's picture.
+    void SetRewardPicture(Engine::Sprite* picture);
 };
 
 } // namespace Korvalen::Brisklane

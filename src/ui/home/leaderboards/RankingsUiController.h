@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/modes/PlayerRanking.h"
+#include "data/modes/race/PlayerRanking.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "ui/home/leaderboards/LeaderboardCells.h"
 

@@ -1,7 +1,6 @@
 #include "ui/shop/dialogs/BuyOfferDialogControllers.h"
 
 #include "data/common/DialogEnterData.h"
-#include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/canvas/text/Text.h"
 #include "foundation/localization/L10n.h"
 #include "meta/shop/purchasing/PurchasePack.h"
@@ -9,7 +8,6 @@
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
-#include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenEvent.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
 
@@ -29,11 +27,6 @@ DESCRIBE(NoAdsLook) {
 
 DESCRIBE(BuyOfferRemoveAdsDialogController, BuyOfferDialogController) {
     REQUIRED(Look);
-}
-
-DESCRIBE(BuyOfferLavaPassDialogController, BuyOfferDialogController) {
-    REQUIRED(Title);
-    REQUIRED(RewardImage);
 }
 
 DESCRIBE(RemoveAdsOfferDialogController, DialogController) {
@@ -77,14 +70,6 @@ void NoAdsLook::Show(bool chinese) const {
     NoAdsIconCN->SetActive(chinese);
     if (RowPanel) RowPanel->SetActive(!chinese);
     if (ChinaPanel) ChinaPanel->SetActive(chinese);
-}
-
-void BuyOfferLavaPassDialogController::ApplyTheme(const FloorIsLavaThemeConfig& theme) {
-    Title->Localize(theme.BuyOfferLavaPassDialogTitleLocKey);
-}
-
-void BuyOfferLavaPassDialogController::SetRewardPicture(Engine::Sprite* picture) {
-    RewardImage->SetOverrideSprite(picture);
 }
 
 void RemoveAdsOfferDialogController::OnCreated() {

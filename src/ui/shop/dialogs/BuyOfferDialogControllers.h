@@ -3,8 +3,6 @@
 #include "ui/toolkit/screens/DialogController.h"
 
 namespace Korvalen::Engine {
-class Image;
-class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 
@@ -17,8 +15,6 @@ namespace Korvalen::Brisklane {
 class AtlasImage;
 class AtlasList;
 class DialogActionButton;
-class Localizer;
-struct FloorIsLavaThemeConfig;
 struct UpsaleData;
 
 /// Sells one pack, whose price may arrive after the dialog has opened.
@@ -52,16 +48,6 @@ public:
     NoAdsLook Look;
 
     void SetupIconAndTextBasedOnLanguage(bool isChineseLocale) { Look.Show(isChineseLocale); }
-};
-
-class BuyOfferLavaPassDialogController : public BuyOfferDialogController {
-public:
-    Ref<Localizer> Title;
-    Ref<Engine::Image> RewardImage;
-
-    void ApplyTheme(const FloorIsLavaThemeConfig& theme);
-    /// None leaves the template's picture.
-    void SetRewardPicture(Engine::Sprite* picture);
 };
 
 /// The no-ads offer that the player asked to see.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/shop/BuyOfferDialogStates.h"
+
+namespace Korvalen::Brisklane {
+
+class BrskGameStateManager;
+class FloorIsLavaManager;
+
+/// Offers the pass of the floor-is-lava event.
+class BuyOfferLavaPassDialogState : public BuyOfferDialogState {
+public:
+    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
+    Dep<BrskGameStateManager> GameStateManager;
+
+    using BuyOfferDialogState::BuyOfferDialogState;
+
+    std::string DialogTemplateName() const override { return "BuyOfferLavaPassDialog"; }
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+    void OnExit(BaseDialogState* nextState, const Payload& data) override;
+
+private:
+    std::shared_ptr<Enterprise::PurchasePack> FindPack() const override;
+    std::string Refusal() const override;
+    void OnLavaPassBought();
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "states/modes/DailyContestGameOverState.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "states/modes/contest/DailyContestSelectionState.h"

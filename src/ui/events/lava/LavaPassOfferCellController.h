@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/shop/OfferCellControllers.h"
+
+namespace Korvalen::Brisklane {
+
+class Localizer;
+
+/// The shop's cell that sells floor is lava's pass, named after the event's theme.
+class LavaPassOfferCellController : public OfferCellController {
+public:
+    NoAdsLook Look;
+    Ref<Localizer> PassName;
+
+    void UpdateCell(const CellData& data) override;
+
+protected:
+    void OnCreated() override { Look.Show(NoAdsLook::IsChineseWanted()); }
+};
+
+} // namespace Korvalen::Brisklane
