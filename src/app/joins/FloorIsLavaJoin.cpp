@@ -16,6 +16,7 @@
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeState.h"
+#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 

@@ -64,10 +64,6 @@ void RaceRun::EndRun(GameController& game) const {
     if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
-BaseGameState* RaceRun::NextState(const RunScreen& screen, const RunnerStateData&) const {
-    return screen.States().InSlot(screen.States().RaceGameOverState).Get();
-}
-
 void RaceRun::SettleTutorials(RunnerManager& runs) const {
     if (runs.MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
         runs.MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);

@@ -38,7 +38,6 @@ public:
     bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
-    BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "race"; }
     void SettleTutorials(RunnerManager& runs) const override;
     void PayResult(RunnerManager& runs) const override;
