@@ -18,6 +18,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
+BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
 #endif
 
 namespace {
@@ -68,6 +69,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
+        sections.Add(MultiplayerTutorialMenuSection());
     }
 #endif
 };
