@@ -6,12 +6,20 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRunState.h"
 #include "runner/GameController.h"
+#include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Pads alone never make a race faster than this; only the overdrive does.
+constexpr float MaximumBoostedRaceSpeed = 28;
+
+} // namespace
 
 void RaceLikeRun::Play(RunHome& home, bool restart) const {
     home.OpenConsumableSelectionUi(Kind(), restart);
@@ -23,6 +31,14 @@ void RaceLikeRun::StartRecording(GameController& game) const {
 
 void RaceLikeRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
     states.FireAction(GameAction::Home);
+}
+
+float RaceLikeRun::RunnerSpeed(const CharacterPathKinematics& runner) const {
+    using Kinematics = CharacterPathKinematics;
+    if (runner.RaceCrashController->IsCrashEffectActive()) return Kinematics::MinimumRaceSpeed;
+    if (runner.OverdriveController->IsOverdriveEffectActive()) return Kinematics::MaximumRaceSpeed;
+    return Math::Clamp(runner.RunningSpeed + runner.SpeedBoosterController->SpeedCorrection(),
+                       Kinematics::MinimumRaceSpeed, MaximumBoostedRaceSpeed);
 }
 
 void RaceRun::Play(RunHome& home, bool restart) const {
