@@ -1,6 +1,5 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
