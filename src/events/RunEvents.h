@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/GameAction.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace Korvalen::Brisklane {
 
 class IRunnerHud;
 class PlaceableObject;
+struct ProgressBarControllerInitData;
 
 /// The token that a run's track scatters.
 struct RunToken {
@@ -40,6 +42,13 @@ struct RunDoubleUp {
     Engine::Sprite* Token = nullptr;
     /// The time of day at which it ends.
     TimeSpan EndTime;
+};
+
+/// The card on a run's result screen that counts the tokens that it took.
+struct RunResultTokens {
+    Engine::Sprite* Token = nullptr;
+    /// The token event climbs rungs, towards which the card shows a bar.
+    bool ClimbsRungs = false;
 };
 
 /// What the timed events add to a run, whatever its kind: the token that the track scatters (the token event's, or
@@ -70,6 +79,19 @@ public:
     virtual void StartHud(IRunnerHud& hud) = 0;
     /// A run has ended.
     virtual void OnRunEnded() = 0;
+
+    // The result screens
+    /// The card of the run's tokens, none with neither event on: the digging event's while it runs. Reading it
+    /// settles a rung of the token event that the player's tokens have reached.
+    virtual std::optional<RunResultTokens> ResultTokens() = 0;
+    /// The bar from the `tokens` held before the run's `collected` towards the token event's next rung; none without
+    /// a rung to climb. With `fallbackPicture`, a rung whose reward falls back shows the fallback's picture.
+    virtual std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected,
+                                                                      bool fallbackPicture) = 0;
+    /// The token event's picture beside the race's tokens; none without the event.
+    virtual Engine::Sprite* TokenEventPicture() = 0;
+    /// The action that opens the screen of the event whose tokens the run took: the digging board while it runs.
+    virtual GameAction TokensScreen() = 0;
 
 protected:
     ~RunEvents() = default;
