@@ -19,6 +19,7 @@ namespace Korvalen::Brisklane {
 class IRunnerHud;
 class PlaceableObject;
 struct ProgressBarControllerInitData;
+struct RunnerStateData;
 
 /// The token that a run's track scatters.
 struct RunToken {
@@ -52,9 +53,9 @@ struct RunResultTokens {
 };
 
 /// What the timed events add to a run, whatever its kind: the token that the track scatters (the token event's, or
-/// the digging event's under its own look), the token event's themes that change segments, props and rewards, and
-/// the count of runs that the seasonal looks follow. The events offer it under this class, so that a run names none
-/// of them.
+/// the digging event's under its own look), the token event's themes that change segments, props and rewards, the
+/// count of runs that the seasonal looks follow, and the card of the run's tokens on its result screen. The events
+/// offer it under this class, so that a run names none of them.
 class RunEvents {
 public:
     // The tokens on the track
@@ -66,6 +67,9 @@ public:
     /// None when the token event is off or does not double its tokens.
     virtual std::optional<RunDoubleUp> DoubleUp() = 0;
     virtual int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const = 0;
+    /// Readies a new run's record for the events: which event its token serves and whether it counts twice, and,
+    /// for a kind other than the endless run, no way back to the token event's screen.
+    virtual void PrepareRun(RunnerStateData& run, bool isEndless) = 0;
 
     // The token event's themes
     /// The running token event's id; none when it is off.

@@ -20,6 +20,7 @@
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/home/HomeUiNotificationsController.h"

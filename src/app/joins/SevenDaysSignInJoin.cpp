@@ -7,6 +7,7 @@
 #include "states/events/SevenDaysSignInState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "ui/events/signin/SignInEntryButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 
