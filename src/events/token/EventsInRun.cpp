@@ -1,4 +1,4 @@
-#include "events/EventsInRun.h"
+#include "events/token/EventsInRun.h"
 
 #include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
