@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace Korvalen::Engine {
+class Payload;
+}
+
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
@@ -19,6 +23,7 @@ class RunnerManager;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
+enum class GameAction;
 enum class TransitionType;
 struct GameStates;
 struct RunStart;
@@ -71,6 +76,8 @@ public:
     virtual BrskGameStateManager& States() const = 0;
     virtual BrskDialogStateManager& Dialogs() const = 0;
     virtual RunnerManager& Runs() const = 0;
+    /// Ends the run and leaves it for `nextState`.
+    virtual void EndRunAndChangeState(BaseGameState* nextState) = 0;
 
 protected:
     ~RunScreen() = default;
@@ -238,6 +245,8 @@ public:
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.
     virtual void Settle(RunnerManager& runs) const {}
+    /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
+    virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
 
 private:
     RunnerMode _kind;

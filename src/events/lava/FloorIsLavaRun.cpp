@@ -66,4 +66,10 @@ void FloorIsLavaRun::PayCollected(RunnerManager& runs, bool isSettling) const {
     runs.TryGiveLavaTokens(isSettling);
 }
 
+bool FloorIsLavaRun::TakeAction(RunScreen& screen, GameAction action, const Engine::Payload&) const {
+    if (action != GameAction::OpenLavaProgression) return false;
+    screen.EndRunAndChangeState(NextState(screen, *screen.Runs().RunnerStateData));
+    return true;
+}
+
 } // namespace Korvalen::Brisklane

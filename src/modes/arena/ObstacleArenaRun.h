@@ -50,6 +50,8 @@ public:
     void OnExit(RunScreen& screen, const BaseGameState* nextState) const override;
     std::string PlayerName(const RunnerManager& runs) const override;
     void Settle(RunnerManager& runs) const override;
+    /// Leaves the run for the tournament's map, as `Leave` and the stage's end ask.
+    bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
 };
 
 } // namespace Korvalen::Brisklane

@@ -28,9 +28,12 @@ public:
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}
+    /// Runs on from an extraction point, or leaves the run for the event's screen.
+    bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
 
 private:
     static void UpdateLootPanel(RunScreen& screen, const RunnerStateData& run);
+    static void RunOn(GameController& game, const RunnerStateData& run);
 };
 
 } // namespace Korvalen::Brisklane
