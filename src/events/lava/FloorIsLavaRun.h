@@ -37,6 +37,10 @@ public:
     void PayResult(RunnerManager& runs) const override {}
     /// Leaves a given-up run for the event's ladder, as `GiveUp` asks.
     bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
+
+private:
+    /// Credits the lava tokens collected since the last call; the event's run report goes with the settlement's.
+    static void TryGiveLavaTokens(RunnerManager& runs, bool sendBqEvent);
 };
 
 } // namespace Korvalen::Brisklane

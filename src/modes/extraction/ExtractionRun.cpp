@@ -8,6 +8,7 @@
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/extraction/ExtractionPointTutorialController.h"
 #include "modes/extraction/ExtractionRunState.h"
+#include "player/TutorialManager.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -19,6 +20,12 @@ namespace Korvalen::Brisklane {
 
 WorldConfig* ExtractionRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->ExtractionModeWorld;
+}
+
+void ExtractionRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
+    RunMode::Prepare(runs, run);
+    run.IsExtractionPointTutorialDone = runs.TutorialManager->IsExtractionPointTutorialDone();
+    run.IsExtractionJackpotTutorialDone = runs.TutorialManager->IsExtractionJackpotTutorialDone();
 }
 
 bool ExtractionRun::NeedsTutorialHand(const RunnerStateData& run) const {
@@ -52,6 +59,14 @@ void ExtractionRun::UpdateLootPanel(RunScreen& screen, const RunnerStateData& ru
     panel.SetDiamondAmount(run.DiamondCollected);
     if (const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(screen.Game()->SpecialModeWorldGenerator()))
         panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
+}
+
+void ExtractionRun::SettleTutorials(RunnerManager& runs) const {
+    TutorialManager& tutorials = *runs.TutorialManager;
+    if (runs.RunnerStateData->IsExtractionPointTutorialDone)
+        tutorials.SetTutorialDone(TutorialSecondaryStage::ExtractionPointTutorial);
+    if (runs.RunnerStateData->IsExtractionJackpotTutorialDone)
+        tutorials.SetTutorialDone(TutorialSecondaryStage::ExtractionJackpotTutorial);
 }
 
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {

@@ -18,7 +18,11 @@ public:
     void StartRecording(GameController& game) const override;
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
+    /// Also completes the race tutorial's step that points at the overdrive's button.
+    void OnOverdrive(RunnerManager& runs) const override;
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
+    /// A crash slows the runner down, the overdrive speeds him up, and pads bend his speed between the two.
+    float RunnerSpeed(const CharacterPathKinematics& runner) const override;
 };
 
 /// A race against bots that replay recorded runs, on one of the race world's tracks.
@@ -41,6 +45,13 @@ public:
     const char* AdReportName() const override { return "race"; }
     void SettleTutorials(RunnerManager& runs) const override;
     void PayResult(RunnerManager& runs) const override;
+
+private:
+    /// The prizes of the player's place, and in the token event's summer sports its tokens, for a finished race.
+    static void GiveRaceRewards(RunnerManager& runs);
+    static int GetNumberOfTokenReward(int place);
+    /// A player holds at most four vaults: the prize's vaults that do not fit are reported and counted as missed.
+    static int CutVaultReward(RunnerManager& runs, int amount, int place);
 };
 
 } // namespace Korvalen::Brisklane
