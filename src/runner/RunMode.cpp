@@ -155,4 +155,8 @@ bool RunnerStateData::AreConsumablesAtStartSupported() const {
     return RunMode->IsRaceLike();
 }
 
+float RunMode::RunnerSpeed(const CharacterPathKinematics& runner) const {
+    return runner.RunningSpeed;
+}
+
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,7 @@ class BaseDialogState;
 class BaseGameState;
 class BrskDialogStateManager;
 class BrskGameStateManager;
+class CharacterPathKinematics;
 class GameAudioEventManager;
 class GameController;
 class IRunnerHud;
@@ -245,6 +246,8 @@ public:
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.
     virtual void Settle(RunnerManager& runs) const {}
+    /// How fast the runner runs this frame when neither a jet pack nor a water stream carries him.
+    virtual float RunnerSpeed(const CharacterPathKinematics& runner) const;
 
 private:
     RunnerMode _kind;

@@ -12,6 +12,7 @@
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "ui/events/arena/ObstacleArenaHomeButtons.h"
 #include "ui/home/HomeEntryButtons.h"
 
 namespace Korvalen::Brisklane {

@@ -35,8 +35,6 @@ DESCRIBE(HomeEntryButtonWithPopup, HomeEntryButton) {
     FIELD(Popup);
 }
 
-DESCRIBE(SignInEntryButtonController, HomeEntryButton) {}
-
 DESCRIBE(TransportMetaCollectionHomeButtonController, HomeEntryButtonWithPopup) {
     REQUIRED(ButtonWrapper);
     REQUIRED(ButtonRectTransform);
@@ -100,14 +98,6 @@ void HomeEntryButtonWithPopup::ShowPopupLocked() {
 
 void HomeEntryButtonWithPopup::ShowPopupNewEvent() {
     if (Popup) Popup->ShowPopupNewEvent();
-}
-
-void SignInEntryButtonController::OnCreated() {
-    SetGameAction(GameAction::SignIn);
-}
-
-void SignInEntryButtonController::UpdateCountdown() {
-    ShowShortCountdown();
 }
 
 // The transport collection's button.

@@ -14,6 +14,7 @@
 #include "runner/session/RunnerManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/home/HomeController.h"
+#include "ui/events/arena/ObstacleArenaHomeButtons.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/toolkit/buttons/GameActionButton.h"

@@ -1,5 +1,6 @@
 #include "ui/home/HomeUiNotificationsController.h"
 
+#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/shop/vault/VaultButtonController.h"
 

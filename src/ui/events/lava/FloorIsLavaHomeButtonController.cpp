@@ -1,3 +1,5 @@
+#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
+
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
@@ -7,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/localization/L10n.h"
 #include "services/TimerTextHelper.h"
-#include "ui/home/HomeEntryButtons.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
 

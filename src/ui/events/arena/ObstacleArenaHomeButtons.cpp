@@ -1,4 +1,4 @@
-#include "ui/home/HomeEntryButtons.h"
+#include "ui/events/arena/ObstacleArenaHomeButtons.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"

@@ -1,9 +1,10 @@
+#include "ui/events/contest/DailyContestButtonController.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "services/TimerTextHelper.h"
-#include "ui/home/HomeEntryButtons.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/home/HomeEntryButtons.h"
+
+namespace Korvalen::Engine {
+class Image;
+class Text;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class GameActionButtonPlus;
+class Localizer;
+
+/// The arena's button: greyed with a lock until the player has run enough, with a hint of how many runs it takes.
+class ObstacleArenaHomeButtonController : public HomeEntryButtonWithPopup {
+public:
+    Ref<Engine::Image> IconImage;
+    Ref<Engine::Image> BackgroundImage;
+    Ref<Localizer> UnlocksAtTextLocalizer;
+    /// The hint's two parts, siblings under one parent.
+    Ref<Engine::SceneObject> UnlocksAtText;
+    Ref<Engine::SceneObject> UnlocksAtIcon;
+    Ref<Engine::SceneObject> ButtonLockedIcon;
+    /// Takes the number of runs.
+    std::string UnlocksAtTextLocKey;
+
+    /// `flip` puts the icon before the text, for a right-to-left language.
+    void SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip);
+};
+
+/// The arena yard's middle panel: the player's arena name on a button that changes it.
+class ObstacleArenaYardMiddlePanelUiController : public Engine::Component {
+public:
+    Ref<GameActionButtonPlus> ChangeNameButton;
+    Ref<Localizer> ChangeNameButtonLabelLocalizer;
+    Ref<Engine::Text> ChangeNameButtonLabelText;
+    Ref<Engine::SceneObject> ChangeNameEditIcon;
+    /// Shown while there is no name yet.
+    std::string ChangeNameFallbackLocKey;
+    /// Left as the panel's content sets them.
+    Ref<Engine::Text> TicketBalanceText;
+    Ref<Engine::Text> TournamentEntryCostText;
+    Ref<Engine::SceneObject> NoTicketsPromotionPanel;
+
+    void Init();
+    void SetActive(bool active);
+    void SetNickname(const std::string& nickname, bool canEditNickname);
+    void SetTicketData(int balance, int tournamentEntryCost, bool canStartTournament) {}
+};
+
+/// The player's name and tickets, over the arena's yard.
+class ObstacleArenaYardUiController : public Engine::Component {
+public:
+    Ref<ObstacleArenaYardMiddlePanelUiController> MiddlePanel;
+    Ref<Engine::SceneObject> TopTicketCounterPanel;
+    Ref<Engine::Text> TopTicketBalanceText;
+
+    void Init();
+    void SetMiddlePanelActive(bool active);
+    void SetNickname(const std::string& nickname, bool editable);
+    void SetTicketData(int balance, int entryCost, bool canStart);
+};
+
+} // namespace Korvalen::Brisklane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/home/HomeEntryButtons.h"
+
+namespace Korvalen::Engine {
+class Image;
+} // namespace Korvalen::Engine
+
+namespace Korvalen::Brisklane {
+
+class AtlasImage;
+class Localizer;
+struct FloorIsLavaThemeConfig;
+
+/// Floor is lava's button: its countdown, a dimmed look with the runs still needed until the player has run enough,
+/// its bubble, and the running theme's token and glow.
+class FloorIsLavaHomeButtonController : public HomeEntryButtonWithPopup {
+public:
+    Ref<Engine::Image> IconImage;
+    Ref<Engine::Image> BackgroundImage;
+    Ref<Engine::SceneObject> TimerPanelUnlocked;
+    Ref<Engine::SceneObject> TimerPanelLocked;
+    Ref<Engine::SceneObject> UnlocksAtText;
+    Ref<Engine::SceneObject> UnlocksAtIcon;
+    Ref<Localizer> UnlocksAtTextLocalizer;
+    /// Takes the number of runs required.
+    std::string UnlocksAtTextLocKey;
+    Ref<AtlasImage> TokenImage;
+    Ref<Engine::SceneObject> LavaVfx;
+    Ref<Engine::SceneObject> RelicVfx;
+
+    /// Throws OutOfRangeError for a theme it does not know; the same theme twice changes nothing.
+    void ApplyTheme(const FloorIsLavaThemeConfig* theme);
+    void SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip);
+    const FloorIsLavaThemeConfig* CurrentThemeConfig() const { return _currentThemeConfig; }
+
+protected:
+    void UpdateCountdown() override;
+
+private:
+    const FloorIsLavaThemeConfig* _currentThemeConfig = nullptr;
+};
+
+} // namespace Korvalen::Brisklane
