@@ -33,6 +33,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection FloorIsLavaMenuSection();
+BrskDeveloperMenuSection FloorIsLavaTokensMenuSection();
 #endif
 
 namespace {
@@ -195,6 +196,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(FloorIsLavaMenuSection());
+        sections.Add(FloorIsLavaTokensMenuSection());
     }
 #endif
 };

@@ -26,6 +26,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection ObstacleArenaMenuSection();
+BrskDeveloperMenuSection ObstacleArenaTicketsMenuSection();
 #endif
 
 namespace {
@@ -107,6 +108,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(ObstacleArenaMenuSection());
+        sections.Add(ObstacleArenaTicketsMenuSection());
     }
 #endif
 };

@@ -17,6 +17,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
+BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
 #endif
 
 namespace {
@@ -67,6 +68,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
+        sections.Add(MultiplayerTutorialMenuSection());
     }
 #endif
 };

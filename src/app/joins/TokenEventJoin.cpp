@@ -5,7 +5,7 @@
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
-#include "events/EventsInRun.h"
+#include "events/token/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
