@@ -214,6 +214,8 @@ public:
     /// Over lava a continue puts in a fresh block and lifts the runner onto it, instead of clearing the road.
     virtual bool ContinuesOnNewBlock() const { return false; }
     virtual void ClearObstaclesOnSaveMe(GameController& game) const;
+    /// Clears the road for `seconds` of running ahead, or, for a kind that continues on a new block, puts one in.
+    void ClearObstaclesAhead(GameController& game, float seconds) const;
     virtual bool StartsTransportsOnContinue() const { return true; }
 
     // The save-me dialog
