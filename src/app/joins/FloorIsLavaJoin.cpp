@@ -75,7 +75,7 @@ private:
 bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
     FloorIsLavaManager& lava = *home.FloorIsLavaManager;
     if (!lava.EnoughRunsCompleted()) {
-        home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+        FloorIsLavaOfferButtonOf(*home.UiController()).ShowPopupLocked();
         return true;
     }
     lava.SetShouldShowNewEventPopup(false);

@@ -75,12 +75,12 @@ void HomeState::UpdateMissionsButtonVisibility() {
 // The race yard
 
 void HomeState::UpdateTimeTrialButtonVisibility() {
-    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() &&
-                                                      YardManager->IsOnRaceYard());
+    DailyContestButtonOf(*UiController())
+        .SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
 }
 
 void HomeState::UpdateTimeTrialButtonState() {
-    DailyContestButtonController& button = *UiController()->DailyContestButton;
+    DailyContestButtonController& button = DailyContestButtonOf(*UiController());
     if (!button.Owner().IsActiveInHierarchy()) return;
     const auto offer = DailyContestManager->ReadyOffer();
     const bool isOpen = Need(offer).Enabled();
@@ -93,8 +93,8 @@ void HomeState::UpdateTimeTrialButtonState() {
 }
 
 void HomeState::UpdateWeeklyRacingButtonVisibility() {
-    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() &&
-                                                                                  WeeklyRacingManager->IsEnabled());
+    WeeklyRacingButtonControllerOf(*UiController())
+        .SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
 }
 
 void HomeState::UpdateWeeklyRacingState() {
@@ -112,7 +112,7 @@ void HomeState::UpdateWeeklyRacingState() {
     if (!WeeklyRacingManager->IsEnabled()) return UpdateWeeklyRacingButtonVisibility();
     const TimeSpan timeLeft = WeeklyRacingManager->WeeklyRacingTimeLeft();
     if (timeLeft <= TimeSpan::Zero()) WeeklyRacingManager->EndCurrentTournament();
-    UiController()->WeeklyRacingButtonController->UpdateWeeklyRacingTime(timeLeft);
+    WeeklyRacingButtonControllerOf(*UiController()).UpdateWeeklyRacingTime(timeLeft);
 }
 
 // Timed events
@@ -126,25 +126,25 @@ void HomeState::UpdateEventButtons() {
 void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {
     const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig();
     if (!FloorIsLavaManager->CanShowEntryButton())
-        return UiController()->SetFloorIsLavaOfferButtonVisuals(false, theme, {});
+        return SetFloorIsLavaOfferButtonVisuals(*UiController(), false, theme, {});
 
     FloorIsLavaManager->TrySendStartEvent();
     const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    UiController()->SetFloorIsLavaOfferButtonVisuals(
-        true, theme,
+    SetFloorIsLavaOfferButtonVisuals(
+        *UiController(), true, theme,
         {Need(event).RequiredNumberOfRuns, FloorIsLavaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
-    UiController()->FloorIsLavaOfferButton->SetTimerEndTime(event->EndTime);
+    FloorIsLavaOfferButtonOf(*UiController()).SetTimerEndTime(event->EndTime);
 }
 
 void HomeState::TryShowFloorIsLavaNewEventBubble() {
     if (!FloorIsLavaManager->CanShowNewEventPopup()) return;
     FloorIsLavaManager->SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
-    UiController()->FloorIsLavaOfferButton->ShowPopupNewEvent();
+    FloorIsLavaOfferButtonOf(*UiController()).ShowPopupNewEvent();
 }
 
 void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config) {
     if (!config || YardManager->IsOnSpecialModeYard() || !SevenDaysSignInManager->IsAvailable())
-        UiController()->SignInEntryButton->SetVisibility(false);
+        SignInEntryButtonOf(*UiController()).SetVisibility(false);
     else if (config->Enabled())
         ApplySignInConfig(*config);
     else
@@ -152,8 +152,8 @@ void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>
 }
 
 void HomeState::ApplySignInConfig(const BaseLiveOpsEventConfig& config) {
-    UiController()->SignInEntryButton->SetTimerEndTime(config.EndTime);
-    UiController()->SignInEntryButton->SetVisibility(true);
+    SignInEntryButtonOf(*UiController()).SetTimerEndTime(config.EndTime);
+    SignInEntryButtonOf(*UiController()).SetVisibility(true);
 }
 
 // The transport collection
