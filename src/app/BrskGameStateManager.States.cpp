@@ -14,7 +14,6 @@
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/LeaderboardsMenuState.h"
-#include "states/modes/race/RaceGameOverState.h"
 #include "states/modes/race/RankingsState.h"
 #include "states/promo/GameWallState.h"
 #include "states/promo/HubMapState.h"
@@ -53,7 +52,6 @@ void BrskGameStateManager::CreateStates() {
     Create(YardCustomizationState);
     Create(RunnerState);
     Create(GameOverState);
-    Create(RaceGameOverState);
     Create(ShopState);
     Create(CountrySelectState);
     Create(LeaderboardMenuState);

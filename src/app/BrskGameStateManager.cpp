@@ -25,23 +25,17 @@
 #include "platform/native/ComplianceManager.h"
 #include "platform/performance/PerformanceTracker.h"
 #include "promo/ads/BannerAdManager.h"
-#include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/BrskAdManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "states/gameover/GameOverState.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/contest/SurvivalConsumableSelectionState.h"
-#include "states/modes/contest/SurvivalGameOverState.h"
-#include "states/modes/contest/TimeTrialConsumableSelectionState.h"
-#include "states/modes/contest/TimeTrialGameOverState.h"
-#include "states/modes/race/RaceConsumableSelectionState.h"
-#include "states/modes/race/RaceGameOverState.h"
 #include "states/promo/HubMapState.h"
 #include "states/run/RunnerState.h"
 #include "states/settings/SettingsState.h"
 #include "states/shop/ShopState.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -53,6 +47,11 @@ Ref<BrskGameStateManager>& TheInstance() {
 template <class... Candidates, class State>
 bool IsAnyOf(const State* state) {
     return (dynamic_cast<const Candidates*>(state) || ...);
+}
+
+bool IsLobby(const GameStates& states, const BaseGameState* state) {
+    return std::ranges::any_of(states.JoinedStates,
+                               [state](const JoinedState& joined) { return joined.LobbyOf && joined.State == state; });
 }
 
 void LeaveTheForeground() {
@@ -188,10 +187,7 @@ void BrskGameStateManager::OnStateChanged() {
     PerformanceTracker->ScreenDidChange(screen);
     GameStateManager::OnStateChanged();
 
-    if (IsAnyOf<Brisklane::GameOverState, Brisklane::RaceGameOverState, Brisklane::SurvivalGameOverState,
-                Brisklane::TimeTrialGameOverState>(_currentState))
-        ResourceManager::UnloadUnusedResources();
-    if (_currentState == HomeState.Get()) TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry();
+    if (Need(_currentState).ReleasesUnusedResourcesOnEnter()) ResourceManager::UnloadUnusedResources();
 }
 
 void BrskGameStateManager::OnStateHidden(BaseGameState& state, const Payload& data) {
@@ -228,9 +224,9 @@ void BrskGameStateManager::OnDeepLinkChanged() {
     }
     if (_currentState == ShopState.Get() && _previousState == CharacterSelectionState.Get()) return;
 
-    const bool closesByItself = IsAnyOf<Brisklane::CharacterSelectionState, Brisklane::RaceConsumableSelectionState,
-                                        Brisklane::TimeTrialConsumableSelectionState,
-                                        Brisklane::SurvivalConsumableSelectionState, YardUpgradeState>(_currentState);
+    // A kind's lobby closes itself as the character choice does.
+    const bool closesByItself =
+        IsAnyOf<Brisklane::CharacterSelectionState, YardUpgradeState>(_currentState) || IsLobby(*this, _currentState);
     if (closesByItself) return _currentState->OnAction(GameAction::Close, {});
     if (_currentState == HomeState.Get())
         BrskDialogStateManager->CloseCurrentDialogIfPresent();

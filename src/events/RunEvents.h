@@ -17,6 +17,7 @@ namespace Korvalen::Brisklane {
 
 class IRunnerHud;
 class PlaceableObject;
+struct RunnerStateData;
 
 /// The token that a run's track scatters.
 struct RunToken {
@@ -57,6 +58,9 @@ public:
     /// None when the token event is off or does not double its tokens.
     virtual std::optional<RunDoubleUp> DoubleUp() = 0;
     virtual int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const = 0;
+    /// Readies a new run's record for the events: which event its token serves and whether it counts twice, and,
+    /// for a kind other than the endless run, no way back to the token event's screen.
+    virtual void PrepareRun(RunnerStateData& run, bool isEndless) = 0;
 
     // The token event's themes
     /// The running token event's id; none when it is off.

@@ -26,7 +26,6 @@ class HubMapState;
 class InterestBasedAdsState;
 class LeaderboardsMenuState;
 class PurchaseCharacterState;
-class RaceGameOverState;
 class RankingsState;
 class RestoreState;
 class RouletteIntroState;
@@ -69,7 +68,6 @@ struct GameStates {
     Dep<YardUpgradeState> YardCustomizationState;
     Dep<Brisklane::RunnerState> RunnerState;
     Dep<Brisklane::GameOverState> GameOverState;
-    Dep<Brisklane::RaceGameOverState> RaceGameOverState;
     Dep<Brisklane::ShopState> ShopState;
     Dep<Brisklane::CountrySelectState> CountrySelectState;
     Dep<LeaderboardsMenuState> LeaderboardMenuState;

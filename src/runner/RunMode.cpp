@@ -64,6 +64,11 @@ IntroType RunMode::Intro() const {
     return IntroType::Multiplayer;
 }
 
+ArenaStageSetup RunMode::ArenaSetup(const RunnerManager&) const {
+    constexpr float EliminatedPlayerUpdateInterval = 2;
+    return {.EliminatedPlayerUpdateInterval = EliminatedPlayerUpdateInterval};
+}
+
 void RunMode::Prepare(RunnerManager&, RunnerStateData& run) const {
     run.ResetCurrentMissions();
 }
@@ -88,6 +93,10 @@ void RunMode::StartCamera(GameController& game, const RunStart& start) const {
 
 TransitionType RunMode::NextTransition(const GameController& game, const WorldStage& stage) const {
     return game.LevelBlockGeneratorFactory->GetTransitionType(stage, *game.UniverseConfig);
+}
+
+void RunMode::OnOverdrive(RunnerManager& runs) const {
+    runs.RunnerStateData->RaceData.OverdrivePickupsCollected = 0;
 }
 
 void RunMode::OnFinishLine(GameController& game) const {

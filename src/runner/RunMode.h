@@ -20,6 +20,7 @@ class RunModeState;
 class WorldConfig;
 class WorldStage;
 enum class TransitionType;
+struct ArenaStageSetup;
 struct GameStates;
 struct RunStart;
 struct RunnerEntryData;
@@ -113,6 +114,8 @@ public:
     /// Missions, head starts, the speed personalisation, the run's tutorial and side worlds belong to the endless run.
     virtual bool IsEndless() const { return false; }
     virtual bool AllowsBanner() const { return true; }
+    /// The field of the arena stage that the record is reset for: the arena's own; every other kind has none.
+    virtual ArenaStageSetup ArenaSetup(const RunnerManager& runs) const;
     /// Fills what the mode adds to the record, after the record has been reset.
     virtual void Prepare(RunnerManager& runs, RunnerStateData& run) const;
     /// Called by the run state as it enters, before the record is prepared.
@@ -175,6 +178,8 @@ public:
     /// A mission's spawn point places the run's loot instead of a mission's item.
     virtual bool PlacesLootAtMissionPoints() const { return false; }
     virtual void OnFinishLine(GameController& game) const;
+    /// The player has set off the overdrive, which empties its meter.
+    virtual void OnOverdrive(RunnerManager& runs) const;
     /// Called by the run state each frame, after the controller and the HUD.
     virtual void OnUpdate(RunScreen& screen, RunnerStateData& run) const {}
     /// True when the mode has ended the run's frame: it saw its end and fired its action.

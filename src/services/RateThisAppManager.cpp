@@ -4,6 +4,7 @@
 #include "backend/persistence/UserEntity.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
+#include "data/run/RunnerMode.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "flow/states/BaseGameState.h"
@@ -52,7 +53,8 @@ bool RateThisAppManager::IsRatingReady(bool isHomeUiShown) {
 
     // The pop-up opens on the way home, so the run's game-over screen is the state just left.
     const auto isGameOver = [this](const BaseGameState* state) {
-        return IsState(state, GameStateManager->GameOverState) || IsState(state, GameStateManager->RaceGameOverState);
+        return IsState(state, GameStateManager->GameOverState) ||
+               (state && state == GameStateManager->JoinedScreenAfter(RunnerMode::Race));
     };
     if (!isGameOver(GameStateManager->CurrentState()) && !isGameOver(GameStateManager->PreviousState())) return false;
     if (_hasRated || !TutorialManager->AreInitialTutorialsDone()) return false;

@@ -270,6 +270,20 @@ TEST_F(DeveloperMenuChaptersTest, ADoubleUpWindowEndsAtMidnightRatherThanBeforeI
 TEST_F(DeveloperMenuChaptersTest, TheModesPartsStandWhereTheChaptersHadThem) {
     EXPECT_EQ(SectionsInOrder(ItemsOf(ChapterId::Competition)),
               (std::vector<std::string>{"Weekly Racing", "Multiplayer", "Daily Contest"}));
+    // The lava's tokens and the arena's tickets come between the shared balances and the powers.
+    EXPECT_EQ(SectionsInOrder(ItemsOf(ChapterId::Progression)),
+              (std::vector<std::string>{"Achievements", "Gacha Reward", "Currency Quick", "Gold Bars", "Diamonds",
+                                        "Dynamite", "Tokens", "Live Ops Tokens", "Obstacle Arena Tickets", "Powers",
+                                        "Vaults", "User Data", "Yards"}));
+    // The races' skip stands between the missions' skips.
+    std::vector<std::string> tutorialIds;
+    for (const auto& item : ItemsOf(ChapterId::Tutorial)) tutorialIds.push_back(item->Id);
+    const auto multiplayer = std::ranges::find(tutorialIds, "tutorial-skip-multiplayer");
+    ASSERT_NE(multiplayer, tutorialIds.end());
+    ASSERT_NE(multiplayer, tutorialIds.begin());
+    EXPECT_EQ(*std::prev(multiplayer), "tutorial-skip-missions");
+    EXPECT_EQ(*std::next(multiplayer), "tutorial-skip-ftue-missions");
+    EXPECT_EQ(tutorialIds.back(), "tutorial-reset-all");
     // The LiveOps chapter lists every section's pickers first, then the sections' other items.
     const BrskDeveloperMenuItems liveOps = ItemsOf(ChapterId::LiveOps);
     const BrskDeveloperMenuItems pickers = Registry::BuildLiveOpsChoiceItems();

@@ -1,6 +1,6 @@
 #include "app/joins/ModeJoin.h"
 #include "data/common/DefaultGridConfig.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "dialogs/modes/DailyContestDialogStates.h"
 #include "foundation/util/Assert.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/contest/ContestRunAnalytics.h"

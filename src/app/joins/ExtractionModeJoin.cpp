@@ -3,7 +3,6 @@
 #include "data/popups/MasterPopups.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "dialogs/modes/ExtractionDialogStates.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
 #include "meta/collection/YardManager.h"

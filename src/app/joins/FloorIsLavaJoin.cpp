@@ -9,16 +9,21 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "flow/dialogs/PostLoadingDialogState.h"
+#include "foundation/localization/L10n.h"
+#include "meta/collection/YardManager.h"
 #include "modes/RunKindAnalytics.h"
 #include "modes/RunnerAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/FloorIsLavaCharacterSelectionState.h"
 #include "states/events/FloorIsLavaPassState.h"
 #include "states/events/FloorIsLavaProgressionState.h"
+#include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
 #include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
+#include "ui/home/HomeUiNotificationsController.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -28,6 +33,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection FloorIsLavaMenuSection();
+BrskDeveloperMenuSection FloorIsLavaTokensMenuSection();
 #endif
 
 namespace {
@@ -72,8 +78,64 @@ private:
     const FloorIsLavaManager& _lava;
 };
 
+/// The ladder's button on home, its new-event bubble and badge, and the prizes of an event that has ended, which
+/// home hands out once the post-loading dialog has closed.
+class HomeButton : public HomePart {
+public:
+    explicit HomeButton(FloorIsLavaManager& lava) : _lava(lava) {}
+
+    void OnEnter(HomeState& home, const Payload& data) override { TryOpenFloorIsLavaRewards(home, data); }
+    void OnEventButtons(HomeState&, HomeUiController& ui) override {
+        UpdateFloorIsLavaOfferButtonVisibility(ui);
+        TryShowFloorIsLavaNewEventBubble(ui);
+    }
+    void OnLateUpdate(HomeState& home, HomeUiController&) override { TryClaimPendingFloorIsLavaRewards(home); }
+    void OnResume(HomeState& home) override { TryClaimPendingFloorIsLavaRewards(home); }
+    void OnBadges(HomeUiNotificationsController& badges) override {
+        badges.SetNotificationAllowed(HomeUiNotificationsController::NotificationType::FloorIsLava,
+                                      _lava.IsNotificationAllowed());
+    }
+
+private:
+    void UpdateFloorIsLavaOfferButtonVisibility(HomeUiController& ui) {
+        const FloorIsLavaThemeConfig* theme = _lava.FloorIsLavaThemeConfig();
+        if (!_lava.CanShowEntryButton()) return SetFloorIsLavaOfferButtonVisuals(ui, false, theme, {});
+
+        _lava.TrySendStartEvent();
+        const auto event = _lava.FloorIsLavaConfig();
+        SetFloorIsLavaOfferButtonVisuals(
+            ui, true, theme, {Need(event).RequiredNumberOfRuns, _lava.EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+        FloorIsLavaOfferButtonOf(ui).SetTimerEndTime(event->EndTime);
+    }
+
+    void TryShowFloorIsLavaNewEventBubble(HomeUiController& ui) {
+        if (!_lava.CanShowNewEventPopup()) return;
+        _lava.SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
+        FloorIsLavaOfferButtonOf(ui).ShowPopupNewEvent();
+    }
+
+    static void TryOpenFloorIsLavaRewards(HomeState& home, const Payload& data) {
+        BrskDialogStateManager& dialogs = *home.DialogStateManager;
+        if (dialogs.PostLoadingDialogState->WasClosed() && data.Shared<FloorIsLavaManager::Rewards>())
+            dialogs.OpenDialog(dialogs.Joined<FloorIsLavaEventFinishedDialogState>(), data);
+    }
+
+    void TryClaimPendingFloorIsLavaRewards(HomeState& home) {
+        if (!home.DialogStateManager->PostLoadingDialogState->WasClosed()) return;
+        const auto event = _lava.FloorIsLavaConfig();
+        if ((event && event->EndTime >= Engine::Clock::Now()) || _lava.RewardsClaimed()) return;
+        if (home.YardManager->IsOnSpecialModeYard() || !home.YardManager->IsCurrentYardUnlockedAndDownloaded()) return;
+
+        FloorIsLavaManager::Rewards rewards = _lava.GetAllUnclaimedRewards(event != nullptr);
+        if (!rewards.empty())
+            TryOpenFloorIsLavaRewards(home, std::make_shared<FloorIsLavaManager::Rewards>(std::move(rewards)));
+    }
+
+    FloorIsLavaManager& _lava;
+};
+
 bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
-    FloorIsLavaManager& lava = *home.FloorIsLavaManager;
+    FloorIsLavaManager& lava = Need(home.GameStateManager->Services->Find<FloorIsLavaManager>());
     if (!lava.EnoughRunsCompleted()) {
         FloorIsLavaOfferButtonOf(*home.UiController()).ShowPopupLocked();
         return true;
@@ -127,9 +189,14 @@ public:
         actions.Add(GameAction::OpenLavaProgression, HandleOnOpenLavaProgression);
     }
 
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add(std::make_unique<HomeButton>(Find<FloorIsLavaManager>(services)));
+    }
+
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(FloorIsLavaMenuSection());
+        sections.Add(FloorIsLavaTokensMenuSection());
     }
 #endif
 };

@@ -3,9 +3,7 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
-#include "dialogs/run/PauseDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
@@ -14,6 +12,7 @@
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
+#include "runner/world/pools/TemplatePoolManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
@@ -27,6 +26,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection ObstacleArenaMenuSection();
+BrskDeveloperMenuSection ObstacleArenaTicketsMenuSection();
 #endif
 
 namespace {
@@ -61,6 +61,11 @@ public:
         // Home's Go opens the map once the yard's outro has played, so no action opens it by itself.
         MakeScreenAfter<ObstacleArenaTournamentProgressionState>(machine, RunnerMode::ObstacleArena);
         MakeState<ObstacleArenaIntroState>(machine, GameAction::None, DeepLinkType::ObstacleArena);
+        // Back home, what the last tournament left to report of its pools is dropped.
+        machine.OnStateEnter.Add(&machine, [&machine](BaseGameState*, const Payload&) {
+            if (machine.CurrentState() == machine.HomeState.Get())
+                TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry();
+        });
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
@@ -103,6 +108,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(ObstacleArenaMenuSection());
+        sections.Add(ObstacleArenaTicketsMenuSection());
     }
 #endif
 };

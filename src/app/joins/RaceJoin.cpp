@@ -1,6 +1,5 @@
 #include "app/joins/ModeJoin.h"
 #include "dialogs/modes/RaceDialogStates.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
@@ -8,6 +7,7 @@
 #include "modes/race/RaceRunAnalytics.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
+#include "states/modes/race/RaceGameOverState.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -17,6 +17,7 @@ namespace Korvalen::Brisklane {
 
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
+BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
 #endif
 
 namespace {
@@ -40,9 +41,10 @@ public:
         if (phase == JoinPhase::Offers) Find<MultiplayerManager>(services).Init();
     }
 
-    // Home's Go on the race yard opens the lobby (RaceRun).
+    // Home's Go on the race yard opens the lobby (RaceRun); the race's result follows it.
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeLobby<RaceConsumableSelectionState>(machine, RunnerMode::Race);
+        MakeScreenAfter<RaceGameOverState>(machine, RunnerMode::Race);
     }
 
     void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }
@@ -66,6 +68,7 @@ public:
 #if BRISKLANE_DEVELOPMENT
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
+        sections.Add(MultiplayerTutorialMenuSection());
     }
 #endif
 };

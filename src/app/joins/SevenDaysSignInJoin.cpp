@@ -3,7 +3,13 @@
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
 #include "events/signin/SevenDaysSignInManager.h"
+#include "meta/collection/YardManager.h"
 #include "states/events/SevenDaysSignInState.h"
+#include "states/home/HomeButtons.h"
+#include "states/home/HomeState.h"
+#include "ui/events/signin/SignInEntryButtonController.h"
+#include "ui/home/HomeEntryButtons.h"
+#include "ui/home/HomeUiController.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -21,6 +27,41 @@ namespace {
 [[maybe_unused]] const bool PopupJoined =
     Engine::JoinRequired<Enterprise::MasterPopup>(&MasterPopupStateConfig::Joined, "SevenDaysSignInPopup");
 
+/// The calendar's button on home, which follows the manager's entry as it changes; one that has not yet begun shows
+/// from the next frame.
+class HomeButton : public HomePart {
+public:
+    explicit HomeButton(SevenDaysSignInManager& signIn) : _signIn(signIn) {}
+
+    void OnVisit(HomeState& home, const Engine::Trackable& visit) override {
+        _signIn.OnConfigChange.Add(&visit, [this, &home](std::shared_ptr<BaseLiveOpsEventConfig> config) {
+            SignInConfigUpdate(home, config);
+        });
+    }
+    void OnRefresh(HomeState& home, HomeUiController&) override { SignInConfigUpdate(home, _signIn.Config()); }
+    void OnUpdate(HomeState& home, HomeUiController&) override {
+        if (const auto config = std::exchange(_pendingSignInConfig, nullptr)) ApplySignInConfig(home, *config);
+    }
+
+private:
+    void SignInConfigUpdate(HomeState& home, const std::shared_ptr<BaseLiveOpsEventConfig>& config) {
+        if (!config || home.YardManager->IsOnSpecialModeYard() || !_signIn.IsAvailable())
+            SignInEntryButtonOf(*home.UiController()).SetVisibility(false);
+        else if (config->Enabled())
+            ApplySignInConfig(home, *config);
+        else
+            _pendingSignInConfig = config;
+    }
+
+    static void ApplySignInConfig(HomeState& home, const BaseLiveOpsEventConfig& config) {
+        SignInEntryButtonOf(*home.UiController()).SetTimerEndTime(config.EndTime);
+        SignInEntryButtonOf(*home.UiController()).SetVisibility(true);
+    }
+
+    SevenDaysSignInManager& _signIn;
+    std::shared_ptr<BaseLiveOpsEventConfig> _pendingSignInConfig;
+};
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -33,6 +74,10 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<SevenDaysSignInState>(machine, GameAction::SignIn);
+    }
+
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add(std::make_unique<HomeButton>(Find<SevenDaysSignInManager>(services)));
     }
 
     static SevenDaysSignInState* State() { return FindState<SevenDaysSignInState>(*BrskGameStateManager::Instance()); }

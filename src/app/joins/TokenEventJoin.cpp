@@ -5,7 +5,7 @@
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
-#include "events/EventsInRun.h"
+#include "events/token/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
@@ -13,6 +13,7 @@
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
 #include "ui/events/token/TokenEventHomeButton.h"
+#include "ui/home/HomeUiNotificationsController.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -47,6 +48,20 @@ void UpdateTokenEventButtonVisibility(TokenEventManager& tokens, HomeState& home
     if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
 }
 
+/// The badge on the event's button, while a deal or the next rung is within the player's tokens.
+class HomeBadge : public HomePart {
+public:
+    explicit HomeBadge(TokenEventManager& tokens) : _tokens(tokens) {}
+
+    void OnBadges(HomeUiNotificationsController& badges) override {
+        badges.SetNotificationAllowed(HomeUiNotificationsController::NotificationType::TokenEvent,
+                                      _tokens.IsNotificationAllowed());
+    }
+
+private:
+    const TokenEventManager& _tokens;
+};
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -68,6 +83,7 @@ public:
         buttons.Add([&tokens = Find<TokenEventManager>(services)](HomeState& home, HomeUiController& ui) {
             UpdateTokenEventButtonVisibility(tokens, home, ui);
         });
+        buttons.Add(std::make_unique<HomeBadge>(Find<TokenEventManager>(services)));
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {

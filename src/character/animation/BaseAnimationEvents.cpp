@@ -30,10 +30,6 @@ DESCRIBE(BaseAnimationEvents, Engine::Component) {
 
 DESCRIBE(IntroAnimationEvents, BaseAnimationEvents) {}
 
-DESCRIBE(ObstacleArenaYardAnimationEvents, BaseAnimationEvents) {
-    METHOD(OnRopeAnimationFinished);
-}
-
 void BaseAnimationEvents::OnCreated() {
     const auto states = BrskGameStateManager::Instance();
     if (!states) return;

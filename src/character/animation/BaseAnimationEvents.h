@@ -59,12 +59,4 @@ private:
 /// The receiver on the intro's camera and van.
 class IntroAnimationEvents : public BaseAnimationEvents {};
 
-/// The receiver on the rope in the arena's yard.
-class ObstacleArenaYardAnimationEvents : public BaseAnimationEvents {
-public:
-    Event<> RopeAnimationFinished;
-
-    void OnRopeAnimationFinished() { RopeAnimationFinished.Raise(); }
-};
-
 } // namespace Korvalen::Brisklane

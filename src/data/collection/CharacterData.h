@@ -16,6 +16,11 @@ class BrskIapPack;
 /// Who a loaded character is: the player's own, or a bot.
 enum class BotType { None, Race, ObstacleArena };
 
+/// Whether a loaded character of this kind may be handed out again. Arena bots never are: each has one of its own.
+inline bool IsSharedBotType(BotType type) {
+    return type != BotType::ObstacleArena;
+}
+
 /// A character, or an outfit of one.
 struct CharacterData : BaseData {
     static constexpr float DefaultCharacterOutlineThickness = 3;

@@ -1,6 +1,8 @@
 #include "data/common/WebImageHelper.h"
 
 #include "backend/net/RestCall.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Describe.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -11,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view OldCacheFoldersToDelete[] = {
-    "TokenEvent", "SevenDaysSignIn", "PremiumRoulette", "FloorIsLava", "Characters", "CascadeOffers", "DiggingEvent"};
 constexpr int ExpiryDays = 20;
 
 bool TryStore(const fs::path& file, const Engine::Bytes& bytes) {
@@ -44,6 +44,16 @@ WebImageHelper::LocalSource& Local() {
 
 } // namespace
 
+/// The folders beside the cache that earlier versions kept each feature's pictures in, which content lists so that a
+/// feature's folder is named where the feature's content is.
+struct WebImageCache : Engine::Asset {
+    std::vector<std::string> OldCacheFoldersToDelete;
+};
+
+DESCRIBE(WebImageCache, Engine::Asset) {
+    FIELD(OldCacheFoldersToDelete);
+}
+
 void WebImageHelper::SetLocalSource(LocalSource source) {
     Local() = std::move(source);
 }
@@ -69,9 +79,11 @@ Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, siz
 }
 
 Engine::Task<> WebImageHelper::DeleteOldCachedFiles() {
-    co_await Engine::RunOnWorker([limit = Engine::Clock::UtcNow().AddDays(-ExpiryDays)] {
+    std::vector<std::string> oldFolders =
+        Engine::Assets::Require<WebImageCache>("Data/WebImageCache").OldCacheFoldersToDelete;
+    co_await Engine::RunOnWorker([limit = Engine::Clock::UtcNow().AddDays(-ExpiryDays), oldFolders] {
         std::error_code ignored;
-        for (const std::string_view name : OldCacheFoldersToDelete) fs::remove_all(GetCachePath(name), ignored);
+        for (const std::string& name : oldFolders) fs::remove_all(GetCachePath(name), ignored);
         DeleteFilesWrittenBefore(GetCachePath(), limit);
     });
 }

@@ -77,9 +77,14 @@ struct RemoveAdsRewardData : RewardData {
     RemoveAdsRewardData();
 };
 
+struct ProgressBarControllerInitData;
+
 /// Rewards that one dialog shows one after another.
 struct RewardDataGroup : Engine::Record {
     std::vector<std::shared_ptr<RewardData>> RewardDatas;
+
+    /// The progress bar that the dialog shows after the last of them, or none.
+    virtual const ProgressBarControllerInitData* ProgressBar() const { return nullptr; }
 };
 
 /// The look and the figures of a token event's progress bar.
@@ -95,11 +100,6 @@ struct ProgressBarControllerInitData {
     int PreviousTokensAmount = 0;
     int CurrentTokensAmount = 0;
     int MilestoneTokensGoalAmount = 0;
-};
-
-/// A token event's rewards, followed by its progress bar.
-struct ProgressionTokenEventRewardData : RewardDataGroup {
-    ProgressBarControllerInitData ProgressBarData;
 };
 
 } // namespace Korvalen::Brisklane

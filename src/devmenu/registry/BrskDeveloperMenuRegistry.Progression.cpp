@@ -1,4 +1,5 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "engine/core/Enum.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/gacha/GachaRewardManager.h"
@@ -7,6 +8,7 @@
 #include "services/gamecenter/AchievementManager.h"
 
 #include <limits>
+#include <span>
 
 namespace Korvalen::Brisklane {
 
@@ -15,6 +17,7 @@ namespace {
 using Registry = BrskDeveloperMenuRegistry;
 using Item = BrskDeveloperMenuItemDefinition;
 using Currency = BrskCurrencyManager;
+using ChapterId = BrskDeveloperMenuChapterId;
 
 struct CurrencyRow {
     const char* Id;
@@ -43,31 +46,7 @@ constexpr CurrencyRow CurrencyRows[] = {
     {"progression-currency-plus-1k-tkn", "+1K Tokens", "Tokens", &Currency::Get1000Token},
 };
 
-struct AmountRow {
-    const char* Id;
-    const char* Title;
-    int Amount;
-};
-
-constexpr AmountRow LavaTokenRows[] = {
-    {"progression-currency-minus-1k-floor-lava-tkn", "-1K Floor Is Lava Tokens", -1000},
-    {"progression-currency-zero-floor-lava-tkn", "Set Floor Is Lava Tokens To 0", 0},
-    {"progression-currency-plus-10-floor-lava-tkn", "+10 Floor Is Lava Tokens", 10},
-    {"progression-currency-plus-100-floor-lava-tkn", "+100 Floor Is Lava Tokens", 100},
-    {"progression-currency-plus-1k-floor-lava-tkn", "+1K Floor Is Lava Tokens", 1000},
-};
-
 constexpr CurrencyRow LaterCurrencyRows[] = {
-    {"progression-currency-minus-1-obstacle-arena-ticket", "-1 Obstacle Arena Ticket", "Obstacle Arena Tickets",
-     &Currency::Lose1ObstacleArenaTicket},
-    {"progression-currency-zero-obstacle-arena-ticket", "Set Obstacle Arena Tickets To 0", "Obstacle Arena Tickets",
-     &Currency::Set0ObstacleArenaTickets},
-    {"progression-currency-plus-1-obstacle-arena-ticket", "+1 Obstacle Arena Ticket", "Obstacle Arena Tickets",
-     &Currency::Get1ObstacleArenaTicket},
-    {"progression-currency-plus-3-obstacle-arena-ticket", "+3 Obstacle Arena Tickets", "Obstacle Arena Tickets",
-     &Currency::Get3ObstacleArenaTickets},
-    {"progression-currency-plus-1000-obstacle-arena-ticket", "+1000 Obstacle Arena Tickets", "Obstacle Arena Tickets",
-     &Currency::Get1000ObstacleArenaTickets},
     {"progression-currency-minus-10-mag", "-10 Magnets", "Powers", &Currency::Lose10Magnet},
     {"progression-currency-zero-mag", "Set Magnets To 0", "Powers", &Currency::Set0Magnet},
     {"progression-currency-plus-10-mag", "+10 Magnets", "Powers", &Currency::Get10Magnet},
@@ -105,6 +84,20 @@ Item::Pointer YardItem(std::string id, const std::string& title, void (YardManag
         "Yards");
 }
 
+BrskDeveloperMenuItems ItemsOfRows(std::span<const CurrencyRow> rows) {
+    BrskDeveloperMenuItems items;
+    for (const CurrencyRow& row : rows) items.push_back(CurrencyItem(row, row.Title));
+    return items;
+}
+
+BrskDeveloperMenuItems BalanceItems() {
+    return ItemsOfRows(CurrencyRows);
+}
+
+BrskDeveloperMenuItems PowerAndVaultItems() {
+    return ItemsOfRows(LaterCurrencyRows);
+}
+
 /// "HighAchiever" becomes "high-achiever".
 std::string HyphenatedLowerCase(const std::string& name) {
     std::string result;
@@ -125,20 +118,13 @@ void BrskDeveloperMenuRegistry::AddProgressionCurrencyItems(BrskDeveloperMenuIte
     items.push_back(Item::Action("progression-currency-zero", "Zero", &DebugCurrencyZero, Quick));
     items.push_back(Item::Action("progression-currency-some", "Some", &DebugCurrencySome, Quick));
     items.push_back(Item::Action("progression-currency-plenty", "Plenty", &DebugCurrencyPlenty, Quick));
-    for (const CurrencyRow& row : CurrencyRows) items.push_back(CurrencyItem(row, row.Title));
-    for (const AmountRow& row : LavaTokenRows) {
-        const std::string label = row.Title;
-        const int amount = row.Amount;
-        items.push_back(Item::Action(
-            row.Id, row.Title,
-            [label, amount] {
-                DebugInvokeOnCurrency(label, [amount](Currency& currency) {
-                    currency.CurrencyDebug(Currency::FloorIsLavaTokenCurrencyId, amount, true);
-                });
-            },
-            "Live Ops Tokens"));
-    }
-    for (const CurrencyRow& row : LaterCurrencyRows) items.push_back(CurrencyItem(row, row.Title));
+    // The currencies of the modes and events, which their joins add, stand between the balances and the powers.
+    const std::vector<BrskDeveloperMenuSection> own{
+        {.Chapter = ChapterId::Progression, .Order = 0, .Choices = nullptr, .Items = &BalanceItems},
+        {.Chapter = ChapterId::Progression, .Order = 100, .Choices = nullptr, .Items = &PowerAndVaultItems},
+    };
+    const BrskDeveloperMenuItems currencies = BrskDeveloperMenuSections::Joined().ItemsOf(ChapterId::Progression, own);
+    items.insert(items.end(), currencies.begin(), currencies.end());
 }
 
 void BrskDeveloperMenuRegistry::AddProgressionUserDataItems(BrskDeveloperMenuItems& items) {

@@ -98,4 +98,19 @@ void ExtractionRulesDialogState::OnAction(DialogAction action, const Payload& da
     CommonDialogState::OnAction(action, data);
 }
 
+bool ExtractionPauseDialogState::CanOpen() {
+    return BasePauseDialogState::CanOpen() && Run().Mode == RunnerMode::Extraction;
+}
+
+void ExtractionPauseDialogState::Show(bool animate) {
+    ReportEnter();
+    const auto view = _controller.As<ExtractionPauseDialogController>();
+    view->RewardDisplayPortal->ShowLootOf(Run(), *ExtractionModeManager);
+    if (animate) view->PlayIntroTween();
+}
+
+void ExtractionPauseDialogState::CloseRunnerState() {
+    GameStateManager->FireAction(GameAction::GameOver);
+}
+
 } // namespace Korvalen::Brisklane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/run/PauseDialogStates.h"
 #include "flow/dialogs/CommonDialogState.h"
 #include "ui/run/pause/ExtractionDialogControllers.h"
 
@@ -43,6 +44,23 @@ public:
     std::string DialogTemplateName() const override { return "ExtractionRulesDialog"; }
     void OnEnter(BaseDialogState* previousState, const Payload& data) override;
     void OnAction(DialogAction action, const Payload& data) override;
+};
+
+/// Shows the loot that giving up would lose.
+class ExtractionPauseDialogState : public BasePauseDialogState {
+public:
+    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
+
+    using BasePauseDialogState::BasePauseDialogState;
+
+    std::string DialogTemplateName() const override { return "ExtractionPauseDialog"; }
+    bool CanOpen() override;
+    void CloseExtractionPauseDialog() { ContinueRun(); }
+
+protected:
+    void Show(bool animate) override;
+    void CloseRunnerState() override;
+    void ReportExit(std::string_view) override {}
 };
 
 } // namespace Korvalen::Brisklane

@@ -3,18 +3,20 @@
 #include "data/modes/ObstacleArenaTournament.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/RunnerMode.h"
+#include "data/run/RunnerStateData.h"
 #include "data/shop/IapPacks.h"
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/SaveMeDialogState.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "modes/arena/ObstacleArenaBqEvents.h"
+#include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaRun.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
@@ -22,6 +24,7 @@
 #include "services/ads/WatchVideoManager.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "ui/events/arena/ObstacleArenaDialogControllers.h"
+#include "ui/events/arena/ObstacleArenaWidgets.h"
 
 namespace Korvalen::Brisklane {
 
@@ -202,6 +205,39 @@ void ObstacleArenaExitTournamentDialogState::OnAction(DialogAction action, const
         GameStateManager->FireAction(GameAction::Home);
         return;
     default: CommonDialogState::OnAction(action, data);
+    }
+}
+
+bool ObstacleArenaPauseDialogState::CanOpen() {
+    return BasePauseDialogState::CanOpen() && Run().Mode == RunnerMode::ObstacleArena;
+}
+
+void ObstacleArenaPauseDialogState::Show(bool) {
+    const ObstacleArenaData& field = Run().ObstacleArenaData;
+    _controller.As<ObstacleArenaPauseDialogController>()->SetPlayersCount(field.AlivePlayersCount(),
+                                                                          field.InitialAlivePlayersCount);
+    ReportEnter();
+}
+
+void ObstacleArenaPauseDialogState::CloseRunnerState() {
+    ObstacleArenaRun::Leave(*ObstacleArenaManager, *GameStateManager);
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::VideoWatchSuccess() {
+    const auto reward = EnterData.Shared<ObstacleArenaCurrencyRewardDialogData>();
+    ShowReward(reward ? reward->DoubledRewardData : nullptr);
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::Report(const VideoEvent& event) {
+    ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", event.Id, "obstacle-arena-doubler",
+                                                           event.CustomData());
+}
+
+void ObstacleArenaRewardWatchVideoDialogState::ShowReward(const Payload& rewardData) {
+    if (rewardData.Shared<ObstacleArenaCurrencyRewardDialogData>()) {
+        ChangeState(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), rewardData);
+    } else {
+        ChangeState(nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/rewards/Reward.h"
 #include "data/shop/IapPack.h"
+#include "dialogs/run/PauseDialogStates.h"
+#include "dialogs/video/WatchVideoDialogState.h"
 #include "flow/dialogs/CommonDialogState.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
 
@@ -17,7 +19,9 @@ class BrskCurrencyManager;
 class BrskGameStateManager;
 class BrskVideoClipManager;
 class ObstacleArenaExitTournamentDialogController;
+class ObstacleArenaManager;
 class ObstacleArenaNoTicketsDialogController;
+class ObstacleArenaPauseDialogController;
 class ObstacleArenaRewardDialogController;
 class PurchaseHelper;
 class WatchVideoManager;
@@ -92,6 +96,36 @@ public:
     std::string DialogTemplateName() const override { return "ObstacleArenaExitTournamentDialog"; }
     bool CanOpen() override;
     void OnAction(DialogAction action, const Payload& data) override;
+};
+
+/// The pause of an arena stage: how many runners are still in it; giving up leaves the stage.
+class ObstacleArenaPauseDialogState : public BasePauseDialogState {
+public:
+    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+
+    using BasePauseDialogState::BasePauseDialogState;
+
+    std::string DialogTemplateName() const override { return "ObstacleArenaPauseDialog"; }
+    bool CanOpen() override;
+    void ClosePauseDialog() { ContinueRun(); }
+
+protected:
+    void Show(bool animate) override;
+    void CloseRunnerState() override;
+};
+
+/// Doubles an arena stage's reward. Open it with an `ObstacleArenaCurrencyRewardDialogData`.
+class ObstacleArenaRewardWatchVideoDialogState : public WatchVideoDialogState {
+public:
+    using WatchVideoDialogState::WatchVideoDialogState;
+
+protected:
+    void VideoWatchSuccess() override;
+    void VideoWatchFail() override { ShowReward(EnterData); }
+    void Report(const VideoEvent& event) override;
+
+private:
+    void ShowReward(const Payload& rewardData);
 };
 
 } // namespace Korvalen::Brisklane

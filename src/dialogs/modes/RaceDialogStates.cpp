@@ -1,11 +1,15 @@
 #include "dialogs/modes/RaceDialogStates.h"
 
+#include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/DialogStates.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "modes/race/MultiplayerManager.h"
+#include "modes/race/PowerupType.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "services/TimerTextHelper.h"
+#include "services/ads/WatchVideoManager.h"
+#include "services/analytics/SharedEventsManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -97,6 +101,25 @@ void WeeklyRacingRewardDialogState::OnAction(DialogAction action, const Payload&
     if (action != DialogAction::BackButton && action != DialogAction::Confirm)
         return CommonDialogState::OnAction(action, data);
     ChangeState(nullptr);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::VideoWatchSuccess() {
+    WatchVideoManager->DidWatchVideo(WatchVideoType::StartWithPowerup);
+    FireAndClose(IsOverdrive() ? GameAction::SelectOverdrive : GameAction::SelectHelmet, true);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::VideoWatchFail() {
+    EnqueueStateChange(nullptr);
+    GameStateManager->FireAction(GameAction::FailedPowerUpForVideo);
+}
+
+void StartRaceWithPowerupWatchVideoDialogState::Report(const VideoEvent& event) {
+    SharedEventsManager->AddVideoOfferEvent(event.Id, "power-up", 1, event.Rewarded,
+                                            IsOverdrive() ? "overdrive" : "helmet", event.CustomData(), true);
+}
+
+bool StartRaceWithPowerupWatchVideoDialogState::IsOverdrive() const {
+    return EnterData.As<PowerupType>() == PowerupType::Overdrive;
 }
 
 } // namespace Korvalen::Brisklane

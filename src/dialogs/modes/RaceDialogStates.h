@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/video/WatchVideoDialogState.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/dialogs/CommonDialogState.h"
 #include "flow/popups/IMasterPopupState.h"
@@ -8,6 +9,7 @@
 namespace Korvalen::Brisklane {
 
 class MultiplayerManager;
+class WatchVideoManager;
 class WeeklyRacingManager;
 
 /// Announces that races have opened, and starts the race tutorial when it is closed. A pop-up of its own.
@@ -76,6 +78,22 @@ public:
 
 private:
     std::string DialogTemplateName() const override { return "WeeklyRacingRewardDialog"; }
+};
+
+/// Pays for a booster at the start of a race. Open it with a `PowerupType`.
+class StartRaceWithPowerupWatchVideoDialogState : public WatchVideoDialogState {
+public:
+    Dep<Brisklane::WatchVideoManager> WatchVideoManager;
+
+    using WatchVideoDialogState::WatchVideoDialogState;
+
+protected:
+    void VideoWatchSuccess() override;
+    void VideoWatchFail() override;
+    void Report(const VideoEvent& event) override;
+
+private:
+    bool IsOverdrive() const;
 };
 
 } // namespace Korvalen::Brisklane

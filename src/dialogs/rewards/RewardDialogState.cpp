@@ -74,8 +74,8 @@ void RewardDialogState::TakeRewards(const Payload& data) {
     _rewards = single ? std::vector{single} : group->RewardDatas;
     _currentDataIndex = 0;
     _stateToSwitchToOnClose = single ? single->StateToSwitchToOnClose : nullptr;
-    const auto tokenEvent = data.Shared<ProgressionTokenEventRewardData>();
-    _progressBarData = tokenEvent ? std::optional(tokenEvent->ProgressBarData) : std::nullopt;
+    const ProgressBarControllerInitData* bar = group ? group->ProgressBar() : nullptr;
+    _progressBarData = bar ? std::optional(*bar) : std::nullopt;
 }
 
 void RewardDialogState::CloseDialog() {

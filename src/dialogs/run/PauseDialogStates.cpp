@@ -4,18 +4,13 @@
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaRun.h"
-#include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/run/RunnerState.h"
-#include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/run/missions/MissionCellData.h"
-#include "ui/run/pause/ExtractionDialogControllers.h"
 #include "ui/run/pause/GamePausedDialogController.h"
 
 namespace Korvalen::Brisklane {
@@ -130,36 +125,6 @@ void GamePausedDialogState::ReportMissions() {
             .SetCustomData(mission.MissionLongName())
             .Add();
     }
-}
-
-bool ObstacleArenaPauseDialogState::CanOpen() {
-    return BasePauseDialogState::CanOpen() && Run().Mode == RunnerMode::ObstacleArena;
-}
-
-void ObstacleArenaPauseDialogState::Show(bool) {
-    const ObstacleArenaData& field = Run().ObstacleArenaData;
-    _controller.As<ObstacleArenaPauseDialogController>()->SetPlayersCount(field.AlivePlayersCount(),
-                                                                          field.InitialAlivePlayersCount);
-    ReportEnter();
-}
-
-void ObstacleArenaPauseDialogState::CloseRunnerState() {
-    ObstacleArenaRun::Leave(*ObstacleArenaManager, *GameStateManager);
-}
-
-bool ExtractionPauseDialogState::CanOpen() {
-    return BasePauseDialogState::CanOpen() && Run().Mode == RunnerMode::Extraction;
-}
-
-void ExtractionPauseDialogState::Show(bool animate) {
-    ReportEnter();
-    const auto view = _controller.As<ExtractionPauseDialogController>();
-    view->RewardDisplayPortal->ShowLootOf(Run(), *ExtractionModeManager);
-    if (animate) view->PlayIntroTween();
-}
-
-void ExtractionPauseDialogState::CloseRunnerState() {
-    GameStateManager->FireAction(GameAction::GameOver);
 }
 
 } // namespace Korvalen::Brisklane

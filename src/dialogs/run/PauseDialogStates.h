@@ -5,13 +5,10 @@
 namespace Korvalen::Brisklane {
 
 class BrskGameStateManager;
-class ExtractionModeManager;
-class ExtractionPauseDialogController;
 class GameAudioEventManager;
 class GamePausedDialogController;
 class MissionManager;
 class ObstacleArenaManager;
-class ObstacleArenaPauseDialogController;
 class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
@@ -67,38 +64,6 @@ protected:
 
 private:
     void ReportMissions();
-};
-
-class ObstacleArenaPauseDialogState : public BasePauseDialogState {
-public:
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
-
-    using BasePauseDialogState::BasePauseDialogState;
-
-    std::string DialogTemplateName() const override { return "ObstacleArenaPauseDialog"; }
-    bool CanOpen() override;
-    void ClosePauseDialog() { ContinueRun(); }
-
-protected:
-    void Show(bool animate) override;
-    void CloseRunnerState() override;
-};
-
-/// Shows the loot that giving up would lose.
-class ExtractionPauseDialogState : public BasePauseDialogState {
-public:
-    Dep<Brisklane::ExtractionModeManager> ExtractionModeManager;
-
-    using BasePauseDialogState::BasePauseDialogState;
-
-    std::string DialogTemplateName() const override { return "ExtractionPauseDialog"; }
-    bool CanOpen() override;
-    void CloseExtractionPauseDialog() { ContinueRun(); }
-
-protected:
-    void Show(bool animate) override;
-    void CloseRunnerState() override;
-    void ReportExit(std::string_view) override {}
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,18 +1,11 @@
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
 
-#include "data/modes/DailyContest.h"
-#include "data/modes/ObstacleArenaTournament.h"
-#include "data/run/RunnerStateData.h"
 #include "dialogs/missions/MissionDialogState.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/arena/ObstacleArenaBqEvents.h"
-#include "modes/race/PowerupType.h"
-#include "runner/session/RunnerManager.h"
 #include "services/ads/WatchVideoManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "states/home/characters/CharacterSelectionState.h"
@@ -33,35 +26,6 @@ void CharacterUpgradeWatchVideoDialogState::Report(const VideoEvent& event) {
     CharacterManager->TrackUpgradeVideoButtonOffer(std::string(event.Id), PowerType(), event.Rewarded,
                                                    event.ForceActive, event.FailReason.value_or(""),
                                                    event.ProviderId.value_or(""), "CharacterSelectionState");
-}
-
-void DailyContestWatchVideoDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
-    DailyContestVideoStateData& contest = Need(data.Shared<DailyContestVideoStateData>());
-    if (contest.StartRestart == "restart") {
-        contest.GameActionSuccess = GameAction::RetryDailyContestForVideo;
-        contest.GameActionFailed = GameAction::FailedRetryDailyContestForVideo;
-    }
-    WatchVideoDialogState::OnEnter(previousState, data);
-}
-
-void DailyContestWatchVideoDialogState::VideoWatchSuccess() {
-    FireAndClose(Contest().GameActionSuccess, true);
-}
-
-void DailyContestWatchVideoDialogState::VideoWatchFail() {
-    FireAndClose(Contest().GameActionFailed, true);
-}
-
-void DailyContestWatchVideoDialogState::Report(const VideoEvent& event) {
-    const JSONNode data = event.CustomData();
-    data["difficulty"] = Contest().Difficulty;
-    const int attempt = RunnerManager->RunnerStateData->RaceData.NumberTotalRetries + 2;
-    SharedEventsManager->AddDailyContestVideoOfferEvent(event.Id, attempt, event.Rewarded, Contest().StartRestart, data,
-                                                        true);
-}
-
-const DailyContestVideoStateData& DailyContestWatchVideoDialogState::Contest() const {
-    return Need(EnterData.Shared<DailyContestVideoStateData>());
 }
 
 void DoubleBricksWatchVideoDialogState::VideoWatchSuccess() {
@@ -87,24 +51,6 @@ void MysteryMissionWatchVideoDialogState::Report(const VideoEvent& event) {
     BigQueryEventBuilder::Create("video-offers", event.Id, forceActive).SetP1("video").SetP2("daily-mission").Add();
 }
 
-void ObstacleArenaRewardWatchVideoDialogState::VideoWatchSuccess() {
-    const auto reward = EnterData.Shared<ObstacleArenaCurrencyRewardDialogData>();
-    ShowReward(reward ? reward->DoubledRewardData : nullptr);
-}
-
-void ObstacleArenaRewardWatchVideoDialogState::Report(const VideoEvent& event) {
-    ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", event.Id, "obstacle-arena-doubler",
-                                                           event.CustomData());
-}
-
-void ObstacleArenaRewardWatchVideoDialogState::ShowReward(const Payload& rewardData) {
-    if (rewardData.Shared<ObstacleArenaCurrencyRewardDialogData>()) {
-        ChangeState(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), rewardData);
-    } else {
-        ChangeState(nullptr);
-    }
-}
-
 void OpenFreeVaultWatchVideoDialogState::VideoWatchSuccess() {
     Close();
     if (auto* shop = dynamic_cast<ShopState*>(GameStateManager->CurrentState()))
@@ -127,25 +73,6 @@ void OpenVaultWatchVideoDialogState::VideoWatchSuccess() {
 void OpenVaultWatchVideoDialogState::Report(const VideoEvent& event) {
     VaultManager->TrackVaultVideoOffer(std::string(event.Id), event.Rewarded, event.ForceActive, event.FailReason,
                                        event.ProviderId);
-}
-
-void StartRaceWithPowerupWatchVideoDialogState::VideoWatchSuccess() {
-    WatchVideoManager->DidWatchVideo(WatchVideoType::StartWithPowerup);
-    FireAndClose(IsOverdrive() ? GameAction::SelectOverdrive : GameAction::SelectHelmet, true);
-}
-
-void StartRaceWithPowerupWatchVideoDialogState::VideoWatchFail() {
-    EnqueueStateChange(nullptr);
-    GameStateManager->FireAction(GameAction::FailedPowerUpForVideo);
-}
-
-void StartRaceWithPowerupWatchVideoDialogState::Report(const VideoEvent& event) {
-    SharedEventsManager->AddVideoOfferEvent(event.Id, "power-up", 1, event.Rewarded,
-                                            IsOverdrive() ? "overdrive" : "helmet", event.CustomData(), true);
-}
-
-bool StartRaceWithPowerupWatchVideoDialogState::IsOverdrive() const {
-    return EnterData.As<PowerupType>() == PowerupType::Overdrive;
 }
 
 void YardUpgradeWatchVideoDialogState::VideoWatchSuccess() {

@@ -6,11 +6,9 @@
 namespace Korvalen::Brisklane {
 
 class CharacterManager;
-class RunnerManager;
 class VaultManager;
 class WatchVideoManager;
 class YardManager;
-struct DailyContestVideoStateData;
 
 /// Upgrades a power of the character on show. Open it with the power's `CurrencyType`.
 class CharacterUpgradeWatchVideoDialogState : public WatchVideoDialogState {
@@ -26,24 +24,6 @@ protected:
     void VideoWatchSuccess() override;
     void ClickAnalytics() override { ReportClick(); }
     void Report(const VideoEvent& event) override;
-};
-
-/// Pays for a try at the daily contest. Open it with a `DailyContestVideoStateData`.
-class DailyContestWatchVideoDialogState : public WatchVideoDialogState {
-public:
-    Dep<Brisklane::RunnerManager> RunnerManager;
-
-    using WatchVideoDialogState::WatchVideoDialogState;
-
-    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
-
-protected:
-    void VideoWatchSuccess() override;
-    void VideoWatchFail() override;
-    void Report(const VideoEvent& event) override;
-
-private:
-    const DailyContestVideoStateData& Contest() const;
 };
 
 /// Doubles the gold of a run. Open it with the screen's name.
@@ -70,20 +50,6 @@ protected:
     void Report(const VideoEvent& event) override;
 };
 
-/// Doubles an arena stage's reward. Open it with an `ObstacleArenaCurrencyRewardDialogData`.
-class ObstacleArenaRewardWatchVideoDialogState : public WatchVideoDialogState {
-public:
-    using WatchVideoDialogState::WatchVideoDialogState;
-
-protected:
-    void VideoWatchSuccess() override;
-    void VideoWatchFail() override { ShowReward(EnterData); }
-    void Report(const VideoEvent& event) override;
-
-private:
-    void ShowReward(const Payload& rewardData);
-};
-
 /// Opens the shop's free vault.
 class OpenFreeVaultWatchVideoDialogState : public WatchVideoDialogState {
 public:
@@ -107,22 +73,6 @@ protected:
     void VideoWatchSuccess() override;
     void ClickAnalytics() override { ReportClick(); }
     void Report(const VideoEvent& event) override;
-};
-
-/// Pays for a booster at the start of a race. Open it with a `PowerupType`.
-class StartRaceWithPowerupWatchVideoDialogState : public WatchVideoDialogState {
-public:
-    Dep<Brisklane::WatchVideoManager> WatchVideoManager;
-
-    using WatchVideoDialogState::WatchVideoDialogState;
-
-protected:
-    void VideoWatchSuccess() override;
-    void VideoWatchFail() override;
-    void Report(const VideoEvent& event) override;
-
-private:
-    bool IsOverdrive() const;
 };
 
 /// Builds a step in the yard. Open it with the index of the track.

@@ -5,7 +5,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "events/BaseLiveOpsEventManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaDiggingEvent.h"
 
 #include <memory>
 #include <optional>

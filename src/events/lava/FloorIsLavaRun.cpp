@@ -3,13 +3,17 @@
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
+#include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "runner/GameController.h"
 #include "runner/placeables/PlaceableObject.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
+
+#include <utility>
 
 namespace Korvalen::Brisklane {
 
@@ -63,7 +67,19 @@ void FloorIsLavaRun::OnSettle(RunScreen& screen, RunnerStateData&) const {
 
 void FloorIsLavaRun::PayCollected(RunnerManager& runs, bool isSettling) const {
     runs.GiveEarnedGoldBars();
-    runs.TryGiveLavaTokens(isSettling);
+    TryGiveLavaTokens(runs, isSettling);
+}
+
+void FloorIsLavaRun::TryGiveLavaTokens(RunnerManager& runs, bool sendBqEvent) {
+    RunnerStateData& run = *runs.RunnerStateData;
+    if (!run.RunMode->IsOverLava()) return;
+
+    FloorIsLavaManager& lava = *runs.FloorIsLavaManager;
+    runs.PurchaseHelper->GiveLavaTokens(run.LavaTokensCollected);
+    lava.UpdateRewardsState(true);
+    run.LavaTokensCredited += std::exchange(run.LavaTokensCollected, 0);
+    if (sendBqEvent)
+        FloorIsLavaBqEvents::AddBqAnalyticsEventGcRun(lava, run, run.LavaTokensCredited, lava.GetCurrentTokensAmount());
 }
 
 } // namespace Korvalen::Brisklane

@@ -35,6 +35,10 @@ public:
     void OnSettle(RunScreen& screen, RunnerStateData& run) const override;
     void PayCollected(RunnerManager& runs, bool isSettling) const override;
     void PayResult(RunnerManager& runs) const override {}
+
+private:
+    /// Credits the lava tokens collected since the last call; the event's run report goes with the settlement's.
+    static void TryGiveLavaTokens(RunnerManager& runs, bool sendBqEvent);
 };
 
 } // namespace Korvalen::Brisklane

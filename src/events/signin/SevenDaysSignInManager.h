@@ -4,7 +4,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "events/BaseLiveOpsEventManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaSignIn.h"
 
 #include <optional>
 #include <vector>

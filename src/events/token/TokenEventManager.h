@@ -3,7 +3,7 @@
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
-#include "meta/EventSources.h"
+#include "meta/MetaTokenEvent.h"
 #include "services/DeepLinkManager.h"
 
 #include <map>

@@ -65,6 +65,8 @@ public:
     virtual bool CanLoadGrid() const { return false; }
     /// Whether this is the home screen, where the player is between runs: only there may a live event change.
     virtual bool IsHome() const { return false; }
+    /// Whether entering it, after a run, lets the engine release what nothing uses any more.
+    virtual bool ReleasesUnusedResourcesOnEnter() const { return false; }
     virtual bool AllowOfflineBannerClick() const { return true; }
 
     void OnEnter(BaseGameState* previousState, const Payload& data) override;

@@ -78,7 +78,7 @@ Ref<CharacterInstance> Character3DManager::LoadOrRepositionCharacter(std::string
                                                                      bool lowFidelity) {
     const bool isLowFidelity = CanLoadLowFidelity(id, lowFidelity);
     const auto loaded = Find(id, isLowFidelity, CharacterInstance::IsCharacterBot(botType));
-    if (!loaded || botType == BotType::ObstacleArena) return LoadNewCharacter(id, botType, position, isLowFidelity);
+    if (!loaded || !IsSharedBotType(botType)) return LoadNewCharacter(id, botType, position, isLowFidelity);
 
     RepositionCharacter(loaded, position);
     return loaded;

@@ -5,7 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/ShopRecords.h"
 #include "engine/core/time/DateTime.h"
-#include "meta/EventSources.h"
+#include "meta/MetaTokenEvent.h"
 
 #include <algorithm>
 

@@ -3,11 +3,13 @@
 #include "data/run/RunnerEntryData.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Error.h"
+#include "engine/io/KeyValueStore.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRunState.h"
+#include "player/record/BrskPersistenceManager.h"
 #include "runner/GameController.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -27,6 +29,14 @@ void ObstacleArenaRun::Play(RunHome& home, bool) const {
 
 WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {
     return runs.ObstacleArenaManager->GetStartWorld(*runs.UniverseConfig);
+}
+
+ArenaStageSetup ObstacleArenaRun::ArenaSetup(const RunnerManager& runs) const {
+    const ObstacleArenaManager& arena = *runs.ObstacleArenaManager;
+    return {.TotalPlayers = arena.CurrentStageTotalPlayers(),
+            .MinAlivePlayers = arena.NextStageTotalPlayers(),
+            .EliminatedPlayerUpdateInterval = arena.CurrentStageEliminatedPlayerUpdateInterval(),
+            .Stage = arena.GetCurrentStageInt()};
 }
 
 void ObstacleArenaRun::OnEnter(RunScreen& screen, const RunnerEntryData& entry) const {
@@ -134,7 +144,14 @@ std::string ObstacleArenaRun::PlayerName(const RunnerManager& runs) const {
 }
 
 void ObstacleArenaRun::Settle(RunnerManager& runs) const {
-    runs.SettleObstacleArena();
+    ObstacleArenaManager& arena = *runs.ObstacleArenaManager;
+    if (!runs.RunnerStateData->ObstacleArenaStageCompletedSuccessfully) arena.HandlePlayerCrashed();
+    if (arena.CurrentStatus() == ObstacleArenaStatus::Crashed || !arena.TrySetNextStage()) return;
+    // The win is written at once, what the run collected only with the record: both reach the save together, so that a
+    // kill between them does not keep the stage and lose the run's gold bars.
+    const Engine::KeyValueStore::Step step;
+    runs.PersistenceManager->Save(PersistenceType::Disk);
+    arena.SaveTournamentStanding();
 }
 
 } // namespace Korvalen::Brisklane

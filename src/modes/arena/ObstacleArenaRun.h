@@ -18,6 +18,7 @@ public:
 
     void Play(RunHome& home, bool restart) const override;
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    ArenaStageSetup ArenaSetup(const RunnerManager& runs) const override;
     IntroType Intro() const override { return IntroType::Short; }
     bool CountsAsRun() const override { return false; }
     void OnEnter(RunScreen& screen, const RunnerEntryData& entry) const override;
@@ -49,6 +50,7 @@ public:
     RunHud Hud() const override { return {.OverdriveBurst = true, .ArenaPlayers = true}; }
     void OnExit(RunScreen& screen, const BaseGameState* nextState) const override;
     std::string PlayerName(const RunnerManager& runs) const override;
+    /// Moves the tournament on after a stage that the player won, or ends it.
     void Settle(RunnerManager& runs) const override;
 };
 

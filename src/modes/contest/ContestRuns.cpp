@@ -1,6 +1,8 @@
 #include "modes/contest/ContestRuns.h"
 
+#include "data/modes/DailyContest.h"
 #include "data/run/RunnerStateData.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "modes/contest/ContestRunState.h"
 #include "modes/contest/DailyContestManager.h"
 #include "player/TutorialManager.h"
@@ -10,6 +12,8 @@
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -59,7 +63,18 @@ bool TimeTrialRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 
 void TimeTrialRun::PayResult(RunnerManager& runs) const {
     ContestRun::PayResult(runs);
-    runs.GiveTimeTrialRewards();
+    GiveTimeTrialRewards(runs);
+}
+
+void TimeTrialRun::GiveTimeTrialRewards(RunnerManager& runs) {
+    if (!runs.RunnerStateData->RaceData.DidBeatTimeTrial()) return;
+
+    const DailyContestManager& contest = *runs.DailyContestManager;
+    const int attempt = contest.CurrentOffer()->NumberTotalRetries + 1;
+    for (const auto& reward : contest.CurrentOfferData()->RewardsList) {
+        runs.PurchaseHelper->GiveTimeTrialEarnedReward(reward->CurrencyId, reward->Amount,
+                                                       contest.GetCurrentDifficultyAnalyticsId(), attempt);
+    }
 }
 
 WorldConfig* SurvivalRun::StartWorld(const RunnerManager& runs) const {
@@ -79,7 +94,21 @@ bool SurvivalRun::IsWonAtFinishLine(const RunnerStateData& run) const {
 
 void SurvivalRun::PayResult(RunnerManager& runs) const {
     ContestRun::PayResult(runs);
-    runs.GiveSurvivalRewards();
+    GiveSurvivalRewards(runs);
+}
+
+void SurvivalRun::GiveSurvivalRewards(RunnerManager& runs) {
+    RaceData& race = runs.RunnerStateData->RaceData;
+    race.EarnedRaceRewards.clear();
+    const DailyContestManager& contest = *runs.DailyContestManager;
+    auto& offer = dynamic_cast<SurvivalOfferData&>(*contest.CurrentOfferData());
+    const int attempt = contest.CurrentOffer()->NumberTotalRetries + 1;
+    for (const auto& reward : offer.GetRewardsByNumberOfCheckpointPassed(race.NumberOfSurvivalCheckpointPassed)) {
+        if (std::ranges::find(offer.ObtainedRewards, reward) != offer.ObtainedRewards.end()) continue;
+        offer.ObtainedRewards.push_back(reward);
+        race.EarnedRaceRewards.push_back(reward);
+        runs.PurchaseHelper->GiveSurvivalEarnedReward(reward->CurrencyId, reward->Amount, attempt);
+    }
 }
 
 } // namespace Korvalen::Brisklane

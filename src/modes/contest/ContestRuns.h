@@ -30,6 +30,10 @@ public:
     RunHud Hud() const override { return {.Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     const char* AdReportName() const override { return "timetrial"; }
     void PayResult(RunnerManager& runs) const override;
+
+private:
+    /// The offer's rewards, for a run that beat its time.
+    static void GiveTimeTrialRewards(RunnerManager& runs);
 };
 
 /// Against thirst: health drains, water and checkpoints refill it, and there is no continue.
@@ -47,6 +51,10 @@ public:
     RunHud Hud() const override { return {.Health = true}; }
     const char* AdReportName() const override { return "survival"; }
     void PayResult(RunnerManager& runs) const override;
+
+private:
+    /// The rewards of the checkpoints passed that the offer has not given yet, however often the player retries.
+    static void GiveSurvivalRewards(RunnerManager& runs);
 };
 
 } // namespace Korvalen::Brisklane

@@ -5,11 +5,12 @@
 #include "data/run/RunnerStateData.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
+#include "modes/extraction/ExtractionPointTutorialController.h"
 #include "modes/extraction/ExtractionRunState.h"
+#include "player/TutorialManager.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
@@ -17,6 +18,12 @@ namespace Korvalen::Brisklane {
 
 WorldConfig* ExtractionRun::StartWorld(const RunnerManager& runs) const {
     return runs.UniverseConfig->ExtractionModeWorld;
+}
+
+void ExtractionRun::Prepare(RunnerManager& runs, RunnerStateData& run) const {
+    RunMode::Prepare(runs, run);
+    run.IsExtractionPointTutorialDone = runs.TutorialManager->IsExtractionPointTutorialDone();
+    run.IsExtractionJackpotTutorialDone = runs.TutorialManager->IsExtractionJackpotTutorialDone();
 }
 
 bool ExtractionRun::NeedsTutorialHand(const RunnerStateData& run) const {
@@ -50,6 +57,14 @@ void ExtractionRun::UpdateLootPanel(RunScreen& screen, const RunnerStateData& ru
     panel.SetDiamondAmount(run.DiamondCollected);
     if (const auto* generator = dynamic_cast<ExtractionModeWorldGenerator*>(screen.Game()->SpecialModeWorldGenerator()))
         panel.SetExtractionProgress(generator->GetPlayerExtractingProgress());
+}
+
+void ExtractionRun::SettleTutorials(RunnerManager& runs) const {
+    TutorialManager& tutorials = *runs.TutorialManager;
+    if (runs.RunnerStateData->IsExtractionPointTutorialDone)
+        tutorials.SetTutorialDone(TutorialSecondaryStage::ExtractionPointTutorial);
+    if (runs.RunnerStateData->IsExtractionJackpotTutorialDone)
+        tutorials.SetTutorialDone(TutorialSecondaryStage::ExtractionJackpotTutorial);
 }
 
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {

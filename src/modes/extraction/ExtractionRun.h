@@ -11,6 +11,8 @@ public:
     ExtractionRun() : RunMode(RunnerMode::Extraction) {}
 
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
+    /// Also copies whether the player has done the extraction point's and the jackpot's tutorials.
+    void Prepare(RunnerManager& runs, RunnerStateData& run) const override;
     bool NeedsTutorialHand(const RunnerStateData& run) const override;
     std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     bool AttachesStartWorldTransport() const override { return true; }
@@ -28,6 +30,7 @@ public:
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}
+    void SettleTutorials(RunnerManager& runs) const override;
 
 private:
     static void UpdateLootPanel(RunScreen& screen, const RunnerStateData& run);

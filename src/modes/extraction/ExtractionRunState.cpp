@@ -2,9 +2,9 @@
 
 #include "engine/core/Error.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionPointTutorialController.h"
 #include "runner/GameController.h"
 #include "runner/session/RunnerManager.h"
-#include "runner/tutorial/RunTutorials.h"
 
 namespace Korvalen::Brisklane {
 

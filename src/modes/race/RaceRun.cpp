@@ -1,15 +1,25 @@
 #include "modes/race/RaceRun.h"
 
+#include "data/modes/RaceRewardConfig.h"
 #include "data/run/RunnerStateData.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRunState.h"
+#include "platform/analytics/BigQueryEventBuilder.h"
+#include "player/currency/BrskCurrencyManager.h"
+#include "player/record/BrskPersistenceManager.h"
 #include "runner/GameController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 namespace Korvalen::Brisklane {
 
@@ -19,6 +29,13 @@ void RaceLikeRun::Play(RunHome& home, bool restart) const {
 
 void RaceLikeRun::StartRecording(GameController& game) const {
     game.RunnerStateData->RaceData.Ranking = RaceRunState::GetAverageRanking();
+}
+
+void RaceLikeRun::OnOverdrive(RunnerManager& runs) const {
+    RunMode::OnOverdrive(runs);
+    MultiplayerManager& races = *runs.MultiplayerManager;
+    if (races.MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton)
+        races.SetTutorialState(MultiplayerTutorialState::Completed);
 }
 
 void RaceLikeRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
@@ -64,10 +81,6 @@ void RaceRun::EndRun(GameController& game) const {
     if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
-BaseGameState* RaceRun::NextState(const RunScreen& screen, const RunnerStateData&) const {
-    return screen.States().InSlot(screen.States().RaceGameOverState).Get();
-}
-
 void RaceRun::SettleTutorials(RunnerManager& runs) const {
     if (runs.MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
         runs.MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
@@ -75,7 +88,54 @@ void RaceRun::SettleTutorials(RunnerManager& runs) const {
 
 void RaceRun::PayResult(RunnerManager& runs) const {
     RaceLikeRun::PayResult(runs);
-    runs.GiveRaceRewards();
+    GiveRaceRewards(runs);
+}
+
+void RaceRun::GiveRaceRewards(RunnerManager& runs) {
+    RunnerStateData& run = *runs.RunnerStateData;
+    RaceData& race = run.RaceData;
+    if (!race.IsFinished()) return;
+
+    PurchaseHelper& purchases = *runs.PurchaseHelper;
+    const int place = race.CurrentPlayer->Place;
+    if (runs.RunEvents->IsSummerSportsActive()) {
+        run.TokensCollected = GetNumberOfTokenReward(place);
+        purchases.GiveTokenRaceReward(run.TokensCollected, place);
+    }
+
+    const RaceReward& prize = runs.Configuration().RaceRewardConfig->GetRewardForPlace(place);
+    race.EarnedRaceRewards.clear();
+    for (const auto& reward : prize.CurrencyRewards) {
+        const bool isVault = reward->CurrencyId == BrskCurrencyManager::VaultCurrencyId;
+        const int amount = isVault ? CutVaultReward(runs, reward->Amount, place) : reward->Amount;
+        if (amount <= 0) continue;
+
+        race.EarnedRaceRewards.push_back(std::make_shared<Reward>(reward->CurrencyId, amount));
+        purchases.GiveRaceEarnedReward(reward->CurrencyId, amount, place);
+        if (isVault) runs.PersistenceManager->UserEntity()->UserPersonalizationData.VaultsPicked += amount;
+    }
+    purchases.GiveRaceEarnedPoints(prize.RacePoints, place);
+    race.EarnedRacePoints = prize.RacePoints;
+}
+
+int RaceRun::GetNumberOfTokenReward(int place) {
+    constexpr std::array TokenRewardByPlace{40, 20, 5};
+    return place >= 1 && place <= std::ssize(TokenRewardByPlace) ? TokenRewardByPlace[place - 1] : 0;
+}
+
+int RaceRun::CutVaultReward(RunnerManager& runs, int amount, int place) {
+    constexpr int MaxVaults = 4;
+    const int held = runs.CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::VaultCurrencyId);
+    const int room = std::max(MaxVaults - held, 0);
+    if (amount <= room) return amount;
+
+    Enterprise::BigQueryEventBuilder::Create("gc-info", "race", true)
+        .SetP1(BrskCurrencyManager::VaultCurrencyId)
+        .SetP2(std::to_string(place))
+        .SetP3(amount)
+        .Add();
+    runs.PersistenceManager->UserEntity()->UserPersonalizationData.VaultsMissed += amount - room;
+    return room;
 }
 
 } // namespace Korvalen::Brisklane

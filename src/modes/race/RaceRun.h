@@ -18,6 +18,8 @@ public:
     void StartRecording(GameController& game) const override;
     /// The lobby starts the race's music.
     void PlayMusic(GameAudioEventManager& audio) const override {}
+    /// Also completes the race tutorial's step that points at the overdrive's button.
+    void OnOverdrive(RunnerManager& runs) const override;
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
 };
 
@@ -38,10 +40,16 @@ public:
     bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
-    BaseGameState* NextState(const RunScreen& screen, const RunnerStateData& run) const override;
     const char* AdReportName() const override { return "race"; }
     void SettleTutorials(RunnerManager& runs) const override;
     void PayResult(RunnerManager& runs) const override;
+
+private:
+    /// The prizes of the player's place, and in the token event's summer sports its tokens, for a finished race.
+    static void GiveRaceRewards(RunnerManager& runs);
+    static int GetNumberOfTokenReward(int place);
+    /// A player holds at most four vaults: the prize's vaults that do not fit are reported and counted as missed.
+    static int CutVaultReward(RunnerManager& runs, int amount, int place);
 };
 
 } // namespace Korvalen::Brisklane

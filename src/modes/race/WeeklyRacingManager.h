@@ -3,7 +3,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
-#include "meta/EventSources.h"
+#include "meta/MetaWeeklyRace.h"
 #include "modes/race/WeeklyRacingConfig.h"
 
 #include <memory>

@@ -1,8 +1,5 @@
 #include "runner/sequences/FinishSequences.h"
 
-#include "bots/arena/ObstacleArenaBotPathKinematics.h"
-#include "character/model/Character3DReference.h"
-#include "character/model/CharacterInstance.h"
 #include "data/run/IRunnerHud.h"
 #include "engine/assets/Describe.h"
 #include "runner/CharacterAnimationController.h"
@@ -11,21 +8,10 @@
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "services/audio/GameAudioEventManager.h"
 
 namespace Korvalen::Brisklane {
 
-namespace {
-
 using Action = MainCharacterAnimationController::Action;
-
-void SnapToGround(AbstractCharacterPathKinematics& runner) {
-    runner.ResetWobble();
-    runner.ForceGroundedForRunEnd(ObstacleArenaRunEndSequenceController::OutroGroundY);
-    runner.PlaceGraphics(runner.WorldSpacePosition);
-}
-
-} // namespace
 
 DESCRIBE(FinishSequence, Engine::Component) {
     REQUIRED(GameController);
@@ -82,40 +68,6 @@ void FinishLineSequenceController::OnUpdate(float deltaTime) {
 void FinishLineSequenceController::EndSequence() {
     Finish();
     GameController->EndRace();
-}
-
-DESCRIBE(ObstacleArenaRunEndSequenceController, FinishSequence) {
-    FIELD(ArenaEndOutroStinger);
-    FIELD(OutroCelebrateStinger);
-}
-
-void ObstacleArenaRunEndSequenceController::StartSequence(std::span<const Ref<ObstacleArenaBotPathKinematics>> bots,
-                                                          bool isLastStage) {
-    SnapToGround(*GameController->CharacterPathKinematics);
-    for (const auto& bot : bots) {
-        if (bot->GameOver) {
-            bot->SetActive(false);
-            if (bot->ActiveCharacterData) bot->ActiveCharacterData->PlayerGraphics->Owner().SetActive(false);
-        } else if (bot->IsActive()) {
-            bot->BlockInput();
-            bot->StopMovementForRunEnd();
-            SnapToGround(*bot);
-            bot->TriggerRunEndAnimation();
-        }
-    }
-
-    GameController->CharacterAnimationController->SetObstacleArenaParameters(isLastStage);
-    GameController->CharacterAnimationController->SetAnimationAction(Action::ObstacleArenaRunEnd);
-    PlayStinger(isLastStage ? OutroCelebrateStinger : ArenaEndOutroStinger);
-    Begin();
-}
-
-void ObstacleArenaRunEndSequenceController::PlayStinger(Audio::AudioEventObject& stinger) const {
-    if (!stinger.AudioEventData) return;
-    if (const auto& audio = GameController->GameAudioEventManager)
-        audio->PlayMusicStingerAndStopMusic(stinger.AudioEventData, stinger.Volume, stinger.Pitch);
-    else
-        stinger.Play();
 }
 
 } // namespace Korvalen::Brisklane

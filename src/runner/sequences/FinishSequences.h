@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "media/audio/AudioEventObject.h"
-
-#include <span>
 
 namespace Korvalen::Brisklane {
 
 class GameController;
-class ObstacleArenaBotPathKinematics;
 
 /// The few seconds at the end of a run that was not lost: no input, the finish view, and a fade to white.
 class FinishSequence : public Engine::Component {
@@ -44,22 +40,6 @@ public:
     void StartSequence();
     void OnUpdate(float deltaTime);
     void EndSequence();
-};
-
-/// At the end of an arena stage. It is ended by the character's animation, not by its timer.
-class ObstacleArenaRunEndSequenceController : public FinishSequence {
-public:
-    static constexpr float OutroGroundY = 0;
-
-    Audio::AudioEventObject ArenaEndOutroStinger;
-    Audio::AudioEventObject OutroCelebrateStinger;
-
-    void StartSequence(std::span<const Ref<ObstacleArenaBotPathKinematics>> bots, bool isLastStage);
-    void OnUpdate(float deltaTime) { Advance(deltaTime); }
-    void EndSequence() { Finish(); }
-
-private:
-    void PlayStinger(Audio::AudioEventObject& stinger) const;
 };
 
 } // namespace Korvalen::Brisklane

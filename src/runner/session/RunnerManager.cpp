@@ -17,8 +17,6 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -40,7 +38,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr float DefaultEliminatedPlayerUpdateInterval = 2;
 /// The Go tutorial ends after this many runs.
 constexpr int LastGoTutorialStep = 2;
 
@@ -129,13 +126,10 @@ RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro
     run.SpecialSideWorlds = UniverseConfig->SpecialWorlds;
     run.Mode = mode;
     run.RunMode = &RunMode::Of(mode);
-    // Only an endless run goes back to the token event's screen, which starts no other kind: a mark left by an
-    // earlier run that ended elsewhere (in the shop, say) must not send this one's result there.
-    if (!run.RunMode->IsEndless()) run.IsRunStartedFromTokenEventScreen = false;
 
     RunSetup setup = MakeRunSetup(mode, useIntro);
     setup.GameCenterActivityId = startedActivityId;
-    run.Reset(setup, MakeArenaSetup(mode));
+    run.Reset(setup, run.RunMode->ArenaSetup(*this));
 
     run.ActiveCharacter = CharacterManager->SelectedCharacter;
     run.RunMode->Prepare(*this, run);
@@ -188,15 +182,6 @@ RunSetup RunnerManager::MakeRunSetup(RunnerMode mode, bool useIntro) const {
     return setup;
 }
 
-ArenaStageSetup RunnerManager::MakeArenaSetup(RunnerMode mode) const {
-    if (mode != RunnerMode::ObstacleArena)
-        return {.EliminatedPlayerUpdateInterval = DefaultEliminatedPlayerUpdateInterval};
-    return {.TotalPlayers = ObstacleArenaManager->CurrentStageTotalPlayers(),
-            .MinAlivePlayers = ObstacleArenaManager->NextStageTotalPlayers(),
-            .EliminatedPlayerUpdateInterval = ObstacleArenaManager->CurrentStageEliminatedPlayerUpdateInterval(),
-            .Stage = ObstacleArenaManager->GetCurrentStageInt()};
-}
-
 void RunnerManager::CopyTutorialFlags() {
     Brisklane::RunnerStateData& run = *RunnerStateData;
     const bool isTraining = run.RunMode->IsUnattended();
@@ -207,8 +192,6 @@ void RunnerManager::CopyTutorialFlags() {
     run.IsVaultTutorialDone = TutorialManager->IsVaultTutorialDone();
     run.IsBuilderTutorialDone = TutorialManager->IsBuilderTutorialDone();
     run.IsMainTutorialDone = TutorialManager->IsMainTutorialDone();
-    run.IsExtractionPointTutorialDone = TutorialManager->IsExtractionPointTutorialDone();
-    run.IsExtractionJackpotTutorialDone = TutorialManager->IsExtractionJackpotTutorialDone();
 }
 
 void RunnerManager::CopyPowerLevels() {
@@ -222,11 +205,8 @@ void RunnerManager::PrepareTokens() {
     TokenSpawnController& tokens = RunnerStateData->TokenSpawnController;
     const std::optional<RunToken> token = RunEvents->Token();
     tokens.Enabled = token.has_value();
-    if (token) {
-        tokens.Pickup = TemplateOf(token->Pickup);
-        tokens.IsUsedForDiggingEvent = token->ForDigging;
-        RunnerStateData->TokenEventDoubleUp = token->DoubleUp;
-    }
+    if (token) tokens.Pickup = TemplateOf(token->Pickup);
+    RunEvents->PrepareRun(*RunnerStateData, RunnerStateData->RunMode->IsEndless());
     tokens.SpawnProbability = GetSpawnProbability();
 }
 
@@ -258,9 +238,7 @@ void RunnerManager::BuyHeadStart(int amount) {
 }
 
 void RunnerManager::TriggerOverdrive() {
-    RunnerStateData->RaceData.OverdrivePickupsCollected = 0;
-    if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton)
-        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
+    RunnerStateData->RunMode->OnOverdrive(*this);
 }
 
 void RunnerManager::AddEventRunTutorialStep(int64_t elapsedTime, TutorialState tutorialState, int stepId) {

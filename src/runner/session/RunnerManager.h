@@ -136,15 +136,10 @@ public:
     void EndRun();
 
     // The parts of the settlement that the run's mode chooses
-    /// These two credit what was collected since their last call.
+    /// Credits what was collected since its last call.
     void GiveEarnedGoldBars();
-    void TryGiveLavaTokens(bool sendBqEvent);
     void SetRaceOrTimeTrialResults();
-    void GiveRaceRewards();
-    void GiveTimeTrialRewards();
-    void GiveSurvivalRewards();
     void SettleSpeedPersonalization();
-    void SettleObstacleArena();
 
 private:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
@@ -153,7 +148,6 @@ private:
 
     int GoldBarBalance() const;
     RunSetup MakeRunSetup(RunnerMode mode, bool useIntro) const;
-    ArenaStageSetup MakeArenaSetup(RunnerMode mode) const;
     void CopyTutorialFlags();
     void CopyPowerLevels();
     void PrepareTokens();
@@ -163,7 +157,6 @@ private:
     void SettleTutorials();
     void SettleHighScore();
     void SetEndRacePersonalizationData();
-    int CutVaultReward(int amount, int place);
 
     std::unique_ptr<RunnerConfigurationManager> _configurationManager;
     /// The rule that the backend last sent.

@@ -21,6 +21,10 @@
 
 namespace Korvalen::Brisklane {
 
+DESCRIBE_ENUM(AdLabelButtons, None, SaveMe, FreeVault, OpenPremiumVault, UpgradeYard, UpgradeCharacter, DoubleCoins,
+              RetryDailyContest, RewardedVideo, RewardChest, LootboxInfoFree, LootboxInfoPremium, LootboxInfoStore,
+              StartWithPowerup, UpdateBannerPromo, RouletteInfo, RouletteInfoTokens, LootboxInfoTokens);
+
 namespace {
 
 struct AdLabels {

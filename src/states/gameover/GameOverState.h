@@ -38,6 +38,7 @@ public:
     void OnExit(BaseGameState* nextState, const Payload& data) override;
     void OnAction(GameAction action, const Payload& data) override;
     void OnUpdate() override;
+    bool ReleasesUnusedResourcesOnEnter() const override { return true; }
 
     bool CanShowLeaderboards() const;
     static bool ShouldOpenRankingsDirectly();

@@ -26,7 +26,6 @@ class CharacterAnimationEvents;
 class CustomizationsManager;
 class DiggingEventManager;
 class DoublerRouletteEventManager;
-class FloorIsLavaManager;
 class GameAudioEventManager;
 class LeaderboardManager;
 class MiniStoresManager;
@@ -79,7 +78,6 @@ public:
     Dep<Brisklane::CustomizationsManager> CustomizationsManager;
     Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<GameAudioEventManager> GameAudioEventMng;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;

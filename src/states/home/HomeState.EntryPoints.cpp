@@ -1,11 +1,7 @@
 #include "states/home/HomeState.h"
 
 #include "dialogs/modes/RaceDialogStates.h"
-#include "events/lava/FloorIsLavaManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -17,8 +13,6 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/events/contest/DailyContestButtonController.h"
-#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
-#include "ui/events/signin/SignInEntryButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/run/race/MultiplayerHomeButtons.h"
@@ -31,7 +25,7 @@ void HomeState::RefreshUi() {
     UpdateWeeklyRacingButtonVisibility();
     UpdateCharacterExclamationMarkVisibility();
     UpdateEventButtons();
-    SignInConfigUpdate(SevenDaysSignInManager->Config());
+    ModeButtons.Each(&HomePart::OnRefresh, *this, *UiController());
     UpdateTransportMetaCollectionButtonVisibility();
     UpdateObstacleArenaButtonVisibility();
     UpdateObstacleArenaYardUiVisuals();
@@ -55,10 +49,9 @@ void HomeState::UpdateNotifications() {
     badges.SetNotificationAllowed(Badge::Builder, YardManager->IsNotificationAllowed());
     badges.SetNotificationAllowed(Badge::Character, canChooseCharacter && HasUndiscoveredCharacter());
     badges.SetNotificationAllowed(Badge::Vault, VaultManager->IsNotificationAllowed());
-    badges.SetNotificationAllowed(Badge::TokenEvent, TokenEventManager->IsNotificationAllowed());
     badges.SetNotificationAllowed(Badge::Transport,
                                   CanShowTransport() && TransportMetaCollectionManager->IsNotificationAllowed());
-    badges.SetNotificationAllowed(Badge::FloorIsLava, FloorIsLavaManager->IsNotificationAllowed());
+    ModeButtons.Each(&HomePart::OnBadges, badges);
     badges.UpdateNotificationsVisibility();
 }
 
@@ -118,42 +111,7 @@ void HomeState::UpdateWeeklyRacingState() {
 // Timed events
 
 void HomeState::UpdateEventButtons() {
-    UpdateFloorIsLavaOfferButtonVisibility();
-    TryShowFloorIsLavaNewEventBubble();
     ModeButtons.RefreshAll(*this, *UiController());
-}
-
-void HomeState::UpdateFloorIsLavaOfferButtonVisibility() {
-    const FloorIsLavaThemeConfig* theme = FloorIsLavaManager->FloorIsLavaThemeConfig();
-    if (!FloorIsLavaManager->CanShowEntryButton())
-        return SetFloorIsLavaOfferButtonVisuals(*UiController(), false, theme, {});
-
-    FloorIsLavaManager->TrySendStartEvent();
-    const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    SetFloorIsLavaOfferButtonVisuals(
-        *UiController(), true, theme,
-        {Need(event).RequiredNumberOfRuns, FloorIsLavaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
-    FloorIsLavaOfferButtonOf(*UiController()).SetTimerEndTime(event->EndTime);
-}
-
-void HomeState::TryShowFloorIsLavaNewEventBubble() {
-    if (!FloorIsLavaManager->CanShowNewEventPopup()) return;
-    FloorIsLavaManager->SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
-    FloorIsLavaOfferButtonOf(*UiController()).ShowPopupNewEvent();
-}
-
-void HomeState::SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config) {
-    if (!config || YardManager->IsOnSpecialModeYard() || !SevenDaysSignInManager->IsAvailable())
-        SignInEntryButtonOf(*UiController()).SetVisibility(false);
-    else if (config->Enabled())
-        ApplySignInConfig(*config);
-    else
-        _pendingSignInConfig = config;
-}
-
-void HomeState::ApplySignInConfig(const BaseLiveOpsEventConfig& config) {
-    SignInEntryButtonOf(*UiController()).SetTimerEndTime(config.EndTime);
-    SignInEntryButtonOf(*UiController()).SetVisibility(true);
 }
 
 // The transport collection

@@ -2,9 +2,7 @@
 
 #include "backend/timing/AppSession.h"
 #include "data/common/DialogEnterData.h"
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -146,21 +144,6 @@ void HomeState::HideAdBannerForNotificationBanner() {
 }
 
 // Rewards and messages
-
-void HomeState::TryOpenFloorIsLavaRewards(const Payload& data) {
-    if (DialogStateManager->PostLoadingDialogState->WasClosed() && data.Shared<FloorIsLavaManager::Rewards>())
-        DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaEventFinishedDialogState>(), data);
-}
-
-void HomeState::TryClaimPendingFloorIsLavaRewards() {
-    if (!DialogStateManager->PostLoadingDialogState->WasClosed()) return;
-    const auto event = FloorIsLavaManager->FloorIsLavaConfig();
-    if ((event && event->EndTime >= Engine::Clock::Now()) || FloorIsLavaManager->RewardsClaimed()) return;
-    if (YardManager->IsOnSpecialModeYard() || !YardManager->IsCurrentYardUnlockedAndDownloaded()) return;
-
-    FloorIsLavaManager::Rewards rewards = FloorIsLavaManager->GetAllUnclaimedRewards(event != nullptr);
-    if (!rewards.empty()) TryOpenFloorIsLavaRewards(std::make_shared<FloorIsLavaManager::Rewards>(std::move(rewards)));
-}
 
 void HomeState::CheckIfUserSupportMessagePending() {
     if (UserSupportManager->IsMessagePending() && AppPlugin::IsNetworkAvailable() && !DialogStateManager->IsActive() &&

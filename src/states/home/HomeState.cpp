@@ -8,7 +8,6 @@
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
 #include "events/RunnerReskinManager.h"
-#include "events/signin/SevenDaysSignInManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
@@ -136,7 +135,7 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
     CharacterSelectionManager->HomeAnimator = UiController()->Animator;
     CharacterSelectionManager->BuilderCamera = UiController()->BuilderCamera;
     TryShowNotificationBanner();
-    TryOpenFloorIsLavaRewards(data);
+    ModeButtons.Each(&HomePart::OnEnter, *this, data);
     VaultInfoDialogManager->UpdateVaultItemsIfNeeded();
     UpdateObstacleArenaYardBots(nullptr);
     FirstStart = false;
@@ -158,7 +157,7 @@ void HomeState::Subscribe() {
     ListenDuringVisit(DialogStateManager->OnStateEnter, &HomeState::OnDialogStateEnter);
     ListenDuringVisit(DialogStateManager->OnStateExit, &HomeState::OnDialogStateExit);
     ListenDuringVisit(ObstacleArenaManager->ConfigurationChanged, &HomeState::UpdateArrowsVisibility);
-    ListenDuringVisit(SevenDaysSignInManager->OnConfigChange, &HomeState::SignInConfigUpdate);
+    ModeButtons.Each(&HomePart::OnVisit, *this, *_visit);
     ListenDuringVisit(MiniStoresManager->OnMiniStoreProductsChanged, &HomeState::OnMiniStoreProductsChange);
     ListenDuringVisit(StoreManager->OnBuyCompleteAction, &HomeState::OnBuyCompleteAction);
     ListenDuringVisit(YardManager->OnYardUnlocked, &HomeState::OnYardUnlocked);
@@ -271,14 +270,14 @@ void HomeState::OnUpdate() {
     HideAdBannerForNotificationBanner();
     CheckIfUserSupportMessagePending();
     UpdateCharacterExclamationMarkVisibility();
-    if (const auto config = std::exchange(_pendingSignInConfig, nullptr)) ApplySignInConfig(*config);
+    ModeButtons.Each(&HomePart::OnUpdate, *this, *UiController());
     UpdateTransport();
 }
 
 void HomeState::OnLateUpdate() {
     BaseHomeState::OnLateUpdate();
     UpdateEventButtons();
-    TryClaimPendingFloorIsLavaRewards();
+    ModeButtons.Each(&HomePart::OnLateUpdate, *this, *UiController());
     UpdateTransportMetaCollectionButtonVisibility();
     UpdateObstacleArenaButtonVisibility();
     UpdateObstacleArenaYardUiVisuals();
@@ -491,7 +490,7 @@ void HomeState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
 
 void HomeState::OnApplicationPaused(bool paused) {
     if (paused) return;
-    TryClaimPendingFloorIsLavaRewards();
+    ModeButtons.Each(&HomePart::OnResume, *this);
     TryRefreshObstacleArenaTickets();
 }
 

@@ -26,10 +26,8 @@ class DeepLinkManager;
 class MissionManager;
 class PremiumRouletteEventManager;
 class RunnerReskinManager;
-class SevenDaysSignInManager;
 class TokenEventManager;
 struct AssetBundleLoadData;
-class BaseLiveOpsEventConfig;
 struct YardData;
 
 namespace Config {
@@ -61,7 +59,6 @@ public:
     Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
-    Dep<Brisklane::SevenDaysSignInManager> SevenDaysSignInManager;
     Dep<Enterprise::StoreManager> StoreManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Enterprise::UserSupportManager> UserSupportManager;
@@ -195,10 +192,6 @@ private:
     void UpdateWeeklyRacingButtonVisibility();
     void UpdateWeeklyRacingState();
     void UpdateEventButtons();
-    void UpdateFloorIsLavaOfferButtonVisibility();
-    void TryShowFloorIsLavaNewEventBubble();
-    void SignInConfigUpdate(const std::shared_ptr<BaseLiveOpsEventConfig>& config);
-    void ApplySignInConfig(const BaseLiveOpsEventConfig& config);
     void UpdateTransportMetaCollectionButtonVisibility();
 
     // The obstacle arena's yard (HomeState.Arena.cpp).
@@ -224,8 +217,6 @@ private:
     void AnswerNotificationBanner(bool clicked);
     void TryPauseAndHideNotificationBannerShowing();
     void HideAdBannerForNotificationBanner();
-    void TryOpenFloorIsLavaRewards(const Payload& data);
-    void TryClaimPendingFloorIsLavaRewards();
     void CheckIfUserSupportMessagePending();
 
     /// Owns the subscriptions of one visit.
@@ -236,7 +227,6 @@ private:
     std::string _pendingAutoOpenTargetId;
     DateTime _nextHandlePopupsTime;
     DateTime _nextObstacleArenaTicketRefreshTime = DateTime::MaxValue();
-    std::shared_ptr<BaseLiveOpsEventConfig> _pendingSignInConfig;
 
     /// For analytics: the yards seen during this visit, and when the current one will count as seen.
     std::set<std::string> _impressions;

@@ -2,6 +2,7 @@
 
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
+#include "data/rewards/ProgressionTokenEventRewardData.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "flow/GameAction.h"
-#include "ui/home/JoinedHomePart.h"
+#include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
 class Animator;
@@ -49,7 +49,7 @@ private:
 };
 
 /// One that has a bubble, which tells why it is locked or that something is new. Home starts the bubble with itself.
-class HomeEntryButtonWithPopup : public HomeEntryButton, public JoinedHomePart {
+class HomeEntryButtonWithPopup : public HomeEntryButton, public HomeTemplatePart {
 public:
     Ref<HomeButtonPopupController> Popup;
 

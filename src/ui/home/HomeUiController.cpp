@@ -18,8 +18,8 @@
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
+#include "ui/home/HomeTemplatePart.h"
 #include "ui/home/HomeWidgets.h"
-#include "ui/home/JoinedHomePart.h"
 #include "ui/home/LockedYardUiController.h"
 #include "ui/home/ManualNewsButtonController.h"
 #include "ui/home/ScorePanelController.h"
@@ -145,7 +145,7 @@ void HomeUiController::Init(const Setup& setup) {
 
     VaultButtonController->Init(setup.VaultCount, setup.MaxVaults, setup.SharedEvents, true);
     TransportButton->Init();
-    Joined.ForEach<JoinedHomePart>([this](JoinedHomePart& part) { part.OnHomeInit(*this); });
+    Joined.ForEach<HomeTemplatePart>([this](HomeTemplatePart& part) { part.OnHomeInit(*this); });
     if (setup.AnimateUi) SetUiVisible(true);
     SetLeaderboardsButtonInteractability(setup.CanOpenLeaderboards);
     NewsButton->Initialize(*setup.News);
@@ -154,7 +154,7 @@ void HomeUiController::Init(const Setup& setup) {
 
 void HomeUiController::DeInit() {
     TransportButton->DeInit();
-    Joined.ForEach<JoinedHomePart>([this](JoinedHomePart& part) { part.OnHomeDeInit(*this); });
+    Joined.ForEach<HomeTemplatePart>([this](HomeTemplatePart& part) { part.OnHomeDeInit(*this); });
 }
 
 void HomeUiController::UpdateHomeUi(const PromoButtons& buttons) {

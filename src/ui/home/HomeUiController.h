@@ -102,7 +102,7 @@ public:
     Ref<ManualNewsButtonController> NewsButton;
     Ref<TransportMetaCollectionHomeButtonController> TransportButton;
     /// The buttons and panels of the modes and events, which their joins or their own folders add to the template;
-    /// those that are a `JoinedHomePart` start and stop with home.
+    /// those that are a `HomeTemplatePart` start and stop with home.
     Engine::JoinedFields Joined;
 
     Ref<Brisklane::HomeController> HomeController;

@@ -26,6 +26,7 @@
 #include "services/TimerTextHelper.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/events/lava/FloorIsLavaProgressBarController.h"
+#include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
 #include "ui/run/hud/OverdriveUiController.h"

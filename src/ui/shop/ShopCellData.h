@@ -23,10 +23,6 @@ struct InfiniteSaveMeCellData : PackOfferCellData {
     bool ShowNoAds = false;
 };
 
-struct LavaPassOfferCellData : PackOfferCellData {
-    const FloorIsLavaThemeConfig* ThemeConfig = nullptr;
-};
-
 struct RemoveAdsCellData : PackOfferCellData {};
 
 /// An offer of the catalogue.

@@ -12,6 +12,7 @@
 #include "meta/shop/ShopManager.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "ui/events/lava/LavaPassOfferCellController.h"
 #include "ui/shop/IapScrollViewController.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/shop/vault/DiamondVaultController.h"

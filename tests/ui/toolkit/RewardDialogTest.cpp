@@ -1,5 +1,6 @@
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/images/AtlasList.h"
 #include "ui/toolkit/screens/RewardDialogController.h"
 
 namespace Korvalen::Brisklane {
@@ -31,6 +32,19 @@ TEST_F(RewardDialog, NothingOfOneRewardIsLeftForTheNext) {
     EXPECT_EQ(Dialog->SingleReward.CurrencyImage->SpriteName(), "icn_vaultDiamond_UI_TEX");
     Dialog->SetData(Single(CurrencyType::GoldBar, 50), false);
     EXPECT_EQ(Dialog->SingleRewardCurrencyText->FontSize(), usualSize);
+}
+
+TEST_F(RewardDialog, TicketsShowThePictureOfThePackList) {
+    Engine::Sprite* ticket = Dialog->AtlasList->ObstacleArenaTicket;
+    ASSERT_NE(ticket, nullptr);
+    Dialog->SetData(Single(CurrencyType::ObstacleArenaTicket, 3), false);
+    EXPECT_EQ(Dialog->SingleReward.CurrencyImage->Sprite(), ticket);
+
+    RewardData milestone = Single(CurrencyType::ObstacleArenaTicket, 3);
+    milestone.IsMilestoneReward = true;
+    Dialog->SetData(milestone, false);
+    EXPECT_TRUE(Dialog->MilestoneRewardCreativeImage->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(Dialog->MilestoneRewardCreativeImage->Sprite(), ticket);
 }
 
 TEST_F(RewardDialog, ADoubledAmountFadesInAfterAWhile) {

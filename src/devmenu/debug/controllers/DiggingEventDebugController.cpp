@@ -2,7 +2,6 @@
 
 #include "config/records/DiggingEventRecords.h"
 #include "data/events/DiggingEventConfig.h"
-#include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
@@ -64,8 +63,7 @@ void DiggingEventDebugController::UpdateSelectedDiggingEvent() {
 
 void DiggingEventDebugController::TryUpdateDuration() {
     if (!DiggingEventManager.Enabled()) return;
-    DiggingEventManager.DiggingEventConfig()->Duration =
-        CascadeOfferDebugController::TryParseTime(std::to_string(DurationValue));
+    DiggingEventManager.DiggingEventConfig()->Duration = TimeSpan::TryParse(std::to_string(DurationValue));
     UpdateDiggingEventDebugLabels();
 }
 

@@ -7,7 +7,6 @@
 #include "data/events/TokenEventDealDefaults.h"
 #include "data/events/TokenEventsIdRepo.h"
 #include "data/rewards/RewardData.h"
-#include "devmenu/debug/controllers/CascadeOfferDebugController.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "engine/core/Enum.h"
@@ -147,8 +146,7 @@ void TokenEventDebugController::UpdateSelectedTokenEvent() {
 
 void TokenEventDebugController::TryUpdateDuration() {
     if (!TokenEventManager.Enabled()) return;
-    TokenEventManager.Configuration()->Duration =
-        CascadeOfferDebugController::TryParseTime(std::to_string(DurationValue));
+    TokenEventManager.Configuration()->Duration = TimeSpan::TryParse(std::to_string(DurationValue));
     UpdateTokenEventDebugLabels();
 }
 

@@ -5,6 +5,7 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/Services.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 #include <fmt/format.h>
 
@@ -119,6 +120,36 @@ BrskDeveloperMenuItems Items() {
     return items;
 }
 
+/// The Progression chapter's cheats on the event's tokens.
+BrskDeveloperMenuItems TokenItems() {
+    struct AmountRow {
+        const char* Id;
+        const char* Title;
+        int Amount;
+    };
+    static constexpr AmountRow Rows[] = {
+        {"progression-currency-minus-1k-floor-lava-tkn", "-1K Floor Is Lava Tokens", -1000},
+        {"progression-currency-zero-floor-lava-tkn", "Set Floor Is Lava Tokens To 0", 0},
+        {"progression-currency-plus-10-floor-lava-tkn", "+10 Floor Is Lava Tokens", 10},
+        {"progression-currency-plus-100-floor-lava-tkn", "+100 Floor Is Lava Tokens", 100},
+        {"progression-currency-plus-1k-floor-lava-tkn", "+1K Floor Is Lava Tokens", 1000},
+    };
+    BrskDeveloperMenuItems items;
+    for (const AmountRow& row : Rows) {
+        const std::string label = row.Title;
+        const int amount = row.Amount;
+        items.push_back(BrskDeveloperMenuItemDefinition::Action(
+            row.Id, row.Title,
+            [label, amount] {
+                BrskDeveloperMenuRegistry::DebugInvokeOnCurrency(label, [amount](BrskCurrencyManager& currency) {
+                    currency.CurrencyDebug(BrskCurrencyManager::FloorIsLavaTokenCurrencyId, amount, true);
+                });
+            },
+            "Live Ops Tokens"));
+    }
+    return items;
+}
+
 } // namespace
 
 std::string BrskDeveloperMenuRegistry::GetLavaPassOfferBlockedReason() {
@@ -127,6 +158,10 @@ std::string BrskDeveloperMenuRegistry::GetLavaPassOfferBlockedReason() {
     if (!lava->FloorIsLavaThemeConfig()) return "Theme config unavailable";
     const auto end = lava->EndMilestone();
     return end && end->SecondReward ? "" : "Reward data unavailable";
+}
+
+BrskDeveloperMenuSection FloorIsLavaTokensMenuSection() {
+    return {.Chapter = BrskDeveloperMenuChapterId::Progression, .Order = 10, .Choices = nullptr, .Items = &TokenItems};
 }
 
 BrskDeveloperMenuSection FloorIsLavaMenuSection() {

@@ -4,6 +4,7 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "engine/core/Enum.h"
 #include "modes/race/MultiplayerManager.h"
+#include "player/TutorialManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -66,7 +67,23 @@ BrskDeveloperMenuItems Items() {
     };
 }
 
+/// The Tutorial chapter's skip of the races' two tutorials.
+BrskDeveloperMenuItems TutorialItems() {
+    const std::string title = "Skip Multiplayer Tutorial";
+    return {Item::Action(
+        "tutorial-skip-multiplayer", title,
+        [title] {
+            Registry::DebugInvokeOnTutorial(title,
+                                            [](TutorialManager& tutorial) { tutorial.SkipMultiplayerTutorial(); });
+        },
+        "Actions")};
+}
+
 } // namespace
+
+BrskDeveloperMenuSection MultiplayerTutorialMenuSection() {
+    return {.Chapter = BrskDeveloperMenuChapterId::Tutorial, .Order = 10, .Choices = nullptr, .Items = &TutorialItems};
+}
 
 BrskDeveloperMenuSection MultiplayerMenuSection() {
     return {.Chapter = BrskDeveloperMenuChapterId::Competition,

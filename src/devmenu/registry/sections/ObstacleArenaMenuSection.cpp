@@ -5,6 +5,7 @@
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
 #include "flow/Services.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -116,7 +117,45 @@ BrskDeveloperMenuItems Items() {
     return items;
 }
 
+/// The Progression chapter's cheats on the tickets.
+BrskDeveloperMenuItems TicketItems() {
+    using Currency = BrskCurrencyManager;
+    struct TicketRow {
+        const char* Id;
+        const char* Title;
+        void (Currency::*Step)();
+    };
+    static constexpr TicketRow Rows[] = {
+        {"progression-currency-minus-1-obstacle-arena-ticket", "-1 Obstacle Arena Ticket",
+         &Currency::Lose1ObstacleArenaTicket},
+        {"progression-currency-zero-obstacle-arena-ticket", "Set Obstacle Arena Tickets To 0",
+         &Currency::Set0ObstacleArenaTickets},
+        {"progression-currency-plus-1-obstacle-arena-ticket", "+1 Obstacle Arena Ticket",
+         &Currency::Get1ObstacleArenaTicket},
+        {"progression-currency-plus-3-obstacle-arena-ticket", "+3 Obstacle Arena Tickets",
+         &Currency::Get3ObstacleArenaTickets},
+        {"progression-currency-plus-1000-obstacle-arena-ticket", "+1000 Obstacle Arena Tickets",
+         &Currency::Get1000ObstacleArenaTickets},
+    };
+    BrskDeveloperMenuItems items;
+    for (const TicketRow& row : Rows) {
+        const std::string label = row.Title;
+        items.push_back(BrskDeveloperMenuItemDefinition::Action(
+            row.Id, row.Title,
+            [label, step = row.Step] {
+                BrskDeveloperMenuRegistry::DebugInvokeOnCurrency(label,
+                                                                 [step](Currency& currency) { (currency.*step)(); });
+            },
+            "Obstacle Arena Tickets"));
+    }
+    return items;
+}
+
 } // namespace
+
+BrskDeveloperMenuSection ObstacleArenaTicketsMenuSection() {
+    return {.Chapter = BrskDeveloperMenuChapterId::Progression, .Order = 20, .Choices = nullptr, .Items = &TicketItems};
+}
 
 BrskDeveloperMenuSection ObstacleArenaMenuSection() {
     return {BrskDeveloperMenuChapterId::LiveOps,           70, &Choices, &Items, "Obstacle Arena", &IsActive,

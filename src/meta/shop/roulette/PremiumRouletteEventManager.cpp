@@ -9,7 +9,7 @@
 #include "data/rewards/RewardData.h"
 #include "engine/core/math/Random.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaTokenEvent.h"
 #include "meta/collection/CharacterManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 

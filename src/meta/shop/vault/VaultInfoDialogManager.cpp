@@ -7,7 +7,7 @@
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
 #include "flow/dialogs/DialogAction.h"
-#include "meta/EventSources.h"
+#include "meta/MetaTokenEvent.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/BrskBackendHelper.h"

@@ -2,7 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "dialogs/modes/DailyContestDialogStates.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/contest/DailyContestManager.h"

@@ -39,6 +39,7 @@ public:
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;
     void OnAction(GameAction action, const Payload& data) override;
+    bool ReleasesUnusedResourcesOnEnter() const override { return true; }
 
     virtual DailyContestData& Data() = 0;
     /// "easy", "medium", "hard" or "survival".

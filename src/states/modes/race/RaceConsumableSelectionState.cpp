@@ -2,7 +2,7 @@
 
 #include "character/model/CharacterInstance.h"
 #include "dialogs/messages/AlertDialogState.h"
-#include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "dialogs/modes/RaceDialogStates.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"

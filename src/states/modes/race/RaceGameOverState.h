@@ -34,6 +34,7 @@ public:
     void OnAction(GameAction action, const Payload& data) override;
     void OnUpdate() override;
     void OnAppResume() override;
+    bool ReleasesUnusedResourcesOnEnter() const override { return true; }
 
 protected:
     int NumberOfEarnedGoldBars() const override;

@@ -54,7 +54,7 @@ public:
 };
 
 /// The player's name and tickets, over the arena's yard.
-class ObstacleArenaYardUiController : public Engine::Component, public JoinedHomePart {
+class ObstacleArenaYardUiController : public Engine::Component, public HomeTemplatePart {
 public:
     Ref<ObstacleArenaYardMiddlePanelUiController> MiddlePanel;
     Ref<Engine::SceneObject> TopTicketCounterPanel;

@@ -2,7 +2,6 @@
 
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "meta/shop/purchasing/PurchasePack.h"
-#include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/text/Localizer.h"
 

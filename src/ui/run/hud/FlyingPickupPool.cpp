@@ -19,7 +19,6 @@ DESCRIBE(FlyingPickupController, Engine::Component) {
 
 DESCRIBE(FlyingHealthController, FlyingPickupController) {}
 DESCRIBE(FlyingTokenController, FlyingPickupController) {}
-DESCRIBE(FlyingExtractionCharacterPartController, FlyingPickupController) {}
 
 DESCRIBE(FlyingPickupPool::Entry) {
     REQUIRED(Template);
@@ -62,21 +61,6 @@ void FlyingTokenController::SetAndPlay(const Flight& flight, RunnerStateData& ru
 
 void FlyingTokenController::OnBarReached() {
     _runnerStateData->TokensCollectedUi += _rewardTokenAmount;
-}
-
-void FlyingExtractionCharacterPartController::SetAndPlay(const Flight& flight, RunnerStateData& run,
-                                                         ExtractionCharacterPartType partType) {
-    _runnerStateData = &run;
-    _characterPartType = partType;
-    FlyingPickupController::SetAndPlay(flight);
-}
-
-void FlyingExtractionCharacterPartController::OnBarReached() {
-    switch (static_cast<int>(_characterPartType)) {
-    case 0: ++_runnerStateData->ExtractionCharacterPartType0CollectedUi; break;
-    case 1: ++_runnerStateData->ExtractionCharacterPartType1CollectedUi; break;
-    default: throw Engine::NotSupportedError("The HUD counts no such character part");
-    }
 }
 
 void FlyingPickupPool::OnCreated() {

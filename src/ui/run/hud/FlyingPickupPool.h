@@ -17,7 +17,6 @@ namespace Korvalen::Brisklane {
 class AnchoredInterpolator;
 class FlyingPickupPool;
 class RunnerStateData;
-enum class ExtractionCharacterPartType;
 
 /// An icon that flies from the runner to a counter of the HUD. Its clip moves it, and says when it has arrived and
 /// when it is done.
@@ -59,16 +58,6 @@ public:
 private:
     Dep<RunnerStateData> _runnerStateData;
     int _rewardTokenAmount = 0;
-};
-
-class FlyingExtractionCharacterPartController : public FlyingPickupController {
-public:
-    void SetAndPlay(const Flight& flight, RunnerStateData& run, ExtractionCharacterPartType partType);
-    void OnBarReached() override;
-
-private:
-    Dep<RunnerStateData> _runnerStateData;
-    ExtractionCharacterPartType _characterPartType{};
 };
 
 /// Keeps the flying icons, by class. It grows on demand and never shrinks.

@@ -2,7 +2,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
-#include "ui/home/JoinedHomePart.h"
+#include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
 class Animator;
@@ -22,7 +22,7 @@ enum class MultiplayerButtonStatus;
 
 /// The race button as a banner, which is grey and smaller until races are unlocked. Home's template holds it, and the
 /// button under it that leads to the race yard.
-class MultiplayerButtonBannerController : public Engine::Component, public JoinedHomePart {
+class MultiplayerButtonBannerController : public Engine::Component, public HomeTemplatePart {
 public:
     Ref<Engine::RectTransform> MultiplayerButtonTransform;
     Ref<Engine::Image> MultiplayerButtonImage;

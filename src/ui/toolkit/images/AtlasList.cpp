@@ -1,5 +1,6 @@
 #include "ui/toolkit/images/AtlasList.h"
 
+#include "data/common/CurrencyTable.h"
 #include "data/shop/IapPack.h"
 #include "data/shop/IapPacks.h"
 #include "engine/assets/Describe.h"
@@ -66,6 +67,10 @@ DESCRIBE(AtlasList, Engine::Component) {
     DescribePicture(type, "ObstacleArenaTicketPackLarge", &AtlasList::ObstacleArenaTicketPackLarge);
     DescribePicture(type, "SpecialOffer", &AtlasList::SpecialOffer);
     DescribePicture(type, "StarterPack", &AtlasList::StarterPack);
+}
+
+Engine::Sprite* AtlasList::OwnCurrencyPicture(std::string_view currencyId) const {
+    return currencyId == CurrencyTable::ObstacleArenaTicketCurrencyId ? ObstacleArenaTicket : nullptr;
 }
 
 Engine::Sprite* AtlasList::GetIAPTexture(const Enterprise::IapPack* pack) const {

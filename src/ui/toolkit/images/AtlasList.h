@@ -3,6 +3,8 @@
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/scene/Component.h"
 
+#include <string_view>
+
 namespace Korvalen::Enterprise {
 struct IapPack;
 }
@@ -31,6 +33,9 @@ public:
     /// Throws for a pack that has no picture here.
     Engine::Sprite* GetIAPTexture(const Enterprise::IapPack* pack) const;
     Engine::Sprite* GetObstacleArenaTicketTexture() const { return ObstacleArenaTicket; }
+    /// The picture of a currency whose art is this list's own rather than the shared atlas's, or none. Show it with
+    /// no atlas material, as its packs' pictures are.
+    Engine::Sprite* OwnCurrencyPicture(std::string_view currencyId) const;
 };
 
 } // namespace Korvalen::Brisklane

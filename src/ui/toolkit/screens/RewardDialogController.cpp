@@ -250,7 +250,7 @@ void RewardDialogController::ShowPackIcon(const RewardData& data) {
     SetShown(IapAtlasImage, true);
     if (!data.IapPack)
         IapAtlasImage->SetSpriteAndMaterialWithName(data.SpriteName + "_TEX_RGB");
-    else if (data.IapPack->CurrencyId == BrskCurrencyManager::ObstacleArenaTicketCurrencyId)
+    else if (data.IapPack->CurrencyId && AtlasList->OwnCurrencyPicture(*data.IapPack->CurrencyId))
         IapAtlasImage->SetSpriteAndMaterial(AtlasList->GetIAPTexture(data.IapPack));
     else
         IapAtlasImage->SetSpriteAndMaterialWithSprite(AtlasList->GetIAPTexture(data.IapPack));
@@ -283,20 +283,20 @@ void RewardDialogController::FillPair(const RewardPair& pair, const Reward& rewa
 }
 
 void RewardDialogController::ShowCurrencySprite(AtlasImage& image, CurrencyType currency) {
-    if (currency == CurrencyType::ObstacleArenaTicket)
-        return image.SetSpriteAndMaterial(AtlasList->ObstacleArenaTicket);
     if (currency == CurrencyType::Vault) return image.SetSpriteAndMaterialWithName("icn_vaultDiamond_UI_TEX");
-    const auto name = TextureNames::GetSpriteNameForCurrencyType(BrskCurrencyManager::GetCurrencyId(currency),
-                                                                 TextureNames::CurrencyImageType::Reward);
+    const std::string id = BrskCurrencyManager::GetCurrencyId(currency);
+    if (Engine::Sprite* own = AtlasList->OwnCurrencyPicture(id)) return image.SetSpriteAndMaterial(own);
+    const auto name = TextureNames::GetSpriteNameForCurrencyType(id, TextureNames::CurrencyImageType::Reward);
     image.SetSpriteAndMaterialWithName(name.value_or(""));
 }
 
 void RewardDialogController::ShowMilestoneReward(const Reward& reward) {
     MilestoneRewardPanel->SetActive(true);
     const bool isCards = reward.Type == RewardType::LuckyCards;
-    if (reward.Sprite || (!isCards && reward.CurrencyType() == CurrencyType::ObstacleArenaTicket)) {
+    Engine::Sprite* own = isCards ? nullptr : AtlasList->OwnCurrencyPicture(reward.CurrencyId);
+    if (reward.Sprite || own) {
         SetShown(MilestoneRewardCreativeImage, true);
-        MilestoneRewardCreativeImage->SetSprite(reward.Sprite ? reward.Sprite : AtlasList->ObstacleArenaTicket);
+        MilestoneRewardCreativeImage->SetSprite(reward.Sprite ? reward.Sprite : own);
     } else if (isCards) {
         MilestoneRewardLuckyCardsImage->SetActive(true);
     } else if (const auto image = MilestoneRewardImages.find(reward.CurrencyType());

@@ -22,10 +22,6 @@ bool IsChinaAndroid() {
 
 } // namespace
 
-DESCRIBE_ENUM(AdLabelButtons, None, SaveMe, FreeVault, OpenPremiumVault, UpgradeYard, UpgradeCharacter, DoubleCoins,
-              RetryDailyContest, RewardedVideo, RewardChest, LootboxInfoFree, LootboxInfoPremium, LootboxInfoStore,
-              StartWithPowerup, UpdateBannerPromo, RouletteInfo, RouletteInfoTokens, LootboxInfoTokens);
-
 DESCRIBE(AdLabelController, Engine::Component) {
     FIELD(AdLabelButton);
     OwnUnlessSet(type, "Image", &AdLabelController::Image);

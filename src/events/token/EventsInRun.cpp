@@ -1,10 +1,11 @@
-#include "events/EventsInRun.h"
+#include "events/token/EventsInRun.h"
 
 #include "data/common/CachedSprite.h"
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/run/IRunnerHud.h"
+#include "data/run/RunnerStateData.h"
 #include "events/RunnerReskinManager.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
@@ -51,6 +52,16 @@ std::optional<RunDoubleUp> EventsInRun::DoubleUp() {
 
 int EventsInRun::TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const {
     return TokenEventManager->GetNumberOfTokensPerInteractiveObstacle(obstacle);
+}
+
+void EventsInRun::PrepareRun(RunnerStateData& run, bool isEndless) {
+    // Only an endless run goes back to the token event's screen, which starts no other kind: a mark left by an
+    // earlier run that ended elsewhere (in the shop, say) must not send this one's result there.
+    if (!isEndless) run.IsRunStartedFromTokenEventScreen = false;
+    if (const std::optional<RunToken> token = Token()) {
+        run.TokenSpawnController.IsUsedForDiggingEvent = token->ForDigging;
+        run.TokenEventDoubleUp = token->DoubleUp;
+    }
 }
 
 // The token event's themes

@@ -24,6 +24,7 @@ public:
     RunTokenLook TokenLook(bool forDigging) const override;
     std::optional<RunDoubleUp> DoubleUp() override;
     int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const override;
+    void PrepareRun(RunnerStateData& run, bool isEndless) override;
 
     std::optional<std::string> TokenEventId() override;
     bool IsSummerSportsActive() override;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/video/WatchVideoDialogState.h"
+
+namespace Korvalen::Brisklane {
+
+class RunnerManager;
+struct DailyContestVideoStateData;
+
+/// Pays for a try at the daily contest. Open it with a `DailyContestVideoStateData`.
+class DailyContestWatchVideoDialogState : public WatchVideoDialogState {
+public:
+    Dep<Brisklane::RunnerManager> RunnerManager;
+
+    using WatchVideoDialogState::WatchVideoDialogState;
+
+    void OnEnter(BaseDialogState* previousState, const Payload& data) override;
+
+protected:
+    void VideoWatchSuccess() override;
+    void VideoWatchFail() override;
+    void Report(const VideoEvent& event) override;
+
+private:
+    const DailyContestVideoStateData& Contest() const;
+};
+
+} // namespace Korvalen::Brisklane
