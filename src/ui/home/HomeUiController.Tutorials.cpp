@@ -183,8 +183,7 @@ void HomeUiController::ShowHandOnLeaderboardsButton(int numberOfAllRuns) {
     const TutorialManager& tutorials = *_setup.Tutorials;
     if (!tutorials.CanShowLeaderboardTutorial()) return;
     if (!LeaderboardButton->Interactable()) return ShowingHandOnLeaderboardsButton.Raise(true);
-    if (!tutorials.AreInitialTutorialsDone() || numberOfAllRuns <= 4 || !tutorials.IsMultiplayerRunTutorialDone())
-        return;
+    if (!tutorials.IsLeaderboardTutorialDue(numberOfAllRuns)) return;
     Pulsate(*LeaderBoardAnimator, true);
     PointAt(*LeaderboardButton, {{100, -160}, 12, true, 5.5f});
     ShowingHandOnLeaderboardsButton.Raise(false);
