@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 #include "engine/core/time/DateTime.h"
+#include "flow/GameAction.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace Korvalen::Brisklane {
 
 class IRunnerHud;
 class PlaceableObject;
+struct ProgressBarControllerInitData;
 struct RunnerStateData;
 
 /// The token that a run's track scatters.
@@ -43,10 +45,17 @@ struct RunDoubleUp {
     TimeSpan EndTime;
 };
 
+/// The card on a run's result screen that counts the tokens that it took.
+struct RunResultTokens {
+    Engine::Sprite* Token = nullptr;
+    /// The token event climbs rungs, towards which the card shows a bar.
+    bool ClimbsRungs = false;
+};
+
 /// What the timed events add to a run, whatever its kind: the token that the track scatters (the token event's, or
-/// the digging event's under its own look), the token event's themes that change segments, props and rewards, and
-/// the count of runs that the seasonal looks follow. The events offer it under this class, so that a run names none
-/// of them.
+/// the digging event's under its own look), the token event's themes that change segments, props and rewards, the
+/// count of runs that the seasonal looks follow, and the card of the run's tokens on its result screen. The events
+/// offer it under this class, so that a run names none of them.
 class RunEvents {
 public:
     // The tokens on the track
@@ -74,6 +83,19 @@ public:
     virtual void StartHud(IRunnerHud& hud) = 0;
     /// A run has ended.
     virtual void OnRunEnded() = 0;
+
+    // The result screens
+    /// The card of the run's tokens, none with neither event on: the digging event's while it runs. Reading it
+    /// settles a rung of the token event that the player's tokens have reached.
+    virtual std::optional<RunResultTokens> ResultTokens() = 0;
+    /// The bar from the `tokens` held before the run's `collected` towards the token event's next rung; none without
+    /// a rung to climb. With `fallbackPicture`, a rung whose reward falls back shows the fallback's picture.
+    virtual std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected,
+                                                                      bool fallbackPicture) = 0;
+    /// The running token event's own picture, beside the race's tokens; none without the event.
+    virtual Engine::Sprite* TokenPicture() = 0;
+    /// The action that opens the screen of the event whose tokens the run took: the digging board while it runs.
+    virtual GameAction TokensScreen() = 0;
 
 protected:
     ~RunEvents() = default;

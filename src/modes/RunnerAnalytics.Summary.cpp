@@ -2,7 +2,7 @@
 
 #include "data/run/RunnerStateData.h"
 #include "data/run/SaveMeConfig.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/RunKindAnalytics.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -119,8 +119,8 @@ JSONArray RunnerAnalytics::BoosterLevels() const {
 
 bool RunnerAnalytics::HasFootballs() const {
     return RunnerManager->Configuration().SpecialSegmentWorldConfig.FootballSegmentsSpawnProbability > 0 ||
-           TokenEventManager->IsSummerSportsActive() || TokenEventManager->IsSportsLeagueActive() ||
-           TokenEventManager->IsRestoreThePlanetActive();
+           RunEvents->IsSummerSportsActive() || RunEvents->IsSportsLeagueActive() ||
+           RunEvents->IsRestoreThePlanetActive();
 }
 
 JSONClass RunnerAnalytics::GetRunDataJson(const RunnerStateData& run, const SaveMeBoostersData* boosters,

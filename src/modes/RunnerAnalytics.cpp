@@ -1,7 +1,7 @@
 #include "modes/RunnerAnalytics.h"
 
 #include "data/run/RunnerStateData.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "meta/collection/CharacterManager.h"
 #include "modes/RunKindAnalytics.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -189,9 +189,9 @@ void RunnerAnalytics::ObsoleteRunFinishAnalytics(RunnerStateData& run, bool onPa
 
 void RunnerAnalytics::EarningsAnalytics(const RunnerStateData& run) {
     BqText tokenEvent;
-    if (TokenEventManager->Enabled()) {
+    if (const std::optional<std::string> id = RunEvents->TokenEventId()) {
         JSONClass data;
-        data["eventId"] = Need(TokenEventManager->Configuration()).Id;
+        data["eventId"] = *id;
         tokenEvent = data.ToString();
     }
     SharedEventsManager->AddEventCurrency("run", CurrencyType::GoldBar, run.GoldBarsCollectedAndCredited(), {}, {},

@@ -14,11 +14,11 @@ class AnalyticsHelper;
 class BrskCurrencyManager;
 class BrskPersistenceManager;
 class CharacterManager;
+class RunEvents;
 class RunKindAnalytics;
 class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
-class TokenEventManager;
 struct SaveMeBoostersData;
 
 /// Reports each run in the form that fits its mode: the endless run's lines are its own, and every other kind's come
@@ -34,7 +34,7 @@ public:
     Dep<Brisklane::AnalyticsHelper> AnalyticsHelper;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<BrskCurrencyManager> CurrencyManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::RunEvents> RunEvents;
     Dep<Brisklane::RunnerManager> RunnerManager;
 
     /// The lines of the runs of `mode`, in place of any that it had.

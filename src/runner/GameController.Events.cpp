@@ -82,12 +82,6 @@ void GameController::OnRaceFinish() {
     UiController->HideUi();
 }
 
-void GameController::OnExtractionPointEntered() {
-    _modeState->OnExtractionPointEntered();
-    CharacterPathKinematics->PrepareForSubwayDescend(CurrentActiveSubway->SubwayLength,
-                                                     CurrentActiveSubway->Position());
-}
-
 void GameController::EndVanSequence() {
     if (std::exchange(VanSequenceEnded, true)) return;
     if (const auto hooks = StartWorld->DefaultWorldController) hooks->OnEndOfVanSequence();

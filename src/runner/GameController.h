@@ -206,7 +206,6 @@ public:
     void OnRunnerTriggerEnter(RunnerTriggerType type, CollidableObject* collider);
     void OnCheckpointTriggerEnter();
     void OnRaceFinish();
-    void OnExtractionPointEntered();
     void EndVanSequence();
     void OnIntroStart();
     void OnIntroEnd();

@@ -105,13 +105,17 @@ void RunMode::OnFinishLine(GameController& game) const {
 
 void RunMode::ClearObstaclesOnSaveMe(GameController& game) const {
     constexpr float ClearSeconds = 3;
+    ClearObstaclesAhead(game, ClearSeconds);
+}
+
+void RunMode::ClearObstaclesAhead(GameController& game, float seconds) const {
     WorldConfig& world = game.CurrentWorld();
     WorldStage* stage = world.GetContinueStage(game.ActiveLevelBlockBehaviour->WorldStage->LevelBlock());
     if (ContinuesOnNewBlock() && stage && stage->LevelBlock()) {
         game.TryReplaceNextFloorIsLavaLevelBlock(world, *stage);
         return;
     }
-    game.ClearObstacles(ClearSeconds * game.CharacterPathKinematics->RunningSpeed, *game.ActiveLevelBlockBehaviour,
+    game.ClearObstacles(seconds * game.CharacterPathKinematics->RunningSpeed, *game.ActiveLevelBlockBehaviour,
                         game.LastCollidedObject ? &game.LastCollidedObject->Owner() : nullptr);
 }
 
@@ -149,6 +153,10 @@ RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
 
 bool RunnerStateData::AreConsumablesAtStartSupported() const {
     return RunMode->IsRaceLike();
+}
+
+float RunMode::RunnerSpeed(const CharacterPathKinematics& runner) const {
+    return runner.RunningSpeed;
 }
 
 } // namespace Korvalen::Brisklane

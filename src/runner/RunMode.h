@@ -6,12 +6,17 @@
 #include <memory>
 #include <string>
 
+namespace Korvalen::Engine {
+class Payload;
+}
+
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
 class BaseGameState;
 class BrskDialogStateManager;
 class BrskGameStateManager;
+class CharacterPathKinematics;
 class GameAudioEventManager;
 class GameController;
 class IRunnerHud;
@@ -19,6 +24,7 @@ class RunnerManager;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
+enum class GameAction;
 enum class TransitionType;
 struct ArenaStageSetup;
 struct GameStates;
@@ -72,6 +78,8 @@ public:
     virtual BrskGameStateManager& States() const = 0;
     virtual BrskDialogStateManager& Dialogs() const = 0;
     virtual RunnerManager& Runs() const = 0;
+    /// Ends the run and leaves it for `nextState`.
+    virtual void EndRunAndChangeState(BaseGameState* nextState) = 0;
 
 protected:
     ~RunScreen() = default;
@@ -206,6 +214,8 @@ public:
     /// Over lava a continue puts in a fresh block and lifts the runner onto it, instead of clearing the road.
     virtual bool ContinuesOnNewBlock() const { return false; }
     virtual void ClearObstaclesOnSaveMe(GameController& game) const;
+    /// Clears the road for `seconds` of running ahead, or, for a kind that continues on a new block, puts one in.
+    void ClearObstaclesAhead(GameController& game, float seconds) const;
     virtual bool StartsTransportsOnContinue() const { return true; }
 
     // The save-me dialog
@@ -243,6 +253,10 @@ public:
     virtual void PayResult(RunnerManager& runs) const;
     /// Last, once the shared settlement is done.
     virtual void Settle(RunnerManager& runs) const {}
+    /// How fast the runner runs this frame when neither a jet pack nor a water stream carries him.
+    virtual float RunnerSpeed(const CharacterPathKinematics& runner) const;
+    /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
+    virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
 
 private:
     RunnerMode _kind;

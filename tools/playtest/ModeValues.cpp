@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
@@ -9,7 +10,6 @@
 #include "playtest/Extensions.h"
 #include "playtest/Joined.h"
 #include "runner/GameController.h"
-#include "runner/placeables/pickups/PickupObjectType.h"
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
 #include <cmath>

@@ -308,12 +308,6 @@ int CacheCount() {
     return static_cast<int>(State().TimedObstacleCaches.size());
 }
 
-bool CanApplyDeterministicPoses(RunnerPathObstaclePoseMode mode) {
-    return mode == RunnerPathObstaclePoseMode::TrainingPolicySample ||
-           mode == RunnerPathObstaclePoseMode::ObstacleArenaWorldFrame ||
-           mode == RunnerPathObstaclePoseMode::ObstacleArenaBotScopedPose;
-}
-
 bool ShouldReadFrozenTrainingPose(const RunnerPathObstacleSampleContext& context) {
     return context.Mode == RunnerPathObstaclePoseMode::TrainingPolicySample &&
            RunnerPathTrainingTimingContext::HasFrozenTimedObstaclePoses();

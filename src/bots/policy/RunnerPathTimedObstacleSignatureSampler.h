@@ -98,7 +98,6 @@ bool TryGetProbeWindow(const LevelBlockBehaviour* levelBlockBehaviour, int progr
                        float currentWorldZ, float& startZ, float& endZ, float& nextBoundaryWorldZ);
 float GetLaneCenterX(int laneIndex, int laneCount, float laneWidth);
 
-bool CanApplyDeterministicPoses(RunnerPathObstaclePoseMode mode);
 bool ShouldReadFrozenTrainingPose(const RunnerPathObstacleSampleContext& context);
 bool DoesLevelBlockUseDeterministicObstaclePoses(const LevelBlockBehaviour* levelBlockBehaviour);
 bool IsTimedObstacle(const CollidableObject* collidable, const TimedObstacleCache& cache);

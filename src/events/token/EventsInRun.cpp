@@ -4,6 +4,7 @@
 #include "data/events/DiggingEventConfig.h"
 #include "data/events/DiggingEventData.h"
 #include "data/events/TokenEventConfig.h"
+#include "data/rewards/RewardData.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "events/RunnerReskinManager.h"
@@ -17,6 +18,10 @@ namespace {
 
 Engine::Mesh* MeshOf(const std::shared_ptr<Enterprise::CachedMesh>& cached) {
     return cached ? cached->Mesh.Get() : nullptr;
+}
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
 }
 
 } // namespace
@@ -100,6 +105,52 @@ void EventsInRun::StartHud(IRunnerHud& hud) {
 
 void EventsInRun::OnRunEnded() {
     RunnerReskinManager->IncreaseNumberOfRuns();
+}
+
+// The result screens
+
+std::optional<RunResultTokens> EventsInRun::ResultTokens() {
+    // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
+    if (DiggingEventManager->Enabled())
+        return RunResultTokens{Need(DiggingEventManager->DiggingEventConfig()).TokenCreative};
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    RunResultTokens card{SpriteOf(Need(TokenEventManager->Configuration()).TokenCreative)};
+    TokenEventManager->CheckRewardClaim();
+    card.ClimbsRungs = TokenEventManager->IsProgressionEvent();
+    return card;
+}
+
+std::optional<ProgressBarControllerInitData> EventsInRun::RungProgress(int tokens, int collected,
+                                                                       bool fallbackPicture) {
+    const auto event = TokenEventManager->Configuration();
+    const int index = TokenEventManager->CurrentMilestoneIndex();
+    if (!event || index < 0 || index >= std::ssize(event->Milestones) || !event->Milestones[index]) return std::nullopt;
+
+    const TokenMilestone& milestone = *event->Milestones[index];
+    const bool useFallback = TokenEventManager->UseFallbackReward();
+    const Reward& reward = Need(useFallback ? milestone.FallbackReward : milestone.Reward);
+    return ProgressBarControllerInitData{
+        .TokenImage = SpriteOf(event->MainScreenIcon),
+        .TokenFillImage = SpriteOf(event->TokenFillImage),
+        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
+        .TextColor = event->ProgressBarTextColor,
+        .TextOutlineColor = event->ProgressBarTextOutlineColor,
+        .MilestoneImage = fallbackPicture && useFallback ? reward.Sprite : SpriteOf(milestone.Icon),
+        .CurrencyType = reward.CurrencyType(),
+        .RewardType = reward.Type,
+        .PreviousTokensAmount = tokens - collected,
+        .CurrentTokensAmount = tokens,
+        .MilestoneTokensGoalAmount = milestone.PriceAmount,
+    };
+}
+
+Engine::Sprite* EventsInRun::TokenPicture() {
+    const auto event = TokenEventManager->Configuration();
+    return event ? SpriteOf(event->MainScreenIcon) : nullptr;
+}
+
+GameAction EventsInRun::TokensScreen() {
+    return DiggingEventManager->Enabled() ? GameAction::OpenDiggingEvent : GameAction::OpenTokenEvent;
 }
 
 } // namespace Korvalen::Brisklane

@@ -34,6 +34,11 @@ public:
 
     void StartHud(IRunnerHud& hud) override;
     void OnRunEnded() override;
+
+    std::optional<RunResultTokens> ResultTokens() override;
+    std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected, bool fallbackPicture) override;
+    Engine::Sprite* TokenPicture() override;
+    GameAction TokensScreen() override;
 };
 
 } // namespace Korvalen::Brisklane

@@ -8,6 +8,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/EventWindow.h"
 #include "data/modes/ExtractionModeConfig.h"
+#include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/ExtractionPickupsConfig.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +22,6 @@
 #include "player/currency/CurrencyState.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/placeables/PlaceableObject.h"
-#include "runner/placeables/pickups/PickupObjectType.h"
 
 #include <algorithm>
 

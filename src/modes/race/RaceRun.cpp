@@ -12,6 +12,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameController.h"
+#include "runner/boosts/SpeedEffects.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -22,6 +23,13 @@
 #include <string>
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// Pads alone never make a race faster than this; only the overdrive does.
+constexpr float MaximumBoostedRaceSpeed = 28;
+
+} // namespace
 
 void RaceLikeRun::Play(RunHome& home, bool restart) const {
     home.OpenConsumableSelectionUi(Kind(), restart);
@@ -40,6 +48,14 @@ void RaceLikeRun::OnOverdrive(RunnerManager& runs) const {
 
 void RaceLikeRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
     states.FireAction(GameAction::Home);
+}
+
+float RaceLikeRun::RunnerSpeed(const CharacterPathKinematics& runner) const {
+    using Kinematics = CharacterPathKinematics;
+    if (runner.RaceCrashController->IsCrashEffectActive()) return Kinematics::MinimumRaceSpeed;
+    if (runner.OverdriveController->IsOverdriveEffectActive()) return Kinematics::MaximumRaceSpeed;
+    return Math::Clamp(runner.RunningSpeed + runner.SpeedBoosterController->SpeedCorrection(),
+                       Kinematics::MinimumRaceSpeed, MaximumBoostedRaceSpeed);
 }
 
 void RaceRun::Play(RunHome& home, bool restart) const {

@@ -21,6 +21,8 @@ public:
     /// Also completes the race tutorial's step that points at the overdrive's button.
     void OnOverdrive(RunnerManager& runs) const override;
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
+    /// A crash slows the runner down, the overdrive speeds him up, and pads bend his speed between the two.
+    float RunnerSpeed(const CharacterPathKinematics& runner) const override;
 };
 
 /// A race against bots that replay recorded runs, on one of the race world's tracks.

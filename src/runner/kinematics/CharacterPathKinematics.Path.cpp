@@ -16,8 +16,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-/// Pads alone never make a race faster than this; only the overdrive does.
-constexpr float MaximumBoostedRaceSpeed = 28;
 constexpr float RobberLeadAfterSubway = 30;
 constexpr int DefaultLaneCount = 3;
 constexpr int MiddleLane = 1;
@@ -170,11 +168,7 @@ void CharacterPathKinematics::SetCurrentLaneInstant(int lane) {
 float CharacterPathKinematics::GetCurrentSpeed() const {
     if (IsInJetPack()) return JetPackSpeed;
     if (IsInWaterStream) return RunningSpeed + WaterStreamSpeedBoost;
-    if (!Run().RunMode->IsRaceLike()) return RunningSpeed;
-    if (RaceCrashController->IsCrashEffectActive()) return MinimumRaceSpeed;
-    if (OverdriveController->IsOverdriveEffectActive()) return MaximumRaceSpeed;
-    return Math::Clamp(RunningSpeed + SpeedBoosterController->SpeedCorrection(), MinimumRaceSpeed,
-                       MaximumBoostedRaceSpeed);
+    return Run().RunMode->RunnerSpeed(*this);
 }
 
 void CharacterPathKinematics::AdoptStageSpeed() {

@@ -127,14 +127,7 @@ void GameController::ClearObstaclesByDistance() {
 }
 
 void GameController::ClearObstaclesWithHelmet() {
-    WorldConfig& world = CurrentWorld();
-    WorldStage* continueStage = world.GetContinueStage(ActiveLevelBlockBehaviour->WorldStage->LevelBlock());
-    if (RunMode().ContinuesOnNewBlock() && continueStage && continueStage->LevelBlock()) {
-        TryReplaceNextFloorIsLavaLevelBlock(world, *continueStage);
-    } else {
-        ClearObstacles(HelmetClearSeconds * CharacterPathKinematics->RunningSpeed, *ActiveLevelBlockBehaviour,
-                       LastCollidedObject ? &LastCollidedObject->Owner() : nullptr);
-    }
+    RunMode().ClearObstaclesAhead(*this, HelmetClearSeconds);
 
     CameraFollowPlayer->DipToWhiteController->Fade();
     ForEachMission([](BaseMissionController& mission) { mission.CrashedWithHelmet(); });

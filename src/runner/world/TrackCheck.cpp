@@ -297,10 +297,7 @@ void TrackCheck::Universe(UniverseConfig& universe) {
             throw ContentError("{} starts runs but has no van stage", world->WorldName);
     }
     // Their track's length, its splits and the progress shown are a block's length times a number of blocks.
-    for (const WorldConfig* world :
-         {universe.RaceWorld, universe.TimeTrialWorld, universe.SurvivalWorld, universe.ExtractionModeWorld}) {
-        if (world) OneLengthPerStage(*world);
-    }
+    for (const WorldConfig* world : universe.FixedTrackWorlds()) OneLengthPerStage(*world);
     CheckEveryPlaceablePlaced(universe);
 }
 

@@ -99,6 +99,14 @@ std::vector<WorldConfig*> UniverseConfig::SecondaryWorlds() const {
     return worlds;
 }
 
+std::vector<WorldConfig*> UniverseConfig::FixedTrackWorlds() const {
+    std::vector<WorldConfig*> worlds;
+    for (WorldConfig* world : {RaceWorld, TimeTrialWorld, SurvivalWorld, ExtractionModeWorld}) {
+        if (world) worlds.push_back(world);
+    }
+    return worlds;
+}
+
 WorldConfig* UniverseConfig::SideWorldOf(int customizationIndex) const {
     return customizationIndex < std::ssize(SideWorlds) ? SideWorlds[customizationIndex] : nullptr;
 }

@@ -45,6 +45,8 @@ public:
     bool IsObstacleArenaWorld(const WorldConfig* world) const;
     /// The side and special worlds, and those of rare events and modes that are set.
     std::vector<WorldConfig*> SecondaryWorlds() const;
+    /// The worlds of the modes that run one track of stages, and show its progress, in blocks; those that are set.
+    std::vector<WorldConfig*> FixedTrackWorlds() const;
 
     WorldConfig* SideWorldOf(int customizationIndex) const override;
     void YardShown(WorldConfig& world, bool shown) const override;

@@ -5,16 +5,12 @@
 #include "character/props/CharacterPropsController.h"
 #include "character/props/transports/SkateboardController.h"
 #include "data/collection/TransportData.h"
-#include "data/common/CachedSprite.h"
-#include "data/events/DiggingEventConfig.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
-#include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -61,10 +57,6 @@ constexpr std::pair<std::string_view, std::string_view> ExitTypes[] = {
     {"CharacterSelectionState", "character-selection"},
     {"TokenEventState", "token-event"},
 };
-
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
-    return picture ? picture->Sprite() : nullptr;
-}
 
 [[noreturn]] void ThrowUnknown(TransportType transport) {
     throw Engine::OutOfRangeError("Unknown transport type {}", static_cast<int>(transport));
@@ -119,13 +111,7 @@ void GameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Build: OpenBuilder(); break;
     case GameAction::Vault: OpenShop(); break;
     case GameAction::LeaderBoardMenu: OpenLeaderboards(); break;
-    case GameAction::OpenTokenEvent:
-        // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
-        if (DiggingEventManager->Enabled())
-            ChangeState(GameStateManager->JoinedScreen(GameAction::OpenDiggingEvent));
-        else
-            ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
-        break;
+    case GameAction::OpenTokenEvent: ChangeState(GameStateManager->JoinedScreen(RunEvents->TokensScreen())); break;
     case GameAction::SpaceKey:
         if (CanUseKeyboardControlsToRestartRace()) CloseGameOverAndRestartRun();
         break;
@@ -207,41 +193,18 @@ void GameOverState::DoGameOverEnter() {
 
     GameOverUiController& screen = *UiController();
     screen.Init();
-    if (DiggingEventManager->Enabled()) {
+    if (const auto tokens = RunEvents->ResultTokens()) {
         context.TokenEventActive = true;
-        screen.SetTokenButtonCreative(Need(DiggingEventManager->DiggingEventConfig()).TokenCreative);
-    } else if (TokenEventManager->Enabled()) {
-        context.TokenEventActive = true;
-        screen.SetTokenButtonCreative(SpriteOf(Need(TokenEventManager->Configuration()).TokenCreative));
-        TokenEventManager->CheckRewardClaim();
-        if (TokenEventManager->IsProgressionEvent()) context.ProgressBarData = GetProgressBarControllerInitData();
+        screen.SetTokenButtonCreative(tokens->Token);
+        if (tokens->ClimbsRungs) context.ProgressBarData = GetProgressBarControllerInitData();
     }
     screen.InitData(result, context);
     UpdateVaultState();
 }
 
 std::optional<ProgressBarControllerInitData> GameOverState::GetProgressBarControllerInitData() const {
-    const auto event = TokenEventManager->Configuration();
-    const int index = TokenEventManager->CurrentMilestoneIndex();
-    if (!event || index < 0 || index >= std::ssize(event->Milestones) || !event->Milestones[index]) return std::nullopt;
-
-    const TokenMilestone& milestone = *event->Milestones[index];
-    const bool useFallback = TokenEventManager->UseFallbackReward();
-    const Reward& reward = Need(useFallback ? milestone.FallbackReward : milestone.Reward);
     const int tokens = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
-    return ProgressBarControllerInitData{
-        .TokenImage = SpriteOf(event->MainScreenIcon),
-        .TokenFillImage = SpriteOf(event->TokenFillImage),
-        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
-        .TextColor = event->ProgressBarTextColor,
-        .TextOutlineColor = event->ProgressBarTextOutlineColor,
-        .MilestoneImage = useFallback ? reward.Sprite : SpriteOf(milestone.Icon),
-        .CurrencyType = reward.CurrencyType(),
-        .RewardType = reward.Type,
-        .PreviousTokensAmount = tokens - Run().TokensCollected,
-        .CurrentTokensAmount = tokens,
-        .MilestoneTokensGoalAmount = milestone.PriceAmount,
-    };
+    return RunEvents->RungProgress(tokens, Run().TokensCollected, true);
 }
 
 void GameOverState::PrepareTutorials() {

@@ -13,10 +13,9 @@ class GameCenterManager;
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
-class DiggingEventManager;
 class GameOverUiController;
 class LeaderboardManager;
-class TokenEventManager;
+class RunEvents;
 class TransportMetaCollectionManager;
 class YardManager;
 struct ProgressBarControllerInitData;
@@ -24,8 +23,7 @@ struct ProgressBarControllerInitData;
 /// The result of an endless run. Every visit gets a fresh screen.
 class GameOverState : public BaseGameOverState {
 public:
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
+    Dep<Brisklane::RunEvents> RunEvents;
     Dep<Brisklane::YardManager> YardManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;

@@ -7,7 +7,6 @@
 #include "character/model/CharacterInstance.h"
 #include "data/shop/IapPack.h"
 #include "dialogs/YardUnlockedDialogState.h"
-#include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/GoControllers.h"
@@ -42,7 +41,6 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
-#include "ui/events/digging/DiggingEventHomeButton.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
@@ -284,11 +282,6 @@ void BaseHomeState::ShowHideScorePanel() {
 void BaseHomeState::OnScoreSwitched() {
     ShowHideScorePanel();
     CanSwitchYard = true;
-}
-
-void BaseHomeState::ShowHideDiggingEventPanel() {
-    Need(UiController()->Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"))
-        .SetVisibility(!YardManager->IsOnSpecialModeYard() && DiggingEventManager->Enabled());
 }
 
 void BaseHomeState::UpdateGoButtonImage() {

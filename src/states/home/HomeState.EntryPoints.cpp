@@ -13,8 +13,6 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/events/contest/DailyContestButtonController.h"
-#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
-#include "ui/events/signin/SignInEntryButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/run/race/MultiplayerHomeButtons.h"

@@ -69,6 +69,12 @@ bool FindUnstableTimedSupport(const CollidableObject* collidable, CollidableObje
 DESCRIBE_ENUM(RunnerPathObstaclePoseMode, TrainingPolicySample, ObstacleArenaBotReplay, ObstacleArenaWorldFrame,
               ObstacleArenaBotScopedPose);
 
+bool CanApplyDeterministicPoses(RunnerPathObstaclePoseMode mode) {
+    return mode == RunnerPathObstaclePoseMode::TrainingPolicySample ||
+           mode == RunnerPathObstaclePoseMode::ObstacleArenaWorldFrame ||
+           mode == RunnerPathObstaclePoseMode::ObstacleArenaBotScopedPose;
+}
+
 RunnerPathObstacleSampleContext RunnerPathObstacleSampleContext::Create(float blockAge, float worldZ, float speed,
                                                                         Ref<LevelBlockBehaviour> activeBlock,
                                                                         RunnerPathObstaclePoseMode mode,

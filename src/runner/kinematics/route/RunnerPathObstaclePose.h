@@ -17,6 +17,10 @@ enum class RunnerPathObstaclePoseMode {
     ObstacleArenaBotScopedPose,
 };
 
+/// Whether obstacles may be put where they would stand at the sampled moment; a bot that replays the obstacles
+/// reads them where they stand.
+bool CanApplyDeterministicPoses(RunnerPathObstaclePoseMode mode);
+
 /// One moment for which the route agent wants to know where a timed obstacle stands.
 struct RunnerPathObstacleSampleContext {
     /// Seconds since the block was placed.

@@ -2,13 +2,18 @@
 
 #include "engine/assets/Describe.h"
 #include "runner/GameController.h"
+#include "runner/RunModeState.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 
 namespace Korvalen::Brisklane {
 
 DESCRIBE(ExtractionPoint, Subway) {}
 
 void ExtractionPoint::OnSubwayEntered() {
-    Game().OnExtractionPointEntered();
+    GameController& game = Game();
+    game.ModeState().OnExtractionPointEntered();
+    game.CharacterPathKinematics->PrepareForSubwayDescend(game.CurrentActiveSubway->SubwayLength,
+                                                          game.CurrentActiveSubway->Position());
 }
 
 bool ExtractionPoint::OnTunnelEntered() {

@@ -1,6 +1,5 @@
 #include "runner/placeables/pickups/EventPickups.h"
 
-#include "data/modes/ExtractionModeLiveOps.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/sprites/Sprite.h"
@@ -49,12 +48,6 @@ DESCRIBE(TokenPickup, Pickup) {
     REQUIRED(TokenMeshRenderers);
     REQUIRED(Glow);
     FIELD(DefaultTokenMaterial);
-}
-
-DESCRIBE(ExtractionCharacterPartPickup, Pickup) {
-    REQUIRED(PickupVfx);
-    REQUIRED(MeshPnl);
-    REQUIRED(CharacterPartMeshes);
 }
 
 DESCRIBE(MissionItemPickup, Pickup) {
@@ -154,29 +147,6 @@ void TokenPickup::ToggleMeshes(bool active, bool doubleUp) {
 void TokenPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
     Pickup::OnCustomTriggerEnter(collidable);
     ToggleMeshes(false, false);
-    PickupVfx->Play();
-}
-
-void ExtractionCharacterPartPickup::OnSpawn(TemplatePoolManager& pools) {
-    Pickup::OnSpawn(pools);
-    MeshPnl->SetActive(true);
-    if (!_meshApplied) TryApplyMesh();
-}
-
-void ExtractionCharacterPartPickup::TryApplyMesh() {
-    const auto part = Entries.empty() ? nullptr : Entries[0].Pickup.As<PickupObjectExtractionCharacterPart>();
-    const auto event = Game().ModeState().ExtractionEvent();
-    if (!part || !event || !event->ThemeAssets) return;
-
-    const ExtractionModeCharacterPartAsset& look = event->ThemeAssets->PartAsset(part->CharacterPartType);
-    if (!look.PlaceableMesh || !look.PlaceableMesh->Mesh) return;
-    for (const auto& renderer : CharacterPartMeshes) renderer->SetMesh(look.PlaceableMesh->Mesh.Get());
-    _meshApplied = true;
-}
-
-void ExtractionCharacterPartPickup::OnCustomTriggerEnter(CollidableObject& collidable) {
-    Pickup::OnCustomTriggerEnter(collidable);
-    MeshPnl->SetActive(false);
     PickupVfx->Play();
 }
 

@@ -76,23 +76,6 @@ private:
     void ToggleMeshes(bool active, bool doubleUp);
 };
 
-/// A part of the extraction event's character.
-class ExtractionCharacterPartPickup : public Pickup {
-public:
-    Ref<Engine::ParticleSystem> PickupVfx;
-    Ref<Engine::SceneObject> MeshPnl;
-    std::vector<Ref<Engine::MeshRenderer>> CharacterPartMeshes;
-
-    bool DeactivateImeddiately() const override { return false; }
-    void OnSpawn(TemplatePoolManager& pools) override;
-    void OnCustomTriggerEnter(CollidableObject& collidable) override;
-
-private:
-    void TryApplyMesh();
-
-    bool _meshApplied = false;
-};
-
 /// An item that a mission asks for.
 class MissionItemPickup : public Pickup {
 public:

@@ -45,11 +45,6 @@ DESCRIBE(PickupObjectLavaToken, PickupObjectType) {
     FIELD(Count);
 }
 
-DESCRIBE(PickupObjectExtractionCharacterPart, PickupObjectType) {
-    FIELD(CharacterPartType);
-    FIELD(SpawnDouble);
-}
-
 void PickupObjectGoldBar::Collect(int goldBars, bool byMagnet, bool inJetPack) {
     Run().GoldBarsCollected += goldBars;
     const int balance = Run().GoldBarsCollectedAndCredited();
@@ -108,14 +103,6 @@ void PickupObjectHealth::GetPickedUpBy(CharacterBoostController& boosts) {
     RaceData& race = Run().RaceData;
     race.CurrentHealth = std::min(race.CurrentHealth + HealthIncreaseWithPickUp, SurvivalMaxHealth);
     ++race.WaterBoosterHitData.PickedUp;
-}
-
-void PickupObjectExtractionCharacterPart::GetPickedUpBy(CharacterBoostController& boosts) {
-    int& collected = CharacterPartType == ExtractionCharacterPartType::Type0
-                         ? Run().ExtractionCharacterPartType0Collected
-                         : Run().ExtractionCharacterPartType1Collected;
-    collected += RewardAmount();
-    Game().UiController->CreateExtractionCharacterPartFly(CharacterPartType, SpawnDouble);
 }
 
 } // namespace Korvalen::Brisklane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/common/CurrencyType.h"
-#include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/PickupBoostType.h"
 #include "engine/scene/Component.h"
 #include <map>
@@ -66,15 +65,6 @@ class PickupObjectHealth : public PickupObjectType {
 public:
     static constexpr float HealthIncreaseWithPickUp = 4;
 
-    void GetPickedUpBy(CharacterBoostController& boosts) override;
-};
-
-class PickupObjectExtractionCharacterPart : public PickupObjectType {
-public:
-    ExtractionCharacterPartType CharacterPartType = ExtractionCharacterPartType::Type0;
-    bool SpawnDouble = false;
-
-    int RewardAmount() const { return SpawnDouble ? 2 : 1; }
     void GetPickedUpBy(CharacterBoostController& boosts) override;
 };
 

@@ -4,15 +4,13 @@
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRimLightController.h"
-#include "data/common/CachedSprite.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "events/token/TokenEventManager.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/DialogStates.h"
@@ -52,10 +50,6 @@ int FirstAmountOf(const RewardList& rewards, std::string_view currencyId) {
     return found == rewards.end() ? 0 : (*found)->Amount;
 }
 
-Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
-    return picture ? picture->Sprite() : nullptr;
-}
-
 KvAspectRatioFitter* FitterOf(const CharacterInstance& character) {
     return character.CharacterData ? character.CharacterData->AspectRatioFitter.As<KvAspectRatioFitter>().Get()
                                    : nullptr;
@@ -89,9 +83,8 @@ void RaceGameOverState::OnEnter(BaseGameState* previousState, const Payload& dat
 
     const RaceData& race = Run().RaceData;
     RaceGameOverUiController& screen = *UiController();
-    const auto event = TokenEventManager->Configuration();
     screen.InitData(race.AmountOfVaults(), PurchaseHelper->GetVaultBalance(), MaxVaults, SharedEventsManager,
-                    event ? SpriteOf(event->MainScreenIcon) : nullptr, Run().TokensCollected, RaceProgressBarData());
+                    RunEvents->TokenPicture(), Run().TokensCollected, RaceProgressBarData());
     screen.CurrencyState = CurrencyManager->CurrencyState();
     const std::array panels{screen.FirstPlayer, screen.SecondPlayer, screen.ThirdPlayer};
     for (size_t i = 0; i < panels.size() && i < race.Results.size(); ++i) panels[i]->SetRunData(*race.Results[i]);
@@ -118,27 +111,9 @@ void RaceGameOverState::OnEnter(BaseGameState* previousState, const Payload& dat
 }
 
 std::optional<ProgressBarControllerInitData> RaceGameOverState::RaceProgressBarData() const {
-    if (!TokenEventManager->IsSummerSportsActive()) return std::nullopt;
-    const auto event = TokenEventManager->Configuration();
-    const int index = TokenEventManager->CurrentMilestoneIndex();
-    if (!event || index < 0 || index >= std::ssize(event->Milestones) || !event->Milestones[index]) return std::nullopt;
-
-    const TokenMilestone& milestone = *event->Milestones[index];
-    const Reward& reward = Need(TokenEventManager->UseFallbackReward() ? milestone.FallbackReward : milestone.Reward);
+    if (!RunEvents->IsSummerSportsActive()) return std::nullopt;
     const int tokens = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
-    return ProgressBarControllerInitData{
-        .TokenImage = SpriteOf(event->MainScreenIcon),
-        .TokenFillImage = SpriteOf(event->TokenFillImage),
-        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
-        .TextColor = event->ProgressBarTextColor,
-        .TextOutlineColor = event->ProgressBarTextOutlineColor,
-        .MilestoneImage = SpriteOf(milestone.Icon),
-        .CurrencyType = reward.CurrencyType(),
-        .RewardType = reward.Type,
-        .PreviousTokensAmount = tokens - Run().TokensCollected,
-        .CurrentTokensAmount = tokens,
-        .MilestoneTokensGoalAmount = milestone.PriceAmount,
-    };
+    return RunEvents->RungProgress(tokens, Run().TokensCollected, false);
 }
 
 void RaceGameOverState::OnVisibleEnter(BaseGameState* previousState, const Payload& data) {
