@@ -305,7 +305,7 @@ void RunnerState::TryToEndGame() {
     LogicController()->EndRun();
     CharacterManager->EndRun(run.SelectedTransportType);
     RunnerManager->EndRun();
-    LogicController()->ModeState().SaveMultiplayerRankings();
+    LogicController()->ModeState().KeepResult();
     RunnerAnalytics->OnExitAnalytics(run);
     ReportAds();
     AchievementManager->AfterRun(run);
