@@ -92,8 +92,8 @@ public:
     /// a rung to climb. With `fallbackPicture`, a rung whose reward falls back shows the fallback's picture.
     virtual std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected,
                                                                       bool fallbackPicture) = 0;
-    /// The token event's picture beside the race's tokens; none without the event.
-    virtual Engine::Sprite* TokenEventPicture() = 0;
+    /// The running token event's own picture, beside the race's tokens; none without the event.
+    virtual Engine::Sprite* TokenPicture() = 0;
     /// The action that opens the screen of the event whose tokens the run took: the digging board while it runs.
     virtual GameAction TokensScreen() = 0;
 

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace Korvalen::Engine {
+class Payload;
+}
+
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
@@ -20,6 +24,7 @@ class RunnerManager;
 class RunModeState;
 class WorldConfig;
 class WorldStage;
+enum class GameAction;
 enum class TransitionType;
 struct ArenaStageSetup;
 struct GameStates;
@@ -74,6 +79,8 @@ public:
     virtual BrskGameStateManager& States() const = 0;
     virtual BrskDialogStateManager& Dialogs() const = 0;
     virtual RunnerManager& Runs() const = 0;
+    /// Ends the run and leaves it for `nextState`.
+    virtual void EndRunAndChangeState(BaseGameState* nextState) = 0;
 
 protected:
     ~RunScreen() = default;
@@ -250,6 +257,8 @@ public:
     virtual void Settle(RunnerManager& runs) const {}
     /// How fast the runner runs this frame when neither a jet pack nor a water stream carries him.
     virtual float RunnerSpeed(const CharacterPathKinematics& runner) const;
+    /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
+    virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
 
 private:
     RunnerMode _kind;

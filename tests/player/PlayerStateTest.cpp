@@ -1,6 +1,7 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
 #include "foundation/util/OutsideValues.h"
+#include "player/currency/PlayerBalances.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
 
@@ -55,6 +56,40 @@ TEST(BrskUser, WhatItOnlyCarriesComesBackUnchanged) {
     };
     for (const char* member : members)
         EXPECT_THAT(Json::Serialize(Json::Deserialize<BrskUser>(fmt::format("{{{}}}", member))), HasSubstr(member));
+}
+
+TEST(PlayerBalances, EachBalanceGoesToItsOwnAccountAndBack) {
+    const std::pair<const char*, const char*> balances[] = {
+        {"bar-gold", "gBB"},
+        {"dynamite", "dB"},
+        {"magnet", "mB"},
+        {"helmet", "hB"},
+        {"plane", "rB"},
+        {"vault", "vB"},
+        {"diamond", "sB"},
+        {"doubler", "dBa"},
+        {"token", "ts"},
+        {"floor-is-lava-token", "fILB"},
+        {"extraction-character-part-0", "eCP0"},
+        {"extraction-character-part-1", "eCP1"},
+        {"obstacle-arena-ticket", "oATB"},
+    };
+    const auto valueOf = [](size_t place) { return 11 + static_cast<int>(place); };
+    std::string record;
+    for (size_t place = 0; place < std::size(balances); ++place)
+        record += fmt::format("{}\"{}\":{}", place ? "," : "{", balances[place].second, valueOf(place));
+    const auto state = PlayerBalances::ReadFrom(Json::Deserialize<BrskUser>(record + "}"));
+    BrskUser copy;
+    PlayerBalances::CopyInto(copy, *state);
+    const std::string written = Json::Serialize(copy);
+
+    for (size_t place = 0; place < std::size(balances); ++place) {
+        const auto& [id, key] = balances[place];
+        EXPECT_TRUE(PlayerBalances::HasAccount(id));
+        EXPECT_EQ(state->GetBalance(id), valueOf(place)) << id;
+        EXPECT_THAT(written, HasSubstr(fmt::format("\"{}\":{}", key, valueOf(place)))) << id;
+    }
+    EXPECT_FALSE(PlayerBalances::HasAccount("diamond-vault"));
 }
 
 TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {

@@ -5,6 +5,7 @@
 #include "devmenu/DebugHelper.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
+#include "events/RunnerReskinManager.h"
 #include "events/token/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"
@@ -12,6 +13,8 @@
 #include "states/events/TokenEventState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "states/home/yard/YardUpgradeState.h"
+#include "states/run/RunnerState.h"
 #include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/home/HomeUiNotificationsController.h"
 
@@ -48,18 +51,28 @@ void UpdateTokenEventButtonVisibility(TokenEventManager& tokens, HomeState& home
     if (isReady) button.SetData(*picture, event->EndTime, event->EventButtonGlowColor, event->ShowEntryPointAdLabel);
 }
 
-/// The badge on the event's button, while a deal or the next rung is within the player's tokens.
-class HomeBadge : public HomePart {
+/// The badge on the event's button, while a deal or the next rung is within the player's tokens, and the seasonal
+/// looks that home weighs again as it is left, but for a run, the yard's customization or this event's screen, which
+/// keep the looks that home showed.
+class AtHome : public HomePart {
 public:
-    explicit HomeBadge(TokenEventManager& tokens) : _tokens(tokens) {}
+    AtHome(TokenEventManager& tokens, RunnerReskinManager& looks) : _tokens(tokens), _looks(looks) {}
 
     void OnBadges(HomeUiNotificationsController& badges) override {
         badges.SetNotificationAllowed(HomeUiNotificationsController::NotificationType::TokenEvent,
                                       _tokens.IsNotificationAllowed());
     }
 
+    void OnExit(HomeState& home, const BaseGameState* next) override {
+        const GameStates& states = *home.GameStateManager;
+        if (next != states.YardCustomizationState.Get() && next != states.RunnerState.Get() &&
+            next != states.JoinedScreen(GameAction::OpenTokenEvent))
+            _looks.UpdateReskinsAvailability();
+    }
+
 private:
     const TokenEventManager& _tokens;
+    RunnerReskinManager& _looks;
 };
 
 class Join : public ModeJoin {
@@ -83,7 +96,7 @@ public:
         buttons.Add([&tokens = Find<TokenEventManager>(services)](HomeState& home, HomeUiController& ui) {
             UpdateTokenEventButtonVisibility(tokens, home, ui);
         });
-        buttons.Add(std::make_unique<HomeBadge>(Find<TokenEventManager>(services)));
+        buttons.Add(std::make_unique<AtHome>(Find<TokenEventManager>(services), Find<RunnerReskinManager>(services)));
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {

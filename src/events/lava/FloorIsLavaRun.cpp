@@ -82,4 +82,10 @@ void FloorIsLavaRun::TryGiveLavaTokens(RunnerManager& runs, bool sendBqEvent) {
         FloorIsLavaBqEvents::AddBqAnalyticsEventGcRun(lava, run, run.LavaTokensCredited, lava.GetCurrentTokensAmount());
 }
 
+bool FloorIsLavaRun::TakeAction(RunScreen& screen, GameAction action, const Engine::Payload&) const {
+    if (action != GameAction::OpenLavaProgression) return false;
+    screen.EndRunAndChangeState(NextState(screen, *screen.Runs().RunnerStateData));
+    return true;
+}
+
 } // namespace Korvalen::Brisklane

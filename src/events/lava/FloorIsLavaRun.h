@@ -35,6 +35,8 @@ public:
     void OnSettle(RunScreen& screen, RunnerStateData& run) const override;
     void PayCollected(RunnerManager& runs, bool isSettling) const override;
     void PayResult(RunnerManager& runs) const override {}
+    /// Leaves a given-up run for the event's ladder, as `GiveUp` asks.
+    bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
 
 private:
     /// Credits the lava tokens collected since the last call; the event's run report goes with the settlement's.

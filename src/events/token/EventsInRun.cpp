@@ -144,7 +144,7 @@ std::optional<ProgressBarControllerInitData> EventsInRun::RungProgress(int token
     };
 }
 
-Engine::Sprite* EventsInRun::TokenEventPicture() {
+Engine::Sprite* EventsInRun::TokenPicture() {
     const auto event = TokenEventManager->Configuration();
     return event ? SpriteOf(event->MainScreenIcon) : nullptr;
 }

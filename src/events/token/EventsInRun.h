@@ -37,7 +37,7 @@ public:
 
     std::optional<RunResultTokens> ResultTokens() override;
     std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected, bool fallbackPicture) override;
-    Engine::Sprite* TokenEventPicture() override;
+    Engine::Sprite* TokenPicture() override;
     GameAction TokensScreen() override;
 };
 

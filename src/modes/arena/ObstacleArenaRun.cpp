@@ -154,4 +154,10 @@ void ObstacleArenaRun::Settle(RunnerManager& runs) const {
     arena.SaveTournamentStanding();
 }
 
+bool ObstacleArenaRun::TakeAction(RunScreen& screen, GameAction action, const Engine::Payload&) const {
+    if (action != GameAction::ObstacleArena) return false;
+    screen.EndRunAndChangeState(NextState(screen, *screen.Runs().RunnerStateData));
+    return true;
+}
+
 } // namespace Korvalen::Brisklane

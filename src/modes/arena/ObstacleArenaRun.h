@@ -52,6 +52,8 @@ public:
     std::string PlayerName(const RunnerManager& runs) const override;
     /// Moves the tournament on after a stage that the player won, or ends it.
     void Settle(RunnerManager& runs) const override;
+    /// Leaves the run for the tournament's map, as `Leave` and the stage's end ask.
+    bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
 };
 
 } // namespace Korvalen::Brisklane

@@ -3,12 +3,14 @@
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
+#include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/extraction/ExtractionPointTutorialController.h"
 #include "modes/extraction/ExtractionRunState.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
+#include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
@@ -70,6 +72,22 @@ void ExtractionRun::SettleTutorials(RunnerManager& runs) const {
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const auto event = ExtractionRunState::Of(*screen.Game()).ExtractionEvent();
     hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
+}
+
+bool ExtractionRun::TakeAction(RunScreen& screen, GameAction action, const Engine::Payload&) const {
+    switch (action) {
+    case GameAction::ExtractionModeContinue: RunOn(*screen.Game(), *screen.Runs().RunnerStateData); return true;
+    case GameAction::OpenExtractionMode:
+        screen.EndRunAndChangeState(screen.States().JoinedScreen(GameAction::OpenExtractionMode));
+        return true;
+    default: return false;
+    }
+}
+
+void ExtractionRun::RunOn(GameController& game, const RunnerStateData& run) {
+    game.PayToContinue(run.ActiveCharacter);
+    const CharacterPathKinematics& player = *game.CharacterPathKinematics;
+    game.CameraFollowPlayer->HardResetToRunningMode(player.WorldSpacePosition, player.WorldspaceRotation);
 }
 
 } // namespace Korvalen::Brisklane

@@ -31,9 +31,12 @@ public:
     /// The loot is paid by the event when the runner gets out with it.
     void PayCollected(RunnerManager& runs, bool isSettling) const override {}
     void SettleTutorials(RunnerManager& runs) const override;
+    /// Runs on from an extraction point, or leaves the run for the event's screen.
+    bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const override;
 
 private:
     static void UpdateLootPanel(RunScreen& screen, const RunnerStateData& run);
+    static void RunOn(GameController& game, const RunnerStateData& run);
 };
 
 } // namespace Korvalen::Brisklane

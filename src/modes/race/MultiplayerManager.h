@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/json/JSONNode.h"
 #include "meta/EventSources.h"
+#include "runner/kinematics/RunMoveRecorder.h"
 
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ struct MultiplayerMovesRecording {
 /// Races against recorded runs: when they unlock, the race tutorial, the two opponents' names and countries, and the
 /// recording of the player's race, which goes to the backend when the race ends. The upload runs on a worker of its
 /// own; nothing waits for it and nothing depends on its answer.
-class MultiplayerManager : public Engine::Trackable, public MetaNicknames {
+class MultiplayerManager : public Engine::Trackable, public MetaNicknames, public RunMoveRecorder {
 public:
     static constexpr const char* RestPath = "/rest/qv/v1/runs/{}/";
     static constexpr const char* ExecutorName = "MultiplayerWorker";
@@ -116,7 +117,7 @@ public:
 
     void StartRun(int stageIndex);
     /// Does nothing unless a race is being recorded.
-    void SaveMove(MoveActions move, int startLane, float speed, float z);
+    void SaveMove(MoveActions move, int startLane, float speed, float z) override;
     void EndRun();
 
     void SendMoves();

@@ -1,5 +1,6 @@
 #include "player/record/BrskUser.h"
 
+#include "data/common/CurrencyTable.h"
 #include "foundation/json/JsonSerializer.h"
 
 #include <algorithm>
@@ -89,6 +90,26 @@ std::vector<std::string> KeysOf(const std::optional<Map>& map) {
 }
 
 } // namespace
+
+std::span<const BrskUser::BalanceField> BrskUser::BalanceFields() {
+    using Ids = CurrencyTable;
+    static constexpr BalanceField fields[] = {
+        {Ids::GoldBarCurrencyId, &BrskUser::GoldBarBalance},
+        {Ids::DynamiteCurrencyId, &BrskUser::DynamiteBalance},
+        {Ids::MagnetCurrencyId, &BrskUser::MagnetBalance},
+        {Ids::HelmetCurrencyId, &BrskUser::HelmetBalance},
+        {Ids::PlaneCurrencyId, &BrskUser::PlaneBalance},
+        {Ids::VaultCurrencyId, &BrskUser::VaultBalance},
+        {Ids::DiamondCurrencyId, &BrskUser::DiamondBalance},
+        {Ids::DoublerCurrencyId, &BrskUser::DoublerBalance},
+        {Ids::TokenCurrencyId, &BrskUser::TokenBalance},
+        {Ids::FloorIsLavaTokenCurrencyId, &BrskUser::FloorIsLavaTokenBalance},
+        {Ids::ExtractionCharacterPartType0Id, &BrskUser::ExtractionCharacterPartType0},
+        {Ids::ExtractionCharacterPartType1Id, &BrskUser::ExtractionCharacterPartType1},
+        {Ids::ObstacleArenaTicketCurrencyId, &BrskUser::ObstacleArenaTicketBalance},
+    };
+    return fields;
+}
 
 std::vector<std::string> BrskUser::ZeroNegatives() {
     const std::pair<const char*, int BrskUser::*> counts[] = {

@@ -3,6 +3,7 @@
 #include "backend/persistence/UserEntity.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Korvalen::Brisklane {
 
@@ -100,6 +101,14 @@ struct BrskUser : Enterprise::UserEntity {
     std::string Problem() const;
     /// Sets each negative balance, score and level to 0, and gives their keys.
     std::vector<std::string> ZeroNegatives();
+
+    /// A currency whose balance the record keeps, and the field that keeps it.
+    struct BalanceField {
+        const char* CurrencyId;
+        int BrskUser::* Field;
+    };
+    /// The 13 currencies with a balance here, in the order in which their accounts are made.
+    static std::span<const BalanceField> BalanceFields();
 
     static constexpr int DefaultGoldBarBalance = 100;
     static constexpr int DefaultDynamiteBalance = 5;

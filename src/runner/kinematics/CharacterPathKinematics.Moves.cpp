@@ -2,10 +2,10 @@
 
 #include "data/run/GameTime.h"
 #include "modes/missions/BaseMissionController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
+#include "runner/kinematics/RunMoveRecorder.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 
 namespace Korvalen::Brisklane {

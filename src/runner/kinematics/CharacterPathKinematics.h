@@ -21,9 +21,9 @@ class IRunnerPathProgressBoundaryHandler;
 class LaneMesh;
 class LevelBlockBehaviour;
 class LevelBlockWithLane;
-class MultiplayerManager;
 class OverdriveController;
 class RaceCrashController;
+class RunMoveRecorder;
 class RunnerStateData;
 class SpeedBoosterController;
 struct KvHitInfo;
@@ -52,8 +52,8 @@ public:
     Ref<Brisklane::HealthController> HealthController;
     Ref<Brisklane::SpeedBoosterController> SpeedBoosterController;
     Ref<Brisklane::RaceCrashController> RaceCrashController;
-    /// Records the moves, once a race has been run.
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
+    /// Records the moves; a race hands it the recorder of its runs.
+    Dep<Brisklane::RunMoveRecorder> MultiplayerManager;
 
     /// Raised once the move has been carried out.
     Event<> OnJumpUp, OnJumpLeft, OnJumpRight, OnDuckOrSlamDown;

@@ -7,7 +7,6 @@
 #include "character/model/CharacterInstance.h"
 #include "data/shop/IapPack.h"
 #include "dialogs/YardUnlockedDialogState.h"
-#include "events/digging/DiggingEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/GoControllers.h"
@@ -42,11 +41,11 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
-#include "ui/events/digging/DiggingEventHomeButton.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
+#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
@@ -256,17 +255,17 @@ void BaseHomeState::RefreshUi() {
 void BaseHomeState::RefreshMultiplayerButtons() {
     HomeUiController& screen = *UiController();
     const MultiplayerButtonStatus status = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard();
-    screen.SetMultiplayerButtonVisibility(status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
+    SetMultiplayerButtonVisibility(screen, status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
     screen.SetSingleplayerButtonVisibility(MultiplayerManager->CanShowSingleplayerButtonOnCurrentYard());
 
     MultiplayerManager->RefreshTutorialState();
     const MultiplayerTutorialState step = MultiplayerManager->MultiplayerTutorialState();
     if (step == MultiplayerTutorialState::RaceButton && YardManager->IsOnRaceYard()) {
         MultiplayerManager->DoTutorialShowAnalytics();
-        screen.ShowTutorialHandOnMultiplayerRaceButton();
+        ShowTutorialHandOnMultiplayerRaceButton(screen);
     } else if (step == MultiplayerTutorialState::MultiplayerYardButton && status == MultiplayerButtonStatus::Enabled) {
         MultiplayerManager->DoTutorialShowAnalytics();
-        screen.ShowTutorialHandOnMultiplayerYardButton();
+        ShowTutorialHandOnMultiplayerYardButton(screen);
     }
 }
 
@@ -284,11 +283,6 @@ void BaseHomeState::ShowHideScorePanel() {
 void BaseHomeState::OnScoreSwitched() {
     ShowHideScorePanel();
     CanSwitchYard = true;
-}
-
-void BaseHomeState::ShowHideDiggingEventPanel() {
-    Need(UiController()->Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"))
-        .SetVisibility(!YardManager->IsOnSpecialModeYard() && DiggingEventManager->Enabled());
 }
 
 void BaseHomeState::UpdateGoButtonImage() {

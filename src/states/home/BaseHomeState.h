@@ -24,7 +24,6 @@ class BrskVideoClipManager;
 class Character3DManager;
 class CharacterAnimationEvents;
 class CustomizationsManager;
-class DiggingEventManager;
 class DoublerRouletteEventManager;
 class GameAudioEventManager;
 class LeaderboardManager;
@@ -76,7 +75,6 @@ public:
     Dep<Enterprise::ComplianceManager> ComplianceManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::CustomizationsManager> CustomizationsManager;
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
     Dep<GameAudioEventManager> GameAudioEventMng;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
@@ -110,7 +108,6 @@ public:
     void UpdateUi(bool moveCameraAnimated, bool disableVaultTutorial);
     void CheckAndShowCharacterUpgradeAvailable(bool canShow, bool instant);
     void ShowHideScorePanel();
-    void ShowHideDiggingEventPanel();
 
 protected:
     bool CanOpenPopups(BaseGameState* previousState) const override;

@@ -12,6 +12,7 @@ class Trackable;
 
 namespace Korvalen::Brisklane {
 
+class BaseGameState;
 class HomeState;
 class HomeUiController;
 class HomeUiNotificationsController;
@@ -36,6 +37,8 @@ public:
     virtual void OnLateUpdate(HomeState&, HomeUiController&) {}
     /// As the app comes back to the foreground.
     virtual void OnResume(HomeState&) {}
+    /// As home is left for the given screen, once the visit's analytics are reported.
+    virtual void OnExit(HomeState&, const BaseGameState*) {}
     /// Allows or refuses its badges on home's buttons, which home then shows together.
     virtual void OnBadges(HomeUiNotificationsController&) {}
 };

@@ -13,8 +13,6 @@
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/events/contest/DailyContestButtonController.h"
-#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
-#include "ui/events/signin/SignInEntryButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/run/race/MultiplayerHomeButtons.h"
@@ -70,12 +68,12 @@ void HomeState::UpdateMissionsButtonVisibility() {
 // The race yard
 
 void HomeState::UpdateTimeTrialButtonVisibility() {
-    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() &&
-                                                      YardManager->IsOnRaceYard());
+    DailyContestButtonOf(*UiController())
+        .SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
 }
 
 void HomeState::UpdateTimeTrialButtonState() {
-    DailyContestButtonController& button = *UiController()->DailyContestButton;
+    DailyContestButtonController& button = DailyContestButtonOf(*UiController());
     if (!button.Owner().IsActiveInHierarchy()) return;
     const auto offer = DailyContestManager->ReadyOffer();
     const bool isOpen = Need(offer).Enabled();
@@ -88,8 +86,8 @@ void HomeState::UpdateTimeTrialButtonState() {
 }
 
 void HomeState::UpdateWeeklyRacingButtonVisibility() {
-    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() &&
-                                                                                  WeeklyRacingManager->IsEnabled());
+    WeeklyRacingButtonControllerOf(*UiController())
+        .SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
 }
 
 void HomeState::UpdateWeeklyRacingState() {
@@ -107,7 +105,7 @@ void HomeState::UpdateWeeklyRacingState() {
     if (!WeeklyRacingManager->IsEnabled()) return UpdateWeeklyRacingButtonVisibility();
     const TimeSpan timeLeft = WeeklyRacingManager->WeeklyRacingTimeLeft();
     if (timeLeft <= TimeSpan::Zero()) WeeklyRacingManager->EndCurrentTournament();
-    UiController()->WeeklyRacingButtonController->UpdateWeeklyRacingTime(timeLeft);
+    WeeklyRacingButtonControllerOf(*UiController()).UpdateWeeklyRacingTime(timeLeft);
 }
 
 // Timed events

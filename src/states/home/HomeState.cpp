@@ -7,7 +7,6 @@
 #include "config/GameBackendConfiguration.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
-#include "events/RunnerReskinManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
@@ -236,9 +235,7 @@ void HomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     SharedEventsManager->AddScreenYardExitEvent({_impressions.begin(), _impressions.end()},
                                                 std::exchange(_rightSwipeOnOrrin1, false));
     _impressions.clear();
-    if (!IsAnyOf(nextState, states.YardCustomizationState, states.RunnerState) &&
-        nextState != states.JoinedScreen(GameAction::OpenTokenEvent))
-        RunnerReskinManager->UpdateReskinsAvailability();
+    ModeButtons.Each(&HomePart::OnExit, *this, nextState);
     _previousNotificationBannerIsOpen = false;
 }
 

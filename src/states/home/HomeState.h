@@ -25,7 +25,6 @@ class DailyContestManager;
 class DeepLinkManager;
 class MissionManager;
 class PremiumRouletteEventManager;
-class RunnerReskinManager;
 class TokenEventManager;
 struct AssetBundleLoadData;
 struct YardData;
@@ -58,7 +57,6 @@ public:
     Dep<Brisklane::MissionManager> MissionManager;
     Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
-    Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
     Dep<Enterprise::StoreManager> StoreManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<Enterprise::UserSupportManager> UserSupportManager;

@@ -25,7 +25,7 @@
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/GameCenterActivitiesManager.h"
-#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/run/race/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -9,7 +9,6 @@
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/WatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/popups/BrskMasterPopupManager.h"
@@ -24,7 +23,6 @@
 #include "runner/EndlessRunState.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
-#include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
@@ -37,13 +35,12 @@
 #include "states/home/HomeController.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/contest/SurvivalConsumableSelectionState.h"
 #include "states/modes/contest/TimeTrialConsumableSelectionState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
-#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/run/race/OverdriveUiController.h"
 
 namespace Korvalen::Brisklane {
 
@@ -149,17 +146,8 @@ void RunnerState::OnAction(GameAction action, const Payload& data) {
     case GameAction::LeftArrowKey: TryMoveCharacter(MoveActions::Left); break;
     case GameAction::RightArrowKey: TryMoveCharacter(MoveActions::Right); break;
     case GameAction::Home: EndRunAndChangeState(GameStateManager->HomeState.Get()); break;
-    case GameAction::OpenLavaProgression:
-        EndRunAndChangeState(FloorIsLavaManager->GetFirstFloorIsLavaState(Run().LavaTokensCollected));
-        break;
-    case GameAction::OpenExtractionMode:
-        EndRunAndChangeState(GameStateManager->JoinedScreen(GameAction::OpenExtractionMode));
-        break;
-    case GameAction::ObstacleArena:
-        EndRunAndChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
-        break;
-    case GameAction::ExtractionModeContinue: ContinueExtraction(); break;
-    default: CommonGameState::OnAction(action, data);
+    default:
+        if (!Run().RunMode->TakeAction(*this, action, data)) CommonGameState::OnAction(action, data);
     }
 }
 
@@ -176,12 +164,6 @@ void RunnerState::ContinueAfterSaveMe(const Payload& data) {
     LogicController()->TryGiveBoosters(boosters.get());
     GameAudioEventMng->SetMusicState(MusicState::Play);
     RunnerAnalytics->AddBqEventRunContinueRun(Run(), boosters.get());
-}
-
-void RunnerState::ContinueExtraction() {
-    LogicController()->PayToContinue(Run().ActiveCharacter);
-    LogicController()->CameraFollowPlayer->HardResetToRunningMode(Player().WorldSpacePosition,
-                                                                  Player().WorldspaceRotation);
 }
 
 void RunnerState::OfferSaveMe() {

@@ -73,6 +73,7 @@ public:
     BrskGameStateManager& States() const override { return *GameStateManager; }
     BrskDialogStateManager& Dialogs() const override { return *DialogStateManager; }
     Brisklane::RunnerManager& Runs() const override { return *RunnerManager; }
+    void EndRunAndChangeState(BaseGameState* nextState) override;
 
     bool AllowOfflineBannerClick() const override { return false; }
     Enterprise::BannerPosition AdBannerPosition() const override;
@@ -115,12 +116,10 @@ private:
     void ShowPauseScreen();
     void OpenPauseDialogAfterAppPause();
     void ContinueAfterSaveMe(const Payload& data);
-    void ContinueExtraction();
     void OfferSaveMe();
     void BuyHeadStart();
     void TriggerOverdrive();
     bool TryMoveCharacter(MoveActions move);
-    void EndRunAndChangeState(BaseGameState* nextState);
     void TryShowInterstitialOrGameOver();
     void EndGameCenterActivity();
     void ReportAds();

@@ -26,14 +26,14 @@
 #include "services/TimerTextHelper.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/events/lava/FloorIsLavaProgressBarController.h"
+#include "ui/events/lava/RunnerDifficultyUiController.h"
 #include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
-#include "ui/run/hud/OverdriveUiController.h"
 #include "ui/run/hud/RaceWidgets.h"
-#include "ui/run/hud/RunnerDifficultyUiController.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
+#include "ui/run/race/OverdriveUiController.h"
 #include "ui/toolkit/text/ImageTextController.h"
 
 namespace Korvalen::Brisklane {

@@ -2,12 +2,16 @@
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/Payload.h"
 #include "flow/BrskGameStateManager.h"
+#include "flow/GameAction.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "runner/RunMode.h"
 #include "states/gameover/GameOverState.h"
 #include "support/EngineTest.h"
 
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +30,9 @@ public:
     BrskGameStateManager& States() const override { return _states; }
     BrskDialogStateManager& Dialogs() const override { return _dialogs; }
     RunnerManager& Runs() const override { throw std::logic_error("no run manager here"); }
+    void EndRunAndChangeState(BaseGameState* nextState) override { LeftFor = nextState; }
+
+    BaseGameState* LeftFor = nullptr;
 
 private:
     BrskGameStateManager& _states;
@@ -87,6 +94,28 @@ TEST_F(ModeJoinsTest, AKindPausesInItsJoinsDialogOrElseInTheOrdinaryOne) {
         EXPECT_EQ(Exit(kind), "none");
     }
     EXPECT_EQ(Exit(Extraction), "ExtractionModeExtractingConfirmDialogState");
+}
+
+TEST_F(ModeJoinsTest, AKindTakesOnlyTheActionsThatItsOwnRunAndDialogsFire) {
+    using enum RunnerMode;
+    // The pause and the run's other shared actions stay with the run's screen.
+    const std::map<GameAction, std::optional<RunnerMode>> owners{{GameAction::OpenLavaProgression, FloorIsLava},
+                                                                 {GameAction::OpenExtractionMode, Extraction},
+                                                                 {GameAction::ExtractionModeContinue, Extraction},
+                                                                 {GameAction::ObstacleArena, ObstacleArena},
+                                                                 {GameAction::Pause, std::nullopt}};
+    for (const RunnerMode kind :
+         {InfiniteRun, Race, TimeTrial, Survival, FloorIsLava, Extraction, ObstacleArena, PathTraining}) {
+        for (const auto& [action, owner] : owners) {
+            if (kind == owner) continue;
+            SCOPED_TRACE(Engine::EnumName(kind) + std::string(" ") + Engine::EnumName(action));
+            EXPECT_FALSE(RunMode::Of(kind).TakeAction(Screen, action, {}));
+        }
+    }
+    EXPECT_EQ(Screen.LeftFor, nullptr);
+
+    EXPECT_TRUE(RunMode::Of(Extraction).TakeAction(Screen, GameAction::OpenExtractionMode, {}));
+    EXPECT_EQ(ClassOf(Screen.LeftFor), "ExtractionModeState");
 }
 
 TEST_F(ModeJoinsTest, OnlyTheRacesAnnouncementOpensByItselfOfTheJoinedDialogs) {

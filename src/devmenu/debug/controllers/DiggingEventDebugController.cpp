@@ -6,8 +6,10 @@
 #include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
+#include "meta/collection/YardManager.h"
 #include "states/events/DiggingEventState.h"
 #include "states/home/BaseHomeState.h"
+#include "ui/events/digging/DiggingEventHomeButton.h"
 
 #include <fmt/format.h>
 
@@ -74,6 +76,11 @@ void DiggingEventDebugController::TryUpdateEndTime() {
     UpdateDiggingEventDebugLabels();
 }
 
+void DiggingEventDebugController::ShowHideDiggingEventPanel(BaseHomeState& home) const {
+    Need(home.UiController()->Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"))
+        .SetVisibility(!home.YardManager->IsOnSpecialModeYard() && DiggingEventManager.Enabled());
+}
+
 bool DiggingEventDebugController::OnDiggingScreen() const {
     return dynamic_cast<const DiggingEventState*>(GameStateManager.CurrentState());
 }
@@ -121,7 +128,7 @@ void DiggingEventDebugController::UpdateValues() {
 
 void DiggingEventDebugController::RefreshUi() {
     if (auto* home = dynamic_cast<BaseHomeState*>(GameStateManager.CurrentState()))
-        home->ShowHideDiggingEventPanel();
+        ShowHideDiggingEventPanel(*home);
     else if (OnDiggingScreen())
         dynamic_cast<DiggingEventState&>(*GameStateManager.CurrentState()).RefreshUi();
 }

@@ -6,6 +6,7 @@
 
 namespace Korvalen::Brisklane {
 
+class BaseHomeState;
 class BrskGameStateManager;
 class DiggingEventManager;
 class TokenEventManager;
@@ -57,6 +58,8 @@ public:
 
 private:
     bool OnDiggingScreen() const;
+    /// Shows the event's button on home as the event now stands, off the special-mode yards.
+    void ShowHideDiggingEventPanel(BaseHomeState& home) const;
 
     std::vector<double> _endInLabelValuePairs;
 };

@@ -84,7 +84,7 @@ void RaceGameOverState::OnEnter(BaseGameState* previousState, const Payload& dat
     const RaceData& race = Run().RaceData;
     RaceGameOverUiController& screen = *UiController();
     screen.InitData(race.AmountOfVaults(), PurchaseHelper->GetVaultBalance(), MaxVaults, SharedEventsManager,
-                    RunEvents->TokenEventPicture(), Run().TokensCollected, RaceProgressBarData());
+                    RunEvents->TokenPicture(), Run().TokensCollected, RaceProgressBarData());
     screen.CurrencyState = CurrencyManager->CurrencyState();
     const std::array panels{screen.FirstPlayer, screen.SecondPlayer, screen.ThirdPlayer};
     for (size_t i = 0; i < panels.size() && i < race.Results.size(); ++i) panels[i]->SetRunData(*race.Results[i]);

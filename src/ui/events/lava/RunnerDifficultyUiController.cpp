@@ -1,4 +1,4 @@
-#include "ui/run/hud/RunnerDifficultyUiController.h"
+#include "ui/events/lava/RunnerDifficultyUiController.h"
 
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/canvas/graphics/Image.h"

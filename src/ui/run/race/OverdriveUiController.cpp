@@ -1,4 +1,4 @@
-#include "ui/run/hud/OverdriveUiController.h"
+#include "ui/run/race/OverdriveUiController.h"
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"
