@@ -99,19 +99,19 @@ public:
 private:
     void UpdateFloorIsLavaOfferButtonVisibility(HomeUiController& ui) {
         const FloorIsLavaThemeConfig* theme = _lava.FloorIsLavaThemeConfig();
-        if (!_lava.CanShowEntryButton()) return ui.SetFloorIsLavaOfferButtonVisuals(false, theme, {});
+        if (!_lava.CanShowEntryButton()) return SetFloorIsLavaOfferButtonVisuals(ui, false, theme, {});
 
         _lava.TrySendStartEvent();
         const auto event = _lava.FloorIsLavaConfig();
-        ui.SetFloorIsLavaOfferButtonVisuals(
-            true, theme, {Need(event).RequiredNumberOfRuns, _lava.EnoughRunsCompleted(), L10n::IsArabicLanguage()});
-        ui.FloorIsLavaOfferButton->SetTimerEndTime(event->EndTime);
+        SetFloorIsLavaOfferButtonVisuals(
+            ui, true, theme, {Need(event).RequiredNumberOfRuns, _lava.EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+        FloorIsLavaOfferButtonOf(ui).SetTimerEndTime(event->EndTime);
     }
 
     void TryShowFloorIsLavaNewEventBubble(HomeUiController& ui) {
         if (!_lava.CanShowNewEventPopup()) return;
         _lava.SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
-        ui.FloorIsLavaOfferButton->ShowPopupNewEvent();
+        FloorIsLavaOfferButtonOf(ui).ShowPopupNewEvent();
     }
 
     static void TryOpenFloorIsLavaRewards(HomeState& home, const Payload& data) {
@@ -137,7 +137,7 @@ private:
 bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
     FloorIsLavaManager& lava = Need(home.GameStateManager->Services->Find<FloorIsLavaManager>());
     if (!lava.EnoughRunsCompleted()) {
-        home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+        FloorIsLavaOfferButtonOf(*home.UiController()).ShowPopupLocked();
         return true;
     }
     lava.SetShouldShowNewEventPopup(false);

@@ -225,6 +225,10 @@ bool YardManager::CanShowBuildButton() const {
     return IsCurrentYardUnlockedAndDownloaded() && TutorialManager->IsRunTutorialDone() && !IsOnSpecialModeYard();
 }
 
+bool YardManager::CanShowGoTutorialOnCurrentYard() const {
+    return IsCurrentYardUnlockedAndDownloaded() && !IsOnObstacleArenaYard();
+}
+
 // Downloads
 
 void YardManager::DownloadAllUnlockedYards() {
