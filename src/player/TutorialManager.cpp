@@ -115,6 +115,10 @@ bool TutorialManager::CanShowLeaderboardTutorial() const {
     return !IsLeaderboardTutorialDone() && IsMissionTutorialDone() && IsCharacterTutorialDone();
 }
 
+bool TutorialManager::IsLeaderboardTutorialDue(int numberOfAllRuns) const {
+    return AreInitialTutorialsDone() && numberOfAllRuns > 4 && IsMultiplayerRunTutorialDone();
+}
+
 bool TutorialManager::CanShowMissionButton() const {
     if (IsMissionAutoOpenDone()) return true;
     return AreInitialTutorialsDone() &&

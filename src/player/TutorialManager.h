@@ -120,6 +120,8 @@ public:
     bool AreInitialTutorialsDone() const;
     int NumberOfRunsSinceVaultTutorialCompleted() const;
     bool CanShowLeaderboardTutorial() const;
+    /// Once the player knows home and has run the races' tutorial, after the first few runs of all.
+    bool IsLeaderboardTutorialDue(int numberOfAllRuns) const;
     bool CanShowMissionButton() const;
     bool CanShowFirstGoTutorial() const;
     bool CanShowSecondGoTutorial() const;

@@ -20,6 +20,8 @@
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "states/home/characters/CharacterScreenParts.h"
+#include "states/home/characters/CharacterSelectionState.h"
 #include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
@@ -99,19 +101,19 @@ public:
 private:
     void UpdateFloorIsLavaOfferButtonVisibility(HomeUiController& ui) {
         const FloorIsLavaThemeConfig* theme = _lava.FloorIsLavaThemeConfig();
-        if (!_lava.CanShowEntryButton()) return ui.SetFloorIsLavaOfferButtonVisuals(false, theme, {});
+        if (!_lava.CanShowEntryButton()) return SetFloorIsLavaOfferButtonVisuals(ui, false, theme, {});
 
         _lava.TrySendStartEvent();
         const auto event = _lava.FloorIsLavaConfig();
-        ui.SetFloorIsLavaOfferButtonVisuals(
-            true, theme, {Need(event).RequiredNumberOfRuns, _lava.EnoughRunsCompleted(), L10n::IsArabicLanguage()});
-        ui.FloorIsLavaOfferButton->SetTimerEndTime(event->EndTime);
+        SetFloorIsLavaOfferButtonVisuals(
+            ui, true, theme, {Need(event).RequiredNumberOfRuns, _lava.EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+        FloorIsLavaOfferButtonOf(ui).SetTimerEndTime(event->EndTime);
     }
 
     void TryShowFloorIsLavaNewEventBubble(HomeUiController& ui) {
         if (!_lava.CanShowNewEventPopup()) return;
         _lava.SetNextNewEventPopupShowTime(Engine::Clock::Now().AddHours(24));
-        ui.FloorIsLavaOfferButton->ShowPopupNewEvent();
+        FloorIsLavaOfferButtonOf(ui).ShowPopupNewEvent();
     }
 
     static void TryOpenFloorIsLavaRewards(HomeState& home, const Payload& data) {
@@ -134,10 +136,43 @@ private:
     FloorIsLavaManager& _lava;
 };
 
+/// The carousel takes the event's look, offers the pass with the event's premium character, and opens the pass's
+/// screen, which leads back to the character shown.
+class CharacterScreen : public CharacterScreenPart {
+public:
+    explicit CharacterScreen(FloorIsLavaManager& lava) : _lava(lava) {}
+
+    void OnInit(CharacterSelectionUiController& screen) override { screen.ApplyTheme(_lava.FloorIsLavaThemeConfig()); }
+    void OnVisit(CharacterSelectionState& screen, const Engine::Trackable& visit) override {
+        _lava.OnLavaPassBought.Add(&visit, [&screen] { OnLavaPassBought(screen); });
+    }
+    void AddOffers(CharacterSelectionUiController::SpecialOffers& offers, const std::string& characterId) override {
+        const auto lava = _lava.FloorIsLavaConfig();
+        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > Engine::Clock::UtcNow() &&
+                          lava->PremiumCharacterId == characterId;
+    }
+    bool OnAction(CharacterSelectionState& screen, GameAction action, const Payload&) override {
+        if (action != GameAction::OpenLavaPass) return false;
+        const auto wayBack = std::make_shared<CharacterSelectionData>();
+        wayBack->CharacterId = screen.CenterId();
+        screen.ChangeState(screen.GameStateManager->Joined<FloorIsLavaPassState>(), wayBack);
+        return true;
+    }
+
+private:
+    static void OnLavaPassBought(CharacterSelectionState& screen) {
+        BrskDialogStateManager& dialogs = *screen.DialogStateManager;
+        dialogs.OpenDialog(dialogs.Joined<FloorIsLavaPassUnlockedDialogState>(), false);
+        screen.SelectCharacter(screen.CenterId(), false);
+    }
+
+    FloorIsLavaManager& _lava;
+};
+
 bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
     FloorIsLavaManager& lava = Need(home.GameStateManager->Services->Find<FloorIsLavaManager>());
     if (!lava.EnoughRunsCompleted()) {
-        home.UiController()->FloorIsLavaOfferButton->ShowPopupLocked();
+        FloorIsLavaOfferButtonOf(*home.UiController()).ShowPopupLocked();
         return true;
     }
     lava.SetShouldShowNewEventPopup(false);
@@ -191,6 +226,10 @@ public:
 
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add(std::make_unique<HomeButton>(Find<FloorIsLavaManager>(services)));
+    }
+
+    void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<CharacterScreen>(Find<FloorIsLavaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT

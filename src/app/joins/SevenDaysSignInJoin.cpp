@@ -46,7 +46,7 @@ public:
 private:
     void SignInConfigUpdate(HomeState& home, const std::shared_ptr<BaseLiveOpsEventConfig>& config) {
         if (!config || home.YardManager->IsOnSpecialModeYard() || !_signIn.IsAvailable())
-            home.UiController()->SignInEntryButton->SetVisibility(false);
+            SignInEntryButtonOf(*home.UiController()).SetVisibility(false);
         else if (config->Enabled())
             ApplySignInConfig(home, *config);
         else
@@ -54,8 +54,8 @@ private:
     }
 
     static void ApplySignInConfig(HomeState& home, const BaseLiveOpsEventConfig& config) {
-        home.UiController()->SignInEntryButton->SetTimerEndTime(config.EndTime);
-        home.UiController()->SignInEntryButton->SetVisibility(true);
+        SignInEntryButtonOf(*home.UiController()).SetTimerEndTime(config.EndTime);
+        SignInEntryButtonOf(*home.UiController()).SetVisibility(true);
     }
 
     SevenDaysSignInManager& _signIn;

@@ -25,6 +25,13 @@ public:
 
     void Set(std::string_view name, Object* value) { _values.insert_or_assign(std::string(name), value); }
 
+    /// Calls `visit` with each object set here that is a `T` (which may be an interface), in the order of the names.
+    template <class T, class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& [name, value] : _values)
+            if (auto* found = dynamic_cast<T*>(value)) visit(*found);
+    }
+
 private:
     std::map<std::string, Object*, std::less<>> _values;
 };

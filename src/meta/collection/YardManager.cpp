@@ -221,6 +221,10 @@ bool YardManager::CanShowBuildButton() const {
     return IsCurrentYardUnlockedAndDownloaded() && TutorialManager->IsRunTutorialDone() && !IsOnSpecialModeYard();
 }
 
+bool YardManager::CanShowGoTutorialOnCurrentYard() const {
+    return IsCurrentYardUnlockedAndDownloaded() && !IsOnObstacleArenaYard();
+}
+
 // Downloads
 
 void YardManager::DownloadAllUnlockedYards() {

@@ -182,6 +182,8 @@ public:
     bool CanShowMissionsButtonOnCurrentYard() const;
     bool CanShowVaultButton() const;
     bool CanShowBuildButton() const;
+    /// Where the tutorial's Go may stand in for Go: not on the arena's yard, whose Go takes a ticket.
+    bool CanShowGoTutorialOnCurrentYard() const;
     bool IsNotificationAllowed() const { return HasEnoughCurrencyForCurrentYardUpgrade() != nullptr; }
     /// Invalid for a yard without a picture.
     const AssetReference& GetCurrentYardPreviewImage() const { return CurrentYardData().UIAsset; }

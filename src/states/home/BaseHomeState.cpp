@@ -45,6 +45,7 @@
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
+#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
@@ -254,17 +255,17 @@ void BaseHomeState::RefreshUi() {
 void BaseHomeState::RefreshMultiplayerButtons() {
     HomeUiController& screen = *UiController();
     const MultiplayerButtonStatus status = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard();
-    screen.SetMultiplayerButtonVisibility(status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
+    SetMultiplayerButtonVisibility(screen, status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
     screen.SetSingleplayerButtonVisibility(MultiplayerManager->CanShowSingleplayerButtonOnCurrentYard());
 
     MultiplayerManager->RefreshTutorialState();
     const MultiplayerTutorialState step = MultiplayerManager->MultiplayerTutorialState();
     if (step == MultiplayerTutorialState::RaceButton && YardManager->IsOnRaceYard()) {
         MultiplayerManager->DoTutorialShowAnalytics();
-        screen.ShowTutorialHandOnMultiplayerRaceButton();
+        ShowTutorialHandOnMultiplayerRaceButton(screen);
     } else if (step == MultiplayerTutorialState::MultiplayerYardButton && status == MultiplayerButtonStatus::Enabled) {
         MultiplayerManager->DoTutorialShowAnalytics();
-        screen.ShowTutorialHandOnMultiplayerYardButton();
+        ShowTutorialHandOnMultiplayerYardButton(screen);
     }
 }
 

@@ -25,34 +25,34 @@ void HomeState::ReportObstacleArenaOpen(const std::string& source) {
 
 void HomeState::UpdateObstacleArenaButtonVisibility() {
     ObstacleArenaManager->TryUnlock();
-    if (!ObstacleArenaManager->CanShowEntryButton()) return UiController()->SetObstacleArenaButtonVisuals(false, {});
+    if (!ObstacleArenaManager->CanShowEntryButton()) return SetObstacleArenaButtonVisuals(*UiController(), false, {});
     const int requiredRuns = Need(ObstacleArenaManager->Configuration()).RequiredNumberOfRuns;
-    UiController()->SetObstacleArenaButtonVisuals(
-        true, {requiredRuns, ObstacleArenaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
+    SetObstacleArenaButtonVisuals(
+        *UiController(), true, {requiredRuns, ObstacleArenaManager->EnoughRunsCompleted(), L10n::IsArabicLanguage()});
 }
 
 void HomeState::UpdateObstacleArenaYardUiVisuals() {
     const ObstacleArenaTicketManager& tickets = *ObstacleArenaManager->TicketManager;
     const bool isThere = YardManager->IsOnObstacleArenaYard();
-    UiController()->SetObstacleArenaYardUiVisuals(isThere,
-                                                  {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : "",
-                                                   .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
-                                                   .TicketBalance = tickets.Balance(),
-                                                   .EntryTicketCost = tickets.TournamentEntryTicketCost(),
-                                                   .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry() ||
-                                                                         ObstacleArenaManager->TournamentUnderWay()});
+    SetObstacleArenaYardUiVisuals(*UiController(), isThere,
+                                  {.Nickname = isThere ? ObstacleArenaManager->PlayerName() : "",
+                                   .CanEditNickname = ObstacleArenaManager->CanEditPlayerName(),
+                                   .TicketBalance = tickets.Balance(),
+                                   .EntryTicketCost = tickets.TournamentEntryTicketCost(),
+                                   .CanStartTournament = tickets.HasEnoughTicketsForTournamentEntry() ||
+                                                         ObstacleArenaManager->TournamentUnderWay()});
     ScheduleObstacleArenaTicketRefresh();
 }
 
 void HomeState::TryShowObstacleArenaTutorial() {
     if (YardManager->IsOnObstacleArenaYard()) {
         if (TutorialManager->IsObstacleArenaGoTutorialDone()) return;
-        UiController()->ShowObstacleArenaGoButtonTutorialHand();
+        ShowObstacleArenaGoButtonTutorialHand(*UiController());
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Show, 2);
     } else if (GameStateManager->Joined<ObstacleArenaIntroState>()->WasAlreadyShown() &&
                ObstacleArenaManager->EnoughRunsCompleted() &&
                !TutorialManager->IsObstacleArenaYardButtonTutorialDone()) {
-        UiController()->ShowObstacleArenaYardButtonTutorialHand();
+        ShowObstacleArenaYardButtonTutorialHand(*UiController());
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Show, 1);
     }
 }
@@ -99,7 +99,7 @@ void HomeState::TryRefreshObstacleArenaTickets() {
 void HomeState::HandleObstacleArenaAction() {
     if (!ObstacleArenaManager->CanShowEntryButton()) return;
     if (!ObstacleArenaManager->EnoughRunsCompleted()) {
-        UiController()->ObstacleArenaButton->ShowPopupLocked();
+        ObstacleArenaButtonOf(*UiController()).ShowPopupLocked();
         ReportObstacleArenaOpen("icon");
         return;
     }

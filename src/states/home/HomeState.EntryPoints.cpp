@@ -68,12 +68,12 @@ void HomeState::UpdateMissionsButtonVisibility() {
 // The race yard
 
 void HomeState::UpdateTimeTrialButtonVisibility() {
-    UiController()->DailyContestButton->SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() &&
-                                                      YardManager->IsOnRaceYard());
+    DailyContestButtonOf(*UiController())
+        .SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
 }
 
 void HomeState::UpdateTimeTrialButtonState() {
-    DailyContestButtonController& button = *UiController()->DailyContestButton;
+    DailyContestButtonController& button = DailyContestButtonOf(*UiController());
     if (!button.Owner().IsActiveInHierarchy()) return;
     const auto offer = DailyContestManager->ReadyOffer();
     const bool isOpen = Need(offer).Enabled();
@@ -86,8 +86,8 @@ void HomeState::UpdateTimeTrialButtonState() {
 }
 
 void HomeState::UpdateWeeklyRacingButtonVisibility() {
-    UiController()->WeeklyRacingButtonController->SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() &&
-                                                                                  WeeklyRacingManager->IsEnabled());
+    WeeklyRacingButtonControllerOf(*UiController())
+        .SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
 }
 
 void HomeState::UpdateWeeklyRacingState() {
@@ -105,7 +105,7 @@ void HomeState::UpdateWeeklyRacingState() {
     if (!WeeklyRacingManager->IsEnabled()) return UpdateWeeklyRacingButtonVisibility();
     const TimeSpan timeLeft = WeeklyRacingManager->WeeklyRacingTimeLeft();
     if (timeLeft <= TimeSpan::Zero()) WeeklyRacingManager->EndCurrentTournament();
-    UiController()->WeeklyRacingButtonController->UpdateWeeklyRacingTime(timeLeft);
+    WeeklyRacingButtonControllerOf(*UiController()).UpdateWeeklyRacingTime(timeLeft);
 }
 
 // Timed events

@@ -10,6 +10,7 @@
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/yard/YardUnlockState.h"
+#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
@@ -99,7 +100,7 @@ void HomeState::PrepareRaceYard() {
     WeeklyRacingManager->SyncRewardState();
     UiController()->DismissTutorialHands();
     if (MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::MultiplayerYardButton) return;
-    UiController()->StopMultiplayerButtonWobble();
+    StopMultiplayerButtonWobble(*UiController());
     MultiplayerManager->SetTutorialState(MultiplayerTutorialState::RaceButton);
 }
 

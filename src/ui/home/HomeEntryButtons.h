@@ -3,6 +3,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "flow/GameAction.h"
+#include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
 class Animator;
@@ -47,13 +48,15 @@ private:
     std::optional<DateTime> _endTime;
 };
 
-/// One that has a bubble, which tells why it is locked or that something is new.
-class HomeEntryButtonWithPopup : public HomeEntryButton {
+/// One that has a bubble, which tells why it is locked or that something is new. Home starts the bubble with itself.
+class HomeEntryButtonWithPopup : public HomeEntryButton, public HomeTemplatePart {
 public:
     Ref<HomeButtonPopupController> Popup;
 
     void Init();
     void DeInit();
+    void OnHomeInit(HomeUiController&) override { Init(); }
+    void OnHomeDeInit(HomeUiController&) override { DeInit(); }
     void ShowPopupLocked();
     void ShowPopupNewEvent();
 };

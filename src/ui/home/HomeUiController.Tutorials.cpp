@@ -14,7 +14,6 @@
 #include "runner/session/RunnerManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/home/HomeController.h"
-#include "ui/events/arena/ObstacleArenaHomeButtons.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -184,8 +183,7 @@ void HomeUiController::ShowHandOnLeaderboardsButton(int numberOfAllRuns) {
     const TutorialManager& tutorials = *_setup.Tutorials;
     if (!tutorials.CanShowLeaderboardTutorial()) return;
     if (!LeaderboardButton->Interactable()) return ShowingHandOnLeaderboardsButton.Raise(true);
-    if (!tutorials.AreInitialTutorialsDone() || numberOfAllRuns <= 4 || !tutorials.IsMultiplayerRunTutorialDone())
-        return;
+    if (!tutorials.IsLeaderboardTutorialDue(numberOfAllRuns)) return;
     Pulsate(*LeaderBoardAnimator, true);
     PointAt(*LeaderboardButton, {{100, -160}, 12, true, 5.5f});
     ShowingHandOnLeaderboardsButton.Raise(false);
@@ -196,24 +194,6 @@ void HomeUiController::ShowHandOnVaultButton(bool yardLocked) {
         _setup.Tutorials->IsTutorialVaultPickedUp() && !_setup.Tutorials->IsVaultTutorialDone() && !yardLocked;
     Pulsate(*VaultAnimator, isDue);
     if (isDue) PointAt(*ShopButton, {{145, 220}, 110, false, 3});
-}
-
-void HomeUiController::ShowObstacleArenaYardButtonTutorialHand() {
-    PointAt(*ObstacleArenaButton, {{100, -100}, 0, false, 1});
-}
-
-void HomeUiController::ShowObstacleArenaGoButtonTutorialHand() {
-    PointAt(*GoButton, {{-75, 200}, 256, true, 1});
-}
-
-void HomeUiController::ShowTutorialHandOnMultiplayerYardButton() {
-    MultiplayerButtonAnimator->SetBool("Wobble", true);
-    PointAt(*MultiplayerButton, {{100, -130}, 0, false, 1});
-}
-
-void HomeUiController::ShowTutorialHandOnMultiplayerRaceButton() {
-    DismissTutorialHands();
-    PointAt(*GoButtonPanel, {{-125, 170}, 256, true, 1.4f});
 }
 
 void HomeUiController::ShowHandOnStartWorldSelectionButton() {

@@ -9,25 +9,20 @@
 #include "flow/tutorial/GoControllers.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/native/NativePlatformContext.h"
 #include "platform/native/plugins/AdPlugins.h"
 #include "platform/native/plugins/StorePlugin.h"
 #include "player/TutorialManager.h"
 #include "states/home/HomeController.h"
-#include "ui/events/arena/ObstacleArenaHomeButtons.h"
-#include "ui/events/contest/DailyContestButtonController.h"
-#include "ui/events/lava/FloorIsLavaHomeButtonController.h"
-#include "ui/events/signin/SignInEntryButtonController.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeAnimationEvents.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
+#include "ui/home/HomeTemplatePart.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/home/LockedYardUiController.h"
 #include "ui/home/ManualNewsButtonController.h"
 #include "ui/home/ScorePanelController.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 #include "ui/shop/vault/VaultButtonController.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
@@ -54,7 +49,6 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(MissionsButton);
     REQUIRED(ArrowLeftButton);
     REQUIRED(ArrowRightButton);
-    REQUIRED(MultiplayerButton);
     REQUIRED(SingleplayerButton);
     REQUIRED(VideoGalleryButton);
     REQUIRED(GameWallButton);
@@ -66,14 +60,7 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(GoButtonController);
     REQUIRED(TutorialGoButtonController);
     REQUIRED(VaultButtonController);
-    REQUIRED(MultiplayerButtonController);
-    REQUIRED(WeeklyRacingButtonController);
-    REQUIRED(DailyContestButton);
     REQUIRED(NewsButton);
-    REQUIRED(FloorIsLavaOfferButton);
-    REQUIRED(SignInEntryButton);
-    REQUIRED(ObstacleArenaButton);
-    REQUIRED(ObstacleArenaYardUi);
     REQUIRED(TransportButton);
 
     REQUIRED(HomeController);
@@ -101,7 +88,6 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(TopPanel);
     REQUIRED(TopMultiplierPanel);
     REQUIRED(LeaderboardsButton);
-    REQUIRED(MultiplayerPanel);
     REQUIRED(SingleplayerPanel);
     REQUIRED(CharacterExclamationMark);
     REQUIRED(CharacterMark);
@@ -116,7 +102,6 @@ DESCRIBE(HomeUiController, StateControllerUiBehaviour) {
     REQUIRED(LeaderBoardAnimator);
     REQUIRED(BuildButtonAnimator);
     REQUIRED(TutorialGoAnimator);
-    REQUIRED(MultiplayerButtonAnimator);
 
     FIELD(ShouldAutoWobbleBuildButton);
     FIELD(InactiveTime);
@@ -142,7 +127,6 @@ void HomeUiController::RegisterButtons() {
     MissionsButton->RegisterClick(GameAction::Missions);
     ArrowLeftButton->RegisterClick(GameAction::Left);
     ArrowRightButton->RegisterClick(GameAction::Right);
-    MultiplayerButton->RegisterClick(GameAction::OpenMultiplayerYard);
     SingleplayerButton->RegisterClick(GameAction::GoToOrrinsYard);
     VideoGalleryButton->RegisterClick(GameAction::VideoGallery);
     GameWallButton->RegisterClick(GameAction::GameWall);
@@ -152,8 +136,6 @@ void HomeUiController::RegisterButtons() {
     StartWorldSelectionButton->RegisterClick(GameAction::OpenStartWorldSelection);
     NotificationBanner->ConfirmButton->RegisterClick(GameAction::NotificationBannerClick);
     NotificationBanner->CloseButton->RegisterClick(GameAction::NotificationBannerClose);
-    FloorIsLavaOfferButton->SetGameAction(GameAction::OpenLavaProgression);
-    ObstacleArenaButton->SetGameAction(GameAction::ObstacleArena);
 }
 
 void HomeUiController::Init(const Setup& setup) {
@@ -162,11 +144,8 @@ void HomeUiController::Init(const Setup& setup) {
     HomeSceneColliderHelper->CharacterData = setup.Character->CharacterData;
 
     VaultButtonController->Init(setup.VaultCount, setup.MaxVaults, setup.SharedEvents, true);
-    FloorIsLavaOfferButton->Init();
     TransportButton->Init();
-    ObstacleArenaButton->Init();
-    ObstacleArenaYardUi->Init();
-    SetObstacleArenaGoTicketIconVisible(false);
+    Joined.ForEach<HomeTemplatePart>([this](HomeTemplatePart& part) { part.OnHomeInit(*this); });
     if (setup.AnimateUi) SetUiVisible(true);
     SetLeaderboardsButtonInteractability(setup.CanOpenLeaderboards);
     NewsButton->Initialize(*setup.News);
@@ -174,9 +153,8 @@ void HomeUiController::Init(const Setup& setup) {
 }
 
 void HomeUiController::DeInit() {
-    FloorIsLavaOfferButton->DeInit();
     TransportButton->DeInit();
-    ObstacleArenaButton->DeInit();
+    Joined.ForEach<HomeTemplatePart>([this](HomeTemplatePart& part) { part.OnHomeDeInit(*this); });
 }
 
 void HomeUiController::UpdateHomeUi(const PromoButtons& buttons) {
@@ -215,8 +193,7 @@ void HomeUiController::ToggleTutorialButtons() {
     Show(LeaderboardButton, hasRun);
     HomeScreenSwipeController->IsSwipeInteractable = hasRun && !isInCharacterTutorial;
     HomeScreenSwipeController->AreButtonsInteractable = hasRun;
-    SetTutorialGoButtonVisible(tutorials.CanShowGoTutorial() && yards.IsCurrentYardUnlockedAndDownloaded() &&
-                               !yards.IsOnObstacleArenaYard());
+    SetTutorialGoButtonVisible(tutorials.CanShowGoTutorial() && yards.CanShowGoTutorialOnCurrentYard());
     SetShopButtonVisible(yards.CanShowVaultButton());
 }
 
@@ -378,48 +355,8 @@ void HomeUiController::SetSingleplayerButtonVisibility(bool visible) {
     SingleplayerPanel->SetActive(visible);
 }
 
-void HomeUiController::SetMultiplayerButtonVisibility(MultiplayerButtonStatus status, bool wobble) {
-    MultiplayerPanel->SetActive(status != MultiplayerButtonStatus::Hidden);
-    if (status == MultiplayerButtonStatus::Hidden) return;
-    MultiplayerButtonController->ChangeButtonStyle(status == MultiplayerButtonStatus::Enabled);
-    if (status == MultiplayerButtonStatus::Enabled) MultiplayerButtonAnimator->SetBool("Wobble", wobble);
-}
-
-void HomeUiController::StopMultiplayerButtonWobble() {
-    MultiplayerButtonAnimator->SetBool("Wobble", false);
-}
-
 void HomeUiController::SetStartWorldSelectionButtonActive(bool active) {
     Show(StartWorldSelectionButton, active);
-}
-
-void HomeUiController::SetFloorIsLavaOfferButtonVisuals(bool visible, const FloorIsLavaThemeConfig* theme,
-                                                        const RunsLock& lock) {
-    FloorIsLavaOfferButton->SetVisibility(visible);
-    if (!visible) return;
-    FloorIsLavaOfferButton->ApplyTheme(theme);
-    FloorIsLavaOfferButton->SetLockedVisuals(lock.RequiredRuns, lock.EnoughRunsCompleted, lock.Flip);
-}
-
-void HomeUiController::SetObstacleArenaButtonVisuals(bool visible, const RunsLock& lock) {
-    ObstacleArenaButton->SetVisibility(visible);
-    if (visible) ObstacleArenaButton->SetLockedVisuals(lock.RequiredRuns, lock.EnoughRunsCompleted, lock.Flip);
-}
-
-void HomeUiController::SetObstacleArenaYardUiVisuals(bool visible, const ArenaPanel& panel) {
-    // Over the player's head a badge would seem to float over the rival behind him.
-    CharacterMark->SetActive(!visible);
-    const bool isShown = visible && !IsUiHidden();
-    ObstacleArenaYardUi->SetMiddlePanelActive(isShown);
-    SetObstacleArenaGoTicketIconVisible(isShown);
-    if (!isShown) return;
-    ObstacleArenaYardUi->SetNickname(panel.Nickname, panel.CanEditNickname);
-    ObstacleArenaYardUi->SetTicketData(panel.TicketBalance, panel.EntryTicketCost, panel.CanStartTournament);
-    SetTutorialGoButtonVisible(false);
-}
-
-void HomeUiController::SetObstacleArenaGoTicketIconVisible(bool visible) {
-    GoButtonController->SwitchToObstacleArena(visible);
 }
 
 void HomeUiController::SetTransportMetaCollectionButtonVisuals(bool active, bool noTransportPanel, bool locked,

@@ -25,7 +25,6 @@ class BuilderAnimationController;
 class BuilderCameraController;
 class BuilderGoController;
 class CharacterInstance;
-class DailyContestButtonController;
 class GameActionButton;
 class GameActionButtonPlus;
 class GrayedOutUIController;
@@ -34,24 +33,16 @@ class HomeSceneColliderHelper;
 class HomeScreenSwipeController;
 class LockedYardUiController;
 class ManualNewsButtonController;
-class MultiplayerButtonBannerController;
 class MultiplierEffectController;
 class NotificationBannerController;
-class ObstacleArenaHomeButtonController;
-class ObstacleArenaYardUiController;
 class RunnerManager;
 class ScorePanelController;
 class ScreenSwipeController;
 class SharedEventsManager;
-class SignInEntryButtonController;
 class TransportMetaCollectionTransportController;
 class TutorialManager;
-class WeeklyRacingButtonUiController;
 class YardController;
 class YardManager;
-struct FloorIsLavaThemeConfig;
-
-enum class MultiplayerButtonStatus;
 
 /// The buttons, badges and tutorial hints that lie over the yard. The home states decide what it shows.
 class HomeUiController : public StateControllerUiBehaviour {
@@ -88,14 +79,6 @@ public:
         bool Flip = false;
     };
 
-    struct ArenaPanel {
-        std::string Nickname;
-        bool CanEditNickname = false;
-        int TicketBalance = 0;
-        int EntryTicketCost = 0;
-        bool CanStartTournament = false;
-    };
-
     Ref<GameActionButtonPlus> GoButton;
     Ref<GameActionButton> TutorialGoButton;
     Ref<GameActionButton> BuildButton;
@@ -105,7 +88,6 @@ public:
     Ref<GameActionButton> MissionsButton;
     Ref<GameActionButton> ArrowLeftButton;
     Ref<GameActionButton> ArrowRightButton;
-    Ref<GameActionButton> MultiplayerButton;
     Ref<GameActionButton> SingleplayerButton;
     Ref<GameActionButton> VideoGalleryButton;
     Ref<GameActionButton> GameWallButton;
@@ -117,16 +99,10 @@ public:
     Ref<BuilderGoController> GoButtonController;
     Ref<BuilderGoController> TutorialGoButtonController;
     Ref<Brisklane::VaultButtonController> VaultButtonController;
-    Ref<MultiplayerButtonBannerController> MultiplayerButtonController;
-    Ref<WeeklyRacingButtonUiController> WeeklyRacingButtonController;
-    Ref<DailyContestButtonController> DailyContestButton;
     Ref<ManualNewsButtonController> NewsButton;
-    Ref<FloorIsLavaHomeButtonController> FloorIsLavaOfferButton;
-    Ref<SignInEntryButtonController> SignInEntryButton;
-    Ref<ObstacleArenaHomeButtonController> ObstacleArenaButton;
-    Ref<ObstacleArenaYardUiController> ObstacleArenaYardUi;
     Ref<TransportMetaCollectionHomeButtonController> TransportButton;
-    /// The buttons of the modes and events, which their joins add to the template.
+    /// The buttons and panels of the modes and events, which their joins or their own folders add to the template;
+    /// those that are a `HomeTemplatePart` start and stop with home.
     Engine::JoinedFields Joined;
 
     Ref<Brisklane::HomeController> HomeController;
@@ -156,7 +132,6 @@ public:
     Ref<Engine::SceneObject> TopPanel;
     Ref<Engine::SceneObject> TopMultiplierPanel;
     Ref<Engine::SceneObject> LeaderboardsButton;
-    Ref<Engine::SceneObject> MultiplayerPanel;
     Ref<Engine::SceneObject> SingleplayerPanel;
     Ref<Engine::SceneObject> CharacterExclamationMark;
     /// What stands over the character's head: away on the arena's yard, where the rivals of the lobby stand behind.
@@ -172,7 +147,6 @@ public:
     Ref<Engine::Animator> LeaderBoardAnimator;
     Ref<Engine::Animator> BuildButtonAnimator;
     Ref<Engine::Animator> TutorialGoAnimator;
-    Ref<Engine::Animator> MultiplayerButtonAnimator;
 
     /// The build button wobbles once the player has done nothing for this many seconds.
     bool ShouldAutoWobbleBuildButton = false;
@@ -233,13 +207,7 @@ public:
     void SetScorePanelVisibility(bool visible);
     void RefreshScorePanel(bool passedAgeGate, int64_t multiplier, int64_t highScore);
     void SetSingleplayerButtonVisibility(bool visible);
-    void SetMultiplayerButtonVisibility(MultiplayerButtonStatus status, bool wobble);
-    void StopMultiplayerButtonWobble();
     void SetStartWorldSelectionButtonActive(bool active);
-    void SetFloorIsLavaOfferButtonVisuals(bool visible, const FloorIsLavaThemeConfig* theme, const RunsLock& lock);
-    void SetObstacleArenaButtonVisuals(bool visible, const RunsLock& lock);
-    void SetObstacleArenaYardUiVisuals(bool visible, const ArenaPanel& panel);
-    void SetObstacleArenaGoTicketIconVisible(bool visible);
     void SetTransportMetaCollectionButtonVisuals(bool active, bool noTransportPanel, bool locked = false,
                                                  int requiredMultiplier = 0, bool flipMultiplierIcons = false);
 
@@ -257,11 +225,7 @@ public:
     void ShowHandOnYardArrow(int numberOfAllRuns);
     void ShowHandOnLeaderboardsButton(int numberOfAllRuns);
     void ShowHandOnVaultButton(bool yardLocked);
-    // These do not.
-    void ShowObstacleArenaYardButtonTutorialHand();
-    void ShowObstacleArenaGoButtonTutorialHand();
-    void ShowTutorialHandOnMultiplayerYardButton();
-    void ShowTutorialHandOnMultiplayerRaceButton();
+    // This one does not.
     void ShowHandOnStartWorldSelectionButton();
     void DismissTutorialHands();
 

@@ -13,6 +13,7 @@ namespace Korvalen::Engine {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Mood { Calm, Cross };
@@ -237,6 +238,23 @@ TEST_F(ContentTest, APartThatAnotherFileAddsPointsIntoItsOwnCopyOfTheScene) {
         }
     AddContent("LooseStall", "scale: 1\nStall: {}");
     EXPECT_THAT(CheckContent(), Contains(HasSubstr("LooseStall.yaml:2: Stall needs \"Tether\"")));
+}
+
+TEST_F(ContentTest, TheJoinedFieldsOfOneClassAreVisitedInTheOrderOfTheirNames) {
+    AddContent("Yard", R"(
+type: Pet
+library:
+  Rex: {Size: 3}
+  Tom: {Size: 2}
+  Shed: {type: Kennel, Resident: ./Rex})");
+    JoinedFields fields;
+    fields.Set("b", &Assets::Require<Pet>("Yard/Rex"));
+    fields.Set("c", &Assets::Require<Kennel>("Yard/Shed"));
+    fields.Set("a", &Assets::Require<Pet>("Yard/Tom"));
+    fields.Set("d", nullptr);
+    std::vector<float> sizes;
+    fields.ForEach<Pet>([&](Pet& pet) { sizes.push_back(pet.Size); });
+    EXPECT_THAT(sizes, ElementsAre(2, 3)) << "the kennel and the empty field are no pets";
 }
 
 TEST_F(ContentTest, EachMistakeOfOneRecordIsNamed) {

@@ -1,9 +1,12 @@
 #include "ui/events/arena/ObstacleArenaHomeButtons.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/tutorial/GoControllers.h"
+#include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/text/Localizer.h"
@@ -14,6 +17,17 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr float LockedBrightness = 0.5f;
+
+// Home's template names the button and the yard's panel as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<ObstacleArenaHomeButtonController>(&HomeUiController::Joined, "ObstacleArenaButton");
+[[maybe_unused]] const bool YardUiJoined =
+    Engine::JoinRequiredPart<ObstacleArenaYardUiController>(&HomeUiController::Joined, "ObstacleArenaYardUi");
+
+void PointAt(const Engine::Component& target, Vector2 offset, float rotation, bool flipped) {
+    TutorialHandHelper::SetData(&target.GetTransform(), offset, rotation, flipped, -1);
+    TutorialHandHelper::ShowHandWithDelay(1, nullptr);
+}
 
 } // namespace
 
@@ -61,6 +75,11 @@ void ObstacleArenaHomeButtonController::SetLockedVisuals(int requiredRuns, bool 
     first.GetTransform().SetAsFirstSibling();
 }
 
+void ObstacleArenaHomeButtonController::OnCreated() {
+    HomeEntryButtonWithPopup::OnCreated();
+    SetGameAction(GameAction::ObstacleArena);
+}
+
 void ObstacleArenaYardMiddlePanelUiController::Init() {
     ChangeNameButton->RegisterClick(GameAction::ChangeName);
 }
@@ -99,6 +118,52 @@ void ObstacleArenaYardUiController::SetNickname(const std::string& nickname, boo
 
 void ObstacleArenaYardUiController::SetTicketData(int balance, int, bool) {
     if (TopTicketBalanceText) TopTicketBalanceText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(balance));
+}
+
+void ObstacleArenaYardUiController::OnHomeInit(HomeUiController& home) {
+    Init();
+    SetObstacleArenaGoTicketIconVisible(home, false);
+}
+
+// Home's parts
+
+ObstacleArenaHomeButtonController& ObstacleArenaButtonOf(const HomeUiController& home) {
+    return Need(home.Joined.Find<ObstacleArenaHomeButtonController>("ObstacleArenaButton"));
+}
+
+ObstacleArenaYardUiController& ObstacleArenaYardUiOf(const HomeUiController& home) {
+    return Need(home.Joined.Find<ObstacleArenaYardUiController>("ObstacleArenaYardUi"));
+}
+
+void SetObstacleArenaButtonVisuals(HomeUiController& home, bool visible, const HomeUiController::RunsLock& lock) {
+    ObstacleArenaHomeButtonController& button = ObstacleArenaButtonOf(home);
+    button.SetVisibility(visible);
+    if (visible) button.SetLockedVisuals(lock.RequiredRuns, lock.EnoughRunsCompleted, lock.Flip);
+}
+
+void SetObstacleArenaYardUiVisuals(HomeUiController& home, bool visible, const ArenaPanel& panel) {
+    // Over the player's head a badge would seem to float over the rival behind him.
+    home.CharacterMark->SetActive(!visible);
+    const bool isShown = visible && !home.IsUiHidden();
+    ObstacleArenaYardUiController& yardUi = ObstacleArenaYardUiOf(home);
+    yardUi.SetMiddlePanelActive(isShown);
+    SetObstacleArenaGoTicketIconVisible(home, isShown);
+    if (!isShown) return;
+    yardUi.SetNickname(panel.Nickname, panel.CanEditNickname);
+    yardUi.SetTicketData(panel.TicketBalance, panel.EntryTicketCost, panel.CanStartTournament);
+    home.SetTutorialGoButtonVisible(false);
+}
+
+void SetObstacleArenaGoTicketIconVisible(HomeUiController& home, bool visible) {
+    home.GoButtonController->SwitchToObstacleArena(visible);
+}
+
+void ShowObstacleArenaYardButtonTutorialHand(HomeUiController& home) {
+    PointAt(ObstacleArenaButtonOf(home), {100, -100}, 0, false);
+}
+
+void ShowObstacleArenaGoButtonTutorialHand(HomeUiController& home) {
+    PointAt(*home.GoButton, {-75, 200}, 256, true);
 }
 
 } // namespace Korvalen::Brisklane

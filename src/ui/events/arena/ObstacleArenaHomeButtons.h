@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/home/HomeEntryButtons.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Engine {
 class Image;
@@ -27,6 +28,9 @@ public:
 
     /// `flip` puts the icon before the text, for a right-to-left language.
     void SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip);
+
+protected:
+    void OnCreated() override;
 };
 
 /// The arena yard's middle panel: the player's arena name on a button that changes it.
@@ -50,7 +54,7 @@ public:
 };
 
 /// The player's name and tickets, over the arena's yard.
-class ObstacleArenaYardUiController : public Engine::Component {
+class ObstacleArenaYardUiController : public Engine::Component, public HomeTemplatePart {
 public:
     Ref<ObstacleArenaYardMiddlePanelUiController> MiddlePanel;
     Ref<Engine::SceneObject> TopTicketCounterPanel;
@@ -60,6 +64,27 @@ public:
     void SetMiddlePanelActive(bool active);
     void SetNickname(const std::string& nickname, bool editable);
     void SetTicketData(int balance, int entryCost, bool canStart);
+    /// Home comes with the Go button's ticket away, until the arena's yard shows it.
+    void OnHomeInit(HomeUiController& home) override;
 };
+
+/// What the arena's yard shows over the player.
+struct ArenaPanel {
+    std::string Nickname;
+    bool CanEditNickname = false;
+    int TicketBalance = 0;
+    int EntryTicketCost = 0;
+    bool CanStartTournament = false;
+};
+
+// The arena's parts of home, which this folder adds to home's template.
+
+ObstacleArenaHomeButtonController& ObstacleArenaButtonOf(const HomeUiController& home);
+ObstacleArenaYardUiController& ObstacleArenaYardUiOf(const HomeUiController& home);
+void SetObstacleArenaButtonVisuals(HomeUiController& home, bool visible, const HomeUiController::RunsLock& lock);
+void SetObstacleArenaYardUiVisuals(HomeUiController& home, bool visible, const ArenaPanel& panel);
+void SetObstacleArenaGoTicketIconVisible(HomeUiController& home, bool visible);
+void ShowObstacleArenaYardButtonTutorialHand(HomeUiController& home);
+void ShowObstacleArenaGoButtonTutorialHand(HomeUiController& home);
 
 } // namespace Korvalen::Brisklane

@@ -2,13 +2,23 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "services/TimerTextHelper.h"
+#include "ui/home/HomeUiController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/images/AtlasImage.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<DailyContestButtonController>(&HomeUiController::Joined, "DailyContestButton");
+
+} // namespace
 
 DESCRIBE(DailyContestButtonController, HomeEntryButton) {
     REQUIRED(BackgroundImage);
@@ -54,6 +64,10 @@ void DailyContestButtonController::SetShineVisibility(bool visible) {
 void DailyContestButtonController::SetIconAnimatorState(bool pulsating) {
     if (TrophyIconAnimator && TrophyIconAnimator->IsActiveAndEnabled())
         TrophyIconAnimator->SetBool(_pulsateHash, pulsating);
+}
+
+DailyContestButtonController& DailyContestButtonOf(const HomeUiController& home) {
+    return Need(home.Joined.Find<DailyContestButtonController>("DailyContestButton"));
 }
 
 } // namespace Korvalen::Brisklane

@@ -12,6 +12,7 @@ class Text;
 namespace Korvalen::Brisklane {
 
 class AtlasImage;
+class HomeUiController;
 
 /// The race yard's button of the daily contest: green and pulsing while the ready offer is open, greyed with a
 /// countdown until it opens. It starts the offer's kind of contest.
@@ -39,5 +40,8 @@ private:
     int _pulsateHash = 0;
     Engine::Sprite* _backgroundSprite = nullptr;
 };
+
+/// The button on the race yard, which this folder adds to home's template.
+DailyContestButtonController& DailyContestButtonOf(const HomeUiController& home);
 
 } // namespace Korvalen::Brisklane

@@ -2,6 +2,7 @@
 
 #include "data/events/GlobalFloorIsLavaConfig.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Enum.h"
@@ -13,6 +14,14 @@
 #include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+// Home's template names the button as its own.
+[[maybe_unused]] const bool ButtonJoined =
+    Engine::JoinRequiredPart<FloorIsLavaHomeButtonController>(&HomeUiController::Joined, "FloorIsLavaOfferButton");
+
+} // namespace
 
 DESCRIBE(FloorIsLavaHomeButtonController, HomeEntryButtonWithPopup) {
     REQUIRED(IconImage);
@@ -26,6 +35,11 @@ DESCRIBE(FloorIsLavaHomeButtonController, HomeEntryButtonWithPopup) {
     REQUIRED(TokenImage);
     REQUIRED(LavaVfx);
     REQUIRED(RelicVfx);
+}
+
+void FloorIsLavaHomeButtonController::OnCreated() {
+    HomeEntryButtonWithPopup::OnCreated();
+    SetGameAction(GameAction::OpenLavaProgression);
 }
 
 void FloorIsLavaHomeButtonController::SetLockedVisuals(int requiredRuns, bool enoughRunsCompleted, bool flip) {
@@ -68,6 +82,19 @@ void FloorIsLavaHomeButtonController::UpdateCountdown() {
     const TimeSpan remaining = *TimerEndTime() - Engine::Clock::Now();
     if (remaining < TimeSpan::FromSeconds(1)) return SetVisibility(false);
     if (TimerText) TimerText->SetContent(TimerTextHelper::GetReducedFormattedTimerText(remaining));
+}
+
+FloorIsLavaHomeButtonController& FloorIsLavaOfferButtonOf(const HomeUiController& home) {
+    return Need(home.Joined.Find<FloorIsLavaHomeButtonController>("FloorIsLavaOfferButton"));
+}
+
+void SetFloorIsLavaOfferButtonVisuals(HomeUiController& home, bool visible, const FloorIsLavaThemeConfig* theme,
+                                      const HomeUiController::RunsLock& lock) {
+    FloorIsLavaHomeButtonController& button = FloorIsLavaOfferButtonOf(home);
+    button.SetVisibility(visible);
+    if (!visible) return;
+    button.ApplyTheme(theme);
+    button.SetLockedVisuals(lock.RequiredRuns, lock.EnoughRunsCompleted, lock.Flip);
 }
 
 } // namespace Korvalen::Brisklane

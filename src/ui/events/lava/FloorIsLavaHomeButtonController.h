@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/home/HomeEntryButtons.h"
+#include "ui/home/HomeUiController.h"
 
 namespace Korvalen::Engine {
 class Image;
@@ -35,10 +36,17 @@ public:
     const FloorIsLavaThemeConfig* CurrentThemeConfig() const { return _currentThemeConfig; }
 
 protected:
+    void OnCreated() override;
     void UpdateCountdown() override;
 
 private:
     const FloorIsLavaThemeConfig* _currentThemeConfig = nullptr;
 };
+
+/// The button on home, which this folder adds to home's template.
+FloorIsLavaHomeButtonController& FloorIsLavaOfferButtonOf(const HomeUiController& home);
+/// Shows or hides it, in the running theme's look and greyed while the player has not run enough.
+void SetFloorIsLavaOfferButtonVisuals(HomeUiController& home, bool visible, const FloorIsLavaThemeConfig* theme,
+                                      const HomeUiController::RunsLock& lock);
 
 } // namespace Korvalen::Brisklane

@@ -2,8 +2,10 @@
 
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Component.h"
+#include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
+class Animator;
 class Image;
 class RectTransform;
 class Shadow;
@@ -14,9 +16,13 @@ class Text;
 namespace Korvalen::Brisklane {
 
 class GameActionButton;
+class HomeUiController;
 
-/// The race button as a banner, which is grey and smaller until races are unlocked.
-class MultiplayerButtonBannerController : public Engine::Component {
+enum class MultiplayerButtonStatus;
+
+/// The race button as a banner, which is grey and smaller until races are unlocked. Home's template holds it, and the
+/// button under it that leads to the race yard.
+class MultiplayerButtonBannerController : public Engine::Component, public HomeTemplatePart {
 public:
     Ref<Engine::RectTransform> MultiplayerButtonTransform;
     Ref<Engine::Image> MultiplayerButtonImage;
@@ -26,6 +32,7 @@ public:
     Vector2 GreyButtonSize{120};
 
     void ChangeButtonStyle(bool active);
+    void OnHomeInit(HomeUiController& home) override;
 };
 
 /// The race button with a label.
@@ -55,5 +62,16 @@ public:
 protected:
     void OnCreated() override;
 };
+
+// The races' parts of home, which this folder adds to home's template: the button that leads to the race yard, its
+// banner, its panel and its animator, and the week's timer there.
+
+GameActionButton& MultiplayerButtonOf(const HomeUiController& home);
+WeeklyRacingButtonUiController& WeeklyRacingButtonControllerOf(const HomeUiController& home);
+/// Hidden, greyed while races are locked, or open, when it may wobble.
+void SetMultiplayerButtonVisibility(HomeUiController& home, MultiplayerButtonStatus status, bool wobble);
+void StopMultiplayerButtonWobble(HomeUiController& home);
+void ShowTutorialHandOnMultiplayerYardButton(HomeUiController& home);
+void ShowTutorialHandOnMultiplayerRaceButton(HomeUiController& home);
 
 } // namespace Korvalen::Brisklane
