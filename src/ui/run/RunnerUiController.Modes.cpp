@@ -4,7 +4,6 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
-#include "data/modes/ExtractionModeConfig.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/GameTime.h"
@@ -170,7 +169,7 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 }
 
 void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
-    if (!Panels().ExtractionLoot || !theme) return;
+    if (!Panels().GatheredLoot || !theme) return;
     ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
                                                       theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
@@ -203,7 +202,7 @@ void RunnerUiController::UpdateDoubleUpTimer() {
 void RunnerUiController::UpdateModePanels() {
     CurrentPlaceController->OnUpdate();
     CurrentPlaceControllerMap->OnUpdate();
-    if (_run->RunMode->IsRaceLike()) {
+    if (_run->RunMode->RunsForFinishLine()) {
         const RaceData& race = _run->RaceData;
         const float seconds = race.IsFinished() ? race.TimeAtFinish() : GameTime::Time() - race.GameTimeAtStart;
         TimeTextController->SetValue(TimeSpan::FromSeconds(seconds));
