@@ -258,7 +258,7 @@ void CharacterAnimationController::OnIntroEnd() {
 }
 
 void CharacterAnimationController::OnObstacleArenaRunEndExit() {
-    GameController->ModeState().OnObstacleArenaRunEndAnimationExit();
+    GameController->ModeState().OnRunEndAnimationExit();
 }
 
 } // namespace Korvalen::Brisklane

@@ -152,7 +152,7 @@ RunnerStateData::RunnerStateData() : RunMode(&Brisklane::RunMode::Of(Mode)) {
 }
 
 bool RunnerStateData::AreConsumablesAtStartSupported() const {
-    return RunMode->IsRaceLike();
+    return RunMode->RunsForFinishLine();
 }
 
 float RunMode::RunnerSpeed(const CharacterPathKinematics& runner) const {

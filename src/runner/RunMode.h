@@ -48,7 +48,7 @@ struct RunHud {
     /// The players left in an arena stage.
     bool ArenaPlayers = false;
     bool LavaBar = false;
-    bool ExtractionLoot = false;
+    bool GatheredLoot = false;
 };
 
 /// What a kind's rules ask of home as the player leaves it for a run of that kind: each kind leaves in its own way.
@@ -58,7 +58,8 @@ public:
     virtual void StartInfiniteRun(bool restart) = 0;
     /// The lobby of a race or a contest.
     virtual void OpenConsumableSelectionUi(RunnerMode mode, bool restart) = 0;
-    virtual void TryPlayingObstacleArenaYardOutroAnimation() = 0;
+    /// Plays the outro of the yard that the player stands on, which leads on to the run's first screen.
+    virtual void PlayYardOutro() = 0;
     /// Whether a race may start: it needs the network and a nickname, and opens the dialog that asks for what lacks.
     virtual bool CheckCanRace() = 0;
     /// Takes away the hands that point at home's buttons, for a kind that leaves without them.
@@ -152,8 +153,9 @@ public:
 
     // Running
     /// The runner is boosted and bumped instead of crashing, and runs for a finish line.
-    virtual bool IsRaceLike() const { return false; }
-    virtual bool HasRaceBots() const { return false; }
+    virtual bool RunsForFinishLine() const { return false; }
+    /// Bots that replay recorded runs race the player.
+    virtual bool HasOpponents() const { return false; }
     /// Keeps to the stage that it starts on, with no turns.
     virtual bool IsOnFixedTrack() const { return false; }
     /// The blocks before the finish line, which give the track's length; 0 for a run whose length is not measured.
@@ -255,6 +257,8 @@ public:
     virtual void Settle(RunnerManager& runs) const {}
     /// How fast the runner runs this frame when neither a jet pack nor a water stream carries him.
     virtual float RunnerSpeed(const CharacterPathKinematics& runner) const;
+    /// Whether a run that locks its world's stage starts on the start stage of the stage it was given.
+    virtual bool StartsOnGivenStage() const { return false; }
     /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
     virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
 

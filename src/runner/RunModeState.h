@@ -3,13 +3,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 
+#include <functional>
 #include <memory>
-#include <span>
 
 namespace Korvalen::Brisklane {
 
 class ExtractionModeLiveOpsConfig;
-class MultiplayerBotPathKinematics;
 class PlaceableObject;
 enum class ExtractionModeStage;
 
@@ -58,8 +57,9 @@ public:
     /// The runner has passed one of the contest's checkpoints.
     virtual void OnTimeTrialCheckpointHit(const PlaceableObject& checkpoint) {}
     virtual void OnSurvivalCheckpointHit() {}
-    /// The bots that race the player, in the scene's order; none for a kind without.
-    virtual std::span<const Ref<MultiplayerBotPathKinematics>> RaceBots() const { return {}; }
+    /// Where each bot that races the player stands, in the scene's order, so that the track's placeables meet the bots
+    /// as they meet the player; none for a kind without (`RunMode::HasOpponents`).
+    virtual void ForEachOpponent(const std::function<void(Vector3 position, Quaternion rotation)>& visit) const {}
 
     // What the kind lends the track
     /// The extraction event whose layout and loot the run's track takes; none in a run of another kind.
@@ -79,15 +79,15 @@ public:
     /// The runner has entered an extraction point's subway.
     virtual void OnExtractionPointEntered() {}
     /// The player's run-end animation has ended.
-    virtual void OnObstacleArenaRunEndAnimationExit() {}
+    virtual void OnRunEndAnimationExit() {}
     /// A bot's outro animation has ended.
-    virtual void OnObstacleArenaBotOutroAnimationEnd() {}
+    virtual void OnBotOutroAnimationEnd() {}
     /// Early in the controller's end of the run, while the world still streams.
     virtual void StopRun() {}
     /// In the controller's end of the run, once the player's own parts have ended theirs.
     virtual void EndRun() {}
     /// Once the run state has ended and settled the run: keeps what the result tells of the player.
-    virtual void SaveMultiplayerRankings() {}
+    virtual void KeepResult() {}
     /// As the run's scene is cleared.
     virtual void CleanupScene() {}
 };

@@ -14,7 +14,7 @@ struct Expected {
     RunnerMode Kind;
     IntroType Intro;
     bool IsEndless;
-    bool IsRaceLike;
+    bool RunsForFinishLine;
     bool IsUnattended;
     bool CountsAsRun;
     bool ContinuesOnNewBlock;
@@ -41,7 +41,7 @@ TEST(RunModeTest, EachKindHasItsOwnRules) {
         EXPECT_EQ(mode.Kind(), expected.Kind);
         EXPECT_EQ(mode.Intro(), expected.Intro);
         EXPECT_EQ(mode.IsEndless(), expected.IsEndless);
-        EXPECT_EQ(mode.IsRaceLike(), expected.IsRaceLike);
+        EXPECT_EQ(mode.RunsForFinishLine(), expected.RunsForFinishLine);
         EXPECT_EQ(mode.IsUnattended(), expected.IsUnattended);
         EXPECT_EQ(mode.CountsAsRun(), expected.CountsAsRun);
         EXPECT_EQ(mode.ContinuesOnNewBlock(), expected.ContinuesOnNewBlock);
@@ -68,7 +68,7 @@ TEST(RunModeTest, TheCourseOfEachKind) {
               (std::vector{InfiniteRun, Race, TimeTrial, Survival, ObstacleArena, PathTraining}));
     EXPECT_EQ(kindsWhere(&RunMode::ShowsHelmet), (std::vector{InfiniteRun, FloorIsLava, Extraction}));
     EXPECT_EQ(kindsWhere(&RunMode::KeepsCameraOnCrash), (std::vector{Survival, FloorIsLava}));
-    EXPECT_EQ(kindsWhere(&RunMode::HasRaceBots), (std::vector{Race}));
+    EXPECT_EQ(kindsWhere(&RunMode::HasOpponents), (std::vector{Race}));
     EXPECT_EQ(kindsWhere(&RunMode::ContinuesWithTickets), (std::vector{ObstacleArena}));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Portraits.h"
 #include "flow/BrskGameStateManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRunState.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "playtest/Extensions.h"
 #include "playtest/Joined.h"
@@ -31,6 +32,12 @@ namespace Korvalen::Playtest {
 namespace {
 
 using namespace Brisklane;
+
+/// The bots that race the player; none in a run without them.
+std::span<const Ref<MultiplayerBotPathKinematics>> RaceBotsOf(const GameController& game) {
+    const RaceRunState* race = RaceRunState::Find(game);
+    return race ? race->RaceBots() : std::span<const Ref<MultiplayerBotPathKinematics>>();
+}
 
 /// What each opponent has run through in this race: a bot dodges by replaying a racer's moves, and never collides.
 struct ThroughWatch {
@@ -59,7 +66,7 @@ const FrameWatch BotsThroughObstacles([] {
     ThroughWatch& watch = Through();
     const float start = game->RunnerStateData->RaceData.GameTimeAtStart;
     if (start != watch.RaceStart) watch = {.RaceStart = start};
-    const auto bots = game->ModeState().RaceBots();
+    const auto bots = RaceBotsOf(*game);
     for (size_t i = 0; i < std::min(bots.size(), watch.Last.size()); ++i) {
         if (!bots[i] || !bots[i]->IsEnabled() || !bots[i]->CanMove) {
             watch.Last[i].reset();
@@ -119,7 +126,7 @@ Reading BotValue(const MultiplayerBotPathKinematics& bot, size_t index, std::str
 int RivalsHidingThePlayer(const GameController& game) {
     const auto& player = game.CharacterPathKinematics;
     if (!player) return 0;
-    return static_cast<int>(std::ranges::count_if(game.ModeState().RaceBots(), [&](const auto& bot) {
+    return static_cast<int>(std::ranges::count_if(RaceBotsOf(game), [&](const auto& bot) {
         if (!bot || !bot->IsEnabled() || !bot->ActiveCharacterData || !bot->ActiveCharacterData->RimLightController)
             return false;
         const Vector3 offset = player->WorldSpacePosition - bot->WorldSpacePosition;
@@ -150,7 +157,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
     }
     const Ref<GameController> game = GameController::Instance();
     if (!game) return std::nullopt;
-    const auto bots = game->ModeState().RaceBots();
+    const auto bots = RaceBotsOf(*game);
     if (key == "bots")
         return std::to_string(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->IsEnabled(); }));
     if (key == "hiding") return std::to_string(RivalsHidingThePlayer(*game));

@@ -215,7 +215,7 @@ void BotAnimationController::OnIntroEnd() {
 }
 
 void BotAnimationController::OnObstacleArenaBotOutroAnimationEnd() {
-    GameController->ModeState().OnObstacleArenaBotOutroAnimationEnd();
+    GameController->ModeState().OnBotOutroAnimationEnd();
 }
 
 // The arena bot's rope

@@ -24,7 +24,7 @@ void ObstacleArenaRun::Leave(ObstacleArenaManager& arena, BrskGameStateManager& 
 }
 
 void ObstacleArenaRun::Play(RunHome& home, bool) const {
-    home.TryPlayingObstacleArenaYardOutroAnimation();
+    home.PlayYardOutro();
 }
 
 WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {

@@ -55,8 +55,11 @@ public:
     void OnTransitionChosen() override { ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None; }
     bool IsCrashFreezeActive() const override { return ObstacleArenaCrashFreezeActive; }
     void EndCrashFreeze() override { ObstacleArenaCrashFreezeActive = false; }
-    void OnObstacleArenaRunEndAnimationExit() override;
-    void OnObstacleArenaBotOutroAnimationEnd() override;
+    void OnRunEndAnimationExit() override { OnObstacleArenaRunEndAnimationExit(); }
+    void OnBotOutroAnimationEnd() override { OnObstacleArenaBotOutroAnimationEnd(); }
+    /// The player's run-end animation has ended: the stage is over and the tournament's map follows.
+    void OnObstacleArenaRunEndAnimationExit();
+    void OnObstacleArenaBotOutroAnimationEnd();
     void EndRun() override;
 
     /// Reads whether the stage has bots, and readies them.

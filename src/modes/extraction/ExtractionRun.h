@@ -25,7 +25,7 @@ public:
     void OnUpdate(RunScreen& screen, RunnerStateData& run) const override;
     bool StartsTransportsOnContinue() const override { return false; }
     const char* VideoContinueName() const override { return "continue-run-extraction"; }
-    RunHud Hud() const override { return {.ExtractionLoot = true}; }
+    RunHud Hud() const override { return {.GatheredLoot = true}; }
     void StartHud(RunScreen& screen, IRunnerHud& hud) const override;
     const char* AdReportName() const override { return "extraction"; }
     /// The loot is paid by the event when the runner gets out with it.

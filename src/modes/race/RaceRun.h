@@ -11,7 +11,7 @@ public:
     using RunMode::RunMode;
 
     void Play(RunHome& home, bool restart) const override;
-    bool IsRaceLike() const override { return true; }
+    bool RunsForFinishLine() const override { return true; }
     bool IsOnFixedTrack() const override { return true; }
     int BlocksInTrack() const override { return 10; }
     /// Records the player's ranking in his last races, with which the race's bots are drawn and the run reported.
@@ -38,7 +38,7 @@ public:
     void Bind(GameController& game) const override;
     void StartStreaming(GameController& game) const override;
     void StartRecording(GameController& game) const override;
-    bool HasRaceBots() const override { return true; }
+    bool HasOpponents() const override { return true; }
     bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;

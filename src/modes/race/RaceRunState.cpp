@@ -73,7 +73,7 @@ void RaceRunState::InitRaceBots() {
 }
 
 void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
-    if (!_game.RunMode().HasRaceBots()) return;
+    if (!_game.RunMode().HasOpponents()) return;
     RaceData& race = _game.RunnerStateData->RaceData;
     race.BotRuns.Clear();
     const std::vector<Ref<CharacterInstance>> bots = _game.Character3DManager->GetLoadedBotInstances();
@@ -101,7 +101,7 @@ void RaceRunState::BotStartRunning(Vector3 characterStartPosition) {
 }
 
 void RaceRunState::UpdateBots(float deltaTime) {
-    if (!_game.RunMode().HasRaceBots()) return;
+    if (!_game.RunMode().HasOpponents()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
         if (i < MultiplayerBotAnimationControllers.size())
@@ -123,7 +123,7 @@ void RaceRunState::BotSetInitialPathMesh() {
 
 void RaceRunState::EndBotRuns() {
     // Only a race started its bots.
-    if (!_game.RunMode().HasRaceBots()) return;
+    if (!_game.RunMode().HasOpponents()) return;
     for (size_t i = 0; i < MultiplayerBotPathKinematics.size(); ++i) {
         if (!MultiplayerBotPathKinematics[i]->IsEnabled()) continue;
         MultiplayerBotPathKinematics[i]->EndRun();
@@ -168,6 +168,10 @@ float RaceRunState::GetRunRanking(TimeSpan time, int stageIndex) const {
     if (stageIndex < 0 || stageIndex >= std::ssize(LoadedBotRuns) || !LoadedBotRuns[stageIndex]) return 1;
     return BotRunSelection::GetRunRanking(LoadedBotRuns[stageIndex]->Runs,
                                           static_cast<std::int64_t>(time.TotalMilliseconds()));
+}
+
+void RaceRunState::ForEachOpponent(const std::function<void(Vector3 position, Quaternion rotation)>& visit) const {
+    for (const auto& bot : MultiplayerBotPathKinematics) visit(bot->WorldSpacePosition, bot->WorldspaceRotation);
 }
 
 void RaceRunState::SaveMultiplayerRankings() {

@@ -12,6 +12,7 @@ namespace Korvalen::Brisklane {
 class BotAnimationController;
 class BotPathKinematics;
 class GameController;
+class MultiplayerBotPathKinematics;
 class MultiplayerManager;
 class LevelBlockBehaviour;
 struct BotRun;
@@ -43,11 +44,15 @@ public:
     void StartBots(Vector3 characterStartPosition) override { BotStartRunning(characterStartPosition); }
     void OnFirstBlock() override { BotSetInitialPathMesh(); }
     void UpdateBots(float deltaTime) override;
-    std::span<const Ref<Brisklane::MultiplayerBotPathKinematics>> RaceBots() const override {
+    /// The bots that race the player, in the scene's order.
+    std::span<const Ref<Brisklane::MultiplayerBotPathKinematics>> RaceBots() const {
         return MultiplayerBotPathKinematics;
     }
+    void ForEachOpponent(const std::function<void(Vector3 position, Quaternion rotation)>& visit) const override;
     void EndRun() override { EndBotRuns(); }
-    void SaveMultiplayerRankings() override;
+    void KeepResult() override { SaveMultiplayerRankings(); }
+    /// Keeps the player's ranking of a finished race, with which the next races' bots are drawn.
+    void SaveMultiplayerRankings();
     void CleanupScene() override { UnloadBotRuns(); }
 
 private:

@@ -170,7 +170,7 @@ void CharacterBoostController::OnUpdate(float deltaTime) {
 }
 
 bool CharacterBoostController::CheckRaceCrash(CollidableObject* hitObject) {
-    if (!RunnerStateData->RunMode->IsRaceLike()) return false;
+    if (!RunnerStateData->RunMode->RunsForFinishLine()) return false;
     GameController->ClearObstacle(hitObject);
     GameController->CameraFollowPlayer->DipToWhiteController->Fade();
     return true;
@@ -207,7 +207,7 @@ void CharacterBoostController::OnHelmetStart(std::optional<float> overrideDurati
 
 void CharacterBoostController::EndHelmetIfExpired(float deltaTime) {
     // In a race it lasts until it has taken a bump.
-    if (!HelmetOn || IsInJetPack() || RunnerStateData->RunMode->IsRaceLike()) return;
+    if (!HelmetOn || IsInJetPack() || RunnerStateData->RunMode->RunsForFinishLine()) return;
     const Tick tick = HelmetTimer.Advance(deltaTime, HelmetFadeTimer);
     if (tick == Tick::WarningStarted) _bucketFx.EnableBlinking();
     if (tick == Tick::Expired) OnHelmetEnd(false);

@@ -1,5 +1,4 @@
 #include "runner/GameController.h"
-#include "bots/race/MultiplayerBotPathKinematics.h"
 #include "data/run/GameTime.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -72,8 +71,8 @@ void GameController::MoveObstaclesToNearObstaclesPool() {
 }
 
 void GameController::MoveObstaclesToBotNearObstaclesPool() {
-    if (!RunMode().HasRaceBots()) return;
-    for (const auto& bot : _modeState->RaceBots()) PromoteWithinReach(bot->WorldSpacePosition, bot->WorldspaceRotation);
+    _modeState->ForEachOpponent(
+        [this](Vector3 position, Quaternion rotation) { PromoteWithinReach(position, rotation); });
 }
 
 void GameController::PromoteWithinReach(Vector3 position, Quaternion rotation) {

@@ -130,7 +130,8 @@ public:
     // How each kind of run leaves home, for the run's mode to choose
     void StartInfiniteRun(bool restart) override;
     void OpenConsumableSelectionUi(RunnerMode mode, bool restart) override;
-    void TryPlayingObstacleArenaYardOutroAnimation() override;
+    void PlayYardOutro() override { TryPlayingObstacleArenaYardOutroAnimation(); }
+    void TryPlayingObstacleArenaYardOutroAnimation();
     bool CheckCanRace() override;
     void DismissTutorialHands() override;
 

@@ -286,7 +286,7 @@ void RunnerState::TryToEndGame() {
     LogicController()->EndRun();
     CharacterManager->EndRun(run.SelectedTransportType);
     RunnerManager->EndRun();
-    LogicController()->ModeState().SaveMultiplayerRankings();
+    LogicController()->ModeState().KeepResult();
     RunnerAnalytics->OnExitAnalytics(run);
     ReportAds();
     AchievementManager->AfterRun(run);

@@ -169,7 +169,7 @@ void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
 }
 
 void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
-    if (!Panels().ExtractionLoot || !theme) return;
+    if (!Panels().GatheredLoot || !theme) return;
     ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
                                                       theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
@@ -202,7 +202,7 @@ void RunnerUiController::UpdateDoubleUpTimer() {
 void RunnerUiController::UpdateModePanels() {
     CurrentPlaceController->OnUpdate();
     CurrentPlaceControllerMap->OnUpdate();
-    if (_run->RunMode->IsRaceLike()) {
+    if (_run->RunMode->RunsForFinishLine()) {
         const RaceData& race = _run->RaceData;
         const float seconds = race.IsFinished() ? race.TimeAtFinish() : GameTime::Time() - race.GameTimeAtStart;
         TimeTextController->SetValue(TimeSpan::FromSeconds(seconds));

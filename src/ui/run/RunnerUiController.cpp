@@ -301,7 +301,7 @@ void RunnerUiController::ShowPanelsOfMode() {
     TimePanel->SetActive(panels.Time);
     OverdriveUiController->Owner().SetActive(panels.Overdrive);
     HealthUiController->Owner().SetActive(panels.Health);
-    ExtractionModeRunnerPanel->Owner().SetActive(panels.ExtractionLoot);
+    ExtractionModeRunnerPanel->Owner().SetActive(panels.GatheredLoot);
     PlayerMapController->OnRunStart(_run->Mode);
     HealthUiController->Reset();
 }

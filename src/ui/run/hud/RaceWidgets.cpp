@@ -3,6 +3,7 @@
 #include "bots/race/MultiplayerBotPathKinematics.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
+#include "modes/race/RaceRunState.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
@@ -13,6 +14,16 @@
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+/// None in a run without them.
+std::span<const Ref<MultiplayerBotPathKinematics>> RaceBotsOf(const GameController& game) {
+    const RaceRunState* race = RaceRunState::Find(game);
+    return race ? race->RaceBots() : std::span<const Ref<MultiplayerBotPathKinematics>>();
+}
+
+} // namespace
 
 DESCRIBE(CurrentPlaceUiController, Engine::Component) {
     REQUIRED(CurrentPlaceText);
@@ -50,7 +61,7 @@ void CurrentPlaceUiController::OnUpdate() {
 int CurrentPlaceUiController::GetCurrentPlace() const {
     const float player = GameController->CharacterPathKinematics->WorldSpacePosition.z;
     const auto isAhead = [player](const auto& bot) { return bot->WorldSpacePosition.z > player; };
-    return 1 + static_cast<int>(std::ranges::count_if(GameController->ModeState().RaceBots(), isAhead));
+    return 1 + static_cast<int>(std::ranges::count_if(RaceBotsOf(*GameController), isAhead));
 }
 
 void PlayerMapController::OnRunStart(RunnerMode mode) {
@@ -64,9 +75,9 @@ void PlayerMapController::OnRunStart(RunnerMode mode) {
 void PlayerMapController::OnUpdate() {
     if (!IsActiveAndEnabled()) return;
     Place(*PlayerImageTransform, *GameController->CharacterPathKinematics);
-    if (!GameController->RunMode().HasRaceBots()) return;
+    if (!GameController->RunMode().HasOpponents()) return;
 
-    const auto bots = GameController->ModeState().RaceBots();
+    const auto bots = RaceBotsOf(*GameController);
     for (size_t index = 0; index < bots.size(); ++index) Place(*BotImageTransform.at(index), *bots[index]);
 }
 
