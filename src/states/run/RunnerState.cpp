@@ -38,7 +38,6 @@
 #include "states/modes/contest/SurvivalConsumableSelectionState.h"
 #include "states/modes/contest/TimeTrialConsumableSelectionState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
-#include "states/modes/race/RaceGameOverState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/race/OverdriveUiController.h"
 

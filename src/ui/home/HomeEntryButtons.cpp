@@ -1,6 +1,5 @@
 #include "ui/home/HomeEntryButtons.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
