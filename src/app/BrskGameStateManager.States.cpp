@@ -83,6 +83,8 @@ void BrskGameStateManager::InitStates() {
     for (const OwnedState& state : _states) state.InjectServices();
     for (const ModeJoin* join : ModeJoins()) join->AddHomeActions(HomeState->ModeActions);
     for (const ModeJoin* join : ModeJoins()) join->AddHomeButtons(HomeState->ModeButtons, *Services);
+    for (const ModeJoin* join : ModeJoins())
+        join->AddCharacterScreenParts(CharacterSelectionState->ModeParts, *Services);
     HomeState->Init();
     CharacterSelectionState->Init();
     YardCustomizationState->Init();

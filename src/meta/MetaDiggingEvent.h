@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace Korvalen::Brisklane {
 
 class DiggingEventConfig;
 
-// What the shop asks of the digging event, which stands above it: its manager offers itself under this class too, so
-// that the shop reaches it without its header.
+/// What the shop asks of the digging event, which stands above it: its manager offers itself under this class too, so
+/// that the shop reaches it without its header.
 class MetaDiggingEvent {
 public:
     virtual bool Enabled() = 0;

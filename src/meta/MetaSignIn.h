@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace Korvalen::Brisklane {
 
 class SevenDaysSignInConfig;
 
-// What the character choice asks of the seven-day sign-in, which stands above it: its manager offers itself under
-// this class too, so that the collection reaches it without its header.
+/// What the character choice asks of the seven-day sign-in, which stands above it: its manager offers itself under
+/// this class too, so that the collection reaches it without its header.
 class MetaSignIn {
 public:
     /// Also counts today's visit.

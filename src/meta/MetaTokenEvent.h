@@ -7,8 +7,8 @@ namespace Korvalen::Brisklane {
 
 class TokenEventConfig;
 
-// What the shop and the collection ask of the token event, which stands above them: its manager offers itself under
-// this class too, so that they reach it without its header.
+/// What the shop and the collection ask of the token event, which stands above them: its manager offers itself under
+/// this class too, so that they reach it without its header.
 class MetaTokenEvent {
 public:
     /// Read afresh each time: the first read that finds the event running reports its start.

@@ -4,8 +4,8 @@
 
 namespace Korvalen::Brisklane {
 
-// What the shop asks of the weekly race, which stands above it: its manager offers itself under this class too, so
-// that the shop reaches it without its header.
+/// What the shop asks of the weekly race, which stands above it: its manager offers itself under this class too, so
+/// that the shop reaches it without its header.
 class MetaWeeklyRace {
 public:
     virtual bool IsEnabled() const = 0;

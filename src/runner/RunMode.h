@@ -257,6 +257,8 @@ public:
     virtual void Settle(RunnerManager& runs) const {}
     /// How fast the runner runs this frame when neither a jet pack nor a water stream carries him.
     virtual float RunnerSpeed(const CharacterPathKinematics& runner) const;
+    /// Whether a run that locks its world's stage starts on the start stage of the stage it was given.
+    virtual bool StartsOnGivenStage() const { return false; }
     /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
     virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
 

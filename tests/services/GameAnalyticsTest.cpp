@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "foundation/game/ScreenFPSCounter.h"
 #include "modes/RunnerAnalytics.h"
+#include "modes/race/RaceRunAnalytics.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "support/BackendTest.h"
@@ -40,7 +41,7 @@ TEST_F(GameAnalyticsTest, TheTimeOnAScreenLeavesOutPauses) {
 TEST_F(GameAnalyticsTest, IdsAndNumbersAreTheSameInEveryLanguage) {
     Engine::Application::SetSystemLanguage("tr");
     EXPECT_EQ(AnalyticsHelper::GetConvertedEnum(RunnerMode::InfiniteRun), "infiniterun");
-    Helper.TrackRaceStart("orrin", "3", 0.5f, "start", {"helmet"});
+    RaceRunAnalytics::TrackRaceStart("orrin", "3", 0.5f, "start", {"helmet"});
     EXPECT_EQ(JSON::Parse(Events("started").at(0)["data"].Value())["r"].Value(), "0.5");
 }
 

@@ -5,6 +5,7 @@
 #include "modes/RunnerAnalytics.h"
 #include "modes/contest/ContestRunAnalytics.h"
 #include "modes/contest/DailyContestManager.h"
+#include "modes/contest/DailyContestVideoOffers.h"
 #include "states/home/HomeState.h"
 #include "states/modes/contest/SurvivalConsumableSelectionState.h"
 #include "states/modes/contest/SurvivalGameOverState.h"
@@ -39,6 +40,7 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<DailyContestManager>(maker.Given<DefaultGridConfig>().DailyContestConfig.get());
+        maker.Make<DailyContestVideoOffers>();
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

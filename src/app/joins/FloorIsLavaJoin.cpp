@@ -20,6 +20,8 @@
 #include "states/events/FloorIsLavaProgressionState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "states/home/characters/CharacterScreenParts.h"
+#include "states/home/characters/CharacterSelectionState.h"
 #include "ui/events/lava/FloorIsLavaHomeButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
@@ -134,6 +136,39 @@ private:
     FloorIsLavaManager& _lava;
 };
 
+/// The carousel takes the event's look, offers the pass with the event's premium character, and opens the pass's
+/// screen, which leads back to the character shown.
+class CharacterScreen : public CharacterScreenPart {
+public:
+    explicit CharacterScreen(FloorIsLavaManager& lava) : _lava(lava) {}
+
+    void OnInit(CharacterSelectionUiController& screen) override { screen.ApplyTheme(_lava.FloorIsLavaThemeConfig()); }
+    void OnVisit(CharacterSelectionState& screen, const Engine::Trackable& visit) override {
+        _lava.OnLavaPassBought.Add(&visit, [&screen] { OnLavaPassBought(screen); });
+    }
+    void AddOffers(CharacterSelectionUiController::SpecialOffers& offers, const std::string& characterId) override {
+        const auto lava = _lava.FloorIsLavaConfig();
+        offers.LavaPass = lava && !_lava.IsLavaPassBought() && lava->EndTime > Engine::Clock::UtcNow() &&
+                          lava->PremiumCharacterId == characterId;
+    }
+    bool OnAction(CharacterSelectionState& screen, GameAction action, const Payload&) override {
+        if (action != GameAction::OpenLavaPass) return false;
+        const auto wayBack = std::make_shared<CharacterSelectionData>();
+        wayBack->CharacterId = screen.CenterId();
+        screen.ChangeState(screen.GameStateManager->Joined<FloorIsLavaPassState>(), wayBack);
+        return true;
+    }
+
+private:
+    static void OnLavaPassBought(CharacterSelectionState& screen) {
+        BrskDialogStateManager& dialogs = *screen.DialogStateManager;
+        dialogs.OpenDialog(dialogs.Joined<FloorIsLavaPassUnlockedDialogState>(), false);
+        screen.SelectCharacter(screen.CenterId(), false);
+    }
+
+    FloorIsLavaManager& _lava;
+};
+
 bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
     FloorIsLavaManager& lava = Need(home.GameStateManager->Services->Find<FloorIsLavaManager>());
     if (!lava.EnoughRunsCompleted()) {
@@ -191,6 +226,10 @@ public:
 
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
         buttons.Add(std::make_unique<HomeButton>(Find<FloorIsLavaManager>(services)));
+    }
+
+    void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<CharacterScreen>(Find<FloorIsLavaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT

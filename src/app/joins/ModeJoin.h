@@ -26,6 +26,7 @@ enum class JoinPhase {
 };
 
 class BrskDeveloperMenuSections;
+class CharacterScreenParts;
 class HomeActions;
 class HomeButtons;
 class MainBreakdownHelper;
@@ -93,6 +94,8 @@ public:
     virtual void AddRunAnalytics(RunnerAnalytics&, const Services&) const {}
     /// Adds its parts of the developer menu's chapters; only a development build has the menu, and calls it.
     virtual void AddDeveloperMenuSections(BrskDeveloperMenuSections&) const {}
+    /// Adds its parts of the character carousel: its look, its offers of a character and the actions that it takes.
+    virtual void AddCharacterScreenParts(CharacterScreenParts&, const Services&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

@@ -10,7 +10,7 @@
     JOIN(DiggingEventJoin) NAME(DiggingEventManager) NAME(GlobalDiggingEventConfig)                                    \
     JOIN(SevenDaysSignInJoin) NAME(SevenDaysSignInManager)                                                             \
     JOIN(FloorIsLavaJoin) NAME(FloorIsLavaManager) NAME(GlobalFloorIsLavaConfig)                                       \
-    JOIN(DailyContestJoin) NAME(DailyContestManager)                                                                   \
+    JOIN(DailyContestJoin) NAME(DailyContestManager) NAME(DailyContestVideoOffers)                                     \
     JOIN(ExtractionModeJoin) NAME(ExtractionModeManager) NAME(ExtractionPickupsConfig)                                 \
     JOIN(ObstacleArenaJoin) NAME(ObstacleArenaManager) NAME(ObstacleArenaTicketManager)                                \
         NAME(GlobalObstacleArenaConfig)                                                                                \

@@ -6,6 +6,7 @@
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
+#include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
@@ -15,6 +16,8 @@
 #include "runner/world/pools/TemplatePoolManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeState.h"
+#include "states/home/characters/CharacterScreenParts.h"
+#include "states/home/characters/CharacterSelectionState.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 
@@ -38,6 +41,38 @@ namespace {
 // The configuration's template names the settings as its own.
 [[maybe_unused]] const bool SettingsJoined =
     Engine::JoinRequired<GlobalObstacleArenaConfig>(&MainBreakdownHelper1::Joined, "GlobalObstacleArenaConfig");
+
+/// The carousel offers the arena with the characters that its tournaments win, and goes to its yard, once it has
+/// closed, on the arena's action.
+class CharacterScreen : public CharacterScreenPart {
+public:
+    explicit CharacterScreen(ObstacleArenaManager& arena) : _arena(arena) {}
+
+    void AddOffers(CharacterSelectionUiController::SpecialOffers& offers, const std::string& characterId) override {
+        offers.ObstacleArena =
+            _arena.Enabled() && _arena.EnoughRunsCompleted() && _arena.IsObstacleArenaCharacter(characterId);
+    }
+    bool OnAction(CharacterSelectionState& screen, GameAction action, const Payload&) override {
+        if (action != GameAction::ObstacleArena) return false;
+        screen.CloseThen([this, &screen] { GoToObstacleArenaYard(screen); });
+        return true;
+    }
+
+private:
+    void GoToObstacleArenaYard(CharacterSelectionState& screen) {
+        if (!screen.YardManager->IsOnObstacleArenaYard()) {
+            _arena.AssignPlayerNameIfNeeded();
+            screen.CharacterSelectionManager->HomeController->GoToYard(screen.YardManager->ObstacleArenaYardIndex(),
+                                                                       true);
+        }
+        const auto arrival = std::make_shared<HomeStateData>();
+        arrival->RefreshObstacleArenaYard = true;
+        arrival->ObstacleArenaOpenSource = "character-selection";
+        screen.ChangeState(screen.GameStateManager->HomeState, arrival);
+    }
+
+    ObstacleArenaManager& _arena;
+};
 
 class Join : public ModeJoin {
 public:
@@ -103,6 +138,10 @@ public:
                                                 std::make_shared<ChooseNicknameDialogData>(arena.PlayerName(), rename));
             return true;
         });
+    }
+
+    void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<CharacterScreen>(Find<ObstacleArenaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT

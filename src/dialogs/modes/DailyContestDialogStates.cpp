@@ -3,8 +3,8 @@
 #include "data/modes/DailyContest.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/GameAction.h"
+#include "modes/contest/DailyContestVideoOffers.h"
 #include "runner/session/RunnerManager.h"
-#include "services/analytics/SharedEventsManager.h"
 
 namespace Korvalen::Brisklane {
 
@@ -29,8 +29,8 @@ void DailyContestWatchVideoDialogState::Report(const VideoEvent& event) {
     const JSONNode data = event.CustomData();
     data["difficulty"] = Contest().Difficulty;
     const int attempt = RunnerManager->RunnerStateData->RaceData.NumberTotalRetries + 2;
-    SharedEventsManager->AddDailyContestVideoOfferEvent(event.Id, attempt, event.Rewarded, Contest().StartRestart, data,
-                                                        true);
+    DailyContestVideoOffers->AddDailyContestVideoOfferEvent(event.Id, attempt, event.Rewarded, Contest().StartRestart,
+                                                            data, true);
 }
 
 const DailyContestVideoStateData& DailyContestWatchVideoDialogState::Contest() const {

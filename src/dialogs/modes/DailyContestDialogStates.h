@@ -4,6 +4,7 @@
 
 namespace Korvalen::Brisklane {
 
+class DailyContestVideoOffers;
 class RunnerManager;
 struct DailyContestVideoStateData;
 
@@ -11,6 +12,7 @@ struct DailyContestVideoStateData;
 class DailyContestWatchVideoDialogState : public WatchVideoDialogState {
 public:
     Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<Brisklane::DailyContestVideoOffers> DailyContestVideoOffers;
 
     using WatchVideoDialogState::WatchVideoDialogState;
 

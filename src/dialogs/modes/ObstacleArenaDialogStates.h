@@ -21,7 +21,6 @@ class BrskVideoClipManager;
 class ObstacleArenaExitTournamentDialogController;
 class ObstacleArenaManager;
 class ObstacleArenaNoTicketsDialogController;
-class ObstacleArenaPauseDialogController;
 class ObstacleArenaRewardDialogController;
 class PurchaseHelper;
 class WatchVideoManager;

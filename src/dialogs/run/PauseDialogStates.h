@@ -8,7 +8,6 @@ class BrskGameStateManager;
 class GameAudioEventManager;
 class GamePausedDialogController;
 class MissionManager;
-class ObstacleArenaManager;
 class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
@@ -49,7 +48,6 @@ private:
 class GamePausedDialogState : public BasePauseDialogState {
 public:
     Dep<Brisklane::MissionManager> MissionManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
 
     using BasePauseDialogState::BasePauseDialogState;
 

@@ -212,10 +212,6 @@ bool YardManager::CanShowMissionsButtonOnCurrentYard() const {
     return IsCurrentYardUnlockedAndDownloaded() && !IsOnSpecialModeYard();
 }
 
-bool YardManager::CanShowMultiplayerButtonOnCurrentYard() const {
-    return IsCurrentYardUnlockedAndDownloaded() && !IsOnRaceYard();
-}
-
 bool YardManager::CanShowVaultButton() const {
     return IsCurrentYardUnlockedAndDownloaded() && TutorialManager->IsTutorialVaultPickedUp() &&
            !IsOnObstacleArenaYard();

@@ -180,7 +180,6 @@ public:
     // What home may show on the current yard.
     bool CanShowDeliveryPackage() const { return IsCurrentYardUnlockedAndDownloaded(); }
     bool CanShowMissionsButtonOnCurrentYard() const;
-    bool CanShowMultiplayerButtonOnCurrentYard() const;
     bool CanShowVaultButton() const;
     bool CanShowBuildButton() const;
     /// Where the tutorial's Go may stand in for Go: not on the arena's yard, whose Go takes a ticket.

@@ -27,6 +27,7 @@ public:
     std::unique_ptr<RunModeState> CreateState(GameController& game) const override;
     IntroType PlayerIntro(const RunnerStateData& run) const override { return IntroType::None; }
     void StartStreaming(GameController& game) const override;
+    bool StartsOnGivenStage() const override { return true; }
     void StartOpening(GameController& game) const override;
     void StartCamera(GameController& game, const RunStart& start) const override;
 

@@ -2,7 +2,6 @@
 
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
 #include "character/model/Character3DReference.h"
-#include "character/model/CharacterInstance.h"
 #include "engine/assets/Describe.h"
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"

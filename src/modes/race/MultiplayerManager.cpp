@@ -94,12 +94,16 @@ MultiplayerButtonStatus MultiplayerManager::StatusOfMultiplayerButton() const {
 }
 
 MultiplayerButtonStatus MultiplayerManager::StatusOfMultiplayerButtonOnCurrentYard() const {
-    if (!YardManager->CanShowMultiplayerButtonOnCurrentYard()) return MultiplayerButtonStatus::Hidden;
+    if (!CanShowMultiplayerButtonOnCurrentYard()) return MultiplayerButtonStatus::Hidden;
     return StatusOfMultiplayerButton();
 }
 
 bool MultiplayerManager::CanShowSingleplayerButtonOnCurrentYard() const {
     return YardManager->IsOnSpecialModeYard();
+}
+
+bool MultiplayerManager::CanShowMultiplayerButtonOnCurrentYard() const {
+    return YardManager->IsCurrentYardUnlockedAndDownloaded() && !YardManager->IsOnRaceYard();
 }
 
 int MultiplayerManager::NumberOfRunsLeftToShowMultiplayer() const {

@@ -96,6 +96,8 @@ public:
     MultiplayerButtonStatus StatusOfMultiplayerButton() const;
     MultiplayerButtonStatus StatusOfMultiplayerButtonOnCurrentYard() const;
     bool CanShowSingleplayerButtonOnCurrentYard() const;
+    /// On a yard that is built and loaded, but not on the race yard itself.
+    bool CanShowMultiplayerButtonOnCurrentYard() const;
     int NumberOfRunsLeftToShowMultiplayer() const;
 
     Brisklane::MultiplayerTutorialState MultiplayerTutorialState() const { return _tutorialState; }

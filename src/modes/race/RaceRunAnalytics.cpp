@@ -3,7 +3,6 @@
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "modes/RunnerAnalytics.h"
-#include "services/analytics/AnalyticsHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -20,6 +19,24 @@ std::vector<int> OpponentTimesMs(const RaceData& race) {
 }
 
 } // namespace
+
+BigQueryEventBuilder RaceAnalytics::Event(std::string_view eventId, const std::string& charId, const JSONNode& data) {
+    return BigQueryEventBuilder::Create("race", eventId, true).SetP1(charId).SetCustomData(data.ToString());
+}
+
+void RaceAnalytics::AddBoosters(JSONClass& data, const Boosters& atStart, const std::vector<BoosterData>& collected,
+                                BoosterDetail detail) {
+    data["b"] = SimpleJsonUtils::CreateJsonArray(atStart);
+    for (const BoosterData& booster : collected) {
+        JSONClass counts;
+        counts["pu"] = booster.PickedUp;
+        if (detail == BoosterDetail::All) {
+            counts["fu"] = booster.FilledUp;
+            counts["a"] = booster.Activated;
+        }
+        data["boostersPickedUp"][booster.BoostAnalyticsId()] = counts;
+    }
+}
 
 std::vector<std::string> RaceAnalytics::BoostersAtStart(const RaceData& race) {
     std::vector<std::string> boosters;
@@ -55,8 +72,8 @@ void RaceRunAnalytics::OnExit(RunnerAnalytics& analytics, RunnerStateData& run) 
 
 void RaceRunAnalytics::RaceStartedAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run) {
     const RaceData& race = run.RaceData;
-    analytics.AnalyticsHelper->TrackRaceStart(analytics.CharacterId(), std::to_string(race.TrackIndex), race.Ranking,
-                                              run.Restart ? "restart" : "start", RaceAnalytics::BoostersAtStart(race));
+    TrackRaceStart(analytics.CharacterId(), std::to_string(race.TrackIndex), race.Ranking,
+                   run.Restart ? "restart" : "start", RaceAnalytics::BoostersAtStart(race));
 }
 
 void RaceRunAnalytics::RaceFinishAnalytics(RunnerAnalytics& analytics, const RunnerStateData& run) {
@@ -65,10 +82,35 @@ void RaceRunAnalytics::RaceFinishAnalytics(RunnerAnalytics& analytics, const Run
     const std::vector collected{race.SpeedUpBoosterHitData, race.SpeedDownBoosterHitData, race.SprintBoosterHitData};
     const auto place = RaceAnalytics::HasFinished(race) ? std::optional(race.CurrentPlayer->Place) : std::nullopt;
     const std::vector<int> opponents = OpponentTimesMs(race);
-    analytics.AnalyticsHelper->TrackRaceFinish(
-        RaceAnalytics::DurationMs(race), analytics.CharacterId(), race.TrackIndex, place, race.Ranking,
-        run.FinishType == "cancel" ? "cancel" : "finish", race.NumberOfCrashes, opponents[0], opponents[1],
-        RaceAnalytics::BoostersAtStart(race), collected);
+    TrackRaceFinish(RaceAnalytics::DurationMs(race), analytics.CharacterId(), race.TrackIndex, place, race.Ranking,
+                    run.FinishType == "cancel" ? "cancel" : "finish", race.NumberOfCrashes, opponents[0], opponents[1],
+                    RaceAnalytics::BoostersAtStart(race), collected);
+}
+
+void RaceRunAnalytics::TrackRaceStart(const std::string& charId, const std::string& trackId, float percent,
+                                      const std::string& startPoint, const RaceAnalytics::Boosters& boosters) {
+    JSONClass data;
+    data["r"] = percent;
+    RaceAnalytics::AddBoosters(data, boosters);
+    RaceAnalytics::Event("started", charId, data).SetP2(trackId).SetP5(startPoint).Add();
+}
+
+void RaceRunAnalytics::TrackRaceFinish(int durationMs, const std::string& charId, int trackId,
+                                       std::optional<int> position, float percent, const std::string& finishType,
+                                       int numOfCrashes, int o1p, int o2p, const RaceAnalytics::Boosters& boosters,
+                                       const std::vector<BoosterData>& boostersCollected) {
+    JSONClass data;
+    data["r"] = percent;
+    data["nc"] = numOfCrashes;
+    data["op"]["op1"] = o1p;
+    data["op"]["op2"] = o2p;
+    RaceAnalytics::AddBoosters(data, boosters, boostersCollected);
+    RaceAnalytics::Event("finish", charId, data)
+        .SetElapsedTime(durationMs)
+        .SetP3(position)
+        .SetP4(trackId)
+        .SetP5(finishType)
+        .Add();
 }
 
 } // namespace Korvalen::Brisklane

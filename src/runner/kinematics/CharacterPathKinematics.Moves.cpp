@@ -4,7 +4,6 @@
 #include "modes/missions/BaseMissionController.h"
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
-#include "runner/RunMode.h"
 #include "runner/kinematics/RunMoveRecorder.h"
 #include "runner/placeables/obstacles/moving/AnimateableObstacle.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/time/Time.h"
 #include "events/RunnerReskinManager.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/robber/RobberController.h"
@@ -137,8 +138,8 @@ int WorldStreamingController::GetRandomRaceTrackIndex(int numberOfTracks, int bl
 }
 
 int WorldStreamingController::GetStartWorldStageIndexForCurrentRun() const {
-    const bool isLockedArena = Run().Mode == RunnerMode::ObstacleArena && Run().LockWorldStageForRun;
-    return isLockedArena ? GetObstacleArenaStartWorldStageIndex() : CurrentStageIndex;
+    const bool isLocked = Run().RunMode->StartsOnGivenStage() && Run().LockWorldStageForRun;
+    return isLocked ? GetObstacleArenaStartWorldStageIndex() : CurrentStageIndex;
 }
 
 int WorldStreamingController::GetObstacleArenaStartWorldStageIndex() const {

@@ -78,10 +78,6 @@ bool BrskVideoClipManager::CanShowDeliveryPackageAndVideoForRandomReward() {
            Require(NumOfVideosForRandomRewardLeft > 0, "backend-count-limit") && VideoClipAvailable();
 }
 
-bool BrskVideoClipManager::CanShowVideoForDailyContestRetry(DailyContestDifficulty difficulty, int retries) {
-    return IsEnvironmentReady() && WatchVideoManager->CanRetryDailyContestByWatchingVideo(difficulty, retries);
-}
-
 bool BrskVideoClipManager::CanShowVideoForDoubleBricks(int goldBarsEarned) {
     return IsEnvironmentReady() && WatchVideoManager->CanDoubleGoldBarsByWatchingVideo(goldBarsEarned);
 }

@@ -13,7 +13,6 @@ struct DefaultGridConfig;
 namespace Config {
 struct GameBackendConfiguration;
 }
-enum class DailyContestDifficulty;
 
 /// Answers whether a rewarded video may be offered. A check that fails reports why to analytics.
 class BrskVideoClipManager : public Enterprise::VideoAdManager {
@@ -47,7 +46,6 @@ public:
     bool CanShowVideoForReward() { return VideoClipsEnabled() && VideoClipAvailable(); }
     bool CanShowDeliveryPackage() const;
     bool CanShowDeliveryPackageAndVideoForRandomReward();
-    bool CanShowVideoForDailyContestRetry(DailyContestDifficulty difficulty, int retries);
     bool CanShowVideoForDoubleBricks(int goldBarsEarned);
     bool IsVaultTutorialPostRunComplete() const;
 

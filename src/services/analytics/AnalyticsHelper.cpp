@@ -6,7 +6,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
 #include "foundation/game/ScreenFPSCounter.h"
-#include "foundation/json/JSONNode.h"
 #include "foundation/util/BuildConfig.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 
@@ -20,26 +19,6 @@ constexpr const char* StartUpScreen = "StartUp";
 
 int MillisecondsSince(DateTime time) {
     return Math::ToInt((Engine::Clock::UtcNow() - time).TotalMilliseconds());
-}
-
-BigQueryEventBuilder RaceEvent(std::string_view eventId, const std::string& charId, const JSONNode& data) {
-    return BigQueryEventBuilder::Create("race", eventId, true).SetP1(charId).SetCustomData(data.ToString());
-}
-
-enum class BoosterDetail { PickedUpOnly, All };
-
-void AddBoosters(JSONClass& data, const AnalyticsHelper::Boosters& atStart,
-                 const std::vector<BoosterData>& collected = {}, BoosterDetail detail = BoosterDetail::All) {
-    data["b"] = SimpleJsonUtils::CreateJsonArray(atStart);
-    for (const BoosterData& booster : collected) {
-        JSONClass counts;
-        counts["pu"] = booster.PickedUp;
-        if (detail == BoosterDetail::All) {
-            counts["fu"] = booster.FilledUp;
-            counts["a"] = booster.Activated;
-        }
-        data["boostersPickedUp"][booster.BoostAnalyticsId()] = counts;
-    }
 }
 
 } // namespace
@@ -124,81 +103,13 @@ void AnalyticsHelper::DoLastSessionScreenAnalytics() {
         .Add();
 }
 
-// Runs and races
+// Runs
 
 void AnalyticsHelper::DoHighScoreReachedAnalytics(const RunnerStateData& runnerData) {
     if (!runnerData.IsHighScoreReached) return;
     BigQueryEventBuilder::Create("run-info", "highscore")
         .SetElapsedTime(runnerData.RunDurationMs())
         .SetP3(runnerData.Score)
-        .Add();
-}
-
-void AnalyticsHelper::TrackRaceStart(const std::string& charId, const std::string& trackId, float percent,
-                                     const std::string& startPoint, const Boosters& boosters) {
-    JSONClass data;
-    data["r"] = percent;
-    AddBoosters(data, boosters);
-    RaceEvent("started", charId, data).SetP2(trackId).SetP5(startPoint).Add();
-}
-
-void AnalyticsHelper::TrackTimeTrialStart(const std::string& charId, const Json::Text& difficulty, int retries,
-                                          int trackId, float percent, const std::string& startPoint,
-                                          const Boosters& boosters) {
-    JSONClass data;
-    data["r"] = percent;
-    AddBoosters(data, boosters);
-    RaceEvent("started", charId, data).SetP2(difficulty).SetP3(retries).SetP4(trackId).SetP5(startPoint).Add();
-}
-
-void AnalyticsHelper::TrackSurvivalStart(const std::string& charId, int retries, int trackId,
-                                         const std::string& startPoint, const Boosters& boosters) {
-    JSONClass data;
-    AddBoosters(data, boosters);
-    RaceEvent("started", charId, data).SetP2("survival").SetP3(retries).SetP4(trackId).SetP5(startPoint).Add();
-}
-
-void AnalyticsHelper::TrackRaceFinish(int durationMs, const std::string& charId, int trackId,
-                                      std::optional<int> position, float percent, const std::string& finishType,
-                                      int numOfCrashes, int o1p, int o2p, const Boosters& boosters,
-                                      const std::vector<BoosterData>& boostersCollected) {
-    JSONClass data;
-    data["r"] = percent;
-    data["nc"] = numOfCrashes;
-    data["op"]["op1"] = o1p;
-    data["op"]["op2"] = o2p;
-    AddBoosters(data, boosters, boostersCollected);
-    RaceEvent("finish", charId, data).SetElapsedTime(durationMs).SetP3(position).SetP4(trackId).SetP5(finishType).Add();
-}
-
-void AnalyticsHelper::TrackTimeTrialFinish(int64_t elapsedMs, const std::string& charId, const Json::Text& difficulty,
-                                           int retries, int trackId, const std::string& finishType,
-                                           const Boosters& boosters, const std::vector<BoosterData>& boostersCollected,
-                                           int numOfCrashes) {
-    JSONClass data;
-    AddBoosters(data, boosters, boostersCollected);
-    data["nc"] = numOfCrashes;
-    RaceEvent("finish", charId, data)
-        .SetElapsedTime(elapsedMs)
-        .SetP2(difficulty)
-        .SetP3(retries)
-        .SetP4(trackId)
-        .SetP5(finishType)
-        .Add();
-}
-
-void AnalyticsHelper::TrackSurvivalFinish(int64_t elapsedMs, const std::string& charId, int retries, int trackId,
-                                          const std::string& finishType, const Boosters& boosters,
-                                          const std::vector<BoosterData>& boostersCollected, int numOfCrashes) {
-    JSONClass data;
-    AddBoosters(data, boosters, boostersCollected, BoosterDetail::PickedUpOnly);
-    data["nc"] = numOfCrashes;
-    RaceEvent("finish", charId, data)
-        .SetElapsedTime(elapsedMs)
-        .SetP2("survival")
-        .SetP3(retries)
-        .SetP4(trackId)
-        .SetP5(finishType)
         .Add();
 }
 

@@ -16,7 +16,6 @@ namespace Korvalen::Brisklane {
 
 class BrskGameStateManager;
 class RunnerStateData;
-struct BoosterData;
 
 enum class OfferStep { PopupShow, PopupClick, Complete, Fail, CallbackFail, Cancel };
 
@@ -27,12 +26,12 @@ enum class WatchVideoFailReason {
     EngineTimeout
 };
 
-/// Times each screen and reports the changes between them, reports races, and knows the words that analytics use.
+/// Times each screen and reports the changes between them, reports a new high score, and knows the words that
+/// analytics use.
 class AnalyticsHelper : public Engine::Trackable {
 public:
     using OfferStep = Brisklane::OfferStep;
     using WatchVideoFailReason = Brisklane::WatchVideoFailReason;
-    using Boosters = std::vector<std::string>;
 
     Dep<BrskGameStateManager> GameStateManager;
     Dep<Enterprise::ScreenFPSCounter> ScreenFPSCounter;
@@ -53,22 +52,6 @@ public:
     void OnAppResume();
 
     void DoHighScoreReachedAnalytics(const RunnerStateData& runnerData);
-    void TrackRaceStart(const std::string& charId, const std::string& trackId, float percent,
-                        const std::string& startPoint, const Boosters& boosters);
-    void TrackTimeTrialStart(const std::string& charId, const Json::Text& difficulty, int retries, int trackId,
-                             float percent, const std::string& startPoint, const Boosters& boosters);
-    void TrackSurvivalStart(const std::string& charId, int retries, int trackId, const std::string& startPoint,
-                            const Boosters& boosters);
-    /// `o1p` and `o2p` are the opponents' times in milliseconds, or -1.
-    void TrackRaceFinish(int durationMs, const std::string& charId, int trackId, std::optional<int> position,
-                         float percent, const std::string& finishType, int numOfCrashes, int o1p, int o2p,
-                         const Boosters& boosters, const std::vector<BoosterData>& boostersCollected);
-    void TrackTimeTrialFinish(int64_t elapsedMs, const std::string& charId, const Json::Text& difficulty, int retries,
-                              int trackId, const std::string& finishType, const Boosters& boosters,
-                              const std::vector<BoosterData>& boostersCollected, int numOfCrashes);
-    void TrackSurvivalFinish(int64_t elapsedMs, const std::string& charId, int retries, int trackId,
-                             const std::string& finishType, const Boosters& boosters,
-                             const std::vector<BoosterData>& boostersCollected, int numOfCrashes);
 
 private:
     /// Milliseconds up to now; none before the first screen.

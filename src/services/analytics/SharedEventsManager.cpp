@@ -169,16 +169,6 @@ void SharedEventsManager::AddDoubleBarsNoVideoOffersEvent(std::string_view event
     Builder::Create("no-video-offers", eventId).SetP1("dynamite").SetP2("double-bars").SetP5(p5).Add();
 }
 
-void SharedEventsManager::AddDailyContestVideoOfferEvent(std::string_view eventId, int p3, Number p4,
-                                                         BqText startRestart, const JSONNode& data, bool forceActive) {
-    AddEvent("video-offers", eventId, "video", "premium-race", p3, p4, startRestart, TextOf(data), forceActive);
-}
-
-void SharedEventsManager::AddDailyContestNoVideoOfferEvent(std::string_view eventId, int p3, BqText startRestart,
-                                                           const JSONNode& data) {
-    AddEvent("no-video-offers", eventId, "dynamite", "premium-race", p3, Number(), startRestart, TextOf(data));
-}
-
 void SharedEventsManager::AddRandomVideoOfferEvent(std::string_view eventId, BqText entryPoint,
                                                    std::optional<bool> gotReward, bool forceActive,
                                                    const JSONNode& data) {

@@ -63,10 +63,6 @@ public:
     void AddDoubleBarsVideoOfferEvent(std::string_view eventId, BqText p5, std::optional<bool> p4 = {},
                                       const JSONNode& data = {}, bool forceActive = false);
     void AddDoubleBarsNoVideoOffersEvent(std::string_view eventId, BqText p5);
-    void AddDailyContestVideoOfferEvent(std::string_view eventId, int p3, Number p4 = {}, BqText startRestart = "",
-                                        const JSONNode& data = {}, bool forceActive = false);
-    void AddDailyContestNoVideoOfferEvent(std::string_view eventId, int p3, BqText startRestart = "",
-                                          const JSONNode& data = {});
     void AddRandomVideoOfferEvent(std::string_view eventId, BqText entryPoint, std::optional<bool> gotReward = {},
                                   bool forceActive = false, const JSONNode& data = {});
     void AddVideoOfferEvent(std::string_view eventId, BqText offerType, Number p3 = {},

@@ -14,7 +14,6 @@
 #include "player/TutorialManager.h"
 #include "ui/events/contest/DailyContestButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
-#include "ui/home/HomeWidgets.h"
 #include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {

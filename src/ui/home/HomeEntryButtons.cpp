@@ -10,7 +10,6 @@
 #include "services/TimerTextHelper.h"
 #include "ui/home/HomeButtonPopupController.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
-#include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/ImageTextController.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
-#include "data/modes/ExtractionModeConfig.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/GameTime.h"

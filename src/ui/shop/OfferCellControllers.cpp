@@ -10,7 +10,6 @@
 #include "ui/shop/ConsumablePackCellController.h"
 #include "ui/shop/ShopCellData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
-#include "ui/toolkit/text/Localizer.h"
 
 namespace Korvalen::Brisklane {
 

@@ -3,7 +3,6 @@
 #include "data/ItemConfig.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
-#include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/math/Random.h"
 #include "meta/MetaDiggingEvent.h"

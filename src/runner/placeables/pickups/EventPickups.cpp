@@ -6,11 +6,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "events/RunEvents.h"
-#include "foundation/cache/CachedMesh.h"
 #include "foundation/util/ResourcesHelper.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "runner/GameController.h"
-#include "runner/placeables/pickups/PickupObjectType.h"
 
 namespace Korvalen::Brisklane {
 

@@ -19,14 +19,12 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/gamecenter/AchievementManager.h"
-#include "states/events/FloorIsLavaPassState.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/RentVideo.h"
@@ -92,16 +90,9 @@ void CharacterSelectionState::OnAction(GameAction action, const Payload& data) {
         VaultManager->CompleteVaultTutorial();
         ChangeState(GameStateManager->ShopState, true);
         return;
-    case GameAction::OpenLavaPass: {
-        const auto wayBack = std::make_shared<CharacterSelectionData>();
-        wayBack->CharacterId = CenterId();
-        ChangeState(GameStateManager->Joined<FloorIsLavaPassState>(), wayBack);
+    default:
+        if (!ModeParts.Run(*this, action, data)) CommonGameState::OnAction(action, data);
         return;
-    }
-    case GameAction::ObstacleArena:
-        _closeAnimationCompletedAction = [this] { GoToObstacleArenaYard(); };
-        return CloseState();
-    default: return CommonGameState::OnAction(action, data);
     }
 }
 
@@ -302,15 +293,9 @@ void CharacterSelectionState::CloseState() {
     UiController()->CloseAnimation();
 }
 
-void CharacterSelectionState::GoToObstacleArenaYard() {
-    if (!YardManager->IsOnObstacleArenaYard()) {
-        ObstacleArenaManager->AssignPlayerNameIfNeeded();
-        CharacterSelectionManager->HomeController->GoToYard(YardManager->ObstacleArenaYardIndex(), true);
-    }
-    const auto arrival = std::make_shared<HomeStateData>();
-    arrival->RefreshObstacleArenaYard = true;
-    arrival->ObstacleArenaOpenSource = "character-selection";
-    ChangeState(GameStateManager->HomeState, arrival);
+void CharacterSelectionState::CloseThen(std::function<void()> then) {
+    _closeAnimationCompletedAction = std::move(then);
+    CloseState();
 }
 
 } // namespace Korvalen::Brisklane

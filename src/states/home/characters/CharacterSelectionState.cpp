@@ -8,10 +8,8 @@
 #include "data/events/TokenEventConfig.h"
 #include "data/events/TokenEventData.h"
 #include "data/shop/BrskIapPack.h"
-#include "dialogs/modes/FloorIsLavaDialogStates.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
-#include "events/lava/FloorIsLavaManager.h"
 #include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -30,7 +28,6 @@
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -107,7 +104,7 @@ void CharacterSelectionState::InitControllers(CharacterSelectionEntry entryMode)
     screen->Init(camera, {CharacterSelectionManager, CharacterManager, CurrencyManager, InfiniteSaveMeIAPManager,
                           RentManager, VideoClipManager, GameStateManager, SharedEventsManager});
     screen->EntryMode = entryMode;
-    screen->ApplyTheme(FloorIsLavaManager->FloorIsLavaThemeConfig());
+    ModeParts.Each(&CharacterScreenPart::OnInit, *screen);
     const float yardZ = YardManager->CurrentYardController->GetTransform().LocalPosition().z;
     LogicController()->Init(CharacterManager, CharacterSelectionManager, yardZ, camera, [this] { Refresh(); });
 }
@@ -141,7 +138,8 @@ void CharacterSelectionState::Subscribe() {
     UiController()->CloseAnimationStartHandler.Add(this, [this] { YardManager->SetCurrentYardActive(true); });
     UiController()->ChangeStateCalledHandler.Add(this, &CharacterSelectionState::OnCloseAnimationFinished);
     LogicController()->OnCharacterSwitchStart.Add(this, &CharacterSelectionState::OnCharacterSwitchStart);
-    FloorIsLavaManager->OnLavaPassBought.Add(this, &CharacterSelectionState::OnLavaPassBought);
+    _visit = std::make_unique<Engine::Trackable>();
+    ModeParts.Each(&CharacterScreenPart::OnVisit, *this, *_visit);
     StoreIapPackManager->OnStoreIapsChange.Add(this, &CharacterSelectionState::Refresh);
     if (RentManager->IsItemForRenting(CenterId()))
         VideoClipManager->OnVideoClipAvailabilityChange.Add(this, &CharacterSelectionState::OnVideoAvailabilityChange);
@@ -155,7 +153,7 @@ void CharacterSelectionState::OnVisibleEnter(BaseGameState* previousState, const
 
 void CharacterSelectionState::OnExit(BaseGameState* nextState, const Payload& data) {
     PersistenceManager->Save(PersistenceType::Disk);
-    FloorIsLavaManager->OnLavaPassBought.RemoveAll(this);
+    _visit = nullptr;
     StoreIapPackManager->OnStoreIapsChange.RemoveAll(this);
     VideoClipManager->OnVideoClipAvailabilityChange.RemoveAll(this);
     UiController()->UiInteractable(false);
@@ -219,11 +217,6 @@ void CharacterSelectionState::OnVideoAvailabilityChange(bool available) {
     _wasVideoOfferShownForRent = available && (UiController()->IsForRent || UiController()->IsForRentAndBuy);
 }
 
-void CharacterSelectionState::OnLavaPassBought() {
-    DialogStateManager->OpenDialog(DialogStateManager->Joined<FloorIsLavaPassUnlockedDialogState>(), false);
-    SelectCharacter(CenterId(), false);
-}
-
 // The middle character
 
 Ref<CharacterInstance> CharacterSelectionState::GetCenterCharacter() const {
@@ -250,11 +243,9 @@ std::shared_ptr<TokenDeal> CharacterSelectionState::CenterCharacterDeal() const 
 
 CharacterSelectionUiController::SpecialOffers
 CharacterSelectionState::EventOffersFor(const std::string& characterId) const {
-    const auto lava = FloorIsLavaManager->FloorIsLavaConfig();
-    return {.LavaPass = lava && !FloorIsLavaManager->IsLavaPassBought() && lava->EndTime > Engine::Clock::UtcNow() &&
-                        lava->PremiumCharacterId == characterId,
-            .ObstacleArena = ObstacleArenaManager->Enabled() && ObstacleArenaManager->EnoughRunsCompleted() &&
-                             ObstacleArenaManager->IsObstacleArenaCharacter(characterId)};
+    CharacterSelectionUiController::SpecialOffers offers;
+    ModeParts.Each(&CharacterScreenPart::AddOffers, offers, characterId);
+    return offers;
 }
 
 void CharacterSelectionState::SelectCharacter(const std::string& characterId, bool forceEvenIfNotInCenter) {

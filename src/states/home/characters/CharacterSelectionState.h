@@ -2,6 +2,7 @@
 
 #include "flow/states/CommonGameState.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
+#include "states/home/characters/CharacterScreenParts.h"
 #include "states/home/characters/CharacterSelectionController.h"
 #include "ui/home/characters/CharacterSelectionUiController.h"
 
@@ -20,10 +21,8 @@ class BrskPersistenceManager;
 class BrskPurchasingManager;
 class Character3DManager;
 class CustomizationsManager;
-class FloorIsLavaManager;
 class GameAudioEventManager;
 class MiniStoresManager;
-class ObstacleArenaManager;
 class PremiumRouletteEventManager;
 class PurchaseHelper;
 class ShopManager;
@@ -48,10 +47,8 @@ public:
     Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
     Dep<Brisklane::CustomizationsManager> CustomizationsManager;
-    Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::InfiniteSaveMeIAPManager> InfiniteSaveMeIAPManager;
     Dep<Brisklane::MiniStoresManager> MiniStoresManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<BrskPurchasingManager> PurchasingManager;
@@ -69,6 +66,9 @@ public:
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<BrskVideoClipManager> VideoClipManager;
 
+    /// What the modes and events add to the carousel; their joins fill it as the screens start.
+    CharacterScreenParts ModeParts;
+
     void Init();
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
@@ -80,6 +80,9 @@ public:
     void SelectCharacter(const std::string& characterId, bool forceEvenIfNotInCenter) override;
     void ScrollToCharacter(const std::string& characterId);
     void UpgradePower(CurrencyType powerType, CharacterUpgradeType upgradeType);
+    const std::string& CenterId() const { return CenterData().Customization.Id; }
+    /// Closes the carousel, and runs `then` instead of going home once it has closed.
+    void CloseThen(std::function<void()> then);
 
 private:
     // Life and what the screen shows (CharacterSelectionState.cpp)
@@ -92,7 +95,6 @@ private:
     void OnCharacterSwitchStart();
     void OnGridUpdate(const Config::GameBackendConfiguration&) { Refresh(); }
     void OnVideoAvailabilityChange(bool available);
-    void OnLavaPassBought();
     void Refresh() { PrepareDataAndUpdate(false); }
     void PrepareDataAndUpdate(bool onEnter);
     void UpdatePrice();
@@ -111,7 +113,6 @@ private:
     std::shared_ptr<TokenDeal> CenterCharacterDeal() const;
     Ref<CharacterInstance> GetCenterCharacter() const;
     const CharacterData& CenterData() const;
-    const std::string& CenterId() const { return CenterData().Customization.Id; }
     bool IsCurrentCharacterUnlocked() const;
 
     // Buttons and keys (CharacterSelectionState.Actions.cpp)
@@ -132,9 +133,10 @@ private:
     bool RequireNetwork();
     void Exit();
     void CloseState();
-    void GoToObstacleArenaYard();
 
     Ref<Engine::SceneObject> _instantiatedScene;
+    /// Owns what the modes' parts listen to while the carousel is open.
+    std::unique_ptr<Engine::Trackable> _visit;
     /// Outlasts the carousel, for the way back from the shop.
     std::string _lastCenterId;
     bool _isGridAndStoreDataReady = false;

@@ -6,11 +6,10 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/contest/DailyContestManager.h"
+#include "modes/contest/DailyContestVideoOffers.h"
 #include "platform/native/AppPlugin.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/session/RunnerManager.h"
-#include "services/ads/BrskVideoClipManager.h"
-#include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
@@ -89,25 +88,25 @@ void DailyContestGameOverState::SetData() {
 void DailyContestGameOverState::SendRetryShowEvent() {
     if (!UiController()->TryAgainButtonVisible()) return;
     if (Data().CanUseWatchVideoForRestart)
-        SharedEventsManager->AddDailyContestVideoOfferEvent("object-show", AttemptNumber(), {}, "restart",
-                                                            DifficultyData());
+        DailyContestVideoOffers->AddDailyContestVideoOfferEvent("object-show", AttemptNumber(), {}, "restart",
+                                                                DifficultyData());
     else
-        SharedEventsManager->AddDailyContestNoVideoOfferEvent("object-show", AttemptNumber(), "restart",
-                                                              DifficultyData());
+        DailyContestVideoOffers->AddDailyContestNoVideoOfferEvent("object-show", AttemptNumber(), "restart",
+                                                                  DifficultyData());
 }
 
 void DailyContestGameOverState::Retry() {
     if (!Data().CanUseWatchVideoForRestart) {
-        SharedEventsManager->AddDailyContestNoVideoOfferEvent("object-click", AttemptNumber(), "restart",
-                                                              DifficultyData());
+        DailyContestVideoOffers->AddDailyContestNoVideoOfferEvent("object-click", AttemptNumber(), "restart",
+                                                                  DifficultyData());
         return TryToBuyRetry();
     }
     if (!Enterprise::AppPlugin::IsNetworkAvailable()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
         return SetData();
     }
-    SharedEventsManager->AddDailyContestVideoOfferEvent("object-click", AttemptNumber(), {}, "restart",
-                                                        DifficultyData());
+    DailyContestVideoOffers->AddDailyContestVideoOfferEvent("object-click", AttemptNumber(), {}, "restart",
+                                                            DifficultyData());
     VideoStateData->Difficulty = DifficultyId();
     DialogStateManager->OpenDialog(DialogStateManager->Joined<DailyContestWatchVideoDialogState>(), VideoStateData);
 }
@@ -127,7 +126,7 @@ void DailyContestGameOverState::RetryTakeCurrency() {
 }
 
 void DailyContestGameOverState::RetryAnalytics() {
-    SharedEventsManager->AddDailyContestNoVideoOfferEvent("complete", AttemptNumber(), "restart", DifficultyData());
+    DailyContestVideoOffers->AddDailyContestNoVideoOfferEvent("complete", AttemptNumber(), "restart", DifficultyData());
 }
 
 // A time trial
@@ -143,7 +142,7 @@ void TimeTrialGameOverState::GetData() {
     _data.TimeSpent = race.TimeAtFinish();
     _data.TimeLeft = race.TimeAtFinish() - race.TimeToBeat();
     _data.CanUseWatchVideoForRestart =
-        VideoClipManager->CanShowVideoForDailyContestRetry(race.Difficulty(), race.NumberVideoRetries);
+        DailyContestVideoOffers->CanShowVideoForDailyContestRetry(race.Difficulty(), race.NumberVideoRetries);
 }
 
 void TimeTrialGameOverState::SetData() {
@@ -163,8 +162,8 @@ void SurvivalGameOverState::GetData() {
     const RaceData& race = Run().RaceData;
     _data.Completed = race.DidBeatSurvival;
     _data.NumberCheckpointsPassed = race.NumberOfSurvivalCheckpointPassed;
-    _data.CanUseWatchVideoForRestart =
-        VideoClipManager->CanShowVideoForDailyContestRetry(DailyContestDifficulty::Survival, race.NumberVideoRetries);
+    _data.CanUseWatchVideoForRestart = DailyContestVideoOffers->CanShowVideoForDailyContestRetry(
+        DailyContestDifficulty::Survival, race.NumberVideoRetries);
     _data.EarnedRewards = race.EarnedRaceRewards;
     _data.ObtainedRewards.clear();
     if (const auto offer = std::dynamic_pointer_cast<SurvivalOfferData>(DailyContestManager->CurrentOfferData()))

@@ -10,12 +10,11 @@
 namespace Korvalen::Brisklane {
 
 class BrskCurrencyManager;
-class BrskVideoClipManager;
 class DailyContestManager;
+class DailyContestVideoOffers;
 class GameAudioEventManager;
 class RunnerManager;
 class RunnerStateData;
-class SharedEventsManager;
 
 /// The result of a daily contest, passed or failed, with one more try: for a video while videos may pay for it, or
 /// else for five dynamite. Its data is refilled from the run on every visit.
@@ -27,8 +26,7 @@ public:
     Dep<GameAudioEventManager> GameAudioEventMng;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::RunnerManager> RunnerManager;
-    Dep<BrskVideoClipManager> VideoClipManager;
-    Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<Brisklane::DailyContestVideoOffers> DailyContestVideoOffers;
 
     std::shared_ptr<DailyContestVideoStateData> VideoStateData;
 

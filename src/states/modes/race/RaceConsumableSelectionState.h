@@ -5,7 +5,6 @@
 namespace Korvalen::Brisklane {
 
 class BaseDialogState;
-struct ConsumableSelectionData;
 
 /// The lobby before a race: two opponents are found, then the countdown runs. Once the race tutorial is done, a
 /// video may pay for a power-up instead of dynamite.

@@ -25,7 +25,6 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "promo/ads/BannerAdManager.h"
-#include "runner/session/RunnerManager.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeRestartState.h"

@@ -2,7 +2,6 @@
 
 #include "data/run/RunnerStateData.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/ClassName.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "ui/toolkit/tween/AnchoredInterpolator.h"
 

@@ -3,7 +3,6 @@
 #include "data/common/TextureNames.h"
 #include "data/shop/IapPack.h"
 #include "engine/assets/Describe.h"
-#include "engine/core/time/Time.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "ui/events/token/TokenEventProgressBarController.h"
 #include "ui/toolkit/adapt/KvAspectRatioFitter.h"
