@@ -11,7 +11,11 @@
 
 namespace Korvalen::Brisklane {
 
+namespace {
+
 using Action = MainCharacterAnimationController::Action;
+
+} // namespace
 
 DESCRIBE(FinishSequence, Engine::Component) {
     REQUIRED(GameController);

@@ -136,6 +136,7 @@ void HomeUiController::RegisterButtons() {
     StartWorldSelectionButton->RegisterClick(GameAction::OpenStartWorldSelection);
     NotificationBanner->ConfirmButton->RegisterClick(GameAction::NotificationBannerClick);
     NotificationBanner->CloseButton->RegisterClick(GameAction::NotificationBannerClose);
+    Joined.ForEach<HomeTemplatePart>([this](HomeTemplatePart& part) { part.OnHomeCreated(*this); });
 }
 
 void HomeUiController::Init(const Setup& setup) {

@@ -67,7 +67,7 @@ void MultiplayerButtonBannerController::ChangeButtonStyle(bool active) {
     MultiplayerButtonTransform->SetSizeDelta(active ? NormalButtonSize : GreyButtonSize);
 }
 
-void MultiplayerButtonBannerController::OnHomeInit(HomeUiController& home) {
+void MultiplayerButtonBannerController::OnHomeCreated(HomeUiController& home) {
     MultiplayerButtonOf(home).RegisterClick(GameAction::OpenMultiplayerYard);
 }
 

@@ -32,7 +32,7 @@ public:
     Vector2 GreyButtonSize{120};
 
     void ChangeButtonStyle(bool active);
-    void OnHomeInit(HomeUiController& home) override;
+    void OnHomeCreated(HomeUiController& home) override;
 };
 
 /// The race button with a label.
