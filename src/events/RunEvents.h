@@ -25,8 +25,8 @@ struct RunnerStateData;
 struct RunToken {
     /// Its template's pickup.
     Ref<PlaceableObject> Pickup;
-    /// It is the digging event's, under its own look.
-    bool ForDigging = false;
+    /// It is the token of an event that takes the token event's place, under that event's look.
+    bool TakenOver = false;
     /// Each one counts twice.
     bool DoubleUp = false;
 };
@@ -52,6 +52,25 @@ struct RunResultTokens {
     bool ClimbsRungs = false;
 };
 
+/// An event whose own tokens, while it runs, take the token event's place on a run's track, on its HUD counter and
+/// on the result card, and whose screen the result opens. It offers itself under this class to the events' part of
+/// a run, which asks it before the token event.
+class RunTokenTakeover {
+public:
+    /// It runs, and the run's tokens are its own.
+    virtual bool TakesOver() = 0;
+    virtual Ref<PlaceableObject> TokenPickup() = 0;
+    virtual float TokenSpawnProbability() = 0;
+    virtual RunTokenLook TokenLook() const = 0;
+    /// Shows or hides its counter on a starting run's HUD.
+    virtual void StartHud(IRunnerHud& hud) = 0;
+    virtual RunResultTokens ResultTokens() = 0;
+    virtual GameAction TokensScreen() = 0;
+
+protected:
+    ~RunTokenTakeover() = default;
+};
+
 /// What the timed events add to a run, whatever its kind: the token that the track scatters (the token event's, or
 /// the digging event's under its own look), the token event's themes that change segments, props and rewards, the
 /// count of runs that the seasonal looks follow, and the card of the run's tokens on its result screen. The events
@@ -63,7 +82,7 @@ public:
     virtual std::optional<RunToken> Token() = 0;
     /// The chance that an opportunity on the track places a token; 0 with neither event on.
     virtual float TokenSpawnProbability() = 0;
-    virtual RunTokenLook TokenLook(bool forDigging) const = 0;
+    virtual RunTokenLook TokenLook(bool takenOver) const = 0;
     /// None when the token event is off or does not double its tokens.
     virtual std::optional<RunDoubleUp> DoubleUp() = 0;
     virtual int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Enum.h"
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
+#include "events/digging/DiggingInRun.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
@@ -55,6 +56,8 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaDiggingEvent>(maker.Make<DiggingEventManager>());
+        // The runs' part of the event, whose tokens take the token event's place while it runs.
+        maker.Offer<RunTokenTakeover>(maker.Make<DiggingInRun>());
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {

@@ -7,7 +7,7 @@
 #define BRISKLANE_MODE_JOINS(JOIN, NAME)                                                                               \
     JOIN(TokenEventJoin) NAME(TokenEventManager)                                                                       \
     JOIN(CascadeOfferJoin) NAME(CascadeOfferManager) NAME(GlobalCascadeOfferConfig)                                    \
-    JOIN(DiggingEventJoin) NAME(DiggingEventManager) NAME(GlobalDiggingEventConfig)                                    \
+    JOIN(DiggingEventJoin) NAME(DiggingEventManager) NAME(GlobalDiggingEventConfig) NAME(RunTokenTakeover)            \
     JOIN(SevenDaysSignInJoin) NAME(SevenDaysSignInManager)                                                             \
     JOIN(FloorIsLavaJoin) NAME(FloorIsLavaManager) NAME(GlobalFloorIsLavaConfig)                                       \
     JOIN(DailyContestJoin) NAME(DailyContestManager) NAME(DailyContestVideoOffers)                                     \

@@ -82,7 +82,7 @@ public:
         maker.Offer<MetaTokenEvent>(manager);
         maker.Offer<TokenEventLinks>(manager);
         DebugHelper::State().TokenEventManager = &manager;
-        // The runs' part of this event, of digging's, whose tokens take this one's place, and of the seasonal looks.
+        // The runs' part of this event and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
     }
 

@@ -1,14 +1,11 @@
 #include "events/token/EventsInRun.h"
 
 #include "data/common/CachedSprite.h"
-#include "data/events/DiggingEventConfig.h"
-#include "data/events/DiggingEventData.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/RewardData.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "events/RunnerReskinManager.h"
-#include "events/digging/DiggingEventManager.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/cache/CachedMesh.h"
 
@@ -29,21 +26,18 @@ Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
 // The tokens on the track
 
 std::optional<RunToken> EventsInRun::Token() {
-    if (DiggingEventManager->Enabled()) return RunToken{DiggingEventManager->Pickup(), true, false};
+    if (RunTokenTakeover->TakesOver()) return RunToken{RunTokenTakeover->TokenPickup(), true, false};
     if (!TokenEventManager->Enabled()) return std::nullopt;
     return RunToken{TokenEventManager->Pickup(), false, TokenEventManager->Configuration()->DoubleUpEnabled()};
 }
 
 float EventsInRun::TokenSpawnProbability() {
-    if (DiggingEventManager->Enabled()) return GlobalDiggingEventConfig->SpawnProbability;
+    if (RunTokenTakeover->TakesOver()) return RunTokenTakeover->TokenSpawnProbability();
     return TokenEventManager->Enabled() ? TokenEventManager->SpawnProbability() : 0;
 }
 
-RunTokenLook EventsInRun::TokenLook(bool forDigging) const {
-    if (forDigging) {
-        const auto config = DiggingEventManager->DiggingEventConfig();
-        return {MeshOf(Need(config).PlaceableMesh), nullptr, config->PropGlowColor};
-    }
+RunTokenLook EventsInRun::TokenLook(bool takenOver) const {
+    if (takenOver) return RunTokenTakeover->TokenLook();
     const auto config = TokenEventManager->Configuration();
     return {MeshOf(Need(config).PlaceableMesh), config->PlaceableMaterial, config->PropGlowColor};
 }
@@ -64,7 +58,7 @@ void EventsInRun::PrepareRun(RunnerStateData& run, bool isEndless) {
     // earlier run that ended elsewhere (in the shop, say) must not send this one's result there.
     if (!isEndless) run.IsRunStartedFromTokenEventScreen = false;
     if (const std::optional<RunToken> token = Token()) {
-        run.TokenSpawnController.IsUsedForDiggingEvent = token->ForDigging;
+        run.TokenSpawnController.IsUsedForDiggingEvent = token->TakenOver;
         run.TokenEventDoubleUp = token->DoubleUp;
     }
 }
@@ -94,8 +88,7 @@ bool EventsInRun::AreInteractableObstaclesActive() {
 }
 
 void EventsInRun::StartHud(IRunnerHud& hud) {
-    const auto digging = DiggingEventManager->DiggingEventConfig();
-    hud.SetDiggingEventData(DiggingEventManager->Enabled(), digging ? digging->TokenCreative : nullptr);
+    RunTokenTakeover->StartHud(hud);
     const auto tokenEvent = TokenEventManager->Configuration();
     CachedSprite* icon = tokenEvent ? tokenEvent->TokenIconCreative.get() : nullptr;
     Engine::Sprite* tokenIcon = icon ? icon->Sprite() : nullptr;
@@ -110,9 +103,9 @@ void EventsInRun::OnRunEnded() {
 // The result screens
 
 std::optional<RunResultTokens> EventsInRun::ResultTokens() {
-    // While the digging event runs, the run's tokens are its own, and so is the card that counts them.
-    if (DiggingEventManager->Enabled())
-        return RunResultTokens{Need(DiggingEventManager->DiggingEventConfig()).TokenCreative};
+    // While another event takes the token event's place, the run's tokens are its own, and so is the card that
+    // counts them.
+    if (RunTokenTakeover->TakesOver()) return RunTokenTakeover->ResultTokens();
     if (!TokenEventManager->Enabled()) return std::nullopt;
     RunResultTokens card{SpriteOf(Need(TokenEventManager->Configuration()).TokenCreative)};
     TokenEventManager->CheckRewardClaim();
@@ -150,7 +143,7 @@ Engine::Sprite* EventsInRun::TokenPicture() {
 }
 
 GameAction EventsInRun::TokensScreen() {
-    return DiggingEventManager->Enabled() ? GameAction::OpenDiggingEvent : GameAction::OpenTokenEvent;
+    return RunTokenTakeover->TakesOver() ? RunTokenTakeover->TokensScreen() : GameAction::OpenTokenEvent;
 }
 
 } // namespace Korvalen::Brisklane

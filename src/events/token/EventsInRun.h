@@ -5,23 +5,20 @@
 
 namespace Korvalen::Brisklane {
 
-class DiggingEventManager;
 class RunnerReskinManager;
 class TokenEventManager;
-struct GlobalDiggingEventConfig;
 
-/// The token event's, the digging event's and the seasonal looks' part of every run, offered to the run as its
-/// `RunEvents`. A running digging event takes the token event's place on the track.
+/// The token event's and the seasonal looks' part of every run, offered to the run as its `RunEvents`, with the part
+/// of the event that, while it runs, takes the token event's place on the track.
 class EventsInRun final : public RunEvents {
 public:
-    Dep<Brisklane::DiggingEventManager> DiggingEventManager;
-    Dep<Brisklane::GlobalDiggingEventConfig> GlobalDiggingEventConfig;
+    Dep<Brisklane::RunTokenTakeover> RunTokenTakeover;
     Dep<Brisklane::RunnerReskinManager> RunnerReskinManager;
     Dep<Brisklane::TokenEventManager> TokenEventManager;
 
     std::optional<RunToken> Token() override;
     float TokenSpawnProbability() override;
-    RunTokenLook TokenLook(bool forDigging) const override;
+    RunTokenLook TokenLook(bool takenOver) const override;
     std::optional<RunDoubleUp> DoubleUp() override;
     int TokensPerInteractiveObstacle(const PlaceableObject& obstacle) const override;
     void PrepareRun(RunnerStateData& run, bool isEndless) override;
