@@ -11,9 +11,9 @@
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaPoolTelemetry.h"
 #include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "runner/world/pools/TemplatePoolManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterScreenParts.h"
@@ -99,7 +99,7 @@ public:
         // Back home, what the last tournament left to report of its pools is dropped.
         machine.OnStateEnter.Add(&machine, [&machine](BaseGameState*, const Payload&) {
             if (machine.CurrentState() == machine.HomeState.Get())
-                TemplatePoolManager::FlushPendingObstacleArenaPoolTelemetry();
+                ObstacleArenaPoolTelemetry::FlushPendingObstacleArenaPoolTelemetry();
         });
     }
 

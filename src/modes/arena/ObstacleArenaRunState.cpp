@@ -14,6 +14,7 @@
 #include "engine/core/Error.h"
 #include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaPoolTelemetry.h"
 #include "modes/arena/ObstacleArenaRunEndSequenceController.h"
 #include "modes/arena/OutroController.h"
 #include "runner/GameController.h"
@@ -250,18 +251,19 @@ void ObstacleArenaRunState::ApplyRunnerPathTimedObstacleWorldPose() {
 }
 
 void ObstacleArenaRunState::BeginObstacleArenaPoolTelemetry(GameController& game, ObstacleArenaStage stage) {
-    game.TemplatePoolManager->BeginObstacleArenaPoolTelemetry(std::string(Engine::EnumName(stage)));
+    ObstacleArenaPoolTelemetry::Of(*game.TemplatePoolManager)
+        .BeginObstacleArenaPoolTelemetry(std::string(Engine::EnumName(stage)));
 }
 
 void ObstacleArenaRunState::ReportObstacleArenaStagePoolTelemetry(GameController& game, bool completedSuccessfully,
                                                                   const std::string& worldName) {
-    game.TemplatePoolManager->ReportObstacleArenaStagePoolTelemetry(
-        completedSuccessfully ? "completed" : "crashed-or-exited", worldName);
+    ObstacleArenaPoolTelemetry::Of(*game.TemplatePoolManager)
+        .ReportObstacleArenaStagePoolTelemetry(completedSuccessfully ? "completed" : "crashed-or-exited", worldName);
 }
 
 void ObstacleArenaRunState::ReportObstacleArenaTournamentPoolTelemetry(GameController& game,
                                                                        const std::string& outcome) {
-    game.TemplatePoolManager->ReportObstacleArenaTournamentPoolTelemetry(outcome);
+    ObstacleArenaPoolTelemetry::Of(*game.TemplatePoolManager).ReportObstacleArenaTournamentPoolTelemetry(outcome);
 }
 
 void ObstacleArenaRunState::ClearObstacleArenaCrashObstacles() {

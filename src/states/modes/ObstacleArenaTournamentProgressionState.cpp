@@ -29,13 +29,13 @@
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
+#include "modes/arena/ObstacleArenaPoolTelemetry.h"
 #include "modes/arena/ObstacleArenaRunState.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/native/AppPlugin.h"
 #include "runner/GameController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
-#include "runner/world/pools/TemplatePoolManager.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/run/RunnerState.h"
@@ -212,7 +212,7 @@ void ObstacleArenaTournamentProgressionState::OnExit(BaseGameState* nextState, c
     _qualifiedNonPlayerCharacters.clear();
     ReleasePlatformSprites();
     if (nextState != GameStateManager->RunnerState.Get()) {
-        TemplatePoolManager::FinalizeActiveObstacleArenaPoolTelemetry(
+        ObstacleArenaPoolTelemetry::FinalizeActiveObstacleArenaPoolTelemetry(
             std::string(Engine::EnumName(_currentStatus)) + "-to-" + (nextState ? nextState->Name() : "null"));
     }
     BaseDynamicState::OnExit(nextState, data);

@@ -23,7 +23,7 @@ Ref<PoolTemplateBase> TemplatePool::New(TemplatePoolManager& manager) {
     if (!instance) throw Engine::InvalidOperationError("Pool instance is null: {}", ToString());
 
     _used.push_back(instance);
-    if (manager.IsObstacleArenaPoolTelemetryActive()) {
+    if (manager.IsCounting()) {
         ++TelemetrySpawnCount;
         TelemetryOverflowCount += overflows;
         TelemetryPeakUsedCount = std::max(TelemetryPeakUsedCount, UsedCount());
@@ -48,7 +48,7 @@ void TemplatePool::Delete(PoolTemplateBase& instance, TemplatePoolManager& manag
     _used.erase(used);
 
     instance.OnDeSpawn(manager);
-    if (manager.IsObstacleArenaPoolTelemetryActive()) ++TelemetryDespawnCount;
+    if (manager.IsCounting()) ++TelemetryDespawnCount;
     _free.push_back(&instance);
     Engine::Transform& transform = instance.GetTransform();
     if (transform.Parent() != &manager.GetTransform())

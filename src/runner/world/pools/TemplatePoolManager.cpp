@@ -85,8 +85,7 @@ void TemplatePoolManager::LoadWorldTemplatePools(WorldConfig& world) {
     }
     for (const TemplatePool& entry : GetOrLoadOnDemandWorldConfig(world).AllPools()) {
         InitializePool(entry);
-        if (_isObstacleArenaPoolTelemetryActive)
-            _obstacleArenaPoolOwners[entry.TemplateSource->HashId] = world.WorldName;
+        if (IsCounting()) _counting->OnWorldPoolLoaded(entry.TemplateSource->HashId, world.WorldName);
         int& count = _pools.at(entry.TemplateSource->HashId).Count;
         count = std::max(count, entry.Count);
     }
