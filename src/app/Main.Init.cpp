@@ -10,7 +10,6 @@
 #include "data/common/WebImageHelper.h"
 #include "data/modes/MissionConfig.h"
 #include "data/run/GameTime.h"
-#include "data/run/TokenPickupsConfig.h"
 #include "data/shop/IapBundlesList.h"
 #include "devmenu/DebugHelper.h"
 #include "dialogs/promo/NewsStateManager.h"

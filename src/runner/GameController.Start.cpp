@@ -22,7 +22,6 @@
 #include "runner/robber/RobberController.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/sequences/IntroController.h"
-#include "runner/sequences/OutroController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/AnimationPreloadConfig.h"
 #include "runner/world/MeshInstancing.h"
@@ -223,7 +222,6 @@ void GameController::StartRecording() {
 
     FinishLineSequenceController->StartRun();
     _modeState->StartSequences();
-    OutroController->StartRun();
     ForEachMission([this](BaseMissionController& mission) {
         mission.OnMissionComplete.Add(this, &GameController::SendBqEventCompleteMission);
     });

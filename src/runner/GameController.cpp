@@ -30,7 +30,6 @@
 #include "runner/robber/RobberController.h"
 #include "runner/sequences/FinishSequences.h"
 #include "runner/sequences/IntroController.h"
-#include "runner/sequences/OutroController.h"
 #include "runner/tutorial/RunTutorials.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
@@ -86,7 +85,6 @@ DESCRIBE(GameController, StateControllerBehaviour) {
     REQUIRED(RobberController);
     REQUIRED(VfxController);
     REQUIRED(IntroController);
-    REQUIRED(OutroController);
     REQUIRED(FinishLineSequenceController);
     FIELD(HeadStartEffect);
     FIELD(HeadStartAudio);
@@ -243,7 +241,7 @@ void GameController::UpdatePlayer(float deltaTime) {
     CharacterAnimationController->OnUpdate(CameraFollowPlayer);
     _modeState->UpdateBots(deltaTime);
     IntroController->OnUpdate(deltaTime);
-    OutroController->OnUpdate(deltaTime);
+    _modeState->UpdateSequences(deltaTime);
 
     const Vector3 position = CharacterPathKinematics->WorldSpacePosition;
     EnvironmentShaderController->UpdateEnvironment(CharacterTransform().Forward(), position,

@@ -46,7 +46,6 @@ class JetPackLevelBlockBehaviour;
 class LevelBlockGeneratorFactory;
 class LevelBlockWithLane;
 class MainCharacterAnimationController;
-class OutroController;
 class ProjectileController;
 class RobberController;
 class RunnerInputController;
@@ -112,7 +111,6 @@ public:
     Ref<Brisklane::RobberController> RobberController;
     Ref<Brisklane::VfxController> VfxController;
     Ref<Brisklane::IntroController> IntroController;
-    Ref<Brisklane::OutroController> OutroController;
     Ref<Brisklane::FinishLineSequenceController> FinishLineSequenceController;
     Ref<Engine::SceneObject> HeadStartEffect;
     Audio::AudioEventObject HeadStartAudio;

@@ -46,6 +46,8 @@ public:
     virtual void UpdateTrack() {}
     /// In the player's update, after the character's animation: the kind moves its bots.
     virtual void UpdateBots(float deltaTime) {}
+    /// After the intro's step: the kind advances its own closing scene.
+    virtual void UpdateSequences(float deltaTime) {}
     /// After the finish line's sequence.
     virtual void UpdateWorld(float deltaTime) {}
     /// A transition block has been chosen to come next.

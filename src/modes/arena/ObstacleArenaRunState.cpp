@@ -15,13 +15,13 @@
 #include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaRunEndSequenceController.h"
+#include "modes/arena/OutroController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/placeables/PlaceableObject.h"
-#include "runner/sequences/OutroController.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/WorldConfig.h"
 #include "runner/world/blocks/LevelBlockBehaviour.h"
@@ -59,6 +59,7 @@ Ref<Part> PartOf(const GameController& game) {
 ObstacleArenaRunState::ObstacleArenaRunState(GameController& game)
     : ObstacleArenaController(PartOf<Brisklane::ObstacleArenaController>(game)),
       ObstacleArenaRunEndSequenceController(PartOf<Brisklane::ObstacleArenaRunEndSequenceController>(game)),
+      OutroController(PartOf<Brisklane::OutroController>(game)),
       ObstacleArenaBotsHolder(
           ObstacleArenaController->SpawnedBotsParent ? &ObstacleArenaController->SpawnedBotsParent->Owner() : nullptr),
       ObstacleArenaManager(game.RunnerManager->ObstacleArenaManager), _game(game) {}
@@ -67,6 +68,8 @@ ObstacleArenaRunState::~ObstacleArenaRunState() {
     // The scene may be going down with the controller.
     if (ObstacleArenaController) ObstacleArenaController->BotCrashed.RemoveAll(this);
     if (_game.CharacterPathKinematics) _game.CharacterPathKinematics->AirDropFinished.RemoveAll(this);
+    // The next run, of whatever kind, starts without the closing scene.
+    if (OutroController) OutroController->StartRun();
 }
 
 ObstacleArenaRunState* ObstacleArenaRunState::Find(const GameController& game) {
@@ -88,11 +91,16 @@ void ObstacleArenaRunState::StartRun() {
 
 void ObstacleArenaRunState::StartSequences() {
     ObstacleArenaRunEndSequenceController->StartRun();
+    OutroController->StartRun();
 }
 
 void ObstacleArenaRunState::UpdateBots(float deltaTime) {
     if (_game.Mode() == RunnerMode::ObstacleArena && ObstacleArenaBotsEnabled)
         ObstacleArenaController->TryUpdateBots(deltaTime, _game.Mode(), _game.TestMode, nullptr);
+}
+
+void ObstacleArenaRunState::UpdateSequences(float deltaTime) {
+    OutroController->OnUpdate(deltaTime);
 }
 
 void ObstacleArenaRunState::UpdateWorld(float deltaTime) {
@@ -210,8 +218,8 @@ void ObstacleArenaRunState::StartObstacleArenaRunEndSequenceIfNeeded() {
     _game.CharacterPathKinematics->RunningSpeed = 0;
     const bool isLastStage = ObstacleArenaManager->IsLastStage();
     ObstacleArenaRunEndSequenceController->StartSequence(ObstacleArenaController->BotPathKinematics(), isLastStage);
-    _game.OutroController->PlayObstacleArenaOutro(_game.CharacterPathKinematics->WorldSpacePosition, isLastStage);
-    _game.CameraFollowPlayer->StartOutroCamera(_game.OutroController->GetCameraTransform());
+    OutroController->PlayObstacleArenaOutro(_game.CharacterPathKinematics->WorldSpacePosition, isLastStage);
+    _game.CameraFollowPlayer->StartOutroCamera(OutroController->GetCameraTransform());
     _game.UiController->HideUi();
     DetachSelectedTransportForObstacleArena();
 }

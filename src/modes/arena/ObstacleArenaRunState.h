@@ -16,6 +16,7 @@ class GameController;
 class ObstacleArenaController;
 class ObstacleArenaManager;
 class ObstacleArenaRunEndSequenceController;
+class OutroController;
 enum class ObstacleArenaStage;
 
 enum class ObstacleArenaRunEndPhase { None, StageEnded, RunEndAnimationPlaying, ProgressionTriggered };
@@ -36,6 +37,8 @@ public:
     // The scene's parts of the arena
     const Ref<Brisklane::ObstacleArenaController> ObstacleArenaController;
     const Ref<Brisklane::ObstacleArenaRunEndSequenceController> ObstacleArenaRunEndSequenceController;
+    /// The closing scene of a stage.
+    const Ref<Brisklane::OutroController> OutroController;
     /// Where the bots are put.
     const Ref<Engine::SceneObject> ObstacleArenaBotsHolder;
     /// The tournament that the stage is part of.
@@ -51,6 +54,7 @@ public:
     void StartSequences() override;
     void UpdateTrack() override { ApplyRunnerPathTimedObstacleWorldPose(); }
     void UpdateBots(float deltaTime) override;
+    void UpdateSequences(float deltaTime) override;
     void UpdateWorld(float deltaTime) override;
     void OnTransitionChosen() override { ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::None; }
     bool IsCrashFreezeActive() const override { return ObstacleArenaCrashFreezeActive; }

@@ -5,7 +5,6 @@
 #include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
-class Animator;
 class Image;
 class RectTransform;
 class Shadow;

@@ -1,4 +1,4 @@
-#include "runner/sequences/OutroController.h"
+#include "modes/arena/OutroController.h"
 
 #include "engine/assets/Describe.h"
 #include "media/timeline/TimelineDirector.h"
@@ -22,6 +22,8 @@ void OutroController::OnCreated() {
     _camera.Bind(CameraASM);
     _helicopter.Bind(HelicopterASM);
     _rope.Bind(RopeASM);
+    // Only the arena's runs reset it, so a run of another kind must not find it showing.
+    StartRun();
 }
 
 void OutroController::StartRun() {
