@@ -115,6 +115,9 @@ public:
     virtual Engine::Sprite* TokenPicture() = 0;
     /// The action that opens the screen of the event whose tokens the run took: the digging board while it runs.
     virtual GameAction TokensScreen() = 0;
+    /// The action that opens the event's screen which started the run, to which closing the result goes back instead
+    /// of home; none for home. Asking forgets it, so that the next run's result goes home.
+    virtual std::optional<GameAction> TakeStartScreen(RunnerStateData& run) = 0;
 
 protected:
     ~RunEvents() = default;

@@ -9,6 +9,8 @@
 #include "events/token/TokenEventManager.h"
 #include "foundation/cache/CachedMesh.h"
 
+#include <utility>
+
 namespace Korvalen::Brisklane {
 
 namespace {
@@ -144,6 +146,11 @@ Engine::Sprite* EventsInRun::TokenPicture() {
 
 GameAction EventsInRun::TokensScreen() {
     return RunTokenTakeover->TakesOver() ? RunTokenTakeover->TokensScreen() : GameAction::OpenTokenEvent;
+}
+
+std::optional<GameAction> EventsInRun::TakeStartScreen(RunnerStateData& run) {
+    if (!std::exchange(run.IsRunStartedFromTokenEventScreen, false)) return std::nullopt;
+    return GameAction::OpenTokenEvent;
 }
 
 } // namespace Korvalen::Brisklane

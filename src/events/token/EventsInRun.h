@@ -36,6 +36,7 @@ public:
     std::optional<ProgressBarControllerInitData> RungProgress(int tokens, int collected, bool fallbackPicture) override;
     Engine::Sprite* TokenPicture() override;
     GameAction TokensScreen() override;
+    std::optional<GameAction> TakeStartScreen(RunnerStateData& run) override;
 };
 
 } // namespace Korvalen::Brisklane

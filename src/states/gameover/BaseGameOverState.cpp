@@ -7,6 +7,7 @@
 #include "data/run/RunnerStateData.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
+#include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -184,8 +185,8 @@ void BaseGameOverState::CloseToHome() {
     if (!AreOpeningTutorialsDone()) return;
     FadeOut();
     TutorialHandHelper::HideHand();
-    if (std::exchange(Run().IsRunStartedFromTokenEventScreen, false)) {
-        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
+    if (const std::optional<GameAction> screen = RunEvents->TakeStartScreen(Run())) {
+        ChangeState(GameStateManager->JoinedScreen(*screen));
     } else {
         ChangeState(GameStateManager->HomeState);
     }

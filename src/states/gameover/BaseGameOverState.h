@@ -11,6 +11,7 @@ class Character3DManager;
 class GameAudioEventManager;
 class GameOverUiControllerBase;
 class PurchaseHelper;
+class RunEvents;
 class RunnerManager;
 class RunnerStateData;
 class SharedEventsManager;
@@ -22,6 +23,7 @@ enum class TransportType;
 class BaseGameOverState : public ControllerPairState {
 public:
     Dep<Brisklane::RunnerManager> RunnerManager;
+    Dep<Brisklane::RunEvents> RunEvents;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::Character3DManager> Character3DManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;

@@ -15,7 +15,6 @@ namespace Korvalen::Brisklane {
 class BaseDialogState;
 class GameOverUiController;
 class LeaderboardManager;
-class RunEvents;
 class TransportMetaCollectionManager;
 class YardManager;
 struct ProgressBarControllerInitData;
@@ -23,7 +22,6 @@ struct ProgressBarControllerInitData;
 /// The result of an endless run. Every visit gets a fresh screen.
 class GameOverState : public BaseGameOverState {
 public:
-    Dep<Brisklane::RunEvents> RunEvents;
     Dep<Brisklane::YardManager> YardManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;

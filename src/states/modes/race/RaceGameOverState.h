@@ -11,7 +11,6 @@ namespace Korvalen::Brisklane {
 
 class BaseDialogState;
 class CharacterInstance;
-class RunEvents;
 
 /// The result of a race: the three finishers stand on a podium over the screen, in finishing order, and the gold can
 /// be doubled as after an endless run. The opponents' characters go when the result is left for anything but the
@@ -20,8 +19,6 @@ class RaceGameOverState : public BaseGameOverState {
 public:
     static constexpr const char* SceneTemplate = "TemplatedScenes/RaceGameOver";
     static constexpr int MaxVaults = 4;
-
-    Dep<Brisklane::RunEvents> RunEvents;
 
     RaceGameOverState(BrskGameStateManager& gameStateManager, BrskDialogStateManager& dialogStateManager);
 
