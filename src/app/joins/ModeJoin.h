@@ -99,6 +99,9 @@ public:
     virtual void AddCharacterScreenParts(CharacterScreenParts&, const Services&) const {}
     /// Adds its parts of the run's HUD, whose objects its file joins to the HUD's content.
     virtual void AddRunnerHudParts(RunnerHudParts&, const Services&) const {}
+    /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
+    /// collaborators.
+    virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by
