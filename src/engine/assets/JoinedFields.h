@@ -91,7 +91,7 @@ bool JoinRequiredPart(JoinedFields Class::* slots, std::string_view name) {
     return true;
 }
 
-/// The same for a part that content may leave out, which `Find` then does not find.
+/// The same for a part of the scene that content may leave unset.
 template <class T, class Class>
 bool JoinOptionalPart(JoinedFields Class::* slots, std::string_view name) {
     Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedField<Class, T, Ref<T>>(slots),
