@@ -23,6 +23,7 @@
 #include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -163,6 +164,10 @@ public:
 
     void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
         parts.Add(std::make_unique<CharacterScreen>(Find<ObstacleArenaManager>(services)));
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<ObstacleArenaHud>(Find<ObstacleArenaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT
