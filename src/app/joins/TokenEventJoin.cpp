@@ -7,6 +7,7 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/RunnerReskinManager.h"
 #include "events/token/EventsInRun.h"
+#include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
@@ -84,6 +85,8 @@ public:
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
+        // Its part in the collection.
+        maker.Offer<LiveEventCharacters>(maker.Make<TokenEventCharacters>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
