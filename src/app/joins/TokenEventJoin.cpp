@@ -9,6 +9,7 @@
 #include "events/token/EventsInRun.h"
 #include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventManager.h"
+#include "events/token/TokenEventScreens.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
@@ -87,6 +88,8 @@ public:
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
         // Its part in the collection.
         maker.Offer<LiveEventCharacters>(maker.Make<TokenEventCharacters>());
+        // The shared screens' part of this event.
+        maker.Offer<EventTokens>(maker.Make<TokenEventScreens>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
