@@ -24,6 +24,7 @@
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/ObstacleArenaTransportPart.h"
+#include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -166,6 +167,10 @@ public:
 
     void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
         parts.Add(std::make_unique<CharacterScreen>(Find<ObstacleArenaManager>(services)));
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<ObstacleArenaHud>(Find<ObstacleArenaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT
