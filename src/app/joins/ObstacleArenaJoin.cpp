@@ -79,7 +79,7 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
-        maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+        maker.Make<ObstacleArenaTicketManager>();
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
