@@ -88,7 +88,7 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
-        maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+        maker.Make<ObstacleArenaTicketManager>();
         // Home's part is made with the managers, so that home's actions find it as they find a manager.
         maker.Make<ObstacleArenaHome>();
         // The rides that its tournaments win, in the rides' collection.
