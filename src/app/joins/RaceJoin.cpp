@@ -18,6 +18,7 @@ namespace Korvalen::Brisklane {
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
 BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
+BrskDeveloperMenuSection MultiplayerDialogsMenuSection();
 #endif
 
 namespace {
@@ -69,6 +70,7 @@ public:
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
         sections.Add(MultiplayerTutorialMenuSection());
+        sections.Add(MultiplayerDialogsMenuSection());
     }
 #endif
 };
