@@ -279,9 +279,9 @@ void CharacterSelectionState::PrepareDataAndUpdate(bool onEnter) {
     screen->IsForRentAndBuy = RentManager->IsItemForRentAndBuy(CenterId());
     UpdatePrice();
     UpdatePremiumRoulettePanel();
-    const std::optional<int> tokenPrice = CenterCharacterPrice();
-    screen->TokenDealCharacter = tokenPrice.has_value();
-    if (tokenPrice) screen->SetTokenDeal(*tokenPrice, SpriteOf(EventTokens->TokenPicture()));
+    const std::optional<int> dealPrice = CenterCharacterPrice();
+    screen->TokenDealCharacter = dealPrice.has_value();
+    if (dealPrice) screen->SetTokenDeal(*dealPrice, SpriteOf(EventTokens->TokenPicture()));
     UpdateCurrencyBar();
 
     auto offers = EventOffersFor(CenterId());
