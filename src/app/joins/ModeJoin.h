@@ -11,6 +11,10 @@
 #include <memory>
 #include <span>
 
+namespace Korvalen::Enterprise {
+class AntiAddictionStateTransitions;
+}
+
 namespace Korvalen::Brisklane {
 
 /// The steps of Main's start-up at which the joins start their managers.
@@ -31,6 +35,7 @@ class HomeActions;
 class HomeButtons;
 class MainBreakdownHelper;
 class RunnerAnalytics;
+class RunnerHudParts;
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
 /// others.
@@ -96,9 +101,13 @@ public:
     virtual void AddDeveloperMenuSections(BrskDeveloperMenuSections&) const {}
     /// Adds its parts of the character carousel: its look, its offers of a character and the actions that it takes.
     virtual void AddCharacterScreenParts(CharacterScreenParts&, const Services&) const {}
+    /// Adds its parts of the run's HUD, whose objects its file joins to the HUD's content.
+    virtual void AddRunnerHudParts(RunnerHudParts&, const Services&) const {}
     /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
     /// collaborators.
     virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}
+    /// Adds the changes of screen around its kinds of run at which the platform's playtime limit may interrupt.
+    virtual void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

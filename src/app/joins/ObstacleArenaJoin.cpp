@@ -23,6 +23,8 @@
 #include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/ObstacleArenaTransportPart.h"
+#include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -85,9 +87,11 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
-        maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+        maker.Make<ObstacleArenaTicketManager>();
         // Home's part is made with the managers, so that home's actions find it as they find a manager.
         maker.Make<ObstacleArenaHome>();
+        // The rides that its tournaments win, in the rides' collection.
+        maker.Offer<TransportScreenPart>(maker.Make<ObstacleArenaTransportPart>());
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
@@ -163,6 +167,10 @@ public:
 
     void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
         parts.Add(std::make_unique<CharacterScreen>(Find<ObstacleArenaManager>(services)));
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<ObstacleArenaHud>(Find<ObstacleArenaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT
