@@ -22,8 +22,6 @@ class ExtractionModeManager;
 class FloorIsLavaManager;
 class GameCenterActivitiesManager;
 class MissionManager;
-class MultiplayerManager;
-class ObstacleArenaManager;
 class PurchaseHelper;
 class RunEvents;
 class RunnerAnalytics;
@@ -51,8 +49,6 @@ public:
     Dep<Brisklane::GameCenterActivitiesManager> GameCenterActivitiesManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
     Dep<Brisklane::MissionManager> MissionManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<Brisklane::RunEvents> RunEvents;
@@ -66,6 +62,10 @@ public:
 
     /// The current run has been settled.
     bool GameCompleted = false;
+    /// Every run, once it has been started and before the HUD is set up for it.
+    Event<RunnerState&> OnRunStarted;
+    /// Every run, once it has been settled and the player's record saved.
+    Event<RunnerState&> OnRunSaved;
 
     // What the kinds' rules ask of the run's screen
     Ref<GameController> Game() const override { return LogicController(); }
