@@ -21,6 +21,7 @@ namespace Korvalen::Brisklane {
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
 BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
+BrskDeveloperMenuSection MultiplayerDialogsMenuSection();
 #endif
 
 namespace {
@@ -91,6 +92,7 @@ public:
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
         sections.Add(MultiplayerTutorialMenuSection());
+        sections.Add(MultiplayerDialogsMenuSection());
     }
 #endif
 };

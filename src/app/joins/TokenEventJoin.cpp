@@ -7,7 +7,9 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/RunnerReskinManager.h"
 #include "events/token/EventsInRun.h"
+#include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventManager.h"
+#include "events/token/TokenEventScreens.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
@@ -16,6 +18,7 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/run/RunnerState.h"
 #include "ui/events/token/TokenEventHomeButton.h"
+#include "ui/events/token/TokenEventHud.h"
 #include "ui/home/HomeUiNotificationsController.h"
 
 #if BRISKLANE_DEVELOPMENT
@@ -84,6 +87,10 @@ public:
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
+        // Its part in the collection.
+        maker.Offer<LiveEventCharacters>(maker.Make<TokenEventCharacters>());
+        // The shared screens' part of this event.
+        maker.Offer<EventTokens>(maker.Make<TokenEventScreens>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -101,6 +108,10 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<TokenEventState>(machine, GameAction::OpenTokenEvent, DeepLinkType::TokenEvent);
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<TokenEventHud>());
     }
 
     static TokenEventState* State() { return FindState<TokenEventState>(*BrskGameStateManager::Instance()); }

@@ -245,6 +245,8 @@ public:
     void UnloadAllNonCurrentYards();
     void UnloadCurrentlySelectedYard();
     bool IsTargetYardOnTheLeft(int targetIndex, int previousSelectedIndex) const;
+    /// On a move to a special yard from `previousIndex`: the yards that the ways back from them lead to.
+    void RememberWayBack(int previousIndex);
     void SetCurrentYardActive(bool active);
     void TryEnableRunningTrack();
     Vector3 GetCharacterYardPosition() const;

@@ -19,7 +19,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/purchasing/PurchasePack.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/AppPlugin.h"
@@ -37,6 +36,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "states/events/TransportMetaCollectionState.h"
+#include "states/home/HomeState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
@@ -269,8 +269,12 @@ void BaseHomeState::RefreshMultiplayerButtons() {
     }
 }
 
+const HomeButtons& BaseHomeState::HomeParts() const {
+    return GameStateManager->HomeState->ModeButtons;
+}
+
 void BaseHomeState::ShowHideScorePanel() {
-    UiController()->SetScorePanelVisibility(!YardManager->IsOnObstacleArenaYard());
+    UiController()->SetScorePanelVisibility(!HomeParts().Any(&HomePart::ClearsYard, *this));
     const BrskUser& user = *PersistenceManager->UserEntity();
     const bool passedAgeGate = ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards");
     if (YardManager->IsOnRaceYard())
@@ -303,8 +307,7 @@ void BaseHomeState::UpdateArrowsVisibility() {
         const int end =
             YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
         right = index + 1 < end;
-        left = index >= 1 || canRace ||
-               (ObstacleArenaManager->CanShowEntryButton() && ObstacleArenaManager->EnoughRunsCompleted());
+        left = index >= 1 || canRace || HomeParts().Any(&HomePart::ShowsLeftArrow, *this);
     }
     UiController()->SetLeftArrowVisibility(left && TutorialManager->IsRunTutorialDone());
     UiController()->SetRightArrowVisibility(right && TutorialManager->IsRunTutorialDone());

@@ -3,7 +3,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
@@ -16,13 +15,14 @@ namespace Korvalen::Brisklane {
 
 RunnerMode HomeState::GetYardRunnerMode() const {
     if (YardManager->IsOnRaceYard()) return RunnerMode::Race;
-    return YardManager->IsOnObstacleArenaYard() ? RunnerMode::ObstacleArena : RunnerMode::InfiniteRun;
+    return ModeButtons.First(&HomePart::YardMode, *this).value_or(RunnerMode::InfiniteRun);
 }
 
 int HomeState::PreviousYardIndex() const {
     const int current = YardManager->CurrentSelectedIndex;
     if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
-    if (current == 0 && ObstacleArenaManager->CanShowEntryButton()) return YardManager->ObstacleArenaYardIndex();
+    if (current == 0)
+        if (const std::optional<int> yard = ModeButtons.First(&HomePart::YardLeftOfFirst, *this)) return *yard;
     const bool canRace =
         MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
     return canRace ? YardManager->RaceYardIndex() : current;
@@ -54,7 +54,7 @@ void HomeState::GoToNextYard() {
     RestartImpression();
     int target = YardManager->CurrentSelectedIndex + 1;
     if (YardManager->IsOnRaceYard()) target = YardManager->SelectedYardBeforeGoingToRaceYardIndex;
-    if (YardManager->IsOnObstacleArenaYard()) target = YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    if (const std::optional<int> back = ModeButtons.First(&HomePart::WayBackFromYard, *this)) target = *back;
     GoToYardAndRefreshUi(target, "arrow-button");
 }
 
@@ -75,20 +75,12 @@ void HomeState::GoToRaceYard() {
     GoToYardAndRefreshUi(YardManager->RaceYardIndex(), "auto-open");
 }
 
-void HomeState::GoToObstacleArenaYard(const std::string& source) {
-    RestartImpression();
-    GoToYardAndRefreshUi(YardManager->ObstacleArenaYardIndex(), source);
-}
-
 void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
     if (index == YardManager->RaceYardIndex()) PrepareRaceYard();
-    if (index == YardManager->ObstacleArenaYardIndex()) {
-        ReportObstacleArenaOpen(source);
-        if (!YardManager->IsOnObstacleArenaYard()) ObstacleArenaManager->AssignPlayerNameIfNeeded();
-    }
+    ModeButtons.Each(&HomePart::OnYardChosen, *this, index, source);
 
     GoToYard(index);
-    TryGrantObstacleArenaTicketsForYard();
+    ModeButtons.Each(&HomePart::OnYardReached, *this);
     CheckAndShowCharacterUpgradeAvailable(false, false);
     RefreshUi();
     UiController()->SetGoButtonMode(GetYardRunnerMode());
@@ -111,7 +103,7 @@ void HomeState::GoToYard(int index) {
         UpdateArrowsVisibility();
         UpdateGoButtonImage();
         UpdateUi(true, false);
-        UpdateObstacleArenaYardBots(previousYard);
+        ModeButtons.Each(&HomePart::OnYardShown, *this, previousYard);
         _canShowYardUi = false;
     }
     CheckAndSetCharacterAudioMute();

@@ -23,9 +23,9 @@ class BaseDialogState;
 class CharacterSelectionManager;
 class DailyContestManager;
 class DeepLinkManager;
+class EventTokens;
 class MissionManager;
 class PremiumRouletteEventManager;
-class TokenEventManager;
 struct AssetBundleLoadData;
 struct YardData;
 
@@ -58,7 +58,7 @@ public:
     Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Enterprise::StoreManager> StoreManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::EventTokens> EventTokens;
     Dep<Enterprise::UserSupportManager> UserSupportManager;
 
     /// A rented outfit whose removal waits until the player is back home; empty for none.
@@ -94,10 +94,10 @@ public:
     bool RequireNetwork();
     /// Moves on to the race yard, as the chequered flag does once races are open.
     void GoToRaceYard();
-
-    // The arena's actions that its join hands on to home (HomeState.Arena.cpp).
-    void HandleObstacleArenaAction();
-    void HandleObstacleArenaWatchVideoAction();
+    /// Moves on to the yard at `index` and refreshes what home shows there; `source` is what asked, for the analytics.
+    void GoToYardAndRefreshUi(int index, const std::string& source);
+    /// Starts counting the time for which the current yard is seen.
+    void RestartImpression();
 
 private:
     using DownloadData = std::shared_ptr<AssetBundleLoadData>;
@@ -123,7 +123,6 @@ private:
     void TryToShowConsumableState() override;
     void TryToStartDailyContestRun();
     bool IsDailyContestSelection(const BaseGameState* state) const;
-    void RestartImpression();
     void UpdateImpression();
     void GoToNewlyUnlockedYard();
     void TryToUnlockUiAndScene(bool canShowDialog);
@@ -174,8 +173,6 @@ private:
     void GoToNextYard();
     bool CanGoToYardUnlockScreen() const;
     void TryToSetYardTutorialToDone();
-    void GoToObstacleArenaYard(const std::string& source);
-    void GoToYardAndRefreshUi(int index, const std::string& source);
     void PrepareRaceYard();
     void GoToYard(int index);
 
@@ -191,18 +188,6 @@ private:
     void UpdateWeeklyRacingState();
     void UpdateEventButtons();
     void UpdateTransportMetaCollectionButtonVisibility();
-
-    // The obstacle arena's yard (HomeState.Arena.cpp).
-    void ReportObstacleArenaOpen(const std::string& source);
-    void UpdateObstacleArenaButtonVisibility();
-    void UpdateObstacleArenaYardUiVisuals();
-    void TryShowObstacleArenaTutorial();
-    void UpdateObstacleArenaYardBots(const Ref<YardController>& previousYard);
-    static void HideObstacleArenaYardBots(const Ref<YardController>& yard);
-    bool ShouldTrackObstacleArenaTicketRefresh() const;
-    void TryGrantObstacleArenaTicketsForYard();
-    void ScheduleObstacleArenaTicketRefresh();
-    void TryRefreshObstacleArenaTickets();
 
     // What appears by itself (HomeState.Offers.cpp).
     void CheckDeliveryPackageType();
@@ -224,7 +209,6 @@ private:
     GameAction _pendingAutoOpenAction = GameAction::None;
     std::string _pendingAutoOpenTargetId;
     DateTime _nextHandlePopupsTime;
-    DateTime _nextObstacleArenaTicketRefreshTime = DateTime::MaxValue();
 
     /// For analytics: the yards seen during this visit, and when the current one will count as seen.
     std::set<std::string> _impressions;

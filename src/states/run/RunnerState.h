@@ -5,6 +5,7 @@
 #include "flow/states/CommonGameState.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
+#include "ui/run/RunnerHudParts.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -62,6 +63,8 @@ public:
 
     /// The current run has been settled.
     bool GameCompleted = false;
+    /// The modes' parts of the HUD, which their joins add.
+    RunnerHudParts HudParts;
     /// Every run, once it has been started and before the HUD is set up for it.
     Event<RunnerState&> OnRunStarted;
     /// Every run, once it has been settled and the player's record saved.
