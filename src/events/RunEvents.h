@@ -94,6 +94,7 @@ public:
     /// The running token event's id; none when it is off.
     virtual std::optional<std::string> TokenEventId() = 0;
     virtual bool IsSummerSportsActive() = 0;
+    virtual bool IsCarnivalActive() = 0;
     virtual bool IsSportsLeagueActive() = 0;
     virtual bool IsRestoreThePlanetActive() = 0;
     virtual bool AreInteractableObstaclesActive() = 0;

@@ -5,6 +5,7 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
+#include "platform/native/AntiAddictionManager.h"
 #include "runner/session/RunnerManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
@@ -81,6 +82,10 @@ public:
 
     void AddRunAnalytics(RunnerAnalytics& analytics, const Services&) const override {
         analytics.AddKind(RunnerMode::Race, std::make_unique<RaceRunAnalytics>());
+    }
+
+    void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions& transitions) const override {
+        transitions.AddInterruptibleTransition("RunnerState", "RaceGameOverState");
     }
 
     void AddHomeActions(HomeActions& actions) const override {

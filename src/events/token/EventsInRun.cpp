@@ -78,6 +78,10 @@ bool EventsInRun::IsSummerSportsActive() {
     return TokenEventManager->IsSummerSportsActive();
 }
 
+bool EventsInRun::IsCarnivalActive() {
+    return TokenEventManager->IsCarnivalActive();
+}
+
 bool EventsInRun::IsSportsLeagueActive() {
     return TokenEventManager->IsSportsLeagueActive();
 }

@@ -25,6 +25,7 @@ public:
 
     std::optional<std::string> TokenEventId() override;
     bool IsSummerSportsActive() override;
+    bool IsCarnivalActive() override;
     bool IsSportsLeagueActive() override;
     bool IsRestoreThePlanetActive() override;
     bool AreInteractableObstaclesActive() override;
