@@ -22,6 +22,7 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "states/modes/ObstacleArenaShopShelf.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/ObstacleArenaTransportPart.h"
 #include "ui/events/arena/ObstacleArenaHud.h"
@@ -92,6 +93,8 @@ public:
         maker.Make<ObstacleArenaHome>();
         // The rides that its tournaments win, in the rides' collection.
         maker.Offer<TransportScreenPart>(maker.Make<ObstacleArenaTransportPart>());
+        // Its tickets, on the shop's shelf.
+        maker.Offer<ShopShelfPart>(maker.Make<ObstacleArenaShopShelf>());
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {

@@ -159,4 +159,12 @@ std::optional<GameAction> EventsInRun::TakeStartScreen(RunnerStateData& run) {
     return GameAction::OpenTokenEvent;
 }
 
+std::optional<GameAction> EventsInRun::OpensTokensScreen(GameAction action) {
+    return action == GameAction::OpenTokenEvent ? std::optional(TokensScreen()) : std::nullopt;
+}
+
+std::optional<std::string> EventsInRun::ExitType(std::string_view stateName) const {
+    return stateName == "TokenEventState" ? std::optional<std::string>("token-event") : std::nullopt;
+}
+
 } // namespace Korvalen::Brisklane

@@ -38,6 +38,8 @@ public:
     Engine::Sprite* TokenPicture() override;
     GameAction TokensScreen() override;
     std::optional<GameAction> TakeStartScreen(RunnerStateData& run) override;
+    std::optional<GameAction> OpensTokensScreen(GameAction action) override;
+    std::optional<std::string> ExitType(std::string_view stateName) const override;
 };
 
 } // namespace Korvalen::Brisklane
