@@ -5,9 +5,11 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
+#include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
+#include "states/modes/race/RaceHome.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -23,8 +25,9 @@ BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
 namespace {
 
 bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
-    if (home.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-        home.GoToRaceYard();
+    RaceHome& races = Need(home.ModeButtons.Find<RaceHome>());
+    if (races.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
+        races.GoToRaceYard(home);
     else
         home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
     return true;
@@ -58,6 +61,14 @@ public:
 
     void AddRunAnalytics(RunnerAnalytics& analytics, const Services&) const override {
         analytics.AddKind(RunnerMode::Race, std::make_unique<RaceRunAnalytics>());
+    }
+
+    // The race yard, with the weekly race's timer on it, and the chequered flag that leads there.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        auto races = std::make_unique<RaceHome>();
+        races->MultiplayerManager = &Find<MultiplayerManager>(services);
+        races->WeeklyRacingManager = &Find<WeeklyRacingManager>(services);
+        buttons.Add(std::move(races));
     }
 
     void AddHomeActions(HomeActions& actions) const override {

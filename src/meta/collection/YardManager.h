@@ -148,6 +148,8 @@ public:
     bool IsOnRaceYard() const { return CurrentSelectedIndex == RaceYardIndex(); }
     bool IsOnObstacleArenaYard() const { return CurrentSelectedIndex == ObstacleArenaYardIndex(); }
     bool IsOnSpecialModeYard() const { return IsOnRaceYard() || IsOnObstacleArenaYard(); }
+    /// On the way to a special yard: keeps the yard left as the way back to it from each special yard but itself.
+    void RememberWayBack(int previousIndex);
 
     // Selection.
     bool CanSelectYard(int index) const;

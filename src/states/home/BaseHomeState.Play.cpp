@@ -18,7 +18,6 @@
 #include "modes/arena/ObstacleArenaBqEvents.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -109,8 +108,8 @@ void BaseHomeState::DismissTutorialHands() {
 
 void BaseHomeState::LeaveSpecialModeYard() {
     if (!YardManager->IsOnSpecialModeYard()) return;
-    const int own = YardManager->IsOnRaceYard() ? YardManager->SelectedYardBeforeGoingToRaceYardIndex
-                                                : YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    const std::optional<HomeYard> yard = ModeParts().YardShown(*this);
+    const int own = yard ? yard->WayBack : YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
     LogicController()->GoToYard(own, true);
     // The camera is put there at once, so there is no move for the run to wait for.
     LogicController()->PostponeGoAction = false;
@@ -126,10 +125,7 @@ void BaseHomeState::LeaveSpecialModeYard() {
 // Races and contests
 
 void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
-    if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::RaceButton) {
-        UiController()->DismissTutorialHands();
-        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::OverdriveSelectButton);
-    }
+    ModeParts().Each(&HomePart::OnOpenLobby, *this);
     DeactivateOnExit = false;
     if (_consumableSelectionData) _consumableSelectionData->Restart = restart;
     ChangeState(GetConsumableSelectionState(mode),

@@ -20,8 +20,6 @@
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "platform/native/GameCenterManager.h"
@@ -37,15 +35,14 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/gamecenter/LeaderboardManager.h"
 #include "states/events/TransportMetaCollectionState.h"
+#include "states/home/HomeState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
@@ -84,7 +81,7 @@ void BaseHomeState::PrepareCharacter(const BaseGameState* previousState) {
     // These screens leave the character standing where home wants it.
     const GameStates& states = *GameStateManager;
     ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() &&
-                                         !dynamic_cast<const RaceConsumableSelectionState*>(previousState) &&
+                                         !ModeParts().Any(&HomePart::KeepsCharacterStanding, previousState) &&
                                          previousState != states.CharacterSelectionState.Get() &&
                                          previousState != states.TransportMetaCollectionState.Get());
     if (!ResetCharacters) return;
@@ -147,7 +144,7 @@ void BaseHomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     CharacterEvents().OnCharacterTutorialOutlineHide.Remove(&screen, &HomeUiController::HideCharacterOutlineCallback);
     screen.DeInit();
     OnEnterWasCalled = false;
-    CheckAndShowCharacterUpgradeAvailable(false, dynamic_cast<const RaceConsumableSelectionState*>(nextState) ||
+    CheckAndShowCharacterUpgradeAvailable(false, ModeParts().Any(&HomePart::KeepsCharacterStanding, nextState) ||
                                                      nextState == states.CharacterSelectionState.Get());
     screen.SetActiveWorldColliders(false);
     screen.ScoreSwitchTimelineStopped.Remove(this, &BaseHomeState::OnScoreSwitched);
@@ -218,7 +215,7 @@ void BaseHomeState::OnYardUnlockFinish() {
 // Questions
 
 bool BaseHomeState::CanShowLeaderboards() const {
-    return (LeaderboardManager->CanShow() && Publishing::Group() != StoreGroup::Huawei) || YardManager->IsOnRaceYard();
+    return (LeaderboardManager->CanShow() && Publishing::Group() != StoreGroup::Huawei) || IsOnRankingsYard();
 }
 
 bool BaseHomeState::CanOpenLeaderboards() const {
@@ -227,7 +224,12 @@ bool BaseHomeState::CanOpenLeaderboards() const {
 }
 
 bool BaseHomeState::ShouldOpenRankingsDirectly() const {
-    return YardManager->IsOnRaceYard() || Publishing::Group() == StoreGroup::Amazon;
+    return IsOnRankingsYard() || Publishing::Group() == StoreGroup::Amazon;
+}
+
+bool BaseHomeState::IsOnRankingsYard() const {
+    const std::optional<HomeYard> yard = ModeParts().YardShown(*this);
+    return yard && yard->Rankings;
 }
 
 bool BaseHomeState::CharacterTutorialActive() const {
@@ -242,40 +244,26 @@ CharacterAnimationEvents& BaseHomeState::CharacterEvents() const {
     return *CharacterManager->SelectedCharacter->CharacterAnimationEvents;
 }
 
+const HomeButtons& BaseHomeState::ModeParts() const {
+    return GameStateManager->HomeState->ModeButtons;
+}
+
 // The screen
 
 void BaseHomeState::RefreshUi() {
     UiController()->RefreshUi();
     UiController()->SetLeaderboardsButtonVisibility(CanShowLeaderboards());
     UiController()->SetLeaderboardsButtonInteractability(CanOpenLeaderboards());
-    RefreshMultiplayerButtons();
+    ModeParts().Each(&HomePart::OnRefreshScreen, *this, *UiController());
     ShowHideScorePanel();
-}
-
-void BaseHomeState::RefreshMultiplayerButtons() {
-    HomeUiController& screen = *UiController();
-    const MultiplayerButtonStatus status = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard();
-    SetMultiplayerButtonVisibility(screen, status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
-    screen.SetSingleplayerButtonVisibility(MultiplayerManager->CanShowSingleplayerButtonOnCurrentYard());
-
-    MultiplayerManager->RefreshTutorialState();
-    const MultiplayerTutorialState step = MultiplayerManager->MultiplayerTutorialState();
-    if (step == MultiplayerTutorialState::RaceButton && YardManager->IsOnRaceYard()) {
-        MultiplayerManager->DoTutorialShowAnalytics();
-        ShowTutorialHandOnMultiplayerRaceButton(screen);
-    } else if (step == MultiplayerTutorialState::MultiplayerYardButton && status == MultiplayerButtonStatus::Enabled) {
-        MultiplayerManager->DoTutorialShowAnalytics();
-        ShowTutorialHandOnMultiplayerYardButton(screen);
-    }
 }
 
 void BaseHomeState::ShowHideScorePanel() {
     UiController()->SetScorePanelVisibility(!YardManager->IsOnObstacleArenaYard());
     const BrskUser& user = *PersistenceManager->UserEntity();
     const bool passedAgeGate = ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards");
-    if (YardManager->IsOnRaceYard())
-        UiController()->RefreshScorePanel(passedAgeGate, 0,
-                                          WeeklyRacingManager->IsEnabled() ? user.WeeklyRacePoints : user.RacePoints);
+    if (const std::optional<int> score = ModeParts().First(&HomePart::YardScore, *this))
+        UiController()->RefreshScorePanel(passedAgeGate, 0, *score);
     else
         UiController()->RefreshScorePanel(passedAgeGate, user.Multiplier, user.HighScore);
 }
@@ -287,23 +275,20 @@ void BaseHomeState::OnScoreSwitched() {
 
 void BaseHomeState::UpdateGoButtonImage() {
     BuilderGoController& go = *UiController()->GoButtonController;
-    if (YardManager->IsOnRaceYard())
-        go.SetRaceImage();
-    else
-        go.SetInternationalOrChineseImage();
+    if (!ModeParts().Any(&HomePart::DressGoButton, *this, go)) go.SetInternationalOrChineseImage();
 }
 
 void BaseHomeState::UpdateArrowsVisibility() {
-    const bool canRace =
-        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
-    bool left = canRace && !YardManager->IsOnRaceYard();
+    // The yard left of the street is reached from every yard but itself.
+    const std::optional<int> leftmost = ModeParts().First(&HomePart::YardLeftOfStreet, *this);
+    bool left = leftmost && *leftmost != YardManager->CurrentSelectedIndex;
     bool right = true;
     if (!YardManager->IsOnSpecialModeYard()) {
         const int index = YardManager->CurrentSelectedIndex;
         const int end =
             YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
         right = index + 1 < end;
-        left = index >= 1 || canRace ||
+        left = index >= 1 || leftmost ||
                (ObstacleArenaManager->CanShowEntryButton() && ObstacleArenaManager->EnoughRunsCompleted());
     }
     UiController()->SetLeftArrowVisibility(left && TutorialManager->IsRunTutorialDone());

@@ -24,11 +24,11 @@ class BrskVideoClipManager;
 class Character3DManager;
 class CharacterAnimationEvents;
 class CustomizationsManager;
+class HomeButtons;
 class DoublerRouletteEventManager;
 class GameAudioEventManager;
 class LeaderboardManager;
 class MiniStoresManager;
-class MultiplayerManager;
 class ObstacleArenaManager;
 class PurchaseHelper;
 class RemoveAdsManager;
@@ -37,7 +37,6 @@ class SharedEventsManager;
 class TransportMetaCollectionManager;
 class VaultInfoDialogManager;
 class VaultManager;
-class WeeklyRacingManager;
 class YardLoader;
 class YardManager;
 struct LockedYardUiData;
@@ -81,7 +80,6 @@ public:
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;
     Dep<Enterprise::ManualNewsManager> ManualNewsManager;
     Dep<Brisklane::MiniStoresManager> MiniStoresManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
     Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
@@ -93,7 +91,6 @@ public:
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<BrskVideoClipManager> VideoClipManager;
     Dep<Enterprise::VideoGalleryManager> VideoGalleryManager;
-    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
     Dep<Brisklane::YardLoader> YardLoader;
     Dep<Brisklane::YardManager> YardManager;
 
@@ -116,6 +113,8 @@ protected:
     bool CanShowLeaderboards() const;
     bool CanOpenLeaderboards() const;
     bool ShouldOpenRankingsDirectly() const;
+    /// Whether home shows a yard whose own rankings its leaderboards' button opens.
+    bool IsOnRankingsYard() const;
     bool CharacterTutorialActive() const;
     bool IsFirstStartOfFirstSession() const;
     CharacterAnimationEvents& CharacterEvents() const;
@@ -142,6 +141,8 @@ protected:
     /// From the race's or the arena's yard back to the player's own, at once; on another yard it does nothing.
     void LeaveSpecialModeYard();
     bool TryToUnlockCurrentYardWithDynamites();
+    /// The modes' and events' parts of home, which home's states share.
+    const HomeButtons& ModeParts() const;
     void SetUiInteractable(bool interactable) { UiController()->SetUIInteractable(interactable, false, false); }
 
     /// Whether this visit began by resetting the character.
@@ -159,7 +160,6 @@ private:
     void PrepareYard();
     void PrepareControllers(const BaseGameState* previousState);
     void UpdateHomeButtons();
-    void RefreshMultiplayerButtons();
     void OnScoreSwitched();
     void OnYardUnlockFinish();
     void TryToShowYardUnlockedDialog();

@@ -130,7 +130,7 @@ bool HomeController::GoToYard(int yardIndex, bool instantCharacterPlacement) {
     const bool isOnTheLeft = yards.IsTargetYardOnTheLeft(yardIndex, previous);
     if (!isSpecial && !yards.IsOnSpecialModeYard()) LoadYardsOnTheWay(previous, yardIndex);
     yards.LoadYard(yardIndex, YardParent);
-    if (isSpecial) RememberWayBack(previous);
+    if (isSpecial) yards.RememberWayBack(previous);
 
     const bool isLocked = !yards.IsYardUnlocked(yardIndex);
     GoogleOutOfRunUnit->TrySetVisibility(!isLocked && !isSpecial);
@@ -155,14 +155,6 @@ bool HomeController::GoToYard(int yardIndex, bool instantCharacterPlacement) {
 void HomeController::LoadYardsOnTheWay(int from, int to) {
     const int step = to > from ? 1 : -1;
     for (int index = from + step; index != to; index += step) _managers.Yards->LoadYard(index, YardParent);
-}
-
-void HomeController::RememberWayBack(int previousIndex) {
-    YardManager& yards = *_managers.Yards;
-    if (previousIndex == yards.RaceYardIndex()) return;
-    yards.SelectedYardBeforeGoingToRaceYardIndex = previousIndex;
-    if (previousIndex != yards.ObstacleArenaYardIndex())
-        yards.SelectedYardBeforeGoingToObstacleYardIndex = previousIndex;
 }
 
 // A new yard

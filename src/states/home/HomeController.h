@@ -96,7 +96,6 @@ private:
     void CheckDeliveryPackage();
     void VaultUpdate();
     void LoadYardsOnTheWay(int from, int to);
-    void RememberWayBack(int previousIndex);
     void UnlockYardUpdate();
     void PlayLevelUpEffect();
 

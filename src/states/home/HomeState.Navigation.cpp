@@ -4,18 +4,15 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/arena/ObstacleArenaManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/yard/YardUnlockState.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
 RunnerMode HomeState::GetYardRunnerMode() const {
-    if (YardManager->IsOnRaceYard()) return RunnerMode::Race;
+    if (const std::optional<HomeYard> yard = ModeButtons.YardShown(*this)) return yard->Mode;
     return YardManager->IsOnObstacleArenaYard() ? RunnerMode::ObstacleArena : RunnerMode::InfiniteRun;
 }
 
@@ -23,9 +20,7 @@ int HomeState::PreviousYardIndex() const {
     const int current = YardManager->CurrentSelectedIndex;
     if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
     if (current == 0 && ObstacleArenaManager->CanShowEntryButton()) return YardManager->ObstacleArenaYardIndex();
-    const bool canRace =
-        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
-    return canRace ? YardManager->RaceYardIndex() : current;
+    return ModeButtons.First(&HomePart::YardLeftOfStreet, *this).value_or(current);
 }
 
 void HomeState::GoToPreviousYard() {
@@ -53,7 +48,7 @@ void HomeState::GoToNextYard() {
 
     RestartImpression();
     int target = YardManager->CurrentSelectedIndex + 1;
-    if (YardManager->IsOnRaceYard()) target = YardManager->SelectedYardBeforeGoingToRaceYardIndex;
+    if (const std::optional<HomeYard> yard = ModeButtons.YardShown(*this)) target = yard->WayBack;
     if (YardManager->IsOnObstacleArenaYard()) target = YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
     GoToYardAndRefreshUi(target, "arrow-button");
 }
@@ -70,18 +65,13 @@ void HomeState::TryToSetYardTutorialToDone() {
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::YardTutorial);
 }
 
-void HomeState::GoToRaceYard() {
-    RestartImpression();
-    GoToYardAndRefreshUi(YardManager->RaceYardIndex(), "auto-open");
-}
-
 void HomeState::GoToObstacleArenaYard(const std::string& source) {
     RestartImpression();
     GoToYardAndRefreshUi(YardManager->ObstacleArenaYardIndex(), source);
 }
 
 void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
-    if (index == YardManager->RaceYardIndex()) PrepareRaceYard();
+    ModeButtons.Each(&HomePart::OnGoToYard, *this, index);
     if (index == YardManager->ObstacleArenaYardIndex()) {
         ReportObstacleArenaOpen(source);
         if (!YardManager->IsOnObstacleArenaYard()) ObstacleArenaManager->AssignPlayerNameIfNeeded();
@@ -92,16 +82,8 @@ void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
     CheckAndShowCharacterUpgradeAvailable(false, false);
     RefreshUi();
     UiController()->SetGoButtonMode(GetYardRunnerMode());
-    GameAudioEventMng->SetCrowdState(YardManager->IsOnRaceYard() ? CrowdState::Quiet : CrowdState::Silent);
-}
-
-void HomeState::PrepareRaceYard() {
-    LogicController()->HideRobber();
-    WeeklyRacingManager->SyncRewardState();
-    UiController()->DismissTutorialHands();
-    if (MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::MultiplayerYardButton) return;
-    StopMultiplayerButtonWobble(*UiController());
-    MultiplayerManager->SetTutorialState(MultiplayerTutorialState::RaceButton);
+    const std::optional<HomeYard> yard = ModeButtons.YardShown(*this);
+    GameAudioEventMng->SetCrowdState(yard && yard->Crowd ? CrowdState::Quiet : CrowdState::Silent);
 }
 
 void HomeState::GoToYard(int index) {

@@ -92,8 +92,10 @@ public:
 
     /// Tells the player when there is no network.
     bool RequireNetwork();
-    /// Moves on to the race yard, as the chequered flag does once races are open.
-    void GoToRaceYard();
+    /// Counts the yard shown as seen once the player has stayed on it for a while from now.
+    void RestartImpression();
+    /// Moves to the yard `index` and refreshes home for it; analytics hear of the source.
+    void GoToYardAndRefreshUi(int index, const std::string& source);
 
     // The arena's actions that its join hands on to home (HomeState.Arena.cpp).
     void HandleObstacleArenaAction();
@@ -123,7 +125,6 @@ private:
     void TryToShowConsumableState() override;
     void TryToStartDailyContestRun();
     bool IsDailyContestSelection(const BaseGameState* state) const;
-    void RestartImpression();
     void UpdateImpression();
     void GoToNewlyUnlockedYard();
     void TryToUnlockUiAndScene(bool canShowDialog);
@@ -175,8 +176,6 @@ private:
     bool CanGoToYardUnlockScreen() const;
     void TryToSetYardTutorialToDone();
     void GoToObstacleArenaYard(const std::string& source);
-    void GoToYardAndRefreshUi(int index, const std::string& source);
-    void PrepareRaceYard();
     void GoToYard(int index);
 
     // The entry points of features and events (HomeState.EntryPoints.cpp).
@@ -187,8 +186,6 @@ private:
     void UpdateMissionsButtonVisibility();
     void UpdateTimeTrialButtonVisibility();
     void UpdateTimeTrialButtonState();
-    void UpdateWeeklyRacingButtonVisibility();
-    void UpdateWeeklyRacingState();
     void UpdateEventButtons();
     void UpdateTransportMetaCollectionButtonVisibility();
 
