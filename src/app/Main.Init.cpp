@@ -210,6 +210,7 @@ void Main::InitYardsAndAds() {
 void Main::InitStateMachinesAndEvents() {
     GameStateManager->Init();
     DialogStateManager->Init();
+    for (const ModeJoin* join : ModeJoins()) join->AddDialogParts(*DialogStateManager, _services);
     MiniStoresManager->Init();
     RunnerReskinManager->Init();
     NewsStateManager->Init();

@@ -17,6 +17,7 @@ class BaseGameState;
 class BrskDialogStateManager;
 class BrskGameStateManager;
 class CharacterPathKinematics;
+class CollidableObject;
 class GameAudioEventManager;
 class GameController;
 class IRunnerHud;
@@ -261,6 +262,8 @@ public:
     virtual bool StartsOnGivenStage() const { return false; }
     /// Takes an action that the kind's own run or dialogs fire at the run's screen; false leaves it to the screen.
     virtual bool TakeAction(RunScreen& screen, GameAction action, const Engine::Payload& data) const { return false; }
+    /// Whether hitting `hitObject` only bumps the runner, who runs on; false where the hit crashes him.
+    virtual bool BumpsOnHit(GameController& game, CollidableObject* hitObject) const { return false; }
 
 private:
     RunnerMode _kind;

@@ -96,6 +96,9 @@ public:
     virtual void AddDeveloperMenuSections(BrskDeveloperMenuSections&) const {}
     /// Adds its parts of the character carousel: its look, its offers of a character and the actions that it takes.
     virtual void AddCharacterScreenParts(CharacterScreenParts&, const Services&) const {}
+    /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
+    /// collaborators.
+    virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

@@ -5,7 +5,7 @@
 /// that declares a member of one of these names (`Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;`) gets it.
 // clang-format off
 #define BRISKLANE_MODE_JOINS(JOIN, NAME)                                                                               \
-    JOIN(TokenEventJoin) NAME(TokenEventManager)                                                                       \
+    JOIN(TokenEventJoin) NAME(TokenEventManager) NAME(EventTokens)                                                     \
     JOIN(CascadeOfferJoin) NAME(CascadeOfferManager) NAME(GlobalCascadeOfferConfig)                                    \
     JOIN(DiggingEventJoin) NAME(DiggingEventManager) NAME(GlobalDiggingEventConfig) NAME(RunTokenTakeover)            \
     JOIN(SevenDaysSignInJoin) NAME(SevenDaysSignInManager)                                                             \

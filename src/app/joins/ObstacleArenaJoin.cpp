@@ -3,6 +3,7 @@
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "data/popups/MasterPopups.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
+#include "dialogs/modes/ObstacleArenaSaveMeDialogPart.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
@@ -109,6 +110,13 @@ public:
         MakeDialog<ObstacleArenaRewardDialogState>(machine);
         MakeDialog<ObstacleArenaNoTicketsDialogState>(machine);
         MakeDialog<ObstacleArenaExitTournamentDialogState>(machine);
+    }
+
+    void AddDialogParts(BrskDialogStateManager& machine, const Services& services) const override {
+        SaveMeDialogState& saveMe = *machine.SaveMeDialogState;
+        auto part = std::make_unique<ObstacleArenaSaveMeDialogPart>(saveMe);
+        Inject(services, *part);
+        saveMe.AddPart(RunnerMode::ObstacleArena, std::move(part));
     }
 
     void AddRunAnalytics(RunnerAnalytics& analytics, const Services& services) const override {

@@ -8,6 +8,7 @@
 #include "events/RunnerReskinManager.h"
 #include "events/token/EventsInRun.h"
 #include "events/token/TokenEventManager.h"
+#include "events/token/TokenEventScreens.h"
 #include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/TokenEventState.h"
@@ -84,6 +85,8 @@ public:
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
+        // The shared screens' part of this event.
+        maker.Offer<EventTokens>(maker.Make<TokenEventScreens>());
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {

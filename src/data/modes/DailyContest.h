@@ -16,6 +16,9 @@ enum class GameAction;
 
 enum class DailyContestDifficulty { Easy, Medium, Hard, Survival };
 
+/// The breath with which a survival run starts.
+inline constexpr float SurvivalMaxHealth = 40;
+
 /// The terms of a contest: what it costs and what it pays.
 struct DailyContestOfferData {
     virtual ~DailyContestOfferData() = default;

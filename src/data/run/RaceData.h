@@ -17,9 +17,6 @@ class CharacterInstance;
 /// The boosters of races and contests.
 enum class BoostType { Sprint, SpeedUp, SpeedDown, Water };
 
-/// The breath with which a survival run starts.
-inline constexpr float SurvivalMaxHealth = 40;
-
 /// How often one kind of booster came into play.
 struct BoosterData {
     Brisklane::BoostType BoostType{};

@@ -15,6 +15,10 @@ class ManualNewsManager;
 class UrlManager;
 } // namespace Korvalen::Enterprise
 
+namespace Korvalen::Brisklane::Config {
+struct GameBackendConfiguration;
+} // namespace Korvalen::Brisklane::Config
+
 namespace Korvalen::Brisklane {
 
 class AchievementManager;
@@ -101,6 +105,9 @@ public:
     /// Asks the game to make the player a new one and quit: only the game can, and it listens to `OnResetQuit`.
     void ResetQuit();
     Engine::Event<> OnResetQuit;
+    /// Raised with the live-ops document that a section mocks, before its own manager takes it: the events that a
+    /// mock one may displace see it first.
+    Engine::Event<const Config::GameBackendConfiguration&> OnLiveOpsMock;
     void DbgRemoveCurrentUserFromICloud();
     void ForceRefreshState();
     /// At home only.

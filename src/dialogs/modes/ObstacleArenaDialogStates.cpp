@@ -7,6 +7,7 @@
 #include "data/shop/IapPacks.h"
 #include "data/shop/ShopConfiguration.h"
 #include "dialogs/messages/AlertDialogState.h"
+#include "dialogs/modes/ObstacleArenaSaveMeDialogPart.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "dialogs/run/SaveMeDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
@@ -165,7 +166,8 @@ void ObstacleArenaNoTicketsDialogState::WatchVideo() {
     if (!AppPlugin::IsNetworkAvailable()) {
         DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
     } else if (VideoClipManager->CanShowVideoForReward() && WatchVideoManager->CanContinueRunByWatchingVideo()) {
-        DialogStateManager->SaveMeDialogState->TryContinueObstacleArenaSaveMeWithWatchVideoFromNoTickets();
+        Need(DialogStateManager->SaveMeDialogState->FindPart<ObstacleArenaSaveMeDialogPart>())
+            .TryContinueObstacleArenaSaveMeWithWatchVideoFromNoTickets();
     } else {
         VideoOffer("object-no-fill", TicketVideo);
         DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
@@ -173,8 +175,10 @@ void ObstacleArenaNoTicketsDialogState::WatchVideo() {
 }
 
 void ObstacleArenaNoTicketsDialogState::TellSaveMeToOpenInstantly() const {
-    if (_openedFromSaveMe)
-        DialogStateManager->SaveMeDialogState->OpenObstacleArenaFromInstantBookmarkOnNextEnter = true;
+    if (_openedFromSaveMe) {
+        Need(DialogStateManager->SaveMeDialogState->FindPart<ObstacleArenaSaveMeDialogPart>())
+            .OpenObstacleArenaFromInstantBookmarkOnNextEnter = true;
+    }
 }
 
 void ObstacleArenaNoTicketsDialogState::Close() {

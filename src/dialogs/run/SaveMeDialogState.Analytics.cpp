@@ -4,7 +4,6 @@
 #include "data/run/RunnerStateData.h"
 #include "data/shop/IapPack.h"
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
-#include "modes/arena/ObstacleArenaBqEvents.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/RunMode.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -40,36 +39,20 @@ void SaveMeDialogState::AddContinueRunOfferEvent(OfferStep offerStep, bool isVid
         .GotReward = gotReward,
         .FailReason = failReason.value_or(""),
     };
-    if (_dialogData.IsObstacleArenaSaveMe) {
-        AddArenaOfferEvent(event);
+    if (_part) {
+        _part->AddOfferEvent(event);
     } else {
         run.ContinueRunOfferEvents.Add(event);
     }
 }
 
 std::string SaveMeDialogState::GetOfferType() const {
-    if (_dialogData.CanContinueObstacleArenaForFree) return "free";
-    if (_dialogData.CanContinueObstacleArenaWithTicket) return "obstacle-arena-ticket";
+    if (_part)
+        if (std::optional<std::string> type = _part->OfferType(_dialogData)) return *std::move(type);
     if (GetExtraLives() > 0) return "free";
     if (!Option().ShowWatchVideo) return "dynamite";
     if (IsOfferTypeBoth()) return "video-dynamite";
     return Run().RunMode->VideoContinueName();
-}
-
-void SaveMeDialogState::AddArenaOfferEvent(const OfferEventData& event) {
-    if (_dialogData.CanContinueObstacleArenaForFree || _dialogData.CanContinueObstacleArenaWithTicket) return;
-
-    JSONClass data;
-    if (!event.FailReason.empty()) data["failReason"] = event.FailReason;
-    data["providerId"] = event.ProviderId;
-    if (event.EventId == "popup-show" || event.EventId == "popup-click" || event.EventId == "complete") {
-        data["worldId"] = event.LastWorldName;
-        data["crashedSegmentId"] = event.CrashedSegmentId;
-        data["crashedObstacleId"] = event.CrashedObstacleId;
-        data["speedAtCrash"] = Math::RoundToInt(event.SpeedAtCrash);
-    }
-    ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent(event.GroupId, event.EventId,
-                                                           "obstacle-arena-tournament-save", data);
 }
 
 void SaveMeDialogState::AddContinueRunCurrencyEvent(int price) {

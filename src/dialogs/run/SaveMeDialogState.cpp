@@ -65,9 +65,18 @@ Ref<SaveMeDialogController> SaveMeDialogState::DialogController() const {
     return _controller.As<SaveMeDialogController>();
 }
 
+SaveMeDialogPart* SaveMeDialogState::PartOf(const RunnerStateData& run) const {
+    const auto found = _parts.find(run.RunMode->Kind());
+    return found == _parts.end() ? nullptr : found->second.get();
+}
+
+void SaveMeDialogState::AddPart(RunnerMode kind, std::unique_ptr<SaveMeDialogPart> part) {
+    _parts.insert_or_assign(kind, std::move(part));
+}
+
 bool SaveMeDialogState::CanOpen() {
     if (!Run().RunMode->OffersSaveMe()) return false;
-    if (IsArena() || GetExtraLives() > 0) return true;
+    if (PartOf(Run()) || GetExtraLives() > 0) return true;
 
     const SaveMeOption option =
         SaveMeManager::GetOption(Need(SaveMeManager->Config).Options, Run().ExtendGameCounter, 0);
@@ -82,6 +91,7 @@ bool SaveMeDialogState::BlockOtherDialogs(BaseDialogState* other) {
 void SaveMeDialogState::OnEnter(BaseDialogState* previousState, const Payload&) {
     ShowController(DialogRootObject().GetComponentInChildren<SaveMeDialogController>());
     const bool isNewCrash = previousState == nullptr;
+    _part = PartOf(Run());
     _config = SaveMeManager->Config;
     _wasDialogShown = false;
     _boostersRevealDelay = 0;
@@ -95,11 +105,10 @@ void SaveMeDialogState::OnEnter(BaseDialogState* previousState, const Payload&) 
     FillDialogData(isNewCrash);
     DialogController()->InitData(_dialogData, *_saveMeBoostersData, _isTutorialCurrentlyShown,
                                  AppPlugin::IsNetworkAvailable());
-    OpenObstacleArenaFromInstantBookmarkOnNextEnter = false;
-    if (IsArena()) GameAudioEventManager->SetGameMuteSfxGame(true);
+    if (_part) _part->OnEnter();
     CharacterManager->SelectedCharacterAnimationController()->CharacterAnimationEvents->Reset();
     AddContinueRunOfferEvent(OfferStep::PopupShow, Option().ShowWatchVideo);
-    if (isNewCrash && !IsArena()) Run().ExtraLives = std::max(Run().ExtraLives - 1, 0);
+    if (isNewCrash && !_part) Run().ExtraLives = std::max(Run().ExtraLives - 1, 0);
 
     ResetTimer();
     PlayEntry(isNewCrash);
@@ -109,11 +118,10 @@ void SaveMeDialogState::OnEnter(BaseDialogState* previousState, const Payload&) 
 void SaveMeDialogState::OnExit(BaseDialogState* nextState, const Payload&) {
     StopListening();
     DialogController()->DeInit();
-    DisposeArenaFinalReward();
+    if (_part) _part->OnExit();
     _config.reset();
     InfiniteSaveMeIAPManager->OnPurchaseDone.Clear();
     _isTutorialCurrentlyShown = false;
-    if (IsArena()) GameAudioEventManager->SetGameMuteSfxGame(false);
 
     const bool isDetour = nextState && !dynamic_cast<SaveMeWatchVideoDialogState*>(nextState);
     if (!isDetour || !_saveMeBoostersData->AreBoostersEnabled) _saveMeBoostersData.reset();
@@ -124,7 +132,7 @@ void SaveMeDialogState::OnAction(DialogAction action, const Payload& data) {
     switch (action) {
     case DialogAction::BackButton:
     case DialogAction::Close:
-        if (CanCloseDialog()) IsArena() ? QuitObstacleArenaRun() : TryToOpenInterstitialOrGoToGameOver();
+        if (CanCloseDialog()) _part ? _part->Decline() : TryToOpenInterstitialOrGoToGameOver();
         break;
     case DialogAction::Buy:
         _isInfiniteSaveMePurchaseInProgress = true;
@@ -138,7 +146,7 @@ void SaveMeDialogState::OnAction(DialogAction action, const Payload& data) {
     case DialogAction::SaveMeFree: ContinueForFree(); break;
     case DialogAction::Continue:
         HideTutorial();
-        IsArena() ? ContinueInArena() : ContinueWithSingleButton();
+        _part ? _part->Continue() : ContinueWithSingleButton();
         break;
     default: DialogStateSupport::OnAction(action, data);
     }
@@ -151,7 +159,7 @@ void SaveMeDialogState::OnUpdate() {
     RevealBoostersWhenDue();
     if (_disableTimer || _isInfiniteSaveMePurchaseInProgress || _isTutorialCurrentlyShown || _dialogData.Timer < 0)
         return;
-    IsArena() ? CountDownInArena() : CountDown();
+    _part ? _part->CountDown() : CountDown();
 }
 
 void SaveMeDialogState::PurchaseContinueRunning() {
@@ -187,10 +195,6 @@ RunnerStateData& SaveMeDialogState::Run() const {
     return Need(RunnerManager->RunnerStateData);
 }
 
-bool SaveMeDialogState::IsArena() const {
-    return Run().RunMode->ContinuesWithTickets();
-}
-
 int SaveMeDialogState::GetExtraLives() const {
     return Run().RunMode->UsesExtraLives() ? Run().ExtraLives : 0;
 }
@@ -220,21 +224,22 @@ void SaveMeDialogState::Listen() {
     SaveMeDialogController& view = *DialogController();
     view.DialogShown.Add(this, &SaveMeDialogState::OnDialogShown);
     view.BoostersShown.Add(this, &SaveMeDialogState::OnBoostersShown);
-    view.ObstacleArenaSaveMeShown.Add(this, &SaveMeDialogState::OnObstacleArenaSaveMeShown);
     view.InitialInfiniteSaveMeOfferShown.Add(this, [this] { _initialInfiniteSaveMeOfferShown = true; });
     view.RegularInfiniteSaveMeOfferShown.Add(this, [this] { _initialInfiniteSaveMeOfferShown = false; });
     StoreManager->OnBuyCancelAction.Add(this, [this](const auto&) { OnPurchaseCancelOrError(); });
     StoreManager->OnBuyErrorAction.Add(this, [this](const auto&) { OnPurchaseCancelOrError(); });
+    if (_part) _part->Listen(view);
 }
 
 void SaveMeDialogState::StopListening() {
     SaveMeDialogController& view = *DialogController();
-    for (Event<>* event : {&view.DialogShown, &view.BoostersShown, &view.ObstacleArenaSaveMeShown,
-                           &view.InitialInfiniteSaveMeOfferShown, &view.RegularInfiniteSaveMeOfferShown}) {
+    for (Event<>* event : {&view.DialogShown, &view.BoostersShown, &view.InitialInfiniteSaveMeOfferShown,
+                           &view.RegularInfiniteSaveMeOfferShown}) {
         event->RemoveAll(this);
     }
     StoreManager->OnBuyCancelAction.RemoveAll(this);
     StoreManager->OnBuyErrorAction.RemoveAll(this);
+    for (const auto& [kind, part] : _parts) part->StopListening(view);
 }
 
 void SaveMeDialogState::FillDialogData(bool isNewCrash) {
@@ -250,13 +255,12 @@ void SaveMeDialogState::FillDialogData(bool isNewCrash) {
         .ContinueRunLocalizedTextEnabled = _config->ContinueRunLocalizedTextEnabled,
         .InfiniteSaveMeOffers = InfiniteSaveMeIAPManager,
     };
-    if (IsArena()) FillArenaOffer();
+    if (_part) _part->Fill(_dialogData);
     if (Option().ShowWatchVideo) _dialogData.SaveMeOption.ShowWatchVideo = VideoClipManager->CanShowVideoForReward();
     _dialogData.CanContinueRunForDynamites = CanContinueRunForDynamites(Option());
 
     if (isNewCrash || !_saveMeBoostersData) {
-        _saveMeBoostersData =
-            std::make_shared<SaveMeBoostersData>(GetBoostersData(Option().ShowWatchVideo && !IsArena()));
+        _saveMeBoostersData = std::make_shared<SaveMeBoostersData>(GetBoostersData(Option().ShowWatchVideo && !_part));
     }
 }
 
@@ -264,7 +268,7 @@ void SaveMeDialogState::PlayEntry(bool isNewCrash) {
     SaveMeDialogController& view = *DialogController();
     view.DisableClickOnBackground();
     _disableTimer = true;
-    if (IsArena() || !InfiniteSaveMeIAPManager->CanShowOffer(false)) {
+    if (_part || !InfiniteSaveMeIAPManager->CanShowOffer(false)) {
         view.PlayNormalEntrySequenceWithoutDelay();
         return;
     }
@@ -356,7 +360,7 @@ void SaveMeDialogState::CountDown() {
 void SaveMeDialogState::OnDialogShown() {
     _disableTimer = _saveMeBoostersData->AreBoostersEnabled;
     _wasDialogShown = true;
-    if (!IsArena() && !_isTutorialCurrentlyShown) DialogController()->EnableClickOnBackground();
+    if (!_part && !_isTutorialCurrentlyShown) DialogController()->EnableClickOnBackground();
 }
 
 void SaveMeDialogState::OnBoostersShown() {
@@ -370,7 +374,7 @@ void SaveMeDialogState::OnPurchaseCancelOrError() {
 }
 
 bool SaveMeDialogState::CanCloseDialog() const {
-    return _wasDialogShown && !_isTutorialCurrentlyShown && (!IsArena() || _dialogData.IsObstacleArenaTimerActive);
+    return _wasDialogShown && !_isTutorialCurrentlyShown && (!_part || _part->CanClose(_dialogData));
 }
 
 void SaveMeDialogState::TryToOpenInterstitialOrGoToGameOver() {
@@ -460,6 +464,40 @@ void SaveMeDialogState::RecordContinue(Outcome outcome) {
 
 void SaveMeDialogState::UserClickedOnSaveMe() {
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::SaveMeTutorial);
+}
+
+// What the dialog lends its parts
+
+RunnerStateData& SaveMeDialogPart::Run() const {
+    return Dialog.Run();
+}
+
+SaveMeDialogData& SaveMeDialogPart::Data() const {
+    return Dialog._dialogData;
+}
+
+float& SaveMeDialogPart::Timer() const {
+    return Dialog._timer;
+}
+
+bool SaveMeDialogPart::IsVideoAvailable() const {
+    return Dialog.IsVideoAvailable();
+}
+
+bool SaveMeDialogPart::IsTutorialCurrentlyShown() const {
+    return Dialog._isTutorialCurrentlyShown;
+}
+
+void SaveMeDialogPart::ForgetInitialInfiniteSaveMeOfferShown() const {
+    Dialog._initialInfiniteSaveMeOfferShown = false;
+}
+
+void SaveMeDialogPart::CloseAsContinued(Outcome outcome) const {
+    Dialog.CloseAsContinued(outcome);
+}
+
+bool SaveMeDialogPart::ChangeState(Dep<BaseDialogState> next, Payload data) const {
+    return Dialog.ChangeState(next, std::move(data));
 }
 
 } // namespace Korvalen::Brisklane

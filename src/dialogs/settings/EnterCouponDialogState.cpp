@@ -10,7 +10,7 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "events/token/TokenEventManager.h"
+#include "events/EventTokens.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BaseDialogState.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
@@ -166,8 +166,7 @@ std::shared_ptr<Reward> EnterCouponDialogState::Credit(const BackendRewardPack& 
         CurrencyManager->GotFreeCurrency(*pack.Value, pack.Amount, "offers-int", std::nullopt, true, true);
 
     const auto reward = std::make_shared<Reward>(*currency, pack.Amount);
-    if (const auto event = TokenEventManager->Configuration(); event && *currency == Token)
-        reward->CachedSprite = event->TokenIconCreative;
+    if (const auto icon = EventTokens->TokenIcon(); icon && *currency == Token) reward->CachedSprite = icon;
     return reward;
 }
 

@@ -14,9 +14,9 @@ namespace Korvalen::Brisklane {
 
 class BrskCurrencyManager;
 class BrskGameStateManager;
+class EventTokens;
 class SharedEventsManager;
 class SubmitInputField;
-class TokenEventManager;
 class VaultManager;
 
 class EnterCouponDialogController : public DialogController {
@@ -52,7 +52,7 @@ public:
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<BrskCurrencyManager> CurrencyManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::EventTokens> EventTokens;
 
     using CommonDialogState::CommonDialogState;
 

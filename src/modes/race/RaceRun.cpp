@@ -13,7 +13,10 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/GameController.h"
 #include "runner/boosts/SpeedEffects.h"
+#include "runner/camera/CameraFollowPlayer.h"
+#include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
+#include "runner/placeables/CollidableObject.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldStreamingController.h"
@@ -48,6 +51,12 @@ void RaceLikeRun::OnOverdrive(RunnerManager& runs) const {
 
 void RaceLikeRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
     states.FireAction(GameAction::Home);
+}
+
+bool RaceLikeRun::CheckRaceCrash(GameController& game, CollidableObject* hitObject) {
+    game.ClearObstacle(hitObject);
+    game.CameraFollowPlayer->DipToWhiteController->Fade();
+    return true;
 }
 
 float RaceLikeRun::RunnerSpeed(const CharacterPathKinematics& runner) const {

@@ -23,6 +23,11 @@ public:
     void GiveUp(BrskGameStateManager& states, RunnerManager& runs) const override;
     /// A crash slows the runner down, the overdrive speeds him up, and pads bend his speed between the two.
     float RunnerSpeed(const CharacterPathKinematics& runner) const override;
+    bool BumpsOnHit(GameController& game, CollidableObject* hitObject) const override {
+        return CheckRaceCrash(game, hitObject);
+    }
+    /// A hit in a race clears what was hit and dips the screen to white; the runner only slows down.
+    static bool CheckRaceCrash(GameController& game, CollidableObject* hitObject);
 };
 
 /// A race against bots that replay recorded runs, on one of the race world's tracks.

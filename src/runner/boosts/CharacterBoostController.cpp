@@ -15,10 +15,8 @@
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
-#include "runner/camera/CameraFollowPlayer.h"
-#include "runner/effects/ScreenDips.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "runner/placeables/CollidableObject.h"
+#include "runner/placeables/PlaceableObject.h"
 #include "runner/placeables/projectiles/ProjectileController.h"
 #include "runner/world/UniverseConfig.h"
 #include "services/audio/GameAudioEventManager.h"
@@ -167,13 +165,6 @@ void CharacterBoostController::OnUpdate(float deltaTime) {
         const float offset = _jetPackXPosition - CharacterPathKinematics->WorldSpacePosition.x;
         ActiveAirplaneController->GetTransform().SetLocalPosition({offset, 0, 0});
     }
-}
-
-bool CharacterBoostController::CheckRaceCrash(CollidableObject* hitObject) {
-    if (!RunnerStateData->RunMode->RunsForFinishLine()) return false;
-    GameController->ClearObstacle(hitObject);
-    GameController->CameraFollowPlayer->DipToWhiteController->Fade();
-    return true;
 }
 
 void CharacterBoostController::OnCrash() {

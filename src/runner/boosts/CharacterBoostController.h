@@ -21,7 +21,6 @@ class CharacterAnimationController;
 class CharacterInstance;
 class CharacterPathKinematics;
 class CharacterPropsController;
-class CollidableObject;
 class GameController;
 class IRunnerHud;
 class RunnerStateData;
@@ -99,9 +98,8 @@ public:
     void SetMultiplierUi(bool visible) { MultiplierUiOn = visible; }
     void PauseMultiplierAnimation();
 
-    /// These two tell whether the run goes on, and have cleared the way when it does.
+    /// Whether the run goes on, having cleared the way when it does.
     bool CheckHelmetCrash();
-    bool CheckRaceCrash(CollidableObject* hitObject);
     void OnHelmetEnd(bool hit);
     void OnCrash();
 

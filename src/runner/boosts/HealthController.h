@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/run/RaceData.h"
+#include "data/modes/DailyContest.h"
 #include "engine/core/Dep.h"
 #include "engine/scene/Component.h"
 

@@ -11,6 +11,7 @@
 #include "runner/CharacterAnimationController.h"
 #include "runner/GameController.h"
 #include "runner/GamePhysicsController.h"
+#include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/boosts/HealthController.h"
 #include "runner/boosts/SpeedEffects.h"
@@ -224,7 +225,7 @@ void CharacterPathKinematics::OnCrashStart() {
     }
 
     if (!HealthController->RanOutOfBreath) {
-        if (CharacterBoostController->CheckRaceCrash(hit.Get())) return OnRaceCrashStart();
+        if (Run().RunMode->BumpsOnHit(*GameController, hit.Get())) return OnRaceCrashStart();
         if (CharacterBoostController->CheckHelmetCrash() || GodMode) return;
         Run().CrashedObstacleId = hit ? hit->Name() : "";
         Run().SpeedAtCrash = RunningSpeed;

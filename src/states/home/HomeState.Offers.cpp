@@ -3,7 +3,7 @@
 #include "backend/timing/AppSession.h"
 #include "data/common/DialogEnterData.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
-#include "events/token/TokenEventManager.h"
+#include "events/EventTokens.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
@@ -32,15 +32,15 @@ void HomeState::CheckDeliveryPackageType() {
     if (BrskAdManager::AdLabelsAreParsed())
         chest.EnableAdLabel(HasFlag(BrskAdManager::AdLabelEnabledFlags(), AdLabelButtons::RewardChest));
 
-    const auto tokenEvent = TokenEventManager->Enabled() ? TokenEventManager->Configuration() : nullptr;
+    const std::optional<EventChestItem> eventItem = EventTokens->ChestItem();
     DeliveryPackageType type{.Premium = PremiumRouletteEventManager->IsEnabled(),
                              .Doubler = DoublerRouletteEventManager->IsActive()};
-    if (tokenEvent)
-        type.ItemId = tokenEvent->TokenId;
+    if (eventItem)
+        type.ItemId = eventItem->ItemId;
     else if (type.Premium && !type.Doubler)
         type.ItemId = "crown";
     if (std::exchange(_deliveryPackageType, type) != type)
-        chest.ChangeType(type.Premium, type.Doubler, tokenEvent.get());
+        chest.ChangeType(type.Premium, type.Doubler, eventItem ? eventItem->Event.get() : nullptr);
 }
 
 void HomeState::UpdateDeliveryPackageState(bool playFallDownEvenIfAlreadyPlayed) {
@@ -67,7 +67,7 @@ JSONNode HomeState::VideoOfferCustomData() const {
     data["offerType"] = PremiumRouletteEventManager->IsActive()   ? "premium"
                         : DoublerRouletteEventManager->IsActive() ? "doubler"
                                                                   : "normal";
-    data["tokenEvent"] = TokenEventManager->GetTokenEventStringAnalytics();
+    data["tokenEvent"] = EventTokens->AnalyticsId();
     return data;
 }
 

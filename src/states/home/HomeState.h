@@ -23,9 +23,9 @@ class BaseDialogState;
 class CharacterSelectionManager;
 class DailyContestManager;
 class DeepLinkManager;
+class EventTokens;
 class MissionManager;
 class PremiumRouletteEventManager;
-class TokenEventManager;
 struct AssetBundleLoadData;
 struct YardData;
 
@@ -58,7 +58,7 @@ public:
     Dep<Enterprise::NotificationBannerManager> NotificationBannerManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Enterprise::StoreManager> StoreManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::EventTokens> EventTokens;
     Dep<Enterprise::UserSupportManager> UserSupportManager;
 
     /// A rented outfit whose removal waits until the player is back home; empty for none.

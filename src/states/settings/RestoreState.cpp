@@ -6,7 +6,7 @@
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
 #include "data/common/StateEnterData.h"
-#include "events/token/TokenEventManager.h"
+#include "events/EventTokens.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/states/BaseGameState.h"
@@ -196,7 +196,7 @@ void RestoreState::Restore() {
     YardManager->Restore();
     CharacterManager->Restore();
     VaultManager->Restore();
-    TokenEventManager->Restore();
+    EventTokens->Restore();
     ShopManager->RefreshAllProducts();
     MissionManager->Restore();
     UserDifficultyManager->Restore();

@@ -1,23 +1,14 @@
 #include "states/shop/RouletteState.h"
 
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/TokenEventConfig.h"
-#include "data/rewards/ProgressionTokenEventRewardData.h"
 #include "dialogs/rewards/RewardDialogState.h"
 #include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/roulette/RouletteProgressionManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
 namespace Korvalen::Brisklane {
-
-namespace {
-
-constexpr int TokenProgressShowSeconds = 1;
-
-} // namespace
 
 void RouletteState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
@@ -29,7 +20,7 @@ void RouletteState::GiveReward() {
                                           isDoubled);
 
     const std::shared_ptr<RewardData> reward = DescribeReward();
-    if (TokenEventManager->Enabled() || DiggingEventManager->Enabled()) return GiveTokensWith(reward);
+    if (EventTokens->Enabled() || DiggingEventManager->Enabled()) return GiveTokensWith(reward);
     reward->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
     ShowReward(reward);
 }
@@ -46,45 +37,19 @@ std::shared_ptr<RewardData> RouletteState::DescribeReward() const {
 void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
     const bool isDigging = DiggingEventManager->Enabled();
     const int amount = _selectedReward->TokenAmount;
-    Engine::Sprite* picture = isDigging ? DiggingEventManager->DiggingEventConfig()->TokenCreative
-                                        : SpriteOf(TokenEventManager->Configuration()->TokenCreative);
+    Engine::Sprite* picture =
+        isDigging ? DiggingEventManager->DiggingEventConfig()->TokenCreative : SpriteOf(EventTokens->TokenPicture());
     const RewardList prize{std::make_shared<Reward>(CurrencyType::Token, amount, picture)};
     const auto tokens = std::make_shared<RewardData>(nullptr, prize, false, IsDoubler());
     tokens->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
 
-    auto group = std::make_shared<RewardDataGroup>();
-    const bool hasLadder = !isDigging && TokenEventManager->IsProgressionEvent();
-    if (hasLadder) {
-        const auto progress = std::make_shared<ProgressionTokenEventRewardData>();
-        progress->ProgressBarData = DescribeTokenProgress();
-        tokens->DialogShowTime = TokenProgressShowSeconds;
-        group = progress;
-    }
+    const std::shared_ptr<RewardDataGroup> ladder = isDigging ? nullptr : Tokens().Ladder(*tokens, amount);
+    const auto group = ladder ? ladder : std::make_shared<RewardDataGroup>();
     group->RewardDatas = {reward, tokens};
     ShowReward(group);
 
     PurchaseHelper->GiveTokenVideoReward(IsDoubler() ? amount * 2 : amount, IsPremium(), IsDoubler());
-    if (hasLadder) TokenEventManager->CheckRewardClaim();
-}
-
-ProgressBarControllerInitData RouletteState::DescribeTokenProgress() const {
-    const auto event = TokenEventManager->Configuration();
-    const TokenMilestone& milestone = *event->Milestones.at(TokenEventManager->CurrentMilestoneIndex());
-    const Reward& goal = Need(TokenEventManager->UseFallbackReward() ? milestone.FallbackReward : milestone.Reward);
-    const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
-    return {
-        .TokenImage = SpriteOf(event->MainScreenIcon),
-        .TokenFillImage = SpriteOf(event->TokenFillImage),
-        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
-        .TextColor = event->ProgressBarTextColor,
-        .TextOutlineColor = event->ProgressBarTextOutlineColor,
-        .MilestoneImage = SpriteOf(milestone.Icon),
-        .CurrencyType = goal.CurrencyType(),
-        .RewardType = goal.Type,
-        .PreviousTokensAmount = balance,
-        .CurrentTokensAmount = balance + _selectedReward->TokenAmount,
-        .MilestoneTokensGoalAmount = milestone.PriceAmount,
-    };
+    if (ladder) Tokens().ClaimRung();
 }
 
 void RouletteState::ShowReward(const Payload& rewardData) {
@@ -94,7 +59,7 @@ void RouletteState::ShowReward(const Payload& rewardData) {
 }
 
 void RouletteState::OnCloseRewardDialogState() {
-    if (_returnToTokenEventTriggered) return;
+    if (Tokens().HasLeft()) return;
     if (RouletteProgressionManager->Enabled()) return TryGiveRouletteProgressionReward();
     ShowWatchAnotherUi(true);
 }

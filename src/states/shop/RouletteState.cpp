@@ -4,13 +4,11 @@
 #include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
 #include "data/events/DiggingEventConfig.h"
-#include "data/events/TokenEventConfig.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "engine/core/time/Time.h"
 #include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "flow/tutorial/TutorialHandHelper.h"
@@ -42,7 +40,7 @@ std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
 
 void RouletteState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
-    _returnToTokenEventTriggered = false;
+    Tokens().OnEnter();
     _isWatchAnotherButtonAvailable = false;
     _pendingRewardSection = nullptr;
 
@@ -109,13 +107,19 @@ void RouletteState::OnAction(GameAction action, const Payload&) {
     case GameAction::WatchVideo: return TriggerWatchVideo();
     case GameAction::VideoReward: return Init(false, false);
     case GameAction::Info: return OpenInfoDialog();
-    case GameAction::OpenTokenEvent:
-        _returnToTokenEventTriggered = true;
-        DialogStateManager->CloseCurrentDialogIfPresent();
-        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent));
-        return;
-    default: RejectAction(action);
+    default: break;
     }
+    if (const std::optional<GameAction> screen = Tokens().LeaveFor(action)) {
+        DialogStateManager->CloseCurrentDialogIfPresent();
+        ChangeState(GameStateManager->JoinedScreen(*screen));
+        return;
+    }
+    RejectAction(action);
+}
+
+WheelTokens& RouletteState::Tokens() {
+    if (!_tokens) _tokens = EventTokens->ForWheel();
+    return *_tokens;
 }
 
 void RouletteState::CloseState() {
@@ -161,9 +165,8 @@ std::optional<RouletteTokenLine> RouletteState::TokenLine() const {
         const auto event = DiggingEventManager->DiggingEventConfig();
         return RouletteTokenLine{event->TokenCreative, event->RouletteDoubleRewardTileColor};
     }
-    if (!TokenEventManager->Enabled()) return std::nullopt;
-    const auto event = TokenEventManager->Configuration();
-    return RouletteTokenLine{SpriteOf(event->TokenIconCreative), event->RouletteDoubleRewardTileColor};
+    if (!EventTokens->Enabled()) return std::nullopt;
+    return RouletteTokenLine{SpriteOf(EventTokens->TokenIcon()), EventTokens->WheelTileColor()};
 }
 
 Engine::Sprite* RouletteState::SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
@@ -191,18 +194,14 @@ bool RouletteState::CheckJackpot() {
 
 void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
-    if (const auto deal = _visit.DealData) {
-        TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency),
-                                             deal->PriceAmount);
-    }
+    if (const auto deal = _visit.DealData) EventTokens->PaySpin(*deal);
     if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
     UiController()->SpinWheel(rotateRight, IsDoubler() && TimeLeftOf(*DoublerRouletteEventManager));
 }
 
 template <class Sender>
 void RouletteState::Report(Sender send) const {
-    send(*SharedEventsManager, IsDoubler(), IsPremium(), _visit.AnalyticsEntryPoint,
-         TokenEventManager->GetTokenEventStringAnalytics());
+    send(*SharedEventsManager, IsDoubler(), IsPremium(), _visit.AnalyticsEntryPoint, EventTokens->AnalyticsId());
 }
 
 void RouletteState::WheelSpinEnd() {
@@ -246,8 +245,7 @@ void RouletteState::TriggerWatchVideo() {
         return;
     }
     const auto offer = std::make_shared<WatchVideoDialogData>();
-    offer->EventCustomData =
-        RouletteBqEvents::GetCustomData(IsDoubler(), IsPremium(), TokenEventManager->GetTokenEventStringAnalytics());
+    offer->EventCustomData = RouletteBqEvents::GetCustomData(IsDoubler(), IsPremium(), EventTokens->AnalyticsId());
     offer->SuccessAction = GameAction::VideoReward;
     offer->FailAction = GameAction::Close;
     offer->AnalyticsEntryPoint = _visit.AnalyticsEntryPoint;

@@ -4,6 +4,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/rewards/RouletteProgression.h"
 #include "data/shop/VideoReward.h"
+#include "events/EventTokens.h"
 #include "flow/states/BaseUiState.h"
 #include "ui/roulette/RouletteUiController.h"
 
@@ -22,7 +23,6 @@ class PremiumRouletteEventManager;
 class PurchaseHelper;
 class RouletteProgressionManager;
 class SharedEventsManager;
-class TokenEventManager;
 class VaultManager;
 class VideoRewardManager;
 class YardManager;
@@ -45,7 +45,7 @@ public:
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<Brisklane::DoublerRouletteEventManager> DoublerRouletteEventManager;
     Dep<BrskCurrencyManager> CurrencyManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::EventTokens> EventTokens;
     Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<Enterprise::UrlManager> UrlManager;
     Dep<GameAudioEventManager> GameAudioEventMng;
@@ -77,6 +77,8 @@ private:
     void StartSpin(bool rotateRight);
     void WheelSpinEnd();
     std::optional<RouletteTokenLine> TokenLine() const;
+    /// The event's part of this wheel, made as the wheel first opens.
+    WheelTokens& Tokens();
     static Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture);
     void ShowWatchAnotherUi(bool increaseVideoOfferSeqNum);
     void UpdateWatchAnotherButtonAvailability();
@@ -93,7 +95,6 @@ private:
     void GiveReward();
     std::shared_ptr<RewardData> DescribeReward() const;
     void GiveTokensWith(const std::shared_ptr<RewardData>& reward);
-    ProgressBarControllerInitData DescribeTokenProgress() const;
     void ShowReward(const Payload& rewardData);
     void OnCloseRewardDialogState();
 
@@ -115,7 +116,7 @@ private:
 
     /// What the state was entered with; `UiState` follows the view.
     RouletteStateData _visit;
-    bool _returnToTokenEventTriggered = false;
+    std::unique_ptr<WheelTokens> _tokens;
 
     std::shared_ptr<VideoReward> _selectedReward;
     std::shared_ptr<CharacterVideoReward> _randomCharacterReward;

@@ -4,7 +4,6 @@
 #include "data/events/DiggingEventConfig.h"
 #include "devmenu/debug/controllers/DebugControllerSupport.h"
 #include "events/digging/DiggingEventManager.h"
-#include "events/token/TokenEventManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/YardManager.h"
 #include "states/events/DiggingEventState.h"
@@ -23,12 +22,12 @@ const std::map<DiggingEventType, std::string>& DiggingEventTypeRepo::Types() {
     return types;
 }
 
-DiggingEventDebugController::DiggingEventDebugController(Brisklane::TokenEventManager& tokenEventManager,
+DiggingEventDebugController::DiggingEventDebugController(Engine::Event<const Config::GameBackendConfiguration&>& onMock,
                                                          Brisklane::DiggingEventManager& diggingEventManager,
                                                          Brisklane::BrskGameStateManager& gameStateManager,
                                                          std::vector<double> endInSeconds)
-    : TokenEventManager(tokenEventManager), DiggingEventManager(diggingEventManager),
-      GameStateManager(gameStateManager), _endInLabelValuePairs(std::move(endInSeconds)) {}
+    : DiggingEventManager(diggingEventManager), GameStateManager(gameStateManager),
+      _endInLabelValuePairs(std::move(endInSeconds)), _onMock(onMock) {}
 
 void DiggingEventDebugController::SetDiggingEventSlider(int value) {
     SelectedDiggingEventType = static_cast<DiggingEventType>(value);
@@ -58,7 +57,7 @@ void DiggingEventDebugController::UpdateSelectedDiggingEvent() {
     event.DurationInDays = DurationValue;
     Config::GameBackendConfiguration document = DocumentWithLiveOps();
     Items(document.ConfigKv->NewLiveOpsEvents->DiggingEvent).push_back(event);
-    TokenEventManager.OnGridUpdate(document);
+    _onMock.Raise(document);
     DiggingEventManager.OnGridUpdate(document);
     UpdateValues();
 }

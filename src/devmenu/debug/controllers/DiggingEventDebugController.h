@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <map>
 #include <string>
 #include <vector>
+
+namespace Korvalen::Brisklane::Config {
+struct GameBackendConfiguration;
+} // namespace Korvalen::Brisklane::Config
 
 namespace Korvalen::Brisklane {
 
 class BaseHomeState;
 class BrskGameStateManager;
 class DiggingEventManager;
-class TokenEventManager;
 
 enum class DiggingEventType { None = -1, pirate_treasures = 0, COUNT = 1 };
 
@@ -21,12 +26,12 @@ struct DiggingEventTypeRepo {
 /// Starts a mock digging event from the developer menu, changes the running one and steps its board.
 class DiggingEventDebugController {
 public:
-    DiggingEventDebugController(Brisklane::TokenEventManager& tokenEventManager,
+    /// `onMock` is raised with each mock document before the digging event takes it.
+    DiggingEventDebugController(Engine::Event<const Config::GameBackendConfiguration&>& onMock,
                                 Brisklane::DiggingEventManager& diggingEventManager,
                                 Brisklane::BrskGameStateManager& gameStateManager, std::vector<double> endInSeconds);
 
     int ForceEndTimeIndex = 0;
-    Brisklane::TokenEventManager& TokenEventManager;
     Brisklane::DiggingEventManager& DiggingEventManager;
     DiggingEventType SelectedDiggingEventType = DiggingEventType::pirate_treasures;
     Brisklane::BrskGameStateManager& GameStateManager;
@@ -62,6 +67,7 @@ private:
     void ShowHideDiggingEventPanel(BaseHomeState& home) const;
 
     std::vector<double> _endInLabelValuePairs;
+    Engine::Event<const Config::GameBackendConfiguration&>& _onMock;
 };
 
 } // namespace Korvalen::Brisklane

@@ -18,19 +18,17 @@ using namespace LiveOpsItems;
 /// What the section acts on, from the game.
 struct DiggingEventMenuPart : BrskDeveloperMenuPart {
     Dep<DiggingEventManager> Manager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
     Dep<BrskGameStateManager> GameStateManager;
     std::unique_ptr<DiggingEventDebugController> Controller;
 
     explicit DiggingEventMenuPart(const Services& services)
-        : Manager(services.Find<DiggingEventManager>()),
-          TokenEventManager(services.Find<Brisklane::TokenEventManager>()),
-          GameStateManager(services.Find<BrskGameStateManager>()) {}
+        : Manager(services.Find<DiggingEventManager>()), GameStateManager(services.Find<BrskGameStateManager>()) {}
 
     void CreateDebugController() override {
-        if (Manager && TokenEventManager && GameStateManager)
-            Controller = std::make_unique<DiggingEventDebugController>(*TokenEventManager, *Manager, *GameStateManager,
-                                                                       DebugControllers::EndInSeconds());
+        BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+        if (Manager && GameStateManager && targets)
+            Controller = std::make_unique<DiggingEventDebugController>(
+                targets->OnLiveOpsMock, *Manager, *GameStateManager, DebugControllers::EndInSeconds());
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 using namespace LiveOpsItems;
 
 /// What the section acts on, from the game.
-struct TokenEventMenuPart : BrskDeveloperMenuPart {
+struct TokenEventMenuPart : BrskDeveloperMenuPart, Engine::Trackable {
     Dep<TokenEventManager> Manager;
     Dep<Brisklane::DiggingEventManager> DiggingEventManager;
     Dep<BrskDialogStateManager> DialogStateManager;
@@ -34,6 +34,17 @@ struct TokenEventMenuPart : BrskDeveloperMenuPart {
         if (Manager && DiggingEventManager && DialogStateManager && Preferences)
             Controller = std::make_unique<TokenEventDebugController>(
                 DebugControllers::EndInSeconds(), *Manager, *DiggingEventManager, *DialogStateManager, *Preferences);
+        TakeOtherSectionsMocks();
+    }
+
+    /// Another section's mock event (a digging event) withdraws the running token event, as the live document would
+    /// at home, so the manager takes that document before the other event's manager does.
+    void TakeOtherSectionsMocks() {
+        BrskDeveloperMenuTargets* targets = Registry::GetTargets();
+        if (!targets || !Manager) return;
+        targets->OnLiveOpsMock.RemoveAll(this);
+        targets->OnLiveOpsMock.Add(
+            this, [this](const Config::GameBackendConfiguration& document) { Manager->OnGridUpdate(document); });
     }
 };
 

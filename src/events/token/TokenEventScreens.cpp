@@ -1,0 +1,104 @@
+#include "events/token/TokenEventScreens.h"
+
+#include "data/common/CachedSprite.h"
+#include "data/events/TokenEventConfig.h"
+#include "data/rewards/ProgressionTokenEventRewardData.h"
+#include "events/token/TokenEventManager.h"
+#include "player/currency/BrskCurrencyManager.h"
+
+namespace Korvalen::Brisklane {
+
+namespace {
+
+/// How long the dialog shows the tokens before their bar fills.
+constexpr int TokenProgressShowSeconds = 1;
+
+Engine::Sprite* SpriteOf(const std::shared_ptr<CachedSprite>& picture) {
+    return picture ? picture->Sprite() : nullptr;
+}
+
+} // namespace
+
+bool TokenEventScreens::Enabled() {
+    return TokenEventManager->Enabled();
+}
+
+std::shared_ptr<CachedSprite> TokenEventScreens::TokenPicture() const {
+    const auto event = TokenEventManager->Configuration();
+    return event ? event->TokenCreative : nullptr;
+}
+
+std::shared_ptr<CachedSprite> TokenEventScreens::TokenIcon() const {
+    const auto event = TokenEventManager->Configuration();
+    return event ? event->TokenIconCreative : nullptr;
+}
+
+std::optional<Color> TokenEventScreens::WheelTileColor() const {
+    const auto event = TokenEventManager->Configuration();
+    return event ? std::optional(event->RouletteDoubleRewardTileColor) : std::nullopt;
+}
+
+std::unique_ptr<WheelTokens> TokenEventScreens::ForWheel() {
+    return std::make_unique<TokenEventWheel>(TokenEventManager, CurrencyManager);
+}
+
+void TokenEventScreens::PaySpin(const TokenDeal& deal) {
+    TokenEventManager->TakeVideoCurrency(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency), deal.PriceAmount);
+}
+
+std::string TokenEventScreens::AnalyticsId() const {
+    return TokenEventManager->GetTokenEventStringAnalytics();
+}
+
+std::optional<EventChestItem> TokenEventScreens::ChestItem() {
+    if (!TokenEventManager->Enabled()) return std::nullopt;
+    const auto event = TokenEventManager->Configuration();
+    if (!event) return std::nullopt;
+    return EventChestItem{event->TokenId, event};
+}
+
+void TokenEventScreens::Restore() {
+    TokenEventManager->Restore();
+}
+
+// The wheel
+
+std::optional<GameAction> TokenEventWheel::LeaveFor(GameAction action) {
+    if (action != GameAction::OpenTokenEvent) return std::nullopt;
+    _returnToTokenEventTriggered = true;
+    return GameAction::OpenTokenEvent;
+}
+
+std::shared_ptr<RewardDataGroup> TokenEventWheel::Ladder(RewardData& tokens, int amount) const {
+    if (!TokenEventManager->IsProgressionEvent()) return nullptr;
+    const auto progress = std::make_shared<ProgressionTokenEventRewardData>();
+    progress->ProgressBarData = DescribeTokenProgress(amount);
+    tokens.DialogShowTime = TokenProgressShowSeconds;
+    return progress;
+}
+
+void TokenEventWheel::ClaimRung() {
+    TokenEventManager->CheckRewardClaim();
+}
+
+ProgressBarControllerInitData TokenEventWheel::DescribeTokenProgress(int amount) const {
+    const auto event = TokenEventManager->Configuration();
+    const TokenMilestone& milestone = *event->Milestones.at(TokenEventManager->CurrentMilestoneIndex());
+    const Reward& goal = Need(TokenEventManager->UseFallbackReward() ? milestone.FallbackReward : milestone.Reward);
+    const int balance = CurrencyManager->CurrencyState()->GetBalance(BrskCurrencyManager::TokenCurrencyId);
+    return {
+        .TokenImage = SpriteOf(event->MainScreenIcon),
+        .TokenFillImage = SpriteOf(event->TokenFillImage),
+        .TokenGradientTexture = SpriteOf(event->TokenGradientTexture),
+        .TextColor = event->ProgressBarTextColor,
+        .TextOutlineColor = event->ProgressBarTextOutlineColor,
+        .MilestoneImage = SpriteOf(milestone.Icon),
+        .CurrencyType = goal.CurrencyType(),
+        .RewardType = goal.Type,
+        .PreviousTokensAmount = balance,
+        .CurrentTokensAmount = balance + amount,
+        .MilestoneTokensGoalAmount = milestone.PriceAmount,
+    };
+}
+
+} // namespace Korvalen::Brisklane
