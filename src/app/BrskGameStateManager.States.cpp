@@ -85,6 +85,7 @@ void BrskGameStateManager::InitStates() {
     for (const ModeJoin* join : ModeJoins()) join->AddHomeButtons(HomeState->ModeButtons, *Services);
     for (const ModeJoin* join : ModeJoins())
         join->AddCharacterScreenParts(CharacterSelectionState->ModeParts, *Services);
+    for (const ModeJoin* join : ModeJoins()) join->AddRunnerHudParts(RunnerState->HudParts, *Services);
     HomeState->Init();
     CharacterSelectionState->Init();
     YardCustomizationState->Init();

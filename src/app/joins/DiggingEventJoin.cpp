@@ -9,7 +9,6 @@
 #include "events/digging/DiggingEventBqEvents.h"
 #include "events/digging/DiggingEventManager.h"
 #include "events/digging/DiggingInRun.h"
-#include "meta/collection/YardManager.h"
 #include "services/DeepLinkManager.h"
 #include "states/events/DiggingEventState.h"
 #include "states/home/HomeButtons.h"
@@ -42,7 +41,7 @@ namespace {
 
 void UpdateDiggingEventButtonVisibility(DiggingEventManager& digging, HomeState& home, HomeUiController& ui) {
     auto& button = Need(ui.Joined.Find<DiggingEventHomeButtonController>("DiggingEventButton"));
-    const bool isShown = !home.YardManager->IsOnObstacleArenaYard() && digging.CanShowEntryButton();
+    const bool isShown = !home.ModeButtons.Any(&HomePart::ClearsYard, home) && digging.CanShowEntryButton();
     button.SetVisibility(isShown);
     if (!isShown) return;
 

@@ -31,6 +31,7 @@ class HomeActions;
 class HomeButtons;
 class MainBreakdownHelper;
 class RunnerAnalytics;
+class RunnerHudParts;
 
 /// Makes a join's managers as Main makes its own: Main owns them, offers each by its class and injects them with the
 /// others.
@@ -96,6 +97,8 @@ public:
     virtual void AddDeveloperMenuSections(BrskDeveloperMenuSections&) const {}
     /// Adds its parts of the character carousel: its look, its offers of a character and the actions that it takes.
     virtual void AddCharacterScreenParts(CharacterScreenParts&, const Services&) const {}
+    /// Adds its parts of the run's HUD, whose objects its file joins to the HUD's content.
+    virtual void AddRunnerHudParts(RunnerHudParts&, const Services&) const {}
     /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
     /// collaborators.
     virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}

@@ -16,11 +16,14 @@
 #include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "services/DeepLinkManager.h"
+#include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterScreenParts.h"
 #include "states/home/characters/CharacterSelectionState.h"
+#include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -76,10 +79,16 @@ private:
 };
 
 class Join : public ModeJoin {
+    static ObstacleArenaHome& AtHome(const HomeState& home) {
+        return Find<ObstacleArenaHome>(*home.GameStateManager->Services);
+    }
+
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
         maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+        // Home's part is made with the managers, so that home's actions find it as they find a manager.
+        maker.Make<ObstacleArenaHome>();
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
@@ -127,19 +136,19 @@ public:
 
     void AddHomeActions(HomeActions& actions) const override {
         actions.Add(GameAction::ObstacleArena, [](HomeState& home, const Payload&) {
-            home.HandleObstacleArenaAction();
+            AtHome(home).HandleObstacleArenaAction(home);
             return true;
         });
         // A video for a ticket carries the arena's mode; any other is home's own.
         actions.Add(GameAction::WatchVideo, [](HomeState& home, const Payload& data) {
             if (data.TryAs<RunnerMode>() != RunnerMode::ObstacleArena) return false;
-            home.HandleObstacleArenaWatchVideoAction();
+            AtHome(home).HandleObstacleArenaWatchVideoAction(home);
             return true;
         });
         // On the arena's yard the nickname is the tournament's, which it may hold fixed.
         actions.Add(GameAction::ChangeName, [](HomeState& home, const Payload&) {
             if (!home.YardManager->IsOnObstacleArenaYard()) return false;
-            ObstacleArenaManager& arena = *home.ObstacleArenaManager;
+            ObstacleArenaManager& arena = *AtHome(home).ObstacleArenaManager;
             if (!arena.CanEditPlayerName()) return true;
             const auto rename = [&arena](const std::string& name) { arena.SetPlayerNameFromUser(name); };
             home.DialogStateManager->OpenDialog(home.DialogStateManager->ChooseNicknameDialogState,
@@ -148,8 +157,17 @@ public:
         });
     }
 
+    // The button and the yard, and the way from the yard into a tournament.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add(Find<ObstacleArenaHome>(services));
+    }
+
     void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
         parts.Add(std::make_unique<CharacterScreen>(Find<ObstacleArenaManager>(services)));
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<ObstacleArenaHud>(Find<ObstacleArenaManager>(services)));
     }
 
 #if BRISKLANE_DEVELOPMENT

@@ -5,7 +5,6 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
@@ -20,24 +19,27 @@ namespace Korvalen::Brisklane {
 #if BRISKLANE_DEVELOPMENT
 BrskDeveloperMenuSection MultiplayerMenuSection();
 BrskDeveloperMenuSection MultiplayerTutorialMenuSection();
+BrskDeveloperMenuSection MultiplayerDialogsMenuSection();
 #endif
 
 namespace {
 
-bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
-    RaceHome& races = Need(home.ModeButtons.Find<RaceHome>());
-    if (races.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-        races.GoToRaceYard(home);
-    else
-        home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
-    return true;
-}
-
 class Join : public ModeJoin {
+    static bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
+        RaceHome& races = Find<RaceHome>(*home.GameStateManager->Services);
+        if (races.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
+            races.GoToRaceYard(home);
+        else
+            home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
+        return true;
+    }
+
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();
+        // Home's part is made with the managers, so that home's action finds it as it finds a manager.
+        maker.Make<RaceHome>();
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -65,10 +67,7 @@ public:
 
     // The race yard, with the weekly race's timer on it, and the chequered flag that leads there.
     void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
-        auto races = std::make_unique<RaceHome>();
-        races->MultiplayerManager = &Find<MultiplayerManager>(services);
-        races->WeeklyRacingManager = &Find<WeeklyRacingManager>(services);
-        buttons.Add(std::move(races));
+        buttons.Add(Find<RaceHome>(services));
     }
 
     void AddHomeActions(HomeActions& actions) const override {
@@ -80,6 +79,7 @@ public:
     void AddDeveloperMenuSections(BrskDeveloperMenuSections& sections) const override {
         sections.Add(MultiplayerMenuSection());
         sections.Add(MultiplayerTutorialMenuSection());
+        sections.Add(MultiplayerDialogsMenuSection());
     }
 #endif
 };

@@ -17,6 +17,7 @@
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/run/RunnerState.h"
 #include "ui/events/token/TokenEventHomeButton.h"
+#include "ui/events/token/TokenEventHud.h"
 #include "ui/home/HomeUiNotificationsController.h"
 
 #if BRISKLANE_DEVELOPMENT
@@ -104,6 +105,10 @@ public:
 
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<TokenEventState>(machine, GameAction::OpenTokenEvent, DeepLinkType::TokenEvent);
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<TokenEventHud>());
     }
 
     static TokenEventState* State() { return FindState<TokenEventState>(*BrskGameStateManager::Instance()); }

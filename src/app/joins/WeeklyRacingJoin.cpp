@@ -27,9 +27,7 @@ bool ActionWeeklyRacing(HomeState& home, const Payload&) {
 
 class Join : public ModeJoin {
 public:
-    void CreateManagers(ManagerMaker& maker) const override {
-        maker.Offer<MetaWeeklyRace>(maker.Make<WeeklyRacingManager>());
-    }
+    void CreateManagers(ManagerMaker& maker) const override { maker.Make<WeeklyRacingManager>(); }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
         if (phase != JoinPhase::Offers) return;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <span>
+
 namespace Korvalen::Engine {
 class Sprite;
 class Transform;
@@ -49,6 +51,13 @@ protected:
     ~IRobberFightHud() = default;
 };
 
+/// A mode's own part of the run's screen. The mode's join adds it, and the mode's rules find it through an interface
+/// of their own folder, which the part also implements.
+class IRunnerHudPart {
+public:
+    virtual ~IRunnerHudPart() = default;
+};
+
 /// What a run asks of the screen that shows it. The run's scene sets the screen on `GameController`, and the screen
 /// implements this, so that the run, its kinds and its placeables tell it what happened without its header.
 class IRunnerHud {
@@ -71,16 +80,10 @@ public:
     virtual void CreateHealthFly(bool checkpoint) = 0;
     virtual void CreateTokenFly(int amount, bool doubleUp) = 0;
     virtual void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) = 0;
-    /// The reward's icon becomes the token event's.
-    virtual void ShowTokenEventIcon() = 0;
 
     // The timed events' counters, which the kinds that show event tokens show while an event runs
-    /// Shows the token event's counter with its icon, if it runs.
-    virtual void SetTokenEventData(bool enabled, Engine::Sprite* icon) = 0;
     /// Shows the digging event's counter with its icon, if it runs.
     virtual void SetDiggingEventData(bool enabled, Engine::Sprite* icon) = 0;
-    /// The icon of a token among the rewards.
-    virtual void SetTokenEventIcon(Engine::Sprite* icon) = 0;
 
     // The panels of the other kinds of run
     virtual IOverdriveHud& OverdriveHud() const = 0;
@@ -98,7 +101,17 @@ public:
     virtual void TryIncreaseDifficulty(int newDifficulty) = 0;
     /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
     virtual void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) = 0;
-    virtual void ShowQualifiedObstacleArenaVFX() = 0;
+
+    // The modes' own parts
+    /// The parts that the modes' joins add, in the joins' order; none before the first run.
+    virtual std::span<IRunnerHudPart* const> Parts() const = 0;
+    /// The part that is a `Part` (an interface of a mode's own), or none.
+    template <class Part>
+    Part* FindPart() const {
+        for (IRunnerHudPart* part : Parts())
+            if (auto* found = dynamic_cast<Part*>(part)) return found;
+        return nullptr;
+    }
 
 protected:
     ~IRunnerHud() = default;

@@ -3,11 +3,11 @@
 #include "data/common/CurrencyType.h"
 #include "data/common/DialogEnterData.h"
 #include "data/shop/VaultConfig.h"
+#include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/InfoDialogState.h"
 #include "dialogs/messages/PowerInfoDialogState.h"
 #include "dialogs/messages/ToastDialogState.h"
-#include "dialogs/modes/RaceDialogStates.h"
 #include "dialogs/promo/NewsDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
 #include "dialogs/settings/RateThisAppDialogState.h"
@@ -35,12 +35,6 @@ using Dialogs = BrskDialogStateManager;
 template <class State>
 Registry::DialogSelector Select(Dep<State> DialogStates::* member) {
     return [member](Dialogs& dialogs) -> BaseDialogState* { return (dialogs.*member).Get(); };
-}
-
-/// A dialog that a mode's join made.
-template <class State>
-Registry::DialogSelector Select() {
-    return [](Dialogs& dialogs) -> BaseDialogState* { return dialogs.Joined<State>(); };
 }
 
 std::string StateNameOf(const BaseGameState* state) {
@@ -178,54 +172,71 @@ void BrskDeveloperMenuRegistry::OpenDiamondVaultInfoDialog() {
     OpenVaultInfo("Diamond Vault Info", VaultType::Diamond, "diamond", "50");
 }
 
-void BrskDeveloperMenuRegistry::OpenMultiplayerUnlockInfoDialog() {
-    OpenDialog("Multiplayer Unlock Info", Select<MultiplayerUnlockInfoDialogState>());
-}
-
 void BrskDeveloperMenuRegistry::OpenPowerInfoDialog(CurrencyType type) {
     OpenDialog(fmt::format("Power Info: {}", Engine::EnumName(type)), Select(&DialogStates::PowerInfoDialogState),
                type);
 }
 
-BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDialogsItems() {
+namespace {
+
+BrskDeveloperMenuItems PopupSystemAndShopItems() {
+    constexpr const char* Shop = "Shop";
     constexpr const char* Popup = "Master Popup";
     constexpr const char* System = "System";
     constexpr const char* Promotions = "Promotions";
-    constexpr const char* Shop = "Shop";
+    return {
+        Item::Label("dialogs-master-popup-opened", "Is Popup Opened", &Registry::GetMasterPopupOpenedLabel, Popup),
+        Item::Label("dialogs-master-popup-global-cooldown", "Global Cooldown",
+                    &Registry::GetMasterPopupGlobalCooldownLabel, Popup),
+        Item::Label("dialogs-master-popup-remaining-cooldown", "Remaining Global Cooldown",
+                    &Registry::GetMasterPopupRemainingCooldownLabel, Popup),
+        Opener("dialogs-system-no-internet", "No Internet Connection", &Registry::OpenNoInternetConnectionDialog,
+               System),
+        Opener("dialogs-system-free-vault-no-internet", "Free Vault No Internet",
+               &Registry::OpenFreeVaultNoInternetConnectionDialog, System),
+        Opener("dialogs-system-choose-nickname", "Choose Nickname", &Registry::OpenChooseNicknameDialog, System),
+        Registry::CreateDialogActionItem("dialogs-system-rate-this-app", "Rate This App",
+                                         &Registry::OpenRateThisAppDialog, &Registry::GetRateThisAppBlockedReason,
+                                         System),
+        Opener("dialogs-system-toast", "Toast (Sample)", &Registry::OpenToastDialog, System),
+        Opener("dialogs-system-info", "Reward Probabilities Dialog", &Registry::OpenRewardProbabilitiesDialog, System),
+        Registry::CreateDialogActionItem("dialogs-promo-manual-news", "Manual News", &Registry::OpenManualNewsDialog,
+                                         &Registry::GetManualNewsBlockedReason, Promotions),
+        Registry::CreateDialogActionItem("dialogs-promo-auto-news", "Auto News", &Registry::OpenAutoNewsDialog,
+                                         &Registry::GetAutoNewsBlockedReason, Promotions),
+        Opener("dialogs-shop-yard-unlocked", "Yard Unlocked Dialog", &Registry::OpenYardUnlockedDialog, Shop),
+        Opener("dialogs-shop-coupon-code", "Coupon Code Dialog", &Registry::OpenCouponCodeDialog, Shop),
+        Opener("dialogs-shop-metal-vault-info", "Metal Vault Info", &Registry::OpenMetalVaultInfoDialog, Shop),
+        Opener("dialogs-shop-diamond-vault-info", "Diamond Vault Info", &Registry::OpenDiamondVaultInfoDialog, Shop),
+    };
+}
+
+BrskDeveloperMenuItems PowerItems() {
     constexpr const char* Power = "Power Info";
     const auto power = [](std::string id, std::string title, CurrencyType type) {
-        return Item::Action(std::move(id), std::move(title), [type] { OpenPowerInfoDialog(type); }, Power);
+        return Item::Action(std::move(id), std::move(title), [type] { Registry::OpenPowerInfoDialog(type); }, Power);
     };
-    BrskDeveloperMenuItems items{
-        Item::Label("dialogs-master-popup-opened", "Is Popup Opened", &GetMasterPopupOpenedLabel, Popup),
-        Item::Label("dialogs-master-popup-global-cooldown", "Global Cooldown", &GetMasterPopupGlobalCooldownLabel,
-                    Popup),
-        Item::Label("dialogs-master-popup-remaining-cooldown", "Remaining Global Cooldown",
-                    &GetMasterPopupRemainingCooldownLabel, Popup),
-        Opener("dialogs-system-no-internet", "No Internet Connection", &OpenNoInternetConnectionDialog, System),
-        Opener("dialogs-system-free-vault-no-internet", "Free Vault No Internet",
-               &OpenFreeVaultNoInternetConnectionDialog, System),
-        Opener("dialogs-system-choose-nickname", "Choose Nickname", &OpenChooseNicknameDialog, System),
-        CreateDialogActionItem("dialogs-system-rate-this-app", "Rate This App", &OpenRateThisAppDialog,
-                               &GetRateThisAppBlockedReason, System),
-        Opener("dialogs-system-toast", "Toast (Sample)", &OpenToastDialog, System),
-        Opener("dialogs-system-info", "Reward Probabilities Dialog", &OpenRewardProbabilitiesDialog, System),
-        CreateDialogActionItem("dialogs-promo-manual-news", "Manual News", &OpenManualNewsDialog,
-                               &GetManualNewsBlockedReason, Promotions),
-        CreateDialogActionItem("dialogs-promo-auto-news", "Auto News", &OpenAutoNewsDialog, &GetAutoNewsBlockedReason,
-                               Promotions),
-        Opener("dialogs-shop-yard-unlocked", "Yard Unlocked Dialog", &OpenYardUnlockedDialog, Shop),
-        Opener("dialogs-shop-coupon-code", "Coupon Code Dialog", &OpenCouponCodeDialog, Shop),
-        Opener("dialogs-shop-metal-vault-info", "Metal Vault Info", &OpenMetalVaultInfoDialog, Shop),
-        Opener("dialogs-shop-diamond-vault-info", "Diamond Vault Info", &OpenDiamondVaultInfoDialog, Shop),
-        Opener("dialogs-shop-multiplayer-unlock", "Multiplayer Unlock Info", &OpenMultiplayerUnlockInfoDialog, Shop),
+    return {
         power("dialogs-power-magnet", "Power Info: Magnet", CurrencyType::Magnet),
         power("dialogs-power-helmet", "Power Info: Helmet", CurrencyType::Helmet),
         power("dialogs-power-plane", "Power Info: Plane", CurrencyType::Plane),
         power("dialogs-power-doubler", "Power Info: Double Bars", CurrencyType::Doubler),
         power("dialogs-power-dynamite", "Power Info: Dynamite", CurrencyType::Dynamite),
     };
-    return BuildChapterItems(items);
+}
+
+} // namespace
+
+BrskDeveloperMenuItems BrskDeveloperMenuRegistry::BuildDialogsItems() {
+    // The modes' own dialogs, which their joins add, stand between the shop's and the powers'.
+    const std::vector<BrskDeveloperMenuSection> own{
+        {.Chapter = BrskDeveloperMenuChapterId::Dialogs,
+         .Order = 0,
+         .Choices = nullptr,
+         .Items = &PopupSystemAndShopItems},
+        {.Chapter = BrskDeveloperMenuChapterId::Dialogs, .Order = 100, .Choices = nullptr, .Items = &PowerItems},
+    };
+    return BuildChapterItems(BrskDeveloperMenuSections::Joined().ItemsOf(BrskDeveloperMenuChapterId::Dialogs, own));
 }
 
 } // namespace Korvalen::Brisklane

@@ -250,7 +250,6 @@ struct BrskDeveloperMenuRegistry {
     static void OpenCouponCodeDialog();
     static void OpenMetalVaultInfoDialog();
     static void OpenDiamondVaultInfoDialog();
-    static void OpenMultiplayerUnlockInfoDialog();
     static void OpenPowerInfoDialog(CurrencyType type);
 
     // Shop and offers.

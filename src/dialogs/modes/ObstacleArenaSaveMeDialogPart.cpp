@@ -17,6 +17,7 @@
 #include "platform/native/AppPlugin.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "ui/events/arena/ObstacleArenaSaveMePanelController.h"
 #include "ui/run/saveme/SaveMeDialogController.h"
 
 namespace Korvalen::Brisklane {
@@ -93,11 +94,13 @@ void ObstacleArenaSaveMeDialogPart::DisposeArenaFinalReward() {
 }
 
 void ObstacleArenaSaveMeDialogPart::Listen(SaveMeDialogController& view) {
-    view.ObstacleArenaSaveMeShown.Add(this, &ObstacleArenaSaveMeDialogPart::OnObstacleArenaSaveMeShown);
+    if (ObstacleArenaSaveMePanelController* panel = ObstacleArenaSaveMePanelController::Of(view))
+        panel->ObstacleArenaSaveMeShown.Add(this, &ObstacleArenaSaveMeDialogPart::OnObstacleArenaSaveMeShown);
 }
 
 void ObstacleArenaSaveMeDialogPart::StopListening(SaveMeDialogController& view) {
-    view.ObstacleArenaSaveMeShown.RemoveAll(this);
+    if (ObstacleArenaSaveMePanelController* panel = ObstacleArenaSaveMePanelController::Of(view))
+        panel->ObstacleArenaSaveMeShown.RemoveAll(this);
 }
 
 void ObstacleArenaSaveMeDialogPart::CountDown() {

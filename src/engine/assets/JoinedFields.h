@@ -91,4 +91,12 @@ bool JoinRequiredPart(JoinedFields Class::* slots, std::string_view name) {
     return true;
 }
 
+/// The same for a part of the scene that content may leave unset.
+template <class T, class Class>
+bool JoinOptionalPart(JoinedFields Class::* slots, std::string_view name) {
+    Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedField<Class, T, Ref<T>>(slots),
+                     Detail::ValueTypeOf<Ref<T>>, false);
+    return true;
+}
+
 } // namespace Korvalen::Engine

@@ -6,6 +6,7 @@
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "events/RunnerReskinManager.h"
+#include "events/token/ITokenEventHud.h"
 #include "events/token/TokenEventManager.h"
 #include "foundation/cache/CachedMesh.h"
 
@@ -94,8 +95,9 @@ void EventsInRun::StartHud(IRunnerHud& hud) {
     const auto tokenEvent = TokenEventManager->Configuration();
     CachedSprite* icon = tokenEvent ? tokenEvent->TokenIconCreative.get() : nullptr;
     Engine::Sprite* tokenIcon = icon ? icon->Sprite() : nullptr;
-    hud.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
-    hud.SetTokenEventIcon(tokenIcon);
+    ITokenEventHud& counter = Need(hud.FindPart<ITokenEventHud>());
+    counter.SetTokenEventData(TokenEventManager->Enabled(), tokenIcon);
+    counter.SetTokenEventIcon(tokenIcon);
 }
 
 void EventsInRun::OnRunEnded() {

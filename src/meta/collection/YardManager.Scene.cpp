@@ -65,6 +65,12 @@ bool YardManager::IsTargetYardOnTheLeft(int targetIndex, int previousSelectedInd
     return place(targetIndex) < place(previousSelectedIndex);
 }
 
+void YardManager::RememberWayBack(int previousIndex) {
+    if (previousIndex == RaceYardIndex()) return;
+    SelectedYardBeforeGoingToRaceYardIndex = previousIndex;
+    if (previousIndex != ObstacleArenaYardIndex()) SelectedYardBeforeGoingToObstacleYardIndex = previousIndex;
+}
+
 void YardManager::ApplyTransitionYardPosition(int targetIndex, YardController& target) {
     const float direction = IsTargetYardOnTheLeft(targetIndex, CurrentSelectedIndex) ? -1 : 1;
     SetLocalZ(target, LocalZ(*CurrentYardController) + direction * CurrentYardController->WorldWidth);

@@ -96,12 +96,6 @@ const std::string& YardManager::GetYardId(const YardData& yardData) const {
     return yardData.Customization.Id;
 }
 
-void YardManager::RememberWayBack(int previousIndex) {
-    if (previousIndex == RaceYardIndex()) return;
-    SelectedYardBeforeGoingToRaceYardIndex = previousIndex;
-    if (previousIndex != ObstacleArenaYardIndex()) SelectedYardBeforeGoingToObstacleYardIndex = previousIndex;
-}
-
 bool YardManager::CanSelectYard(int index) const {
     const YardData& yard = GetYardData(index);
     if (IsSpecialYardId(yard.Customization.Id) || !IsYardUnlocked(index)) return false;

@@ -148,8 +148,6 @@ public:
     bool IsOnRaceYard() const { return CurrentSelectedIndex == RaceYardIndex(); }
     bool IsOnObstacleArenaYard() const { return CurrentSelectedIndex == ObstacleArenaYardIndex(); }
     bool IsOnSpecialModeYard() const { return IsOnRaceYard() || IsOnObstacleArenaYard(); }
-    /// On the way to a special yard: keeps the yard left as the way back to it from each special yard but itself.
-    void RememberWayBack(int previousIndex);
 
     // Selection.
     bool CanSelectYard(int index) const;
@@ -247,6 +245,8 @@ public:
     void UnloadAllNonCurrentYards();
     void UnloadCurrentlySelectedYard();
     bool IsTargetYardOnTheLeft(int targetIndex, int previousSelectedIndex) const;
+    /// On a move to a special yard from `previousIndex`: the yards that the ways back from them lead to.
+    void RememberWayBack(int previousIndex);
     void SetCurrentYardActive(bool active);
     void TryEnableRunningTrack();
     Vector3 GetCharacterYardPosition() const;

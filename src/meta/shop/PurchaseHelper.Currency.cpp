@@ -9,7 +9,6 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/MetaDiggingEvent.h"
 #include "meta/MetaTokenEvent.h"
-#include "meta/MetaWeeklyRace.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/roulette/PremiumRouletteEventManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -39,10 +38,6 @@ Text EventIdData(const std::shared_ptr<EventConfig>& event) {
 std::string RouletteKind(bool isPremium, bool isDoubler) {
     if (isPremium) return "premium";
     return isDoubler ? "doubler" : "normal";
-}
-
-int Capped(int64_t points) {
-    return static_cast<int>(std::min<int64_t>(points, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -85,20 +80,6 @@ void PurchaseHelper::TakeSaveMeDynamites(int amount) {
     CurrencyManager->CurrencyState()->GetAccount(Dynamite)->Debit(amount);
 }
 
-void PurchaseHelper::GiveRaceEarnedReward(std::string_view currencyId, int amount, int place) {
-    CurrencyManager->GotFreeCurrency(currencyId, amount, "race", std::to_string(place), true, true);
-}
-
-void PurchaseHelper::GiveRaceEarnedPoints(int points, int place) {
-    const auto user = PersistenceManager->UserEntity();
-    user->RacePoints += points;
-    SharedEventsManager->AddCurrencyEvent("race", std::to_string(place), BrskCurrencyManager::MedalCurrencyId, points,
-                                          Capped(user->RacePoints));
-    if (!WeeklyRacingManager->IsEnabled()) return;
-    user->WeeklyRacePoints += points;
-    WeeklyRacingManager->AddWeeklyRacePointsEvent(std::to_string(place), points, Capped(user->WeeklyRacePoints));
-}
-
 void PurchaseHelper::GiveTokenRaceReward(int amount, int place) {
     CurrencyManager->GotFreeCurrency(Tokens, amount, "race", std::to_string(place),
                                      EventIdData(TokenEventManager->Configuration()));
@@ -111,10 +92,6 @@ void PurchaseHelper::GiveTimeTrialEarnedReward(std::string_view currencyId, int 
 
 void PurchaseHelper::GiveSurvivalEarnedReward(std::string_view currencyId, int amount, int retries) {
     CurrencyManager->GotFreeCurrency(currencyId, amount, "premium-race", "survival", std::to_string(retries));
-}
-
-void PurchaseHelper::GiveWeeklyRaceEarnedReward(std::string_view currencyId, int amount, const Text& weeklyRaceId) {
-    CurrencyManager->GotFreeCurrency(currencyId, amount, "weekly-race", weeklyRaceId, true, true);
 }
 
 void PurchaseHelper::GiveVault(int amount, std::string_view source) {

@@ -27,7 +27,6 @@ class MetaDiggingEvent;
 class PremiumRouletteEventManager;
 class SharedEventsManager;
 class MetaTokenEvent;
-class MetaWeeklyRace;
 struct CurrencyConversionData;
 struct VideoReward;
 enum class VaultOpenType;
@@ -48,7 +47,6 @@ public:
     Dep<MetaTokenEvent> TokenEventManager;
     Dep<MetaDiggingEvent> DiggingEventManager;
     Dep<BrskDialogStateManager> DialogStateManager;
-    Dep<MetaWeeklyRace> WeeklyRacingManager;
     Dep<Brisklane::PremiumRouletteEventManager> PremiumRouletteEventManager;
     Dep<BrskPurchasingManager> PurchasingManager;
     Dep<BrskGameStateManager> GameStateManager;
@@ -101,12 +99,9 @@ public:
     void TakeSaveMeDynamites(int amount);
 
     // Gifts.
-    void GiveRaceEarnedReward(std::string_view currencyId, int amount, int place);
-    void GiveRaceEarnedPoints(int points, int place);
     void GiveTokenRaceReward(int amount, int place);
     void GiveTimeTrialEarnedReward(std::string_view currencyId, int amount, const Text& difficultyId, int retries);
     void GiveSurvivalEarnedReward(std::string_view currencyId, int amount, int retries);
-    void GiveWeeklyRaceEarnedReward(std::string_view currencyId, int amount, const Text& weeklyRaceId);
     void GiveVault(int amount, std::string_view source);
     void GiveVaultReward(int amount, std::string_view source, std::string_view currencyId, VaultOpenType vaultType);
     void GiveRandomVideoReward(const VideoReward& reward, bool isPremium, bool isDoubler);

@@ -12,6 +12,7 @@
 #include "data/run/RunnerStateData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Error.h"
+#include "modes/arena/IObstacleArenaHud.h"
 #include "modes/arena/ObstacleArenaController.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaPoolTelemetry.h"
@@ -201,7 +202,7 @@ void ObstacleArenaRunState::DecrementObstacleArenaAlivePlayersCount() {
 void ObstacleArenaRunState::EndObstacleArenaStage() {
     ObstacleArenaRunEndState = ObstacleArenaRunEndPhase::StageEnded;
     ClearAllObstaclesForObstacleArenaFinish();
-    _game.UiController->ShowQualifiedObstacleArenaVFX();
+    Need(_game.UiController->FindPart<IObstacleArenaHud>()).ShowQualifiedObstacleArenaVFX();
     StartObstacleArenaRunEndSequenceIfNeeded();
 }
 

@@ -13,17 +13,23 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/collection/YardManager.h"
+#include "modes/race/WeeklyRacingManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/kinematics/MoveActions.h"
 #include "runner/session/RunnerManager.h"
 #include "services/BrskBackendHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/SharedEventsManager.h"
 #include "services/analytics/TutorialState.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -33,6 +39,10 @@ namespace {
 
 constexpr int SleepBetweenPassesMs = 500;
 constexpr const char* SigningSetting = "signing.race-run";
+
+int Capped(int64_t points) {
+    return static_cast<int>(std::min<int64_t>(points, std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -220,6 +230,22 @@ void MultiplayerManager::EndRun() {
     if (race.SkippedRace) return;
     MovesRecording->EndTime = race.TimeAtFinish();
     if (CanSend) SendMoves();
+}
+
+// The prizes
+
+void MultiplayerManager::GiveRaceEarnedReward(std::string_view currencyId, int amount, int place) {
+    CurrencyManager->GotFreeCurrency(currencyId, amount, "race", std::to_string(place), true, true);
+}
+
+void MultiplayerManager::GiveRaceEarnedPoints(int points, int place) {
+    const auto user = PersistenceManager->UserEntity();
+    user->RacePoints += points;
+    SharedEventsManager->AddCurrencyEvent("race", std::to_string(place), BrskCurrencyManager::MedalCurrencyId, points,
+                                          Capped(user->RacePoints));
+    if (!WeeklyRacingManager->IsEnabled()) return;
+    user->WeeklyRacePoints += points;
+    WeeklyRacingManager->AddWeeklyRacePointsEvent(std::to_string(place), points, Capped(user->WeeklyRacePoints));
 }
 
 // The upload

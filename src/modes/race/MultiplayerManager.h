@@ -8,6 +8,8 @@
 #include "runner/kinematics/RunMoveRecorder.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvalen::Enterprise {
@@ -19,10 +21,12 @@ class ThreadExecutor;
 namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
+class BrskCurrencyManager;
 class BrskPersistenceManager;
 class RunnerManager;
 class SharedEventsManager;
 class TutorialManager;
+class WeeklyRacingManager;
 class YardManager;
 enum class MoveActions;
 enum class TutorialState;
@@ -69,6 +73,8 @@ public:
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
 
     int NumberOfRunsSinceVaultTutorialToShowMultiplayer = 5;
     bool IsMultiplayerEnabled = false;
@@ -121,6 +127,11 @@ public:
     /// Does nothing unless a race is being recorded.
     void SaveMove(MoveActions move, int startLane, float speed, float z) override;
     void EndRun();
+
+    // A race's prizes, each with its place for analytics; the points count towards the week's too while a weekly
+    // race runs.
+    void GiveRaceEarnedReward(std::string_view currencyId, int amount, int place);
+    void GiveRaceEarnedPoints(int points, int place);
 
     void SendMoves();
     std::string PrepareUrl() const;

@@ -136,10 +136,10 @@ void RaceRun::GiveRaceRewards(RunnerManager& runs) {
         if (amount <= 0) continue;
 
         race.EarnedRaceRewards.push_back(std::make_shared<Reward>(reward->CurrencyId, amount));
-        purchases.GiveRaceEarnedReward(reward->CurrencyId, amount, place);
+        runs.MultiplayerManager->GiveRaceEarnedReward(reward->CurrencyId, amount, place);
         if (isVault) runs.PersistenceManager->UserEntity()->UserPersonalizationData.VaultsPicked += amount;
     }
-    purchases.GiveRaceEarnedPoints(prize.RacePoints, place);
+    runs.MultiplayerManager->GiveRaceEarnedPoints(prize.RacePoints, place);
     race.EarnedRacePoints = prize.RacePoints;
 }
 

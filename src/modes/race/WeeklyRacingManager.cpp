@@ -10,11 +10,11 @@
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/util/OutsideValues.h"
 #include "foundation/util/timers/TimeUtils.h"
-#include "meta/shop/PurchaseHelper.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/rest/ApiClient.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/PlayerBalances.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "services/BrskBackendHelper.h"
@@ -258,7 +258,7 @@ void WeeklyRacingManager::GiveReward() {
         const Engine::KeyValueStore::Step step;
         if (!IsTournamentPaid(claim->TournamentId)) {
             for (const auto& reward : claim->Rewards)
-                PurchaseHelper->GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
+                GiveWeeklyRaceEarnedReward(reward->CurrencyId, reward->Amount, claim->TournamentId);
             RememberPaid(claim->TournamentId);
         }
         // Moved on before anything can fail: a claim that is confirmed again never pays again.
@@ -266,6 +266,11 @@ void WeeklyRacingManager::GiveReward() {
         PersistenceManager->Save(PersistenceType::Disk);
     }
     MarkRewardAsClaimedOnBackend();
+}
+
+void WeeklyRacingManager::GiveWeeklyRaceEarnedReward(std::string_view currencyId, int amount,
+                                                     const std::optional<std::string>& weeklyRaceId) {
+    CurrencyManager->GotFreeCurrency(currencyId, amount, "weekly-race", weeklyRaceId, true, true);
 }
 
 bool WeeklyRacingManager::IsTournamentPaid(const std::string& tournamentId) const {

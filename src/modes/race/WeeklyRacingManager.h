@@ -3,10 +3,12 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
-#include "meta/MetaWeeklyRace.h"
 #include "modes/race/WeeklyRacingConfig.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Korvalen::Enterprise {
 class BackendConfigurationManager;
@@ -18,6 +20,7 @@ class BaseDialogState;
 class BrskDialogStateManager;
 class BrskPersistenceManager;
 class BrskBackendHelper;
+class BrskCurrencyManager;
 class PurchaseHelper;
 class RaceRankingsManager;
 class RankingsClient;
@@ -36,7 +39,7 @@ enum class WeeklyRacingRewardState { Idle, FetchReward, GiveReward, ClaimRewardO
 /// The weekly tournament of races. It keeps the active tournament from the configuration, and settles a finished one:
 /// the rankings tell the reward, the player is paid once, and the claim is confirmed to the backend. Where that stands
 /// survives restarts, and an interrupted step is taken again at the next visit to the race yard.
-class WeeklyRacingManager : public Engine::Trackable, public MetaWeeklyRace {
+class WeeklyRacingManager : public Engine::Trackable {
 public:
     static constexpr const char* ActiveWeeklyRacingConfigKey = "WRActiveWeeklyRacingConfigKey";
     static constexpr const char* RewardToClaimKey = "WRRewardToClaimKey";
@@ -53,6 +56,7 @@ public:
     Dep<Brisklane::TutorialManager> TutorialManager;
     Dep<BrskDialogStateManager> DialogStateManager;
     Dep<BrskPersistenceManager> PersistenceManager;
+    Dep<BrskCurrencyManager> CurrencyManager;
     /// The prize's dialog, which the weekly race's join hands in.
     Dep<BaseDialogState> RewardDialogState;
 
@@ -68,7 +72,7 @@ public:
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
 
     /// A tournament is running and the configuration allows it.
-    bool IsEnabled() const override;
+    bool IsEnabled() const;
     std::shared_ptr<WeeklyRacingConfig> ActiveWeeklyRacingConfig() const;
     void SetActiveWeeklyRacingConfig(std::shared_ptr<WeeklyRacingConfig> config);
     std::optional<std::string> ActiveTournamentId() const;
@@ -89,6 +93,9 @@ public:
     void SetRewardToClaim(const JSONNode& rewardsClaimJson);
     /// Pays the pending claim, once, and confirms it to the backend.
     void GiveReward();
+    /// Credits one of a tournament's rewards as free currency, with the tournament's id for analytics.
+    void GiveWeeklyRaceEarnedReward(std::string_view currencyId, int amount,
+                                    const std::optional<std::string>& weeklyRaceId);
     void MarkRewardAsClaimedOnBackend();
     /// Takes up an interrupted fetch or confirmation again.
     void SyncRewardState();
@@ -104,7 +111,8 @@ public:
     /// The first claim of the list; throws for one that cannot be read.
     static std::shared_ptr<WeeklyRacingRewardClaim> ParseRewardToClaim(const JSONNode& claims);
 
-    void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance) override;
+    /// Reports points that a race earned towards the week's, with the week's balance after them.
+    void AddWeeklyRacePointsEvent(const std::string& place, int points, int balance);
     void AddTimerClickEvent();
     void AddTimerCloseEvent(const std::string& closeType);
     void AddRewardsPopUpEvent(int rewardTier);

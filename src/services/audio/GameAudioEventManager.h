@@ -83,7 +83,6 @@ public:
     void SetMusicState(MusicState state);
     /// Starts the world's music at once, without the lead-in of an endless run.
     void SetAndPlayMusicState(MusicState state);
-    void SetMultiplayerMusicState() { SetAndPlayMusicState(MusicState::Play); }
     void SetCrowdState(CrowdState state);
 
     /// These prepare the idle track; nothing plays yet.

@@ -1,11 +1,8 @@
 #include "states/home/BaseHomeState.h"
 
-#include "data/common/DialogEnterData.h"
 #include "data/run/RunnerEntryData.h"
 #include "dialogs/messages/AlertDialogState.h"
-#include "dialogs/modes/ObstacleArenaDialogStates.h"
 #include "dialogs/settings/ChooseNicknameDialogState.h"
-#include "dialogs/video/RewardWatchVideoDialogState.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/game/PerformanceChecker.h"
@@ -13,21 +10,15 @@
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
-#include "meta/collection/yard/ObstacleArenaYardBotSceneController.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/arena/ObstacleArenaBqEvents.h"
-#include "modes/arena/ObstacleArenaManager.h"
-#include "modes/arena/ObstacleArenaTicketManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/RunMode.h"
 #include "runner/session/RunnerManager.h"
-#include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/BuilderCameraController.h"
@@ -36,7 +27,6 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr const char* ArenaTicketOffer = "obstacle-arena-ticket";
 constexpr int LastGoTutorialRun = 2;
 
 } // namespace
@@ -46,9 +36,8 @@ void BaseHomeState::OnPlayGame(const Payload& data) {
     LogicController()->SetTransportActive(false);
 
     RunnerMode mode = RunnerMode::InfiniteRun;
-    if (const auto reward = data.Shared<ObstacleArenaTicketVideoRewardData>()) {
-        ObstacleArenaManager->TicketManager->GrantAdTicketReward();
-        mode = reward->Mode;
+    if (const std::optional<RunnerMode> paid = HomeParts().First(&HomePart::OnPlayData, *this, data)) {
+        mode = *paid;
     } else if (!data.IsNone()) {
         mode = data.As<RunnerMode>();
     }
@@ -108,8 +97,7 @@ void BaseHomeState::DismissTutorialHands() {
 
 void BaseHomeState::LeaveSpecialModeYard() {
     if (!YardManager->IsOnSpecialModeYard()) return;
-    const std::optional<HomeYard> yard = ModeParts().YardShown(*this);
-    const int own = yard ? yard->WayBack : YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    const int own = HomeParts().First(&HomePart::WayBackFromYard, *this).value_or(YardManager->CurrentSelectedIndex);
     LogicController()->GoToYard(own, true);
     // The camera is put there at once, so there is no move for the run to wait for.
     LogicController()->PostponeGoAction = false;
@@ -125,7 +113,7 @@ void BaseHomeState::LeaveSpecialModeYard() {
 // Races and contests
 
 void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
-    ModeParts().Each(&HomePart::OnOpenLobby, *this);
+    HomeParts().Each(&HomePart::OnOpenLobby, *this);
     DeactivateOnExit = false;
     if (_consumableSelectionData) _consumableSelectionData->Restart = restart;
     ChangeState(GetConsumableSelectionState(mode),
@@ -149,67 +137,8 @@ BaseGameState* BaseHomeState::GetConsumableSelectionState(RunnerMode mode) const
     return RunMode::Of(mode).Lobby(*GameStateManager);
 }
 
-// The obstacle arena
-
-void BaseHomeState::TryPlayingObstacleArenaYardOutroAnimation() {
-    // A tournament under way goes on without another ticket.
-    if (!ObstacleArenaManager->TournamentUnderWay() &&
-        !ObstacleArenaManager->TicketManager->HasEnoughTicketsForTournamentEntry()) {
-        SetUiInteractable(true);
-        DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>());
-        return;
-    }
-    const Ref<YardController> yard = YardManager->CurrentYardController;
-    if (!yard || !yard->ObstacleArenaYardBotScene) return;
-
-    if (!TutorialManager->IsObstacleArenaGoTutorialDone()) {
-        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 2);
-        ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Finished, 2);
-        TutorialManager->SetTutorialDone(TutorialSecondaryStage::ObstacleArenaGoTutorial);
-    }
-    UiController()->DismissTutorialHands();
-    UiController()->SetCharacterUpgradeAnimationBlocked(true);
-    yard->ObstacleArenaYardBotScene->PlayBotAnimation();
-    yard->ObstacleArenaYardBotScene->PlayPlayerAnimation();
-    UiController()->BuilderCamera->PlayObstacleArenaOutroCameraAnimation([this] { StartObstacleArenaTournament(); });
-}
-
-void BaseHomeState::StartObstacleArenaTournament() {
-    UiController()->SetCharacterUpgradeAnimationBlocked(false);
-    const bool resumed = ObstacleArenaManager->TournamentUnderWay().has_value();
-    ObstacleArenaManager->ResetPlayerProgress();
-    if (resumed) {
-        ChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
-        return;
-    }
-    const auto rewards = ObstacleArenaManager->GetTournamentRewardSession();
-    ObstacleArenaBqEvents::AddTournamentStartBqEvent(
-        ObstacleArenaManager->GetTotalTournamentsCompleted(), ObstacleArenaManager->GetTotalTournamentsStarted(),
-        rewards && rewards->FinalReward ? rewards->FinalReward->CurrencyId : "");
-    ObstacleArenaManager->IncreaseTotalTournamentsStarted();
-    ChangeState(GameStateManager->Joined<ObstacleArenaTournamentProgressionState>());
-}
-
-void BaseHomeState::OpenObstacleArenaTicketOffer() {
-    if (!AppPlugin::IsNetworkAvailable()) {
-        DialogStateManager->OpenDialog(DialogStateManager->NoInternetConnectionDialogState);
-        return;
-    }
-    if (!VideoClipManager->CanShowVideoForReward() ||
-        ObstacleArenaManager->TicketManager->AdTicketRewardAmount() <= 0) {
-        ObstacleArenaBqEvents::AddObstacleArenaVideoOfferEvent("video-offers", "object-no-fill", ArenaTicketOffer);
-        DialogStateManager->OpenDialog(DialogStateManager->NoVideoFillDialogState);
-        return;
-    }
-
-    const auto video = std::make_shared<WatchVideoDialogData>();
-    video->SuccessAction = GameAction::PlayGame;
-    video->SuccessActionData = std::make_shared<ObstacleArenaTicketVideoRewardData>();
-    video->EventCustomData = JSONClass();
-    video->EventCustomData["offerType"] = "video";
-    video->AnalyticsEntryPoint = "tournament-entry";
-    video->AnalyticsOfferType = ArenaTicketOffer;
-    DialogStateManager->OpenDialog(DialogStateManager->RewardWatchVideoDialogState, video);
+void BaseHomeState::PlayYardOutro() {
+    HomeParts().Each(&HomePart::OnPlayYardOutro, *this);
 }
 
 bool BaseHomeState::TryToUnlockCurrentYardWithDynamites() {

@@ -19,7 +19,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/purchasing/PurchasePack.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "platform/native/GameCenterManager.h"
@@ -81,7 +80,7 @@ void BaseHomeState::PrepareCharacter(const BaseGameState* previousState) {
     // These screens leave the character standing where home wants it.
     const GameStates& states = *GameStateManager;
     ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() &&
-                                         !ModeParts().Any(&HomePart::KeepsCharacterStanding, previousState) &&
+                                         !HomeParts().Any(&HomePart::KeepsCharacterStanding, previousState) &&
                                          previousState != states.CharacterSelectionState.Get() &&
                                          previousState != states.TransportMetaCollectionState.Get());
     if (!ResetCharacters) return;
@@ -144,7 +143,7 @@ void BaseHomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     CharacterEvents().OnCharacterTutorialOutlineHide.Remove(&screen, &HomeUiController::HideCharacterOutlineCallback);
     screen.DeInit();
     OnEnterWasCalled = false;
-    CheckAndShowCharacterUpgradeAvailable(false, ModeParts().Any(&HomePart::KeepsCharacterStanding, nextState) ||
+    CheckAndShowCharacterUpgradeAvailable(false, HomeParts().Any(&HomePart::KeepsCharacterStanding, nextState) ||
                                                      nextState == states.CharacterSelectionState.Get());
     screen.SetActiveWorldColliders(false);
     screen.ScoreSwitchTimelineStopped.Remove(this, &BaseHomeState::OnScoreSwitched);
@@ -228,7 +227,7 @@ bool BaseHomeState::ShouldOpenRankingsDirectly() const {
 }
 
 bool BaseHomeState::IsOnRankingsYard() const {
-    const std::optional<HomeYard> yard = ModeParts().YardShown(*this);
+    const std::optional<HomeYard> yard = HomeParts().YardShown(*this);
     return yard && yard->Rankings;
 }
 
@@ -244,25 +243,25 @@ CharacterAnimationEvents& BaseHomeState::CharacterEvents() const {
     return *CharacterManager->SelectedCharacter->CharacterAnimationEvents;
 }
 
-const HomeButtons& BaseHomeState::ModeParts() const {
-    return GameStateManager->HomeState->ModeButtons;
-}
-
 // The screen
 
 void BaseHomeState::RefreshUi() {
     UiController()->RefreshUi();
     UiController()->SetLeaderboardsButtonVisibility(CanShowLeaderboards());
     UiController()->SetLeaderboardsButtonInteractability(CanOpenLeaderboards());
-    ModeParts().Each(&HomePart::OnRefreshScreen, *this, *UiController());
+    HomeParts().Each(&HomePart::OnRefreshScreen, *this, *UiController());
     ShowHideScorePanel();
 }
 
+const HomeButtons& BaseHomeState::HomeParts() const {
+    return GameStateManager->HomeState->ModeButtons;
+}
+
 void BaseHomeState::ShowHideScorePanel() {
-    UiController()->SetScorePanelVisibility(!YardManager->IsOnObstacleArenaYard());
+    UiController()->SetScorePanelVisibility(!HomeParts().Any(&HomePart::ClearsYard, *this));
     const BrskUser& user = *PersistenceManager->UserEntity();
     const bool passedAgeGate = ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards");
-    if (const std::optional<int> score = ModeParts().First(&HomePart::YardScore, *this))
+    if (const std::optional<int> score = HomeParts().First(&HomePart::YardScore, *this))
         UiController()->RefreshScorePanel(passedAgeGate, 0, *score);
     else
         UiController()->RefreshScorePanel(passedAgeGate, user.Multiplier, user.HighScore);
@@ -275,12 +274,12 @@ void BaseHomeState::OnScoreSwitched() {
 
 void BaseHomeState::UpdateGoButtonImage() {
     BuilderGoController& go = *UiController()->GoButtonController;
-    if (!ModeParts().Any(&HomePart::DressGoButton, *this, go)) go.SetInternationalOrChineseImage();
+    if (!HomeParts().Any(&HomePart::DressGoButton, *this, go)) go.SetInternationalOrChineseImage();
 }
 
 void BaseHomeState::UpdateArrowsVisibility() {
-    // The yard left of the street is reached from every yard but itself.
-    const std::optional<int> leftmost = ModeParts().First(&HomePart::YardLeftOfStreet, *this);
+    // The yard at the far left of the street is reached from every yard but itself.
+    const std::optional<int> leftmost = HomeParts().First(&HomePart::YardLeftOfStreet, *this);
     bool left = leftmost && *leftmost != YardManager->CurrentSelectedIndex;
     bool right = true;
     if (!YardManager->IsOnSpecialModeYard()) {
@@ -288,8 +287,7 @@ void BaseHomeState::UpdateArrowsVisibility() {
         const int end =
             YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
         right = index + 1 < end;
-        left = index >= 1 || leftmost ||
-               (ObstacleArenaManager->CanShowEntryButton() && ObstacleArenaManager->EnoughRunsCompleted());
+        left = index >= 1 || leftmost || HomeParts().Any(&HomePart::ShowsLeftArrow, *this);
     }
     UiController()->SetLeftArrowVisibility(left && TutorialManager->IsRunTutorialDone());
     UiController()->SetRightArrowVisibility(right && TutorialManager->IsRunTutorialDone());

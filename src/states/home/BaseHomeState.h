@@ -24,12 +24,11 @@ class BrskVideoClipManager;
 class Character3DManager;
 class CharacterAnimationEvents;
 class CustomizationsManager;
-class HomeButtons;
 class DoublerRouletteEventManager;
 class GameAudioEventManager;
+class HomeButtons;
 class LeaderboardManager;
 class MiniStoresManager;
-class ObstacleArenaManager;
 class PurchaseHelper;
 class RemoveAdsManager;
 class RunnerManager;
@@ -60,11 +59,6 @@ struct ConsumableSelectionData : Engine::Record {
 /// Base of the states that show the home scene: it sets the scene up and takes it down, and turns Go into a run.
 class BaseHomeState : public CommonGameState<HomeController, HomeUiController>, public RunHome {
 public:
-    /// The data of `PlayGame` after a video that earns an arena ticket.
-    struct ObstacleArenaTicketVideoRewardData : Engine::Record {
-        RunnerMode Mode = RunnerMode::ObstacleArena;
-    };
-
     using CommonGameState::CommonGameState;
 
     Dep<Brisklane::AchievementManager> AchievementManager;
@@ -80,7 +74,6 @@ public:
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;
     Dep<Enterprise::ManualNewsManager> ManualNewsManager;
     Dep<Brisklane::MiniStoresManager> MiniStoresManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
@@ -105,6 +98,10 @@ public:
     void UpdateUi(bool moveCameraAnimated, bool disableVaultTutorial);
     void CheckAndShowCharacterUpgradeAvailable(bool canShow, bool instant);
     void ShowHideScorePanel();
+    /// Waits for the camera, if it is travelling.
+    void PlayGame(RunnerMode mode);
+    void UpdateArrowsVisibility();
+    void SetUiInteractable(bool interactable) { UiController()->SetUIInteractable(interactable, false, false); }
 
 protected:
     bool CanOpenPopups(BaseGameState* previousState) const override;
@@ -120,30 +117,24 @@ protected:
     CharacterAnimationEvents& CharacterEvents() const;
 
     void OnPlayGame(const Payload& data);
-    /// Waits for the camera, if it is travelling.
-    void PlayGame(RunnerMode mode);
     void PlayGame(RunnerMode mode, bool restart);
-    void OpenObstacleArenaTicketOffer();
 
 public:
     // How each kind of run leaves home, for the run's mode to choose
     void StartInfiniteRun(bool restart) override;
     void OpenConsumableSelectionUi(RunnerMode mode, bool restart) override;
-    void PlayYardOutro() override { TryPlayingObstacleArenaYardOutroAnimation(); }
-    void TryPlayingObstacleArenaYardOutroAnimation();
+    void PlayYardOutro() override;
     bool CheckCanRace() override;
     void DismissTutorialHands() override;
 
 protected:
-    void UpdateArrowsVisibility();
     void UpdateLockedYardUi();
     void UpdateGoButtonImage();
     /// From the race's or the arena's yard back to the player's own, at once; on another yard it does nothing.
     void LeaveSpecialModeYard();
     bool TryToUnlockCurrentYardWithDynamites();
-    /// The modes' and events' parts of home, which home's states share.
-    const HomeButtons& ModeParts() const;
-    void SetUiInteractable(bool interactable) { UiController()->SetUIInteractable(interactable, false, false); }
+    /// What the modes and events do at home, which home's own screen holds.
+    const HomeButtons& HomeParts() const;
 
     /// Whether this visit began by resetting the character.
     bool ResetCharacters = false;
@@ -169,7 +160,6 @@ private:
 
     void TrySendGoTutorialEvent();
     BaseGameState* GetConsumableSelectionState(RunnerMode mode) const;
-    void StartObstacleArenaTournament();
 
     std::shared_ptr<ConsumableSelectionData> _consumableSelectionData;
     bool _openYardUnlockDialog = false;

@@ -7,7 +7,12 @@ void HomeButtons::Add(Refresh refresh) {
 }
 
 void HomeButtons::Add(std::unique_ptr<HomePart> part) {
-    _parts.push_back(std::move(part));
+    _parts.push_back(part.get());
+    _owned.push_back(std::move(part));
+}
+
+void HomeButtons::Add(HomePart& part) {
+    _parts.push_back(&part);
 }
 
 void HomeButtons::RefreshAll(HomeState& home, HomeUiController& ui) const {

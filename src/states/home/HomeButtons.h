@@ -2,10 +2,12 @@
 
 #include "data/run/RunnerMode.h"
 #include "engine/core/Payload.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Korvalen::Engine {
@@ -21,13 +23,10 @@ class HomeState;
 class HomeUiController;
 class HomeUiNotificationsController;
 class MainCharacterAnimationController;
+class YardController;
 
-/// What home shows on a yard that a mode keeps for its own runs, where it differs from a street yard.
+/// What home leaves out or adds on a yard that a mode keeps for its own runs, where it differs from a street yard.
 struct HomeYard {
-    /// The kind of run that Go plays there.
-    RunnerMode Mode = RunnerMode::InfiniteRun;
-    /// The street yard that the way back leads to.
-    int WayBack = 0;
     /// The robber waits in the yard.
     bool Robber = true;
     /// The character plays its idle actions.
@@ -68,13 +67,44 @@ public:
     virtual void OnExit(HomeState&, const BaseGameState*) {}
     /// Allows or refuses its badges on home's buttons, which home then shows together.
     virtual void OnBadges(HomeUiNotificationsController&) {}
-
-    /// The yard that it keeps for its own runs, while home shows it; none on any other yard.
+    /// As home is entered, before it listens to anything or shows the player's progress.
+    virtual void OnArrive(HomeState&) {}
+    /// Last of the entry, with what home was entered with.
+    virtual void OnEntered(HomeState&, const Payload&) {}
+    /// As home is left, before the scene is taken down.
+    virtual void OnLeave(HomeState&) {}
+    /// Each frame that home runs whole, before its own updates.
+    virtual void OnEarlyUpdate(HomeState&) {}
+    /// Last of home's refresh of its controls, once its own buttons are refreshed.
+    virtual void OnRefreshed(HomeState&, HomeUiController&) {}
+    /// Last of each frame's late update, once home's own buttons are refreshed.
+    virtual void OnLateUpdated(HomeState&, HomeUiController&) {}
+    /// As home sets out for the yard at `index`, before it moves; `source` is what asked, for the analytics.
+    virtual void OnYardChosen(HomeState&, int /*index*/, const std::string& /*source*/) {}
+    /// Once home has moved to the yard that it set out for, before it refreshes.
+    virtual void OnYardReached(HomeState&) {}
+    /// As the scene shows its current yard, after `previousYard` (none as home is entered).
+    virtual void OnYardShown(HomeState&, const Ref<YardController>& /*previousYard*/) {}
+    /// The kind of run that Go starts on the yard shown, where that yard is this part's own.
+    virtual std::optional<RunnerMode> YardMode(const HomeState&) const { return std::nullopt; }
+    /// The yard that the way left from the first yard leads to, where it is this part's own and open.
+    virtual std::optional<int> YardLeftOfFirst(const HomeState&) const { return std::nullopt; }
+    /// The yard that the way right from the yard shown leads back to, where the yard shown is this part's own.
+    virtual std::optional<int> WayBackFromYard(const BaseHomeState&) const { return std::nullopt; }
+    /// Whether the left arrow of the main street shows for this part's yard.
+    virtual bool ShowsLeftArrow(const BaseHomeState&) const { return false; }
+    /// Whether the yard shown is this part's own, which keeps home's score panel and some events' buttons off it.
+    virtual bool ClearsYard(const BaseHomeState&) const { return false; }
+    /// Plays the outro of this part's yard, which leads on to its run's first screen.
+    virtual void OnPlayYardOutro(BaseHomeState&) {}
+    /// The kind of run that Go's `data` asks for, where the data is this part's own (having granted what it pays).
+    virtual std::optional<RunnerMode> OnPlayData(BaseHomeState&, const Payload&) { return std::nullopt; }
+    /// What home leaves out or adds on the yard shown, where that yard is this part's own.
     virtual std::optional<HomeYard> YardShown(const BaseHomeState&) const { return std::nullopt; }
-    /// Its yard left of the street, once the player may go there.
+    /// Its yard at the far left of the street, once the player may go there.
     virtual std::optional<int> YardLeftOfStreet(const BaseHomeState&) const { return std::nullopt; }
     /// Whether `screen` is one of its own that shows home's character where home stood it, and leaves it there.
-    virtual bool KeepsCharacterStanding(const BaseGameState* screen) const { return false; }
+    virtual bool KeepsCharacterStanding(const BaseGameState* /*screen*/) const { return false; }
     /// The score that the score panel shows on its yard in place of the high score.
     virtual std::optional<int> YardScore(const BaseHomeState&) const { return std::nullopt; }
     /// Gives Go its look on its yard; false leaves Go its usual one.
@@ -84,11 +114,9 @@ public:
     /// With home's refresh, once the missions' button is set.
     virtual void OnRefreshButtons(HomeState&, HomeUiController&) {}
     /// Each frame that home runs whole, once the notification banner has had its turn.
-    virtual void OnEarlyUpdate(HomeState&, HomeUiController&) {}
+    virtual void OnMidUpdate(HomeState&, HomeUiController&) {}
     /// As the visit hooks up to the character's animation, once its idle actions are set.
     virtual void OnCharacterAnimation(HomeState&, MainCharacterAnimationController&) {}
-    /// As home sets off for the yard `index`, before it moves there.
-    virtual void OnGoToYard(HomeState&, int index) {}
     /// As home leaves for a lobby.
     virtual void OnOpenLobby(BaseHomeState&) {}
 };
@@ -102,46 +130,49 @@ public:
 
     void Add(Refresh refresh);
     void Add(std::unique_ptr<HomePart> part);
+    /// Adds a part that its join's managers own.
+    void Add(HomePart& part);
     /// Refreshes the events' buttons: the parts' first, then those that only refresh.
     void RefreshAll(HomeState& home, HomeUiController& ui) const;
 
     /// Runs one moment of every part in the joins' order, as in `ModeButtons.Each(&HomePart::OnResume, *this)`.
     template <class... Parameters, class... Arguments>
     void Each(void (HomePart::*moment)(Parameters...), Arguments&&... arguments) const {
-        for (const std::unique_ptr<HomePart>& part : _parts) ((*part).*moment)(arguments...);
+        for (HomePart* part : _parts) (part->*moment)(arguments...);
     }
 
-    /// The first part's answer to a question that most parts leave unanswered, in the joins' order.
+    /// The first part's answer, in the joins' order, to a question that a part answers only of its own.
+    template <class Answer, class... Parameters, class... Arguments>
+    std::optional<Answer> First(std::optional<Answer> (HomePart::*question)(Parameters...),
+                                Arguments&&... arguments) const {
+        for (HomePart* part : _parts)
+            if (std::optional<Answer> answer = (part->*question)(arguments...)) return answer;
+        return std::nullopt;
+    }
     template <class Answer, class... Parameters, class... Arguments>
     std::optional<Answer> First(std::optional<Answer> (HomePart::*question)(Parameters...) const,
                                 Arguments&&... arguments) const {
-        for (const std::unique_ptr<HomePart>& part : _parts)
-            if (std::optional<Answer> answer = ((*part).*question)(arguments...)) return answer;
+        for (const HomePart* part : _parts)
+            if (std::optional<Answer> answer = (part->*question)(arguments...)) return answer;
         return std::nullopt;
     }
 
-    /// Whether any part says yes; those after it are not asked.
+    /// Whether any part says yes.
     template <class... Parameters, class... Arguments>
     bool Any(bool (HomePart::*question)(Parameters...) const, Arguments&&... arguments) const {
-        for (const std::unique_ptr<HomePart>& part : _parts)
-            if (((*part).*question)(arguments...)) return true;
+        for (const HomePart* part : _parts)
+            if ((part->*question)(arguments...)) return true;
         return false;
     }
 
-    /// The yard that a part keeps for its own runs, while home shows it.
+    /// What home leaves out or adds on the yard shown, where a part keeps it for its own runs.
     std::optional<HomeYard> YardShown(const BaseHomeState& home) const { return First(&HomePart::YardShown, home); }
-
-    /// The part of class `Part` that a join added, for the join's own actions; none if it added none.
-    template <class Part>
-    Part* Find() const {
-        for (const std::unique_ptr<HomePart>& part : _parts)
-            if (auto* found = dynamic_cast<Part*>(part.get())) return found;
-        return nullptr;
-    }
 
 private:
     std::vector<Refresh> _buttons;
-    std::vector<std::unique_ptr<HomePart>> _parts;
+    std::vector<std::unique_ptr<HomePart>> _owned;
+    /// Every part, owned here or not, in the order added.
+    std::vector<HomePart*> _parts;
 };
 
 } // namespace Korvalen::Brisklane

@@ -22,9 +22,7 @@ void HomeState::RefreshUi() {
     UpdateEventButtons();
     ModeButtons.Each(&HomePart::OnRefresh, *this, *UiController());
     UpdateTransportMetaCollectionButtonVisibility();
-    UpdateObstacleArenaButtonVisibility();
-    UpdateObstacleArenaYardUiVisuals();
-    TryShowObstacleArenaTutorial();
+    ModeButtons.Each(&HomePart::OnRefreshed, *this, *UiController());
 }
 
 // Badges

@@ -3,7 +3,6 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
@@ -12,14 +11,14 @@
 namespace Korvalen::Brisklane {
 
 RunnerMode HomeState::GetYardRunnerMode() const {
-    if (const std::optional<HomeYard> yard = ModeButtons.YardShown(*this)) return yard->Mode;
-    return YardManager->IsOnObstacleArenaYard() ? RunnerMode::ObstacleArena : RunnerMode::InfiniteRun;
+    return ModeButtons.First(&HomePart::YardMode, *this).value_or(RunnerMode::InfiniteRun);
 }
 
 int HomeState::PreviousYardIndex() const {
     const int current = YardManager->CurrentSelectedIndex;
     if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
-    if (current == 0 && ObstacleArenaManager->CanShowEntryButton()) return YardManager->ObstacleArenaYardIndex();
+    if (current == 0)
+        if (const std::optional<int> yard = ModeButtons.First(&HomePart::YardLeftOfFirst, *this)) return *yard;
     return ModeButtons.First(&HomePart::YardLeftOfStreet, *this).value_or(current);
 }
 
@@ -48,8 +47,7 @@ void HomeState::GoToNextYard() {
 
     RestartImpression();
     int target = YardManager->CurrentSelectedIndex + 1;
-    if (const std::optional<HomeYard> yard = ModeButtons.YardShown(*this)) target = yard->WayBack;
-    if (YardManager->IsOnObstacleArenaYard()) target = YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    if (const std::optional<int> back = ModeButtons.First(&HomePart::WayBackFromYard, *this)) target = *back;
     GoToYardAndRefreshUi(target, "arrow-button");
 }
 
@@ -65,20 +63,11 @@ void HomeState::TryToSetYardTutorialToDone() {
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::YardTutorial);
 }
 
-void HomeState::GoToObstacleArenaYard(const std::string& source) {
-    RestartImpression();
-    GoToYardAndRefreshUi(YardManager->ObstacleArenaYardIndex(), source);
-}
-
 void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
-    ModeButtons.Each(&HomePart::OnGoToYard, *this, index);
-    if (index == YardManager->ObstacleArenaYardIndex()) {
-        ReportObstacleArenaOpen(source);
-        if (!YardManager->IsOnObstacleArenaYard()) ObstacleArenaManager->AssignPlayerNameIfNeeded();
-    }
+    ModeButtons.Each(&HomePart::OnYardChosen, *this, index, source);
 
     GoToYard(index);
-    TryGrantObstacleArenaTicketsForYard();
+    ModeButtons.Each(&HomePart::OnYardReached, *this);
     CheckAndShowCharacterUpgradeAvailable(false, false);
     RefreshUi();
     UiController()->SetGoButtonMode(GetYardRunnerMode());
@@ -93,7 +82,7 @@ void HomeState::GoToYard(int index) {
         UpdateArrowsVisibility();
         UpdateGoButtonImage();
         UpdateUi(true, false);
-        UpdateObstacleArenaYardBots(previousYard);
+        ModeButtons.Each(&HomePart::OnYardShown, *this, previousYard);
         _canShowYardUi = false;
     }
     CheckAndSetCharacterAudioMute();

@@ -24,7 +24,6 @@
 #include "meta/shop/purchasing/PurchasePack.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/vault/VaultInfoDialogManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/missions/MissionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -105,8 +104,7 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
     _rightSwipeOnOrrin1 = false;
     Character3DManager->DestroyBots();
     TutorialManager->LastHomeEnterTime = Engine::Time::Now();
-    // What the arena's won stages still owed when the game ended is paid once home is reached.
-    ObstacleArenaManager->PayOwedRewards();
+    ModeButtons.Each(&HomePart::OnArrive, *this);
 
     Subscribe();
     UiController()->HomeScreenSwipeController->Owner().SetActive(true);
@@ -134,11 +132,11 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
     TryShowNotificationBanner();
     ModeButtons.Each(&HomePart::OnEnter, *this, data);
     VaultInfoDialogManager->UpdateVaultItemsIfNeeded();
-    UpdateObstacleArenaYardBots(nullptr);
+    ModeButtons.Each(&HomePart::OnYardShown, *this, Ref<YardController>());
     FirstStart = false;
     CheckAndSetCharacterAudioMute();
 
-    if (request && request->RefreshObstacleArenaYard) GoToObstacleArenaYard(request->ObstacleArenaOpenSource);
+    ModeButtons.Each(&HomePart::OnEntered, *this, data);
     // Nothing of home should flash up before the requested screen opens.
     if (_pendingAutoOpenAction != GameAction::None) UiController()->SetHomeCanvasActive(false);
 }
@@ -153,7 +151,6 @@ void HomeState::Subscribe() {
     HomeUiController& screen = *UiController();
     ListenDuringVisit(DialogStateManager->OnStateEnter, &HomeState::OnDialogStateEnter);
     ListenDuringVisit(DialogStateManager->OnStateExit, &HomeState::OnDialogStateExit);
-    ListenDuringVisit(ObstacleArenaManager->ConfigurationChanged, &HomeState::UpdateArrowsVisibility);
     ModeButtons.Each(&HomePart::OnVisit, *this, *_visit);
     ListenDuringVisit(MiniStoresManager->OnMiniStoreProductsChanged, &HomeState::OnMiniStoreProductsChange);
     ListenDuringVisit(StoreManager->OnBuyCompleteAction, &HomeState::OnBuyCompleteAction);
@@ -228,7 +225,7 @@ void HomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     UiController()->SetTransportMetaCollectionButtonVisuals(false, false);
     LogicController()->DeliveryPackageController->SetHomeScene(false);
     if (IsAnyOf(nextState, states.RunnerState, states.RestoreState)) LogicController()->DeInitGoogleAd();
-    HideObstacleArenaYardBots(YardManager->CurrentYardController);
+    ModeButtons.Each(&HomePart::OnLeave, *this);
     BaseHomeState::OnExit(nextState, data);
 
     SharedEventsManager->AddScreenYardExitEvent({_impressions.begin(), _impressions.end()},
@@ -250,12 +247,12 @@ void HomeState::OnUpdate() {
     BaseHomeState::OnUpdate();
     if (!OnEnterWasCalled) return;
 
-    if (Engine::Clock::UtcNow() >= _nextObstacleArenaTicketRefreshTime) TryRefreshObstacleArenaTickets();
+    ModeButtons.Each(&HomePart::OnEarlyUpdate, *this);
     CheckDeliveryPackageType();
     UpdateDeliveryPackageState(true);
     UpdateTimeTrialButtonState();
     TryShowNotificationBanner();
-    ModeButtons.Each(&HomePart::OnEarlyUpdate, *this, *UiController());
+    ModeButtons.Each(&HomePart::OnMidUpdate, *this, *UiController());
     UpdateImpression();
     UiController()->SetMissionButtonNotification(MissionManager->ShouldShowMissionNotification);
     if (!LogicController()->IsNewYardUnlocking() && !CharacterTutorialActive())
@@ -275,8 +272,7 @@ void HomeState::OnLateUpdate() {
     UpdateEventButtons();
     ModeButtons.Each(&HomePart::OnLateUpdate, *this, *UiController());
     UpdateTransportMetaCollectionButtonVisibility();
-    UpdateObstacleArenaButtonVisibility();
-    UpdateObstacleArenaYardUiVisuals();
+    ModeButtons.Each(&HomePart::OnLateUpdated, *this, *UiController());
 }
 
 void HomeState::RestartImpression() {
@@ -484,7 +480,6 @@ void HomeState::OnDialogStateExit(BaseDialogState* nextDialog, const Payload&) {
 void HomeState::OnApplicationPaused(bool paused) {
     if (paused) return;
     ModeButtons.Each(&HomePart::OnResume, *this);
-    TryRefreshObstacleArenaTickets();
 }
 
 void HomeState::MovingYardCameraFinished() {

@@ -92,14 +92,10 @@ public:
 
     /// Tells the player when there is no network.
     bool RequireNetwork();
-    /// Counts the yard shown as seen once the player has stayed on it for a while from now.
-    void RestartImpression();
-    /// Moves to the yard `index` and refreshes home for it; analytics hear of the source.
+    /// Moves on to the yard at `index` and refreshes what home shows there; `source` is what asked, for the analytics.
     void GoToYardAndRefreshUi(int index, const std::string& source);
-
-    // The arena's actions that its join hands on to home (HomeState.Arena.cpp).
-    void HandleObstacleArenaAction();
-    void HandleObstacleArenaWatchVideoAction();
+    /// Starts counting the time for which the current yard is seen.
+    void RestartImpression();
 
 private:
     using DownloadData = std::shared_ptr<AssetBundleLoadData>;
@@ -175,7 +171,6 @@ private:
     void GoToNextYard();
     bool CanGoToYardUnlockScreen() const;
     void TryToSetYardTutorialToDone();
-    void GoToObstacleArenaYard(const std::string& source);
     void GoToYard(int index);
 
     // The entry points of features and events (HomeState.EntryPoints.cpp).
@@ -188,18 +183,6 @@ private:
     void UpdateTimeTrialButtonState();
     void UpdateEventButtons();
     void UpdateTransportMetaCollectionButtonVisibility();
-
-    // The obstacle arena's yard (HomeState.Arena.cpp).
-    void ReportObstacleArenaOpen(const std::string& source);
-    void UpdateObstacleArenaButtonVisibility();
-    void UpdateObstacleArenaYardUiVisuals();
-    void TryShowObstacleArenaTutorial();
-    void UpdateObstacleArenaYardBots(const Ref<YardController>& previousYard);
-    static void HideObstacleArenaYardBots(const Ref<YardController>& yard);
-    bool ShouldTrackObstacleArenaTicketRefresh() const;
-    void TryGrantObstacleArenaTicketsForYard();
-    void ScheduleObstacleArenaTicketRefresh();
-    void TryRefreshObstacleArenaTickets();
 
     // What appears by itself (HomeState.Offers.cpp).
     void CheckDeliveryPackageType();
@@ -221,7 +204,6 @@ private:
     GameAction _pendingAutoOpenAction = GameAction::None;
     std::string _pendingAutoOpenTargetId;
     DateTime _nextHandlePopupsTime;
-    DateTime _nextObstacleArenaTicketRefreshTime = DateTime::MaxValue();
 
     /// For analytics: the yards seen during this visit, and when the current one will count as seen.
     std::set<std::string> _impressions;

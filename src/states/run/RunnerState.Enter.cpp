@@ -140,7 +140,7 @@ RunManagers RunnerState::Managers() const {
 
 void RunnerState::SetUpHud() {
     RunnerUiController& hud = *UiController();
-    hud.OnRunStart(Run());
+    hud.OnRunStart(Run(), HudParts);
     RunEvents->StartHud(hud);
     Run().RunMode->StartHud(*this, hud);
 }

@@ -5,6 +5,7 @@
 #include "flow/states/CommonGameState.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
+#include "ui/run/RunnerHudParts.h"
 #include "ui/run/RunnerUiController.h"
 
 namespace Korvalen::Enterprise {
@@ -66,6 +67,8 @@ public:
 
     /// The current run has been settled.
     bool GameCompleted = false;
+    /// The modes' parts of the HUD, which their joins add.
+    RunnerHudParts HudParts;
 
     // What the kinds' rules ask of the run's screen
     Ref<GameController> Game() const override { return LogicController(); }

@@ -13,19 +13,15 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
-#include "flow/BrskGameStateManager.h"
-#include "flow/Services.h"
-#include "media/timeline/TimelineDirector.h"
 #include "meta/collection/CharacterManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "services/TimerTextHelper.h"
-#include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/events/lava/FloorIsLavaProgressBarController.h"
 #include "ui/events/lava/RunnerDifficultyUiController.h"
+#include "ui/run/RunnerHudParts.h"
 #include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
@@ -52,32 +48,12 @@ Vector3 RandomSwing() {
     return Swing(Engine::Random::Range(-MaxFlySwing, MaxFlySwing));
 }
 
-const ObstacleArenaManager& Arena() {
-    Dep<ObstacleArenaManager> arena;
-    BrskGameStateManager::Instance()->Services->Fill(arena);
-    return *arena;
-}
-
 } // namespace
-
-void RunnerUiController::SetTokenEventData(bool enabled, Engine::Sprite* icon) {
-    _tokenEventEnabled = enabled && Panels().EventTokens;
-    TokenEventCurrencyPanel->SetActive(_tokenEventEnabled);
-    if (_tokenEventEnabled) TokenEventIcon->SetSprite(icon);
-}
 
 void RunnerUiController::SetDiggingEventData(bool enabled, Engine::Sprite* icon) {
     _diggingEventEnabled = enabled && Panels().EventTokens;
     DiggingEventCurrencyPanel->SetActive(_diggingEventEnabled);
     if (_diggingEventEnabled) DiggingEventIcon->SetSprite(icon);
-}
-
-void RunnerUiController::SetTokenEventIcon(Engine::Sprite* icon) {
-    RunnerRewardUIController->SetTokenRewardSpriteIcon(icon);
-}
-
-void RunnerUiController::ShowTokenEventIcon() {
-    RunnerRewardUIController->EnableTokenRewardIcon();
 }
 
 void RunnerUiController::ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay) {
@@ -174,22 +150,10 @@ void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAss
                                                       theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
-void RunnerUiController::SetEliminatedPanelController() {
-    OnAlivePlayersInObstacleArenaChanged(_run->ObstacleArenaData.AlivePlayersCount());
-}
-
-void RunnerUiController::ShowQualifiedObstacleArenaVFX() {
-    if (Panels().ArenaPlayers && Arena().IsLastStage()) return;
-    if (!QualifiedObstacleArenaDialog) return;
-    QualifiedObstacleArenaDialog->SetActive(true);
-    QualifiedObstacleArenaTimelineDirector->PlayFromStart();
-}
-
 void RunnerUiController::UpdateEventCounters() {
     if (_diggingEventEnabled) {
         DiggingEventTokensItc->SetValue(_run->TokensCollectedUi);
-    } else if (_tokenEventEnabled) {
-        TokenEventTokensItc->SetValue(_run->TokensCollectedUi);
+    } else if (_parts && _parts->ShowTokens(_run->TokensCollectedUi)) {
         if (_doubleUpExpirationTime) UpdateDoubleUpTimer();
     }
 }
@@ -210,15 +174,6 @@ void RunnerUiController::UpdateModePanels() {
     PlayerMapController->OnUpdate();
     OverdriveUiController->OnUpdate();
     HealthUiController->OnUpdate();
-}
-
-void RunnerUiController::OnAlivePlayersInObstacleArenaChanged(int alive) {
-    if (!Panels().ArenaPlayers) return;
-    ObstacleArenaPlayersCounter->SetCount(alive, _run->ObstacleArenaData.InitialAlivePlayersCount);
-}
-
-void RunnerUiController::StopListeningToArena() {
-    if (_run) _run->ObstacleArenaData.OnNumberOfAlivePlayersChanged.RemoveAll(this);
 }
 
 void RunnerUiController::MoveFlyStartToCharacter() {

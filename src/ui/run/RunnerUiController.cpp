@@ -8,7 +8,6 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "flow/tutorial/GoControllers.h"
-#include "media/timeline/TimelineDirector.h"
 #include "meta/shop/VaultManager.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/missions/BaseMissionController.h"
@@ -17,10 +16,10 @@
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/events/lava/FloorIsLavaProgressBarController.h"
 #include "ui/events/lava/RunnerDifficultyUiController.h"
 #include "ui/home/ScorePanelController.h"
+#include "ui/run/RunnerHudParts.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/hud/AnimationEvents.h"
 #include "ui/run/hud/FlyingPickupPool.h"
@@ -54,9 +53,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(MultiplierEffectEvents);
     REQUIRED(CurrencyPanel);
     REQUIRED(CoinsITC);
-    REQUIRED(TokenEventCurrencyPanel);
-    REQUIRED(TokenEventTokensItc);
-    REQUIRED(TokenEventIcon);
     REQUIRED(DiggingEventCurrencyPanel);
     REQUIRED(DiggingEventTokensItc);
     REQUIRED(DiggingEventIcon);
@@ -114,15 +110,11 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(RunnerDifficultyUiController);
     REQUIRED(FloorIsLavaProgressBarController);
     REQUIRED(ExtractionModeRunnerPanel);
-    REQUIRED(ObstacleArenaPlayersCounter);
-    FIELD(QualifiedObstacleArenaDialog);
-    FIELD(QualifiedObstacleArenaTimelineDirector);
 
     METHOD(IncreaseHeadStartScore);
     METHOD(OnProgressBarShown);
     METHOD(StopDoubleUpCounter);
     METHOD(PlayOverdriveEnabledPSIfNeeded);
-    METHOD(SetEliminatedPanelController);
 }
 
 void RunnerUiController::OnCreated() {
@@ -138,14 +130,11 @@ void RunnerUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
 }
 
-void RunnerUiController::OnRunStart(RunnerStateData& run) {
-    StopListeningToArena();
+void RunnerUiController::OnRunStart(RunnerStateData& run, const RunnerHudParts& parts) {
+    _parts = &parts;
     _run = &run;
-    run.ObstacleArenaData.OnNumberOfAlivePlayersChanged.Add(this,
-                                                            &RunnerUiController::OnAlivePlayersInObstacleArenaChanged);
-    SetEliminatedPanelController();
+    parts.Each(&RunnerHudPart::OnRunStart, *this, run);
     HasCrashed = false;
-    if (QualifiedObstacleArenaDialog) QualifiedObstacleArenaDialog->SetActive(false);
     HighScoreApproachController.StartRun(run);
 
     HeadStartSubRoot->SetActive(run.CanShowHeadStart);
@@ -194,6 +183,11 @@ IRobberFightHud& RunnerUiController::RobberFightHud() const {
     return *RaccoonFightUiController;
 }
 
+std::span<IRunnerHudPart* const> RunnerUiController::Parts() const {
+    if (!_parts) return {};
+    return _parts->All();
+}
+
 void RunnerUiController::OnCrash() {
     if (HeadStartHideTimer > 0) TriggerHeadStartClose();
     HasCrashed = true;
@@ -210,7 +204,7 @@ void RunnerUiController::HideUi() {
 }
 
 void RunnerUiController::EndRun() {
-    StopListeningToArena();
+    if (_parts) _parts->Each(&RunnerHudPart::EndRun);
     StopAllRoutines();
     StopDoubleUpCounter();
     DoubleUpCanvasGroup->Alpha = 0;
@@ -295,7 +289,7 @@ void RunnerUiController::ShowPanelsOfMode() {
     const RunHud panels = Panels();
     ScorePanelController->Owner().SetActive(panels.Score);
     CurrencyPanel->SetActive(panels.Score);
-    ObstacleArenaPlayersCounter->Owner().SetActive(panels.ArenaPlayers);
+    _parts->Each(&RunnerHudPart::ShowPanels, panels);
     CurrentPlaceController->Owner().SetActive(panels.Place);
     CurrentPlaceControllerMap->Owner().SetActive(panels.Place);
     TimePanel->SetActive(panels.Time);

@@ -2,6 +2,7 @@
 
 #include "data/rewards/CheckpointReward.h"
 #include "data/run/IRunnerHud.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/time/DateTime.h"
 #include "flow/states/StateControllerBehaviour.h"
 #include "media/audio/AudioEventObject.h"
@@ -13,10 +14,6 @@ class Image;
 class Sprite;
 class Text;
 } // namespace Korvalen::Engine
-
-namespace Korvalen::Timeline {
-class TimelineDirector;
-} // namespace Korvalen::Timeline
 
 namespace Korvalen::Brisklane {
 
@@ -34,12 +31,12 @@ class HealthUiController;
 class HighScoreMeshController;
 class ImageTextController;
 class MultiplierEffectController;
-class ObstacleArenaPlayersCounter;
 class OverdriveUiController;
 class PlayerMapController;
 class PowersUiController;
 class RaccoonFightUiController;
 class RunnerDifficultyUiController;
+class RunnerHudParts;
 class RunnerMissionPanelController;
 class RunnerMultiplierEffectEvents;
 class RunnerRewardUIController;
@@ -76,9 +73,6 @@ public:
     Ref<RunnerMultiplierEffectEvents> MultiplierEffectEvents;
     Ref<Engine::SceneObject> CurrencyPanel;
     Ref<ImageTextController> CoinsITC;
-    Ref<Engine::SceneObject> TokenEventCurrencyPanel;
-    Ref<ImageTextController> TokenEventTokensItc;
-    Ref<Engine::Image> TokenEventIcon;
     Ref<Engine::SceneObject> DiggingEventCurrencyPanel;
     Ref<ImageTextController> DiggingEventTokensItc;
     Ref<Engine::Image> DiggingEventIcon;
@@ -141,10 +135,8 @@ public:
     Ref<Brisklane::RunnerDifficultyUiController> RunnerDifficultyUiController;
     Ref<Brisklane::FloorIsLavaProgressBarController> FloorIsLavaProgressBarController;
     Ref<Brisklane::ExtractionModeRunnerPanel> ExtractionModeRunnerPanel;
-    Ref<Brisklane::ObstacleArenaPlayersCounter> ObstacleArenaPlayersCounter;
-    /// Optional.
-    Ref<Engine::SceneObject> QualifiedObstacleArenaDialog;
-    Ref<Timeline::TimelineDirector> QualifiedObstacleArenaTimelineDirector;
+    /// The objects of the modes' own parts, which their files add to the screen's keys.
+    Engine::JoinedFields Joined;
 
     /// The offer of a head start has been taken or has closed.
     bool WasHeadStartPressed = false;
@@ -159,8 +151,10 @@ public:
     IOverdriveHud& OverdriveHud() const override;
     IRobberFightHud& RobberFightHud() const override;
     Brisklane::ExtractionModeRunnerPanel& ExtractionPanel() const override { return *ExtractionModeRunnerPanel; }
+    std::span<IRunnerHudPart* const> Parts() const override;
 
-    void OnRunStart(RunnerStateData& run);
+    /// The run's kind and the modes' `parts` (which outlive the screen) start the HUD.
+    void OnRunStart(RunnerStateData& run, const RunnerHudParts& parts);
     void OnUpdate() override;
     void OnCrash() override;
     void PayToContinue() override;
@@ -184,10 +178,7 @@ public:
     void OnProgressBarShown();
 
     // RunnerUiController.Modes.cpp: timed events and the other modes
-    void SetTokenEventData(bool enabled, Engine::Sprite* icon) override;
     void SetDiggingEventData(bool enabled, Engine::Sprite* icon) override;
-    void SetTokenEventIcon(Engine::Sprite* icon) override;
-    void ShowTokenEventIcon() override;
     /// The expiry is a local time of day.
     void ShowDoubleUp(Engine::Sprite* tokenImage, TimeSpan expirationTimeOfDay);
     void StopDoubleUpCounter() { _doubleUpExpirationTime.reset(); }
@@ -207,8 +198,6 @@ public:
     void TryIncreaseDifficulty(int newDifficulty) override;
     /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
     void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) override;
-    void SetEliminatedPanelController();
-    void ShowQualifiedObstacleArenaVFX() override;
 
 protected:
     void OnCreated() override;
@@ -230,14 +219,12 @@ private:
     void UpdateEventCounters();
     void UpdateDoubleUpTimer();
     void UpdateModePanels();
-    void OnAlivePlayersInObstacleArenaChanged(int alive);
-    void StopListeningToArena();
     void MoveFlyStartToCharacter();
 
     Dep<RunnerStateData> _run;
+    const RunnerHudParts* _parts = nullptr;
     float _headStartTimer = 0;
     int _framesCounter = 0;
-    bool _tokenEventEnabled = false;
     bool _diggingEventEnabled = false;
     std::optional<TimeSpan> _doubleUpExpirationTime;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "modes/arena/IObstacleArenaHud.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "runner/session/RunnerManager.h"
 #include "states/run/RunnerState.h"
@@ -189,7 +190,7 @@ void ObstacleArenaDebugController::ShowQualifiedVFX() {
     const auto ui = _gameStateManager->RunnerState->UiController();
     const auto& data = _runnerManager->RunnerStateData;
     if (!data || !ui || data->Mode != RunnerMode::ObstacleArena) return;
-    ui->ShowQualifiedObstacleArenaVFX();
+    Need(ui->FindPart<IObstacleArenaHud>()).ShowQualifiedObstacleArenaVFX();
 }
 
 void ObstacleArenaDebugController::UpdateDebugLabels() {

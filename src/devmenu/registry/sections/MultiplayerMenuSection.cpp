@@ -2,7 +2,9 @@
 #include "devmenu/registry/BrskDeveloperMenuRegistry.h"
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
 #include "devmenu/registry/BrskDeveloperMenuTargets.h"
+#include "dialogs/modes/RaceDialogStates.h"
 #include "engine/core/Enum.h"
+#include "flow/dialogs/BrskDialogStateManager.h"
 #include "modes/race/MultiplayerManager.h"
 #include "player/TutorialManager.h"
 
@@ -79,7 +81,23 @@ BrskDeveloperMenuItems TutorialItems() {
         "Actions")};
 }
 
+void OpenMultiplayerUnlockInfoDialog() {
+    Registry::OpenDialog("Multiplayer Unlock Info", [](BrskDialogStateManager& dialogs) -> BaseDialogState* {
+        return dialogs.Joined<MultiplayerUnlockInfoDialogState>();
+    });
+}
+
+/// The Dialogs chapter's opener of what tells how races open, among the shop's dialogs.
+BrskDeveloperMenuItems DialogItems() {
+    return {Item::Action("dialogs-shop-multiplayer-unlock", "Multiplayer Unlock Info", &OpenMultiplayerUnlockInfoDialog,
+                         "Shop")};
+}
+
 } // namespace
+
+BrskDeveloperMenuSection MultiplayerDialogsMenuSection() {
+    return {.Chapter = BrskDeveloperMenuChapterId::Dialogs, .Order = 10, .Choices = nullptr, .Items = &DialogItems};
+}
 
 BrskDeveloperMenuSection MultiplayerTutorialMenuSection() {
     return {.Chapter = BrskDeveloperMenuChapterId::Tutorial, .Order = 10, .Choices = nullptr, .Items = &TutorialItems};

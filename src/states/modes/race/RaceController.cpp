@@ -233,8 +233,12 @@ void RaceController::OnRaceStateClose() {
 void RaceController::OnRaceMusicSwitch() {
     if (std::exchange(_musicMuted, false)) GameAudioEventMng->SetGameMuteMusic(false);
     GameAudioEventMng->SetWorldMusic(RaceMusic);
-    GameAudioEventMng->SetMultiplayerMusicState();
+    SetMultiplayerMusicState();
     if (EndRunDelegate) EndRunDelegate();
+}
+
+void RaceController::SetMultiplayerMusicState() {
+    GameAudioEventMng->SetAndPlayMusicState(MusicState::Play);
 }
 
 void RaceController::MuteGameMusic() {

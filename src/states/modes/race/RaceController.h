@@ -106,6 +106,8 @@ private:
     void OnRaceRunStart();
     void OnRaceStateClose();
     void OnRaceMusicSwitch();
+    /// The race plays the world's music at once, with no lead-in.
+    void SetMultiplayerMusicState();
     void MuteGameMusic();
 
     std::vector<Config::RaceConsumablePrice> _raceConsumablePrices;

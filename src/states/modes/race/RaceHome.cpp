@@ -17,13 +17,20 @@ namespace Korvalen::Brisklane {
 
 // The race yard
 
+std::optional<RunnerMode> RaceHome::YardMode(const HomeState& home) const {
+    if (!home.YardManager->IsOnRaceYard()) return std::nullopt;
+    return RunnerMode::Race;
+}
+
+std::optional<int> RaceHome::WayBackFromYard(const BaseHomeState& home) const {
+    if (!home.YardManager->IsOnRaceYard()) return std::nullopt;
+    return home.YardManager->SelectedYardBeforeGoingToRaceYardIndex;
+}
+
 std::optional<HomeYard> RaceHome::YardShown(const BaseHomeState& home) const {
-    const YardManager& yards = *home.YardManager;
-    if (!yards.IsOnRaceYard()) return std::nullopt;
+    if (!home.YardManager->IsOnRaceYard()) return std::nullopt;
     // A stadium: no robber, no ride, nothing that opens by itself and no timed modes; the rankings are its own.
-    return HomeYard{.Mode = RunnerMode::Race,
-                    .WayBack = yards.SelectedYardBeforeGoingToRaceYardIndex,
-                    .Robber = false,
+    return HomeYard{.Robber = false,
                     .IdleActions = false,
                     .ParkedRide = false,
                     .Popups = false,
@@ -59,7 +66,7 @@ void RaceHome::GoToRaceYard(HomeState& home) {
     home.GoToYardAndRefreshUi(home.YardManager->RaceYardIndex(), "auto-open");
 }
 
-void RaceHome::OnGoToYard(HomeState& home, int index) {
+void RaceHome::OnYardChosen(HomeState& home, int index, const std::string&) {
     if (index == home.YardManager->RaceYardIndex()) PrepareRaceYard(home);
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/modes/race/PlayerRanking.h"
 #include "flow/states/BaseUiState.h"
-#include "ui/home/leaderboards/RankingsUiController.h"
+#include "ui/run/race/RankingsUiController.h"
 
 namespace Korvalen::Brisklane {
 

@@ -2,10 +2,12 @@
 
 #include "data/common/CachedSprite.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "media/timeline/TimelineDirector.h"
 #include "ui/events/arena/ObstacleArenaPlayersCounter.h"
+#include "ui/run/saveme/SaveMeDialogController.h"
 #include "ui/run/saveme/SaveMeDialogData.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
@@ -20,6 +22,11 @@
 namespace Korvalen::Brisklane {
 
 namespace {
+
+constexpr const char* DialogKey = "ObstacleArenaSaveMePanel";
+
+[[maybe_unused]] const bool PanelJoined =
+    Engine::JoinOptionalPart<ObstacleArenaSaveMePanelController>(&SaveMeDialogController::Joined, DialogKey);
 
 template <class T>
 void ShowOwner(const Ref<T>& component, bool visible) {
@@ -44,6 +51,39 @@ DESCRIBE(ObstacleArenaSaveMePanelController, Engine::Component) {
     FIELD(TicketBalanceText);
     METHOD(StartTimer);
     METHOD(ResetProgress);
+}
+
+ObstacleArenaSaveMePanelController* ObstacleArenaSaveMePanelController::Of(const SaveMeDialogController& dialog) {
+    return dialog.Joined.Find<ObstacleArenaSaveMePanelController>(DialogKey);
+}
+
+bool ObstacleArenaSaveMePanelController::Shows(const SaveMeDialogData& data) const {
+    return data.IsObstacleArenaSaveMe;
+}
+
+void ObstacleArenaSaveMePanelController::ShowIn(SaveMeDialogController& dialog, SaveMeDialogData& data) {
+    SaveMeShown.Add(&dialog, [this, &dialog] { OnObstacleArenaSaveMeShown(dialog); });
+    Init(data);
+    SetActive(true);
+    SetObstacleArenaDialogBackground();
+}
+
+void ObstacleArenaSaveMePanelController::HideFromOffer() {
+    SetActive(false);
+    ResetBackgroundColor();
+}
+
+void ObstacleArenaSaveMePanelController::ForgetDialog(SaveMeDialogController& dialog) {
+    SaveMeShown.RemoveAll(&dialog);
+}
+
+bool ObstacleArenaSaveMePanelController::IsCountingDown(const SaveMeDialogData& data) const {
+    return data.IsObstacleArenaTimerActive;
+}
+
+void ObstacleArenaSaveMePanelController::OnObstacleArenaSaveMeShown(SaveMeDialogController& dialog) {
+    dialog.ShowCloseButton();
+    ObstacleArenaSaveMeShown.Raise();
 }
 
 void ObstacleArenaSaveMePanelController::Init(SaveMeDialogData& data) {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/math/Math.h"
 #include "engine/scene/Component.h"
+#include "ui/run/saveme/SaveMeKindPanel.h"
 
 #include <optional>
 #include <string>
@@ -23,11 +24,13 @@ class DialogActionButton;
 class KvProgressBar;
 class Localizer;
 class ObstacleArenaPlayersCounter;
+class SaveMeDialogController;
 struct SaveMeDialogData;
 
 /// The arena's face of the offer to continue after a crash: who is still running, the tickets, the prize that the
-/// player could still win, a countdown and one continue button. Its opening presentation starts the countdown.
-class ObstacleArenaSaveMePanelController : public Engine::Component {
+/// player could still win, a countdown and one continue button. Its opening presentation starts the countdown. The
+/// save-me dialog's template carries it under the key "ObstacleArenaSaveMePanel".
+class ObstacleArenaSaveMePanelController : public Engine::Component, public SaveMeKindPanel {
 public:
     static constexpr const char* OrrinIconSpriteName = "orrinIcon";
     static constexpr const char* ContinueAndWinTextKey = "obstacle_arena.continue_and_win";
@@ -51,18 +54,31 @@ public:
 
     /// Once for each offer, when the countdown starts.
     Event<> SaveMeShown;
+    /// After `SaveMeShown`, once the dialog has shown its close button.
+    Event<> ObstacleArenaSaveMeShown;
+
+    /// The panel in `dialog`'s template, if it has one.
+    static ObstacleArenaSaveMePanelController* Of(const SaveMeDialogController& dialog);
+
+    bool Shows(const SaveMeDialogData& data) const override;
+    void ShowIn(SaveMeDialogController& dialog, SaveMeDialogData& data) override;
+    void HideFromOffer() override;
+    void ForgetDialog(SaveMeDialogController& dialog) override;
+    bool IsCountingDown(const SaveMeDialogData& data) const override;
 
     void Init(SaveMeDialogData& data);
     void SetActive(bool active);
     /// Called by the panel's presentation.
     void StartTimer();
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
     void ResetProgress();
     void SetBackgroundColor();
     void ResetBackgroundColor();
+    void SetObstacleArenaDialogBackground() { SetBackgroundColor(); }
     void SetButtons(bool canContinueForFree, bool canContinueWithTicket, bool showTicketFallbackButton);
 
 private:
+    void OnObstacleArenaSaveMeShown(SaveMeDialogController& dialog);
     void SetPlayerCounter();
     void SetTicketBalance(int balance);
     void SetRewardDisplay();

@@ -4,7 +4,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
-#include "ui/run/RunnerUiController.h"
 #include "ui/run/hud/AnimationEvents.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/toolkit/images/AtlasImage.h"
@@ -67,7 +66,7 @@ void RunnerRewardUIController::ShowOrQueueRobberFightReward(const RobberFightRew
 void RunnerRewardUIController::ShowCheckpointReward(const CheckpointReward& reward, int currentVaults) {
     Show(reward.Reward, reward.Value);
     if (reward.Reward == CurrencyType::Vault) ShowVaultRewardSlots(currentVaults);
-    if (reward.Reward == CurrencyType::Token) GameController->UiController->ShowTokenEventIcon();
+    if (reward.Reward == CurrencyType::Token) OnTokenRewardShown.Raise();
 }
 
 void RunnerRewardUIController::EnableTokenRewardIcon() {

@@ -2,6 +2,7 @@
 
 #include "data/rewards/CheckpointReward.h"
 #include "data/run/RunEventsData.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "media/audio/AudioEventObject.h"
 
@@ -40,6 +41,8 @@ public:
 
     Audio::AudioEventObject AudioGoldBar, AudioDiamond, AudioDynamite, AudioVault;
     Audio::AudioEventObject AudioEventVaultPickup, AudioEventVaultPickupMax;
+    /// A checkpoint's reward of tokens shows: the event whose tokens they are gives it its icon.
+    Engine::Event<> OnTokenRewardShown;
 
     void ShowOrQueueCheckpointReward(const CheckpointReward& reward, int currentVaults, int maxVaults);
     void ShowOrQueueRobberFightReward(const RobberFightReward& reward);

@@ -7,8 +7,8 @@
 #include "meta/shop/InfiniteSaveMeIAPManager.h"
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "player/currency/BrskCurrencyManager.h"
-#include "ui/events/arena/ObstacleArenaWidgets.h"
 #include "ui/run/saveme/InfiniteSaveMeIAPController.h"
+#include "ui/run/saveme/SaveMeKindPanel.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/Localizer.h"
@@ -81,7 +81,6 @@ DESCRIBE(SaveMeDialogController, DialogController) {
     REQUIRED(SaveMeTutorialHandLocation);
     REQUIRED(SaveMeTutorialBackground);
     REQUIRED(ExtractionModeRewardPortalController);
-    FIELD(ObstacleArenaSaveMePanel);
 }
 
 void SaveMeDialogController::InitData(SaveMeDialogData& data, const SaveMeBoostersData& boostersData,
@@ -90,16 +89,16 @@ void SaveMeDialogController::InitData(SaveMeDialogData& data, const SaveMeBooste
     InfiniteSaveMeIAPController->Offers = data.InfiniteSaveMeOffers;
     _boostersData = boostersData;
     ShowBoostersTimeline->Player().Stopped.Add(this, [this](auto*) { OnBoostersShown(); });
-    ContentVerticalLayoutGroup->Owner().SetActive(!IsArena());
+    _panel = PanelFor(data);
+    ContentVerticalLayoutGroup->Owner().SetActive(!_panel);
     CloseButton->SetActive(false);
-    if (IsArena()) {
-        ShowArenaPanel();
+    if (_panel) {
+        DynamiteCurrencyController->Owner().SetActive(false);
+        InfiniteSaveMeIAPController->Hide();
+        _panel->ShowIn(*this, data);
         return;
     }
-    if (ObstacleArenaSaveMePanel) {
-        ObstacleArenaSaveMePanel->SetActive(false);
-        ObstacleArenaSaveMePanel->ResetBackgroundColor();
-    }
+    Joined.ForEach<SaveMeKindPanel>([](SaveMeKindPanel& panel) { panel.HideFromOffer(); });
 
     const bool isLargeOfferShown = LayOutInfiniteOffer(isTutorialCurrentlyShown);
     ProgressBar->Owner().SetActive(!isLargeOfferShown && data.Timer > 0);
@@ -113,7 +112,7 @@ void SaveMeDialogController::InitData(SaveMeDialogData& data, const SaveMeBooste
 
 void SaveMeDialogController::DeInit() {
     ShowBoostersTimeline->Player().Stopped.RemoveAll(this);
-    if (ObstacleArenaSaveMePanel) ObstacleArenaSaveMePanel->SaveMeShown.RemoveAll(this);
+    Joined.ForEach<SaveMeKindPanel>([this](SaveMeKindPanel& panel) { panel.ForgetDialog(*this); });
     HideBoosters();
 }
 
@@ -132,7 +131,7 @@ void SaveMeDialogController::PlayEntryFromDialogSequence() {
 }
 
 void SaveMeDialogController::UpdateProgressBar() {
-    if (!IsArena() || _data->IsObstacleArenaTimerActive) SetProgress(_data->Progress);
+    if (!_panel || _panel->IsCountingDown(*_data)) SetProgress(_data->Progress);
 }
 
 void SaveMeDialogController::ShowCloseButton() {
@@ -142,7 +141,7 @@ void SaveMeDialogController::ShowCloseButton() {
 }
 
 void SaveMeDialogController::TryShowBoosters() {
-    if (IsArena() || std::exchange(_wereBoostersShown, true)) return;
+    if (_panel || std::exchange(_wereBoostersShown, true)) return;
     BoostersPanel->SetActive(true);
     ShowBoostersTimeline->PlayFromStart();
 }
@@ -159,18 +158,12 @@ void SaveMeDialogController::ToggleTutorialBackground(bool show) {
     SaveMeTutorialBackground->SetActive(show);
 }
 
-void SaveMeDialogController::SetObstacleArenaDialogBackground() {
-    ObstacleArenaSaveMePanel->SetBackgroundColor();
-}
-
-void SaveMeDialogController::ShowArenaPanel() {
-    DynamiteCurrencyController->Owner().SetActive(false);
-    InfiniteSaveMeIAPController->Hide();
-    if (!ObstacleArenaSaveMePanel) return;
-    ObstacleArenaSaveMePanel->SaveMeShown.Add(this, &SaveMeDialogController::OnObstacleArenaSaveMeShown);
-    ObstacleArenaSaveMePanel->Init(*_data);
-    ObstacleArenaSaveMePanel->SetActive(true);
-    SetObstacleArenaDialogBackground();
+SaveMeKindPanel* SaveMeDialogController::PanelFor(const SaveMeDialogData& data) const {
+    SaveMeKindPanel* shown = nullptr;
+    Joined.ForEach<SaveMeKindPanel>([&](SaveMeKindPanel& panel) {
+        if (!shown && panel.Shows(data)) shown = &panel;
+    });
+    return shown;
 }
 
 bool SaveMeDialogController::LayOutInfiniteOffer(bool isTutorialShown) {
@@ -252,20 +245,15 @@ void SaveMeDialogController::OnBoostersShown() {
     BoostersShown.Raise();
 }
 
-void SaveMeDialogController::OnObstacleArenaSaveMeShown() {
-    ShowCloseButton();
-    ObstacleArenaSaveMeShown.Raise();
-}
-
 void SaveMeDialogController::PlayEntry(TweenSequencer& entry) {
     entry.Play(this, [this] { DialogShown.Raise(); });
 }
 
 void SaveMeDialogController::SetProgress(float progress) {
-    if (!IsArena()) {
+    if (!_panel) {
         ProgressBar->SetValue(progress);
-    } else if (ObstacleArenaSaveMePanel) {
-        ObstacleArenaSaveMePanel->SetProgress(progress);
+    } else {
+        _panel->SetProgress(progress);
     }
 }
 

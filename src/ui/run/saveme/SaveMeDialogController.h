@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/Dep.h"
 #include "ui/run/saveme/SaveMeDialogData.h"
 #include "ui/toolkit/screens/DialogController.h"
@@ -22,7 +23,7 @@ class ExtractionModeRewardDisplayPortalController;
 class InfiniteSaveMeIAPController;
 class KvProgressBar;
 class Localizer;
-class ObstacleArenaSaveMePanelController;
+class SaveMeKindPanel;
 
 /// The view of the offer to continue. It stays in the run's screen, and is laid out anew for every crash.
 class SaveMeDialogController : public DialogController {
@@ -30,7 +31,7 @@ public:
     static constexpr const char* SaveMeLocalizationKey = "dialog.save_me";
     static constexpr const char* ContinueRunLocalizationKey = "dialog.save_meB";
 
-    /// Everything but the arena's panel.
+    /// Everything but a kind's own panel.
     Ref<Engine::LayoutGroup> ContentVerticalLayoutGroup;
     Ref<Engine::SceneObject> Spacer;
     Ref<Localizer> SaveMeTextLocalizer;
@@ -72,15 +73,14 @@ public:
     Ref<Engine::Transform> SaveMeTutorialHandLocation;
     Ref<Engine::SceneObject> SaveMeTutorialBackground;
     Ref<ExtractionModeRewardDisplayPortalController> ExtractionModeRewardPortalController;
-    /// Optional.
-    Ref<ObstacleArenaSaveMePanelController> ObstacleArenaSaveMePanel;
+    /// The kinds' own panels (`SaveMeKindPanel`), each under the key that its kind's file joins; each is optional.
+    Engine::JoinedFields Joined;
 
     /// The entry animation has ended.
     Event<> DialogShown;
     Event<> BoostersShown;
     Event<> InitialInfiniteSaveMeOfferShown;
     Event<> RegularInfiniteSaveMeOfferShown;
-    Event<> ObstacleArenaSaveMeShown;
 
     /// `data` must outlive the showing.
     void InitData(SaveMeDialogData& data, const SaveMeBoostersData& boostersData, bool isTutorialCurrentlyShown,
@@ -102,11 +102,10 @@ public:
     void InfiniteSaveMeIAPBought() { DisableClickOnBackground(); }
     void ToggleTutorialBackground(bool show);
     const Ref<Engine::Transform>& GetSaveMeTutorialHandLocation() const { return SaveMeTutorialHandLocation; }
-    void SetObstacleArenaDialogBackground();
 
 private:
-    bool IsArena() const { return _data && _data->IsObstacleArenaSaveMe; }
-    void ShowArenaPanel();
+    /// The kind's panel that shows `data`, if one does.
+    SaveMeKindPanel* PanelFor(const SaveMeDialogData& data) const;
     /// True when it is the large one.
     bool LayOutInfiniteOffer(bool isTutorialShown);
     void LayOutSingleButton();
@@ -114,13 +113,14 @@ private:
     void SetBoosters();
     void HideBoosters();
     void OnBoostersShown();
-    void OnObstacleArenaSaveMeShown();
     void PlayEntry(TweenSequencer& entry);
     void SetProgress(float progress);
 
     Dep<SaveMeDialogData> _data;
     SaveMeBoostersData _boostersData;
     bool _wereBoostersShown = false;
+    /// The panel of the offer last shown, if a kind's panel showed it.
+    SaveMeKindPanel* _panel = nullptr;
 };
 
 } // namespace Korvalen::Brisklane

@@ -2,7 +2,7 @@
 
 #include "data/modes/race/PlayerRanking.h"
 #include "flow/states/StateControllerBehaviour.h"
-#include "ui/home/leaderboards/LeaderboardCells.h"
+#include "ui/run/race/LeaderboardCells.h"
 
 namespace Korvalen::Engine {
 class LayoutGroup;

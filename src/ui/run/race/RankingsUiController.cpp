@@ -1,4 +1,4 @@
-#include "ui/home/leaderboards/RankingsUiController.h"
+#include "ui/run/race/RankingsUiController.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/layout/LayoutGroup.h"

@@ -1,4 +1,4 @@
-#include "ui/home/leaderboards/RankingsUiController.h"
+#include "ui/run/race/RankingsUiController.h"
 
 #include <gtest/gtest.h>
 

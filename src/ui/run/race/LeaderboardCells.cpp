@@ -1,4 +1,4 @@
-#include "ui/home/leaderboards/LeaderboardCells.h"
+#include "ui/run/race/LeaderboardCells.h"
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/run/IRunnerHud.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Korvalen::Brisklane {
+
+class RunnerStateData;
+class RunnerUiController;
+struct RunHud;
+
+/// A mode's or event's own part of the run's HUD. Its file joins the part's objects to the HUD's content under the
+/// HUD's keys (`JoinRequiredPart(&RunnerUiController::Joined, ...)`), and its join adds the part, which finds them
+/// there as each run starts. Each step does nothing unless the part says otherwise.
+class RunnerHudPart : public IRunnerHudPart, public Engine::Trackable {
+public:
+    /// As a run starts, before the run's kind shows its panels; also for a run that nobody watches.
+    virtual void OnRunStart(RunnerUiController&, RunnerStateData&) {}
+    /// Shows or hides its panels as the run's kind asks.
+    virtual void ShowPanels(const RunHud&) {}
+    /// Shows the run's tokens on its counter, each frame; false when it shows no counter.
+    virtual bool ShowTokens(int) { return false; }
+    /// As the run ends, before the HUD's own widgets end it.
+    virtual void EndRun() {}
+};
+
+/// The parts that the modes' and events' joins add to the run's HUD, in the joins' order.
+class RunnerHudParts {
+public:
+    void Add(std::unique_ptr<RunnerHudPart> part);
+    std::span<IRunnerHudPart* const> All() const { return _all; }
+
+    /// Runs one step of every part, as in `parts.Each(&RunnerHudPart::EndRun)`.
+    template <class... Parameters, class... Arguments>
+    void Each(void (RunnerHudPart::*step)(Parameters...), Arguments&&... arguments) const {
+        for (const std::unique_ptr<RunnerHudPart>& part : _parts) ((*part).*step)(arguments...);
+    }
+    /// The first part that shows the run's tokens on its counter; false when none does.
+    bool ShowTokens(int tokens) const;
+
+private:
+    std::vector<std::unique_ptr<RunnerHudPart>> _parts;
+    std::vector<IRunnerHudPart*> _all;
+};
+
+} // namespace Korvalen::Brisklane
