@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace Korvalen::Brisklane {
 
@@ -15,8 +14,6 @@ public:
     virtual bool Enabled() = 0;
     /// None without an event.
     virtual std::shared_ptr<TokenEventConfig> Configuration() const = 0;
-    virtual bool IsActive(const std::string& eventId) = 0;
-    virtual bool IsActiveTokenEventRewardSkin(const std::string& characterId) = 0;
     /// Whether the roulette's next prize is the event's tokens.
     virtual bool ForceRouletteTokenReward() = 0;
     virtual void SetForceRouletteTokenReward(bool force) = 0;

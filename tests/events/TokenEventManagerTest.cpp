@@ -1,10 +1,13 @@
 #include "events/token/TokenEventManager.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/collection/CharacterData.h"
 #include "data/common/DefaultGridConfig.h"
 #include "data/events/TokenEventDealDefaults.h"
 #include "data/events/TokenEventsIdRepo.h"
+#include "events/token/TokenEventCharacters.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/CharacterManager.h"
+#include "meta/collection/RentManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "player/TutorialManager.h"
@@ -276,6 +279,44 @@ TEST_F(TokenEventManagerTest, AnOwnedCharacterOnTheLadderGivesItsFallbackAndOnly
     EXPECT_TRUE(Manager.UseFallbackReward(outfit));
     Manager.SetCurrentMilestoneIndex(9);
     EXPECT_EQ(Manager.CurrentMilestoneReward()->CurrencyId, "diamond");
+}
+
+TEST_F(TokenEventManagerTest, TheRunningEventsPrizeIsNeverForRent) {
+    TokenEventCharacters characters;
+    characters.TokenEventManager = &Manager;
+    RentManager rent;
+    rent.BackendConfigurationManager = &Configuration();
+    rent.LiveEventCharacters = &characters;
+    rent.Init();
+    const std::string renting =
+        R"("ckv": {"rntC": {"rIs": ["carnival_lumi", "flower_nell"], "rnbIs": ["carnival_lumi"]}})";
+    Deliver("{" + renting + "}");
+    EXPECT_TRUE(rent.IsItemForRenting("carnival_lumi"));
+
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Deliver("{" + renting + R"(, "ext": {"tLOEs": [)" + Entry("carnival", start, start + TimeSpan::FromDays(7)) +
+            "]}}");
+    EXPECT_FALSE(rent.IsItemForRenting("carnival_lumi"));
+    EXPECT_FALSE(rent.IsItemForRentAndBuy("carnival_lumi"));
+    EXPECT_FALSE(rent.Rent("carnival_lumi"));
+    EXPECT_TRUE(rent.IsItemForRenting("flower_nell"));
+}
+
+TEST_F(TokenEventManagerTest, ACharacterOfOneEventShowsOnlyWhileThatEventRuns) {
+    TokenEventCharacters characters;
+    characters.TokenEventManager = &Manager;
+    CharacterData carnivalOnly;
+    CharacterData snakeOnly;
+    for (auto [character, eventId] : {std::pair{&carnivalOnly, "carnival"}, std::pair{&snakeOnly, "snake-off"}}) {
+        character->ShowDuringEventOnly = true;
+        character->BoundTokenEventId = eventId;
+    }
+    EXPECT_FALSE(characters.ShowsDuringEvent(carnivalOnly));
+
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    Schedule(Entry("carnival", start, start + TimeSpan::FromDays(7)));
+    EXPECT_TRUE(characters.ShowsDuringEvent(carnivalOnly));
+    EXPECT_FALSE(characters.ShowsDuringEvent(snakeOnly));
 }
 
 TEST_F(TokenEventManagerTest, TheReadyReportOfAMilestoneIsSentOnce) {

@@ -5,7 +5,7 @@
 /// that declares a member of one of these names (`Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;`) gets it.
 // clang-format off
 #define BRISKLANE_MODE_JOINS(JOIN, NAME)                                                                               \
-    JOIN(TokenEventJoin) NAME(TokenEventManager) NAME(EventTokens)                                                     \
+    JOIN(TokenEventJoin) NAME(TokenEventManager) NAME(EventTokens) NAME(LiveEventCharacters)                           \
     JOIN(CascadeOfferJoin) NAME(CascadeOfferManager) NAME(GlobalCascadeOfferConfig)                                    \
     JOIN(DiggingEventJoin) NAME(DiggingEventManager) NAME(GlobalDiggingEventConfig) NAME(RunTokenTakeover)            \
     JOIN(SevenDaysSignInJoin) NAME(SevenDaysSignInManager)                                                             \
@@ -13,7 +13,7 @@
     JOIN(DailyContestJoin) NAME(DailyContestManager) NAME(DailyContestVideoOffers)                                     \
     JOIN(ExtractionModeJoin) NAME(ExtractionModeManager) NAME(ExtractionPickupsConfig)                                 \
     JOIN(ObstacleArenaJoin) NAME(ObstacleArenaManager) NAME(ObstacleArenaTicketManager)                                \
-        NAME(GlobalObstacleArenaConfig)                                                                                \
+        NAME(GlobalObstacleArenaConfig) NAME(TransportScreenPart)                                                      \
     JOIN(RaceJoin) NAME(MultiplayerManager) NAME(RaceRankingsManager)                                                 \
     JOIN(WeeklyRacingJoin) NAME(WeeklyRacingManager)
 // clang-format on

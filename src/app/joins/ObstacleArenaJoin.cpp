@@ -23,6 +23,7 @@
 #include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/ObstacleArenaTransportPart.h"
 #include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT
@@ -89,6 +90,8 @@ public:
         maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
         // Home's part is made with the managers, so that home's actions find it as they find a manager.
         maker.Make<ObstacleArenaHome>();
+        // The rides that its tournaments win, in the rides' collection.
+        maker.Offer<TransportScreenPart>(maker.Make<ObstacleArenaTransportPart>());
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {

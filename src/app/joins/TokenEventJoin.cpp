@@ -7,6 +7,7 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/RunnerReskinManager.h"
 #include "events/token/EventsInRun.h"
+#include "events/token/TokenEventCharacters.h"
 #include "events/token/TokenEventManager.h"
 #include "events/token/TokenEventScreens.h"
 #include "meta/collection/YardManager.h"
@@ -86,6 +87,8 @@ public:
         DebugHelper::State().TokenEventManager = &manager;
         // The runs' part of this event and of the seasonal looks.
         maker.Offer<RunEvents>(maker.Make<EventsInRun>());
+        // Its part in the collection.
+        maker.Offer<LiveEventCharacters>(maker.Make<TokenEventCharacters>());
         // The shared screens' part of this event.
         maker.Offer<EventTokens>(maker.Make<TokenEventScreens>());
     }

@@ -78,7 +78,7 @@ public:
     /// None without an event.
     std::shared_ptr<TokenEventConfig> Configuration() const override { return _configuration; }
     std::shared_ptr<TokenEventConfig> NewUnappliedConfiguration() const { return _newUnappliedConfiguration; }
-    bool IsActive(const std::string& eventId) override;
+    bool IsActive(const std::string& eventId);
     bool IsProgressionEvent() const;
     bool IsProgressionEventAndStillInTutorial();
     bool IsNotificationAllowed() const;
@@ -91,7 +91,7 @@ public:
     bool AreInteractableObstaclesActive();
     /// What an interactive obstacle of that kind pays in the running event; 0 for any other placeable.
     int GetNumberOfTokensPerInteractiveObstacle(const PlaceableObject& obstacle) const;
-    bool IsActiveTokenEventRewardSkin(const std::string& characterId) override;
+    bool IsActiveTokenEventRewardSkin(const std::string& characterId);
     std::vector<std::string> GetTokenEventRewardsCharactersSkinsIds() const;
     float SpawnProbability() const;
     /// The template of the token that runs contain.

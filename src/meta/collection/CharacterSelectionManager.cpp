@@ -9,11 +9,11 @@
 #include "engine/core/Ref.h"
 #include "foundation/util/Assert.h"
 #include "meta/MetaSignIn.h"
-#include "meta/MetaTokenEvent.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CustomizationsManager.h"
 #include "meta/collection/HiddenCharacterManager.h"
+#include "meta/collection/LiveEventCharacters.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "services/analytics/SharedEventsManager.h"
@@ -28,21 +28,13 @@ bool CharacterSelectionManager::ShouldShowCharacter(const CharacterData& charact
     const std::string& id = character.Customization.Id;
     if (CharacterManager->IsCharacterUnlocked(id)) return true;
     if (character.IsHidden || IsCharacterHiddenFromBackend(id)) return false;
-    if (character.ShowDuringEventOnly) return ShouldShowTokenEventCharacter(character.BoundTokenEventId, id);
+    if (character.ShowDuringEventOnly) return LiveEventCharacters->ShowsDuringEvent(character);
     return !character.ShowDuringSevenDaysSignInOnly ||
            ShouldShowSevenDaysSignInCharacter(character.BoundSevenDaysSignInId, id);
 }
 
 bool CharacterSelectionManager::IsCharacterHiddenFromBackend(const std::string& id) const {
     return HiddenCharacterManager->ShouldHideCharacter(id);
-}
-
-bool CharacterSelectionManager::ShouldShowTokenEventCharacter(const std::string& tokenId, const std::string& id) const {
-    Assert::HasText(tokenId, "tokenId",
-                    "BoundTokenEventId cannot be null or empty if ShowDuringEventOnly is true. Please check the "
-                    "CharacterData for {0}",
-                    id);
-    return TokenEventManager->IsActive(tokenId);
 }
 
 bool CharacterSelectionManager::ShouldShowSevenDaysSignInCharacter(const std::string& eventId,

@@ -19,9 +19,9 @@ class CharacterManager;
 class CustomizationsManager;
 class HiddenCharacterManager;
 class HomeController;
+class LiveEventCharacters;
 class MetaSignIn;
 class SharedEventsManager;
-class MetaTokenEvent;
 
 enum class CharacterSelectionPosition { Center, Left, Right };
 enum class ArrowNotificationPlacement { Disabled, Left, Right };
@@ -39,7 +39,7 @@ public:
     Dep<CustomizationsManager> CustomizationManager;
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
-    Dep<MetaTokenEvent> TokenEventManager;
+    Dep<Brisklane::LiveEventCharacters> LiveEventCharacters;
     Dep<MetaSignIn> SevenDaysSignInManager;
     Dep<Brisklane::HiddenCharacterManager> HiddenCharacterManager;
 
@@ -92,7 +92,6 @@ public:
     bool IsCharacterHiddenFromBackend(const std::string& id) const;
 
 private:
-    bool ShouldShowTokenEventCharacter(const std::string& tokenId, const std::string& id) const;
     bool ShouldShowSevenDaysSignInCharacter(const std::string& eventId, const std::string& id) const;
 
     /// The place in the ring; 0 for an id that is not in it.

@@ -5,7 +5,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "config/records/shop/ShopRecords.h"
 #include "engine/core/time/DateTime.h"
-#include "meta/MetaTokenEvent.h"
+#include "meta/collection/LiveEventCharacters.h"
 
 #include <algorithm>
 
@@ -50,15 +50,15 @@ void RentManager::OnUpdate() {
 }
 
 bool RentManager::IsItemForRenting(const std::string& id) const {
-    return std::ranges::count(RentableItemIdsFromBE, id) > 0 && !IsSkinInActiveTokenEvent(id);
+    return std::ranges::count(RentableItemIdsFromBE, id) > 0 && !IsKeptByEvent(id);
 }
 
 bool RentManager::IsItemForRentAndBuy(const std::string& id) const {
-    return std::ranges::count(RentableAndBuyableItemIdsFromBE, id) > 0 && !IsSkinInActiveTokenEvent(id);
+    return std::ranges::count(RentableAndBuyableItemIdsFromBE, id) > 0 && !IsKeptByEvent(id);
 }
 
-bool RentManager::IsSkinInActiveTokenEvent(const std::string& id) const {
-    return TokenEventManager && TokenEventManager->IsActiveTokenEventRewardSkin(id);
+bool RentManager::IsKeptByEvent(const std::string& id) const {
+    return LiveEventCharacters && LiveEventCharacters->KeepsFromRenting(id);
 }
 
 bool RentManager::Rent(const std::string& id) {

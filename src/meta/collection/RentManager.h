@@ -12,7 +12,7 @@ class BackendConfigurationManager;
 
 namespace Korvalen::Brisklane {
 
-class MetaTokenEvent;
+class LiveEventCharacters;
 namespace Config {
 struct GameBackendConfiguration;
 }
@@ -31,15 +31,13 @@ struct RentTimer {
 class RentManager : public Engine::Trackable {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
-    Dep<MetaTokenEvent> TokenEventManager;
+    Dep<Brisklane::LiveEventCharacters> LiveEventCharacters;
 
     void Init();
     void OnUpdate();
 
     bool IsItemForRenting(const std::string& id) const;
     bool IsItemForRentAndBuy(const std::string& id) const;
-    /// The prize of the running token event is never for rent.
-    bool IsSkinInActiveTokenEvent(const std::string& id) const;
 
     /// False when it is not for rent.
     bool Rent(const std::string& id);
@@ -60,6 +58,8 @@ public:
     }
 
 private:
+    /// The running event's prize is never for rent.
+    bool IsKeptByEvent(const std::string& id) const;
     void OnGridUpdate(const Config::GameBackendConfiguration& configuration);
     void StartTimer(const std::string& id, DateTime endTime);
     void RentEnded(std::shared_ptr<RentTimer> timer);

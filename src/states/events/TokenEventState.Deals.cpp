@@ -193,7 +193,7 @@ void TokenEventState::BuyPremiumVault(const std::shared_ptr<TokenDeal>& deal, bo
     if (!deal) return;
     // A player who wants no random loot sees the vault's contents first, and buys it from there.
     if (TokenEventManager->UserIsLootHater() && !previewed) {
-        const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*deal);
+        const auto preview = GetVaultInfoForToken(*deal);
         preview->CustomButtonAction = DialogAction::BuyPremiumVault;
         preview->CustomButtonActionData = deal;
         DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
@@ -314,6 +314,30 @@ void TokenEventState::Share() {
     BigQueryEventBuilder::Create("sharing", "object-click", true).SetP2(current ? current->Name() : "").Add();
     AndroidPluginManager::Instance().CallAnActivityRef("getFileManager", "shareFile",
                                                        {Engine::Format("{0}/{1}.png", _config->Id, picture), "image"});
+}
+
+// The vault information for what tokens buy
+
+std::shared_ptr<VaultInfoDialogData> TokenEventState::GetVaultInfoForToken(const TokenDeal& tokenDeal) {
+    return TokenPricedInfo(VaultType::Diamond, tokenDeal.PriceAmount);
+}
+
+std::shared_ptr<VaultInfoDialogData> TokenEventState::GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
+                                                                           const Reward& reward) {
+    const auto info = TokenPricedInfo(VaultInfoDialogManager::KindOfVaultReward(reward, "token milestone"),
+                                      tokenMilestone.PriceAmount);
+    const auto event = TokenEventManager->Configuration();
+    info->IsProgressionTokenEvent = true;
+    info->BlockCloseUntilClaim = event && event->IsInteractiveEvent();
+    return info;
+}
+
+std::shared_ptr<VaultInfoDialogData> TokenEventState::TokenPricedInfo(VaultType vaultType, int price) {
+    const auto info = VaultInfoDialogManager->GetVaultInfo(vaultType, BrskCurrencyManager::TokenCurrencyId,
+                                                           std::to_string(price), false);
+    const auto event = TokenEventManager->Configuration();
+    if (event && event->TokenIconCreative) info->TokenSprite = event->TokenIconCreative->Sprite();
+    return info;
 }
 
 } // namespace Korvalen::Brisklane

@@ -49,7 +49,7 @@ bool TokenEventState::ProgressStage(bool vaultPreviewConfirmed) {
         const bool isVault = reward->Type == RewardType::DiamondVault || reward->Type == RewardType::FreeVault;
         if (IsInteractive() && isVault) return OpenFixedVaultPreview(milestone, reward);
         if (!IsInteractive() && reward->Type == RewardType::DiamondVault && !vaultPreviewConfirmed) {
-            const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*milestone, *reward);
+            const auto preview = GetVaultInfoForToken(*milestone, *reward);
             preview->CustomButtonAction = DialogAction::ProgressWithDiamondVault;
             return DialogStateManager->OpenDialog(DialogStateManager->VaultInfoDialogState, preview);
         }
@@ -183,7 +183,7 @@ void TokenEventState::GiveReward(const std::shared_ptr<Reward>& reward) {
 
 bool TokenEventState::OpenFixedVaultPreview(const std::shared_ptr<TokenMilestone>& milestone,
                                             std::shared_ptr<Reward> reward) {
-    const auto preview = VaultInfoDialogManager->GetVaultInfoForToken(*milestone, *reward);
+    const auto preview = GetVaultInfoForToken(*milestone, *reward);
     auto claim = std::make_shared<FixedVaultClaimData>();
     claim->Configuration = _config;
     claim->MilestoneIndex = TokenEventManager->CurrentMilestoneIndex();

@@ -129,6 +129,11 @@ private:
     void ShowReward(std::shared_ptr<RewardData> reward);
     void OnRewardDialogClosed();
     void ResetTutorialHandIfTokensSuffice();
+    /// What the vault's information dialog shows for a vault that tokens buy.
+    std::shared_ptr<VaultInfoDialogData> GetVaultInfoForToken(const TokenDeal& tokenDeal);
+    std::shared_ptr<VaultInfoDialogData> GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
+                                                              const Reward& reward);
+    std::shared_ptr<VaultInfoDialogData> TokenPricedInfo(VaultType vaultType, int price);
 
     // TokenEventState.Milestones.cpp
     bool ProgressStage(bool vaultPreviewConfirmed);

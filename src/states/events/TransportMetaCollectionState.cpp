@@ -24,7 +24,6 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/shop/PurchaseHelper.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -82,8 +81,10 @@ void TransportMetaCollectionState::OnEnter(BaseGameState* previousState, const P
         requested = FindTransport(enter->PreviewedTransportId);
         _requestedTransportId = requested->Id;
     }
+    const bool won = TransportScreenPart.Get() != nullptr;
     Screen().Init(DisplayedTransports, Logic().TransportIconsById, requested, preview,
-                  ObstacleArenaRewardableTransportations(), ObstacleArenaManager->IsUnlocked());
+                  won ? TransportScreenPart->RidesWon() : TransportScreenPart::Rides(),
+                  won && TransportScreenPart->IsOpen());
     RefreshCurrencyBar();
 }
 
@@ -150,8 +151,9 @@ void TransportMetaCollectionState::OnAction(GameAction action, const Payload& da
     case GameAction::Preview:
         if (transport) HandlePreviewAction(transport);
         return;
-    case GameAction::ObstacleArena: return HandleOpenObstacleArenaAction();
-    default: return BaseDynamicState::OnAction(action, data);
+    default:
+        if (TransportScreenPart && TransportScreenPart->OnAction(*this, action)) return;
+        return BaseDynamicState::OnAction(action, data);
     }
 }
 
@@ -338,17 +340,6 @@ void TransportMetaCollectionState::HandleVideoReward(const std::shared_ptr<Trans
 }
 
 // Elsewhere
-
-void TransportMetaCollectionState::HandleOpenObstacleArenaAction() {
-    if (!YardManager->IsOnObstacleArenaYard()) {
-        ObstacleArenaManager->AssignPlayerNameIfNeeded();
-        CharacterSelectionManager->HomeController->GoToYard(YardManager->ObstacleArenaYardIndex(), true);
-    }
-    auto arrival = std::make_shared<HomeStateData>();
-    arrival->RefreshObstacleArenaYard = true;
-    arrival->ObstacleArenaOpenSource = "transport-meta-collection";
-    ChangeState(GameStateManager->HomeState, Payload(std::move(arrival)));
-}
 
 void TransportMetaCollectionState::RefreshCurrencyBar() {
     Screen().RefreshCurrencyBar(*CurrencyManager->CurrencyState());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/states/BaseDynamicState.h"
+#include "states/events/TransportScreenPart.h"
 #include "ui/events/transports/TransportMetaCollectionUiController.h"
 
 namespace Korvalen::Brisklane {
@@ -10,7 +11,6 @@ class BrskVideoClipManager;
 class Character3DManager;
 class CharacterSelectionManager;
 class GameAudioEventManager;
-class ObstacleArenaManager;
 class PurchaseHelper;
 class TransportMetaCollectionManager;
 class YardManager;
@@ -33,7 +33,8 @@ public:
     Dep<BrskVideoClipManager> VideoClipManager;
     Dep<Brisklane::CharacterSelectionManager> CharacterSelectionManager;
     Dep<Brisklane::YardManager> YardManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+    /// The mode that wins some of the rides, if one does.
+    Dep<Brisklane::TransportScreenPart> TransportScreenPart;
 
     std::vector<std::shared_ptr<TransportConfig>> DisplayedTransports;
     std::shared_ptr<TransportConfig> PreviewedTransport;
@@ -60,7 +61,6 @@ private:
     void HandleBuyAction(const std::shared_ptr<TransportConfig>& transport);
     void HandleWatchVideoAction(const std::shared_ptr<TransportConfig>& transport);
     void HandleVideoReward(const std::shared_ptr<TransportConfig>& transport);
-    void HandleOpenObstacleArenaAction();
     void OpenShop(bool scrollToDynamite);
     /// Takes the price and unlocks; false, with nothing taken, while the balance is short.
     bool UnlockTransportWithCurrency(const std::string& transportId);

@@ -2,12 +2,9 @@
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/UserPrefs.h"
-#include "data/common/CachedSprite.h"
-#include "data/events/TokenEventConfig.h"
 #include "data/rewards/Reward.h"
 #include "engine/core/Enum.h"
 #include "flow/dialogs/DialogAction.h"
-#include "meta/MetaTokenEvent.h"
 #include "meta/shop/VaultManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "services/BrskBackendHelper.h"
@@ -37,12 +34,6 @@ VaultType KindOf(VaultOpenType openType) {
     case VaultOpenType::Diamond: return VaultType::Diamond;
     default: return VaultType::Metal;
     }
-}
-
-VaultType KindOf(const Reward& reward, std::string_view source) {
-    if (reward.Type == RewardType::DiamondVault) return VaultType::Diamond;
-    if (reward.Type == RewardType::FreeVault) return VaultType::Wood;
-    throw Engine::OutOfRangeError("Unsupported {} vault reward type: {}", source, Engine::EnumName(reward.Type));
 }
 
 void SaveCurrentVaultItems(const std::vector<VaultItem>& items, const char* key) {
@@ -143,7 +134,7 @@ VaultInfoDialogManager::Items VaultInfoDialogManager::GetVaultItems() {
 }
 
 VaultInfoDialogManager::Items VaultInfoDialogManager::GrantFixedVaultItems(const Reward& reward, Items previewItems) {
-    const VaultType kind = KindOf(reward, "fixed");
+    const VaultType kind = KindOfVaultReward(reward, "fixed");
     const VaultOpenType subtype = kind == VaultType::Wood ? VaultOpenType::Free : VaultOpenType::None;
     const OpenTypeScope scope(*VaultManager, PreviewTypeOf(kind), subtype);
     Generate(kind);
@@ -174,24 +165,10 @@ VaultInfoDialogManager::Info VaultInfoDialogManager::GetClaimVaultInfo(const std
     return info;
 }
 
-VaultInfoDialogManager::Info VaultInfoDialogManager::GetVaultInfoForToken(const TokenDeal& tokenDeal) {
-    return TokenPricedInfo(VaultType::Diamond, tokenDeal.PriceAmount);
-}
-
-VaultInfoDialogManager::Info VaultInfoDialogManager::GetVaultInfoForToken(const TokenMilestone& tokenMilestone,
-                                                                          const Reward& reward) {
-    const Info info = TokenPricedInfo(KindOf(reward, "token milestone"), tokenMilestone.PriceAmount);
-    const auto event = TokenEventManager->Configuration();
-    info->IsProgressionTokenEvent = true;
-    info->BlockCloseUntilClaim = event && event->IsInteractiveEvent();
-    return info;
-}
-
-VaultInfoDialogManager::Info VaultInfoDialogManager::TokenPricedInfo(VaultType vaultType, int price) {
-    const Info info = GetVaultInfo(vaultType, BrskCurrencyManager::TokenCurrencyId, std::to_string(price), false);
-    const auto event = TokenEventManager->Configuration();
-    if (event && event->TokenIconCreative) info->TokenSprite = event->TokenIconCreative->Sprite();
-    return info;
+VaultType VaultInfoDialogManager::KindOfVaultReward(const Reward& reward, std::string_view source) {
+    if (reward.Type == RewardType::DiamondVault) return VaultType::Diamond;
+    if (reward.Type == RewardType::FreeVault) return VaultType::Wood;
+    throw Engine::OutOfRangeError("Unsupported {} vault reward type: {}", source, Engine::EnumName(reward.Type));
 }
 
 } // namespace Korvalen::Brisklane

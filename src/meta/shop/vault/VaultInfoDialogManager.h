@@ -6,11 +6,8 @@
 namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
-class MetaTokenEvent;
 class VaultManager;
 struct Reward;
-struct TokenDeal;
-struct TokenMilestone;
 
 /// Rolls the next vault of each kind in advance and keeps it across launches, so that the player can be shown exactly
 /// what they will get.
@@ -21,7 +18,6 @@ public:
 
     Dep<BrskBackendHelper> BackendHelper;
     Dep<Brisklane::VaultManager> VaultManager;
-    Dep<MetaTokenEvent> TokenEventManager;
 
     Items MetalVaultItems;
     Items FreeVaultItems;
@@ -50,14 +46,14 @@ public:
     // What the vault's information dialog is opened with.
     Info GetVaultInfo(VaultType vaultType, std::string priceCurrencyId, std::string priceAmount, bool forMoney);
     Info GetClaimVaultInfo(const std::shared_ptr<Reward>& reward);
-    Info GetVaultInfoForToken(const TokenDeal& tokenDeal);
-    Info GetVaultInfoForToken(const TokenMilestone& tokenMilestone, const Reward& reward);
+
+    /// The kind of an event's wooden or diamond vault reward; any other reward is an error, which names `source`.
+    static VaultType KindOfVaultReward(const Reward& reward, std::string_view source);
 
 private:
     Items& PreviewOf(VaultType vaultType);
     void LoadCurrentVaultItems(VaultType vaultType);
     void Generate(VaultType vaultType);
-    Info TokenPricedInfo(VaultType vaultType, int price);
 };
 
 } // namespace Korvalen::Brisklane
