@@ -198,7 +198,9 @@ void Main::CreateFramework() {
     Create(AppSession, *AppTiming, *Preferences);
     Create(CountryCodeOverrideManager, *BackendConfigurationManager);
     Create(AntiAddictionManager, *Plugins::AntiAddictionPlugin());
-    Create<BrskAntiAddictionManager>(*AntiAddictionManager);
+    Create<BrskAntiAddictionManager>(*AntiAddictionManager, [](BrskAntiAddictionManager::Transitions& transitions) {
+        for (const ModeJoin* join : ModeJoins()) join->AddInterruptibleTransitions(transitions);
+    });
     Create(ComplianceManager, *Plugins::CompliancePlugin(), *Preferences);
     Create(GameCenterManager, *Plugins::GameCenterPlugin(), ComplianceManager.Get());
     Create(GameCenterPlayerIdProvider, *GameCenterManager, *Plugins::RestorePlugin());

@@ -11,6 +11,7 @@ namespace Korvalen::Brisklane {
 
 class CachedSprite;
 class TokenEventConfig;
+struct CharacterData;
 struct RewardData;
 struct RewardDataGroup;
 struct TokenDeal;
@@ -65,6 +66,16 @@ public:
     virtual std::optional<EventChestItem> ChestItem() = 0;
     /// Brings the event's progress back from a restored game.
     virtual void Restore() = 0;
+
+    // The character carousel
+    /// The price in tokens of the running event's deal for the character; none while it sells none.
+    virtual std::optional<int> CharacterPrice(const std::string& characterId) = 0;
+    /// Takes the price of the event's deal for the character, and gives the id of what the deal unlocks.
+    virtual std::string PayCharacterDeal(const std::string& characterId) = 0;
+    /// The token's picture beside the lock of a character that the running event marks; none for any other.
+    virtual std::shared_ptr<CachedSprite> UnlockIcon(const CharacterData& character) = 0;
+    /// The action that opens the event's screen, where its tokens are won.
+    virtual GameAction TokensScreen() const = 0;
 
 protected:
     ~EventTokens() = default;

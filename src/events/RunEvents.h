@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Korvalen::Engine {
 class Material;
@@ -94,6 +95,7 @@ public:
     /// The running token event's id; none when it is off.
     virtual std::optional<std::string> TokenEventId() = 0;
     virtual bool IsSummerSportsActive() = 0;
+    virtual bool IsCarnivalActive() = 0;
     virtual bool IsSportsLeagueActive() = 0;
     virtual bool IsRestoreThePlanetActive() = 0;
     virtual bool AreInteractableObstaclesActive() = 0;
@@ -118,6 +120,11 @@ public:
     /// The action that opens the event's screen which started the run, to which closing the result goes back instead
     /// of home; none for home. Asking forgets it, so that the next run's result goes home.
     virtual std::optional<GameAction> TakeStartScreen(RunnerStateData& run) = 0;
+    /// Takes the action of the result card's tokens, and gives the action that opens their screen
+    /// (`TokensScreen`); none for any other action.
+    virtual std::optional<GameAction> OpensTokensScreen(GameAction action) = 0;
+    /// How the analytics name leaving a result for the event's screen of that class; none for any other screen.
+    virtual std::optional<std::string> ExitType(std::string_view stateName) const = 0;
 
 protected:
     ~RunEvents() = default;

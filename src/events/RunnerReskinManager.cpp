@@ -3,8 +3,8 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/events/GlobalFloorIsLavaConfig.h"
+#include "events/RunEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
-#include "events/token/TokenEventManager.h"
 #include "meta/collection/YardManager.h"
 #include "player/TutorialManager.h"
 #include "runner/GameController.h"
@@ -63,14 +63,12 @@ bool RunnerReskinManager::EnableMiniWorldFootballReskin() {
 }
 
 bool RunnerReskinManager::EnableSportsGameplayReskins() const {
-    const bool sports =
-        _enableSportsTrackFromBackend || (TokenEventManager && TokenEventManager->IsSummerSportsActive());
+    const bool sports = _enableSportsTrackFromBackend || (RunEvents && RunEvents->IsSummerSportsActive());
     return sports && TutorialManager && TutorialManager->AreInitialTutorialsDone();
 }
 
 bool RunnerReskinManager::EnableCarnivalReskins() const {
-    return TokenEventManager && TokenEventManager->IsCarnivalActive() && TutorialManager &&
-           TutorialManager->AreInitialTutorialsDone();
+    return RunEvents && RunEvents->IsCarnivalActive() && TutorialManager && TutorialManager->AreInitialTutorialsDone();
 }
 
 bool RunnerReskinManager::EnableRelicRushReskins() const {

@@ -19,7 +19,7 @@ struct MiniWorldFootballReskin;
 } // namespace Config
 
 class FloorIsLavaManager;
-class TokenEventManager;
+class RunEvents;
 class TutorialManager;
 class YardManager;
 
@@ -29,7 +29,8 @@ class YardManager;
 class RunnerReskinManager : public Engine::Trackable, public MetaReskins {
 public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
-    Brisklane::TokenEventManager* TokenEventManager = nullptr;
+    /// The token event's themes.
+    Brisklane::RunEvents* RunEvents = nullptr;
     Brisklane::TutorialManager* TutorialManager = nullptr;
     Brisklane::YardManager* YardManager = nullptr;
     Brisklane::FloorIsLavaManager* FloorIsLavaManager = nullptr;

@@ -54,8 +54,7 @@ void UserDifficultyManager::SetRanking(const std::vector<std::string>& runTimes)
     const UserDifficulty ranking = CalculateFinalRanking(runTimes);
     SetDifficultyRanking(ranking);
     UserDifficultyRanking::SetStaticDifficultyRaking(ranking);
-    if (ranking == UserDifficulty::Easy && ObstacleArenaTicketManager)
-        ObstacleArenaTicketManager->GrantLowSkillBonusIfNeeded();
+    Ranked.Raise(ranking);
     BigQueryEventBuilder::Create("run-info", "ability", true)
         .SetP3(static_cast<int>(ranking))
         .SetCustomData(Json::Serialize(runTimes))

@@ -2,7 +2,7 @@
 
 #include "data/common/UserDifficulty.h"
 #include "engine/core/Dep.h"
-#include "player/LowSkillBonus.h"
+#include "engine/core/Event.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +16,8 @@ class BrskPersistenceManager;
 class UserDifficultyManager {
 public:
     Dep<BrskPersistenceManager> PersistenceManager;
-    /// May stay unset.
-    Dep<LowSkillBonus> ObstacleArenaTicketManager;
+    /// Raised with the ranking as the player is ranked, before the ranking is reported.
+    Event<UserDifficulty> Ranked;
 
     /// The ranking of the record in force, for code that has no manager.
     static UserDifficulty StaticDifficultyRaking() { return UserDifficultyRanking::StaticDifficultyRaking(); }

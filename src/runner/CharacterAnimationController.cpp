@@ -57,7 +57,6 @@ void CharacterAnimationController::StartRun(const Ref<CharacterInstance>& charac
     SubscribeOnce(events.OnIntroPreStart, this, &Self::OnIntroPreStart);
     SubscribeOnce(events.OnIntroStart, this, &Self::OnIntroStart);
     SubscribeOnce(events.OnIntroEnd, this, &Self::OnIntroEnd);
-    SubscribeOnce(events.OnObstacleArenaRunEndExit, this, &Self::OnObstacleArenaRunEndExit);
 
     Reset(introType, introIndex, usedTransport);
 }
@@ -127,11 +126,6 @@ void CharacterAnimationController::SetAnimationAction(Action action) {
 void CharacterAnimationController::SetActivePowerUpAnimationController(
     const Ref<AirplaneAnimationController>& controller) {
     ActivePowerUpAnimationController = controller;
-}
-
-void CharacterAnimationController::SetObstacleArenaParameters(bool isLastStage) {
-    MainCharacterAnimationController->SetIsBot(false);
-    MainCharacterAnimationController->SetIsObstacleArenaCelebrate(isLastStage);
 }
 
 void CharacterAnimationController::SetSearchingAnimation(bool isSearching) {
@@ -255,10 +249,6 @@ void CharacterAnimationController::OnIntroPreStart() {
 void CharacterAnimationController::OnIntroEnd() {
     IsInIntroAnimation = false;
     GameController->OnIntroEnd();
-}
-
-void CharacterAnimationController::OnObstacleArenaRunEndExit() {
-    GameController->ModeState().OnRunEndAnimationExit();
 }
 
 } // namespace Korvalen::Brisklane

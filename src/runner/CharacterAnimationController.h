@@ -49,7 +49,6 @@ public:
 
     void SetAnimationAction(Action action);
     void SetActivePowerUpAnimationController(const Ref<AirplaneAnimationController>& controller);
-    void SetObstacleArenaParameters(bool isLastStage);
     void SetSearchingAnimation(bool isSearching);
     void SetAnimationBucket(bool earsHidden);
     /// Only on foot, and in a world that allows it.
@@ -83,7 +82,6 @@ private:
     void OnIntroPreStart();
     void OnIntroStart() { IsInIntroAnimation = true; }
     void OnIntroEnd();
-    void OnObstacleArenaRunEndExit();
 };
 
 } // namespace Korvalen::Brisklane

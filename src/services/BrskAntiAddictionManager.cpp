@@ -6,11 +6,12 @@
 
 namespace Korvalen::Brisklane {
 
-BrskAntiAddictionManager::BrskAntiAddictionManager(AntiAddictionManager& antiAddictionManager) {
+BrskAntiAddictionManager::BrskAntiAddictionManager(AntiAddictionManager& antiAddictionManager,
+                                                   const std::function<void(Transitions&)>& addModes) {
     constexpr const char* Any = AntiAddictionStateTransitions::Wildcard;
     AntiAddictionStateTransitions transitions;
     transitions.AddInterruptibleTransition(Any, "HomeState");
-    transitions.AddInterruptibleTransition("RunnerState", "RaceGameOverState");
+    addModes(transitions);
     transitions.AddInterruptibleTransition("RunnerState", "GameOverState");
     transitions.AddInterruptibleTransition("HomeState", "RunnerState");
     transitions.AddInterruptibleTransition(Any, "InterstitialDialogState");

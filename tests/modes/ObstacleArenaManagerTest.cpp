@@ -8,6 +8,7 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "player/TutorialManager.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/CurrencyState.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
@@ -412,6 +413,27 @@ TEST_F(ObstacleArenaManagerTest, TheStartingGrantComesOnceAndACostOfNothingAlway
     const size_t before = Events("obstacle-arena-ticket").size();
     EXPECT_TRUE(Tickets.TrySpendTickets(0, "tournament-entry"));
     EXPECT_EQ(Events("obstacle-arena-ticket").size(), before);
+}
+
+TEST_F(ObstacleArenaManagerTest, APlayerRankedEasyGetsTheLowSkillBonusOnce) {
+    UserDifficultyManager difficulty{&Persistence()};
+    Tickets.UserDifficultyManager = &difficulty;
+    Tickets.Init();
+    // Five runs of the same length rank the player; a fresh record is ranked anew.
+    const auto rank = [&](float seconds) {
+        Persistence().UserEntity()->UserPersonalizationData = {};
+        for (int run = 0; run < 5; ++run) difficulty.CalculateUserDifficulty(seconds);
+    };
+    const int bonus = Tickets.LowSkillBonusTicketAmount();
+    ASSERT_GT(bonus, 0);
+    rank(60);
+    EXPECT_EQ(difficulty.DifficultyRanking(), UserDifficulty::Medium);
+    EXPECT_EQ(Tickets.Balance(), 0);
+    rank(10);
+    EXPECT_EQ(difficulty.DifficultyRanking(), UserDifficulty::Easy);
+    EXPECT_EQ(Tickets.Balance(), bonus);
+    rank(10);
+    EXPECT_EQ(Tickets.Balance(), bonus);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ seconds 1
 tap OpenIAP
 until state == ShopState within 5
 seconds 2
+# Its tickets head the shop's packs, once the arena is open.
+expect text.Shop/Canvas/Content/Store/List/Content/Container/Separator/Label == "Tickets"
 tap Close
 until state == HomeState within 5
 # An hour on the yard brings a ticket, and no more than two come however long the player waits.

@@ -11,6 +11,10 @@
 #include <memory>
 #include <span>
 
+namespace Korvalen::Enterprise {
+class AntiAddictionStateTransitions;
+}
+
 namespace Korvalen::Brisklane {
 
 /// The steps of Main's start-up at which the joins start their managers.
@@ -102,6 +106,8 @@ public:
     /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
     /// collaborators.
     virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}
+    /// Adds the changes of screen around its kinds of run at which the platform's playtime limit may interrupt.
+    virtual void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions&) const {}
 
 protected:
     /// Makes a screen as the machine makes its own, opened by home's `openedBy` (entered with `enterData`) and, by

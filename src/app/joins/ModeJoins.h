@@ -13,7 +13,7 @@
     JOIN(DailyContestJoin) NAME(DailyContestManager) NAME(DailyContestVideoOffers)                                     \
     JOIN(ExtractionModeJoin) NAME(ExtractionModeManager) NAME(ExtractionPickupsConfig)                                 \
     JOIN(ObstacleArenaJoin) NAME(ObstacleArenaManager) NAME(ObstacleArenaTicketManager)                                \
-        NAME(GlobalObstacleArenaConfig) NAME(TransportScreenPart)                                                      \
+        NAME(GlobalObstacleArenaConfig) NAME(TransportScreenPart) NAME(ShopShelfPart)                                  \
     JOIN(RaceJoin) NAME(MultiplayerManager) NAME(RaceRankingsManager)                                                 \
     JOIN(WeeklyRacingJoin) NAME(WeeklyRacingManager)
 // clang-format on

@@ -22,6 +22,7 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/modes/ObstacleArenaHome.h"
 #include "states/modes/ObstacleArenaIntroState.h"
+#include "states/modes/ObstacleArenaShopShelf.h"
 #include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "states/modes/ObstacleArenaTransportPart.h"
 #include "ui/events/arena/ObstacleArenaHud.h"
@@ -87,11 +88,13 @@ class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
-        maker.Offer<LowSkillBonus>(maker.Make<ObstacleArenaTicketManager>());
+        maker.Make<ObstacleArenaTicketManager>();
         // Home's part is made with the managers, so that home's actions find it as they find a manager.
         maker.Make<ObstacleArenaHome>();
         // The rides that its tournaments win, in the rides' collection.
         maker.Offer<TransportScreenPart>(maker.Make<ObstacleArenaTransportPart>());
+        // Its tickets, on the shop's shelf.
+        maker.Offer<ShopShelfPart>(maker.Make<ObstacleArenaShopShelf>());
     }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {

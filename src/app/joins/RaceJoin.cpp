@@ -5,10 +5,12 @@
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
+#include "platform/native/AntiAddictionManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
 #include "states/modes/race/RaceHome.h"
+#include "ui/run/race/RaceHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -70,9 +72,18 @@ public:
         buttons.Add(Find<RaceHome>(services));
     }
 
+    void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions& transitions) const override {
+        transitions.AddInterruptibleTransition("RunnerState", "RaceGameOverState");
+    }
+
     void AddHomeActions(HomeActions& actions) const override {
         // The chequered flag leads to the race yard once races are open, and tells what opens them before.
         actions.Add(GameAction::OpenMultiplayerYard, ActionOpenMultiplayerYard);
+    }
+
+    // The place, the clock and the track's map of every race-like run, the contest's kinds' too.
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<RaceHud>());
     }
 
 #if BRISKLANE_DEVELOPMENT

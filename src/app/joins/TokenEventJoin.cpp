@@ -15,11 +15,13 @@
 #include "states/events/TokenEventState.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
+#include "states/home/characters/CharacterScreenParts.h"
 #include "states/home/yard/YardUpgradeState.h"
 #include "states/run/RunnerState.h"
 #include "ui/events/token/TokenEventHomeButton.h"
 #include "ui/events/token/TokenEventHud.h"
 #include "ui/home/HomeUiNotificationsController.h"
+#include "ui/toolkit/widgets/CurrencyBarController.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -78,6 +80,23 @@ private:
     RunnerReskinManager& _looks;
 };
 
+/// The carousel's currency bar shows the event's tokens in place of the dynamite while the event sells the locked
+/// centre character.
+class CharacterScreen : public CharacterScreenPart {
+public:
+    explicit CharacterScreen(TokenEventManager& tokens) : _tokens(tokens) {}
+
+    void ShowTokens(CurrencyBarController& bar, bool shows) override {
+        bar.SetTokenEventCurrencyVisible(shows);
+        if (!shows) return;
+        const auto icon = _tokens.Configuration()->TokenIconCreative;
+        bar.SetTokenIconCreative(icon ? icon->Sprite() : nullptr);
+    }
+
+private:
+    const TokenEventManager& _tokens;
+};
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -104,6 +123,10 @@ public:
             UpdateTokenEventButtonVisibility(tokens, home, ui);
         });
         buttons.Add(std::make_unique<AtHome>(Find<TokenEventManager>(services), Find<RunnerReskinManager>(services)));
+    }
+
+    void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
+        parts.Add(std::make_unique<CharacterScreen>(Find<TokenEventManager>(services)));
     }
 
     void CreateStates(BrskGameStateManager& machine) const override {

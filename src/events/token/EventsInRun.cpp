@@ -78,6 +78,10 @@ bool EventsInRun::IsSummerSportsActive() {
     return TokenEventManager->IsSummerSportsActive();
 }
 
+bool EventsInRun::IsCarnivalActive() {
+    return TokenEventManager->IsCarnivalActive();
+}
+
 bool EventsInRun::IsSportsLeagueActive() {
     return TokenEventManager->IsSportsLeagueActive();
 }
@@ -153,6 +157,14 @@ GameAction EventsInRun::TokensScreen() {
 std::optional<GameAction> EventsInRun::TakeStartScreen(RunnerStateData& run) {
     if (!std::exchange(run.IsRunStartedFromTokenEventScreen, false)) return std::nullopt;
     return GameAction::OpenTokenEvent;
+}
+
+std::optional<GameAction> EventsInRun::OpensTokensScreen(GameAction action) {
+    return action == GameAction::OpenTokenEvent ? std::optional(TokensScreen()) : std::nullopt;
+}
+
+std::optional<std::string> EventsInRun::ExitType(std::string_view stateName) const {
+    return stateName == "TokenEventState" ? std::optional<std::string>("token-event") : std::nullopt;
 }
 
 } // namespace Korvalen::Brisklane

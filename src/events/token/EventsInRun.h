@@ -25,6 +25,7 @@ public:
 
     std::optional<std::string> TokenEventId() override;
     bool IsSummerSportsActive() override;
+    bool IsCarnivalActive() override;
     bool IsSportsLeagueActive() override;
     bool IsRestoreThePlanetActive() override;
     bool AreInteractableObstaclesActive() override;
@@ -37,6 +38,8 @@ public:
     Engine::Sprite* TokenPicture() override;
     GameAction TokensScreen() override;
     std::optional<GameAction> TakeStartScreen(RunnerStateData& run) override;
+    std::optional<GameAction> OpensTokensScreen(GameAction action) override;
+    std::optional<std::string> ExitType(std::string_view stateName) const override;
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,10 +1,12 @@
 #include "events/token/TokenEventScreens.h"
 
+#include "data/collection/CharacterData.h"
 #include "data/common/CachedSprite.h"
 #include "data/events/TokenEventConfig.h"
 #include "data/rewards/ProgressionTokenEventRewardData.h"
 #include "events/token/TokenEventManager.h"
 #include "player/currency/BrskCurrencyManager.h"
+#include "player/currency/CurrencyState.h"
 
 namespace Korvalen::Brisklane {
 
@@ -59,6 +61,27 @@ std::optional<EventChestItem> TokenEventScreens::ChestItem() {
 
 void TokenEventScreens::Restore() {
     TokenEventManager->Restore();
+}
+
+// The character carousel
+
+std::optional<int> TokenEventScreens::CharacterPrice(const std::string& characterId) {
+    const auto deal = TokenEventManager->Enabled() ? TokenEventManager->TryGetCharacterDeal(characterId) : nullptr;
+    return deal ? std::optional(deal->PriceAmount) : std::nullopt;
+}
+
+std::string TokenEventScreens::PayCharacterDeal(const std::string& characterId) {
+    const TokenDeal& deal = Need(TokenEventManager->TryGetCharacterDeal(characterId));
+    const auto& balances = *CurrencyManager->CurrencyState();
+    CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal.PriceCurrency));
+    TokenEventManager->TakeCharacterUnlockCurrency(account, deal.PriceAmount, characterId);
+    return Need(deal.Reward).CurrencyId;
+}
+
+std::shared_ptr<CachedSprite> TokenEventScreens::UnlockIcon(const CharacterData& character) {
+    const bool showsToken =
+        character.ShowTokenIconInUnlockPage && TokenEventManager->IsActive(character.BoundTokenEventId);
+    return showsToken ? TokenEventManager->Configuration()->TokenCreative : nullptr;
 }
 
 // The wheel

@@ -24,6 +24,11 @@ public:
     std::string AnalyticsId() const override;
     std::optional<EventChestItem> ChestItem() override;
     void Restore() override;
+
+    std::optional<int> CharacterPrice(const std::string& characterId) override;
+    std::string PayCharacterDeal(const std::string& characterId) override;
+    std::shared_ptr<CachedSprite> UnlockIcon(const CharacterData& character) override;
+    GameAction TokensScreen() const override { return GameAction::OpenTokenEvent; }
 };
 
 /// The token event's part of a visit to the wheel: the way to the event's screen, and the ladder that a progression

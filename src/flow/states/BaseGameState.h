@@ -67,6 +67,8 @@ public:
     virtual bool IsHome() const { return false; }
     /// Whether entering it, after a run, lets the engine release what nothing uses any more.
     virtual bool ReleasesUnusedResourcesOnEnter() const { return false; }
+    /// Whether it is over once left, so that a screen opened from it goes back home rather than to it.
+    virtual bool IsOverOnceLeft() const { return false; }
     virtual bool AllowOfflineBannerClick() const { return true; }
 
     void OnEnter(BaseGameState* previousState, const Payload& data) override;

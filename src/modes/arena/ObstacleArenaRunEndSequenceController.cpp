@@ -1,6 +1,7 @@
 #include "modes/arena/ObstacleArenaRunEndSequenceController.h"
 
 #include "bots/arena/ObstacleArenaBotPathKinematics.h"
+#include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/Character3DReference.h"
 #include "engine/assets/Describe.h"
 #include "runner/CharacterAnimationController.h"
@@ -42,10 +43,30 @@ void ObstacleArenaRunEndSequenceController::StartSequence(std::span<const Ref<Ob
         }
     }
 
-    GameController->CharacterAnimationController->SetObstacleArenaParameters(isLastStage);
+    ListenForRunEndExit();
+    SetObstacleArenaParameters(isLastStage);
     GameController->CharacterAnimationController->SetAnimationAction(Action::ObstacleArenaRunEnd);
     PlayStinger(isLastStage ? OutroCelebrateStinger : ArenaEndOutroStinger);
     Begin();
+}
+
+void ObstacleArenaRunEndSequenceController::SetObstacleArenaParameters(bool isLastStage) {
+    MainCharacterAnimationController& character =
+        *GameController->CharacterAnimationController->MainCharacterAnimationController;
+    character.SetIsBot(false);
+    character.SetIsObstacleArenaCelebrate(isLastStage);
+}
+
+void ObstacleArenaRunEndSequenceController::ListenForRunEndExit() {
+    const MainCharacterAnimationController& character =
+        *GameController->CharacterAnimationController->MainCharacterAnimationController;
+    Event<>& exit = character.CharacterAnimationEvents->OnObstacleArenaRunEndExit;
+    if (!exit.Contains(this, &ObstacleArenaRunEndSequenceController::OnObstacleArenaRunEndExit))
+        exit.Add(this, &ObstacleArenaRunEndSequenceController::OnObstacleArenaRunEndExit);
+}
+
+void ObstacleArenaRunEndSequenceController::OnObstacleArenaRunEndExit() {
+    GameController->ModeState().OnRunEndAnimationExit();
 }
 
 void ObstacleArenaRunEndSequenceController::PlayStinger(Audio::AudioEventObject& stinger) const {

@@ -22,6 +22,12 @@ public:
     void EndSequence() { Finish(); }
 
 private:
+    /// The player's character plays the run's end as the player, and celebrates after the last stage.
+    void SetObstacleArenaParameters(bool isLastStage);
+    /// The player's character may have changed since the last stage, so its events are listened to at each end.
+    void ListenForRunEndExit();
+    /// The player's run-end animation has ended, which ends the sequence's stage.
+    void OnObstacleArenaRunEndExit();
     void PlayStinger(Audio::AudioEventObject& stinger) const;
 };
 

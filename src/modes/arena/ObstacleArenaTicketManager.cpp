@@ -3,6 +3,7 @@
 #include "backend/persistence/IPreferences.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "foundation/util/timers/TimeUtils.h"
+#include "player/UserDifficultyManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "player/currency/CurrencyState.h"
 
@@ -19,6 +20,9 @@ constexpr const char* TicketId = BrskCurrencyManager::ObstacleArenaTicketCurrenc
 void ObstacleArenaTicketManager::Init() {
     // A new installation earns its first free ticket one interval after its first start.
     if (!LastFreeTicketGrantTime()) SetLastFreeTicketGrantTime(Enterprise::TimeUtils::UtcNow());
+    UserDifficultyManager->Ranked.Add(this, [this](UserDifficulty ranking) {
+        if (ranking == UserDifficulty::Easy) GrantLowSkillBonusIfNeeded();
+    });
 }
 
 int ObstacleArenaTicketManager::Balance() const {

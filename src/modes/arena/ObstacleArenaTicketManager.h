@@ -3,7 +3,6 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Ref.h"
 #include "engine/core/time/DateTime.h"
-#include "player/LowSkillBonus.h"
 
 #include <optional>
 #include <string>
@@ -15,13 +14,14 @@ class IPreferences;
 namespace Korvalen::Brisklane {
 
 class BrskCurrencyManager;
+class UserDifficultyManager;
 struct CurrencyAccount;
 struct GlobalObstacleArenaConfig;
 
 /// The tickets that admit the player to the obstacle arena: what entry and continues cost, a starting grant, a bonus
 /// for a struggling player, tickets for a video, and a free refill of one ticket an interval up to a cap. The balance
 /// is the "obstacle-arena-ticket" account of the currency manager. Times are UTC. Main thread only.
-class ObstacleArenaTicketManager : public Engine::Trackable, public LowSkillBonus {
+class ObstacleArenaTicketManager : public Engine::Trackable {
 public:
     static constexpr const char* InitialTicketsGrantedKey = "ObstacleArenaTicketManager.InitialTicketsGranted";
     static constexpr const char* LowSkillBonusGrantedKey = "ObstacleArenaTicketManager.LowSkillBonusGranted";
@@ -30,6 +30,8 @@ public:
     Dep<BrskCurrencyManager> CurrencyManager;
     Dep<Enterprise::IPreferences> Preferences;
     Dep<Brisklane::GlobalObstacleArenaConfig> GlobalObstacleArenaConfig;
+    /// Ranks the player's skill; a player ranked easy gets the bonus.
+    Dep<Brisklane::UserDifficultyManager> UserDifficultyManager;
 
     void Init();
 
@@ -61,7 +63,8 @@ public:
     int GrantInitialTicketsIfNeeded();
     void MarkInitialTicketsGranted();
     int GrantAdTicketReward() { return GrantTickets(AdTicketRewardAmount(), "ad-reward"); }
-    int GrantLowSkillBonusIfNeeded() override;
+    /// Gives a struggling player some extra tickets, once.
+    int GrantLowSkillBonusIfNeeded();
     /// Without a time, the frame's.
     int GrantFreeTicketsIfAvailable(std::optional<Engine::DateTime> now = std::nullopt);
     void SetLastFreeTicketGrantTime(Engine::DateTime time);

@@ -55,7 +55,6 @@ constexpr std::pair<std::string_view, std::string_view> ExitTypes[] = {
     {"RankingsState", "leaderboard"},
     {"ShopState", "shop"},
     {"CharacterSelectionState", "character-selection"},
-    {"TokenEventState", "token-event"},
 };
 
 [[noreturn]] void ThrowUnknown(TransportType transport) {
@@ -111,11 +110,14 @@ void GameOverState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Build: OpenBuilder(); break;
     case GameAction::Vault: OpenShop(); break;
     case GameAction::LeaderBoardMenu: OpenLeaderboards(); break;
-    case GameAction::OpenTokenEvent: ChangeState(GameStateManager->JoinedScreen(RunEvents->TokensScreen())); break;
     case GameAction::SpaceKey:
         if (CanUseKeyboardControlsToRestartRace()) CloseGameOverAndRestartRun();
         break;
-    default: BaseGameOverState::OnAction(action, data);
+    default:
+        if (const std::optional<GameAction> screen = RunEvents->OpensTokensScreen(action))
+            ChangeState(GameStateManager->JoinedScreen(*screen));
+        else
+            BaseGameOverState::OnAction(action, data);
     }
 }
 
@@ -302,6 +304,7 @@ std::string GameOverState::GetExitType(const BaseGameState* nextState) const {
     for (const auto& [stateName, exitType] : ExitTypes) {
         if (stateName == nextState->Name()) return std::string(exitType);
     }
+    if (auto exitType = RunEvents->ExitType(nextState->Name())) return *exitType;
     BqLogger::LogError("Not valid ExitType " + nextState->Name());
     return {};
 }

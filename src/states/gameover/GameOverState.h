@@ -35,6 +35,7 @@ public:
     void OnAction(GameAction action, const Payload& data) override;
     void OnUpdate() override;
     bool ReleasesUnusedResourcesOnEnter() const override { return true; }
+    bool IsOverOnceLeft() const override { return true; }
 
     bool CanShowLeaderboards() const;
     static bool ShouldOpenRankingsDirectly();

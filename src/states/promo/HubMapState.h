@@ -37,6 +37,7 @@ public:
     Enterprise::HubMapEntryPoint EntryPoint() const { return _entryPoint; }
     const Ref<Engine::SceneObject>& InstantiatedScene() const { return _instantiatedScene; }
 
+    bool IsOverOnceLeft() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnVisibleEnter(BaseGameState* previousState, const Payload& data) override;
     void OnPreExit(BaseGameState* nextState, const Payload& data) override;

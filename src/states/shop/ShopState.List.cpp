@@ -18,7 +18,6 @@
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
 #include "meta/shop/purchasing/iap/StoreIapPackManager.h"
-#include "modes/arena/ObstacleArenaManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/plugins/AdPlugins.h"
 #include "player/TutorialManager.h"
@@ -68,7 +67,7 @@ void ShopState::DisplayShopList(bool playIntroAnimation) {
     list.TopSpecialOfferBanner = ShopManager->ShopConfiguration().TopSpecialOfferBanner;
     list.ThemeConfig = FloorIsLavaManager->FloorIsLavaThemeConfig();
     list.CanShowInfiniteSaveMeNoAdsTag = isOnline && InfiniteSaveMeIAPManager->CanShowRemoveAds();
-    list.ShowTickets = ObstacleArenaManager->Enabled() && ObstacleArenaManager->EnoughRunsCompleted();
+    list.ShowTickets = ShopShelfPart && ShopShelfPart->ShowsShelf();
     list.AreDiamondsWatchable = RentManager->IsItemForRenting(BrskCurrencyManager::DiamondCurrencyId);
     list.CanShowCharacterCards = isOnline;
     list.IsDiamondVaultForMoney = VaultManager->Data.DiamondVaultForMoney();
@@ -152,8 +151,8 @@ void ShopState::DisposeDisplayedShopProducts() {
 
 PurchasePacks ShopState::PurchasePacks() const {
     Enterprise::PurchasePacks packs;
-    for (const auto& group : {PurchaseHelper->ObstacleArenaTicketPacks(), PurchaseHelper->DynamitePacks(),
-                              PurchaseHelper->DiamondPacks()}) {
+    const Enterprise::PurchasePacks shelf = ShopShelfPart ? ShopShelfPart->ShelfPacks() : Enterprise::PurchasePacks();
+    for (const auto& group : {shelf, PurchaseHelper->DynamitePacks(), PurchaseHelper->DiamondPacks()}) {
         for (const Pack& pack : group) {
             if (!IsDiscounted(*pack, group)) packs.push_back(pack);
         }

@@ -40,11 +40,8 @@ namespace {
 
 constexpr float NetworkPollSeconds = 1;
 
-/// Screens that are over once they have been left.
 bool IsDeadEnd(const BaseGameState* state) {
-    constexpr std::array<std::string_view, 4> names{"GameOverState", "RaceGameOverState", "TryCharacterState",
-                                                    "HubMapState"};
-    return !state || std::ranges::count(names, state->Name()) > 0;
+    return !state || state->IsOverOnceLeft();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/util/timers/SimpleTimer.h"
 #include "meta/shop/VaultManager.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
+#include "states/shop/ShopShelfPart.h"
 #include "ui/shop/ShopListData.h"
 #include "ui/shop/ShopUiController.h"
 
@@ -30,7 +31,6 @@ class FloorIsLavaManager;
 class GameAudioEventManager;
 class GenericSfxController;
 class InfiniteSaveMeIAPManager;
-class ObstacleArenaManager;
 class RemoveAdsManager;
 class RentManager;
 class ShopManager;
@@ -74,7 +74,8 @@ public:
     Dep<Brisklane::CustomizationsManager> CustomizationsManager;
     Dep<Brisklane::FloorIsLavaManager> FloorIsLavaManager;
     Dep<Brisklane::RentManager> RentManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
+    /// A mode's own shelf, if one has it.
+    Dep<Brisklane::ShopShelfPart> ShopShelfPart;
     Dep<Brisklane::DeepLinkManager> DeepLinkManager;
     Dep<Brisklane::GlobalFloorIsLavaConfig> GlobalFloorIsLavaConfig;
     Dep<BrskPersistenceManager> PersistenceManager;

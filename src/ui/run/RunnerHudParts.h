@@ -21,6 +21,8 @@ public:
     virtual void OnRunStart(RunnerUiController&, RunnerStateData&) {}
     /// Shows or hides its panels as the run's kind asks.
     virtual void ShowPanels(const RunHud&) {}
+    /// Each frame, before the HUD's shared panels of the modes.
+    virtual void OnUpdate() {}
     /// Shows the run's tokens on its counter, each frame; false when it shows no counter.
     virtual bool ShowTokens(int) { return false; }
     /// As the run ends, before the HUD's own widgets end it.

@@ -6,7 +6,6 @@
 #include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/ExtractionCharacterPartType.h"
-#include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -25,7 +24,6 @@
 #include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
-#include "ui/run/hud/RaceWidgets.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/run/race/OverdriveUiController.h"
@@ -164,14 +162,7 @@ void RunnerUiController::UpdateDoubleUpTimer() {
 }
 
 void RunnerUiController::UpdateModePanels() {
-    CurrentPlaceController->OnUpdate();
-    CurrentPlaceControllerMap->OnUpdate();
-    if (_run->RunMode->RunsForFinishLine()) {
-        const RaceData& race = _run->RaceData;
-        const float seconds = race.IsFinished() ? race.TimeAtFinish() : GameTime::Time() - race.GameTimeAtStart;
-        TimeTextController->SetValue(TimeSpan::FromSeconds(seconds));
-    }
-    PlayerMapController->OnUpdate();
+    if (_parts) _parts->Each(&RunnerHudPart::OnUpdate);
     OverdriveUiController->OnUpdate();
     HealthUiController->OnUpdate();
 }

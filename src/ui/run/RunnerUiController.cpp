@@ -26,7 +26,6 @@
 #include "ui/run/hud/HealthUiController.h"
 #include "ui/run/hud/HighScoreMeshController.h"
 #include "ui/run/hud/PowersUiController.h"
-#include "ui/run/hud/RaceWidgets.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/run/missions/RunnerMissionPanelController.h"
@@ -95,15 +94,10 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(ExtractionCharacterPartType0RewardEndPosition);
     REQUIRED(ExtractionCharacterPartType1RewardEndPosition);
 
-    REQUIRED(TimePanel);
-    REQUIRED(TimeTextController);
     REQUIRED(CheckpointGreenPanel);
     REQUIRED(CheckpointGreenImageTextController);
     REQUIRED(CheckpointRedPanel);
     REQUIRED(CheckpointRedImageTextController);
-    REQUIRED(CurrentPlaceController);
-    REQUIRED(CurrentPlaceControllerMap);
-    REQUIRED(PlayerMapController);
     REQUIRED(HealthUiController);
     REQUIRED(HealthPanel);
     REQUIRED(OverdriveUiController);
@@ -266,9 +260,6 @@ void RunnerUiController::OnProgressBarShown() {
 void RunnerUiController::ShareRunWithWidgets() {
     PowersUiController->GameController = GameController;
     RunnerRewardUIController->GameController = GameController;
-    CurrentPlaceController->GameController = GameController;
-    CurrentPlaceControllerMap->GameController = GameController;
-    PlayerMapController->GameController = GameController;
     HealthUiController->GameController = GameController;
     OverdriveUiController->GameController = GameController;
     MultiplierEffectEvents->CharacterBoostController = CharacterBoostController;
@@ -290,13 +281,9 @@ void RunnerUiController::ShowPanelsOfMode() {
     ScorePanelController->Owner().SetActive(panels.Score);
     CurrencyPanel->SetActive(panels.Score);
     _parts->Each(&RunnerHudPart::ShowPanels, panels);
-    CurrentPlaceController->Owner().SetActive(panels.Place);
-    CurrentPlaceControllerMap->Owner().SetActive(panels.Place);
-    TimePanel->SetActive(panels.Time);
     OverdriveUiController->Owner().SetActive(panels.Overdrive);
     HealthUiController->Owner().SetActive(panels.Health);
     ExtractionModeRunnerPanel->Owner().SetActive(panels.GatheredLoot);
-    PlayerMapController->OnRunStart(_run->Mode);
     HealthUiController->Reset();
 }
 

@@ -21,7 +21,6 @@ class CharacterBoostController;
 struct ExtractionModeThemeAssets;
 struct RunHud;
 class CharacterPathKinematics;
-class CurrentPlaceUiController;
 class ExtractionModeRunnerPanel;
 class FloorIsLavaProgressBarController;
 class FlyingPickupPool;
@@ -32,7 +31,6 @@ class HighScoreMeshController;
 class ImageTextController;
 class MultiplierEffectController;
 class OverdriveUiController;
-class PlayerMapController;
 class PowersUiController;
 class RaccoonFightUiController;
 class RunnerDifficultyUiController;
@@ -120,15 +118,10 @@ public:
     Ref<Engine::Transform> ExtractionCharacterPartType1RewardEndPosition;
 
     // The panels of the other modes
-    Ref<Engine::SceneObject> TimePanel;
-    Ref<TimeImageTextController> TimeTextController;
     Ref<Engine::SceneObject> CheckpointGreenPanel;
     Ref<TimeImageTextController> CheckpointGreenImageTextController;
     Ref<Engine::SceneObject> CheckpointRedPanel;
     Ref<TimeImageTextController> CheckpointRedImageTextController;
-    Ref<CurrentPlaceUiController> CurrentPlaceController;
-    Ref<CurrentPlaceUiController> CurrentPlaceControllerMap;
-    Ref<Brisklane::PlayerMapController> PlayerMapController;
     Ref<Brisklane::HealthUiController> HealthUiController;
     Ref<Engine::Transform> HealthPanel;
     Ref<Brisklane::OverdriveUiController> OverdriveUiController;

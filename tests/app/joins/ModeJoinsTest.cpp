@@ -1,3 +1,4 @@
+#include "app/joins/ModeJoin.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Enum.h"
@@ -6,6 +7,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/GameAction.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "platform/native/AntiAddictionManager.h"
 #include "runner/RunMode.h"
 #include "states/gameover/GameOverState.h"
 #include "support/EngineTest.h"
@@ -123,6 +125,16 @@ TEST_F(ModeJoinsTest, OnlyTheRacesAnnouncementOpensByItselfOfTheJoinedDialogs) {
     for (const JoinedDialog& joined : Dialogs.JoinedDialogs)
         if (joined.OpensByItself) opensByItself.push_back(ClassOf(joined.Dialog));
     EXPECT_EQ(opensByItself, std::vector<std::string>{"MultiplayerUnlockedDialogState"});
+}
+
+TEST_F(ModeJoinsTest, OfTheJoinedKindsOnlyTheRacesResultMayBeInterruptedAsItsRunEnds) {
+    using enum RunnerMode;
+    Enterprise::AntiAddictionStateTransitions transitions;
+    for (const ModeJoin* join : ModeJoins()) join->AddInterruptibleTransitions(transitions);
+    for (const RunnerMode kind : {Race, TimeTrial, Survival, Extraction, ObstacleArena}) {
+        SCOPED_TRACE(Engine::EnumName(kind));
+        EXPECT_EQ(transitions.IsInterruptibleTransition("RunnerState", After(kind)), kind == Race);
+    }
 }
 
 } // namespace Korvalen::Brisklane

@@ -15,6 +15,7 @@ class Trackable;
 namespace Korvalen::Brisklane {
 
 class CharacterSelectionState;
+class CurrencyBarController;
 
 /// What a mode or event adds to the character carousel: its look, what it offers for a character, what it listens
 /// to while the carousel is open, and the carousel's actions that it takes. Each does nothing unless the part says
@@ -31,6 +32,8 @@ public:
     virtual void AddOffers(CharacterSelectionUiController::SpecialOffers&, const std::string&) {}
     /// Takes one of the carousel's actions, or declines it and leaves it to the carousel.
     virtual bool OnAction(CharacterSelectionState&, GameAction, const Payload&) { return false; }
+    /// Shows on the currency bar, or hides, the balance of the tokens that its deal for the centre character costs.
+    virtual void ShowTokens(CurrencyBarController&, bool) {}
 };
 
 /// The parts that the modes' and events' joins add to the carousel, run in the joins' order.

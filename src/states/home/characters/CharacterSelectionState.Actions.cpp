@@ -1,14 +1,13 @@
 #include "states/home/characters/CharacterSelectionState.h"
 
 #include "data/common/CurrencyConversionData.h"
-#include "data/events/TokenEventData.h"
 #include "data/rewards/Reward.h"
 #include "dialogs/currency/NoCurrencyDialogState.h"
 #include "dialogs/messages/AlertDialogState.h"
 #include "dialogs/messages/PowerInfoDialogState.h"
 #include "dialogs/messages/ToastDialogState.h"
 #include "dialogs/video/FeatureWatchVideoDialogStates.h"
-#include "events/token/TokenEventManager.h"
+#include "events/EventTokens.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "foundation/localization/L10n.h"
@@ -160,21 +159,19 @@ void CharacterSelectionState::BuyCharacter(bool forTokens) {
 }
 
 bool CharacterSelectionState::BuyWithTokens() {
-    const auto deal = CenterCharacterDeal();
-    if (!deal) {
+    const std::optional<int> price = CenterCharacterPrice();
+    if (!price) {
         // The event ended while the button was showing.
         Refresh();
         return false;
     }
     const auto& balances = *CurrencyManager->CurrencyState();
-    if (balances.GetBalance(BrskCurrencyManager::TokenCurrencyId) < deal->PriceAmount) {
+    if (balances.GetBalance(BrskCurrencyManager::TokenCurrencyId) < *price) {
         CloseState();
-        ChangeState(GameStateManager->JoinedScreen(GameAction::OpenTokenEvent), true);
+        ChangeState(GameStateManager->JoinedScreen(EventTokens->TokensScreen()), true);
         return false;
     }
-    CurrencyAccount& account = *balances.GetAccount(BrskCurrencyManager::GetCurrencyId(deal->PriceCurrency));
-    TokenEventManager->TakeCharacterUnlockCurrency(account, deal->PriceAmount, CenterId());
-    CharacterManager->UnlockCharacterCustomization(deal->Reward->CurrencyId);
+    CharacterManager->UnlockCharacterCustomization(EventTokens->PayCharacterDeal(CenterId()));
     SelectCurrentCenterCharacter();
     return true;
 }

@@ -5,12 +5,10 @@
 #include "character/model/CharacterInstance.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/CachedSprite.h"
-#include "data/events/TokenEventConfig.h"
-#include "data/events/TokenEventData.h"
 #include "data/shop/BrskIapPack.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
-#include "events/token/TokenEventManager.h"
+#include "events/EventTokens.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/Character3DManager.h"
@@ -237,8 +235,8 @@ const Enterprise::IapPack* CharacterSelectionState::CataloguePack() const {
     return entry ? entry->IapPack() : nullptr;
 }
 
-std::shared_ptr<TokenDeal> CharacterSelectionState::CenterCharacterDeal() const {
-    return TokenEventManager->Enabled() ? TokenEventManager->TryGetCharacterDeal(CenterId()) : nullptr;
+std::optional<int> CharacterSelectionState::CenterCharacterPrice() const {
+    return EventTokens->CharacterPrice(CenterId());
 }
 
 CharacterSelectionUiController::SpecialOffers
@@ -281,9 +279,9 @@ void CharacterSelectionState::PrepareDataAndUpdate(bool onEnter) {
     screen->IsForRentAndBuy = RentManager->IsItemForRentAndBuy(CenterId());
     UpdatePrice();
     UpdatePremiumRoulettePanel();
-    const auto deal = CenterCharacterDeal();
-    screen->TokenDealCharacter = deal != nullptr;
-    if (deal) screen->SetTokenDeal(deal->PriceAmount, SpriteOf(TokenEventManager->Configuration()->TokenCreative));
+    const std::optional<int> dealPrice = CenterCharacterPrice();
+    screen->TokenDealCharacter = dealPrice.has_value();
+    if (dealPrice) screen->SetTokenDeal(*dealPrice, SpriteOf(EventTokens->TokenPicture()));
     UpdateCurrencyBar();
 
     auto offers = EventOffersFor(CenterId());
@@ -321,10 +319,8 @@ void CharacterSelectionState::ReportShownOffer(bool showsDinoBundle) {
 }
 
 void CharacterSelectionState::UpdateCurrencyBar() {
-    const bool showsTokens = !IsCurrentCharacterUnlocked() && CenterCharacterDeal();
-    CurrencyBarController& bar = *UiController()->CurrencyBar;
-    bar.SetTokenEventCurrencyVisible(showsTokens);
-    if (showsTokens) bar.SetTokenIconCreative(SpriteOf(TokenEventManager->Configuration()->TokenIconCreative));
+    const bool showsTokens = !IsCurrentCharacterUnlocked() && CenterCharacterPrice().has_value();
+    ModeParts.Each(&CharacterScreenPart::ShowTokens, *UiController()->CurrencyBar, showsTokens);
     UiController()->UpdateCurrency();
 }
 
@@ -333,10 +329,7 @@ void CharacterSelectionState::UpdatePremiumRoulettePanel() {
 }
 
 void CharacterSelectionState::UpdateUnlockTokenIcon() {
-    const bool showsToken =
-        CenterData().ShowTokenIconInUnlockPage && TokenEventManager->IsActive(CenterData().BoundTokenEventId);
-    UiController()->SetUnlockTokenIcon(showsToken ? SpriteOf(TokenEventManager->Configuration()->TokenCreative)
-                                                  : nullptr);
+    UiController()->SetUnlockTokenIcon(SpriteOf(EventTokens->UnlockIcon(CenterData())));
 }
 
 // New characters

@@ -21,17 +21,16 @@ class BrskPersistenceManager;
 class BrskPurchasingManager;
 class Character3DManager;
 class CustomizationsManager;
+class EventTokens;
 class GameAudioEventManager;
 class MiniStoresManager;
 class PremiumRouletteEventManager;
 class PurchaseHelper;
 class ShopManager;
-class TokenEventManager;
 class VaultManager;
 class YardManager;
 
 enum class CharacterUpgradeType;
-struct TokenDeal;
 namespace Config {
 struct GameBackendConfiguration;
 }
@@ -55,7 +54,7 @@ public:
     Dep<Brisklane::RentManager> RentManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
     Dep<Brisklane::ShopManager> ShopManager;
-    Dep<Brisklane::TokenEventManager> TokenEventManager;
+    Dep<Brisklane::EventTokens> EventTokens;
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<Brisklane::YardManager> YardManager;
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
@@ -109,8 +108,8 @@ private:
     CharacterSelectionUiController::SpecialOffers EventOffersFor(const std::string& characterId) const;
     /// Null when the character is not sold for money.
     const Enterprise::IapPack* CataloguePack() const;
-    /// Null when no running event sells the character.
-    std::shared_ptr<TokenDeal> CenterCharacterDeal() const;
+    /// The centre character's price in tokens; none when no running event sells it.
+    std::optional<int> CenterCharacterPrice() const;
     Ref<CharacterInstance> GetCenterCharacter() const;
     const CharacterData& CenterData() const;
     bool IsCurrentCharacterUnlocked() const;

@@ -10,6 +10,7 @@ class TryCharacterState : public BaseDynamicState<TryCharacterUiController> {
 public:
     using BaseDynamicState::BaseDynamicState;
 
+    bool IsOverOnceLeft() const override { return true; }
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnAction(GameAction action, const Payload& data) override;
 

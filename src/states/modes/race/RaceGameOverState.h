@@ -32,6 +32,7 @@ public:
     void OnUpdate() override;
     void OnAppResume() override;
     bool ReleasesUnusedResourcesOnEnter() const override { return true; }
+    bool IsOverOnceLeft() const override { return true; }
 
 protected:
     int NumberOfEarnedGoldBars() const override;
