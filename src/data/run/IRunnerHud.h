@@ -14,8 +14,6 @@ namespace Korvalen::Brisklane {
 class ExtractionModeRunnerPanel;
 struct CheckpointReward;
 struct ExtractionModeThemeAssets;
-struct FloorIsLavaMilestone;
-struct FloorIsLavaThemeConfig;
 struct RobberFightReward;
 enum class ExtractionCharacterPartType;
 
@@ -93,12 +91,6 @@ public:
     virtual void ShowIntermediateTime(float playerTime, float expectedTime) = 0;
     virtual void ResetIntermediateTime() = 0;
     virtual void DisplayIntermediateTime() = 0;
-    virtual void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
-                                      const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,
-                                      bool isLavaPassBought, const FloorIsLavaThemeConfig* theme) = 0;
-    virtual void TryDeInitFloorIsLavaUi() = 0;
-    virtual void TryUpdateFloorIsLavaProgressBar(int tokens) = 0;
-    virtual void TryIncreaseDifficulty(int newDifficulty) = 0;
     /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
     virtual void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) = 0;
 

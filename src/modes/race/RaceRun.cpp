@@ -105,6 +105,10 @@ void RaceRun::EndRun(GameController& game) const {
     if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
+void RaceRun::OnLeave(RunScreen& screen) const {
+    screen.Runs().MultiplayerManager->CanSend = false;
+}
+
 void RaceRun::SettleTutorials(RunnerManager& runs) const {
     if (runs.MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
         runs.MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);

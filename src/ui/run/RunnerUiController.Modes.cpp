@@ -18,8 +18,6 @@
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "services/TimerTextHelper.h"
-#include "ui/events/lava/FloorIsLavaProgressBarController.h"
-#include "ui/events/lava/RunnerDifficultyUiController.h"
 #include "ui/run/RunnerHudParts.h"
 #include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
@@ -107,39 +105,6 @@ void RunnerUiController::ResetIntermediateTime() {
 
 void RunnerUiController::PlayOverdriveEnabledPSIfNeeded() {
     if (Panels().OverdriveBurst) OverdriveUiController->PlayOverdriveEnabledPSIfNeeded();
-}
-
-void RunnerUiController::TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
-                                              const FloorIsLavaMilestone* lastUnlockedMilestone,
-                                              int currentTokensAmount, bool isLavaPassBought,
-                                              const FloorIsLavaThemeConfig* theme) {
-    if (!Panels().LavaBar) return;
-    RunnerDifficultyUiController->Init();
-    RunnerDifficultyUiController->ApplyTheme(theme);
-    RunnerDifficultyUiController->SetDifficulty(_run->Difficulty);
-
-    Brisklane::FloorIsLavaProgressBarController& bar = *FloorIsLavaProgressBarController;
-    bar.Init(firstMilestone, lastUnlockedMilestone, isLavaPassBought);
-    bar.ApplyTheme(theme);
-    bar.SetActive(true);
-    bar.SetMultiplierInstantly(_run->Difficulty);
-    bar.SetProgressBarValue(currentTokensAmount);
-}
-
-void RunnerUiController::TryDeInitFloorIsLavaUi() {
-    if (!Panels().LavaBar) return;
-    RunnerDifficultyUiController->DeInit();
-    FloorIsLavaProgressBarController->SetActive(false);
-    FloorIsLavaProgressBarController->DeInit();
-}
-
-void RunnerUiController::TryUpdateFloorIsLavaProgressBar(int tokens) {
-    if (Panels().LavaBar) FloorIsLavaProgressBarController->TrySetProgressBarValue(tokens);
-}
-
-void RunnerUiController::TryIncreaseDifficulty(int newDifficulty) {
-    RunnerDifficultyUiController->TryIncreaseDifficulty(newDifficulty);
-    FloorIsLavaProgressBarController->SetMultiplier(newDifficulty);
 }
 
 void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {

@@ -16,8 +16,6 @@
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "ui/events/lava/FloorIsLavaProgressBarController.h"
-#include "ui/events/lava/RunnerDifficultyUiController.h"
 #include "ui/home/ScorePanelController.h"
 #include "ui/run/RunnerHudParts.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
@@ -101,8 +99,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(HealthUiController);
     REQUIRED(HealthPanel);
     REQUIRED(OverdriveUiController);
-    REQUIRED(RunnerDifficultyUiController);
-    REQUIRED(FloorIsLavaProgressBarController);
     REQUIRED(ExtractionModeRunnerPanel);
 
     METHOD(IncreaseHeadStartScore);

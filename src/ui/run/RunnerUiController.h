@@ -22,7 +22,6 @@ struct ExtractionModeThemeAssets;
 struct RunHud;
 class CharacterPathKinematics;
 class ExtractionModeRunnerPanel;
-class FloorIsLavaProgressBarController;
 class FlyingPickupPool;
 class GameActionButton;
 class GameController;
@@ -33,7 +32,6 @@ class MultiplierEffectController;
 class OverdriveUiController;
 class PowersUiController;
 class RaccoonFightUiController;
-class RunnerDifficultyUiController;
 class RunnerHudParts;
 class RunnerMissionPanelController;
 class RunnerMultiplierEffectEvents;
@@ -43,8 +41,6 @@ class RunnerUiAnimationController;
 class ScorePanelController;
 class TimeImageTextController;
 class TutorialGoController;
-struct FloorIsLavaMilestone;
-struct FloorIsLavaThemeConfig;
 struct RobberFightReward;
 enum class ExtractionCharacterPartType;
 enum class MissionDifficulty;
@@ -125,8 +121,6 @@ public:
     Ref<Brisklane::HealthUiController> HealthUiController;
     Ref<Engine::Transform> HealthPanel;
     Ref<Brisklane::OverdriveUiController> OverdriveUiController;
-    Ref<Brisklane::RunnerDifficultyUiController> RunnerDifficultyUiController;
-    Ref<Brisklane::FloorIsLavaProgressBarController> FloorIsLavaProgressBarController;
     Ref<Brisklane::ExtractionModeRunnerPanel> ExtractionModeRunnerPanel;
     /// The objects of the modes' own parts, which their files add to the screen's keys.
     Engine::JoinedFields Joined;
@@ -183,12 +177,6 @@ public:
     void ResetIntermediateTime() override;
     void DisplayIntermediateTime() override {}
     void PlayOverdriveEnabledPSIfNeeded();
-    void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
-                              const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,
-                              bool isLavaPassBought, const FloorIsLavaThemeConfig* theme) override;
-    void TryDeInitFloorIsLavaUi() override;
-    void TryUpdateFloorIsLavaProgressBar(int tokens) override;
-    void TryIncreaseDifficulty(int newDifficulty) override;
     /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
     void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) override;
 
