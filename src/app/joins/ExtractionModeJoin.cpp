@@ -5,7 +5,6 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
-#include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
@@ -42,7 +41,8 @@ namespace {
 
 void UpdateExtractionModeButtonVisibility(ExtractionModeManager& extraction, HomeState& home, HomeUiController& ui) {
     auto& button = Need(ui.Joined.Find<ExtractionModeEntryButtonController>("ExtractionModeButton"));
-    const bool isShown = !home.YardManager->IsOnRaceYard() && extraction.Enabled();
+    const std::optional<HomeYard> yard = home.ModeButtons.YardShown(home);
+    const bool isShown = (!yard || yard->TimedModes) && extraction.Enabled();
     button.SetVisibility(isShown);
     if (isShown) button.SetTimerEndTime(extraction.EndTime());
 }
