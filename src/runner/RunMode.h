@@ -243,6 +243,8 @@ public:
     virtual void OnSettle(RunScreen& screen, RunnerStateData& run) const {}
     /// Called when the run state leaves the run, after the run has been settled.
     virtual void OnExit(RunScreen& screen, const BaseGameState* nextState) const {}
+    /// Called first when the run's screen ends the run to leave it for another state, before the run's own end.
+    virtual void OnLeave(RunScreen& screen) const {}
 
     // Settlement, by the run manager
     /// Marks the tutorials that a run of this kind completes.

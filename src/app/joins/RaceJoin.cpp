@@ -6,9 +6,12 @@
 #include "modes/race/RaceRankingsManager.h"
 #include "modes/race/RaceRunAnalytics.h"
 #include "platform/native/AntiAddictionManager.h"
+#include "runner/session/RunnerManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
+#include "states/run/RunnerState.h"
+#include "ui/run/race/OverdriveUiController.h"
 #include "ui/run/race/RaceHud.h"
 
 #if BRISKLANE_DEVELOPMENT
@@ -33,6 +36,21 @@ bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
     return true;
 }
 
+// At every run's start the race tutorial's step that points at the overdrive's button readies its hand.
+void TeachOverdrive(RunnerState& run) {
+    MultiplayerManager& races = *run.RunnerManager->MultiplayerManager;
+    const bool teachOverdrive = races.MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton;
+    if (const auto overdrive = run.UiController()->OverdriveUiController)
+        overdrive->CanShowTutorialHand = teachOverdrive;
+    if (teachOverdrive) races.DoTutorialShowAnalytics();
+}
+
+// Once the player has run enough runs of any kind for races to open, each saved run reports that they are open.
+void ReportRacesUnlocked(RunnerState& run) {
+    MultiplayerManager& races = *run.RunnerManager->MultiplayerManager;
+    if (races.NumberOfRunsLeftToShowMultiplayer() == 0) races.AddEventMultiplayerUnlocked();
+}
+
 class Join : public ModeJoin {
 public:
     void CreateManagers(ManagerMaker& maker) const override {
@@ -50,7 +68,11 @@ public:
         MakeScreenAfter<RaceGameOverState>(machine, RunnerMode::Race);
     }
 
-    void InitStates(const GameStates& states) const override { states.Joined<RaceConsumableSelectionState>()->Init(); }
+    void InitStates(const GameStates& states) const override {
+        states.Joined<RaceConsumableSelectionState>()->Init();
+        states.RunnerState->OnRunStarted.Add(&TeachOverdrive);
+        states.RunnerState->OnRunSaved.Add(&ReportRacesUnlocked);
+    }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         // It tells of races once they open, so it waits for no pop-up's turn.

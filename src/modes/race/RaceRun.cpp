@@ -5,7 +5,6 @@
 #include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
-#include "meta/shop/PurchaseHelper.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRunState.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -106,6 +105,10 @@ void RaceRun::EndRun(GameController& game) const {
     if (race && race->MultiplayerManager) race->MultiplayerManager->EndRun();
 }
 
+void RaceRun::OnLeave(RunScreen& screen) const {
+    screen.Runs().MultiplayerManager->CanSend = false;
+}
+
 void RaceRun::SettleTutorials(RunnerManager& runs) const {
     if (runs.MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::Completed)
         runs.MultiplayerManager->SetTutorialState(MultiplayerTutorialState::Completed);
@@ -121,11 +124,10 @@ void RaceRun::GiveRaceRewards(RunnerManager& runs) {
     RaceData& race = run.RaceData;
     if (!race.IsFinished()) return;
 
-    PurchaseHelper& purchases = *runs.PurchaseHelper;
     const int place = race.CurrentPlayer->Place;
     if (runs.RunEvents->IsSummerSportsActive()) {
         run.TokensCollected = GetNumberOfTokenReward(place);
-        purchases.GiveTokenRaceReward(run.TokensCollected, place);
+        runs.MultiplayerManager->GiveTokenRaceReward(run.TokensCollected, place);
     }
 
     const RaceReward& prize = runs.Configuration().RaceRewardConfig->GetRewardForPlace(place);

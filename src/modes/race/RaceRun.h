@@ -47,6 +47,8 @@ public:
     bool IsWonAtFinishLine(const RunnerStateData& run) const override { return true; }
     RunHud Hud() const override { return {.Place = true, .Time = true, .Overdrive = true, .OverdriveBurst = true}; }
     void EndRun(GameController& game) const override;
+    /// A race left before its end sends none of the player's moves.
+    void OnLeave(RunScreen& screen) const override;
     const char* AdReportName() const override { return "race"; }
     void SettleTutorials(RunnerManager& runs) const override;
     void PayResult(RunnerManager& runs) const override;

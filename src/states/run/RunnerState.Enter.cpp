@@ -13,7 +13,6 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
-#include "modes/race/MultiplayerManager.h"
 #include "player/TutorialManager.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
@@ -82,11 +81,7 @@ void RunnerState::DoGameReset(const RunnerEntryData& entry) {
     GameAudioEventMng->RegisterDelegates(Player());
     CharacterManager->SelectedCharacter->CharacterData->CharacterRigController->SetRunnerScales(false);
 
-    const bool teachOverdrive =
-        MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::OverdriveButton;
-    if (const auto overdrive = UiController()->OverdriveUiController) overdrive->CanShowTutorialHand = teachOverdrive;
-    if (teachOverdrive) MultiplayerManager->DoTutorialShowAnalytics();
-
+    OnRunStarted.Raise(*this);
     SetUpHud();
 }
 

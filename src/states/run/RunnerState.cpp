@@ -18,7 +18,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "player/record/BrskPersistenceManager.h"
 #include "runner/EndlessRunState.h"
 #include "runner/RunMode.h"
@@ -196,7 +195,7 @@ bool RunnerState::TryMoveCharacter(MoveActions move) {
 }
 
 void RunnerState::EndRunAndChangeState(BaseGameState* nextState) {
-    MultiplayerManager->CanSend = false;
+    Run().RunMode->OnLeave(*this);
     GameAudioEventMng->SetMusicState(MusicState::StopAll);
     LogicController()->OnRunEnd();
     ChangeState(nextState);
@@ -292,7 +291,7 @@ void RunnerState::TryToEndGame() {
     AchievementManager->AfterRun(run);
 
     PersistenceManager->Save(Enterprise::PersistenceType::Disk);
-    if (MultiplayerManager->NumberOfRunsLeftToShowMultiplayer() == 0) MultiplayerManager->AddEventMultiplayerUnlocked();
+    OnRunSaved.Raise(*this);
 }
 
 void RunnerState::EndGameCenterActivity() {

@@ -23,8 +23,6 @@ class ExtractionModeManager;
 class FloorIsLavaManager;
 class GameCenterActivitiesManager;
 class MissionManager;
-class MultiplayerManager;
-class ObstacleArenaManager;
 class PurchaseHelper;
 class RunEvents;
 class RunnerAnalytics;
@@ -52,8 +50,6 @@ public:
     Dep<Brisklane::GameCenterActivitiesManager> GameCenterActivitiesManager;
     Dep<Enterprise::MainExecutor> MainExecutor;
     Dep<Brisklane::MissionManager> MissionManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
-    Dep<Brisklane::ObstacleArenaManager> ObstacleArenaManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<Brisklane::RunEvents> RunEvents;
@@ -69,6 +65,10 @@ public:
     bool GameCompleted = false;
     /// The modes' parts of the HUD, which their joins add.
     RunnerHudParts HudParts;
+    /// Every run, once it has been started and before the HUD is set up for it.
+    Event<RunnerState&> OnRunStarted;
+    /// Every run, once it has been settled and the player's record saved.
+    Event<RunnerState&> OnRunSaved;
 
     // What the kinds' rules ask of the run's screen
     Ref<GameController> Game() const override { return LogicController(); }
