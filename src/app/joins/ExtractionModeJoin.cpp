@@ -14,6 +14,7 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "ui/run/extraction/ExtractionModeEntryButton.h"
+#include "ui/run/extraction/ExtractionModeHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -64,6 +65,10 @@ public:
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
         MakeScreenAfter<ExtractionGameOverState>(machine, RunnerMode::Extraction);
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<ExtractionModeHud>());
     }
 
     // Shown away from the race yard while the event runs, counting down to its end.
