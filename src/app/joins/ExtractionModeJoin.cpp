@@ -8,6 +8,7 @@
 #include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionRun.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeButtons.h"
@@ -49,6 +50,11 @@ void UpdateExtractionModeButtonVisibility(ExtractionModeManager& extraction, Hom
 
 class Join : public ModeJoin {
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const ExtractionRun extraction;
+        kinds.push_back(&extraction);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {
