@@ -18,7 +18,7 @@ const ObstacleArenaYardBotSceneController* Lobby() {
     const auto main = Main::Instance();
     const YardManager* yards = main ? main->YardManager.Get() : nullptr;
     if (!yards || !yards->CurrentYardController) return nullptr;
-    return yards->CurrentYardController->ObstacleArenaYardBotScene.Get();
+    return ObstacleArenaYardBotSceneController::Of(yards->CurrentYardController);
 }
 
 /// The outfits of the rivals standing in the lobby, in spawn-point order, as "orrin2 king_orrin ...".

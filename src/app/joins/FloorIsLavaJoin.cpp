@@ -24,6 +24,7 @@
 #include "states/home/characters/CharacterScreenParts.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "ui/events/lava/FloorIsLavaHomeButtonController.h"
+#include "ui/events/lava/FloorIsLavaHud.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeUiController.h"
 #include "ui/home/HomeUiNotificationsController.h"
@@ -236,6 +237,10 @@ public:
 
     void AddCharacterScreenParts(CharacterScreenParts& parts, const Services& services) const override {
         parts.Add(std::make_unique<CharacterScreen>(Find<FloorIsLavaManager>(services)));
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<FloorIsLavaHud>());
     }
 
 #if BRISKLANE_DEVELOPMENT

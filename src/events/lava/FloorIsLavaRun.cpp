@@ -5,6 +5,7 @@
 #include "data/run/RunnerStateData.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "events/lava/IFloorIsLavaHud.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/shop/PurchaseHelper.h"
 #include "runner/GameController.h"
@@ -33,13 +34,14 @@ void FloorIsLavaRun::PlayMusic(GameAudioEventManager& audio) const {
 }
 
 void FloorIsLavaRun::OnCheckpoint(GameController& game) const {
-    game.UiController->TryIncreaseDifficulty(++game.RunnerStateData->Difficulty);
+    Need(game.UiController->FindPart<IFloorIsLavaHud>()).TryIncreaseDifficulty(++game.RunnerStateData->Difficulty);
     for (const auto& placeable : game.PlaceablesForUpdate) placeable->OnCheckpointTriggerEnter();
 }
 
 void FloorIsLavaRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
-    screen.Hud().TryUpdateFloorIsLavaProgressBar(screen.Runs().FloorIsLavaManager->GetCurrentTokensAmount() +
-                                                 run.LavaTokensCollected);
+    Need(screen.Hud().FindPart<IFloorIsLavaHud>())
+        .TryUpdateFloorIsLavaProgressBar(screen.Runs().FloorIsLavaManager->GetCurrentTokensAmount() +
+                                         run.LavaTokensCollected);
 }
 
 void FloorIsLavaRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const {
@@ -48,12 +50,13 @@ void FloorIsLavaRun::GiveUp(BrskGameStateManager& states, RunnerManager&) const 
 
 void FloorIsLavaRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const FloorIsLavaManager& lava = *screen.Runs().FloorIsLavaManager;
-    hud.TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
-                             lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
+    Need(hud.FindPart<IFloorIsLavaHud>())
+        .TryInitFloorIsLavaUi(lava.FirstMilestone().get(), lava.LastUnlockedMilestone().get(),
+                              lava.GetCurrentTokensAmount(), lava.IsLavaPassBought(), lava.FloorIsLavaThemeConfig());
 }
 
 void FloorIsLavaRun::EndHud(IRunnerHud& hud) const {
-    hud.TryDeInitFloorIsLavaUi();
+    Need(hud.FindPart<IFloorIsLavaHud>()).TryDeInitFloorIsLavaUi();
 }
 
 BaseGameState* FloorIsLavaRun::NextState(const RunScreen& screen, const RunnerStateData& run) const {

@@ -80,9 +80,8 @@ void PurchaseHelper::TakeSaveMeDynamites(int amount) {
     CurrencyManager->CurrencyState()->GetAccount(Dynamite)->Debit(amount);
 }
 
-void PurchaseHelper::GiveTokenRaceReward(int amount, int place) {
-    CurrencyManager->GotFreeCurrency(Tokens, amount, "race", std::to_string(place),
-                                     EventIdData(TokenEventManager->Configuration()));
+PurchaseHelper::Text PurchaseHelper::TokenRewardEventData() const {
+    return EventIdData(TokenEventManager->Configuration());
 }
 
 void PurchaseHelper::GiveTimeTrialEarnedReward(std::string_view currencyId, int amount, const Text& difficultyId,
@@ -111,13 +110,12 @@ void PurchaseHelper::GiveRandomVideoReward(const VideoReward& reward, bool isPre
         return PremiumRouletteEventManager->UnlockCharacter(character->CharacterId);
     }
     CurrencyManager->GotFreeCurrency(BrskCurrencyManager::GetCurrencyId(reward.CurrencyType), reward.Value, "clips", {},
-                                     RouletteKind(isPremium, isDoubler),
-                                     EventIdData(TokenEventManager->Configuration()));
+                                     RouletteKind(isPremium, isDoubler), TokenRewardEventData());
 }
 
 void PurchaseHelper::GiveTokenVideoReward(int amount, bool isPremium, bool isDoubler) {
     const Text event = DiggingEventManager->Enabled() ? EventIdData(DiggingEventManager->DiggingEventConfig())
-                                                      : EventIdData(TokenEventManager->Configuration());
+                                                      : TokenRewardEventData();
     CurrencyManager->GotFreeCurrency(Tokens, amount, "clips", {}, RouletteKind(isPremium, isDoubler), event);
 }
 

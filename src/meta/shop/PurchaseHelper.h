@@ -98,8 +98,10 @@ public:
     void GiveLavaTokens(int amount);
     void TakeSaveMeDynamites(int amount);
 
+    /// Analytics data that names the token event, for the gifts that report it; none without one.
+    Text TokenRewardEventData() const;
+
     // Gifts.
-    void GiveTokenRaceReward(int amount, int place);
     void GiveTimeTrialEarnedReward(std::string_view currencyId, int amount, const Text& difficultyId, int retries);
     void GiveSurvivalEarnedReward(std::string_view currencyId, int amount, int retries);
     void GiveVault(int amount, std::string_view source);

@@ -13,6 +13,7 @@
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "meta/collection/YardManager.h"
+#include "meta/shop/PurchaseHelper.h"
 #include "modes/race/WeeklyRacingManager.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "platform/native/AppPlugin.h"
@@ -246,6 +247,11 @@ void MultiplayerManager::GiveRaceEarnedPoints(int points, int place) {
     if (!WeeklyRacingManager->IsEnabled()) return;
     user->WeeklyRacePoints += points;
     WeeklyRacingManager->AddWeeklyRacePointsEvent(std::to_string(place), points, Capped(user->WeeklyRacePoints));
+}
+
+void MultiplayerManager::GiveTokenRaceReward(int amount, int place) {
+    CurrencyManager->GotFreeCurrency(BrskCurrencyManager::TokenCurrencyId, amount, "race", std::to_string(place),
+                                     PurchaseHelper->TokenRewardEventData());
 }
 
 // The upload

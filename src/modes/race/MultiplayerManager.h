@@ -22,6 +22,7 @@ namespace Korvalen::Brisklane {
 
 class BrskBackendHelper;
 class BrskCurrencyManager;
+class PurchaseHelper;
 class BrskPersistenceManager;
 class RunnerManager;
 class SharedEventsManager;
@@ -74,6 +75,7 @@ public:
     Dep<Enterprise::BackendConfigurationManager> BackendConfigurationManager;
     Dep<Brisklane::SharedEventsManager> SharedEventsManager;
     Dep<BrskCurrencyManager> CurrencyManager;
+    Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
 
     int NumberOfRunsSinceVaultTutorialToShowMultiplayer = 5;
@@ -132,6 +134,8 @@ public:
     // race runs.
     void GiveRaceEarnedReward(std::string_view currencyId, int amount, int place);
     void GiveRaceEarnedPoints(int points, int place);
+    /// The token event's own prize for a place, while its theme gives races one.
+    void GiveTokenRaceReward(int amount, int place);
 
     void SendMoves();
     std::string PrepareUrl() const;

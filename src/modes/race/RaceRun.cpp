@@ -5,7 +5,6 @@
 #include "events/RunEvents.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/Character3DManager.h"
-#include "meta/shop/PurchaseHelper.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRunState.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
@@ -125,11 +124,10 @@ void RaceRun::GiveRaceRewards(RunnerManager& runs) {
     RaceData& race = run.RaceData;
     if (!race.IsFinished()) return;
 
-    PurchaseHelper& purchases = *runs.PurchaseHelper;
     const int place = race.CurrentPlayer->Place;
     if (runs.RunEvents->IsSummerSportsActive()) {
         run.TokensCollected = GetNumberOfTokenReward(place);
-        purchases.GiveTokenRaceReward(run.TokensCollected, place);
+        runs.MultiplayerManager->GiveTokenRaceReward(run.TokensCollected, place);
     }
 
     const RaceReward& prize = runs.Configuration().RaceRewardConfig->GetRewardForPlace(place);

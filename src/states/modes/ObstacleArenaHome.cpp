@@ -120,7 +120,7 @@ std::optional<int> ObstacleArenaHome::YardLeftOfFirst(const HomeState& home) con
     return home.YardManager->ObstacleArenaYardIndex();
 }
 
-std::optional<int> ObstacleArenaHome::WayBackFromYard(const HomeState& home) const {
+std::optional<int> ObstacleArenaHome::WayBackFromYard(const BaseHomeState& home) const {
     if (!home.YardManager->IsOnObstacleArenaYard()) return std::nullopt;
     return home.YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
 }
@@ -185,14 +185,14 @@ void ObstacleArenaHome::TryShowObstacleArenaTutorial(const HomeState& home, Home
 void ObstacleArenaHome::UpdateObstacleArenaYardBots(const HomeState& home, const Ref<YardController>& previousYard) {
     HideObstacleArenaYardBots(previousYard);
     const Ref<YardController> yard = home.YardManager->CurrentYardController;
-    if (!home.YardManager->IsOnObstacleArenaYard() || !yard || !yard->ObstacleArenaYardBotScene) return;
-    yard->ObstacleArenaYardBotScene->Init(*home.CharacterManager, *home.Character3DManager, *ObstacleArenaManager,
-                                          *yard);
-    yard->ObstacleArenaYardBotScene->Show();
+    ObstacleArenaYardBotSceneController* const lobby = ObstacleArenaYardBotSceneController::Of(yard);
+    if (!home.YardManager->IsOnObstacleArenaYard() || !lobby) return;
+    lobby->Init(*home.CharacterManager, *home.Character3DManager, *ObstacleArenaManager, *yard);
+    lobby->Show();
 }
 
 void ObstacleArenaHome::HideObstacleArenaYardBots(const Ref<YardController>& yard) {
-    if (yard && yard->ObstacleArenaYardBotScene) yard->ObstacleArenaYardBotScene->Hide();
+    if (ObstacleArenaYardBotSceneController* const lobby = ObstacleArenaYardBotSceneController::Of(yard)) lobby->Hide();
 }
 
 // Tickets
@@ -230,8 +230,9 @@ void ObstacleArenaHome::TryPlayingObstacleArenaYardOutroAnimation(BaseHomeState&
         home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<ObstacleArenaNoTicketsDialogState>());
         return;
     }
-    const Ref<YardController> yard = home.YardManager->CurrentYardController;
-    if (!yard || !yard->ObstacleArenaYardBotScene) return;
+    ObstacleArenaYardBotSceneController* const lobby =
+        ObstacleArenaYardBotSceneController::Of(home.YardManager->CurrentYardController);
+    if (!lobby) return;
 
     if (!home.TutorialManager->IsObstacleArenaGoTutorialDone()) {
         ObstacleArenaBqEvents::AddEventObstacleArenaTutorialStep(TutorialState::Complete, 2);
@@ -240,8 +241,8 @@ void ObstacleArenaHome::TryPlayingObstacleArenaYardOutroAnimation(BaseHomeState&
     }
     home.UiController()->DismissTutorialHands();
     home.UiController()->SetCharacterUpgradeAnimationBlocked(true);
-    yard->ObstacleArenaYardBotScene->PlayBotAnimation();
-    yard->ObstacleArenaYardBotScene->PlayPlayerAnimation();
+    lobby->PlayBotAnimation();
+    lobby->PlayPlayerAnimation();
     home.UiController()->BuilderCamera->PlayObstacleArenaOutroCameraAnimation(
         [this, &home] { StartObstacleArenaTournament(home); });
 }

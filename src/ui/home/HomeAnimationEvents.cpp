@@ -19,14 +19,6 @@ DESCRIBE(BuilderAnimationController, Engine::Component) {
     RELAY(LoadCharacter, OnLoadCharacter);
     RELAY(YardSelectionOpen, OnYardSelectionOpen);
     RELAY(CharacterSelectionOpen, OnCharacterSelectionOpen);
-    RELAY(RaceStateOpen, OnRaceStateOpen);
-    RELAY(RaceStateClose, OnRaceStateClose);
-    RELAY(RaceCountDownClose, OnRaceCountDownEnd);
-    RELAY(RaceCountDownChange, OnRaceCountDownChange);
-    RELAY(RaceCountDownEnding, OnRaceCountDownEnding);
-    RELAY(RaceCountDownSound, OnRaceCountDownSound);
-    RELAY(RaceRunStart, OnRaceRunStart);
-    RELAY(RaceMusicSwitch, OnRaceMusicSwitch);
 #undef RELAY
 }
 

@@ -21,14 +21,6 @@ public:
     Event<> OnLoadCharacter;
     Event<> OnYardSelectionOpen;
     Event<> OnCharacterSelectionOpen;
-    Event<> OnRaceStateOpen;
-    Event<> OnRaceStateClose;
-    Event<> OnRaceCountDownEnd;
-    Event<> OnRaceMusicSwitch;
-    Event<> OnRaceCountDownSound;
-    Event<> OnRaceCountDownChange;
-    Event<> OnRaceCountDownEnding;
-    Event<> OnRaceRunStart;
 
     /// What a clip event calls; the description gives each its name.
     template <Event<> BuilderAnimationController::* Moment>

@@ -9,15 +9,12 @@
 #include "engine/render/Camera.h"
 #include "flow/tutorial/GoControllers.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/missions/BaseMissionController.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/boosts/CharacterBoostController.h"
 #include "runner/kinematics/CharacterPathKinematics.h"
-#include "ui/events/lava/FloorIsLavaProgressBarController.h"
-#include "ui/events/lava/RunnerDifficultyUiController.h"
 #include "ui/home/ScorePanelController.h"
 #include "ui/run/RunnerHudParts.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
@@ -91,8 +88,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(FlyingPickupPool);
     REQUIRED(FlyStartTransform);
     REQUIRED(TokenRewardEndPosition);
-    REQUIRED(ExtractionCharacterPartType0RewardEndPosition);
-    REQUIRED(ExtractionCharacterPartType1RewardEndPosition);
 
     REQUIRED(CheckpointGreenPanel);
     REQUIRED(CheckpointGreenImageTextController);
@@ -101,9 +96,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(HealthUiController);
     REQUIRED(HealthPanel);
     REQUIRED(OverdriveUiController);
-    REQUIRED(RunnerDifficultyUiController);
-    REQUIRED(FloorIsLavaProgressBarController);
-    REQUIRED(ExtractionModeRunnerPanel);
 
     METHOD(IncreaseHeadStartScore);
     METHOD(OnProgressBarShown);
@@ -124,10 +116,15 @@ void RunnerUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
 }
 
-void RunnerUiController::OnRunStart(RunnerStateData& run, const RunnerHudParts& parts) {
+void RunnerUiController::UseParts(const RunnerHudParts& parts) {
+    if (_parts == &parts) return;
     _parts = &parts;
+    parts.Each(&RunnerHudPart::OnHudJoined, *this);
+}
+
+void RunnerUiController::OnRunStart(RunnerStateData& run) {
     _run = &run;
-    parts.Each(&RunnerHudPart::OnRunStart, *this, run);
+    Need(_parts).Each(&RunnerHudPart::OnRunStart, *this, run);
     HasCrashed = false;
     HighScoreApproachController.StartRun(run);
 
@@ -280,10 +277,9 @@ void RunnerUiController::ShowPanelsOfMode() {
     const RunHud panels = Panels();
     ScorePanelController->Owner().SetActive(panels.Score);
     CurrencyPanel->SetActive(panels.Score);
-    _parts->Each(&RunnerHudPart::ShowPanels, panels);
+    Need(_parts).Each(&RunnerHudPart::ShowPanels, panels);
     OverdriveUiController->Owner().SetActive(panels.Overdrive);
     HealthUiController->Owner().SetActive(panels.Health);
-    ExtractionModeRunnerPanel->Owner().SetActive(panels.GatheredLoot);
     HealthUiController->Reset();
 }
 

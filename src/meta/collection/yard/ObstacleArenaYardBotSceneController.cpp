@@ -5,6 +5,7 @@
 #include "character/model/CharacterInstance.h"
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "media/timeline/TimelineDirector.h"
@@ -18,6 +19,12 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
+constexpr const char* YardKey = "ObstacleArenaYardBotScene";
+
+// The arena yard carries its lobby under this key; the other yards have none.
+[[maybe_unused]] const bool SceneJoined =
+    Engine::JoinOptionalPart<ObstacleArenaYardBotSceneController>(&YardController::Joined, YardKey);
+
 using Action = MainCharacterAnimationController::Action;
 
 int ParameterIndex(const Ref<Animation::AnimationStateMachineOld>& machine, const std::string& name) {
@@ -25,6 +32,10 @@ int ParameterIndex(const Ref<Animation::AnimationStateMachineOld>& machine, cons
 }
 
 } // namespace
+
+ObstacleArenaYardBotSceneController* ObstacleArenaYardBotSceneController::Of(const Ref<YardController>& yard) {
+    return yard ? yard->Joined.Find<ObstacleArenaYardBotSceneController>(YardKey) : nullptr;
+}
 
 const std::array<const char*, 7>& ObstacleArenaYardBotSceneController::PremiumPromoCharacterIds() {
     static constexpr std::array<const char*, 7> ids{"phoenix_lumi", "storm_nell", "magma_ferro", "aqua_bodo",

@@ -33,6 +33,9 @@ public:
     static constexpr float BotRotationY = 0;
     static constexpr float SmallWaitSeconds = 0.011f;
     static constexpr float BigWaitSeconds = 0.051f;
+
+    /// The lobby on `yard`, which only the arena's yard carries; none without a yard.
+    static ObstacleArenaYardBotSceneController* Of(const Ref<YardController>& yard);
     static const std::array<const char*, 7>& PremiumPromoCharacterIds();
     static const std::array<const char*, 12>& BasicCharacterIds();
 

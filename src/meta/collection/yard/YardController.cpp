@@ -2,7 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "meta/collection/yard/ObstacleArenaYardBotSceneController.h"
 #include "meta/collection/yard/YardEffects.h"
 #include "meta/collection/yard/YardElementController.h"
 
@@ -29,7 +28,6 @@ DESCRIBE(YardController, Engine::Component) {
     FIELD(RoadMeshRenderer);
     FIELD(DefaultRoadMaterial);
     FIELD(RunningTrackNumbers);
-    FIELD(ObstacleArenaYardBotScene);
     FIELD(ChopperTimelineDirector);
     FIELD(ElementImages);
     FIELD(IsCameraGoOutroMovementEnabled);

@@ -3,6 +3,7 @@
 #include "animation/assets/AssetManager.h"
 #include "data/collection/Customization.h"
 #include "data/collection/YardData.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
 
@@ -14,7 +15,6 @@ class Renderer;
 namespace Korvalen::Brisklane {
 
 class CharacterInstance;
-class ObstacleArenaYardBotSceneController;
 class YardElementController;
 class YardVfxController;
 
@@ -59,7 +59,8 @@ public:
     Ref<Engine::Renderer> RoadMeshRenderer;
     Engine::Material* DefaultRoadMaterial = nullptr;
     Ref<Engine::SceneObject> RunningTrackNumbers;
-    Ref<ObstacleArenaYardBotSceneController> ObstacleArenaYardBotScene;
+    /// What a mode's file adds to the yard under keys of its own (the arena yard's lobby of rivals).
+    Engine::JoinedFields Joined;
     Ref<Engine::Component> ChopperTimelineDirector;
     YardElementImages* ElementImages = nullptr;
 

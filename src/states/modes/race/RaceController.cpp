@@ -14,6 +14,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "services/audio/WorldMusicData.h"
 #include "ui/home/HomeAnimationEvents.h"
+#include "ui/run/race/RaceAnimationEvents.h"
 #include "ui/run/race/RaceUiController.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void RaceController::Init(const Setup& setup) {
 }
 
 void RaceController::Bind() {
-    BuilderAnimationController& events = *AnimationController;
+    RaceAnimationEvents& events = LobbyEvents();
     const auto bind = [this](Event<>& event, void (RaceController::*handler)()) {
         event.Remove(this, handler);
         event.Add(this, handler);
@@ -80,6 +81,11 @@ void RaceController::Bind() {
     bind(events.OnRaceStateClose, &RaceController::OnRaceStateClose);
     bind(events.OnRaceMusicSwitch, &RaceController::OnRaceMusicSwitch);
     bind(RaceUiController->OnCountdownStart, &RaceController::MuteGameMusic);
+}
+
+RaceAnimationEvents& RaceController::LobbyEvents() const {
+    // The lobby's clips play on home's animated object, which carries the race's moments beside home's own.
+    return *AnimationController->Owner().GetComponent<RaceAnimationEvents>();
 }
 
 void RaceController::SetConsumablePricesFromGrid() {
@@ -252,7 +258,7 @@ void RaceController::UnsubscribeFromEvents() {
 
 void RaceController::Cleanup() {
     if (AnimationController) {
-        BuilderAnimationController& events = *AnimationController;
+        RaceAnimationEvents& events = LobbyEvents();
         events.OnRaceCountDownChange.Remove(this, &RaceController::CountDownChange);
         events.OnRaceCountDownSound.Remove(this, &RaceController::MultiplayerMusicStart);
         events.OnRaceCountDownEnding.Remove(this, &RaceController::CountDownEnding);

@@ -18,6 +18,7 @@ class BackendConfigurationManager;
 namespace Korvalen::Brisklane {
 
 class BuilderAnimationController;
+class RaceAnimationEvents;
 class BuilderCameraController;
 class Character3DManager;
 class CharacterInstance;
@@ -95,6 +96,7 @@ public:
     void SetConsumablePricesFromGrid();
 
 private:
+    RaceAnimationEvents& LobbyEvents() const;
     void Bind();
     void LoadBotCharacters();
     void ShowBotsIfPossible();
