@@ -49,11 +49,6 @@ bool IsAnyOf(const State* state) {
     return (dynamic_cast<const Candidates*>(state) || ...);
 }
 
-bool IsLobby(const GameStates& states, const BaseGameState* state) {
-    return std::ranges::any_of(states.JoinedStates,
-                               [state](const JoinedState& joined) { return joined.LobbyOf && joined.State == state; });
-}
-
 void LeaveTheForeground() {
     if (!Main::IsInGooglePlayPcGroup()) return AndroidPluginManager::Instance().ActivityCall("moveTaskToBack", {true});
     Main::Instance()->QuitApp();
@@ -226,7 +221,7 @@ void BrskGameStateManager::OnDeepLinkChanged() {
 
     // A kind's lobby closes itself as the character choice does.
     const bool closesByItself =
-        IsAnyOf<Brisklane::CharacterSelectionState, YardUpgradeState>(_currentState) || IsLobby(*this, _currentState);
+        IsAnyOf<Brisklane::CharacterSelectionState, YardUpgradeState>(_currentState) || IsLobby(_currentState);
     if (closesByItself) return _currentState->OnAction(GameAction::Close, {});
     if (_currentState == HomeState.Get())
         BrskDialogStateManager->CloseCurrentDialogIfPresent();

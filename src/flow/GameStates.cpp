@@ -3,6 +3,7 @@
 #include "data/run/RunnerMode.h"
 #include "engine/core/Enum.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,11 @@ BaseGameState* GameStates::JoinedScreen(GameAction action) const {
     const JoinedState* joined = JoinedStateOpenedBy(action);
     if (!joined) throw std::logic_error("no joined screen opens on " + std::string(Engine::EnumName(action)));
     return joined->State;
+}
+
+bool GameStates::IsLobby(const BaseGameState* state) const {
+    return std::ranges::any_of(JoinedStates,
+                               [state](const JoinedState& joined) { return joined.LobbyOf && joined.State == state; });
 }
 
 BaseGameState* GameStates::JoinedLobbyOf(RunnerMode kind) const {

@@ -90,6 +90,8 @@ struct GameStates {
     BaseGameState* JoinedScreen(GameAction action) const;
     /// The joined lobby of runs of `kind`, or none.
     BaseGameState* JoinedLobbyOf(RunnerMode kind) const;
+    /// Whether `state` is the joined lobby of some kind of run.
+    bool IsLobby(const BaseGameState* state) const;
     /// The joined screen that follows runs of `kind`, or none.
     BaseGameState* JoinedScreenAfter(RunnerMode kind) const;
     /// The joined screen of class `State` (include its header); throws when no join made one.

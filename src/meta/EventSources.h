@@ -9,15 +9,6 @@ namespace Korvalen::Brisklane {
 // of those managers offers itself under its class here too, so that the shop and the collection reach it without its
 // header. A class that one event alone offers has a header of its own beside this one, named after it.
 
-class MetaLavaPass {
-public:
-    /// Once the store has paid for floor is lava's pass.
-    virtual void LavaPassBought() = 0;
-
-protected:
-    ~MetaLavaPass() = default;
-};
-
 class MetaMissions {
 public:
     /// Tells each of the current missions that the player opened a vault.

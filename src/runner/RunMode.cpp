@@ -64,7 +64,7 @@ IntroType RunMode::Intro() const {
     return IntroType::Multiplayer;
 }
 
-ArenaStageSetup RunMode::ArenaSetup(const RunnerManager&) const {
+ArenaStageSetup RunMode::EliminationSetup(const RunnerManager&) const {
     constexpr float EliminatedPlayerUpdateInterval = 2;
     return {.EliminatedPlayerUpdateInterval = EliminatedPlayerUpdateInterval};
 }

@@ -124,8 +124,9 @@ public:
     /// Missions, head starts, the speed personalisation, the run's tutorial and side worlds belong to the endless run.
     virtual bool IsEndless() const { return false; }
     virtual bool AllowsBanner() const { return true; }
-    /// The field of the arena stage that the record is reset for: the arena's own; every other kind has none.
-    virtual ArenaStageSetup ArenaSetup(const RunnerManager& runs) const;
+    /// The field of players and the pace at which they drop out that the record is reset for: a kind that eliminates
+    /// players gives its stage's; every other kind has none.
+    virtual ArenaStageSetup EliminationSetup(const RunnerManager& runs) const;
     /// Fills what the mode adds to the record, after the record has been reset.
     virtual void Prepare(RunnerManager& runs, RunnerStateData& run) const;
     /// Called by the run state as it enters, before the record is prepared.

@@ -5,7 +5,6 @@
 #include "dialogs/modes/ExtractionDialogStates.h"
 #include "engine/assets/Describe.h"
 #include "engine/assets/JoinedFields.h"
-#include "meta/collection/YardManager.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
@@ -15,6 +14,7 @@
 #include "states/modes/ExtractionGameOverState.h"
 #include "states/modes/ExtractionModeState.h"
 #include "ui/run/extraction/ExtractionModeEntryButton.h"
+#include "ui/run/extraction/ExtractionModeHud.h"
 
 #if BRISKLANE_DEVELOPMENT
 #include "devmenu/registry/BrskDeveloperMenuSections.h"
@@ -42,7 +42,8 @@ namespace {
 
 void UpdateExtractionModeButtonVisibility(ExtractionModeManager& extraction, HomeState& home, HomeUiController& ui) {
     auto& button = Need(ui.Joined.Find<ExtractionModeEntryButtonController>("ExtractionModeButton"));
-    const bool isShown = !home.YardManager->IsOnRaceYard() && extraction.Enabled();
+    const std::optional<HomeYard> yard = home.ModeButtons.YardShown(home);
+    const bool isShown = (!yard || yard->TimedModes) && extraction.Enabled();
     button.SetVisibility(isShown);
     if (isShown) button.SetTimerEndTime(extraction.EndTime());
 }
@@ -64,6 +65,10 @@ public:
     void CreateStates(BrskGameStateManager& machine) const override {
         MakeState<ExtractionModeState>(machine, GameAction::OpenExtractionMode, DeepLinkType::ExtractionMode);
         MakeScreenAfter<ExtractionGameOverState>(machine, RunnerMode::Extraction);
+    }
+
+    void AddRunnerHudParts(RunnerHudParts& parts, const Services&) const override {
+        parts.Add(std::make_unique<ExtractionModeHud>());
     }
 
     // Shown away from the race yard while the event runs, counting down to its end.

@@ -10,6 +10,7 @@
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
+#include "states/modes/race/RaceHome.h"
 #include "states/run/RunnerState.h"
 #include "ui/run/race/OverdriveUiController.h"
 #include "ui/run/race/RaceHud.h"
@@ -28,14 +29,6 @@ BrskDeveloperMenuSection MultiplayerDialogsMenuSection();
 
 namespace {
 
-bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
-    if (home.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
-        home.GoToRaceYard();
-    else
-        home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
-    return true;
-}
-
 // At every run's start the race tutorial's step that points at the overdrive's button readies its hand.
 void TeachOverdrive(RunnerState& run) {
     MultiplayerManager& races = *run.RunnerManager->MultiplayerManager;
@@ -52,10 +45,21 @@ void ReportRacesUnlocked(RunnerState& run) {
 }
 
 class Join : public ModeJoin {
+    static bool ActionOpenMultiplayerYard(HomeState& home, const Payload&) {
+        RaceHome& races = Find<RaceHome>(*home.GameStateManager->Services);
+        if (races.MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled)
+            races.GoToRaceYard(home);
+        else
+            home.DialogStateManager->OpenDialog(home.DialogStateManager->Joined<MultiplayerUnlockInfoDialogState>());
+        return true;
+    }
+
 public:
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();
+        // Home's part is made with the managers, so that home's action finds it as it finds a manager.
+        maker.Make<RaceHome>();
     }
 
     void InitManagers(JoinPhase phase, const Services& services) const override {
@@ -83,6 +87,11 @@ public:
 
     void AddRunAnalytics(RunnerAnalytics& analytics, const Services&) const override {
         analytics.AddKind(RunnerMode::Race, std::make_unique<RaceRunAnalytics>());
+    }
+
+    // The race yard, with the weekly race's timer on it, and the chequered flag that leads there.
+    void AddHomeButtons(HomeButtons& buttons, const Services& services) const override {
+        buttons.Add(Find<RaceHome>(services));
     }
 
     void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions& transitions) const override {

@@ -17,7 +17,7 @@ BrskDeveloperMenuSection WeeklyRacingMenuSection();
 namespace {
 
 bool ActionWeeklyRacing(HomeState& home, const Payload&) {
-    WeeklyRacingManager& weekly = *home.WeeklyRacingManager;
+    WeeklyRacingManager& weekly = Need(home.GameStateManager->Services->Find<WeeklyRacingManager>());
     if (!weekly.IsEnabled()) return true;
     weekly.AddTimerClickEvent();
     if (home.RequireNetwork())
@@ -36,7 +36,7 @@ public:
         weekly.Init();
     }
 
-    // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (HomeState).
+    // Home's timer on the race yard opens the week's dialog, and the prize's opens by itself there (RaceHome).
     void CreateDialogs(BrskDialogStateManager& machine) const override {
         MakeDialog<WeeklyRacingDialogState>(machine);
         MakeDialog<WeeklyRacingRewardDialogState>(machine);

@@ -5,7 +5,6 @@
 #include "flow/popups/BrskMasterPopupManager.h"
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/popups/OpenAsPopup.h"
-#include "meta/collection/YardManager.h"
 #include "states/home/HomeState.h"
 
 namespace Korvalen::Brisklane {
@@ -20,9 +19,10 @@ bool CanEnqueueTarget(Engine::Trackable* target, const std::string& fromState, c
 
 /// Why nothing may open on the way to this state, or "".
 std::string CheckDestination(const std::string& toState) {
-    const bool isHome = toState == BrskGameStateManager::Instance()->HomeState->Name();
-    const bool isRaceYard = isHome && BrskMasterPopupManager::Instance()->YardManager->IsOnRaceYard();
-    return isRaceYard ? "Special mode yard is active, cannot open MPL popups." : "";
+    HomeState& home = *BrskGameStateManager::Instance()->HomeState;
+    if (toState != home.Name()) return "";
+    const std::optional<HomeYard> yard = home.ModeButtons.YardShown(home);
+    return yard && !yard->Popups ? "Special mode yard is active, cannot open MPL popups." : "";
 }
 
 /// The machine's reason for refusing, or else the destination's, or else the target's own; "" when it may open.

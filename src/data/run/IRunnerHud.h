@@ -11,11 +11,8 @@ class Transform;
 
 namespace Korvalen::Brisklane {
 
-class ExtractionModeRunnerPanel;
 struct CheckpointReward;
-struct ExtractionModeThemeAssets;
 struct RobberFightReward;
-enum class ExtractionCharacterPartType;
 
 /// The overdrive meter, as a run starts and stops an overdrive.
 class IOverdriveHud {
@@ -77,7 +74,6 @@ public:
     virtual void ShowOrQueueRobberFightReward(const RobberFightReward& reward) = 0;
     virtual void CreateHealthFly(bool checkpoint) = 0;
     virtual void CreateTokenFly(int amount, bool doubleUp) = 0;
-    virtual void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) = 0;
 
     // The timed events' counters, which the kinds that show event tokens show while an event runs
     /// Shows the digging event's counter with its icon, if it runs.
@@ -86,13 +82,10 @@ public:
     // The panels of the other kinds of run
     virtual IOverdriveHud& OverdriveHud() const = 0;
     virtual IRobberFightHud& RobberFightHud() const = 0;
-    virtual Brisklane::ExtractionModeRunnerPanel& ExtractionPanel() const = 0;
     virtual void SetCheckpointWaterGain(float amount) = 0;
     virtual void ShowIntermediateTime(float playerTime, float expectedTime) = 0;
     virtual void ResetIntermediateTime() = 0;
     virtual void DisplayIntermediateTime() = 0;
-    /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
-    virtual void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) = 0;
 
     // The modes' own parts
     /// The parts that the modes' joins add, in the joins' order; none before the first run.

@@ -5,7 +5,7 @@
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
 #include "events/BaseLiveOpsEventManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaLavaPass.h"
 
 #include <map>
 #include <optional>

@@ -31,7 +31,7 @@ WorldConfig* ObstacleArenaRun::StartWorld(const RunnerManager& runs) const {
     return runs.ObstacleArenaManager->GetStartWorld(*runs.UniverseConfig);
 }
 
-ArenaStageSetup ObstacleArenaRun::ArenaSetup(const RunnerManager& runs) const {
+ArenaStageSetup ObstacleArenaRun::EliminationSetup(const RunnerManager& runs) const {
     const ObstacleArenaManager& arena = *runs.ObstacleArenaManager;
     return {.TotalPlayers = arena.CurrentStageTotalPlayers(),
             .MinAlivePlayers = arena.NextStageTotalPlayers(),

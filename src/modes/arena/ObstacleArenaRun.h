@@ -18,7 +18,7 @@ public:
 
     void Play(RunHome& home, bool restart) const override;
     WorldConfig* StartWorld(const RunnerManager& runs) const override;
-    ArenaStageSetup ArenaSetup(const RunnerManager& runs) const override;
+    ArenaStageSetup EliminationSetup(const RunnerManager& runs) const override;
     IntroType Intro() const override { return IntroType::Short; }
     bool CountsAsRun() const override { return false; }
     void OnEnter(RunScreen& screen, const RunnerEntryData& entry) const override;

@@ -1,6 +1,7 @@
 #include "modes/extraction/ExtractionCharacterPartPickup.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IExtractionModeHud.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
@@ -37,7 +38,8 @@ void PickupObjectExtractionCharacterPart::GetPickedUpBy(CharacterBoostController
                          ? run.ExtractionCharacterPartType0Collected
                          : run.ExtractionCharacterPartType1Collected;
     collected += RewardAmount();
-    Game().UiController->CreateExtractionCharacterPartFly(CharacterPartType, SpawnDouble);
+    Need(Game().UiController->FindPart<IExtractionModeHud>())
+        .CreateExtractionCharacterPartFly(CharacterPartType, SpawnDouble);
 }
 
 void ExtractionCharacterPartPickup::OnSpawn(TemplatePoolManager& pools) {

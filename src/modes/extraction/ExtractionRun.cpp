@@ -1,6 +1,7 @@
 #include "modes/extraction/ExtractionRun.h"
 
 #include "data/modes/ExtractionModeLiveOps.h"
+#include "data/run/IExtractionModeHud.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "flow/BrskGameStateManager.h"
@@ -50,7 +51,7 @@ void ExtractionRun::OnUpdate(RunScreen& screen, RunnerStateData& run) const {
 }
 
 void ExtractionRun::UpdateLootPanel(RunScreen& screen, const RunnerStateData& run) {
-    ExtractionModeRunnerPanel& panel = screen.Hud().ExtractionPanel();
+    ExtractionModeRunnerPanel& panel = Need(screen.Hud().FindPart<IExtractionModeHud>()).ExtractionPanel();
     if (!panel.Owner().IsActiveInHierarchy()) return;
     panel.SetCharacterPartType0Amount(run.ExtractionCharacterPartType0CollectedUi);
     panel.SetCharacterPartType1Amount(run.ExtractionCharacterPartType1CollectedUi);
@@ -71,7 +72,7 @@ void ExtractionRun::SettleTutorials(RunnerManager& runs) const {
 
 void ExtractionRun::StartHud(RunScreen& screen, IRunnerHud& hud) const {
     const auto event = ExtractionRunState::Of(*screen.Game()).ExtractionEvent();
-    hud.TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
+    Need(hud.FindPart<IExtractionModeHud>()).TryInitExtractionModePanel(event ? event->ThemeAssets.get() : nullptr);
 }
 
 bool ExtractionRun::TakeAction(RunScreen& screen, GameAction action, const Engine::Payload&) const {

@@ -129,7 +129,7 @@ RunnerStateData& RunnerManager::PrepareDataForRun(RunnerMode mode, bool useIntro
 
     RunSetup setup = MakeRunSetup(mode, useIntro);
     setup.GameCenterActivityId = startedActivityId;
-    run.Reset(setup, run.RunMode->ArenaSetup(*this));
+    run.Reset(setup, run.RunMode->EliminationSetup(*this));
 
     run.ActiveCharacter = CharacterManager->SelectedCharacter;
     run.RunMode->Prepare(*this, run);

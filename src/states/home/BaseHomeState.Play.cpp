@@ -11,7 +11,6 @@
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
 #include "meta/collection/yard/YardController.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/native/AppPlugin.h"
 #include "player/TutorialManager.h"
 #include "player/record/BrskPersistenceManager.h"
@@ -98,8 +97,7 @@ void BaseHomeState::DismissTutorialHands() {
 
 void BaseHomeState::LeaveSpecialModeYard() {
     if (!YardManager->IsOnSpecialModeYard()) return;
-    const int own = YardManager->IsOnRaceYard() ? YardManager->SelectedYardBeforeGoingToRaceYardIndex
-                                                : YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
+    const int own = HomeParts().First(&HomePart::WayBackFromYard, *this).value_or(YardManager->CurrentSelectedIndex);
     LogicController()->GoToYard(own, true);
     // The camera is put there at once, so there is no move for the run to wait for.
     LogicController()->PostponeGoAction = false;
@@ -115,10 +113,7 @@ void BaseHomeState::LeaveSpecialModeYard() {
 // Races and contests
 
 void BaseHomeState::OpenConsumableSelectionUi(RunnerMode mode, bool restart) {
-    if (MultiplayerManager->MultiplayerTutorialState() == MultiplayerTutorialState::RaceButton) {
-        UiController()->DismissTutorialHands();
-        MultiplayerManager->SetTutorialState(MultiplayerTutorialState::OverdriveSelectButton);
-    }
+    HomeParts().Each(&HomePart::OnOpenLobby, *this);
     DeactivateOnExit = false;
     if (_consumableSelectionData) _consumableSelectionData->Restart = restart;
     ChangeState(GetConsumableSelectionState(mode),

@@ -19,8 +19,6 @@
 #include "meta/shop/PurchaseHelper.h"
 #include "meta/shop/RemoveAdsManager.h"
 #include "meta/shop/purchasing/PurchasePack.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "platform/native/GameCenterManager.h"
@@ -39,13 +37,11 @@
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"
 #include "ui/home/HomeSceneInput.h"
 #include "ui/home/LockedYardUiController.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
@@ -84,7 +80,7 @@ void BaseHomeState::PrepareCharacter(const BaseGameState* previousState) {
     // These screens leave the character standing where home wants it.
     const GameStates& states = *GameStateManager;
     ResetCharacters = !previousState || (previousState != states.YardCustomizationState.Get() &&
-                                         !dynamic_cast<const RaceConsumableSelectionState*>(previousState) &&
+                                         !HomeParts().Any(&HomePart::KeepsCharacterStanding, previousState) &&
                                          previousState != states.CharacterSelectionState.Get() &&
                                          previousState != states.TransportMetaCollectionState.Get());
     if (!ResetCharacters) return;
@@ -147,7 +143,7 @@ void BaseHomeState::OnExit(BaseGameState* nextState, const Payload& data) {
     CharacterEvents().OnCharacterTutorialOutlineHide.Remove(&screen, &HomeUiController::HideCharacterOutlineCallback);
     screen.DeInit();
     OnEnterWasCalled = false;
-    CheckAndShowCharacterUpgradeAvailable(false, dynamic_cast<const RaceConsumableSelectionState*>(nextState) ||
+    CheckAndShowCharacterUpgradeAvailable(false, HomeParts().Any(&HomePart::KeepsCharacterStanding, nextState) ||
                                                      nextState == states.CharacterSelectionState.Get());
     screen.SetActiveWorldColliders(false);
     screen.ScoreSwitchTimelineStopped.Remove(this, &BaseHomeState::OnScoreSwitched);
@@ -218,7 +214,7 @@ void BaseHomeState::OnYardUnlockFinish() {
 // Questions
 
 bool BaseHomeState::CanShowLeaderboards() const {
-    return (LeaderboardManager->CanShow() && Publishing::Group() != StoreGroup::Huawei) || YardManager->IsOnRaceYard();
+    return (LeaderboardManager->CanShow() && Publishing::Group() != StoreGroup::Huawei) || IsOnRankingsYard();
 }
 
 bool BaseHomeState::CanOpenLeaderboards() const {
@@ -227,7 +223,12 @@ bool BaseHomeState::CanOpenLeaderboards() const {
 }
 
 bool BaseHomeState::ShouldOpenRankingsDirectly() const {
-    return YardManager->IsOnRaceYard() || Publishing::Group() == StoreGroup::Amazon;
+    return IsOnRankingsYard() || Publishing::Group() == StoreGroup::Amazon;
+}
+
+bool BaseHomeState::IsOnRankingsYard() const {
+    const std::optional<HomeYard> yard = HomeParts().YardShown(*this);
+    return yard && yard->Rankings;
 }
 
 bool BaseHomeState::CharacterTutorialActive() const {
@@ -248,25 +249,8 @@ void BaseHomeState::RefreshUi() {
     UiController()->RefreshUi();
     UiController()->SetLeaderboardsButtonVisibility(CanShowLeaderboards());
     UiController()->SetLeaderboardsButtonInteractability(CanOpenLeaderboards());
-    RefreshMultiplayerButtons();
+    HomeParts().Each(&HomePart::OnRefreshScreen, *this, *UiController());
     ShowHideScorePanel();
-}
-
-void BaseHomeState::RefreshMultiplayerButtons() {
-    HomeUiController& screen = *UiController();
-    const MultiplayerButtonStatus status = MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard();
-    SetMultiplayerButtonVisibility(screen, status, !TutorialManager->IsMultiplayerUnlockedTutorialDone());
-    screen.SetSingleplayerButtonVisibility(MultiplayerManager->CanShowSingleplayerButtonOnCurrentYard());
-
-    MultiplayerManager->RefreshTutorialState();
-    const MultiplayerTutorialState step = MultiplayerManager->MultiplayerTutorialState();
-    if (step == MultiplayerTutorialState::RaceButton && YardManager->IsOnRaceYard()) {
-        MultiplayerManager->DoTutorialShowAnalytics();
-        ShowTutorialHandOnMultiplayerRaceButton(screen);
-    } else if (step == MultiplayerTutorialState::MultiplayerYardButton && status == MultiplayerButtonStatus::Enabled) {
-        MultiplayerManager->DoTutorialShowAnalytics();
-        ShowTutorialHandOnMultiplayerYardButton(screen);
-    }
 }
 
 const HomeButtons& BaseHomeState::HomeParts() const {
@@ -277,9 +261,8 @@ void BaseHomeState::ShowHideScorePanel() {
     UiController()->SetScorePanelVisibility(!HomeParts().Any(&HomePart::ClearsYard, *this));
     const BrskUser& user = *PersistenceManager->UserEntity();
     const bool passedAgeGate = ComplianceManager->IsThirdPartyUserAccountAllowed("leaderboards");
-    if (YardManager->IsOnRaceYard())
-        UiController()->RefreshScorePanel(passedAgeGate, 0,
-                                          WeeklyRacingManager->IsEnabled() ? user.WeeklyRacePoints : user.RacePoints);
+    if (const std::optional<int> score = HomeParts().First(&HomePart::YardScore, *this))
+        UiController()->RefreshScorePanel(passedAgeGate, 0, *score);
     else
         UiController()->RefreshScorePanel(passedAgeGate, user.Multiplier, user.HighScore);
 }
@@ -291,23 +274,20 @@ void BaseHomeState::OnScoreSwitched() {
 
 void BaseHomeState::UpdateGoButtonImage() {
     BuilderGoController& go = *UiController()->GoButtonController;
-    if (YardManager->IsOnRaceYard())
-        go.SetRaceImage();
-    else
-        go.SetInternationalOrChineseImage();
+    if (!HomeParts().Any(&HomePart::DressGoButton, *this, go)) go.SetInternationalOrChineseImage();
 }
 
 void BaseHomeState::UpdateArrowsVisibility() {
-    const bool canRace =
-        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
-    bool left = canRace && !YardManager->IsOnRaceYard();
+    // The yard at the far left of the street is reached from every yard but itself.
+    const std::optional<int> leftmost = HomeParts().First(&HomePart::YardLeftOfStreet, *this);
+    bool left = leftmost && *leftmost != YardManager->CurrentSelectedIndex;
     bool right = true;
     if (!YardManager->IsOnSpecialModeYard()) {
         const int index = YardManager->CurrentSelectedIndex;
         const int end =
             YardManager->ComingSoonYardIndex() >= 1 ? YardManager->ComingSoonYardIndex() : YardManager->YardListCount();
         right = index + 1 < end;
-        left = index >= 1 || canRace || HomeParts().Any(&HomePart::ShowsLeftArrow, *this);
+        left = index >= 1 || leftmost || HomeParts().Any(&HomePart::ShowsLeftArrow, *this);
     }
     UiController()->SetLeftArrowVisibility(left && TutorialManager->IsRunTutorialDone());
     UiController()->SetRightArrowVisibility(right && TutorialManager->IsRunTutorialDone());

@@ -29,7 +29,6 @@ class GameAudioEventManager;
 class HomeButtons;
 class LeaderboardManager;
 class MiniStoresManager;
-class MultiplayerManager;
 class PurchaseHelper;
 class RemoveAdsManager;
 class RunnerManager;
@@ -37,7 +36,6 @@ class SharedEventsManager;
 class TransportMetaCollectionManager;
 class VaultInfoDialogManager;
 class VaultManager;
-class WeeklyRacingManager;
 class YardLoader;
 class YardManager;
 struct LockedYardUiData;
@@ -76,7 +74,6 @@ public:
     Dep<Brisklane::LeaderboardManager> LeaderboardManager;
     Dep<Enterprise::ManualNewsManager> ManualNewsManager;
     Dep<Brisklane::MiniStoresManager> MiniStoresManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
     Dep<BrskPersistenceManager> PersistenceManager;
     Dep<Brisklane::PurchaseHelper> PurchaseHelper;
     Dep<Brisklane::RemoveAdsManager> RemoveAdsManager;
@@ -87,7 +84,6 @@ public:
     Dep<Brisklane::VaultManager> VaultManager;
     Dep<BrskVideoClipManager> VideoClipManager;
     Dep<Enterprise::VideoGalleryManager> VideoGalleryManager;
-    Dep<Brisklane::WeeklyRacingManager> WeeklyRacingManager;
     Dep<Brisklane::YardLoader> YardLoader;
     Dep<Brisklane::YardManager> YardManager;
 
@@ -114,6 +110,8 @@ protected:
     bool CanShowLeaderboards() const;
     bool CanOpenLeaderboards() const;
     bool ShouldOpenRankingsDirectly() const;
+    /// Whether home shows a yard whose own rankings its leaderboards' button opens.
+    bool IsOnRankingsYard() const;
     bool CharacterTutorialActive() const;
     bool IsFirstStartOfFirstSession() const;
     CharacterAnimationEvents& CharacterEvents() const;
@@ -153,7 +151,6 @@ private:
     void PrepareYard();
     void PrepareControllers(const BaseGameState* previousState);
     void UpdateHomeButtons();
-    void RefreshMultiplayerButtons();
     void OnScoreSwitched();
     void OnYardUnlockFinish();
     void TryToShowYardUnlockedDialog();

@@ -18,10 +18,30 @@ namespace Korvalen::Brisklane {
 
 class BaseGameState;
 class BaseHomeState;
+class BuilderGoController;
 class HomeState;
 class HomeUiController;
 class HomeUiNotificationsController;
+class MainCharacterAnimationController;
 class YardController;
+
+/// What home leaves out or adds on a yard that a mode keeps for its own runs, where it differs from a street yard.
+struct HomeYard {
+    /// The robber waits in the yard.
+    bool Robber = true;
+    /// The character plays its idle actions.
+    bool IdleActions = true;
+    /// The ride parked in the yard, and its button.
+    bool ParkedRide = true;
+    /// Pop-ups may open over it.
+    bool Popups = true;
+    /// The buttons of the modes that run for a limited time.
+    bool TimedModes = true;
+    /// The rankings' button shows whatever the store, and opens the rankings themselves.
+    bool Rankings = false;
+    /// A crowd murmurs there.
+    bool Crowd = false;
+};
 
 /// What a mode or event does at home beyond refreshing its button, at the moments of a visit at which home asks
 /// for it. Each moment does nothing unless the part says otherwise.
@@ -70,7 +90,7 @@ public:
     /// The yard that the way left from the first yard leads to, where it is this part's own and open.
     virtual std::optional<int> YardLeftOfFirst(const HomeState&) const { return std::nullopt; }
     /// The yard that the way right from the yard shown leads back to, where the yard shown is this part's own.
-    virtual std::optional<int> WayBackFromYard(const HomeState&) const { return std::nullopt; }
+    virtual std::optional<int> WayBackFromYard(const BaseHomeState&) const { return std::nullopt; }
     /// Whether the left arrow of the main street shows for this part's yard.
     virtual bool ShowsLeftArrow(const BaseHomeState&) const { return false; }
     /// Whether the yard shown is this part's own, which keeps home's score panel and some events' buttons off it.
@@ -79,6 +99,26 @@ public:
     virtual void OnPlayYardOutro(BaseHomeState&) {}
     /// The kind of run that Go's `data` asks for, where the data is this part's own (having granted what it pays).
     virtual std::optional<RunnerMode> OnPlayData(BaseHomeState&, const Payload&) { return std::nullopt; }
+    /// What home leaves out or adds on the yard shown, where that yard is this part's own.
+    virtual std::optional<HomeYard> YardShown(const BaseHomeState&) const { return std::nullopt; }
+    /// Its yard at the far left of the street, once the player may go there.
+    virtual std::optional<int> YardLeftOfStreet(const BaseHomeState&) const { return std::nullopt; }
+    /// Whether `screen` is one of its own that shows home's character where home stood it, and leaves it there.
+    virtual bool KeepsCharacterStanding(const BaseGameState* /*screen*/) const { return false; }
+    /// The score that the score panel shows on its yard in place of the high score.
+    virtual std::optional<int> YardScore(const BaseHomeState&) const { return std::nullopt; }
+    /// Gives Go its look on its yard; false leaves Go its usual one.
+    virtual bool DressGoButton(const BaseHomeState&, BuilderGoController&) const { return false; }
+    /// With the refresh that home's states share, once the leaderboards' button is set.
+    virtual void OnRefreshScreen(BaseHomeState&, HomeUiController&) {}
+    /// With home's refresh, once the missions' button is set.
+    virtual void OnRefreshButtons(HomeState&, HomeUiController&) {}
+    /// Each frame that home runs whole, once the notification banner has had its turn.
+    virtual void OnMidUpdate(HomeState&, HomeUiController&) {}
+    /// As the visit hooks up to the character's animation, once its idle actions are set.
+    virtual void OnCharacterAnimation(HomeState&, MainCharacterAnimationController&) {}
+    /// As home leaves for a lobby.
+    virtual void OnOpenLobby(BaseHomeState&) {}
 };
 
 /// The buttons that the modes and events put on home: each one's join fills its place in home's template and adds
@@ -124,6 +164,9 @@ public:
             if ((part->*question)(arguments...)) return true;
         return false;
     }
+
+    /// What home leaves out or adds on the yard shown, where a part keeps it for its own runs.
+    std::optional<HomeYard> YardShown(const BaseHomeState& home) const { return First(&HomePart::YardShown, home); }
 
 private:
     std::vector<Refresh> _buttons;

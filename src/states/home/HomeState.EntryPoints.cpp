@@ -1,7 +1,5 @@
 #include "states/home/HomeState.h"
 
-#include "dialogs/modes/RaceDialogStates.h"
-#include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CharacterSelectionManager.h"
 #include "meta/collection/CustomizationsManager.h"
@@ -10,18 +8,16 @@
 #include "meta/shop/VaultManager.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/missions/MissionManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "ui/events/contest/DailyContestButtonController.h"
 #include "ui/home/HomeEntryButtons.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
 void HomeState::RefreshUi() {
     BaseHomeState::RefreshUi();
     UpdateMissionsButtonVisibility();
-    UpdateWeeklyRacingButtonVisibility();
+    ModeButtons.Each(&HomePart::OnRefreshButtons, *this, *UiController());
     UpdateCharacterExclamationMarkVisibility();
     UpdateEventButtons();
     ModeButtons.Each(&HomePart::OnRefresh, *this, *UiController());
@@ -62,11 +58,10 @@ void HomeState::UpdateMissionsButtonVisibility() {
     if (isShown && !TutorialManager->IsMissionAutoOpenDone()) MissionManager->TryCreateNewOrLoadExistingMissions();
 }
 
-// The race yard
+// The daily contest's button, on the yard that it shares
 
 void HomeState::UpdateTimeTrialButtonVisibility() {
-    DailyContestButtonOf(*UiController())
-        .SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard() && YardManager->IsOnRaceYard());
+    DailyContestButtonOf(*UiController()).SetVisibility(DailyContestManager->CanShowDailyContestButtonOnCurrentYard());
 }
 
 void HomeState::UpdateTimeTrialButtonState() {
@@ -82,29 +77,6 @@ void HomeState::UpdateTimeTrialButtonState() {
     button.SetIconAnimatorState(isOpen);
 }
 
-void HomeState::UpdateWeeklyRacingButtonVisibility() {
-    WeeklyRacingButtonControllerOf(*UiController())
-        .SetWeeklyRacingButtonVisibility(YardManager->IsOnRaceYard() && WeeklyRacingManager->IsEnabled());
-}
-
-void HomeState::UpdateWeeklyRacingState() {
-    if (!YardManager->IsOnRaceYard()) return;
-    if (WeeklyRacingManager->IsRewardDue()) {
-        const auto claim = WeeklyRacingManager->RewardToClaim();
-        if (claim && !claim->Rewards.empty())
-            DialogStateManager->OpenDialog(DialogStateManager->Joined<WeeklyRacingRewardDialogState>(), false);
-        else if (claim) // every prize of it was refused: it is settled with nothing to show
-            WeeklyRacingManager->GiveReward();
-        else
-            WeeklyRacingManager->ResetRewardState();
-    }
-
-    if (!WeeklyRacingManager->IsEnabled()) return UpdateWeeklyRacingButtonVisibility();
-    const TimeSpan timeLeft = WeeklyRacingManager->WeeklyRacingTimeLeft();
-    if (timeLeft <= TimeSpan::Zero()) WeeklyRacingManager->EndCurrentTournament();
-    WeeklyRacingButtonControllerOf(*UiController()).UpdateWeeklyRacingTime(timeLeft);
-}
-
 // Timed events
 
 void HomeState::UpdateEventButtons() {
@@ -114,7 +86,8 @@ void HomeState::UpdateEventButtons() {
 // The transport collection
 
 bool HomeState::CanShowTransport() const {
-    return _canShowYardUi && TransportMetaCollectionManager->IsEntryPointUnlocked() && !YardManager->IsOnRaceYard() &&
+    const std::optional<HomeYard> yard = ModeButtons.YardShown(*this);
+    return _canShowYardUi && TransportMetaCollectionManager->IsEntryPointUnlocked() && (!yard || yard->ParkedRide) &&
            YardManager->IsCurrentYardUnlockedAndDownloaded();
 }
 

@@ -3,18 +3,14 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/YardManager.h"
-#include "modes/race/MultiplayerManager.h"
-#include "modes/race/WeeklyRacingManager.h"
 #include "player/TutorialManager.h"
 #include "services/analytics/TutorialState.h"
 #include "services/audio/GameAudioEventManager.h"
 #include "states/home/yard/YardUnlockState.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 
 RunnerMode HomeState::GetYardRunnerMode() const {
-    if (YardManager->IsOnRaceYard()) return RunnerMode::Race;
     return ModeButtons.First(&HomePart::YardMode, *this).value_or(RunnerMode::InfiniteRun);
 }
 
@@ -23,9 +19,7 @@ int HomeState::PreviousYardIndex() const {
     if (current > 0 && !YardManager->IsOnSpecialModeYard()) return current - 1;
     if (current == 0)
         if (const std::optional<int> yard = ModeButtons.First(&HomePart::YardLeftOfFirst, *this)) return *yard;
-    const bool canRace =
-        MultiplayerManager->StatusOfMultiplayerButtonOnCurrentYard() == MultiplayerButtonStatus::Enabled;
-    return canRace ? YardManager->RaceYardIndex() : current;
+    return ModeButtons.First(&HomePart::YardLeftOfStreet, *this).value_or(current);
 }
 
 void HomeState::GoToPreviousYard() {
@@ -53,7 +47,6 @@ void HomeState::GoToNextYard() {
 
     RestartImpression();
     int target = YardManager->CurrentSelectedIndex + 1;
-    if (YardManager->IsOnRaceYard()) target = YardManager->SelectedYardBeforeGoingToRaceYardIndex;
     if (const std::optional<int> back = ModeButtons.First(&HomePart::WayBackFromYard, *this)) target = *back;
     GoToYardAndRefreshUi(target, "arrow-button");
 }
@@ -70,13 +63,7 @@ void HomeState::TryToSetYardTutorialToDone() {
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::YardTutorial);
 }
 
-void HomeState::GoToRaceYard() {
-    RestartImpression();
-    GoToYardAndRefreshUi(YardManager->RaceYardIndex(), "auto-open");
-}
-
 void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
-    if (index == YardManager->RaceYardIndex()) PrepareRaceYard();
     ModeButtons.Each(&HomePart::OnYardChosen, *this, index, source);
 
     GoToYard(index);
@@ -84,16 +71,8 @@ void HomeState::GoToYardAndRefreshUi(int index, const std::string& source) {
     CheckAndShowCharacterUpgradeAvailable(false, false);
     RefreshUi();
     UiController()->SetGoButtonMode(GetYardRunnerMode());
-    GameAudioEventMng->SetCrowdState(YardManager->IsOnRaceYard() ? CrowdState::Quiet : CrowdState::Silent);
-}
-
-void HomeState::PrepareRaceYard() {
-    LogicController()->HideRobber();
-    WeeklyRacingManager->SyncRewardState();
-    UiController()->DismissTutorialHands();
-    if (MultiplayerManager->MultiplayerTutorialState() != MultiplayerTutorialState::MultiplayerYardButton) return;
-    StopMultiplayerButtonWobble(*UiController());
-    MultiplayerManager->SetTutorialState(MultiplayerTutorialState::RaceButton);
+    const std::optional<HomeYard> yard = ModeButtons.YardShown(*this);
+    GameAudioEventMng->SetCrowdState(yard && yard->Crowd ? CrowdState::Quiet : CrowdState::Silent);
 }
 
 void HomeState::GoToYard(int index) {

@@ -39,11 +39,8 @@
 #include "states/home/characters/CharacterSelectionState.h"
 #include "states/home/yard/YardUnlockState.h"
 #include "states/home/yard/YardUpgradeState.h"
-#include "states/modes/contest/SurvivalConsumableSelectionState.h"
 #include "states/modes/contest/SurvivalSelectionState.h"
-#include "states/modes/contest/TimeTrialConsumableSelectionState.h"
 #include "states/modes/contest/TimeTrialSelectionState.h"
-#include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
 #include "states/shop/RouletteState.h"
@@ -111,7 +108,8 @@ void HomeState::OnEnter(BaseGameState* previousState, const Payload& data) {
 
     Subscribe();
     UiController()->HomeScreenSwipeController->Owner().SetActive(true);
-    if ((ResetCharacters || !LogicController()->IsRobberActive()) && !YardManager->IsOnRaceYard())
+    const std::optional<HomeYard> yard = ModeButtons.YardShown(*this);
+    if ((ResetCharacters || !LogicController()->IsRobberActive()) && (!yard || yard->Robber))
         LogicController()->ResetRobber(FirstStart);
     ShowProgressOnEnter(previousState);
     CheckDeliveryPackageType();
@@ -179,9 +177,10 @@ void HomeState::Subscribe() {
 
 void HomeState::HookUpToCharacterAnimationEvents() {
     MainCharacterAnimationController& character = *CharacterManager->SelectedCharacterAnimationController();
-    const bool playsIdle = !YardManager->IsOnRaceYard() && !IsFirstStartOfFirstSession();
+    const std::optional<HomeYard> yard = ModeButtons.YardShown(*this);
+    const bool playsIdle = (!yard || yard->IdleActions) && !IsFirstStartOfFirstSession();
     character.SetAnimationPlayIdleActions(playsIdle);
-    character.SetAnimationMultiplayerSearch(false);
+    ModeButtons.Each(&HomePart::OnCharacterAnimation, *this, character);
 
     const TransportType transport = TransportMetaCollectionManager->SelectedTransport->TransportType;
     if (playsIdle && transport != TransportType::None &&
@@ -253,7 +252,7 @@ void HomeState::OnUpdate() {
     UpdateDeliveryPackageState(true);
     UpdateTimeTrialButtonState();
     TryShowNotificationBanner();
-    UpdateWeeklyRacingState();
+    ModeButtons.Each(&HomePart::OnMidUpdate, *this, *UiController());
     UpdateImpression();
     UiController()->SetMissionButtonNotification(MissionManager->ShouldShowMissionNotification);
     if (!LogicController()->IsNewYardUnlocking() && !CharacterTutorialActive())
@@ -298,10 +297,7 @@ void HomeState::UpdateTransport() {
 
 bool HomeState::CanOpenPopups(BaseGameState* previousState) const {
     if (!previousState || _pendingAutoOpenAction != GameAction::None || DialogStateManager->IsActive()) return false;
-    if (IsDailyContestSelection(previousState) || dynamic_cast<const RaceConsumableSelectionState*>(previousState) ||
-        dynamic_cast<const TimeTrialConsumableSelectionState*>(previousState) ||
-        dynamic_cast<const SurvivalConsumableSelectionState*>(previousState))
-        return false;
+    if (IsDailyContestSelection(previousState) || GameStateManager->IsLobby(previousState)) return false;
     const bool isUnlockingYard =
         YardManager->CanProceedToNextYard() || (LogicController() && LogicController()->IsNewYardUnlocking());
     return !isUnlockingYard && !CharacterTutorialActive() && BaseHomeState::CanOpenPopups(previousState);

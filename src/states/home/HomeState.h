@@ -92,8 +92,6 @@ public:
 
     /// Tells the player when there is no network.
     bool RequireNetwork();
-    /// Moves on to the race yard, as the chequered flag does once races are open.
-    void GoToRaceYard();
     /// Moves on to the yard at `index` and refreshes what home shows there; `source` is what asked, for the analytics.
     void GoToYardAndRefreshUi(int index, const std::string& source);
     /// Starts counting the time for which the current yard is seen.
@@ -173,7 +171,6 @@ private:
     void GoToNextYard();
     bool CanGoToYardUnlockScreen() const;
     void TryToSetYardTutorialToDone();
-    void PrepareRaceYard();
     void GoToYard(int index);
 
     // The entry points of features and events (HomeState.EntryPoints.cpp).
@@ -184,8 +181,6 @@ private:
     void UpdateMissionsButtonVisibility();
     void UpdateTimeTrialButtonVisibility();
     void UpdateTimeTrialButtonState();
-    void UpdateWeeklyRacingButtonVisibility();
-    void UpdateWeeklyRacingState();
     void UpdateEventButtons();
     void UpdateTransportMetaCollectionButtonVisibility();
 

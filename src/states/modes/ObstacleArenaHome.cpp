@@ -120,7 +120,7 @@ std::optional<int> ObstacleArenaHome::YardLeftOfFirst(const HomeState& home) con
     return home.YardManager->ObstacleArenaYardIndex();
 }
 
-std::optional<int> ObstacleArenaHome::WayBackFromYard(const HomeState& home) const {
+std::optional<int> ObstacleArenaHome::WayBackFromYard(const BaseHomeState& home) const {
     if (!home.YardManager->IsOnObstacleArenaYard()) return std::nullopt;
     return home.YardManager->SelectedYardBeforeGoingToObstacleYardIndex;
 }

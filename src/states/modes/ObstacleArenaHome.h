@@ -45,7 +45,7 @@ public:
     }
     std::optional<RunnerMode> YardMode(const HomeState& home) const override;
     std::optional<int> YardLeftOfFirst(const HomeState& home) const override;
-    std::optional<int> WayBackFromYard(const HomeState& home) const override;
+    std::optional<int> WayBackFromYard(const BaseHomeState& home) const override;
     bool ShowsLeftArrow(const BaseHomeState& home) const override;
     bool ClearsYard(const BaseHomeState& home) const override;
     void OnPlayYardOutro(BaseHomeState& home) override { TryPlayingObstacleArenaYardOutroAnimation(home); }

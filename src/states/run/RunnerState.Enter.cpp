@@ -75,6 +75,7 @@ void RunnerState::DoGameReset(const RunnerEntryData& entry) {
     GameTime::Reset();
     const RunStart start = MakeRunStart(entry);
     PrepareRecord(entry);
+    UiController()->UseParts(HudParts);
 
     game->StartRun(start, Run(), RunnerManager->Configuration(), Managers());
     GameAudioEventMng->RegisterDelegates(Player());
@@ -135,7 +136,7 @@ RunManagers RunnerState::Managers() const {
 
 void RunnerState::SetUpHud() {
     RunnerUiController& hud = *UiController();
-    hud.OnRunStart(Run(), HudParts);
+    hud.OnRunStart(Run());
     RunEvents->StartHud(hud);
     Run().RunMode->StartHud(*this, hud);
 }

@@ -6,20 +6,15 @@
 #include "ui/home/HomeTemplatePart.h"
 
 namespace Korvalen::Engine {
-class Animator;
-class Image;
 class RectTransform;
-class Sprite;
 class Text;
 } // namespace Korvalen::Engine
 
 namespace Korvalen::Brisklane {
 
-class AtlasImage;
 class GameActionButtonPlus;
 class HomeButtonPopupController;
 class ImageTextController;
-class Localizer;
 
 /// Base of the home screen's buttons for timed events and modes: a button, and optionally a countdown and a mark. They
 /// start hidden, and the home screen shows them. With an end time set, one counts down each frame by the device's

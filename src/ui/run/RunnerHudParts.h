@@ -14,9 +14,11 @@ struct RunHud;
 
 /// A mode's or event's own part of the run's HUD. Its file joins the part's objects to the HUD's content under the
 /// HUD's keys (`JoinRequiredPart(&RunnerUiController::Joined, ...)`), and its join adds the part, which finds them
-/// there as each run starts. Each step does nothing unless the part says otherwise.
+/// there as the HUD takes it, before its first run. Each step does nothing unless the part says otherwise.
 class RunnerHudPart : public IRunnerHudPart, public Engine::Trackable {
 public:
+    /// As the HUD takes the parts: the part finds its objects under the HUD's keys.
+    virtual void OnHudJoined(RunnerUiController&) {}
     /// As a run starts, before the run's kind shows its panels; also for a run that nobody watches.
     virtual void OnRunStart(RunnerUiController&, RunnerStateData&) {}
     /// Shows or hides its panels as the run's kind asks.

@@ -4,8 +4,6 @@
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"
 #include "data/common/CachedSprite.h"
-#include "data/modes/ExtractionModeLiveOps.h"
-#include "data/run/ExtractionCharacterPartType.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -13,13 +11,11 @@
 #include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "meta/collection/CharacterManager.h"
-#include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
 #include "runner/RunMode.h"
 #include "runner/camera/CameraFollowPlayer.h"
 #include "services/TimerTextHelper.h"
 #include "ui/run/RunnerHudParts.h"
-#include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/run/hud/HealthUiController.h"
 #include "ui/run/hud/RunnerRewardUIController.h"
@@ -34,7 +30,6 @@ namespace {
 /// How far to the side an icon may swing on its way, in world units.
 constexpr float MaxFlySwing = 4.4f;
 constexpr float SingleHealthFlySwing = 2.4f;
-constexpr float SecondsBetweenFlies = 0.12f;
 
 Vector3 Swing(float amount) {
     return -Math::Right * amount;
@@ -72,20 +67,6 @@ void RunnerUiController::CreateTokenFly(int amount, bool doubleUp) {
     }
 }
 
-void RunnerUiController::CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) {
-    const std::array targets{ExtractionCharacterPartType0RewardEndPosition,
-                             ExtractionCharacterPartType1RewardEndPosition};
-    const auto part = static_cast<size_t>(partType);
-    if (part >= targets.size()) {
-        throw Engine::NotSupportedError("Please implement fly target for {}", Engine::EnumName(partType));
-    }
-    MoveFlyStartToCharacter();
-    for (int index = 0; index < (doubleUp ? 2 : 1); ++index) {
-        FlyingPickupPool->GetFromPool<FlyingExtractionCharacterPartController>().SetAndPlay(
-            {FlyStartTransform, targets[part], RandomSwing(), index * SecondsBetweenFlies}, *_run, partType);
-    }
-}
-
 void RunnerUiController::SetCheckpointWaterGain(float amount) {
     HealthUiController->SetCheckpointWaterGain(amount);
 }
@@ -107,12 +88,6 @@ void RunnerUiController::PlayOverdriveEnabledPSIfNeeded() {
     if (Panels().OverdriveBurst) OverdriveUiController->PlayOverdriveEnabledPSIfNeeded();
 }
 
-void RunnerUiController::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
-    if (!Panels().GatheredLoot || !theme) return;
-    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
-                                                      theme->CharacterPartType1Asset.SpriteAsset->Sprite());
-}
-
 void RunnerUiController::UpdateEventCounters() {
     if (_diggingEventEnabled) {
         DiggingEventTokensItc->SetValue(_run->TokensCollectedUi);
@@ -130,6 +105,10 @@ void RunnerUiController::UpdateModePanels() {
     if (_parts) _parts->Each(&RunnerHudPart::OnUpdate);
     OverdriveUiController->OnUpdate();
     HealthUiController->OnUpdate();
+}
+
+Vector3 RunnerUiController::RandomFlySwing() {
+    return RandomSwing();
 }
 
 void RunnerUiController::MoveFlyStartToCharacter() {

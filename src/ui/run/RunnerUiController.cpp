@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "flow/tutorial/GoControllers.h"
 #include "meta/shop/VaultManager.h"
-#include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "modes/missions/BaseMissionController.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/GameController.h"
@@ -89,8 +88,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(FlyingPickupPool);
     REQUIRED(FlyStartTransform);
     REQUIRED(TokenRewardEndPosition);
-    REQUIRED(ExtractionCharacterPartType0RewardEndPosition);
-    REQUIRED(ExtractionCharacterPartType1RewardEndPosition);
 
     REQUIRED(CheckpointGreenPanel);
     REQUIRED(CheckpointGreenImageTextController);
@@ -99,7 +96,6 @@ DESCRIBE(RunnerUiController, StateControllerUiBehaviour) {
     REQUIRED(HealthUiController);
     REQUIRED(HealthPanel);
     REQUIRED(OverdriveUiController);
-    REQUIRED(ExtractionModeRunnerPanel);
 
     METHOD(IncreaseHeadStartScore);
     METHOD(OnProgressBarShown);
@@ -120,10 +116,15 @@ void RunnerUiController::OnCreated() {
     StateControllerUiBehaviour::OnCreated();
 }
 
-void RunnerUiController::OnRunStart(RunnerStateData& run, const RunnerHudParts& parts) {
+void RunnerUiController::UseParts(const RunnerHudParts& parts) {
+    if (_parts == &parts) return;
     _parts = &parts;
+    parts.Each(&RunnerHudPart::OnHudJoined, *this);
+}
+
+void RunnerUiController::OnRunStart(RunnerStateData& run) {
     _run = &run;
-    parts.Each(&RunnerHudPart::OnRunStart, *this, run);
+    Need(_parts).Each(&RunnerHudPart::OnRunStart, *this, run);
     HasCrashed = false;
     HighScoreApproachController.StartRun(run);
 
@@ -276,10 +277,9 @@ void RunnerUiController::ShowPanelsOfMode() {
     const RunHud panels = Panels();
     ScorePanelController->Owner().SetActive(panels.Score);
     CurrencyPanel->SetActive(panels.Score);
-    _parts->Each(&RunnerHudPart::ShowPanels, panels);
+    Need(_parts).Each(&RunnerHudPart::ShowPanels, panels);
     OverdriveUiController->Owner().SetActive(panels.Overdrive);
     HealthUiController->Owner().SetActive(panels.Health);
-    ExtractionModeRunnerPanel->Owner().SetActive(panels.GatheredLoot);
     HealthUiController->Reset();
 }
 

@@ -18,10 +18,8 @@ class Text;
 namespace Korvalen::Brisklane {
 
 class CharacterBoostController;
-struct ExtractionModeThemeAssets;
 struct RunHud;
 class CharacterPathKinematics;
-class ExtractionModeRunnerPanel;
 class FlyingPickupPool;
 class GameActionButton;
 class GameController;
@@ -42,7 +40,6 @@ class ScorePanelController;
 class TimeImageTextController;
 class TutorialGoController;
 struct RobberFightReward;
-enum class ExtractionCharacterPartType;
 enum class MissionDifficulty;
 
 /// The screen of a run. It computes nothing: it reads the run's record once a frame, and is told of what needs an
@@ -110,8 +107,6 @@ public:
     Ref<Brisklane::FlyingPickupPool> FlyingPickupPool;
     Ref<Engine::Transform> FlyStartTransform;
     Ref<Engine::Transform> TokenRewardEndPosition;
-    Ref<Engine::Transform> ExtractionCharacterPartType0RewardEndPosition;
-    Ref<Engine::Transform> ExtractionCharacterPartType1RewardEndPosition;
 
     // The panels of the other modes
     Ref<Engine::SceneObject> CheckpointGreenPanel;
@@ -121,7 +116,6 @@ public:
     Ref<Brisklane::HealthUiController> HealthUiController;
     Ref<Engine::Transform> HealthPanel;
     Ref<Brisklane::OverdriveUiController> OverdriveUiController;
-    Ref<Brisklane::ExtractionModeRunnerPanel> ExtractionModeRunnerPanel;
     /// The objects of the modes' own parts, which their files add to the screen's keys.
     Engine::JoinedFields Joined;
 
@@ -137,11 +131,11 @@ public:
     const Ref<Engine::Transform>& TutorialHandRoot() const override { return TutorialRoot; }
     IOverdriveHud& OverdriveHud() const override;
     IRobberFightHud& RobberFightHud() const override;
-    Brisklane::ExtractionModeRunnerPanel& ExtractionPanel() const override { return *ExtractionModeRunnerPanel; }
     std::span<IRunnerHudPart* const> Parts() const override;
 
-    /// The run's kind and the modes' `parts` (which outlive the screen) start the HUD.
-    void OnRunStart(RunnerStateData& run, const RunnerHudParts& parts);
+    /// Takes the modes' `parts`, which outlive the screen and find their objects on it now, before a run starts.
+    void UseParts(const RunnerHudParts& parts);
+    void OnRunStart(RunnerStateData& run);
     void OnUpdate() override;
     void OnCrash() override;
     void PayToContinue() override;
@@ -164,6 +158,14 @@ public:
     void PlayHighScoreReachedSound() { HighScoreTriggered.Play(); }
     void OnProgressBarShown();
 
+    // For the modes' parts that fly a pick-up to their own panel
+    /// Puts the start of the flies where the character's head is on screen.
+    void MoveFlyStartToCharacter();
+    /// How far to the side a fly swings on its way, at random.
+    static Vector3 RandomFlySwing();
+    /// Between the two flies of a doubled pick-up.
+    static constexpr float SecondsBetweenFlies = 0.12f;
+
     // RunnerUiController.Modes.cpp: timed events and the other modes
     void SetDiggingEventData(bool enabled, Engine::Sprite* icon) override;
     /// The expiry is a local time of day.
@@ -171,14 +173,11 @@ public:
     void StopDoubleUpCounter() { _doubleUpExpirationTime.reset(); }
     void CreateHealthFly(bool checkpoint) override;
     void CreateTokenFly(int amount, bool doubleUp) override;
-    void CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) override;
     void SetCheckpointWaterGain(float amount) override;
     void ShowIntermediateTime(float playerTime, float expectedTime) override;
     void ResetIntermediateTime() override;
     void DisplayIntermediateTime() override {}
     void PlayOverdriveEnabledPSIfNeeded();
-    /// Gives the extraction panel, which its kind of run shows, the theme's two pictures of loot (none: no pictures).
-    void TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) override;
 
 protected:
     void OnCreated() override;
@@ -200,7 +199,6 @@ private:
     void UpdateEventCounters();
     void UpdateDoubleUpTimer();
     void UpdateModePanels();
-    void MoveFlyStartToCharacter();
 
     Dep<RunnerStateData> _run;
     const RunnerHudParts* _parts = nullptr;

@@ -6,7 +6,7 @@
 #include "data/shop/IapPacks.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "meta/EventSources.h"
+#include "meta/MetaLavaPass.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/CollectionScreens.h"
 #include "meta/collection/CustomizationsManager.h"

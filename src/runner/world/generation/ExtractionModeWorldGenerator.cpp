@@ -1,5 +1,6 @@
 #include "runner/world/generation/ExtractionModeWorldGenerator.h"
 
+#include "data/run/IExtractionModeHud.h"
 #include "data/run/IRunnerHud.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Enum.h"
@@ -95,8 +96,9 @@ void ExtractionModeWorldGenerator::GenerateNextExtractionLevelBlock() {
         AsBlockWithLane(_game->RunnerStateData->IsExtractionPointTutorialDone ? entry.GetLevelBlock(world)
                                                                               : entry.GetSpecialLevelBlock(world));
     if (_game->UiController)
-        _game->UiController->ExtractionPanel().SetNextExtractionReward(
-            RewardOfBlockName(_nextExtractionLevelBlock->Name));
+        Need(_game->UiController->FindPart<IExtractionModeHud>())
+            .ExtractionPanel()
+            .SetNextExtractionReward(RewardOfBlockName(_nextExtractionLevelBlock->Name));
 }
 
 ExtractionPointRewardType ExtractionModeWorldGenerator::RewardOfBlockName(std::string_view name) {
@@ -250,7 +252,10 @@ float ExtractionModeWorldGenerator::PlayerZ() const {
 }
 
 void ExtractionModeWorldGenerator::ShowPlayerStage() const {
-    if (_game->UiController) _game->UiController->ExtractionPanel().SetCurrentPlayerStage(_playerCurrentStage);
+    if (_game->UiController)
+        Need(_game->UiController->FindPart<IExtractionModeHud>())
+            .ExtractionPanel()
+            .SetCurrentPlayerStage(_playerCurrentStage);
 }
 
 // The generators

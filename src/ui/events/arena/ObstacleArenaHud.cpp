@@ -27,11 +27,13 @@ constexpr std::string_view QualifiedTimelineKey = "QualifiedObstacleArenaTimelin
 
 } // namespace
 
-void ObstacleArenaHud::OnRunStart(RunnerUiController& hud, RunnerStateData& run) {
+void ObstacleArenaHud::OnHudJoined(RunnerUiController& hud) {
     ObstacleArenaPlayersCounter = hud.Joined.Find<Brisklane::ObstacleArenaPlayersCounter>(CounterKey);
     QualifiedObstacleArenaDialog = hud.Joined.Find<Engine::SceneObject>(QualifiedKey);
     QualifiedObstacleArenaTimelineDirector = hud.Joined.Find<Timeline::TimelineDirector>(QualifiedTimelineKey);
+}
 
+void ObstacleArenaHud::OnRunStart(RunnerUiController&, RunnerStateData& run) {
     StopListeningToArena();
     _run = &run;
     run.ObstacleArenaData.OnNumberOfAlivePlayersChanged.Add(this,

@@ -29,6 +29,7 @@ public:
     Ref<Engine::SceneObject> QualifiedObstacleArenaDialog;
     Ref<Timeline::TimelineDirector> QualifiedObstacleArenaTimelineDirector;
 
+    void OnHudJoined(RunnerUiController& hud) override;
     void OnRunStart(RunnerUiController& hud, RunnerStateData& run) override;
     void ShowPanels(const RunHud& panels) override;
     void EndRun() override;

@@ -2,6 +2,11 @@
 
 #include "ui/home/HomeEntryButtons.h"
 
+namespace Korvalen::Engine {
+class Image;
+class Sprite;
+} // namespace Korvalen::Engine
+
 namespace Korvalen::Brisklane {
 
 /// The cascade offer's button on home: the offer's picture and a short countdown to its end. It opens the offer's road.

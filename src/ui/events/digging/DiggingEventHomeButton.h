@@ -2,6 +2,12 @@
 
 #include "ui/home/HomeEntryButtons.h"
 
+namespace Korvalen::Engine {
+class Animator;
+class Image;
+class Sprite;
+} // namespace Korvalen::Engine
+
 namespace Korvalen::Brisklane {
 
 /// The digging event's button on home: its icon and a short countdown, which start to wobble a few seconds after it is

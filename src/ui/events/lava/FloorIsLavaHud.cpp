@@ -22,9 +22,12 @@ constexpr std::string_view BarKey = "FloorIsLavaProgressBarController";
 
 } // namespace
 
-void FloorIsLavaHud::OnRunStart(RunnerUiController& hud, RunnerStateData& run) {
+void FloorIsLavaHud::OnHudJoined(RunnerUiController& hud) {
     RunnerDifficultyUiController = hud.Joined.Find<Brisklane::RunnerDifficultyUiController>(MeterKey);
     FloorIsLavaProgressBarController = hud.Joined.Find<Brisklane::FloorIsLavaProgressBarController>(BarKey);
+}
+
+void FloorIsLavaHud::OnRunStart(RunnerUiController&, RunnerStateData& run) {
     _run = &run;
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<Brisklane::RunnerDifficultyUiController> RunnerDifficultyUiController;
     Ref<Brisklane::FloorIsLavaProgressBarController> FloorIsLavaProgressBarController;
 
+    void OnHudJoined(RunnerUiController& hud) override;
     void OnRunStart(RunnerUiController& hud, RunnerStateData& run) override;
     void TryInitFloorIsLavaUi(const FloorIsLavaMilestone* firstMilestone,
                               const FloorIsLavaMilestone* lastUnlockedMilestone, int currentTokensAmount,

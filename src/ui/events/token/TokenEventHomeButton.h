@@ -2,6 +2,12 @@
 
 #include "ui/home/HomeEntryButtons.h"
 
+namespace Korvalen::Engine {
+class Animator;
+class Image;
+class Sprite;
+} // namespace Korvalen::Engine
+
 namespace Korvalen::Brisklane {
 
 class AtlasImage;

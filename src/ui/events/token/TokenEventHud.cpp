@@ -26,14 +26,17 @@ constexpr std::string_view IconKey = "TokenEventIcon";
 
 } // namespace
 
-void TokenEventHud::OnRunStart(RunnerUiController& hud, RunnerStateData& run) {
+void TokenEventHud::OnHudJoined(RunnerUiController& hud) {
     TokenEventCurrencyPanel = hud.Joined.Find<Engine::SceneObject>(PanelKey);
     TokenEventTokensItc = hud.Joined.Find<ImageTextController>(CountKey);
     TokenEventIcon = hud.Joined.Find<Engine::Image>(IconKey);
+    StopListeningToRewards();
+    _rewards = hud.RunnerRewardUIController;
+}
 
+void TokenEventHud::OnRunStart(RunnerUiController&, RunnerStateData& run) {
     StopListeningToRewards();
     _run = &run;
-    _rewards = hud.RunnerRewardUIController;
     _rewards->OnTokenRewardShown.Add(this, &TokenEventHud::ShowTokenEventIcon);
 }
 

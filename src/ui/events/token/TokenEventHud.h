@@ -23,6 +23,7 @@ public:
     Ref<ImageTextController> TokenEventTokensItc;
     Ref<Engine::Image> TokenEventIcon;
 
+    void OnHudJoined(RunnerUiController& hud) override;
     void OnRunStart(RunnerUiController& hud, RunnerStateData& run) override;
     bool ShowTokens(int tokens) override;
     void EndRun() override;

@@ -1,9 +1,12 @@
+#include "ui/run/extraction/ExtractionModeHud.h"
+
 #include "character/model/CharacterInstance.h"
 #include "data/collection/CharacterData.h"
 #include "data/common/CachedSprite.h"
 #include "data/modes/ExtractionModeLiveOps.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/assets/Describe.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Enum.h"
@@ -12,6 +15,10 @@
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "modes/extraction/ExtractionModeRunnerPanel.h"
 #include "runner/GameController.h"
+#include "runner/RunMode.h"
+#include "ui/run/RunnerUiController.h"
+#include "ui/run/extraction/FlyingExtractionCharacterPartController.h"
+#include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
@@ -19,6 +26,22 @@
 #include <algorithm>
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr std::string_view PartType0EndKey = "ExtractionCharacterPartType0RewardEndPosition";
+constexpr std::string_view PartType1EndKey = "ExtractionCharacterPartType1RewardEndPosition";
+constexpr std::string_view PanelKey = "ExtractionModeRunnerPanel";
+
+// The HUD's content names the panel and the places where the parts land as its own.
+[[maybe_unused]] const bool PartType0EndJoined =
+    Engine::JoinRequiredPart<Engine::Transform>(&RunnerUiController::Joined, PartType0EndKey);
+[[maybe_unused]] const bool PartType1EndJoined =
+    Engine::JoinRequiredPart<Engine::Transform>(&RunnerUiController::Joined, PartType1EndKey);
+[[maybe_unused]] const bool PanelJoined =
+    Engine::JoinRequiredPart<ExtractionModeRunnerPanel>(&RunnerUiController::Joined, PanelKey);
+
+} // namespace
 
 DESCRIBE(ExtractionRewardAtlasNameItem) {
     FIELD(RewardType);
@@ -54,6 +77,45 @@ DESCRIBE(ExtractionModeRewardDisplayPortalController, Engine::Component) {
     REQUIRED(CharacterPartType1AmountText);
     REQUIRED(DiamondAmountText);
     FIELD(PanelObj);
+}
+
+// The HUD's part
+
+void ExtractionModeHud::OnHudJoined(RunnerUiController& hud) {
+    ExtractionCharacterPartType0RewardEndPosition = hud.Joined.Find<Engine::Transform>(PartType0EndKey);
+    ExtractionCharacterPartType1RewardEndPosition = hud.Joined.Find<Engine::Transform>(PartType1EndKey);
+    ExtractionModeRunnerPanel = hud.Joined.Find<Brisklane::ExtractionModeRunnerPanel>(PanelKey);
+    _hud = &hud;
+}
+
+void ExtractionModeHud::OnRunStart(RunnerUiController&, RunnerStateData& run) {
+    _run = &run;
+}
+
+void ExtractionModeHud::ShowPanels(const RunHud& panels) {
+    ExtractionModeRunnerPanel->Owner().SetActive(panels.GatheredLoot);
+}
+
+void ExtractionModeHud::CreateExtractionCharacterPartFly(ExtractionCharacterPartType partType, bool doubleUp) {
+    const std::array targets{ExtractionCharacterPartType0RewardEndPosition,
+                             ExtractionCharacterPartType1RewardEndPosition};
+    const auto part = static_cast<size_t>(partType);
+    if (part >= targets.size()) {
+        throw Engine::NotSupportedError("Please implement fly target for {}", Engine::EnumName(partType));
+    }
+    _hud->MoveFlyStartToCharacter();
+    for (int index = 0; index < (doubleUp ? 2 : 1); ++index) {
+        _hud->FlyingPickupPool->GetFromPool<FlyingExtractionCharacterPartController>().SetAndPlay(
+            {_hud->FlyStartTransform, targets[part], RunnerUiController::RandomFlySwing(),
+             index * RunnerUiController::SecondsBetweenFlies},
+            *_run, partType);
+    }
+}
+
+void ExtractionModeHud::TryInitExtractionModePanel(const ExtractionModeThemeAssets* theme) {
+    if (!_run->RunMode->Hud().GatheredLoot || !theme) return;
+    ExtractionModeRunnerPanel->SetCharacterPartSprite(theme->CharacterPartType0Asset.SpriteAsset->Sprite(),
+                                                      theme->CharacterPartType1Asset.SpriteAsset->Sprite());
 }
 
 // The HUD's panel

@@ -33,7 +33,7 @@ constexpr std::string_view ClockKey = "TimeTextController";
 
 } // namespace
 
-void RaceHud::OnRunStart(RunnerUiController& hud, RunnerStateData& run) {
+void RaceHud::OnHudJoined(RunnerUiController& hud) {
     CurrentPlaceController = hud.Joined.Find<CurrentPlaceUiController>(PlaceKey);
     CurrentPlaceControllerMap = hud.Joined.Find<CurrentPlaceUiController>(PlaceOnMapKey);
     PlayerMapController = hud.Joined.Find<Brisklane::PlayerMapController>(MapKey);
@@ -43,6 +43,9 @@ void RaceHud::OnRunStart(RunnerUiController& hud, RunnerStateData& run) {
     CurrentPlaceController->GameController = hud.GameController;
     CurrentPlaceControllerMap->GameController = hud.GameController;
     PlayerMapController->GameController = hud.GameController;
+}
+
+void RaceHud::OnRunStart(RunnerUiController&, RunnerStateData& run) {
     _run = &run;
 }
 

@@ -24,6 +24,7 @@ public:
     Ref<Engine::SceneObject> TimePanel;
     Ref<TimeImageTextController> TimeTextController;
 
+    void OnHudJoined(RunnerUiController& hud) override;
     void OnRunStart(RunnerUiController& hud, RunnerStateData& run) override;
     void ShowPanels(const RunHud& panels) override;
     void OnUpdate() override;
