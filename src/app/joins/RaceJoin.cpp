@@ -4,6 +4,7 @@
 #include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRun.h"
 #include "modes/race/RaceRunAnalytics.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "runner/session/RunnerManager.h"
@@ -55,6 +56,11 @@ class Join : public ModeJoin {
     }
 
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const RaceRun race;
+        kinds.push_back(&race);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();
