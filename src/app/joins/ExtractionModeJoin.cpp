@@ -12,8 +12,8 @@
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeButtons.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ExtractionGameOverState.h"
-#include "states/modes/ExtractionModeState.h"
+#include "states/modes/extraction/ExtractionGameOverState.h"
+#include "states/modes/extraction/ExtractionModeState.h"
 #include "ui/run/extraction/ExtractionModeEntryButton.h"
 #include "ui/run/extraction/ExtractionModeHud.h"
 

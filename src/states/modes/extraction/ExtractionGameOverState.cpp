@@ -1,4 +1,4 @@
-#include "states/modes/ExtractionGameOverState.h"
+#include "states/modes/extraction/ExtractionGameOverState.h"
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
@@ -20,7 +20,7 @@
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/session/RunnerManager.h"
 #include "runner/world/environment/EnvironmentShaderController.h"
-#include "states/modes/ExtractionModeState.h"
+#include "states/modes/extraction/ExtractionModeState.h"
 
 namespace Korvalen::Brisklane {
 

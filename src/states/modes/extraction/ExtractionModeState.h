@@ -3,7 +3,7 @@
 #include "flow/popups/IDeepLinkState.h"
 #include "flow/popups/IMasterPopupState.h"
 #include "flow/states/CommonGameState.h"
-#include "states/modes/ExtractionModeController.h"
+#include "states/modes/extraction/ExtractionModeController.h"
 #include "ui/run/extraction/ExtractionModeUiController.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "states/modes/ExtractionModeController.h"
+#include "states/modes/extraction/ExtractionModeController.h"
 
 #include "character/model/CharacterInstance.h"
 #include "character/model/CharacterRigController.h"

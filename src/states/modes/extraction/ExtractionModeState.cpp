@@ -1,4 +1,4 @@
-#include "states/modes/ExtractionModeState.h"
+#include "states/modes/extraction/ExtractionModeState.h"
 
 #include "character/animation/MainCharacterAnimationController.h"
 #include "character/model/CharacterInstance.h"
@@ -44,7 +44,7 @@
 #include "services/device/ResolutionDetectionSystem.h"
 #include "states/home/HomeController.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ExtractionGameOverState.h"
+#include "states/modes/extraction/ExtractionGameOverState.h"
 #include "states/run/RunnerState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/BuilderCameraController.h"
