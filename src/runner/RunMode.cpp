@@ -1,17 +1,10 @@
 #include "runner/RunMode.h"
 
-#include "bots/agent/PathTrainingRun.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/core/Error.h"
-#include "events/lava/FloorIsLavaRun.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/collection/CharacterManager.h"
-#include "modes/arena/ObstacleArenaRun.h"
-#include "modes/contest/ContestRuns.h"
-#include "modes/extraction/ExtractionRun.h"
-#include "modes/race/RaceRun.h"
-#include "runner/EndlessRun.h"
 #include "runner/GameController.h"
 #include "runner/RunModeState.h"
 #include "runner/camera/CameraFollowPlayer.h"
@@ -26,26 +19,7 @@
 #include "runner/world/generation/LevelBlockGeneratorFactory.h"
 #include "services/audio/GameAudioEventManager.h"
 
-#include <array>
-
 namespace Korvalen::Brisklane {
-
-const RunMode& RunMode::Of(RunnerMode kind) {
-    static const EndlessRun endless;
-    static const RaceRun race;
-    static const TimeTrialRun timeTrial;
-    static const SurvivalRun survival;
-    static const FloorIsLavaRun lava;
-    static const ExtractionRun extraction;
-    static const ObstacleArenaRun arena;
-    static const PathTrainingRun training;
-    // In the order of the kinds' values.
-    static const std::array<const RunMode*, 8> modes{&endless, &race,       &timeTrial, &survival,
-                                                     &lava,    &extraction, &arena,     &training};
-    const auto index = static_cast<size_t>(kind);
-    if (index >= modes.size()) throw Engine::OutOfRangeError("Unknown runner mode {}", static_cast<int>(kind));
-    return *modes[index];
-}
 
 void RunMode::Play(RunHome&, bool) const {
     throw Engine::NotSupportedError("mode: {}", Engine::EnumName(_kind));

@@ -96,7 +96,7 @@ protected:
 /// own screens through what its join says they are to the kind (its lobby, the screen after it, its dialogs).
 class RunMode {
 public:
-    /// The rules of that kind. Throws for a value that names no kind.
+    /// The rules of that kind, which its mode's join hands in. Throws for a value that names no kind.
     static const RunMode& Of(RunnerMode kind);
 
     explicit RunMode(RunnerMode kind) : _kind(kind) {}

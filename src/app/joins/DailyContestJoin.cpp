@@ -4,6 +4,7 @@
 #include "foundation/util/Assert.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/contest/ContestRunAnalytics.h"
+#include "modes/contest/ContestRuns.h"
 #include "modes/contest/DailyContestManager.h"
 #include "modes/contest/DailyContestVideoOffers.h"
 #include "states/home/HomeState.h"
@@ -38,6 +39,12 @@ bool StartDailyContest(HomeState& home, const Payload& mode) {
 
 class Join : public ModeJoin {
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const TimeTrialRun timeTrial;
+        static const SurvivalRun survival;
+        kinds.insert(kinds.end(), {&timeTrial, &survival});
+    }
+
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<DailyContestManager>(maker.Given<DefaultGridConfig>().DailyContestConfig.get());
         maker.Make<DailyContestVideoOffers>();

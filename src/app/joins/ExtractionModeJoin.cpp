@@ -7,6 +7,7 @@
 #include "engine/assets/JoinedFields.h"
 #include "modes/RunnerAnalytics.h"
 #include "modes/extraction/ExtractionModeManager.h"
+#include "modes/extraction/ExtractionRun.h"
 #include "modes/extraction/ExtractionRunAnalytics.h"
 #include "services/DeepLinkManager.h"
 #include "states/home/HomeButtons.h"
@@ -50,6 +51,11 @@ void UpdateExtractionModeButtonVisibility(ExtractionModeManager& extraction, Hom
 
 class Join : public ModeJoin {
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const ExtractionRun extraction;
+        kinds.push_back(&extraction);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override { maker.Make<ExtractionModeManager>(); }
 
     void ProvideSettings(Services& services, const MainBreakdownHelper& settings) const override {

@@ -9,6 +9,7 @@
 #include "engine/assets/JoinedFields.h"
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "events/lava/FloorIsLavaManager.h"
+#include "events/lava/FloorIsLavaRun.h"
 #include "flow/dialogs/PostLoadingDialogState.h"
 #include "foundation/localization/L10n.h"
 #include "meta/collection/YardManager.h"
@@ -185,6 +186,11 @@ bool HandleOnOpenLavaProgression(HomeState& home, const Payload&) {
 
 class Join : public ModeJoin {
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const FloorIsLavaRun lava;
+        kinds.push_back(&lava);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaLavaPass>(maker.Make<FloorIsLavaManager>());
     }

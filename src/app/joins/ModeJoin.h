@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace Korvalen::Enterprise {
 class AntiAddictionStateTransitions;
@@ -34,6 +35,7 @@ class CharacterScreenParts;
 class HomeActions;
 class HomeButtons;
 class MainBreakdownHelper;
+class RunMode;
 class RunnerAnalytics;
 class RunnerHudParts;
 
@@ -106,6 +108,8 @@ public:
     /// Adds its parts of the shared dialogs (its kind's own offer to continue), once every dialog has its
     /// collaborators.
     virtual void AddDialogParts(BrskDialogStateManager&, const Services&) const {}
+    /// Hands in the rules of its kinds of run, by which `RunMode::Of` finds them.
+    virtual void AddRunModes(std::vector<const RunMode*>&) const {}
     /// Adds the changes of screen around its kinds of run at which the platform's playtime limit may interrupt.
     virtual void AddInterruptibleTransitions(Enterprise::AntiAddictionStateTransitions&) const {}
 

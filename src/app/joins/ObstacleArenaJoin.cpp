@@ -13,6 +13,7 @@
 #include "modes/RunnerAnalytics.h"
 #include "modes/arena/ObstacleArenaManager.h"
 #include "modes/arena/ObstacleArenaPoolTelemetry.h"
+#include "modes/arena/ObstacleArenaRun.h"
 #include "modes/arena/ObstacleArenaRunAnalytics.h"
 #include "modes/arena/ObstacleArenaTicketManager.h"
 #include "services/DeepLinkManager.h"
@@ -86,6 +87,11 @@ class Join : public ModeJoin {
     }
 
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const ObstacleArenaRun arena;
+        kinds.push_back(&arena);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Make<ObstacleArenaManager>();
         maker.Make<ObstacleArenaTicketManager>();

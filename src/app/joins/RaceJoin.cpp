@@ -4,6 +4,7 @@
 #include "modes/RunnerAnalytics.h"
 #include "modes/race/MultiplayerManager.h"
 #include "modes/race/RaceRankingsManager.h"
+#include "modes/race/RaceRun.h"
 #include "modes/race/RaceRunAnalytics.h"
 #include "platform/native/AntiAddictionManager.h"
 #include "player/TutorialManager.h"
@@ -64,6 +65,11 @@ class Join : public ModeJoin {
     }
 
 public:
+    void AddRunModes(std::vector<const RunMode*>& kinds) const override {
+        static const RaceRun race;
+        kinds.push_back(&race);
+    }
+
     void CreateManagers(ManagerMaker& maker) const override {
         maker.Offer<MetaNicknames>(maker.Make<MultiplayerManager>());
         maker.Make<RaceRankingsManager>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/run/IRunnerHud.h"
+#include "foundation/util/collections/PartList.h"
 
 #include <memory>
 #include <span>
@@ -31,22 +32,19 @@ public:
     virtual void EndRun() {}
 };
 
-/// The parts that the modes' and events' joins add to the run's HUD, in the joins' order.
-class RunnerHudParts {
+/// The parts that the modes' and events' joins add to the run's HUD, in the joins' order: `Each` runs one step of every
+/// part, as in `parts.Each(&RunnerHudPart::EndRun)`.
+class RunnerHudParts : private Enterprise::PartList<RunnerHudPart> {
 public:
-    void Add(std::unique_ptr<RunnerHudPart> part);
-    std::span<IRunnerHudPart* const> All() const { return _all; }
+    using PartList::Each;
 
-    /// Runs one step of every part, as in `parts.Each(&RunnerHudPart::EndRun)`.
-    template <class... Parameters, class... Arguments>
-    void Each(void (RunnerHudPart::*step)(Parameters...), Arguments&&... arguments) const {
-        for (const std::unique_ptr<RunnerHudPart>& part : _parts) ((*part).*step)(arguments...);
-    }
+    void Add(std::unique_ptr<RunnerHudPart> part);
+    /// The parts as a run's kinds look for theirs (`IRunnerHud::FindPart`).
+    std::span<IRunnerHudPart* const> All() const { return _all; }
     /// The first part that shows the run's tokens on its counter; false when none does.
-    bool ShowTokens(int tokens) const;
+    bool ShowTokens(int tokens) const { return Any(&RunnerHudPart::ShowTokens, tokens); }
 
 private:
-    std::vector<std::unique_ptr<RunnerHudPart>> _parts;
     std::vector<IRunnerHudPart*> _all;
 };
 

@@ -2,11 +2,10 @@
 
 #include "engine/core/Payload.h"
 #include "flow/GameAction.h"
+#include "foundation/util/collections/PartList.h"
 #include "ui/home/characters/CharacterSelectionUiController.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Korvalen::Engine {
 class Trackable;
@@ -37,20 +36,12 @@ public:
 };
 
 /// The parts that the modes' and events' joins add to the carousel, run in the joins' order.
-class CharacterScreenParts {
+class CharacterScreenParts : public Enterprise::PartList<CharacterScreenPart> {
 public:
-    void Add(std::unique_ptr<CharacterScreenPart> part);
     /// Runs the parts until one takes `action`; false when none does.
-    bool Run(CharacterSelectionState& screen, GameAction action, const Payload& data) const;
-
-    /// Runs one moment of every part, as in `ModeParts.Each(&CharacterScreenPart::OnInit, screen)`.
-    template <class... Parameters, class... Arguments>
-    void Each(void (CharacterScreenPart::*moment)(Parameters...), Arguments&&... arguments) const {
-        for (const std::unique_ptr<CharacterScreenPart>& part : _parts) ((*part).*moment)(arguments...);
+    bool Run(CharacterSelectionState& screen, GameAction action, const Payload& data) const {
+        return Any(&CharacterScreenPart::OnAction, screen, action, data);
     }
-
-private:
-    std::vector<std::unique_ptr<CharacterScreenPart>> _parts;
 };
 
 } // namespace Korvalen::Brisklane
