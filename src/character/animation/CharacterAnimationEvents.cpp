@@ -48,8 +48,6 @@ DESCRIBE(CharacterAnimationEvents, BaseAnimationEvents) {
     METHOD(EnableFightInputController);
     METHOD(OnFullPipeLoopAnimationStart);
     METHOD(OnFullPipeLoopAnimationEnd);
-    METHOD(SetRacePlace);
-    METHOD(SetRandomRaceAction);
     METHOD(InverseNormalizedTime);
     METHOD(ContinueNormalizedTime);
     METHOD(ResetAnimationBallKick);
@@ -230,14 +228,6 @@ void CharacterAnimationEvents::OnFullPipeLoopAnimationStart() {
 
 void CharacterAnimationEvents::OnFullPipeLoopAnimationEnd() {
     Run->SetInFullPipeLoopAnimation(false);
-}
-
-void CharacterAnimationEvents::SetRacePlace(int place) {
-    MainCharacterAnimationController->SetRacePlace(place);
-}
-
-void CharacterAnimationEvents::SetRandomRaceAction() {
-    MainCharacterAnimationController->SetRandomRaceAction();
 }
 
 void CharacterAnimationEvents::InverseNormalizedTime() {

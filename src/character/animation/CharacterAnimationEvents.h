@@ -92,8 +92,6 @@ public:
     void OnFullPipeLoopAnimationEnd();
 
     // Parameters
-    void SetRacePlace(int place);
-    void SetRandomRaceAction();
     void InverseNormalizedTime();
     void ContinueNormalizedTime();
     void ResetAnimationBallKick();
