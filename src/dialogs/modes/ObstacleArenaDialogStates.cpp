@@ -23,7 +23,6 @@
 #include "player/currency/CurrencyState.h"
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/ads/WatchVideoManager.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
 #include "ui/events/arena/ObstacleArenaDialogControllers.h"
 #include "ui/events/arena/ObstacleArenaWidgets.h"
 
@@ -197,7 +196,8 @@ void ObstacleArenaNoTicketsDialogState::PurchaseValidated(const Enterprise::IapP
 // Exit tournament
 
 bool ObstacleArenaExitTournamentDialogState::CanOpen() {
-    return dynamic_cast<const ObstacleArenaTournamentProgressionState*>(GameStateManager->CurrentState()) != nullptr;
+    // The tournament's map is the screen that follows the arena's runs.
+    return GameStateManager->CurrentState() == GameStateManager->JoinedScreenAfter(RunnerMode::ObstacleArena);
 }
 
 void ObstacleArenaExitTournamentDialogState::OnAction(DialogAction action, const Payload& data) {
