@@ -7,8 +7,10 @@
 #include "modes/race/RaceRun.h"
 #include "modes/race/RaceRunAnalytics.h"
 #include "platform/native/AntiAddictionManager.h"
+#include "player/TutorialManager.h"
 #include "runner/session/RunnerManager.h"
 #include "states/home/HomeState.h"
+#include "states/modes/LeaderboardsMenuState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "states/modes/race/RaceGameOverState.h"
 #include "states/modes/race/RaceHome.h"
@@ -43,6 +45,13 @@ void TeachOverdrive(RunnerState& run) {
 void ReportRacesUnlocked(RunnerState& run) {
     MultiplayerManager& races = *run.RunnerManager->MultiplayerManager;
     if (races.NumberOfRunsLeftToShowMultiplayer() == 0) races.AddEventMultiplayerUnlocked();
+}
+
+// The hub of score boards offers the race rankings once races are open and the player has been told of them.
+void ShowRaceRankingsButton(LeaderboardsMenuState& hub) {
+    const MultiplayerManager& races = Need(hub.GameStateManager->Services->Find<MultiplayerManager>());
+    hub.UiController()->SetRaceHighScoresButtonVisibility(races.IsMultiplayerEnabled &&
+                                                          hub.TutorialManager->IsMultiplayerUnlockedTutorialDone());
 }
 
 class Join : public ModeJoin {
@@ -82,6 +91,7 @@ public:
         states.Joined<RaceConsumableSelectionState>()->Init();
         states.RunnerState->OnRunStarted.Add(&TeachOverdrive);
         states.RunnerState->OnRunSaved.Add(&ReportRacesUnlocked);
+        states.LeaderboardMenuState->OnMenuOpened.Add(&ShowRaceRankingsButton);
     }
 
     void CreateDialogs(BrskDialogStateManager& machine) const override {

@@ -6,15 +6,6 @@ void HomeButtons::Add(Refresh refresh) {
     _buttons.push_back(std::move(refresh));
 }
 
-void HomeButtons::Add(std::unique_ptr<HomePart> part) {
-    _parts.push_back(part.get());
-    _owned.push_back(std::move(part));
-}
-
-void HomeButtons::Add(HomePart& part) {
-    _parts.push_back(&part);
-}
-
 void HomeButtons::RefreshAll(HomeState& home, HomeUiController& ui) const {
     Each(&HomePart::OnEventButtons, home, ui);
     for (const Refresh& refresh : _buttons) refresh(home, ui);

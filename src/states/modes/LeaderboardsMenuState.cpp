@@ -9,7 +9,6 @@
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
-#include "modes/race/MultiplayerManager.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/ComplianceManager.h"
 #include "platform/native/GameCenterManager.h"
@@ -28,8 +27,7 @@ void LeaderboardsMenuState::OnEnter(BaseGameState* previousState, const Payload&
     GameCenterManager->OnSignInChanged.Add(this, &LeaderboardsMenuState::OnGameCenterUserSignIn);
     UpdateGameCenter();
     Character3DManager->DeactivateCharacter(CharacterManager->SelectedCharacter);
-    UiController()->SetRaceHighScoresButtonVisibility(MultiplayerManager->IsMultiplayerEnabled &&
-                                                      TutorialManager->IsMultiplayerUnlockedTutorialDone());
+    OnMenuOpened.Raise(*this);
     TutorialManager->SetTutorialDone(TutorialSecondaryStage::LeaderboardTutorial);
     TutorialHandHelper::HideHand();
     if (const auto& exit = UiController()->GameStateExitAnimator) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "flow/states/BaseUiState.h"
 #include "ui/home/leaderboards/LeaderboardsMenuUiController.h"
 
@@ -12,17 +13,18 @@ namespace Korvalen::Brisklane {
 
 class Character3DManager;
 class GameAudioEventManager;
-class MultiplayerManager;
 
 /// The hub of the score boards: the game service's leaderboard and achievements, and the race rankings once races are
 /// open. A tap on a service entry while signed out is remembered, and that page opens by itself once signed in.
 class LeaderboardsMenuState : public BaseUiState<LeaderboardsMenuUiController> {
 public:
     Dep<Brisklane::Character3DManager> Character3DManager;
-    Dep<Brisklane::MultiplayerManager> MultiplayerManager;
     Dep<Enterprise::ComplianceManager> ComplianceManager;
     Dep<Enterprise::GameCenterManager> GameCenterManager;
     Dep<GameAudioEventManager> GameAudioEventMng;
+
+    /// As the hub opens, once the game service's buttons are set: the boards that the modes keep show or hide theirs.
+    Event<LeaderboardsMenuState&> OnMenuOpened;
 
     bool AutoOpenLeaderboards = false;
     bool AutoOpenAchievements = false;

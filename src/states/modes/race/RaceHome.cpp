@@ -11,7 +11,7 @@
 #include "player/record/BrskPersistenceManager.h"
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
-#include "ui/run/race/MultiplayerHomeButtons.h"
+#include "ui/events/race/MultiplayerHomeButtons.h"
 
 namespace Korvalen::Brisklane {
 

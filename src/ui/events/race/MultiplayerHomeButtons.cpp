@@ -1,4 +1,4 @@
-#include "ui/run/race/MultiplayerHomeButtons.h"
+#include "ui/events/race/MultiplayerHomeButtons.h"
 
 #include "data/modes/race/PlayerRanking.h"
 #include "engine/anim/Animator.h"
