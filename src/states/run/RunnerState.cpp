@@ -34,9 +34,6 @@
 #include "states/home/HomeController.h"
 #include "states/home/HomeRestartState.h"
 #include "states/home/HomeState.h"
-#include "states/modes/contest/SurvivalConsumableSelectionState.h"
-#include "states/modes/contest/TimeTrialConsumableSelectionState.h"
-#include "states/modes/race/RaceConsumableSelectionState.h"
 #include "ui/run/bossfight/RaccoonFightUiController.h"
 #include "ui/run/race/OverdriveUiController.h"
 
@@ -227,14 +224,14 @@ void RunnerState::OnLevelBlockChanged(LevelBlockBehaviour* previous, LevelBlockB
 }
 
 void RunnerState::OnVanSequenceEnd() {
-    const std::initializer_list<BaseGameState*> leadIns{GameStateManager->HomeState.Get(),
-                                                        GameStateManager->HomeRestartState.Get(),
-                                                        GameStateManager->Joined<RaceConsumableSelectionState>(),
-                                                        GameStateManager->Joined<TimeTrialConsumableSelectionState>(),
-                                                        GameStateManager->Joined<SurvivalConsumableSelectionState>()};
-    for (BaseGameState* state : leadIns) {
+    // Whichever screen led into the run stops drawing: home, or the lobby that a kind's join made for it.
+    const auto deactivate = [](BaseGameState* state) {
         if (auto* screens = dynamic_cast<ControllerPairState*>(state)) screens->Activate(false);
-    }
+    };
+    deactivate(GameStateManager->HomeState.Get());
+    deactivate(GameStateManager->HomeRestartState.Get());
+    for (int kind = 0; kind <= static_cast<int>(RunnerMode::PathTraining); ++kind)
+        deactivate(GameStateManager->JoinedLobbyOf(static_cast<RunnerMode>(kind)));
 }
 
 void RunnerState::OnAppPause() {
