@@ -21,11 +21,11 @@
 #include "states/home/HomeState.h"
 #include "states/home/characters/CharacterScreenParts.h"
 #include "states/home/characters/CharacterSelectionState.h"
-#include "states/modes/ObstacleArenaHome.h"
-#include "states/modes/ObstacleArenaIntroState.h"
-#include "states/modes/ObstacleArenaShopShelf.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
-#include "states/modes/ObstacleArenaTransportPart.h"
+#include "states/modes/arena/ObstacleArenaHome.h"
+#include "states/modes/arena/ObstacleArenaIntroState.h"
+#include "states/modes/arena/ObstacleArenaShopShelf.h"
+#include "states/modes/arena/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/arena/ObstacleArenaTransportPart.h"
 #include "ui/events/arena/ObstacleArenaHud.h"
 
 #if BRISKLANE_DEVELOPMENT

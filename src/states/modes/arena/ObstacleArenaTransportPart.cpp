@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaTransportPart.h"
+#include "states/modes/arena/ObstacleArenaTransportPart.h"
 
 #include "data/modes/ObstacleArenaConfiguration.h"
 #include "flow/BrskGameStateManager.h"

@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaHome.h"
+#include "states/modes/arena/ObstacleArenaHome.h"
 
 #include "data/common/DialogEnterData.h"
 #include "dialogs/messages/AlertDialogState.h"
@@ -21,8 +21,8 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/TutorialState.h"
 #include "states/home/HomeState.h"
-#include "states/modes/ObstacleArenaIntroState.h"
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/arena/ObstacleArenaIntroState.h"
+#include "states/modes/arena/ObstacleArenaTournamentProgressionState.h"
 #include "ui/events/arena/ObstacleArenaHomeButtons.h"
 #include "ui/home/BuilderCameraController.h"
 #include "ui/home/HomeEntryButtons.h"

@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaShopShelf.h"
+#include "states/modes/arena/ObstacleArenaShopShelf.h"
 
 #include "meta/shop/PurchaseHelper.h"
 #include "modes/arena/ObstacleArenaManager.h"

@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaTournamentProgressionState.h"
+#include "states/modes/arena/ObstacleArenaTournamentProgressionState.h"
 
 #include "character/model/Character3DReference.h"
 #include "character/model/CharacterInstance.h"

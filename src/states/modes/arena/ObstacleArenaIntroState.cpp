@@ -1,4 +1,4 @@
-#include "states/modes/ObstacleArenaIntroState.h"
+#include "states/modes/arena/ObstacleArenaIntroState.h"
 
 #include "backend/persistence/IPreferences.h"
 #include "backend/timing/AppTiming.h"
