@@ -16,6 +16,7 @@
 #include "states/modes/race/RaceHome.h"
 #include "states/run/RunnerState.h"
 #include "ui/run/race/OverdriveUiController.h"
+#include "ui/run/race/RaceHighScoresButton.h"
 #include "ui/run/race/RaceHud.h"
 
 #if BRISKLANE_DEVELOPMENT
@@ -50,8 +51,9 @@ void ReportRacesUnlocked(RunnerState& run) {
 // The hub of score boards offers the race rankings once races are open and the player has been told of them.
 void ShowRaceRankingsButton(LeaderboardsMenuState& hub) {
     const MultiplayerManager& races = Need(hub.GameStateManager->Services->Find<MultiplayerManager>());
-    hub.UiController()->SetRaceHighScoresButtonVisibility(races.IsMultiplayerEnabled &&
-                                                          hub.TutorialManager->IsMultiplayerUnlockedTutorialDone());
+    RegisterRaceHighScoresClick(*hub.UiController());
+    SetRaceHighScoresButtonVisibility(
+        *hub.UiController(), races.IsMultiplayerEnabled && hub.TutorialManager->IsMultiplayerUnlockedTutorialDone());
 }
 
 class Join : public ModeJoin {

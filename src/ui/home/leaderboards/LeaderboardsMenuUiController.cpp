@@ -11,7 +11,6 @@ DESCRIBE(LeaderboardsMenuUiController, StateControllerUiBehaviour) {
     REQUIRED(CloseButton);
     REQUIRED(GameCenterButton);
     REQUIRED(AchievementsButton);
-    REQUIRED(RaceHighScoresButton);
     REQUIRED(GameCenterPanel);
     REQUIRED(AchievementsPanel);
     FIELD(GooglePlayImages);
@@ -23,7 +22,6 @@ void LeaderboardsMenuUiController::OnCreated() {
     CloseButton->RegisterClick(GameAction::Close);
     GameCenterButton->RegisterClick(GameAction::GameCenter);
     AchievementsButton->RegisterClick(GameAction::Achievements);
-    RaceHighScoresButton->RegisterClick(GameAction::Rankings);
     SaveOriginalIconSprites();
 }
 
@@ -56,10 +54,6 @@ void LeaderboardsMenuUiController::UpdateLeaderBoardsButton(bool visible) {
 
 void LeaderboardsMenuUiController::UpdateAchievementsButtons(bool visible) {
     AchievementsPanel->SetActive(visible);
-}
-
-void LeaderboardsMenuUiController::SetRaceHighScoresButtonVisibility(bool visible) {
-    RaceHighScoresButton->Owner().SetActive(visible);
 }
 
 } // namespace Korvalen::Brisklane
