@@ -36,6 +36,25 @@ private:
     std::map<std::string, Object*, std::less<>> _values;
 };
 
+/// Values of one type that other files add to a described class with `JoinValue`, kept by the field's name.
+template <class T>
+class JoinedValues {
+public:
+    /// The value that content set under `name`, or none while it has not.
+    const T* Find(std::string_view name) const {
+        const auto found = _values.find(name);
+        return found == _values.end() ? nullptr : &found->second;
+    }
+
+    T& At(std::string_view name) {
+        const auto found = _values.find(name);
+        return found != _values.end() ? found->second : _values.emplace(std::string(name), T{}).first->second;
+    }
+
+private:
+    std::map<std::string, T, std::less<>> _values;
+};
+
 namespace Detail {
 
 /// The description of `type`, whether or not its own `DESCRIBE` has run yet.
@@ -72,7 +91,34 @@ struct JoinedField final : FieldInfo {
     JoinedFields Class::* Slots;
 };
 
+template <class Class, class T>
+struct JoinedValueField final : FieldInfo {
+    explicit JoinedValueField(JoinedValues<T> Class::* slots) : Slots(slots) {}
+
+    void Access(void* object, bool, Visitor visit, void* context) const override {
+        visit(&(static_cast<Class*>(object)->*Slots).At(Name), context);
+    }
+
+    void Copy(const void* from, void* to, const CloneMap& clones) const override {
+        const T* value = (static_cast<const Class*>(from)->*Slots).Find(Name);
+        if (!value) return;
+        T& copy = (static_cast<Class*>(to)->*Slots).At(Name);
+        copy = *value;
+        if (Value->Remap) Value->Remap(&copy, clones);
+    }
+
+    JoinedValues<T> Class::* Slots;
+};
+
 } // namespace Detail
+
+/// Adds to `Class` a field of plain values that content may set, kept in `slots` under `name`.
+template <class T, class Class>
+bool JoinValue(JoinedValues<T> Class::* slots, std::string_view name) {
+    Detail::AddField(Detail::TypeToJoin(typeid(Class)), name, new Detail::JoinedValueField<Class, T>(slots),
+                     Detail::ValueTypeOf<T>, false);
+    return true;
+}
 
 /// Adds to `Class` a field that content must set, a reference to a `T` kept in `slots`: at namespace scope,
 /// `static const bool joined = JoinRequired<T>(&Class::Joined, "Key");`.

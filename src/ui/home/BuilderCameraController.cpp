@@ -34,8 +34,6 @@ DESCRIBE(BuilderCameraController, Engine::Component) {
     FIELD(WorldCenterOffset);
     FIELD(NormalRotation);
     FIELD(CharacterSelectionRotations);
-    FIELD(RaceScreenRotations);
-    FIELD(RaceScreenFovs);
     FIELD(BuilderScreenRotations);
     FIELD(BuilderScreenFovs);
     METHOD(OnObstacleArenaOutroCameraAnimationFinished);
@@ -126,9 +124,13 @@ void BuilderCameraController::SetCharacterSelection(bool isCharacterSelection, b
     StartFramingBlend(instant);
 }
 
-void BuilderCameraController::SetRaceScreen(bool raceScreen, bool instant) {
-    _isRaceScreen = raceScreen;
+void BuilderCameraController::SetModeScreen(const ScreenFraming& screen, bool instant) {
+    _modeScreen = &screen;
     StartFramingBlend(instant);
+}
+
+void BuilderCameraController::ForgetModeScreen(const ScreenFraming& screen) {
+    if (_modeScreen == &screen) _modeScreen = nullptr;
 }
 
 void BuilderCameraController::SetBuilderScreen(bool builderScreen, bool instant) {
@@ -156,7 +158,11 @@ BuilderCameraController::Shot BuilderCameraController::FramingFor(const Framing&
 
 BuilderCameraController::Shot BuilderCameraController::TargetShot() const {
     if (_isCharacterSelection) return {.Rotations = CharacterSelectionRotations, .Fovs = _normalFovs};
-    if (_isRaceScreen) return FramingFor(RaceScreenRotations, RaceScreenFovs);
+    if (_modeScreen && _modeScreen->FramesCamera()) {
+        const Framing* rotations = _modeScreen->Rotations();
+        const Lenses* fovs = _modeScreen->Fovs();
+        return FramingFor(rotations ? *rotations : Framing{}, fovs ? *fovs : Lenses{});
+    }
     if (_isBuilderScreen) return FramingFor(BuilderScreenRotations, BuilderScreenFovs);
     return NormalShot();
 }

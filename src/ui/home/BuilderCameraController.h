@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/machine/AnimationStateMachineOld.h"
+#include "engine/assets/JoinedFields.h"
 #include "engine/core/math/Curve.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,6 +17,7 @@ namespace Korvalen::Brisklane {
 class BackgroundAnimatorController;
 class CameraAspectRatioViewportRect;
 class DeliveryPackageController;
+class ScreenFraming;
 class YardController;
 
 /// The home scene's camera. It travels from yard to yard, greys a locked one out, and turns to frame the character
@@ -45,9 +47,9 @@ public:
     using Lenses = std::array<float, 4>;
     Vector3 NormalRotation{0};
     Framing CharacterSelectionRotations{};
-    Framing RaceScreenRotations{};
-    /// The lobby stands back on shorter screens, so that its heading leaves the start arch in view.
-    Lenses RaceScreenFovs{};
+    /// The framings of the modes' own screens, under the modes' keys.
+    Engine::JoinedValues<Framing> ScreenRotations;
+    Engine::JoinedValues<Lenses> ScreenFovs;
     /// The yard builder looks further down on shorter screens, so that its sheet leaves the yard's front in view.
     Framing BuilderScreenRotations{};
     Lenses BuilderScreenFovs{};
@@ -73,7 +75,9 @@ public:
     void SetGrayoutParameter(bool grayoutEnabled) { GrayoutEnabled = grayoutEnabled; }
 
     void SetCharacterSelection(bool isCharacterSelection, bool instant);
-    void SetRaceScreen(bool raceScreen, bool instant);
+    /// A mode's own screen that frames the yard while it says so, until another takes its place or it is forgotten.
+    void SetModeScreen(const ScreenFraming& screen, bool instant);
+    void ForgetModeScreen(const ScreenFraming& screen);
     void SetBuilderScreen(bool builderScreen, bool instant);
     void ForceCameraToNormal();
     void MovingYardCameraFinished() { MovingYardCameraFinishedEvent.Raise(); }
@@ -117,7 +121,7 @@ private:
     bool _isMoving = false;
     bool _hasAnnouncedArrival = false;
     bool _isCharacterSelection = false;
-    bool _isRaceScreen = false;
+    const ScreenFraming* _modeScreen = nullptr;
     bool _isBuilderScreen = false;
     /// From 0 to 1 while the framing changes.
     std::optional<float> _framingProgress;
@@ -128,6 +132,17 @@ private:
     std::optional<GoMovement> _goMovement;
     std::optional<Vector3> _positionBeforeGoMovement;
     Callback _outroCompleted;
+};
+
+/// A mode's screen over home that turns the camera its own way while it shows.
+class ScreenFraming {
+public:
+    virtual ~ScreenFraming() = default;
+
+    virtual bool FramesCamera() const = 0;
+    /// None keeps the camera square on; unset lenses keep the lens's own.
+    virtual const BuilderCameraController::Framing* Rotations() const = 0;
+    virtual const BuilderCameraController::Lenses* Fovs() const = 0;
 };
 
 } // namespace Korvalen::Brisklane

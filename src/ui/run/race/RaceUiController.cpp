@@ -97,6 +97,7 @@ void RaceUiController::Init(const Ref<Engine::Animator>& animator, const Ref<Eng
     _animator = animator;
     UiCamera = uiCamera;
     BuilderCamera = builderCamera;
+    _screenCamera.SetCamera(builderCamera);
     const Ref<Engine::Camera> own = Canvas->WorldCamera;
     Canvas->SetWorldCamera(uiCamera);
     CanvasCamera = uiCamera;
@@ -134,7 +135,7 @@ void RaceUiController::Reset(bool forVideo) {
     _animator->Play(LobbyRestState, -1, 0.f);
     _animator->SetBool(StartCountDownParameter, false);
     _animator->SetBool(CanOpenSearchParameter, true);
-    BuilderCamera->SetRaceScreen(true, false);
+    _screenCamera.SetRaceScreen(true, false);
     UpdatePowerupButtons(forVideo, false, false);
     HelmetBoosterController->Toggle(false, forVideo);
     OverdriveBoosterController->Toggle(false, forVideo);
@@ -262,7 +263,7 @@ std::optional<Rect> RaceUiController::RacersOnScreen() const {
 }
 
 void RaceUiController::StartRace() {
-    BuilderCamera->SetRaceScreen(false, false);
+    _screenCamera.SetRaceScreen(false, false);
     _animator->SetBool(CanOpenSearchParameter, false);
     EnablePowerupButtons(false);
 }
@@ -275,7 +276,7 @@ void RaceUiController::Leave() {
 void RaceUiController::CloseSceene(bool instant) {
     CoundownTxt->Owner().SetActive(false);
     SearchingTxt->Owner().SetActive(false);
-    BuilderCamera->SetRaceScreen(false, instant);
+    _screenCamera.SetRaceScreen(false, instant);
     _animator->SetBool(CanOpenSearchParameter, false);
     EnablePowerupButtons(false);
     SetFlagsVisibility(false);

@@ -2,6 +2,7 @@
 
 #include "flow/states/StateControllerBehaviour.h"
 #include "modes/race/PowerupType.h"
+#include "ui/run/race/RaceScreenCamera.h"
 
 namespace Korvalen::Engine {
 class Animator;
@@ -98,6 +99,7 @@ private:
     std::optional<Rect> RacersOnScreen() const;
 
     Ref<Engine::Animator> _animator;
+    RaceScreenCamera _screenCamera;
     /// The count's place in the content.
     std::optional<Vector2> _countdownPlace;
 };
