@@ -20,28 +20,22 @@ bool WantsChinese() {
 DESCRIBE(BuilderGoController, Engine::Component) {
     FIELD(InternationalGoImages);
     FIELD(ChineseGoImages);
-    FIELD(RaceGoImage);
-    FIELD(NormalRaceButton);
-    FIELD(ObstacleArenaRaceButton);
 }
 
 void BuilderGoController::SetInternationalOrChineseImage() {
     SetGoButtonType(WantsChinese() ? GoButtonType::Chinese : GoButtonType::International);
 }
 
-void BuilderGoController::SetRaceImage() {
-    if (RaceGoImage) SetGoButtonType(GoButtonType::Race);
-}
-
 void BuilderGoController::SetGoButtonType(GoButtonType type) {
     for (const auto& image : ChineseGoImages) image->SetActive(type == GoButtonType::Chinese);
     for (const auto& image : InternationalGoImages) image->SetActive(type == GoButtonType::International);
-    if (RaceGoImage) RaceGoImage->SetActive(type == GoButtonType::Race);
+    Letterings.ForEach<Engine::SceneObject>(
+        [type](Engine::SceneObject& image) { image.SetActive(type == GoButtonType::Race); });
 }
 
-void BuilderGoController::SwitchToObstacleArena(bool inArena) {
-    if (NormalRaceButton) NormalRaceButton->SetActive(!inArena);
-    if (ObstacleArenaRaceButton) ObstacleArenaRaceButton->SetActive(inArena);
+void BuilderGoController::ShowFace(const Engine::SceneObject* face, bool shown) {
+    Faces.ForEach<Engine::SceneObject>(
+        [face, shown](Engine::SceneObject& each) { each.SetActive(&each == face ? shown : !shown); });
 }
 
 DESCRIBE(TutorialGoController, Engine::Component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/JoinedFields.h"
 #include "engine/scene/Component.h"
 
 namespace Korvalen::Engine {
@@ -16,17 +17,17 @@ public:
 
     std::vector<Ref<Engine::SceneObject>> InternationalGoImages;
     std::vector<Ref<Engine::SceneObject>> ChineseGoImages;
-    Ref<Engine::SceneObject> RaceGoImage;
-    Ref<Engine::SceneObject> NormalRaceButton;
-    Ref<Engine::SceneObject> ObstacleArenaRaceButton;
+    /// The pictures a mode's yard puts on the button in place of the go, under the mode's own keys.
+    Engine::JoinedFields Letterings;
+    /// The button's faces under the modes' keys: one mode's face takes the place of all the others.
+    Engine::JoinedFields Faces;
 
     void SetInternationalOrChineseImage();
     void SetChineseImage() { SetGoButtonType(GoButtonType::Chinese); }
     void SetInternationalImage() { SetGoButtonType(GoButtonType::International); }
-    /// Does nothing on a button that has no race picture.
-    void SetRaceImage();
     void SetGoButtonType(GoButtonType type);
-    void SwitchToObstacleArena(bool inArena);
+    /// Shows `face` and hides the other faces, or the other way round.
+    void ShowFace(const Engine::SceneObject* face, bool shown);
 };
 
 /// Chooses the lettering of the "go" that ends the run's tutorial.

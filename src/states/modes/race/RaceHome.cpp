@@ -12,6 +12,7 @@
 #include "states/home/HomeState.h"
 #include "states/modes/race/RaceConsumableSelectionState.h"
 #include "ui/events/race/MultiplayerHomeButtons.h"
+#include "ui/events/race/RaceGoButton.h"
 
 namespace Korvalen::Brisklane {
 
@@ -57,7 +58,7 @@ std::optional<int> RaceHome::YardScore(const BaseHomeState& home) const {
 
 bool RaceHome::DressGoButton(const BaseHomeState& home, BuilderGoController& go) const {
     if (!home.YardManager->IsOnRaceYard()) return false;
-    go.SetRaceImage();
+    RaceGoButton::Of(go).SetRaceImage();
     return true;
 }
 

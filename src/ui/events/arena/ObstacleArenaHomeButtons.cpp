@@ -8,6 +8,7 @@
 #include "flow/tutorial/GoControllers.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "foundation/localization/L10n.h"
+#include "ui/events/arena/ObstacleArenaGoButton.h"
 #include "ui/toolkit/buttons/GameActionButtonPlus.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
@@ -155,7 +156,7 @@ void SetObstacleArenaYardUiVisuals(HomeUiController& home, bool visible, const A
 }
 
 void SetObstacleArenaGoTicketIconVisible(HomeUiController& home, bool visible) {
-    home.GoButtonController->SwitchToObstacleArena(visible);
+    ObstacleArenaGoButton::Of(*home.GoButtonController).SwitchToObstacleArena(visible);
 }
 
 void ShowObstacleArenaYardButtonTutorialHand(HomeUiController& home) {
