@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "foundation/util/collections/FirstOfClass.h"
 
 #include <span>
 
@@ -93,9 +94,7 @@ public:
     /// The part that is a `Part` (an interface of a mode's own), or none.
     template <class Part>
     Part* FindPart() const {
-        for (IRunnerHudPart* part : Parts())
-            if (auto* found = dynamic_cast<Part*>(part)) return found;
-        return nullptr;
+        return Enterprise::FirstOfClass<Part>(Parts());
     }
 
 protected:

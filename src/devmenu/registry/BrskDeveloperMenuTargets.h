@@ -2,6 +2,7 @@
 
 #include "engine/core/Dep.h"
 #include "engine/core/Event.h"
+#include "foundation/util/collections/FirstOfClass.h"
 
 #include <cstdint>
 #include <memory>
@@ -138,9 +139,7 @@ public:
     /// The part of class `Part` that its section made, or none.
     template <class Part>
     Part* FindPart() const {
-        for (const std::unique_ptr<BrskDeveloperMenuPart>& part : _parts)
-            if (auto* found = dynamic_cast<Part*>(part.get())) return found;
-        return nullptr;
+        return Enterprise::FirstOfClass<Part>(_parts);
     }
 
     // The shared features' debug controllers, none until made.

@@ -2,10 +2,12 @@
 
 #include "data/run/RunEventsData.h"
 #include "flow/dialogs/DialogStateSupport.h"
+#include "foundation/util/collections/FirstOfClass.h"
 #include "meta/shop/purchasing/PurchaseScreens.h"
 #include "ui/run/saveme/SaveMeDialogData.h"
 
 #include <map>
+#include <ranges>
 
 namespace Korvalen::Enterprise {
 class AntiAddictionManager;
@@ -111,9 +113,7 @@ public:
     /// The part of class `Part` that a join added (include its header), or none.
     template <class Part>
     Part* FindPart() const {
-        for (const auto& [kind, part] : _parts)
-            if (auto* found = dynamic_cast<Part*>(part.get())) return found;
-        return nullptr;
+        return Enterprise::FirstOfClass<Part>(_parts | std::views::values);
     }
 
     Ref<SaveMeDialogController> DialogController() const;
