@@ -1,5 +1,6 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/Unicode.h"
 
 namespace Korvalen::Engine {
@@ -61,6 +62,60 @@ TEST_F(CanvasText, EveryCharacterHasAQuadAndTagsStyleThem) {
     EXPECT_EQ(mesh.Vertices[38 * 4].Color, (Color{1, 0, 0, 1}));
     EXPECT_NEAR(sizeOf(57).y, sizeOf(38).y * 2, 0.01);
     EXPECT_GT(sizeOf(65).x, 0) << "an unknown tag is text";
+}
+
+/// What a label draws, left to right: the letters of its layout without those of the tags that it understands.
+std::u32string Drawn(Text& text) {
+    std::u32string drawn;
+    for (const CharacterBox& character : text.CurrentLayout().Characters()) {
+        if (!character.IsMarkup) drawn += character.Codepoint;
+    }
+    return drawn;
+}
+
+// A name from a server or from the player's keyboard is no markup, and reads in its own script whatever the language.
+TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
+    Show("/A: {rect: center 2000x100, Text: {Size: 40, BestFit: false, Wrap: false}}");
+    Text& text = Part<Text>("A");
+    const std::pair<std::string_view, std::u32string_view> names[] = {
+        {"<color=red>Admin</color> <b>OFFICIAL</b>", U"<color=red>Admin</color> <b>OFFICIAL</b>"},
+        {"<color=#ff000000>x", U"<color=#ff000000>x"},
+        {"<size=300>Big</size><quad width=9/>", U"<size=300>Big</size><quad width=9/>"},
+        {"Zed", U"Zed"},
+        {"زيد الحربي", U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D \uFEAA\uFEF3\uFEAF"},
+        {"زيد 42", U"42 \uFEAA\uFEF3\uFEAF"},
+        {"Zed زيد", U"Zed \uFEAA\uFEF3\uFEAF"},
+        {"(زيد) <b>", U"<b> (\uFEAA\uFEF3\uFEAF)"},
+        {"لا", U"\uFEFB"},
+        {"שלום", U"םולש"},
+        {"\u202Ezed", U"dez"},
+    };
+    for (const auto& [written, drawn] : names) {
+        text.SetPlainContent(written);
+        EXPECT_EQ(text.Content(), written);
+        EXPECT_EQ(Drawn(text), drawn) << written;
+        for (const CharacterBox& character : text.CurrentLayout().Characters()) {
+            EXPECT_FALSE(character.HasColor || character.Bold || character.RelativeSize != 1) << written;
+        }
+    }
+    text.SetContent("<color=red>Admin</color>");
+    EXPECT_EQ(Drawn(text), U"Admin") << "the game's own texts keep their markup";
+    EXPECT_TRUE(text.CurrentLayout().Characters()[11].HasColor);
+}
+
+TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetterGoes) {
+    Show("/Field: {rect: center 600x100, TouchArea: , InputField: {Label: Label}, /Label: {Text: {Size: 40}}}");
+    Tap({500, 500});
+    InputFeed::Type("زيد <b>");
+    Frames(2);
+    Text& label = Part<Text>("Field/Label");
+    const auto caret = [&] { return Part("Field/Label/Caret").LocalPosition().x; };
+    EXPECT_EQ(Part<InputField>("Field").Content(), "زيد <b>");
+    EXPECT_EQ(ToUtf32(label.ShownText()), U"<b> \uFEAA\uFEF3\uFEAF");
+    EXPECT_LT(caret(), label.CurrentLayout().Characters().front().Pen.x) << "a name in Arabic goes on to the left";
+    Part<InputField>("Field").SetContent("Zed");
+    Frames(2);
+    EXPECT_GT(caret(), label.CurrentLayout().Characters().back().Pen.x);
 }
 
 TEST_F(CanvasText, TheDefaultFontCoversEveryLanguage) {

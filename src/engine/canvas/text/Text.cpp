@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Text.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/Static.h"
 
 namespace Korvalen::Engine {
@@ -47,6 +48,7 @@ DESCRIBE(Text, Graphic) {
 
 TextSettings Text::Settings() const {
     TextSettings settings = _settings;
+    settings.RichText &= !_plain;
     settings.Extents = RectTransform().Size();
     settings.Pivot = RectTransform().ShownPivot();
     if (RectTransform().MirrorsChildren()) settings.Alignment = Mirrored(settings.Alignment);
@@ -75,6 +77,12 @@ LayoutSizes Text::Measure(Axis axis) {
     return {.Preferred = axis == Horizontal ? PreferredWidth() : PreferredHeight()};
 }
 
+void Text::SetPlainContent(std::string_view text) {
+    _plainText = text;
+    SetPlain(true);
+    SetShownText(InDrawingOrder(text));
+}
+
 void Text::SetShownText(std::string_view text) {
     if (Assign(_shown, text)) Invalidate();
 }
@@ -100,6 +108,7 @@ void Text::Invalidate() {
 
 Vector2 Text::MeasureAtFullSize(float width) const {
     TextSettings settings = _settings;
+    settings.RichText &= !_plain;
     settings.Extents = {width, 0};
     settings.MinSize = Math::Infinity;
     TextLayout& layout = Static<MeasuringLayout>();
