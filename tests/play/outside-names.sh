@@ -1,8 +1,8 @@
 # Names that come from outside are drawn as their writers wrote them. A nickname typed with a colour tag shows the tag
 # as letters over the runner in the race lobby and on the podium after the race, not as red; the rankings, sent by the
 # server with tags, an invisible colour and names in Arabic, show the tags as letters and the Arabic joined and read
-# right to left, in English and in Arabic; a nickname typed in Arabic reads so in the lobby in both languages; and so do
-# the names of the game wall's apps.
+# right to left, a long name cut on its left, in English and in Arabic; a nickname typed in Arabic reads so in the
+# lobby in both languages; and so do the names of the game wall's apps.
 source "$(dirname "$0")/support/races.bash"
 rm -rf player player-en player-ar server.log
 BRISKLANE_RANKINGS_SECRET=rankings-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
@@ -46,6 +46,7 @@ print(json.dumps([{"id": "p0", "n": "<b>OFFICIAL</b>", "cc": "GB", "ps": 3000, "
                   {"id": "p1", "n": "<color=#ff000000>x", "cc": "DE", "ps": 2500, "wps": 800},
                   {"id": "p2", "n": "زيد الحربي", "cc": "SA", "ps": 2000, "wps": 750},
                   {"id": "p3", "n": "زيد 42", "cc": "SA", "ps": 1500, "wps": 720},
+                  {"id": "p4", "n": "زيد الحربي " * 6, "cc": "SA", "ps": 1200, "wps": 710},
                   {"id": sys.argv[1], "n": "<color=red>Admin", "cc": "GB", "ps": 1000, "wps": 700}]))' "$uid")"
 for language in en ar; do
     "$BRISKLANE_BIN/playtest" --data player --language $language "${signed[@]}" - <<SCRIPT
@@ -57,13 +58,15 @@ tap LeaderBoardMenu
 until state == RankingsState within 5
 until rankings.loading == no within 3000
 tap Global
-expect rankings.rows == 5
+expect rankings.rows == 6
 seconds 1
 expect texts.shown has "<b>OFFICIAL</b>"
 expect texts.shown has "<color=#ff000000>x"
 expect texts.shown has "<color=red>Admin"
 expect texts.shown has "$full_name"
 expect texts.shown has "$with_number"
+# A name too long for its row is cut where it is read to its end: on the left.
+expect texts.shown has "| …"
 shot rankings-$language.png
 SCRIPT
 done
