@@ -103,6 +103,21 @@ TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
     EXPECT_TRUE(text.CurrentLayout().Characters()[11].HasColor);
 }
 
+TEST_F(CanvasText, AWrappedNameFromOutsideStartsOnTheTopLine) {
+    Show("/A: {rect: center 150x400, Text: {Size: 40, BestFit: false}}");
+    Text& text = Part<Text>("A");
+    text.SetPlainContent("زيد الحربي");
+    const TextLayout& layout = text.CurrentLayout();
+    ASSERT_EQ(layout.Lines().size(), 2);
+    std::u32string lines[2];
+    for (size_t index = 0; index < layout.Characters().size(); ++index) {
+        const bool second = static_cast<int>(index) >= layout.Lines()[1].StartCharacter;
+        if (layout.Characters()[index].Codepoint != '\n') lines[second] += layout.Characters()[index].Codepoint;
+    }
+    EXPECT_EQ(lines[0], U"\uFEAA\uFEF3\uFEAF");
+    EXPECT_EQ(lines[1], U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D");
+}
+
 TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetterGoes) {
     Show("/Field: {rect: center 600x100, TouchArea: , InputField: {Label: Label}, /Label: {Text: {Size: 40}}}");
     Tap({500, 500});

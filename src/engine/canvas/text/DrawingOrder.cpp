@@ -14,11 +14,6 @@ namespace {
 /// Every code point below U+0590 reads left to right and joins no other; their UTF-8 starts below this byte.
 constexpr unsigned char FirstLeadOfOtherScripts = 0xD6;
 
-bool IsLeftToRightOnly(std::string_view text) {
-    return std::ranges::none_of(text,
-                                [](char byte) { return static_cast<unsigned char>(byte) >= FirstLeadOfOtherScripts; });
-}
-
 bool IsArabicVowelMark(char16_t unit) {
     return unit >= u'\u064B' && unit <= u'\u0652';
 }
@@ -34,11 +29,12 @@ std::u16string Joined(std::u16string text) {
     return U_SUCCESS(status) ? shaped : text;
 }
 
-std::u16string Reordered(const std::u16string& line) {
+/// `direction` is a paragraph level: `UBIDI_DEFAULT_LTR` takes that of the first letter with one.
+std::u16string Reordered(const std::u16string& line, UBiDiLevel direction) {
     const auto length = static_cast<int32_t>(line.size());
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());
-    ubidi_setPara(bidi.getAlias(), line.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
+    ubidi_setPara(bidi.getAlias(), line.data(), length, direction, nullptr, &status);
     std::u16string visual(line.size() + 1, u'\0');
     // A mark keeps to its letter, so that it is drawn over that one and not over its neighbour.
     const int32_t written =
@@ -51,17 +47,31 @@ std::u16string Reordered(const std::u16string& line) {
 
 } // namespace
 
+bool IsLeftToRightOnly(std::string_view text) {
+    return std::ranges::none_of(text,
+                                [](char byte) { return static_cast<unsigned char>(byte) >= FirstLeadOfOtherScripts; });
+}
+
 std::string InDrawingOrder(std::string_view text) {
     if (IsLeftToRightOnly(text)) return std::string(text);
     const std::u16string logical = ToUtf16(text);
     std::u16string visual;
     for (size_t start = 0; start <= logical.size();) {
         const size_t end = std::min(logical.find(u'\n', start), logical.size());
-        visual += Reordered(Joined(logical.substr(start, end - start)));
+        visual += Reordered(Joined(logical.substr(start, end - start)), UBIDI_DEFAULT_LTR);
         if (end < logical.size()) visual += u'\n';
         start = end + 1;
     }
     return ToUtf8(visual);
+}
+
+std::string JoinedLetters(std::string_view text) {
+    return IsLeftToRightOnly(text) ? std::string(text) : ToUtf8(Joined(ToUtf16(text)));
+}
+
+std::string LineInDrawingOrder(std::string_view joinedLine, bool readsRightToLeft) {
+    if (IsLeftToRightOnly(joinedLine) && !readsRightToLeft) return std::string(joinedLine);
+    return ToUtf8(Reordered(ToUtf16(joinedLine), readsRightToLeft ? 1 : 0));
 }
 
 bool ReadsRightToLeft(std::string_view text) {

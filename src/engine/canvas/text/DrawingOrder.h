@@ -11,6 +11,15 @@ namespace Korvalen::Engine {
 /// are letters like any other; the characters that only steer the direction are taken out once they have done so.
 std::string InDrawingOrder(std::string_view text);
 
+/// The steps of `InDrawingOrder` for a text that is broken into lines in between, so that its first words stand on the
+/// top line: its Arabic letters joined, in reading order; then one of its lines put into drawing order, in the
+/// direction of the whole text.
+std::string JoinedLetters(std::string_view text);
+std::string LineInDrawingOrder(std::string_view joinedLine, bool readsRightToLeft);
+
+/// Nothing in it reads right to left or joins: it is drawn as it is written.
+bool IsLeftToRightOnly(std::string_view text);
+
 /// Whether the first letter with a direction of its own reads right to left, as Arabic and Hebrew do.
 bool ReadsRightToLeft(std::string_view text);
 

@@ -27,7 +27,8 @@ public:
     /// `SetContent`.
     virtual void SetPlainContent(std::string_view text);
     bool IsPlain() const { return _plain; }
-    /// What the letters spell in the order in which they are drawn, with the tags that it understands.
+    /// What the letters spell in the order in which they are drawn, with the tags that it understands; for text from
+    /// outside, as on one line.
     const std::string& ShownText() const { return _shown; }
 
     Engine::Font* Font() const { return _settings.Font; }
@@ -78,6 +79,7 @@ private:
         }
     }
     void Invalidate();
+    void LayOutInReadingOrder(const TextSettings& settings);
     Vector2 MeasureAtFullSize(float width) const;
 
     std::string _shown;
