@@ -3,6 +3,8 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/Unicode.h"
 
+#include <fmt/format.h>
+
 namespace Korvalen::Engine {
 namespace {
 
@@ -46,6 +48,20 @@ TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     EXPECT_GT(larger.Size().x, 200);
     text.SetContent("Go");
     EXPECT_EQ(text.CurrentLayout().FontSizeUsed(), 100);
+}
+
+TEST_F(CanvasText, ASoftSignStandsApartFromAnExclamationMark) {
+    // In Comfortaa the two close up into a letter of their own, "ы".
+    const auto width = [](std::string_view text) {
+        TextLayout layout;
+        layout.Populate(text, {.FontSize = 100, .BestFit = false});
+        return layout.Size().x;
+    };
+    for (const std::string_view sign : {"ь", "Ь", "ъ"}) {
+        const std::string word = fmt::format("Зажеч{}", sign);
+        EXPECT_GT(width(word + "!"), width(word) + width("!") + 10) << sign;
+        EXPECT_NEAR(width(word + "."), width(word) + width("."), 1) << "other marks stand as they are";
+    }
 }
 
 TEST_F(CanvasText, EveryCharacterHasAQuadAndTagsStyleThem) {
