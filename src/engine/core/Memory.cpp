@@ -49,24 +49,36 @@ bool PatchesCode(const ElfW(Dyn) * entry) {
     return false;
 }
 
-/// Every loaded object, the program first. One whose code the loader patches may have written to pages that are
-/// read-only now: it is given none.
+/// Whether the loader patches the object's code, and so may have written to pages that are read-only now.
+bool PatchesCode(const dl_phdr_info& info) {
+    for (int index = 0; index < info.dlpi_phnum; ++index)
+        if (info.dlpi_phdr[index].p_type == PT_DYNAMIC)
+            return PatchesCode(reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + info.dlpi_phdr[index].p_vaddr));
+    return false;
+}
+
+/// Calls `use(start, end)` for each address range that a loaded object maps without letting it be written; none for
+/// one whose code the loader patches.
+template <typename Use>
+void ForEachReadOnlyRange(const dl_phdr_info& info, Use&& use) {
+    if (PatchesCode(info)) return;
+    for (int index = 0; index < info.dlpi_phnum; ++index) {
+        const ElfW(Phdr)& segment = info.dlpi_phdr[index];
+        const uintptr_t start = info.dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W)) use(start, start + segment.p_memsz);
+    }
+}
+
+/// Every loaded object, the program first.
 std::vector<LoadedObject> LoadedObjects() {
     std::vector<LoadedObject> objects;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
             auto& objects = *static_cast<std::vector<LoadedObject>*>(data);
-            LoadedObject object{objects.empty() ? "/proc/self/exe" : info->dlpi_name, info->dlpi_addr, {}};
-            bool patchesCode = false;
-            for (int index = 0; index < info->dlpi_phnum; ++index) {
-                const ElfW(Phdr)& segment = info->dlpi_phdr[index];
-                const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-                if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W))
-                    object.ReadOnly.emplace_back(start, start + segment.p_memsz);
-                if (segment.p_type == PT_DYNAMIC) patchesCode = PatchesCode(reinterpret_cast<const ElfW(Dyn)*>(start));
-            }
-            if (patchesCode) object.ReadOnly.clear();
-            objects.push_back(std::move(object));
+            LoadedObject& object =
+                objects.emplace_back(objects.empty() ? "/proc/self/exe" : info->dlpi_name, info->dlpi_addr);
+            ForEachReadOnlyRange(*info,
+                                 [&](uintptr_t start, uintptr_t end) { object.ReadOnly.emplace_back(start, end); });
             return 0;
         },
         &objects);
@@ -124,21 +136,25 @@ size_t LetLoadingPagesGo() {
     return given;
 }
 
-LibraryCode::LibraryCode(std::string_view file) {
-    for (const LoadedObject& object : LoadedObjects()) {
-        const std::string_view name = std::string_view(object.File).substr(object.File.rfind('/') + 1);
-        if (name.starts_with(file)) _ranges.insert(_ranges.end(), object.ReadOnly.begin(), object.ReadOnly.end());
-    }
-}
-
-size_t LibraryCode::Size() const {
-    size_t size = 0;
-    for (const auto& [start, end] : _ranges) size += end - start;
-    return size;
-}
-
-void LibraryCode::LetGo() const {
-    for (const auto& [start, end] : _ranges) GiveBack(start, end - start);
+size_t LetLoadedCodeGo() {
+    struct Walk {
+        bool IsProgram = true;
+        size_t Given = 0;
+    } walk;
+    // Given back while the loader's list is walked, which holds off any library's unloading: a range that a library
+    // has left could already hold something else.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& walk = *static_cast<Walk*>(data);
+            // The program comes first; the system's own virtual objects have no file to read their pages back from.
+            const bool hasFile = std::exchange(walk.IsProgram, false) || (info->dlpi_name && info->dlpi_name[0] == '/');
+            if (!hasFile) return 0;
+            ForEachReadOnlyRange(*info,
+                                 [&](uintptr_t start, uintptr_t end) { walk.Given += GiveBack(start, end - start); });
+            return 0;
+        },
+        &walk);
+    return walk.Given;
 }
 
 void ReturnFreeMemory() {

@@ -2,9 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Korvalen::Engine {
 
@@ -18,22 +15,10 @@ void ReturnFreeMemory();
 /// one be read again, the system reads it back from its file. Returns the bytes given back.
 size_t LetLoadingPagesGo();
 
-/// The pages of a loaded library's code and constants, which nothing writes: for a library that runs only now and
-/// then, whose pages would otherwise stay with the process from the first time that it ran. Good while the library
-/// stays loaded.
-class LibraryCode {
-public:
-    LibraryCode() = default;
-    /// The library whose file's name starts with `file` ("libexample"); none when no such library is loaded.
-    explicit LibraryCode(std::string_view file);
-
-    /// The bytes of its ranges.
-    size_t Size() const;
-    /// Gives its pages back. Should it run again, the system maps them back from the file, most often from its cache.
-    void LetGo() const;
-
-private:
-    std::vector<std::pair<uintptr_t, uintptr_t>> _ranges;
-};
+/// Gives back the pages of every loaded program's and library's code and constants, which nothing writes. What runs
+/// all the time maps its few pages back at once, from the system's file cache; what ran once or runs now and then
+/// (loading, building a scene, a software renderer's compiler) would otherwise stay with the process ever after.
+/// Returns the bytes given back, whether or not they were in memory.
+size_t LetLoadedCodeGo();
 
 } // namespace Korvalen::Engine

@@ -57,7 +57,7 @@ bool IsInMemory(const void* address) {
     return isRead && (entry >> 63) != 0;
 }
 
-TEST(MemoryTest, ALibrarysCodeGoesBackAndComesBackWhenItRunsAgain) {
+TEST(MemoryTest, LoadedCodeGoesBackAndComesBackWhenItRunsAgain) {
     const auto checksum = [] {
         const char text[] = "lantern";
         return crc32(0, reinterpret_cast<const Bytef*>(text), sizeof text - 1);
@@ -65,13 +65,19 @@ TEST(MemoryTest, ALibrarysCodeGoesBackAndComesBackWhenItRunsAgain) {
     const uLong expected = checksum();
     const auto* code = reinterpret_cast<const void*>(&crc32);
     ASSERT_TRUE(IsInMemory(code));
-    const LibraryCode library("libz.so");
-    EXPECT_GT(library.Size(), 0u);
-    library.LetGo();
+
+    EXPECT_GT(LetLoadedCodeGo(), 0u);
     EXPECT_FALSE(IsInMemory(code));
     EXPECT_EQ(checksum(), expected);
     EXPECT_TRUE(IsInMemory(code));
-    EXPECT_EQ(LibraryCode("libnothing-of-the-kind").Size(), 0u);
+    // The program's own code runs on, and what the loader wrote stays: the constants that it fixed up, the table of
+    // virtual functions, a lazily bound call.
+    EXPECT_EQ(Doubling(21), 42);
+    EXPECT_STREQ(Words[0], "first");
+    const std::unique_ptr<Shape> shape = std::make_unique<Square>();
+    EXPECT_EQ(shape->Name(), "square");
+    char first[] = "item2", second[] = "item11";
+    EXPECT_LT(strverscmp(first, second), 0);
 }
 
 } // namespace

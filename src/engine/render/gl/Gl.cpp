@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
 #include <utility>
 
 namespace Korvalen::Engine::Gl {
@@ -20,18 +19,15 @@ struct DeviceState {
     /// Signalled once the device has drawn the frame last handed over.
     GLsync FrameDrawn = nullptr;
     bool IsSoftware = false;
-    /// A software renderer's compiler, while the context keeps it loaded.
-    LibraryCode Compiler;
-    int FramesSinceCompilerWentBack = 0;
+    int FramesSinceCodeWentBack = 0;
 };
 
-// The library that the software renderer compiles every program with, and the code for each state that a program
-// draws in. It runs as a scene's first frames meet them, and then no more until the next one does: the tens of
-// megabytes of its code that one compile runs through would otherwise stay with the process ever after.
-constexpr std::string_view SoftwareCompiler = "libLLVM";
-/// About two seconds: cheap when the compiler has not run since, and rare enough that one which is still at work
-/// maps few of its pages back.
-constexpr int FramesBetweenGivingCompilerBack = 120;
+// The code and constants of the program and its libraries that run only now and then: loading, building a scene, and
+// a software renderer's compiler, which runs as a scene's first frames meet programs and states that it has not
+// compiled yet and then no more until the next one does. The tens of megabytes that they run through would otherwise
+// stay with the process ever after. About two seconds: what runs in every frame maps its few pages back at once, and a
+// compiler that is still at work maps few of them back.
+constexpr int FramesBetweenGivingCodeBack = 120;
 
 DeviceState& State() {
     static DeviceState state;
@@ -71,9 +67,8 @@ void Device::Open(SDL_Window* window) {
     // The driver has loaded what it needs by now.
     LetLoadingPagesGo();
     State().IsSoftware = IsSoftwareName(Name());
-    // What loading the compiler ran of it, to set itself up, it never runs again.
-    if (State().IsSoftware) State().Compiler = LibraryCode(SoftwareCompiler);
-    State().Compiler.LetGo();
+    // What the driver ran of its libraries to set itself up, it never runs again.
+    LetLoadedCodeGo();
     ++State().Generation;
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -137,9 +132,9 @@ void Device::WaitForFrame() {
 
 void Device::CountFrame() {
     DeviceState& state = State();
-    if (++state.FramesSinceCompilerWentBack < FramesBetweenGivingCompilerBack) return;
-    state.FramesSinceCompilerWentBack = 0;
-    state.Compiler.LetGo();
+    if (++state.FramesSinceCodeWentBack < FramesBetweenGivingCodeBack) return;
+    state.FramesSinceCodeWentBack = 0;
+    LetLoadedCodeGo();
 }
 
 Handle::Handle(Kind kind) : _kind(kind) {

@@ -29,8 +29,8 @@ unsigned Generation();
 void EndFrame();
 /// Waits until the frame last handed over is drawn, if it is not yet.
 void WaitForFrame();
-/// Once a frame: now and then gives back the code of a software renderer's compiler, which runs only as the frames of
-/// a new scene meet programs and states that it has not compiled yet.
+/// Once a frame: now and then gives back the code of the program and its libraries, of which much runs only as a
+/// scene loads, or (a software renderer's compiler) as its first frames meet programs and states not compiled yet.
 void CountFrame();
 
 } // namespace Device
