@@ -67,6 +67,33 @@ bool IsBlank(const CharacterBox& character) {
            (IsInvisible(character) || u_isUWhiteSpace(static_cast<UChar32>(character.Codepoint)));
 }
 
+/// A vowel or other mark that is drawn on the letter before it and takes no room of its own.
+bool IsMark(const CharacterBox& character) {
+    return character.Glyph && character.Advance == 0 &&
+           u_charType(static_cast<UChar32>(character.Codepoint)) == U_NON_SPACING_MARK;
+}
+
+void Shift(CharacterBox& character, Vector2 by) {
+    character.Pen += by;
+    character.Min += by;
+    character.Max += by;
+}
+
+// The fonts leave a mark where the pen stands, after its letter; it goes over the middle of the letter instead, and
+// a second mark on the same letter goes on top of the first, as a vowel does on the mark that doubles a consonant.
+void PlaceMark(std::vector<CharacterBox>& characters, int lineStart, int index) {
+    CharacterBox& mark = characters[index];
+    int letter = index - 1;
+    while (letter > lineStart && IsMark(characters[letter])) --letter;
+    const CharacterBox& base = characters[letter];
+    if (!base.Glyph) return;
+    Shift(mark, {(base.Min.x + base.Max.x - mark.Min.x - mark.Max.x) / 2, 0});
+
+    const CharacterBox& before = characters[index - 1];
+    const bool areBothAbove = mark.Min.y > mark.Pen.y && before.Min.y > before.Pen.y;
+    if (index - 1 != letter && areBothAbove && before.Max.y > mark.Min.y) Shift(mark, {0, before.Max.y - mark.Min.y});
+}
+
 float Limit(float extent) {
     return extent > 0 ? extent + Tolerance : std::numeric_limits<float>::infinity();
 }
@@ -289,6 +316,7 @@ void TextLayout::PlaceLine(const TextLine& line, int end, float left) {
             character.Max = character.Min + Vector2(character.Advance, character.FontSize);
         }
         pen.x += character.Advance;
+        if (IsMark(character) && index > line.StartCharacter) PlaceMark(_characters, line.StartCharacter, index);
     }
 }
 
