@@ -46,10 +46,11 @@ TEST_F(CanvasText, AMarkIsDrawnOnTheMiddleOfItsLetterAndASecondOnTopOfTheFirst) 
     const std::vector<CharacterBox>& shown = layout.Characters();
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_NEAR(MiddleOf(shown[1]), MiddleOf(shown[0]), 0.5f);
-    EXPECT_LT(shown[1].Max.y, shown[0].Pen.y) << "the kasra goes under the letter";
+    EXPECT_LT(shown[1].Max.y, shown[0].Min.y) << "the kasra goes under the letter's ink";
     EXPECT_NEAR(MiddleOf(shown[4]), MiddleOf(shown[3]), 0.5f);
     EXPECT_NEAR(MiddleOf(shown[5]), MiddleOf(shown[3]), 0.5f);
-    EXPECT_GE(shown[5].Min.y, shown[4].Max.y - 0.5f) << "the fatha sits on the shadda";
+    EXPECT_GT(shown[4].Min.y, shown[3].Max.y) << "the shadda sits on the letter";
+    EXPECT_GT(shown[5].Min.y, shown[4].Max.y) << "and the fatha on the shadda";
     EXPECT_FLOAT_EQ(layout.Size().x, shown[0].Advance + shown[2].Advance + shown[3].Advance) << "marks take no room";
 }
 
