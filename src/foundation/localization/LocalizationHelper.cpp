@@ -1,5 +1,6 @@
 #include "foundation/localization/LocalizationHelper.h"
 
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/Error.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/util/StringUtils.h"
@@ -29,13 +30,6 @@ bool IsMark(char16_t unit) {
     return u_charType(unit) == U_NON_SPACING_MARK;
 }
 
-/// The shaper writes a mark in a form that stands alone, with room of its own; the plain mark is drawn on its letter.
-char16_t PlainMark(char16_t unit) {
-    constexpr char16_t First = u'\uFE70', Last = u'\uFE7F', TailFragment = u'\uFE73';
-    if (unit < First || unit > Last || unit == TailFragment) return unit;
-    return static_cast<char16_t>(u'\u064B' + (unit - First) / 2);
-}
-
 // The marks stay: the texts hold one only where a word needs it to read right, as "ابنِ" (build) does beside "ابن"
 // (son). The shaper joins the letters across them.
 std::u16string JoinLetters(const std::u16string& text) {
@@ -44,7 +38,7 @@ std::u16string JoinLetters(const std::u16string& text) {
     UErrorCode status = U_ZERO_ERROR;
     shaped.resize(u_shapeArabic(text.data(), length, shaped.data(), length + 1, U_SHAPE_LETTERS_SHAPE, &status));
     ThrowOnFailure(status);
-    std::ranges::transform(shaped, shaped.begin(), &PlainMark);
+    std::ranges::transform(shaped, shaped.begin(), &Engine::PlainMark);
     return shaped;
 }
 

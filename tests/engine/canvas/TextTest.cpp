@@ -119,6 +119,7 @@ TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
         {"Zed", U"Zed"},
         {"زيد الحربي", U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D \uFEAA\uFEF3\uFEAF"},
         {"زيد 42", U"42 \uFEAA\uFEF3\uFEAF"},
+        {"زَيد", U"\uFEAA\uFEF3\uFEAF\u064E"},
         {"Zed زيد", U"Zed \uFEAA\uFEF3\uFEAF"},
         {"(زيد) <b>", U"<b> (\uFEAA\uFEF3\uFEAF)"},
         {"لا", U"\uFEFB"},
