@@ -1,5 +1,6 @@
 #include "engine/io/KeyValueStore.h"
 
+#include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
@@ -95,6 +96,77 @@ TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
     KeyValueStore::Abandon();
     EXPECT_EQ(Wallet.Get("gold"), "40");
     EXPECT_EQ(Items.All(), (KeyValueStore::Entries{{"bought", "sword"}, {"count", "1"}}));
+}
+
+TEST_F(KeyValueStoreTest, ASaveWithinAFrameWaitsForTheFramesEnd) {
+    // Each row saves a mark at once and then writes its payment; a kill before the frame ends keeps neither.
+    const std::vector<std::pair<const char*, std::function<void()>>> marks{
+        {"a plain save", [] { KeyValueStore::Save(); }},
+        {"a step's end",
+         [this] {
+             const KeyValueStore::Step step;
+             Items.Set("claimed", "2");
+             KeyValueStore::Save();
+         }},
+    };
+    for (const auto& [how, mark] : marks) {
+        SCOPED_TRACE(how);
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+            KeyValueStore::Abandon();
+            EXPECT_FALSE(Items.Has("claimed"));
+            EXPECT_FALSE(Wallet.Has("gold"));
+        });
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+        });
+        KeyValueStore::Abandon();
+        EXPECT_TRUE(Items.Has("claimed"));
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+        Items.Clear();
+        Wallet.Clear();
+        Frames();
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASaveBeforeExitCommitsWithinAFrame) {
+    InOneFrame([this] {
+        Wallet.Set("gold", "10");
+        EXPECT_TRUE(KeyValueStore::SaveBeforeExit());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+    });
+}
+
+TEST_F(KeyValueStoreTest, WhoWaitsForASaveHearsOnlyOnceItIsOnTheDisk) {
+    std::vector<std::string> told;
+    InOneFrame([&] {
+        Items.Set("delivered", "1");
+        KeyValueStore::Save();
+        KeyValueStore::WhenSaved([&] { told.push_back(Items.Get("delivered").value_or("lost")); });
+        EXPECT_THAT(told, ElementsAre());
+        KeyValueStore::Abandon();
+    });
+    EXPECT_THAT(told, ElementsAre());
+
+    InOneFrame([&] {
+        Items.Set("delivered", "2");
+        KeyValueStore::WhenSaved([&] {
+            KeyValueStore::Abandon();
+            told.push_back(Items.Get("delivered").value_or("lost"));
+        });
+        EXPECT_THAT(told, ElementsAre());
+    });
+    Items.Set("delivered", "3");
+    KeyValueStore::WhenSaved([&] {
+        KeyValueStore::Abandon();
+        told.push_back(Items.Get("delivered").value_or("lost"));
+    });
+    EXPECT_THAT(told, ElementsAre("2", "3"));
 }
 
 TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
