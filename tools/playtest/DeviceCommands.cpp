@@ -3,6 +3,7 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Http.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Extensions.h"
 
@@ -47,6 +48,7 @@ const Command Commands[] = {
     {"clock", "+90m", &RunClock},
     {"network", "on|off", &RunNetwork},
     {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},
+    {"mark-commits", "", [](Session&, Arguments&) { Engine::StoreCommits::Mark(); }},
 };
 
 const Value Url("url", [](std::string_view) -> Reading {
@@ -54,6 +56,8 @@ const Value Url("url", [](std::string_view) -> Reading {
     return OpenedUrl();
 });
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+const Value Commits("commits",
+                    [](std::string_view) -> Reading { return std::to_string(Engine::StoreCommits::Counted()); });
 const Value Paused("paused",
                    [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });
 const Value AntiAliasing("anti-aliasing",

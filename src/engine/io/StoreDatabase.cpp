@@ -1,5 +1,7 @@
 #include "engine/io/StoreDatabase.h"
 
+#include "engine/io/StoreCommits.h"
+
 #include <sqlite3.h>
 
 namespace Korvalen::Engine {
@@ -82,6 +84,7 @@ void StoreDatabase::Write(const Stores& stores, const Keys& keys) {
             else
                 remove.Run({store, key});
         }
+        StoreCommits::BeforeCommit();
         Execute("COMMIT");
     } catch (const IoError&) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

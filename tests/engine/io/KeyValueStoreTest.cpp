@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/Files.h"
+#include "engine/io/StoreCommits.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -190,6 +191,38 @@ TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
         purchases = ParseInt(Items.Get("bought").value());
     }
     EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(KeyValueStoreTest, AStopBeforeTheNthCommitKillsTheProcessThereAndCountsFromTheMark) {
+    Wallet.Set("gold", "10");
+    KeyValueStore::Save();
+    StoreCommits::Mark();
+    KeyValueStore::Save();
+    EXPECT_EQ(StoreCommits::Counted(), 0) << "nothing to write is no commit";
+    Wallet.Set("gold", "20");
+    Frames();
+    EXPECT_EQ(StoreCommits::Counted(), 1);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        StoreCommits::WaitForMark();
+        StoreCommits::StopBefore(1);
+        Wallet.Set("gold", "30");
+        KeyValueStore::Save();
+        StoreCommits::Mark();
+        Wallet.Set("gold", "40");
+        KeyValueStore::Save();
+        Items.Set("bought", "sword");
+        KeyValueStore::Save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "30") << "the commit before the mark is not counted; the first after it is stopped";
+    EXPECT_FALSE(Items.Has("bought"));
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
