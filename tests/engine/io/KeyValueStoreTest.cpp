@@ -1,5 +1,6 @@
 #include "engine/io/KeyValueStore.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/Files.h"
@@ -132,6 +133,27 @@ TEST_F(KeyValueStoreTest, ASaveWithinAFrameWaitsForTheFramesEnd) {
         Wallet.Clear();
         Frames();
     }
+}
+
+TEST_F(KeyValueStoreTest, APauseBetweenFramesIsOneStep) {
+    const Trackable listener;
+    bool killed = false;
+    Application::PauseChanged().Add(&listener, [this](bool paused) {
+        if (!paused) return;
+        Items.Set("claimed", "1");
+        KeyValueStore::Save();
+    });
+    Application::PauseChanged().Add(&listener, [&](bool paused) {
+        if (!paused || std::exchange(killed, true)) return;
+        KeyValueStore::Abandon();
+        EXPECT_FALSE(Items.Has("claimed"));
+    });
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::SetPaused(true);
+    KeyValueStore::Abandon();
+    EXPECT_TRUE(Items.Has("claimed"));
+    Application::SetPaused(false);
 }
 
 TEST_F(KeyValueStoreTest, ASaveBeforeExitCommitsWithinAFrame) {
