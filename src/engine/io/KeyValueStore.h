@@ -41,6 +41,10 @@ public:
     /// someone outside the process of them, as a store is told that a purchase was delivered. A kill before that
     /// commit drops it, and so does the end of the process.
     static void WhenSaved(std::function<void()> then);
+    /// Whether the disk refused the last commit, or at launch the database could not be opened for writing, as when
+    /// the disk is full. Reads go on, and the waiting writes are kept and tried again every two seconds or so until
+    /// the disk takes them all at once; only a kill before then loses them.
+    static bool CannotSave();
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while
