@@ -26,21 +26,24 @@ row() {
 $greeted"
     case $1 in
     sign-in)
-        way=$calendar step=$'tap SignIn\n'"$gift" again=$(t SignIn) marks="sign-in.free sign-in.video" ;;
+        way=$calendar step=$'tap SignIn\n'"$gift" again="$calendar
+$(t SignIn)
+$gift" marks="sign-in.free sign-in.video" ;;
     sign-in-video)
         way="$calendar
 $(t SignIn)
 $gift
 tap WatchVideo
 until dialog == RewardWatchVideoDialogState" step=$'tap AdCard/Panel/Buttons/Accept\n'"$gift" marks="sign-in.free sign-in.video"
-        again="$(t WatchVideo)
+        again="$calendar
+$(t WatchVideo)
 seconds 2
 $(t AdCard/Panel/Buttons/Accept)
 $gift" ;;
     cascade)
-        way=$road step=$'tap Road/Cell1\nseconds 3' again="" marks="cascade-offer.claimed" ;;
+        way=$road step=$'tap Road/Cell1\nseconds 3' again=$road marks="cascade-offer.claimed" ;;
     yard)
-        way=$'tap Build\nuntil state == YardUpgradeState\nseconds 2' step=$'tap Upgrade\nseconds 5' again=""
+        way=$'tap Build\nuntil state == YardUpgradeState\nseconds 2' step=$'tap Upgrade\nseconds 5' again=$way
         marks="yard.id yard.levels.0 yard.levels.1" ;;
     lava-pass)
         way="$pass
@@ -48,7 +51,7 @@ tap Last/Second
 until state == FloorIsLavaPassState within 10
 seconds 2
 tap Buy
-seconds 1" step=$'tap Accept\nseconds 4\nif dialog == FloorIsLavaPassUnlockedDialogState then seconds 4' again=""
+seconds 1" step=$'tap Accept\nseconds 4\nif dialog == FloorIsLavaPassUnlockedDialogState then seconds 4' again=$pass
         marks="lava-event.pass lava-event.unlocked" ;;
     tutorial-run)
         profile=() home="until state == HomeState"
@@ -69,9 +72,10 @@ steps=(${STEPS:-sign-in sign-in-video cascade yard lava-pass tutorial-run})
 holdings() { print_watched && printf 'print %s\n' $marks; }
 # The Nth block of holdings that OUT printed.
 block() {
-    local keys
+    local keys size
     keys=$(printf '%s\n' "${watched[@]}" $marks | sed 's/\./\\./g' | paste -sd '|')
-    grep -E "^($keys)=" "$1" | sed -n "$((($2 - 1) * (${#watched[@]} + $(wc -w <<<"$marks")) + 1)),+$((${#watched[@]} + $(wc -w <<<"$marks") - 1))p"
+    size=$((${#watched[@]} + $(wc -w <<<"$marks")))
+    grep -E "^($keys)=" "$1" | sed -n "$((($2 - 1) * size + 1)),+$((size - 1))p"
 }
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 steady() { grep -vE "^($varies)=" <<<"$1" || true; }
