@@ -12,6 +12,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/StoreCommits.h"
@@ -295,7 +296,12 @@ void Session::ThrowIfBroken() const {
 }
 
 void Session::RememberClock() const {
-    if (_keepsData) Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    if (!_keepsData) return;
+    // The device's clock, which goes on whether or not the game's disk has space.
+    const bool wasFull = Disk::IsFull();
+    Disk::SetFull(false);
+    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Disk::SetFull(wasFull);
 }
 
 void Session::Report(std::string_view reason) {
