@@ -30,13 +30,32 @@ keys=(currency.bar-gold currency.dynamite currency.diamond currency.magnet curre
 run_out="if state == RunnerState then until dialog != none within 90
 $(in_dialog SaveMeDialogState Content/Close)
 seconds 4"
+nickname=Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Panel
 moment() {
     profile=veteran prep= lead= steps= options=() at_launch= varies= retry=unset
     case $1 in
     sign-in | cascade | wall | shop) steps=$(way "$1") ;;
     # The digging event runs in the cycle's last fortnight.
     digging-return) prep="clock +14d" steps=$(way "$1") ;;
-    race) steps=$(way race | sed 's/^autoplay 25$/autoplay 70/') retry= ;;
+    # Named once, before the race's lobby; then a race to its finish line.
+    race)
+        lead="$(t OpenMultiplayerYard)
+seconds 3
+$(t PlayGame)
+seconds 2
+$(for press in "tap $nickname/Name" "type Zed" "key enter" "tap $nickname/Done"; do
+            echo "if dialog == ChooseNicknameDialogState then $press"
+        done)
+seconds 1"
+        steps="$(t PlayGame)
+seconds 3
+autoplay 70
+seconds 4
+$(t Continue)
+$(t Collect)
+seconds 3"
+        retry=
+        ;;
     contest | extraction | arena | arena-stage | rocket) steps=$(way "$1") retry= ;;
     # Played on to the run's end, which pays it.
     run | lava | token | digging)
