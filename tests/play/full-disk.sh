@@ -66,6 +66,18 @@ SCRIPT
 # Closed while the disk was still full: the save as it stood before the launch.
 finds launch.out
 
+echo "a first launch on a full disk: told, and the first run plays"
+rm -rf save
+launch first.out --set disk=full <<SCRIPT
+until state == HomeState within 30
+$(told first-launch.png)
+tap PlayGame
+until state == RunnerState
+autoplay 30
+expect run.distance > 100
+expect saves == waiting
+SCRIPT
+
 echo "full during a run, then space again"
 rm -rf save
 launch space.out --profile veteran <<SCRIPT

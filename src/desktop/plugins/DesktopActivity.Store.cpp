@@ -33,6 +33,7 @@ constexpr const char* AccountCopyName = "store-account.json";
 
 struct AccountState {
     bool IsChecked = false;
+    bool HasWarnedOfDisk = false;
 };
 
 void RestoreAccount(Engine::KeyValueStore& account) {
@@ -61,7 +62,7 @@ void KeepAccountCopy() {
         Engine::Files::WriteText(Engine::Files::DataFolder() / AccountCopyName, Json::Serialize(copy));
     } catch (const Engine::IoError& error) {
         // The account itself is kept; a full disk only leaves the copy as it was.
-        Engine::Log::Warning(error.what());
+        if (!std::exchange(Engine::Static<AccountState>().HasWarnedOfDisk, true)) Engine::Log::Warning(error.what());
     }
 }
 
