@@ -30,11 +30,23 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
         Report("no-id");
         return nullptr;
     }
+    try {
+        return ParseCascadeOfferConfig(entry, id);
+    } catch (const Enterprise::Outside::RefusedError& refused) {
+        Enterprise::Outside::Refuse(fmt::format("The cascade offer \"{}\"", id), refused);
+        Report("wrong-deals-data");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<CascadeOfferConfig>
+CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry, const std::string& id) {
     auto offer = std::make_shared<Brisklane::CascadeOfferConfig>();
     offer->Id = id;
     if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
     if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
-    if (offer->StartWindowTime >= offer->EndWindowTime) return nullptr;
+    if (offer->StartWindowTime >= offer->EndWindowTime)
+        throw Enterprise::Outside::RefusedError("It ends (\"eT\") before it starts (\"sT\")");
     if (entry.DurationInDays <= 0) {
         Report("no-duration");
         return nullptr;
@@ -105,19 +117,19 @@ CascadeOfferManager::ParseCascadeOfferRewards(const std::vector<Config::LiveOpsC
 }
 
 std::shared_ptr<Reward> CascadeOfferManager::ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry) {
+    namespace Outside = Enterprise::Outside;
     const std::string type = Engine::ToUpper(entry.Type.value_or(""));
     const std::string value = entry.Value.value_or("");
     if (type == "ADDON") {
         if (value == "free-vault") return std::make_shared<Reward>(value, 1, RewardType::FreeVault);
         if (value == "diamond-vault") return std::make_shared<Reward>(value, 1, RewardType::DiamondVault);
         if (value == "lucky-cards") return std::make_shared<Reward>(value, 1, RewardType::LuckyCards);
-        if (CharacterManager->CharacterCustomizationExists(value))
-            return std::make_shared<Reward>(value, 1, RewardType::Character);
-        return nullptr;
+        Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);
+        return std::make_shared<Reward>(value, 1, RewardType::Character);
     }
-    if (type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(value))
-        return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
-    return nullptr;
+    Outside::Known(type == "CURRENCY", "The kind of reward", entry.Type.value_or(""));
+    Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
+    return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
 }
 
 } // namespace Korvalen::Brisklane

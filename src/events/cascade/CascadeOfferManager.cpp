@@ -48,13 +48,16 @@ void CascadeOfferManager::StateExit(BaseGameState* nextState, const Payload&) {
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> CascadeOfferManager::GetNewConfig() {
-    const Config::LiveOpsCascadeOffer* entry = GetCurrentLiveOpsCascadeOffer();
-    return entry ? ParseCascadeOfferConfig(*entry) : nullptr;
+    // An offer refused for what it holds leaves the next one that runs now in its place.
+    for (const Config::LiveOpsCascadeOffer* entry : CurrentLiveOpsCascadeOffers())
+        if (auto offer = ParseCascadeOfferConfig(*entry)) return offer;
+    return nullptr;
 }
 
-const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascadeOffer() {
+std::vector<const Config::LiveOpsCascadeOffer*> CascadeOfferManager::CurrentLiveOpsCascadeOffers() {
+    std::vector<const Config::LiveOpsCascadeOffer*> current;
     const auto* offers = CachedLiveOpsEvents.get();
-    if (!offers) return nullptr;
+    if (!offers) return current;
     // The window is chosen on the UTC clock; `Enabled` then compares the offer's dates with the local one.
     const int64_t now = Engine::Clock::UnixMilliseconds();
     for (const auto& offer : *offers) {
@@ -70,9 +73,16 @@ const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascade
             EventWindow::ReportRefused(FeatureId);
             continue;
         }
-        if (offer.StartTime <= now && now < offer.EndTime) return &offer;
+        if (offer.EndTime <= offer.StartTime) {
+            Outside::Refuse(fmt::format("The cascade offer \"{}\"", offer.Id.value_or("")),
+                            Outside::RefusedError("It ends (\"eT\" {}) before it starts (\"sT\" {})", offer.EndTime,
+                                                  offer.StartTime));
+            Report("ends-before-start");
+            continue;
+        }
+        if (offer.StartTime <= now && now < offer.EndTime) current.push_back(&offer);
     }
-    return nullptr;
+    return current;
 }
 
 void CascadeOfferManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) {

@@ -86,11 +86,16 @@ protected:
 
 private:
     void StateExit(BaseGameState* nextState, const Payload& data);
-    const Config::LiveOpsCascadeOffer* GetCurrentLiveOpsCascadeOffer();
+    /// The offers whose windows hold the present, in the document's order; each refused for its dates is reported.
+    std::vector<const Config::LiveOpsCascadeOffer*> CurrentLiveOpsCascadeOffers();
+    /// The offer of `entry`, or none when it cannot be offered; one refused for what it holds is reported.
     std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry);
+    std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry,
+                                                                           const std::string& id);
     std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
     ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries);
     std::optional<RewardList> ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
+    /// Throws a RefusedError for a reward that the game does not have.
     std::shared_ptr<Reward> ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry);
     void ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& config, const BaseCascadeOfferData& data);
     void StartCascadeOffer(Brisklane::CascadeOfferConfig& config);
