@@ -1,6 +1,7 @@
 #include "config/GameBackendConfiguration.h"
 #include "foundation/json/JsonSerializer.h"
 #include "support/EngineTest.h"
+#include "support/HostileForms.h"
 #include "support/ReportLog.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -80,12 +81,15 @@ TEST_F(OutsideAmountsTest, AValueOutsideTheRuleRefusesWhatHoldsItAndNothingElse)
             EXPECT_TRUE(each.Kept(*document)) << each.Name << " of " << good;
         }
         EXPECT_TRUE(Log.Messages.empty()) << each.Name;
-        for (const char* bad : {"-1", "-500", "1000000001", "2147483647"}) {
-            const Document document = read(bad);
-            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << bad;
-            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << bad;
+        std::vector<std::string> bad = {"-1", "-500", "1000000001", "2147483647"};
+        for (const HostileForm& form : HostileTo(FieldForm::Amount))
+            if (form.Json) bad.emplace_back(*form.Json);
+        for (const std::string& value : bad) {
+            const Document document = read(value);
+            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << value;
+            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << value;
         }
-        EXPECT_EQ(Log.Messages.size(), 4u) << each.Name;
+        EXPECT_EQ(Log.Messages.size(), bad.size()) << each.Name;
     }
 }
 

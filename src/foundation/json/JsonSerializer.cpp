@@ -10,6 +10,9 @@ namespace Korvalen::Json {
 namespace {
 
 thread_local FieldTolerance* InnermostTolerance = nullptr;
+thread_local OutsideDocument* InnermostDocument = nullptr;
+/// How many `Refusing` entries are being read, one within another: a refusal inside one is that entry's.
+thread_local std::size_t OpenEntries = 0;
 
 /// The keys, or for a list's element its index, from the text's root to what is being read.
 struct Step {
@@ -56,31 +59,49 @@ void KeyTableBase::Write(Writer& writer, const void* record) const {
 }
 
 void KeyTableBase::Read(const Value& object, void* record) const {
-    // A refusal names the keys that lead to the value refused, so that its report says where it was.
-    const auto read = [record](const Entry& entry, const Value& value) {
-        const OnPath step({.Key = entry.Key});
-        try {
-            entry.Read(value, record);
-        } catch (const Enterprise::Outside::RefusedError& refused) {
-            throw refused.Within(entry.Key);
-        }
-    };
     for (const Value& member : object.Members()) {
         const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
         if (entry == _entries.end()) continue;
-        FieldTolerance* const tolerance = FieldTolerance::Current();
-        if (!tolerance) {
-            read(**entry, member);
-            continue;
-        }
+        const std::string_view key = (*entry)->Key;
+        // A refusal names the keys that lead to the value refused, so that its report says where it was.
+        const OnPath step({.Key = key});
         // The field is assigned only once its value has been read whole, so a failure leaves its default.
         try {
-            read(**entry, member);
-        } catch (const Engine::FormatError&) {
-            tolerance->Note((*entry)->Key);
+            (*entry)->Read(member, record);
+        } catch (const Engine::FormatError& error) {
+            if (FieldTolerance* const tolerance = FieldTolerance::Current()) {
+                tolerance->Note(key);
+                continue;
+            }
+            // Outside every entry of a document from outside, the field is tuning that has a default.
+            if (OpenEntries == 0 && InnermostDocument) {
+                Enterprise::Outside::Refuse(fmt::format("The value {}", ReadingPath()), error);
+                continue;
+            }
+            // Any value that its form cannot take is refused, for the entry that holds it to drop.
+            const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+            throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
         }
     }
 }
+
+OutsideDocument::OutsideDocument() : _outer(std::exchange(InnermostDocument, this)) {}
+
+OutsideDocument::~OutsideDocument() {
+    InnermostDocument = _outer;
+}
+
+namespace Detail {
+
+InEntry::InEntry() {
+    ++OpenEntries;
+}
+
+InEntry::~InEntry() {
+    --OpenEntries;
+}
+
+} // namespace Detail
 
 std::string ReadingPath() {
     std::string path;
