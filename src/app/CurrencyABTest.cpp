@@ -3,7 +3,6 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "config/GameBackendConfiguration.h"
-#include "foundation/util/OutsideValues.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -25,14 +24,9 @@ void CurrencyABTest::OnBackendConfigurationChange(const GameBackendConfiguration
     const auto game = configuration.Ext ? configuration.Ext->GameConfig : nullptr;
     if (!game || !game->InitialCurrencyOverride) return;
 
-    // Each is added to a new player's start; one that no amount can mean is refused alone and adds nothing.
-    const auto grant = [&](const auto& currency, int amount, const char* key) {
-        const int added = Outside::AmountOr(amount, 0, fmt::format(R"(The entry "ext"."gE"."{}")", key));
-        _currencyManager.AdjustCurrency(currency, added, true, true);
-    };
-    grant(BrskCurrencyManager::GoldBarCurrencyId, game->GoldCoinAdjustAmount, "gCAA");
-    grant(BrskCurrencyManager::DiamondCurrencyId, game->DiamondsAdjustAmount, "dAA");
-    grant(BrskCurrencyManager::DynamiteCurrencyId, game->DynamiteAdjustAmount, "dyAA");
+    _currencyManager.AdjustCurrency(BrskCurrencyManager::GoldBarCurrencyId, game->GoldCoinAdjustAmount, true, true);
+    _currencyManager.AdjustCurrency(BrskCurrencyManager::DiamondCurrencyId, game->DiamondsAdjustAmount, true, true);
+    _currencyManager.AdjustCurrency(BrskCurrencyManager::DynamiteCurrencyId, game->DynamiteAdjustAmount, true, true);
     _preferences.Set(CurrencyAdjustmentAppliedKey, true);
     _preferences.Save();
 }

@@ -8,9 +8,9 @@ JSON_KEYS(Game) {
     keys.Add("rTA", &Game::RateThisAppNativeDialog);
     keys.Add("dVP", &Game::DisableVideoPositions);
     keys.Add("iCO", &Game::InitialCurrencyOverride);
-    keys.Add("gCAA", &Game::GoldCoinAdjustAmount);
-    keys.Add("dAA", &Game::DiamondsAdjustAmount);
-    keys.Add("dyAA", &Game::DynamiteAdjustAmount);
+    keys.AddAs<Json::Amount>("gCAA", &Game::GoldCoinAdjustAmount);
+    keys.AddAs<Json::Amount>("dAA", &Game::DiamondsAdjustAmount);
+    keys.AddAs<Json::Amount>("dyAA", &Game::DynamiteAdjustAmount);
     keys.Add("yUS", &Game::YardUnlockScreenEnabled);
     keys.Add("uYI", &Game::UnlockYardWithIap);
     keys.Add("aE", &Game::AdsEnabled);
@@ -30,7 +30,7 @@ JSON_KEYS(Game) {
     keys.Add("lPU", &Game::LootboxProbabilitiesUrl);
     keys.Add("rPU", &Game::RouletteProbabilitiesUrl);
     keys.Add("uILH", &Game::UserIsLootHater);
-    keys.Add("vRRT", &Game::VaultRewardResetTimer);
+    keys.AddAs<Json::Amount>("vRRT", &Game::VaultRewardResetTimer);
     keys.Add("uCl", &Game::UnlockCharactersList);
     keys.Add("uYl", &Game::UnlockYardsList);
     keys.Add("fGE", &Game::FullGameEnabled);

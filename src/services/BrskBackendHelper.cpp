@@ -5,7 +5,6 @@
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/Application.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
-#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "platform/native/Publishing.h"
@@ -33,8 +32,7 @@ void BrskBackendHelper::OnGridUpdate(const GameBackendConfiguration& configurati
     if (!Json::OrEmpty(configuration.CountryCode).empty()) ClientCountryCode = configuration.CountryCode;
     if (configuration.Ext && configuration.Ext->GameConfig) {
         _userIsLootHater = configuration.Ext->GameConfig->UserIsLootHater;
-        _vaultRewardResetTimer = Outside::AmountOr(configuration.Ext->GameConfig->VaultRewardResetTimer, 0,
-                                                   R"(The entry "ext"."gE"."vRRT")");
+        _vaultRewardResetTimer = configuration.Ext->GameConfig->VaultRewardResetTimer;
     }
 }
 

@@ -29,7 +29,7 @@ JSON_KEYS(Tournament) {
 }
 
 JSON_KEYS(WeeklyRacingConfigs) {
-    keys.Add("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
+    keys.AddAs<Json::Amount>("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
     keys.Add("d", &WeeklyRacingConfigs::Disabled);
     keys.Add("cT", &WeeklyRacingConfigs::CurrentTournament);
     keys.Add("nT", &WeeklyRacingConfigs::NextTournament);

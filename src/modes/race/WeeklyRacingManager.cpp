@@ -55,7 +55,7 @@ void WeeklyRacingManager::OnGridUpdate(const Config::GameBackendConfiguration& c
     if (!_weeklyRacingConfigs) return DisableWeeklyRacing();
 
     const Config::WeeklyRacingConfigs& configs = *_weeklyRacingConfigs;
-    RankingsRefreshCooldown = Outside::AmountOr(configs.RankingsRefreshCooldown, 0, R"(The entry "ext"."rC"."rRC")");
+    RankingsRefreshCooldown = configs.RankingsRefreshCooldown;
     Enabled = !configs.Disabled;
     const auto active = ActiveTournamentId();
     const auto idOf = [](const std::shared_ptr<Config::Tournament>& tournament) {
