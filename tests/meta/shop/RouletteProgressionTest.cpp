@@ -3,6 +3,7 @@
 #include "backend/persistence/UserPrefs.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "support/BackendTest.h"
 #include "support/WiredPlayer.h"
@@ -59,6 +60,20 @@ TEST_F(RouletteProgressionTest, ABarThatCannotBeBuiltIsSaidAndNoneIsShown) {
         ASSERT_EQ(Reports.size(), 1u) << progression;
         EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The roulette's progression ("ckv"."rPC") was refused)"))
             << progression;
+    }
+}
+
+TEST_F(RouletteProgressionTest, ASavedPassOrSectionOutsideTheBarIsSetBackAndWhatPassesAddStaysWithinTheCap) {
+    ASSERT_NE(Bar(R"({"s": 4, "rIIs": [{"t": "bar-gold", "a": 500}]})"), nullptr);
+    UserPrefs::Preferences().Set("RouletteProgressionManager.Iteration", 5'000'000);
+    EXPECT_EQ(Manager.GetCurrentIterationCurrencyIncrease().at(CurrencyType::GoldBar), Enterprise::Outside::Cap);
+    for (const char* saved : {"-3", "2147483647", "many"}) {
+        UserPrefs::Preferences().Set("RouletteProgressionManager.Iteration", std::string(saved));
+        UserPrefs::Preferences().Set("RouletteProgressionManager.LastUnlockedSectionPosition", std::string(saved));
+        Reports.clear();
+        EXPECT_EQ(Manager.Iteration(), 0) << saved;
+        EXPECT_EQ(Manager.LastUnlockedSectionPosition(), 0) << saved;
+        EXPECT_EQ(Reports.size(), 2u) << saved;
     }
 }
 

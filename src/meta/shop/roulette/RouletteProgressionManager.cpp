@@ -2,6 +2,7 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
@@ -39,11 +40,11 @@ void RouletteProgressionManager::Init() {
 }
 
 int RouletteProgressionManager::LastUnlockedSectionPosition() const {
-    return Preferences->GetInt(PositionKey);
+    return SavedDataDamage::ReadInt(*Preferences, PositionKey, 0, 0, Outside::Cap);
 }
 
 int RouletteProgressionManager::Iteration() const {
-    return Preferences->GetInt(IterationKey);
+    return SavedDataDamage::ReadInt(*Preferences, IterationKey, 0, 0, Outside::Cap);
 }
 
 void RouletteProgressionManager::UnlockNextSection() {
@@ -218,7 +219,10 @@ void RouletteProgressionManager::TrySetRewardCreative(const RewardPtr& reward) {
 std::map<CurrencyType, int> RouletteProgressionManager::GetCurrentIterationCurrencyIncrease() const {
     if (!Configuration || Iteration() < 1) return {};
     std::map<CurrencyType, int> increases = Configuration->RewardsAmountIterationIncrease;
-    for (auto& [type, amount] : increases) amount *= Iteration();
+    // However many passes, what they add stays within the cap.
+    const int passes = Iteration();
+    for (auto& [type, amount] : increases)
+        amount = static_cast<int>(std::min<int64_t>(int64_t{amount} * passes, Outside::Cap));
     return increases;
 }
 
