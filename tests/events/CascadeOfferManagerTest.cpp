@@ -8,6 +8,7 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/HostileForms.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
@@ -193,6 +194,20 @@ TEST_F(CascadeOfferManagerTest, AnOfferThatCannotBePaidOrEndsBeforeItStartsIsSai
         ASSERT_EQ(Reports.size(), 1) << entry;
         EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The cascade offer "reward-track" was refused)")) << entry;
         EXPECT_THAT(Reports[0], testing::HasSubstr(said)) << entry;
+    }
+}
+
+TEST_F(CascadeOfferManagerTest, ARewardsCurrencyInAHostileFormRefusesItsOfferAloneAndIsSaid) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
+    const DateTime later = start + TimeSpan::FromMinutes(1);
+    for (const HostileForm& form : HostileTo(FieldForm::Id)) {
+        Reports.clear();
+        const std::string deals = Deal(WithHostile(R"({"t": "CURRENCY", "v": @, "a": 5})", form));
+        Schedule(Entry(start, end, deals) + "," + Entry(later, end));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << form;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, later.WithKind(DateTimeKind::Utc)) << form;
+        EXPECT_EQ(Reports.size(), 1) << form;
     }
 }
 

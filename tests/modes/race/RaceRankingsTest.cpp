@@ -13,6 +13,7 @@
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/HostileForms.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -181,6 +182,23 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
 
     Weekly.SetRewardToClaim(JSON::Parse(R"([{"t": 2}])"));
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
+}
+
+TEST_F(RaceRankingsTest, APrizesCurrencyInAHostileFormIsRefusedAloneAndNoneIsPaidInItsPlace) {
+    Server();
+    for (const HostileForm& form : HostileTo(FieldForm::Id)) {
+        Reports.clear();
+        const std::string prizes = WithHostile(R"([{"v": @, "a": 3}, {"v": "diamond", "a": 4}])", form);
+        Configure(fmt::format(R"({{"id": "w1", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": {}}}]}})",
+                              (Engine::Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixMilliseconds(),
+                              (Engine::Clock::UtcNow() + TimeSpan::FromHours(100)).ToUnixMilliseconds(), prizes),
+                  "null");
+        ASSERT_EQ(Weekly.ActiveTournamentId(), "w1") << form;
+        const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
+        ASSERT_EQ(shown.size(), 1u) << form;
+        EXPECT_EQ(shown[0]->CurrencyId, "diamond") << form;
+        EXPECT_EQ(Reports.size(), 1u) << form;
+    }
 }
 
 TEST_F(RaceRankingsTest, AnIntervalNoIntervalCanMeanIsSaidAndKeepsItsDefault) {
