@@ -179,11 +179,11 @@ TEST_F(CascadeOfferManagerTest, AnOfferThatCannotBePaidOrEndsBeforeItStartsIsSai
         std::string Entry;
         const char* Said;
     } cases[] = {
-        {Entry(start, end, Deal(R"({"t": "CURRENCY", "v": "Diamond", "a": 5})")),
-         R"(The currency "Diamond" is unknown)"},
-        {Entry(start, end, Deal(R"({"t": "ADDON", "v": "nobody", "a": 1})")), R"(The reward "nobody" is unknown)"},
-        {Entry(start, end, Deal(R"({"t": "GEMSTONE", "v": "diamond", "a": 1})")), R"(reward "GEMSTONE" is unknown)"},
-        {Entry(start, end, Deal(R"({"t": "CURRENCY", "a": 1})")), R"(The currency "" is unknown)"},
+        {Entry(start, end, Deal(R"({"t": "CURRENCY", "v": "Diamond", "a": 5})")), "Unknown reward currency Diamond"},
+        {Entry(start, end, Deal(R"({"t": "ADDON", "v": "nobody", "a": 1})")), "Unknown reward value type nobody"},
+        {Entry(start, end, Deal(R"({"t": "GEMSTONE", "v": "diamond", "a": 1})")), "Unknown reward type GEMSTONE"},
+        {Entry(start, end, Deal(R"({"t": "CURRENCY", "a": 1})")),
+         "Invalid offer reward given. Type: CURRENCY. Value: . Amount: 1"},
         {Entry(end, start), "before it starts"},
     };
     for (const auto& [entry, said] : cases) {

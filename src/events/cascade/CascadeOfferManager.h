@@ -86,15 +86,16 @@ protected:
 
 private:
     void StateExit(BaseGameState* nextState, const Payload& data);
-    /// The offers whose windows hold the present, in the document's order; each refused for its dates is reported.
-    std::vector<const Config::LiveOpsCascadeOffer*> CurrentLiveOpsCascadeOffers();
+    /// The first entry after `after` (from the list's start without one) whose window holds the present; each one
+    /// passed over for its dates is reported.
+    const Config::LiveOpsCascadeOffer*
+    GetCurrentLiveOpsCascadeOffer(const Config::LiveOpsCascadeOffer* after = nullptr);
     /// The offer of `entry`, or none when it cannot be offered; one refused for what it holds is reported.
     std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry);
-    std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry,
-                                                                           const std::string& id);
-    std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
+    /// These throw a RefusedError, with the reason, for a deal or reward that the offer cannot hold.
+    std::vector<std::shared_ptr<CascadeOfferDeal>>
     ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries);
-    std::optional<RewardList> ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
+    RewardList ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
     /// Throws a RefusedError for a reward that the game does not have.
     std::shared_ptr<Reward> ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry);
     void ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& config, const BaseCascadeOfferData& data);
