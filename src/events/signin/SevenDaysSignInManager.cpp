@@ -119,7 +119,7 @@ SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInB
 RewardList
 SevenDaysSignInManager::ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries) {
     if (entries.size() != TotalDays)
-        throw Outside::RefusedError("It holds {} days' rewards (\"r\"), not {}", entries.size(), TotalDays);
+        throw Outside::RefusedError("It holds {} days' rewards (\"rS\"), not {}", entries.size(), TotalDays);
     RewardList rewards;
     for (const auto& entry : entries) {
         const std::string value = entry.Value.value_or("");
