@@ -12,6 +12,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/render/Graphics.h"
@@ -122,13 +123,14 @@ int64_t PacedFrames() {
 }
 
 Session::Session(const Options& options)
-    : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
+    : _seed(options.Seed.value_or(1)), _drawsEveryFrame(options.DrawsEveryFrame),
+      _keepsData(options.DataFolder.has_value()) {
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
     // A script meets the game as a player does, unless it asks for the developer menu.
     Desktop::Settings::Set("developer-menu", "off");
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
-    Random::Seed(options.Seed);
+    Random::Seed(_seed, options.Seed.has_value());
     Workers::SetLockstep(true);
     Clock::Set(InitialTime());
     Clock::SetZone(TimeSpan::Zero());
@@ -289,7 +291,12 @@ void Session::ThrowIfBroken() const {
 }
 
 void Session::RememberClock() const {
-    if (_keepsData) Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    if (!_keepsData) return;
+    // The device's clock, which goes on whether or not the game's disk has space.
+    const bool wasFull = Disk::IsFull();
+    Disk::SetFull(false);
+    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Disk::SetFull(wasFull);
 }
 
 void Session::Report(std::string_view reason) {

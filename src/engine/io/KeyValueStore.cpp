@@ -48,14 +48,17 @@ public:
         try {
             Write();
         } catch (const IoError& error) {
-            _framesUntilRetry = RetryFrames;
-            if (!std::exchange(_isFailing, true))
-                Log::Error(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
+            Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
         _changed.clear();
         _isFailing = false;
         return true;
+    }
+
+    bool CannotSave() {
+        if (!_isLoaded) Load();
+        return _isFailing;
     }
 
     void EndFrame() {
@@ -68,6 +71,7 @@ public:
         _database.reset();
         _isLoaded = false;
         _damagedCopy.reset();
+        _isFailing = false;
     }
 
     std::optional<std::string> DamagedCopy() {
@@ -76,19 +80,41 @@ public:
     }
 
 private:
-    /// A database that is sound but cannot be read throws: going on with empty stores would overwrite the save.
+    /// A database that is sound but cannot be opened for writing, as on a full disk, is read as it stands, and what is
+    /// saved waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
+    /// overwrite the save.
     void Load() {
         try {
-            StoreDatabase database(_file);
-            _stores = database.ReadAll();
-            _database = std::move(database);
-            _isLoaded = true;
+            try {
+                StoreDatabase database(_file);
+                _stores = database.ReadAll();
+                _database = std::move(database);
+            } catch (const DamagedDatabaseError&) {
+                throw;
+            } catch (const IoError& error) {
+                _stores = ReadUnwritable();
+                Refused(fmt::format("Could not open {} for writing: {}", _file.string(), error.what()));
+            }
         } catch (const DamagedDatabaseError& error) {
-            _isLoaded = true;
             _damagedCopy = Replace(error);
+        }
+        _isLoaded = true;
+    }
+
+    StoreDatabase::Stores ReadUnwritable() {
+        try {
+            return StoreDatabase::ReadUnwritable(_file);
+        } catch (const DamagedDatabaseError&) {
+            throw;
         } catch (const IoError& error) {
             throw IoError("Could not read {}: {}", _file.string(), error.what());
         }
+    }
+
+    /// The writes stay waiting, and the end of a frame tries them again from time to time.
+    void Refused(const std::string& why) {
+        _framesUntilRetry = RetryFrames;
+        if (!std::exchange(_isFailing, true)) Log::Error(why);
     }
 
     void Write() {
@@ -99,10 +125,12 @@ private:
             for (const auto& [store, entries] : _stores)
                 for (const auto& [key, value] : entries) MarkChanged(store, key);
             Replace(error);
+            _database.emplace(_file);
             _database->Write(_stores, _changed);
         }
     }
 
+    /// The next write makes a new database in its place.
     std::string Replace(const DamagedDatabaseError& damage) {
         _database.reset();
         const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
@@ -110,7 +138,6 @@ private:
             std::error_code absent;
             std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
         }
-        _database.emplace(_file);
         Log::Error(fmt::format("The saved data is damaged ({}) and was set aside as {}", damage.what(), aside));
         return aside;
     }
@@ -194,6 +221,10 @@ void KeyValueStore::Abandon() {
 
 std::optional<std::string> KeyValueStore::DamagedCopy() {
     return LockedStorage()->DamagedCopy();
+}
+
+bool KeyValueStore::CannotSave() {
+    return LockedStorage()->CannotSave();
 }
 
 } // namespace Korvalen::Engine

@@ -31,6 +31,10 @@ public:
     /// Commits the waiting writes of every store now. A failure, such as a full disk, is logged and gives false; the
     /// writes stay waiting and are tried again. While a `Step` lives, the commit waits for its end.
     static bool Save();
+    /// Whether the disk refused the last commit, or at launch the database could not be opened for writing, as when
+    /// the disk is full. Reads go on, and the waiting writes are kept and tried again every two seconds or so until
+    /// the disk takes them all at once; only a kill before then loses them.
+    static bool CannotSave();
     /// Drops the waiting writes and closes the database, as a kill would. The next use reads it afresh.
     static void Abandon();
     /// Where a damaged database was set aside when it was read, in place of which the stores began empty; none while

@@ -1,6 +1,7 @@
 #include "engine/io/KeyValueStore.h"
 
 #include "engine/core/text/Parse.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 
@@ -141,6 +142,90 @@ TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     KeyValueStore::Abandon();
     EXPECT_EQ(Wallet.Get("gold"), "100");
     EXPECT_EQ(Items.Get("hat"), "red");
+}
+
+/// Leaves the stand-in disk with no space for as long as it lives.
+struct NoSpace {
+    NoSpace() { Disk::SetFull(true); }
+    ~NoSpace() { Disk::SetFull(false); }
+};
+
+// A run's gold and a grant that the disk refuses stay shown and waiting, and reach the disk together once it has space;
+// a kill before then keeps the last whole save. A launch on a full disk reads what it can and plays on.
+TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
+    struct Case {
+        const char* Name;
+        bool HasSave;
+        bool IsFullAtLaunch;
+        bool IsKilledWhileFull;
+    };
+    const Case cases[] = {
+        {"full at launch, then space", true, true, false},
+        {"full at launch, killed while full", true, true, true},
+        {"full at a commit, then space", true, false, false},
+        {"full at a commit, killed while full", true, false, true},
+        {"a first launch on a full disk, then space", false, true, false},
+        {"a first launch on a full disk, killed while full", false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(DataFolder() / fmt::format("stores.db{}", suffix));
+        KeyValueStore::Abandon();
+        if (test.HasSave) {
+            Wallet.Set("gold", "100");
+            Frames();
+            KeyValueStore::Abandon();
+        }
+        const std::optional<std::string> saved = test.HasSave ? std::optional<std::string>("100") : std::nullopt;
+        if (!test.IsFullAtLaunch) EXPECT_EQ(Wallet.Get("gold"), saved);
+        {
+            const NoSpace full;
+            EXPECT_EQ(KeyValueStore::CannotSave(), test.IsFullAtLaunch);
+            EXPECT_EQ(Wallet.Get("gold"), saved);
+
+            Wallet.Set("gold", "208");
+            Items.Set("grant", "helmet");
+            EXPECT_FALSE(KeyValueStore::Save());
+            RunFor(5);
+            EXPECT_TRUE(KeyValueStore::CannotSave());
+            EXPECT_EQ(Wallet.Get("gold"), "208");
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not")));
+            if (test.IsKilledWhileFull) KeyValueStore::Abandon();
+        }
+        if (test.IsKilledWhileFull) {
+            EXPECT_EQ(Wallet.Get("gold"), saved);
+            EXPECT_FALSE(Items.Has("grant"));
+            continue;
+        }
+        RunFor(3);
+        EXPECT_FALSE(KeyValueStore::CannotSave());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), "208");
+        EXPECT_EQ(Items.Get("grant"), "helmet");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+// A phone may kill the game while its last commit lies only in the log beside the database; a launch on a full disk,
+// which cannot give the log its index in a shared file, still reads that commit.
+TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {
+    KeyValueStore::Abandon();
+    const pid_t player = fork();
+    if (player == 0) {
+        Wallet.Set("gold", "100");
+        KeyValueStore::Save();
+        Wallet.Set("gold", "208");
+        KeyValueStore::Save();
+        raise(SIGKILL);
+    }
+    waitpid(player, nullptr, 0);
+    ASSERT_TRUE(Files::Exists(DataFolder() / "stores.db-wal"));
+
+    const NoSpace full;
+    EXPECT_EQ(Wallet.Get("gold"), "208");
+    EXPECT_TRUE(KeyValueStore::CannotSave());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for writing")));
 }
 
 TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {
