@@ -122,13 +122,14 @@ int64_t PacedFrames() {
 }
 
 Session::Session(const Options& options)
-    : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
+    : _seed(options.Seed.value_or(1)), _drawsEveryFrame(options.DrawsEveryFrame),
+      _keepsData(options.DataFolder.has_value()) {
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
     // A script meets the game as a player does, unless it asks for the developer menu.
     Desktop::Settings::Set("developer-menu", "off");
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
-    Random::Seed(options.Seed);
+    Random::Seed(_seed, options.Seed.has_value());
     Workers::SetLockstep(true);
     Clock::Set(InitialTime());
     Clock::SetZone(TimeSpan::Zero());

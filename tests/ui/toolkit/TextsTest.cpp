@@ -5,6 +5,7 @@
 #include "services/TimerTextHelper.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/text/AtlasText.h"
+#include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/text/RichText.h"
@@ -220,6 +221,30 @@ TEST_F(Texts, ArabicOfAnyLengthIsWrappedWithItsFirstLineOnTop) {
         EXPECT_GE(breaks, 1) << name.substr(0, 4);
     }
     EXPECT_EQ(lines("<b>" + word + "</b>").second, 0) << "rich text is left to the label";
+}
+
+// A name too long for its row ends in an ellipsis where it is read to its end, and is cut in its letters, not its tags.
+TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
+    LoadLanguage("en");
+    Show("/Name: {rect: center 300x60, Text: {Size: 40, MinSize: 30, Wrap: false}}");
+    Engine::Text& label = Part<Engine::Text>("Name");
+    const std::string ellipsis = "\u2026";
+    const auto cut = [&](std::string_view name) {
+        SetContentCutToFit(label, name);
+        EXPECT_LE(label.CurrentLayout().Size().x, 301) << name;
+        return label.ShownText();
+    };
+    EXPECT_EQ(cut("زيد"), LocalizationHelper::FixArabic("زيد"));
+    for (const std::string_view name :
+         {"Bartholomew_the_Unbelievably_Speedy", "<color=red>Admin</color> <b>OFFICIAL</b>"}) {
+        const std::string shown = cut(name);
+        EXPECT_TRUE(shown.ends_with(ellipsis) && name.starts_with(shown.substr(0, shown.size() - ellipsis.size())))
+            << shown;
+    }
+    const std::string arabic = cut("زيد الحربي زيد الحربي زيد الحربي");
+    EXPECT_TRUE(arabic.starts_with(ellipsis)) << arabic;
+    EXPECT_TRUE(label.Content().starts_with("زيد الحربي") && label.Content().ends_with(ellipsis));
+    EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
 }
 
 TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {

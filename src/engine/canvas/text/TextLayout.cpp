@@ -156,6 +156,10 @@ void TextLayout::Measure(float fontSize) {
         character.Advance =
             (found.Advance + (character.Bold && found.Advance > 0 ? BoldSpacing : 0)) * character.FontSize;
     }
+    for (size_t index = 1; index < _characters.size(); ++index) {
+        CharacterBox& first = _characters[index - 1];
+        first.Advance += font.RoomBetween(first.Codepoint, _characters[index].Codepoint) * first.FontSize;
+    }
 }
 
 void TextLayout::BreakLines() {
