@@ -44,18 +44,18 @@ JSON_KEYS(Game) {
 
 JSON_KEYS(Ext) {
     keys.Add("gE", &Ext::GameConfig);
-    keys.Add("bBC", &Ext::BuilderBannerConfigurations);
+    keys.AddAs<Json::Refusing>("bBC", &Ext::BuilderBannerConfigurations);
     keys.AddAs<Json::Refusing>("iC", &Ext::BuildAndUnlockPrices);
     keys.Add("dESP", &Ext::DisableExitScreenPopup);
     keys.Add("rC", &Ext::WeeklyRacingConfigs);
-    keys.Add("dREs", &Ext::DoublerRouletteEvents);
-    keys.Add("aAPCs", &Ext::AppAdPlacementConfigs);
+    keys.AddAs<Json::Refusing>("dREs", &Ext::DoublerRouletteEvents);
+    keys.AddAs<Json::Refusing>("aAPCs", &Ext::AppAdPlacementConfigs);
     keys.Add("uGRs", &Ext::UploadGhostRuns);
-    keys.Add("rEs", &Ext::PremiumRouletteEvents);
+    keys.AddAs<Json::Refusing>("rEs", &Ext::PremiumRouletteEvents);
     keys.AddAs<Json::Refusing>("pR", &Ext::PremiumRace);
     keys.AddAs<Json::RefusingWhole>("cFL", &Ext::CoonFightLoot);
     keys.AddAs<Json::RefusingWhole>("rRs", &Ext::BackendRaceRewards);
-    keys.Add("sIS", &Ext::SpecialIapScreen);
+    keys.AddAs<Json::Refusing>("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
     keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
     keys.Add("uSSR", &Ext::UserSendStateRate);
@@ -67,9 +67,9 @@ JSON_KEYS(NewLiveOpsEvents) {
     keys.AddAs<Json::Refusing>("cOs", &NewLiveOpsEvents::CascadeOffers);
     keys.AddAs<Json::Refusing>("dEC", &NewLiveOpsEvents::DiggingEvent);
     keys.AddAs<Json::Refusing>("7Dsir", &NewLiveOpsEvents::SevenDaysSignInReward);
-    keys.Add("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
+    keys.AddAs<Json::Refusing>("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
     keys.AddAs<Json::Refusing>("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
-    keys.Add("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
+    keys.AddAs<Json::Refusing>("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
     keys.AddAs<Json::Refusing>("eM", &NewLiveOpsEvents::ExtractionModeConfig);
 }
 
@@ -95,7 +95,7 @@ JSON_KEYS(ConfigKv) {
 JSON_KEYS(GameBackendConfiguration) {
     keys.Add("ext", &GameBackendConfiguration::Ext);
     keys.Add("rateAppUrl", &GameBackendConfiguration::RateAppUrl);
-    keys.Add("cIsCs", &GameBackendConfiguration::CdnItemsConfigurations);
+    keys.AddAs<Json::Refusing>("cIsCs", &GameBackendConfiguration::CdnItemsConfigurations);
     keys.Add("uH", &GameBackendConfiguration::Udid);
     keys.Add("clientCountryCode", &GameBackendConfiguration::CountryCode);
     keys.Add("sDL", &GameBackendConfiguration::ServiceDiscoveryClientConfig);

@@ -24,7 +24,7 @@ balances() {
 }
 deal=DynamicTemplate/Canvas/Slide/Content/Screen/DP_TokenEvent/Layout/List/Content/DoubleColumn
 
-output=$(play <<SCRIPT 2>&1
+play <<SCRIPT 2>&1 | tee play.log
 until state == HomeState within 30
 until events.notification-banner.show == 1 within 10
 seconds 1
@@ -66,9 +66,7 @@ seconds 3
 expect button.DailyContest == yes
 $(balances 100700 500 1000)
 SCRIPT
-)
-echo "$output"
 # Each refusal says where its value was.
-grep -q '"tEOC"."d"\[0\] was refused: "r"."a": expected a whole number, not "500"' <<<"$output"
-grep -q '"gWC"."rA" was refused: expected a whole number, not "50"' <<<"$output"
-grep -q '"gWC"."o"\[3\] was refused: "id": expected a whole number, not "4"' <<<"$output"
+grep -q '"tEOC"."d"\[0\] was refused: "r"."a": expected a whole number, not "500"' play.log
+grep -q '"gWC"."rA" was refused: expected a whole number, not "50"' play.log
+grep -q '"gWC"."o"\[3\] was refused: "id": expected a whole number, not "4"' play.log

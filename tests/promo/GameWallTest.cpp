@@ -131,7 +131,8 @@ TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanne
     const ReportLog log;
     const auto document = Json::ReadOutside<std::shared_ptr<CommonBackendConfiguration>>(R"({
         "pc": {"gWC": {"rE": true, "rA": "50", "rIH": 4, "sAL": "yes",
-            "o": [{"id": "1", "aId": "bad"}, {"id": 2, "aId": "a"}, {"id": 3, "aId": "b", "sTD": 5}],
+            "o": [{"id": "1", "aId": "bad"}, {"id": 2, "aId": "a"}, {"id": 3, "aId": "b", "sTD": 5}, {"id": 4},
+                  {"id": 5, "aId": ""}],
             "l": [{"pP": ["CP"], "mPs": 0.5}, {"pP": ["CP"], "mPs": 2147483648}, {"pP": ["CP"], "mPs": 3}]}},
         "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})");
     ASSERT_TRUE(document->PromoConfiguration && document->ComplianceData);
@@ -140,7 +141,7 @@ TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanne
     for (const auto& offer : Json::OrEmpty(wall->GameWallCrossPromoOffers)) offer->IsIconReady = true;
     Repository.SetConfiguration(document->PromoConfiguration);
     EXPECT_EQ(Ids(Repository.GameWallOffers()), "a") << "no reward of a refused amount, nor the refused offers";
-    EXPECT_EQ(log.Messages.size(), 6u);
+    EXPECT_EQ(log.Messages.size(), 8u);
     EXPECT_THAT(log.Messages,
                 Contains(HasSubstr(R"(The entry "pc"."gWC"."o"[0] was refused: "id": expected a whole number)")));
     EXPECT_THAT(log.Messages,

@@ -15,7 +15,7 @@ std::string GameWallCrossPromoOffer::IconUrl() const {
 
 JSON_KEYS(GameWallCrossPromoOffer) {
     keys.Add("id", &GameWallCrossPromoOffer::OfferId);
-    keys.Add("aId", &GameWallCrossPromoOffer::AppId);
+    keys.AddAs<Json::Id>("aId", &GameWallCrossPromoOffer::AppId);
     keys.Add("aAIdP", &GameWallCrossPromoOffer::AdvertisedAppIdPrefix);
     keys.Add("aU", &GameWallCrossPromoOffer::ActionUrl);
     keys.Add("cU", &GameWallCrossPromoOffer::ClickUrl);
@@ -29,7 +29,7 @@ JSON_KEYS(GameWallCrossPromoOffer) {
 }
 
 JSON_KEYS(GameWallAppOffer) {
-    keys.Add("aId", &GameWallAppOffer::OfferId);
+    keys.AddAs<Json::Id>("aId", &GameWallAppOffer::OfferId);
     keys.Add("icU", &GameWallAppOffer::IconUrlVal);
     keys.Add("n", &GameWallAppOffer::LocalizedAppName);
     keys.Add("aC", &GameWallAppOffer::AutoConnectFlag);

@@ -31,8 +31,8 @@ JSON_KEYS(Tournament) {
 JSON_KEYS(WeeklyRacingConfigs) {
     keys.AddAs<Json::Amount>("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
     keys.Add("d", &WeeklyRacingConfigs::Disabled);
-    keys.Add("cT", &WeeklyRacingConfigs::CurrentTournament);
-    keys.Add("nT", &WeeklyRacingConfigs::NextTournament);
+    keys.AddAs<Json::Refusing>("cT", &WeeklyRacingConfigs::CurrentTournament);
+    keys.AddAs<Json::Refusing>("nT", &WeeklyRacingConfigs::NextTournament);
 }
 
 JSON_KEYS(BackendRaceReward) {

@@ -8,6 +8,7 @@
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
 ///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
 ///     keys.AddAs<Json::RefusingWhole>("p", &Race::Places);  // a refused place empties the list, and reports it
+///     keys.AddAs<Json::Id>("id", &Deal::Id);                // refuses a deal without an id, or with an empty one
 ///
 /// A value of another form than its field's (a string for a number, a fraction for a whole number, a number past the
 /// field's size, true or null for an amount) is refused as one outside the rule is. A refusal that no `Refusing` form
@@ -65,6 +66,18 @@ struct Amount<std::optional<T>> {
     static std::optional<T> Read(const Value& value) {
         if (value.IsNull()) return std::nullopt;
         return Amount<T>::Read(value);
+    }
+};
+
+/// A text that names something, such as an entry's id: a record without it, or with an empty one, is refused.
+template <class T>
+struct Id {
+    static constexpr bool IsRequired = true;
+    static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        const std::string& id = value.AsString();
+        if (id.empty()) throw Enterprise::Outside::RefusedError("expected an id, not \"\"");
+        return T(id);
     }
 };
 

@@ -85,6 +85,30 @@ TEST_F(OutsideFormsTest, AValueOfAnotherFormRefusesItsEntryAloneAndNamesItsPath)
     }
 }
 
+TEST_F(OutsideFormsTest, AnEntryWithoutItsIdOrWithAnEmptyOneIsRefused) {
+    struct Named {
+        Text Id;
+        int Count = 0;
+        JSON_RECORD(Named) {
+            keys.AddAs<Json::Id>("id", &Named::Id);
+            keys.Add("c", &Named::Count);
+        }
+    };
+    struct Names {
+        std::vector<Named> All;
+        JSON_RECORD(Names) { keys.AddAs<Json::Refusing>("n", &Names::All); }
+    };
+    for (const HostileForm& form : HostileForms()) {
+        Log.Messages.clear();
+        const std::string named = WithHostile(R"({"c": 1, "id": @})", form);
+        const auto names = Deserialize<Names>(fmt::format(R"({{"n": [{{"id": "x"}}, {}]}})", named));
+        EXPECT_EQ(names.All.size(), form.Refuses(FieldForm::Id) ? 1u : 2u) << form.Name;
+        EXPECT_EQ(Log.Messages.size(), form.Refuses(FieldForm::Id) ? 1u : 0u) << form.Name;
+    }
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "n"[1] was refused: "id": the key is missing)")));
+    EXPECT_THROW(Deserialize<Named>("{}"), Engine::FormatError);
+}
+
 TEST_F(OutsideFormsTest, OutsideEveryEntryAnOutsideDocumentKeepsTheFieldsDefault) {
     for (const Field& field : Fields) {
         for (const HostileForm& form : HostileTo(field.Form)) {
