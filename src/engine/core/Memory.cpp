@@ -4,6 +4,7 @@
 #include "engine/core/Task.h"
 
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -33,6 +35,19 @@ size_t GiveBack(uintptr_t start, size_t size) {
     const uintptr_t end = (start + size) & ~(page - 1);
     if (end <= first || madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED) != 0) return 0;
     return end - first;
+}
+
+/// Whether a debugger follows the process, by the system's status of it; read without allocating, for a frame's sake.
+bool IsTraced() {
+    const int file = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    char status[4096];
+    const ssize_t size = read(file, status, sizeof status - 1);
+    close(file);
+    if (size <= 0) return false;
+    status[size] = '\0';
+    const char* tracer = std::strstr(status, "TracerPid:");
+    return tracer && std::strtol(tracer + std::strlen("TracerPid:"), nullptr, 10) != 0;
 }
 
 /// A loaded program or library, as the loader maps it.
@@ -137,6 +152,8 @@ size_t LetLoadingPagesGo() {
 }
 
 size_t LetLoadedCodeGo() {
+    // A debugger writes its breakpoints into the pages of the code: giving those back would lose them.
+    if (IsTraced()) return 0;
     struct Walk {
         bool IsProgram = true;
         size_t Given = 0;

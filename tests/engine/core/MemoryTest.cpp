@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -78,6 +80,23 @@ TEST(MemoryTest, LoadedCodeGoesBackAndComesBackWhenItRunsAgain) {
     EXPECT_EQ(shape->Name(), "square");
     char first[] = "item2", second[] = "item11";
     EXPECT_LT(strverscmp(first, second), 0);
+}
+
+TEST(MemoryTest, UnderADebuggerTheCodeStays) {
+    // The debugger's breakpoints live in the pages of the code. The test's own process is the debugger of a child.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool isFollowed = ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0;
+        // A child starts without the pages of its parent's code: running it maps them.
+        const bool runs = crc32(0, nullptr, 0) == 0;
+        const auto* code = reinterpret_cast<const void*>(&crc32);
+        const bool stays = isFollowed && runs && IsInMemory(code) && LetLoadedCodeGo() == 0 && IsInMemory(code);
+        _exit(stays ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace
