@@ -18,6 +18,7 @@
 #include "platform/native/NativePlugin.h"
 #include "support/DesktopTest.h"
 #include "support/ReportLog.h"
+#include "support/TrickleServer.h"
 
 #include <httplib.h>
 #include <webp/encode.h>
@@ -334,16 +335,33 @@ TEST_F(HubMapManagerTest, APictureLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     EXPECT_THROW(cached.Result(), Engine::IoError);
 }
 
+TEST_F(HubMapManagerTest, APictureThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
+    const TrickleServer server;
+    HubMapDownloadManager downloads(Prefs);
+    const TimeSpan bound = TimeSpan::FromSeconds(2);
+    const auto slow = downloads.DownloadFile("Tumble Town", server.Url("/slow.webp"), {}, SIZE_MAX, bound);
+    std::vector<Engine::Task<Engine::Bytes>> quick;
+    for (const char* app : {"Sky Ferry", "River Market", "Lantern Bay", "Cloud Kite", "Comet Kart"})
+        quick.push_back(
+            downloads.DownloadFile(app, server.Url(fmt::format("/{}.webp", quick.size())), {}, SIZE_MAX, bound));
+
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(quick, &Engine::Task<Engine::Bytes>::IsDone); }));
+    EXPECT_FALSE(slow.IsDone()) << "the others went ahead";
+    for (const auto& picture : quick) EXPECT_EQ(picture.Result(), Engine::ToBytes(TrickleServer::Body));
+    ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
+    EXPECT_THROW(slow.Result(), Engine::IoError);
+    EXPECT_FALSE(downloads.StoredDownloads().contains("Tumble Town"));
+    EXPECT_EQ(downloads.StoredDownloads().size(), 5u);
+}
+
 TEST_F(HubMapManagerTest, KeepsTheThreeNewestBannerPictures) {
     PictureServer& server = Serve();
     std::vector<std::string> urls;
     for (int i = 0; i < 5; ++i) urls.push_back(server.Url(fmt::format("/banner{}.webp", i)));
     {
         HubMapDownloadManager downloads(Prefs);
-        // Queued back to back, they run one after another; the fourth pushes the oldest out.
-        std::vector<Engine::Task<Engine::Bytes>> tasks;
-        for (int i = 0; i < 4; ++i) tasks.push_back(downloads.DownloadFile("EmbeddedPromotion", urls[i]));
-        Await(tasks.back());
+        // One after another, the fourth pushes the oldest out.
+        for (int i = 0; i < 4; ++i) Await(downloads.DownloadFile("EmbeddedPromotion", urls[i]));
         EXPECT_EQ(downloads.EmbeddedPromotionQueue(), (std::vector<std::string>{urls[1], urls[2], urls[3]}));
         EXPECT_FALSE(Engine::Files::Exists(downloads.GetFilePath(urls[0])));
         Engine::Files::Delete(downloads.GetFilePath(urls[2]));

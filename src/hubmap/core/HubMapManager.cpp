@@ -433,7 +433,8 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
         const bool fromDisk = bytes && !bytes->empty();
         if (!fromDisk) {
             if (assetId != EmbeddedPromotionAssetId) _hubDownloadManager->DeleteAssetCachedData(assetId);
-            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation, Bound.MaxFileBytes);
+            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation, Bound.MaxFileBytes,
+                                                               Engine::PictureFetchTime);
         }
         if (!bytes || bytes->empty() || cancellation.IsCancelled()) co_return;
         Engine::BoundedPicture picture =
