@@ -119,7 +119,7 @@ TEST_F(ConfigurationTest, ADocumentPastTheBoundIsRefusedWholeBeforeItIsRead) {
     Refuse(heavy);
     EXPECT_TRUE(Listen());
     EXPECT_THAT(Heard, ElementsAre("light", "light"));
-    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The configuration document was refused: it weighs 4194328 bytes"),
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The configuration document was refused: it weighs 2097176 bytes"),
                                      HasSubstr("The configuration document was refused")));
 }
 

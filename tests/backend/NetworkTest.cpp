@@ -4,6 +4,7 @@
 #include "backend/net/HttpRequestHelper.h"
 #include "backend/net/RestCall.h"
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/util/OutsideValues.h"
 #include "support/BackendTest.h"
 #include "support/TrickleServer.h"
 
@@ -60,6 +61,9 @@ TEST_F(NetworkTest, FailuresSayWhatHappened) {
     }
     EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("broken", "}")); },
                 ThrowsMessage<RestCallException>(StrEq("Invalid JSON response body")));
+    const std::string heavy = "[" + std::string(Outside::MaxDocumentBytes, ' ') + "]";
+    EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("heavy", heavy)); },
+                ThrowsMessage<RestCallException>(HasSubstr("The response body was refused: it weighs 2097154 bytes")));
 }
 
 TEST_F(NetworkTest, ACancelledRequestIsNoFailure) {

@@ -200,13 +200,13 @@ TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays
     const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
         if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
     });
-    Reply(ManyApps(40'000));
+    Reply(ManyApps(20'000));
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
     Create();
     EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
     Engine::Log::RemoveListener(listener);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lists 40000 apps, and only the first 32 are kept"),
-                                      HasSubstr("lists 40000 apps, and only the first 32 are kept")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lists 20000 apps, and only the first 32 are kept"),
+                                      HasSubstr("lists 20000 apps, and only the first 32 are kept")));
 }
 
 TEST_F(HubMapManagerTest, ADocumentIsReadOffTheMainThreadAndOnlyTheLastOneCounts) {

@@ -18,7 +18,7 @@ inline constexpr int Cap = 1'000'000'000;
 /// The most that one document from outside may weigh, checked before a byte of it is parsed: a configuration document,
 /// the hub's, a server's reply. The game's own configuration weighs some 20 kB; one of this size costs a worker some
 /// tens of milliseconds and megabytes to parse.
-inline constexpr std::size_t MaxDocumentBytes = std::size_t{4} << 20;
+inline constexpr std::size_t MaxDocumentBytes = std::size_t{2} << 20;
 
 constexpr bool IsAmount(std::int64_t value) {
     return value >= 0 && value <= Cap;

@@ -51,9 +51,8 @@ struct ReadConfiguration {
     }
 };
 
-/// On a worker: a document that weighs too much is refused unread, and one that lists too many apps keeps the first.
+/// On a worker: a document that lists too many apps keeps the first.
 ReadConfiguration ParseConfiguration(std::string_view text) {
-    Outside::CheckWeight(text.size());
     ReadConfiguration read{Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text)};
     if (read.Configuration && read.Configuration->HubConfig) {
         read.Listed = read.Configuration->HubConfig->size();
@@ -140,11 +139,12 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
     const int number = ++_documentsMet;
     std::shared_ptr<HubMapConfiguration> restored;
     try {
+        Outside::CheckWeight(cached.size());
         restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
                        return ParseConfiguration(cached);
                    })).Report();
     } catch (const Engine::Error&) {
-        // A copy that no longer reads is no hub.
+        // A copy that no longer reads, or weighs more than a document may, is no hub.
     }
     if (number == _documentsMet) _activeHubConfig = std::move(restored);
 }
@@ -179,6 +179,8 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
             CacheHubConfigToPrefs("");
             co_return;
         }
+        // One that weighs too much is refused before it is copied, let alone read.
+        Outside::CheckWeight(text.size());
         std::shared_ptr<HubMapConfiguration> received =
             (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
         // A later document, or the end of the hub, came while this one was read.
