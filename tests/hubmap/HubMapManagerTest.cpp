@@ -215,8 +215,15 @@ TEST_F(HubMapManagerTest, ADocumentIsReadOffTheMainThreadAndOnlyTheLastOneCounts
     EXPECT_TRUE(HubMapManager::GetHubEntryPointConfigs().empty()) << "not yet read";
     NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", std::string(TwoApps));
     Settle();
-    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u) << "the earlier one came too late";
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u) << "the later one stands";
     EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), TwoApps);
+
+    // A later document that is refused leaves the one before it to be taken.
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", ManyApps(10));
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", "{malformed");
+    Settle();
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 10u);
+    EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), ManyApps(10));
 }
 
 TEST_F(HubMapManagerTest, LooksAppsUpByTitleAndIdAndIgnoresEntriesWithoutAnId) {

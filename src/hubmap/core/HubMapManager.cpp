@@ -146,7 +146,10 @@ Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
     } catch (const Engine::Error&) {
         // A copy that no longer reads, or weighs more than a document may, is no hub.
     }
-    if (number == _documentsMet) _activeHubConfig = std::move(restored);
+    if (restored && number > _documentTaken) {
+        _documentTaken = number;
+        _activeHubConfig = std::move(restored);
+    }
 }
 
 void HubMapManager::CacheHubConfigToPrefs(const std::string& json) {
@@ -174,6 +177,7 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
     const int number = ++_documentsMet;
     try {
         if (text.empty()) {
+            _documentTaken = number;
             if (!_isHubStateOpen) _activeHubConfig = nullptr;
             _pendingHubConfig = nullptr;
             CacheHubConfigToPrefs("");
@@ -183,8 +187,9 @@ Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
         Outside::CheckWeight(text.size());
         std::shared_ptr<HubMapConfiguration> received =
             (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
-        // A later document, or the end of the hub, came while this one was read.
-        if (!received || number != _documentsMet) co_return;
+        // A later document, or the end of the hub, was taken while this one was read.
+        if (!received || number < _documentTaken) co_return;
+        _documentTaken = number;
         if (_isHubStateOpen) {
             _pendingHubConfig = received;
             OnAdLabelVisibilityChanged().Raise(received->ShowAdLabel);

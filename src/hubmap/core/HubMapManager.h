@@ -114,9 +114,10 @@ private:
     std::shared_ptr<EmbeddedPromotionConfiguration> _currentEmbeddedPromotionConfig;
     std::shared_ptr<HubMapConfiguration> _pendingHubConfig;
     std::shared_ptr<HubMapConfiguration> _activeHubConfig;
-    /// Counts the documents met, the cached one included: a document parsed on a worker is taken only if no later one
-    /// has come meanwhile.
+    /// Count the documents met, the cached one included, and give the number of the one taken last: a document read on
+    /// a worker is taken only if no later one has been taken meanwhile.
     int _documentsMet = 0;
+    int _documentTaken = 0;
     bool _isHubStateOpen = false;
     std::set<std::string> _previousInstalledApps;
 };
