@@ -50,6 +50,7 @@ void BrskDialogStateManager::CreateStates() {
     Create(FreeVaultNoInternetConnectionDialogState);
     Create(DamagedSaveDialogState);
     Create(PartlyDamagedSaveDialogState);
+    Create(NoSpaceDialogState);
     Create(NoVideoFillDialogState);
     Create(NoCurrencyDialogState);
     Create(InfoDialogState);

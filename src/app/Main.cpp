@@ -20,6 +20,7 @@
 #include "engine/assets/Describe.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Scenes.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/MainKeyboardController.h"
@@ -161,6 +162,18 @@ void Main::OnFrame() {
     GoogleAdsManager->OnUpdate();
     RentManager->OnUpdate();
     BrskMasterPopupManager->OnUpdate();
+    TellOfUnsavedProgress();
+}
+
+void Main::TellOfUnsavedProgress() {
+    BaseDialogState* const notice = DialogStateManager->NoSpaceDialogState.Get();
+    std::vector<DialogStateWrapper>& queue = DialogStateManager->PendingRewardDialogs;
+    const auto isNotice = [notice](const DialogStateWrapper& entry) { return entry.DialogState.Get() == notice; };
+    if (DialogStateManager->NoSpaceDialogState->IsRead() || DialogStateManager->CurrentState() == notice ||
+        std::ranges::any_of(queue, isNotice) || !Engine::KeyValueStore::CannotSave())
+        return;
+    // Queued with the rewards, so that it waits for a screen that has room for it and never stops a run.
+    queue.push_back({notice, {}});
 }
 
 void Main::OnLateFrame() {

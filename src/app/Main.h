@@ -105,6 +105,8 @@ private:
     void OnAppStart() override;
     /// A save that was found damaged at launch is the first thing that the player hears of.
     void TellOfDamagedSave();
+    /// A disk that refuses the saves, as a full one does, is told of once it does, at the next screen with room for it.
+    void TellOfUnsavedProgress();
     void OnPaused() override;
     void OnAppResume() override;
 

@@ -12,7 +12,9 @@
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Http.h"
+#include "engine/io/StoreCommits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,10 +55,19 @@ const Setting Size("size", "540x960", "The screen in pixels", &CheckSize);
 const Setting Dpi("dpi", "0", "Dots per inch; 0 is that of a phone with this many pixels", &CheckNotNegative);
 const Setting Notch("notch", "0", "Pixels that a notch covers at the top of the screen", &CheckNotNegative);
 const Setting Network("network", "on", "Whether the device has a network", &Setting::OnOff);
+const Setting DiskSpace("disk", "free",
+                        "full: the disk has no space left, so that nothing the game saves or writes reaches it",
+                        {"free", "full"});
 const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the desktop's");
 const Setting Scene("scene", "StartUp", "The first scene; empty for none");
 const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
                             &Setting::OnOff);
+#if BRISKLANE_DEVELOPMENT
+const Setting StopBeforeCommit("stop-before-commit", "0",
+                               "A development build ends itself with SIGKILL just before its N-th commit to the save, "
+                               "counted from the launch, or in a playtest from its mark-commits; 0 for never",
+                               &CheckNotNegative);
+#endif
 const Setting ContentHost("content-host", "https://content.brisklane.example/",
                           "Pictures at this address come from content/Web, not a server; empty fetches them all");
 
@@ -86,9 +97,13 @@ void ApplyDeviceSettings() {
     if (!Zone.Value().empty()) Clock::SetZone(Zone.Value());
     Application::SetSystemLanguage(Language.Value());
     Http::SetOnline(Network.IsOn());
+    Disk::SetFull(DiskSpace.Value() == "full");
     Brisklane::WebImageHelper::SetLocalSource(&ServeFromContent);
     Enterprise::DownloadManager::SetLocalSource(&ServeFromContent);
     Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
+#if BRISKLANE_DEVELOPMENT
+    StoreCommits::StopBefore(StopBeforeCommit.Number());
+#endif
 }
 
 void StartGame() {

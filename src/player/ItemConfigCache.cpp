@@ -3,6 +3,7 @@
 #include "backend/config/ConfigurationCache.h"
 #include "backend/net/RestCall.h"
 #include "data/ItemConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "player/ItemConfigEventManager.h"
@@ -39,7 +40,12 @@ JSONNode CheckAndSave(const std::string& text, const std::string& url, const std
     file[UrlKey] = url;
     file[DataKey] = document;
     file[HashKey] = hash;
-    Files::WriteText(path, file.ToString());
+    try {
+        Files::WriteText(path, file.ToString());
+    } catch (const Engine::IoError& error) {
+        // On a full disk the document serves this launch from memory, and the next one downloads it again.
+        Engine::Log::Warning(error.what());
+    }
     return file;
 }
 
@@ -69,7 +75,8 @@ std::filesystem::path ItemConfigCache::GetFilePath(const std::string& type) cons
 
 std::shared_ptr<ItemConfig> ItemConfigCache::TryToGetCachedItems(const std::string& url, const std::string& type) {
     try {
-        if (!Files::Exists(GetFilePath(type))) return nullptr;
+        const auto held = _cachedItems.find(type);
+        if ((held == _cachedItems.end() || !held->second) && !Files::Exists(GetFilePath(type))) return nullptr;
         const JSONNode file = Load(type);
         if (file[UrlKey].Value() != url) return nullptr;
 

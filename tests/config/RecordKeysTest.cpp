@@ -4,8 +4,11 @@
 #include "backend/config/legacy/RewardPack.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/shop/BrskCoupon.h"
+#include "engine/core/ClassName.h"
 #include "foundation/json/JsonSerializer.h"
 #include "platform/native/SocialPushData.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +20,20 @@ namespace LegacyAds = Enterprise::ObsoleteCommon::Ads;
 struct WireSample {
     std::string Text;
     std::string (*Rewrite)(const std::string&);
+    std::string Record;
 };
 
 template <class Record>
 WireSample Sample(std::string text) {
-    return {std::move(text), [](const std::string& json) { return Json::Serialize(Json::Deserialize<Record>(json)); }};
+    return {std::move(text), [](const std::string& json) { return Json::Serialize(Json::Deserialize<Record>(json)); },
+            Engine::ClassName(typeid(Record))};
+}
+
+// A failure names the sample to look at: a key that changed on purpose is written into it, in this file.
+std::string Mismatch(const WireSample& sample) {
+    return fmt::format("{}'s keys no longer write its sample in {}: a server and stored hashes depend on them, so "
+                       "change a key only on purpose, and then write what it writes here in its sample",
+                       sample.Record, __FILE__);
 }
 
 // The backend speaks these keys, and hashes of the written text are stored: neither names nor order may change.
@@ -187,7 +199,8 @@ const WireSample WireSamples[] = {
 };
 
 TEST(RecordKeys, EveryRecordWritesBackWhatItRead) {
-    for (const WireSample& sample : WireSamples) EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text);
+    for (const WireSample& sample : WireSamples)
+        EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text) << Mismatch(sample);
 }
 
 TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
@@ -207,7 +220,7 @@ TEST(RecordKeys, AnEmptyObjectGivesTheDefaults) {
         Sample<Enterprise::BeShopItemReward>(R"({"t":null,"v":null,"a":1,"c":true})"),
         Sample<Enterprise::BaseVideoPlacementConfig>(R"({"dC":0,"c":0,"pUCa":9999,"pUCo":0})"),
     };
-    for (const WireSample& sample : defaults) EXPECT_EQ(sample.Rewrite("{}"), sample.Text);
+    for (const WireSample& sample : defaults) EXPECT_EQ(sample.Rewrite("{}"), sample.Text) << Mismatch(sample);
 }
 
 TEST(RecordKeys, NestedAndTypedValuesKeepTheirText) {
@@ -219,7 +232,7 @@ TEST(RecordKeys, NestedAndTypedValuesKeepTheirText) {
         Sample<RouletteProgressionBackendConfigReward>(
             R"({"sI":4,"t":"character","v":"pip","f":{"sI":0,"t":"bar-gold","v":"150","f":null}})"),
     };
-    for (const WireSample& sample : samples) EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text);
+    for (const WireSample& sample : samples) EXPECT_EQ(sample.Rewrite(sample.Text), sample.Text) << Mismatch(sample);
 }
 
 TEST(RecordKeys, TheRootSkipsTheFrameworksMembersButNotAWrongKindOfItsOwn) {

@@ -1,4 +1,5 @@
 #include "engine/core/text/Unicode.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "player/ItemConfigCache.h"
@@ -119,6 +120,18 @@ TEST_F(ItemConfigTest, AKnownAddressIsServedFromItsFile) {
     Engine::Files::WriteText(Cache.GetFilePath(Loot), R"({"u":"cut off)");
     EXPECT_EQ(readAfterRestart(), nullptr);
     EXPECT_EQ(Events("error").at(0)["p5"].Value(), "Failed reading cached item config from file");
+}
+
+TEST_F(ItemConfigTest, OnAFullDiskADownloadedTableServesTheLaunchFromMemory) {
+    Engine::Disk::SetFull(true);
+    Announce("spring", "spring");
+    AwaitOutcomes(1);
+    Announce("spring", "another hash");
+    Engine::Disk::SetFull(false);
+
+    EXPECT_THAT(Applied, ElementsAre("default", "spring"));
+    EXPECT_EQ(Server().Requests().size(), 1);
+    EXPECT_FALSE(Engine::Files::Exists(Cache.GetFilePath(Loot)));
 }
 
 TEST_F(ItemConfigTest, AFailedDownloadIsRetriedOnTwoResumes) {

@@ -2,7 +2,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/text/Parse.h"
 #include "engine/core/time/DateTime.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Extensions.h"
 
@@ -27,6 +30,12 @@ void RunNetwork(Session&, Arguments& arguments) {
     Engine::Http::SetOnline(word == "on");
 }
 
+void RunDisk(Session&, Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word != "full" && word != "free") throw Failure("\"{}\" is neither full nor free.", word);
+    Engine::Disk::SetFull(word == "full");
+}
+
 std::string& OpenedUrl() {
     static std::string url;
     return url;
@@ -46,14 +55,21 @@ const Command Commands[] = {
     {"foreground", "", [](Session& session, Arguments&) { session.SetInBackground(false); }},
     {"clock", "+90m", &RunClock},
     {"network", "on|off", &RunNetwork},
+    {"disk", "full|free", &RunDisk},
     {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},
+    {"mark-commits", "", [](Session&, Arguments&) { Engine::StoreCommits::Mark(); }},
 };
 
 const Value Url("url", [](std::string_view) -> Reading {
     if (OpenedUrl().empty()) return std::nullopt;
     return OpenedUrl();
 });
+const Value Saves("saves", [](std::string_view) -> Reading {
+    return Engine::KeyValueStore::CannotSave() ? "waiting" : "written";
+});
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+const Value Commits("commits",
+                    [](std::string_view) -> Reading { return std::to_string(Engine::StoreCommits::Counted()); });
 const Value Paused("paused",
                    [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });
 const Value AntiAliasing("anti-aliasing",

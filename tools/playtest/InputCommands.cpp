@@ -186,9 +186,9 @@ const Command Commands[] = {
 
 const FailureNote ButtonsOnFailure("buttons", &DescribeButtons);
 
-/// "button.NAME" reads "yes" while a button of that action or path takes taps, for a script that taps it only then.
+/// "button.NAME" reads "yes" while `tap NAME` would find what to tap, for a script that taps it only then.
 const Value ButtonShown("button.",
-                        [](std::string_view name) -> Reading { return FindButton(std::string(name)) ? "yes" : "no"; });
+                        [](std::string_view name) -> Reading { return FindTarget(std::string(name)) ? "yes" : "no"; });
 
 } // namespace
 } // namespace Korvalen::Playtest

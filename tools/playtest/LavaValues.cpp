@@ -1,5 +1,7 @@
 #include "app/Main.h"
 #include "data/run/RunnerEntryData.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scenes.h"
 #include "events/lava/FloorIsLavaManager.h"
 #include "flow/BrskGameStateManager.h"
 #include "meta/collection/CharacterManager.h"
@@ -7,6 +9,7 @@
 #include "playtest/Joined.h"
 #include "runner/GameController.h"
 #include "states/run/RunnerState.h"
+#include "ui/events/lava/FloorIsLavaProgressionScroller.h"
 
 // The floor-is-lava event as the player meets it, and a short way into its run that skips its screens.
 namespace Korvalen::Playtest {
@@ -56,6 +59,24 @@ const Command LavaRun("lava-run", "", [](Session&, Arguments&) {
     entry->IsUsingFloorIsLavaPassCharacter = false;
     entry->OverrideSelectedCharacterId = lava->FreeCharacterId();
     if (!states->ChangeState(states->RunnerState, entry)) throw Failure("The run did not start.");
+});
+
+/// "lava.rung-cut" reads, in percent, how much shows of a rung of the ladder that the last rung's panel cuts across,
+/// or none while every rung in sight is whole or wholly under it.
+const Value RungCut("lava.rung-cut", [](std::string_view) -> Reading {
+    for (const auto& list : Engine::Scenes::FindAll<FloorIsLavaProgressionScrollerController>()) {
+        if (!list->Cover) continue;
+        const float edge = list->Cover->WorldCorners()[0].y;
+        for (int row = std::max(0, list->StartDataIndex()); row <= list->EndDataIndex(); ++row) {
+            const auto cell = list->GetCellViewAtDataIndex(row);
+            if (!cell) continue;
+            const auto corners = cell->GetComponent<Engine::RectTransform>()->WorldCorners();
+            const float bottom = corners[0].y, top = corners[1].y;
+            if (top > edge && bottom < edge && top > bottom)
+                return fmt::format("{:.0f}", 100 * (edge - bottom) / (top - bottom));
+        }
+    }
+    return std::nullopt;
 });
 
 } // namespace

@@ -80,7 +80,7 @@ std::string Options::Help() {
 
   --data DIR        the save folder, kept afterwards (default: a temporary one)
   --profile NAME    start from a saved game in tests/profiles/
-  --seed N          seeds every random source (default 1)
+  --seed N          seeds every random source (without it: 1, and the route agent's own)
   --size WxH, --language CODE, --set KEY=VALUE
   --render          draw every frame, not only for "shot"
   --check-content   load and check all content, then exit

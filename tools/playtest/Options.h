@@ -20,7 +20,8 @@ struct Options {
     std::optional<std::string> Profile;
     /// Settings, each as KEY=VALUE.
     std::vector<std::string> Assignments;
-    int64_t Seed = 1;
+    /// Without one, the game's sources take 1 and those with a seed of their own keep theirs.
+    std::optional<int64_t> Seed;
     bool DrawsEveryFrame = false;
     bool ChecksContent = false;
     bool WantsHelp = false;

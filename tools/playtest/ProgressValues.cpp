@@ -50,5 +50,12 @@ const Value Hand("hand", [](std::string_view) -> Reading {
     return hand && hand->Owner().IsActiveInHierarchy() ? "shown" : "hidden";
 });
 
+/// The path of what the tutorial hand is set to point at.
+const Value HandTarget("hand.target", [](std::string_view) -> Reading {
+    const Ref<HelperHandController> hand = TutorialHandHelper::HelperHand();
+    if (!hand || !hand->Data.Target) return std::nullopt;
+    return hand->Data.Target->Path();
+});
+
 } // namespace
 } // namespace Korvalen::Playtest

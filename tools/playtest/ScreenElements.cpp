@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/WorldBend.h"
 #include "playtest/Extensions.h"
+#include "ui/toolkit/images/AtlasImage.h"
 
 #include <algorithm>
 
@@ -131,6 +132,15 @@ Reading ReadText(std::string_view path) {
     return std::nullopt;
 }
 
+/// The name of the sprite that an atlas's picture shows, or empty where it shows none.
+Reading ReadSprite(std::string_view path) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        const auto* image = FindRunning<Brisklane::AtlasImage>(*element);
+        if (image && IsAt(*element, path)) return image->SpriteName();
+    }
+    return std::nullopt;
+}
+
 /// The size at which a label draws its letters, as a share of the size that it is given: below 1.00 where its text
 /// has had to shrink to fit its rectangle.
 Reading ReadLetterSize(std::string_view path) {
@@ -221,6 +231,7 @@ Reading ReadAlpha(std::string_view path) {
 const ButtonSource CanvasButtons(&ListButtons);
 const ElementLocator CanvasElements(&Locate);
 const Value ShownText("text.", &ReadText);
+const Value ShownSprite("sprite.", &ReadSprite);
 const Value LetterSize("letters.", &ReadLetterSize);
 const Value ShownElement("shown.", &ReadShown);
 const Value TopEdge("top.", [](std::string_view path) { return ReadEdge(path, Edge::Top); });

@@ -12,8 +12,10 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
 #include "playtest/Extensions.h"
@@ -122,13 +124,14 @@ int64_t PacedFrames() {
 }
 
 Session::Session(const Options& options)
-    : _seed(options.Seed), _drawsEveryFrame(options.DrawsEveryFrame), _keepsData(options.DataFolder.has_value()) {
+    : _seed(options.Seed.value_or(1)), _drawsEveryFrame(options.DrawsEveryFrame),
+      _keepsData(options.DataFolder.has_value()) {
     if (options.DataFolder) Files::SetDataFolder(*options.DataFolder);
     // A script meets the game as a player does, unless it asks for the developer menu.
     Desktop::Settings::Set("developer-menu", "off");
     for (const std::string& assignment : options.Assignments) Desktop::Settings::Assign(assignment);
 
-    Random::Seed(options.Seed);
+    Random::Seed(_seed, options.Seed.has_value());
     Workers::SetLockstep(true);
     Clock::Set(InitialTime());
     Clock::SetZone(TimeSpan::Zero());
@@ -136,12 +139,17 @@ Session::Session(const Options& options)
     // The profile is made by a launch of its own, which claims the folder while it writes the save.
     if (options.Profile) InstallProfile(*options.Profile);
     Desktop::ClaimDataFolder();
+    // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
+    // on through a kill before a commit, as through the script's own kill.
+    StoreCommits::WaitForMark();
+    StoreCommits::SetLastWords([this] { RememberClock(); });
 
     _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
     Loop::On(Phase::Draw).Add(this, &Session::OnDraw);
 }
 
 Session::~Session() {
+    StoreCommits::SetLastWords({});
     Log::RemoveListener(_logListener);
 }
 
@@ -289,7 +297,12 @@ void Session::ThrowIfBroken() const {
 }
 
 void Session::RememberClock() const {
-    if (_keepsData) Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    if (!_keepsData) return;
+    // The device's clock, which goes on whether or not the game's disk has space.
+    const bool wasFull = Disk::IsFull();
+    Disk::SetFull(false);
+    Files::WriteText(ClockFile(), Clock::UtcNow().ToString("o"));
+    Disk::SetFull(wasFull);
 }
 
 void Session::Report(std::string_view reason) {

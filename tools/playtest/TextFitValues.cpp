@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
 #include "playtest/Extensions.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +168,17 @@ float GroupAlpha(const RectTransform& element) {
     return alpha;
 }
 
+/// The letters that a label draws, left to right, without those of the tags that style them and of the lines that it
+/// cuts off.
+std::string DrawnLetters(Text& text) {
+    const TextLayout& layout = text.CurrentLayout();
+    std::u32string letters;
+    for (const CharacterBox& character : std::span(layout.Characters()).first(layout.VisibleCharacterCount())) {
+        if (!character.IsMarkup) letters += character.Codepoint;
+    }
+    return ToUtf8(letters);
+}
+
 /// The texts of the labels drawn on the screen now, from the top down and then from the left, separated by " | ", or
 /// "none": what a player reads there, so that a playtest can find two rows that say the same.
 Reading ReadShown(std::string_view) {
@@ -181,7 +194,7 @@ Reading ReadShown(std::string_view) {
             if (GroupAlpha(element) <= 0.01f) continue;
             // From the top of the screen, in whole pixels, so that the labels of one row read from the left.
             const Vector2 place(area.Center().x, std::round(Screen::Size().y - area.Center().y));
-            shown.emplace_back(place, text->ShownText());
+            if (std::string letters = DrawnLetters(*text); !letters.empty()) shown.emplace_back(place, letters);
         }
     }
     if (shown.empty()) return "none";

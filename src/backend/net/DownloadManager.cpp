@@ -2,6 +2,7 @@
 
 #include "backend/persistence/StoredJson.h"
 #include "engine/assets/Describe.h"
+#include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "foundation/util/timers/TimeUtils.h"
@@ -61,7 +62,12 @@ DownloadManager::DownloadManager(IPreferences& preferences, const DownloadManage
             if (!url.empty() && asset) _configuredAssets[url] = Engine::ToBytes(asset->Text);
         }
     }
-    Files::CreateFolder(_cacheDirPath);
+    try {
+        Files::CreateFolder(_cacheDirPath);
+    } catch (const Engine::IoError& error) {
+        // A full disk: each download makes the folder as it is written, once there is space.
+        Engine::Log::Warning(error.what());
+    }
     StoredJson::TryLoad(_preferences, DownloadManagerPrefsKey, _storedDownloads);
     RemoveExpiredDownloads();
 }

@@ -51,6 +51,7 @@ struct RunnerPathTrainingResult;
 /// is ready leaves him to the player. One for each run controller, on the main thread.
 class RunnerPathAgentController : public Engine::Trackable, public IRunnerPathProgressBoundaryHandler {
 public:
+    /// The seed of its choices, unless a seed was chosen for the launch (`Random::Fixed`).
     static constexpr int RandomSeed = 71317;
     static constexpr const char* Tag = "RunnerPathAgentController";
     static constexpr float PlaybackTimingPeriodSeconds = 6;
@@ -276,7 +277,7 @@ private:
     bool TryPrepareTrainingTimedObstacleObjects(std::string& reason);
 
     GameController& _gameController;
-    Engine::RandomSource _random{RandomSeed};
+    Engine::RandomSource _random{Engine::Random::Fixed(RandomSeed)};
     RunnerPathBlockPolicy* _activePolicy = nullptr;
     RunnerPathTrainingConfig _trainingConfig;
     std::unique_ptr<RunnerPathRunExplorer> _explorer;

@@ -33,6 +33,7 @@ constexpr const char* AccountCopyName = "store-account.json";
 
 struct AccountState {
     bool IsChecked = false;
+    bool HasWarnedOfDisk = false;
 };
 
 void RestoreAccount(Engine::KeyValueStore& account) {
@@ -57,7 +58,12 @@ Engine::KeyValueStore Account() {
 void KeepAccountCopy() {
     const Engine::KeyValueStore::Entries entries = Account().All();
     const std::map<std::string, std::string> copy(entries.begin(), entries.end());
-    Engine::Files::WriteText(Engine::Files::DataFolder() / AccountCopyName, Json::Serialize(copy));
+    try {
+        Engine::Files::WriteText(Engine::Files::DataFolder() / AccountCopyName, Json::Serialize(copy));
+    } catch (const Engine::IoError& error) {
+        // The account itself is kept; a full disk only leaves the copy as it was.
+        if (!std::exchange(Engine::Static<AccountState>().HasWarnedOfDisk, true)) Engine::Log::Warning(error.what());
+    }
 }
 
 std::string KeyOf(std::string_view stage, std::string_view productId) {

@@ -23,7 +23,7 @@ struct Cards {
     Ref<NativeCard> InFront;
 };
 
-// At the frame's end, so that the key that closes a card does not also reach the game.
+// At the frame's end, after the game's own steps, which stand still while a card is in front.
 const Engine::FrameStep CardStep(Engine::Phase::EndOfFrame, &NativeCard::Step);
 
 bool IsLanguageLoaded() {
@@ -84,7 +84,7 @@ void NativeCard::Step() {
     }
     if (!card) return;
 
-    if (Engine::Input::KeyPressed(Engine::Key::Escape)) card->_answer = false;
+    if (card->TakesBackKey()) card->_answer = false;
     if (card->_answer) return card->Close();
     // Every frame, since a window that is restored resumes the app by itself.
     Engine::Application::SetPaused(true);
@@ -105,6 +105,13 @@ void NativeCard::Open(Request request) {
 
     AcceptButton->Clicked.Add(this, [this] { _answer = true; });
     DeclineButton->Clicked.Add(this, [this] { _answer = false; });
+}
+
+// On the key's release, so that neither its press nor its release reaches the game that the card hands back. A
+// notice, which offers nothing to decline, also goes with Tab, the developer menu's key, as it would with the back key.
+bool NativeCard::TakesBackKey() const {
+    using Engine::Input, Engine::Key;
+    return Input::KeyReleased(Key::Escape) || (_request.Decline.empty() && Input::KeyReleased(Key::Tab));
 }
 
 void NativeCard::CountDown() {

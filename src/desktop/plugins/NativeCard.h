@@ -48,6 +48,7 @@ public:
 
 private:
     void Open(Request request);
+    bool TakesBackKey() const;
     void CountDown();
     void Close();
 

@@ -114,8 +114,7 @@ void DeveloperMenuScrollPositionAdjusterComponent::OnActivated() {
 }
 
 void DeveloperMenuScrollPositionAdjusterComponent::OnPageOpen(const DeveloperMenuPage& page) {
-    if (ScrollRect && !_currentPageId.empty() && !_isRestorePending)
-        _scrollPositionMap[_currentPageId] = ScrollRect->VerticalNormalizedPosition();
+    if (ScrollRect && !_currentPageId.empty() && !_isRestorePending) Remember(ScrollRect->VerticalNormalizedPosition());
     _currentPageId = page.Id;
     _isRestorePending = true;
 }
@@ -135,7 +134,17 @@ float DeveloperMenuScrollPositionAdjusterComponent::RememberedPosition(const std
 
 void DeveloperMenuScrollPositionAdjusterComponent::OnScrolled(Vector2 position) {
     // Until the restore has run, what moves the list is the new page's layout, not the user.
-    if (!_isRestorePending && !_currentPageId.empty()) _scrollPositionMap[_currentPageId] = position.y;
+    if (!_isRestorePending && !_currentPageId.empty()) Remember(position.y);
+}
+
+// A page's sections may differ from visit to visit (the run's have more). While its list fits the view, the list
+// reads as scrolled to its end, which a longer list would take as a place far down: such a page opens at the top.
+void DeveloperMenuScrollPositionAdjusterComponent::Remember(float position) {
+    const float listHeight = ScrollRect->Content ? ScrollRect->Content->LocalRect().Size().y : 0;
+    if (listHeight > ScrollRect->ViewRect().LocalRect().Size().y)
+        _scrollPositionMap[_currentPageId] = position;
+    else
+        _scrollPositionMap.erase(_currentPageId);
 }
 
 DESCRIBE(DeveloperMenuSettingsUiComponent, Component) {

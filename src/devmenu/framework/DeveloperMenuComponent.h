@@ -135,6 +135,7 @@ protected:
 
 private:
     void OnScrolled(Vector2 position);
+    void Remember(float position);
 
     std::map<std::string, float> _scrollPositionMap;
     std::string _currentPageId;

@@ -14,4 +14,10 @@ void AlertDialogState::OnAction(DialogAction action, const Payload& data) {
         CommonDialogState::OnAction(action, data);
 }
 
+void NoSpaceDialogState::OnAction(DialogAction action, const Payload& data) {
+    if (action == DialogAction::BackButton || action == DialogAction::Confirm || action == DialogAction::Close)
+        _isRead = true;
+    AlertDialogState::OnAction(action, data);
+}
+
 } // namespace Korvalen::Brisklane

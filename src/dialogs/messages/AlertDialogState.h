@@ -51,4 +51,20 @@ public:
     std::string DialogTemplateName() const override { return "PartlyDamagedSaveDialog"; }
 };
 
+/// Tells the player that the device has no space left, so that progress cannot be saved until there is some: what is
+/// earned meanwhile is kept and saved as soon as the disk takes it.
+class NoSpaceDialogState : public AlertDialogState {
+public:
+    using AlertDialogState::AlertDialogState;
+    std::string DialogTemplateName() const override { return "NoSpaceDialog"; }
+    void OnAction(DialogAction action, const Payload& data) override;
+
+    /// Once a launch is enough: the player who has closed it knows to make room. A screen that opens by itself over
+    /// it before then takes it away unread, and it comes again.
+    bool IsRead() const { return _isRead; }
+
+private:
+    bool _isRead = false;
+};
+
 } // namespace Korvalen::Brisklane

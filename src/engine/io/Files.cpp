@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Static.h"
+#include "engine/io/Disk.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 [[noreturn]] void Fail(std::string_view action, const fs::path& path,
                        std::error_code error = {errno, std::generic_category()}) {
     throw IoError("Could not {} {}: {}", action, path.string(), error.message());
+}
+
+std::error_code NoSpace() {
+    return {ENOSPC, std::generic_category()};
 }
 
 struct Folders {
@@ -40,7 +45,9 @@ fs::path MakeTemporaryFolder() {
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    OpenFile(const fs::path& path, int flags) : _path(path) {
+        if ((flags & O_ACCMODE) != O_RDONLY && Disk::IsFull()) Fail("write", path, NoSpace());
+        _descriptor = open(path.c_str(), flags | O_CLOEXEC, 0644);
         if (_descriptor < 0) Fail("open", path);
     }
     ~OpenFile() { close(_descriptor); }
@@ -75,7 +82,7 @@ public:
 
 private:
     fs::path _path;
-    int _descriptor;
+    int _descriptor = -1;
 };
 
 /// Beside the file, since a rename is only atomic within one file system.
@@ -102,7 +109,8 @@ void Files::SetDataFolder(const Path& folder) {
 
 fs::path Files::CacheFolder() {
     const Path folder = DataFolder() / "cache";
-    CreateFolder(folder);
+    // Where the disk has no room for it, what is read from it is missing and what is written there fails.
+    if (std::error_code ignored; !Disk::IsFull()) fs::create_directories(folder, ignored);
     return folder;
 }
 
@@ -150,6 +158,7 @@ void Files::AppendText(const Path& file, std::string_view text) {
 
 void Files::CreateFolder(const Path& folder) {
     std::error_code error;
+    if (Disk::IsFull() && !fs::is_directory(folder, error)) Fail("create", folder, NoSpace());
     fs::create_directories(folder, error);
     if (error) Fail("create", folder, error);
 }

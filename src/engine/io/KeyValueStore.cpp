@@ -7,8 +7,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
 
+#include <limits>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 namespace {
@@ -19,7 +21,11 @@ constexpr int RetryFrames = 120;
 /// Every store's entries, and which of them the database has yet to hear of.
 class Storage {
 public:
-    ~Storage() { Commit(); }
+    ~Storage() {
+        // The process is ending: what waits for a commit is told nothing, as after a kill.
+        _whenSaved.clear();
+        Commit();
+    }
 
     /// Recursive, since a listener to our error messages may itself use a store.
     std::recursive_mutex Mutex;
@@ -31,43 +37,63 @@ public:
 
     void MarkChanged(const std::string& store, std::string_view key) { _changed.emplace(store, key); }
 
-    /// While a step lives, a commit is only noted.
+    /// Within a frame or a step, a commit is only noted: a tap, a message or an update that saves half way through
+    /// would otherwise put half of what it does on the disk.
     bool Save() {
-        if (_steps == 0) return Commit();
-        _commitDue = true;
-        return true;
+        if (!IsBetweenSteps()) {
+            _commitDue = true;
+            return true;
+        }
+        return Commit();
     }
 
     void BeginStep() { ++_steps; }
     void EndStep() {
-        if (--_steps == 0 && std::exchange(_commitDue, false)) Commit();
+        if (--_steps == 0 && !_inFrame && std::exchange(_commitDue, false)) Commit();
     }
 
+    void BeginFrame() { _inFrame = true; }
+
     bool Commit() {
-        if (_changed.empty()) return true;
+        if (_changed.empty()) return TellSaved();
         try {
             Write();
         } catch (const IoError& error) {
-            _framesUntilRetry = RetryFrames;
-            if (!std::exchange(_isFailing, true))
-                Log::Error(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
+            Refused(fmt::format("Could not save to {}: {}", _file.string(), error.what()));
             return false;
         }
         _changed.clear();
         _isFailing = false;
-        return true;
+        return TellSaved();
     }
 
+    void WhenSaved(std::function<void()> then) {
+        _whenSaved.push_back(std::move(then));
+        if (IsBetweenSteps()) Commit();
+    }
+
+    bool CannotSave() {
+        if (!_isLoaded) Load();
+        return _isFailing;
+    }
+
+    /// A step that a coroutine holds across frames keeps its writes waiting until it ends.
     void EndFrame() {
+        _inFrame = false;
+        if (_steps > 0) return;
+        _commitDue = false;
         if (!_isFailing || --_framesUntilRetry <= 0) Commit();
     }
 
     void Abandon() {
         _changed.clear();
+        _commitDue = false;
+        _whenSaved.clear();
         _stores.clear();
         _database.reset();
         _isLoaded = false;
         _damagedCopy.reset();
+        _isFailing = false;
     }
 
     std::optional<std::string> DamagedCopy() {
@@ -76,19 +102,41 @@ public:
     }
 
 private:
-    /// A database that is sound but cannot be read throws: going on with empty stores would overwrite the save.
+    /// A database that is sound but cannot be opened for writing, as on a full disk, is read as it stands, and what is
+    /// saved waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
+    /// overwrite the save.
     void Load() {
         try {
-            StoreDatabase database(_file);
-            _stores = database.ReadAll();
-            _database = std::move(database);
-            _isLoaded = true;
+            try {
+                StoreDatabase database(_file);
+                _stores = database.ReadAll();
+                _database = std::move(database);
+            } catch (const DamagedDatabaseError&) {
+                throw;
+            } catch (const IoError& error) {
+                _stores = ReadUnwritable();
+                Refused(fmt::format("Could not open {} for writing: {}", _file.string(), error.what()));
+            }
         } catch (const DamagedDatabaseError& error) {
-            _isLoaded = true;
             _damagedCopy = Replace(error);
+        }
+        _isLoaded = true;
+    }
+
+    StoreDatabase::Stores ReadUnwritable() {
+        try {
+            return StoreDatabase::ReadUnwritable(_file);
+        } catch (const DamagedDatabaseError&) {
+            throw;
         } catch (const IoError& error) {
             throw IoError("Could not read {}: {}", _file.string(), error.what());
         }
+    }
+
+    /// The writes stay waiting, and the end of a frame tries them again from time to time.
+    void Refused(const std::string& why) {
+        _framesUntilRetry = RetryFrames;
+        if (!std::exchange(_isFailing, true)) Log::Error(why);
     }
 
     void Write() {
@@ -99,10 +147,12 @@ private:
             for (const auto& [store, entries] : _stores)
                 for (const auto& [key, value] : entries) MarkChanged(store, key);
             Replace(error);
+            _database.emplace(_file);
             _database->Write(_stores, _changed);
         }
     }
 
+    /// The next write makes a new database in its place.
     std::string Replace(const DamagedDatabaseError& damage) {
         _database.reset();
         const std::string aside = fmt::format("{}.damaged-{}", _file.string(), Clock::UnixMilliseconds());
@@ -110,7 +160,6 @@ private:
             std::error_code absent;
             std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
         }
-        _database.emplace(_file);
         Log::Error(fmt::format("The saved data is damaged ({}) and was set aside as {}", damage.what(), aside));
         return aside;
     }
@@ -125,7 +174,17 @@ private:
     bool _isFailing = false;
     int _framesUntilRetry = 0;
     int _steps = 0;
+    bool _inFrame = false;
     bool _commitDue = false;
+
+    std::vector<std::function<void()>> _whenSaved;
+
+    bool IsBetweenSteps() const { return _steps == 0 && !_inFrame; }
+
+    bool TellSaved() {
+        for (const auto& then : std::exchange(_whenSaved, {})) RunLoggingErrors(then);
+        return true;
+    }
 };
 
 /// The storage, locked for as long as this lives.
@@ -136,7 +195,8 @@ struct LockedStorage {
     Storage* operator->() const { return &State; }
 };
 
-// After the frame's destruction hooks, which may still write.
+// The frame is one step of the game: from its first input to after its destruction hooks, which may still write.
+const FrameStep BeginFrameStep(Phase::Input, [] { LockedStorage()->BeginFrame(); }, std::numeric_limits<int>::min());
 const FrameStep CommitStep(Phase::Destruction, [] { LockedStorage()->EndFrame(); }, 1000);
 
 } // namespace
@@ -180,6 +240,14 @@ bool KeyValueStore::Save() {
     return LockedStorage()->Save();
 }
 
+void KeyValueStore::WhenSaved(std::function<void()> then) {
+    LockedStorage()->WhenSaved(std::move(then));
+}
+
+bool KeyValueStore::SaveBeforeExit() {
+    return LockedStorage()->Commit();
+}
+
 KeyValueStore::Step::Step() {
     LockedStorage()->BeginStep();
 }
@@ -194,6 +262,10 @@ void KeyValueStore::Abandon() {
 
 std::optional<std::string> KeyValueStore::DamagedCopy() {
     return LockedStorage()->DamagedCopy();
+}
+
+bool KeyValueStore::CannotSave() {
+    return LockedStorage()->CannotSave();
 }
 
 } // namespace Korvalen::Engine

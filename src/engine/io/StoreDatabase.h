@@ -23,13 +23,20 @@ public:
     /// Pairs of store name and key.
     using Keys = std::set<std::pair<std::string, std::string>>;
 
+    /// Opens the file for reading and writing, and makes it where there is none.
     explicit StoreDatabase(const std::filesystem::path& file);
+
+    /// Reads a database that cannot be written, as on a full disk, and changes nothing: its log's index is kept in
+    /// memory, and where no log lies beside the file, the file alone is read. An absent file reads as empty.
+    static Stores ReadUnwritable(const std::filesystem::path& file);
 
     Stores ReadAll();
     /// Makes the file agree with `stores` on these keys, for all of them or for none.
     void Write(const Stores& stores, const Keys& keys);
 
 private:
+    StoreDatabase(const std::string& name, int flags);
+
     void Execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

@@ -22,6 +22,7 @@ class ExitGameDialogState;
 class FreeVaultNoInternetConnectionDialogState;
 class DamagedSaveDialogState;
 class PartlyDamagedSaveDialogState;
+class NoSpaceDialogState;
 class GamePausedDialogState;
 class InfoDialogState;
 class InterstitialDialogState;
@@ -72,6 +73,7 @@ struct DialogStates {
     Dep<Brisklane::FreeVaultNoInternetConnectionDialogState> FreeVaultNoInternetConnectionDialogState;
     Dep<Brisklane::DamagedSaveDialogState> DamagedSaveDialogState;
     Dep<Brisklane::PartlyDamagedSaveDialogState> PartlyDamagedSaveDialogState;
+    Dep<Brisklane::NoSpaceDialogState> NoSpaceDialogState;
     Dep<Brisklane::NoVideoFillDialogState> NoVideoFillDialogState;
     Dep<Brisklane::NoCurrencyDialogState> NoCurrencyDialogState;
     Dep<Brisklane::InfoDialogState> InfoDialogState;

@@ -1,10 +1,10 @@
 #include "foundation/cache/WebMeshManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/time/Time.h"
 #include "foundation/cache/WebMeshLoader.h"
-#include "foundation/util/BuildConfig.h"
 
 namespace Korvalen::Enterprise::WebMeshManager {
 namespace {
@@ -34,8 +34,9 @@ Entry Find(const std::string& url) {
 Engine::Task<> CreateCacheFolder() {
     try {
         co_await Engine::RunOnWorker([folder = CachePath()] { Engine::Files::CreateFolder(folder); });
-    } catch (const Engine::IoError&) {
-        if (BuildConfig::IsProdOrDevel) throw;
+    } catch (const Engine::IoError& error) {
+        // A full disk: each mesh is kept in memory, and its file waits for the next launch.
+        Engine::Log::Warning(error.what());
     }
 }
 

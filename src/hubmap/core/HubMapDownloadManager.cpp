@@ -1,6 +1,7 @@
 #include "hubmap/core/HubMapDownloadManager.h"
 
 #include "backend/persistence/StoredJson.h"
+#include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "foundation/util/io/CryptoUtils.h"
 
@@ -46,7 +47,12 @@ void HubMapDownloadManager::SetLocalSource(LocalSource source) {
 
 HubMapDownloadManager::HubMapDownloadManager(IPreferences& preferences)
     : _preferences(preferences), _cacheDirPath(Files::DataFolder() / "kvremote") {
-    Files::CreateFolder(_cacheDirPath);
+    try {
+        Files::CreateFolder(_cacheDirPath);
+    } catch (const Engine::IoError& error) {
+        // A full disk: each download makes the folder as it is written, once there is space.
+        Engine::Log::Warning(error.what());
+    }
     if (!StoredJson::TryLoad(_preferences, StoredDownloadsKey, _storedDownloads)) _storedDownloads.clear();
     if (!StoredJson::TryLoad(_preferences, EmbeddedPromotionQueueKey, _cachedEmbeddedPromotionUrls))
         _cachedEmbeddedPromotionUrls.clear();

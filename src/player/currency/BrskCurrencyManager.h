@@ -48,7 +48,7 @@ public:
     void Get10Coins() { CurrencyDebug(GoldBarCurrencyId, 10); }
     void Get100Coins() { CurrencyDebug(GoldBarCurrencyId, 1000); }
     void Get1000Coins() { CurrencyDebug(GoldBarCurrencyId, 10000); }
-    void Loose10Stars() { CurrencyDebug(DiamondCurrencyId, -1000); }
+    void Loose10Stars() { CurrencyDebug(DiamondCurrencyId, -10); }
     void Set0Stars() { CurrencyDebug(DiamondCurrencyId, 0); }
     void Get10Stars() { CurrencyDebug(DiamondCurrencyId, 10); }
     void Lose100Dynamite() { CurrencyDebug(DynamiteCurrencyId, -100); }

@@ -11,7 +11,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "promo/crosspromo/GameWallOffers.h"
-#include "services/BrskLocalizationHelper.h"
 #include "services/gamewall/BrskGameWallHelper.h"
 #include "ui/promo/GameWallActionData.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
@@ -95,7 +94,7 @@ void GameWallCell::Init(std::shared_ptr<Enterprise::GameWallOffer> offer, bool, 
     Owner().GetTransform().SetLocalScale(Vector3(1));
     if (Label) {
         const std::string name = CellData->Name();
-        Label->SetContent(BrskLocalizationHelper::CheckIfArabicAndFix(name.empty() ? DefaultName : name, false));
+        Label->SetPlainContent(name.empty() ? DefaultName : name);
     }
     Button->RegisterClick(GameAction::GameWall, std::make_shared<GameWallActionData>(CellData, Index));
     Camera = camera;

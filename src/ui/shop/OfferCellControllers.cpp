@@ -136,7 +136,11 @@ void StoreOfferCellController::UpdateCell(const CellData& data) {
     GeneralInfo->SetActive(!isVault);
     TimerPanel->SetActive(timeLeft && *timeLeft < TimeSpan::FromHours(TimerHours));
     Badge->SetActive(!product.BadgeText.empty() && !isOneTimeOffer);
-    BadgeText->SetContent(product.BadgeText);
+    // A badge is the game's own "new", or the configuration's words.
+    if (product.ProductConfiguration && !product.ProductConfiguration->IsNew)
+        BadgeText->SetPlainContent(product.BadgeText);
+    else
+        BadgeText->SetContent(product.BadgeText);
 
     PriceText->Owner().SetActive(!offer.IsDynamite);
     DynamitePriceText->Owner().SetActive(offer.IsDynamite);

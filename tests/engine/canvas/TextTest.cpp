@@ -1,6 +1,9 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/widgets/InputField.h"
 #include "engine/core/text/Unicode.h"
+
+#include <fmt/format.h>
 
 namespace Korvalen::Engine {
 namespace {
@@ -35,6 +38,25 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("", 10), ElementsAre(0));
 }
 
+float MiddleOf(const CharacterBox& character) {
+    return (character.Min.x + character.Max.x) / 2;
+}
+
+// Shaped Arabic in drawing order: a final noon with its kasra, and a tah with a shadda and a fatha on it.
+TEST_F(CanvasText, AMarkIsDrawnOnTheMiddleOfItsLetterAndASecondOnTopOfTheFirst) {
+    TextLayout layout;
+    layout.Populate("\uFEE6\u0650 \uFEC1\u0651\u064E", {.FontSize = 100, .BestFit = false});
+    const std::vector<CharacterBox>& shown = layout.Characters();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_NEAR(MiddleOf(shown[1]), MiddleOf(shown[0]), 0.5f);
+    EXPECT_LT(shown[1].Max.y, shown[0].Min.y) << "the kasra goes under the letter's ink";
+    EXPECT_NEAR(MiddleOf(shown[4]), MiddleOf(shown[3]), 0.5f);
+    EXPECT_NEAR(MiddleOf(shown[5]), MiddleOf(shown[3]), 0.5f);
+    EXPECT_GT(shown[4].Min.y, shown[3].Max.y) << "the shadda sits on the letter";
+    EXPECT_GT(shown[5].Min.y, shown[4].Max.y) << "and the fatha on the shadda";
+    EXPECT_FLOAT_EQ(layout.Size().x, shown[0].Advance + shown[2].Advance + shown[3].Advance) << "marks take no room";
+}
+
 TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     Show("/A: {rect: center 200x400, Text: [Unbreakable word, 100]}");
     Text& text = Part<Text>("A");
@@ -45,6 +67,20 @@ TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     EXPECT_GT(larger.Size().x, 200);
     text.SetContent("Go");
     EXPECT_EQ(text.CurrentLayout().FontSizeUsed(), 100);
+}
+
+TEST_F(CanvasText, ASoftSignStandsApartFromAnExclamationMark) {
+    // In Comfortaa the two close up into a letter of their own, "ы".
+    const auto width = [](std::string_view text) {
+        TextLayout layout;
+        layout.Populate(text, {.FontSize = 100, .BestFit = false});
+        return layout.Size().x;
+    };
+    for (const std::string_view sign : {"ь", "Ь", "ъ"}) {
+        const std::string word = fmt::format("Зажеч{}", sign);
+        EXPECT_GT(width(word + "!"), width(word) + width("!") + 10) << sign;
+        EXPECT_NEAR(width(word + "."), width(word) + width("."), 1) << "other marks stand as they are";
+    }
 }
 
 TEST_F(CanvasText, EveryCharacterHasAQuadAndTagsStyleThem) {
@@ -61,6 +97,76 @@ TEST_F(CanvasText, EveryCharacterHasAQuadAndTagsStyleThem) {
     EXPECT_EQ(mesh.Vertices[38 * 4].Color, (Color{1, 0, 0, 1}));
     EXPECT_NEAR(sizeOf(57).y, sizeOf(38).y * 2, 0.01);
     EXPECT_GT(sizeOf(65).x, 0) << "an unknown tag is text";
+}
+
+/// What a label draws, left to right: the letters of its layout without those of the tags that it understands.
+std::u32string Drawn(Text& text) {
+    std::u32string drawn;
+    for (const CharacterBox& character : text.CurrentLayout().Characters()) {
+        if (!character.IsMarkup) drawn += character.Codepoint;
+    }
+    return drawn;
+}
+
+// A name from a server or from the player's keyboard is no markup, and reads in its own script whatever the language.
+TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
+    Show("/A: {rect: center 2000x100, Text: {Size: 40, BestFit: false, Wrap: false}}");
+    Text& text = Part<Text>("A");
+    const std::pair<std::string_view, std::u32string_view> names[] = {
+        {"<color=red>Admin</color> <b>OFFICIAL</b>", U"<color=red>Admin</color> <b>OFFICIAL</b>"},
+        {"<color=#ff000000>x", U"<color=#ff000000>x"},
+        {"<size=300>Big</size><quad width=9/>", U"<size=300>Big</size><quad width=9/>"},
+        {"Zed", U"Zed"},
+        {"زيد الحربي", U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D \uFEAA\uFEF3\uFEAF"},
+        {"زيد 42", U"42 \uFEAA\uFEF3\uFEAF"},
+        {"زَيد", U"\uFEAA\uFEF3\uFEAF\u064E"},
+        {"Zed زيد", U"Zed \uFEAA\uFEF3\uFEAF"},
+        {"(زيد) <b>", U"<b> (\uFEAA\uFEF3\uFEAF)"},
+        {"لا", U"\uFEFB"},
+        {"שלום", U"םולש"},
+        {"\u202Ezed", U"dez"},
+    };
+    for (const auto& [written, drawn] : names) {
+        text.SetPlainContent(written);
+        EXPECT_EQ(text.Content(), written);
+        EXPECT_EQ(Drawn(text), drawn) << written;
+        for (const CharacterBox& character : text.CurrentLayout().Characters()) {
+            EXPECT_FALSE(character.HasColor || character.Bold || character.RelativeSize != 1) << written;
+        }
+    }
+    text.SetContent("<color=red>Admin</color>");
+    EXPECT_EQ(Drawn(text), U"Admin") << "the game's own texts keep their markup";
+    EXPECT_TRUE(text.CurrentLayout().Characters()[11].HasColor);
+}
+
+TEST_F(CanvasText, AWrappedNameFromOutsideStartsOnTheTopLine) {
+    Show("/A: {rect: center 150x400, Text: {Size: 40, BestFit: false}}");
+    Text& text = Part<Text>("A");
+    text.SetPlainContent("زيد الحربي");
+    const TextLayout& layout = text.CurrentLayout();
+    ASSERT_EQ(layout.Lines().size(), 2);
+    std::u32string lines[2];
+    for (size_t index = 0; index < layout.Characters().size(); ++index) {
+        const bool second = static_cast<int>(index) >= layout.Lines()[1].StartCharacter;
+        if (layout.Characters()[index].Codepoint != '\n') lines[second] += layout.Characters()[index].Codepoint;
+    }
+    EXPECT_EQ(lines[0], U"\uFEAA\uFEF3\uFEAF");
+    EXPECT_EQ(lines[1], U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D");
+}
+
+TEST_F(CanvasText, WhatThePlayerTypesIsShownJoinedWithTheCaretWhereTheNextLetterGoes) {
+    Show("/Field: {rect: center 600x100, TouchArea: , InputField: {Label: Label}, /Label: {Text: {Size: 40}}}");
+    Tap({500, 500});
+    InputFeed::Type("زيد <b>");
+    Frames(2);
+    Text& label = Part<Text>("Field/Label");
+    const auto caret = [&] { return Part("Field/Label/Caret").LocalPosition().x; };
+    EXPECT_EQ(Part<InputField>("Field").Content(), "زيد <b>");
+    EXPECT_EQ(ToUtf32(label.ShownText()), U"<b> \uFEAA\uFEF3\uFEAF");
+    EXPECT_LT(caret(), label.CurrentLayout().Characters().front().Pen.x) << "a name in Arabic goes on to the left";
+    Part<InputField>("Field").SetContent("Zed");
+    Frames(2);
+    EXPECT_GT(caret(), label.CurrentLayout().Characters().back().Pen.x);
 }
 
 TEST_F(CanvasText, TheDefaultFontCoversEveryLanguage) {

@@ -1,7 +1,11 @@
 #include "engine/io/KeyValueStore.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/StoreCommits.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -97,6 +101,98 @@ TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
     EXPECT_EQ(Items.All(), (KeyValueStore::Entries{{"bought", "sword"}, {"count", "1"}}));
 }
 
+TEST_F(KeyValueStoreTest, ASaveWithinAFrameWaitsForTheFramesEnd) {
+    // Each row saves a mark at once and then writes its payment; a kill before the frame ends keeps neither.
+    const std::vector<std::pair<const char*, std::function<void()>>> marks{
+        {"a plain save", [] { KeyValueStore::Save(); }},
+        {"a step's end",
+         [this] {
+             const KeyValueStore::Step step;
+             Items.Set("claimed", "2");
+             KeyValueStore::Save();
+         }},
+    };
+    for (const auto& [how, mark] : marks) {
+        SCOPED_TRACE(how);
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+            KeyValueStore::Abandon();
+            EXPECT_FALSE(Items.Has("claimed"));
+            EXPECT_FALSE(Wallet.Has("gold"));
+        });
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+        });
+        KeyValueStore::Abandon();
+        EXPECT_TRUE(Items.Has("claimed"));
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+        Items.Clear();
+        Wallet.Clear();
+        Frames();
+    }
+}
+
+TEST_F(KeyValueStoreTest, APauseBetweenFramesIsOneStep) {
+    const Trackable listener;
+    bool killed = false;
+    Application::PauseChanged().Add(&listener, [this](bool paused) {
+        if (!paused) return;
+        Items.Set("claimed", "1");
+        KeyValueStore::Save();
+    });
+    Application::PauseChanged().Add(&listener, [&](bool paused) {
+        if (!paused || std::exchange(killed, true)) return;
+        KeyValueStore::Abandon();
+        EXPECT_FALSE(Items.Has("claimed"));
+    });
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::SetPaused(true);
+    KeyValueStore::Abandon();
+    EXPECT_TRUE(Items.Has("claimed"));
+    Application::SetPaused(false);
+}
+
+TEST_F(KeyValueStoreTest, ASaveBeforeExitCommitsWithinAFrame) {
+    InOneFrame([this] {
+        Wallet.Set("gold", "10");
+        EXPECT_TRUE(KeyValueStore::SaveBeforeExit());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+    });
+}
+
+TEST_F(KeyValueStoreTest, WhoWaitsForASaveHearsOnlyOnceItIsOnTheDisk) {
+    std::vector<std::string> told;
+    InOneFrame([&] {
+        Items.Set("delivered", "1");
+        KeyValueStore::Save();
+        KeyValueStore::WhenSaved([&] { told.push_back(Items.Get("delivered").value_or("lost")); });
+        EXPECT_THAT(told, ElementsAre());
+        KeyValueStore::Abandon();
+    });
+    EXPECT_THAT(told, ElementsAre());
+
+    InOneFrame([&] {
+        Items.Set("delivered", "2");
+        KeyValueStore::WhenSaved([&] {
+            KeyValueStore::Abandon();
+            told.push_back(Items.Get("delivered").value_or("lost"));
+        });
+        EXPECT_THAT(told, ElementsAre());
+    });
+    Items.Set("delivered", "3");
+    KeyValueStore::WhenSaved([&] {
+        KeyValueStore::Abandon();
+        told.push_back(Items.Get("delivered").value_or("lost"));
+    });
+    EXPECT_THAT(told, ElementsAre("2", "3"));
+}
+
 TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
     int purchases = 0;
     for (int round = 1; round <= 5; ++round) {
@@ -120,6 +216,38 @@ TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
+TEST_F(KeyValueStoreTest, AStopBeforeTheNthCommitKillsTheProcessThereAndCountsFromTheMark) {
+    Wallet.Set("gold", "10");
+    KeyValueStore::Save();
+    StoreCommits::Mark();
+    KeyValueStore::Save();
+    EXPECT_EQ(StoreCommits::Counted(), 0) << "nothing to write is no commit";
+    Wallet.Set("gold", "20");
+    Frames();
+    EXPECT_EQ(StoreCommits::Counted(), 1);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        StoreCommits::WaitForMark();
+        StoreCommits::StopBefore(1);
+        Wallet.Set("gold", "30");
+        KeyValueStore::Save();
+        StoreCommits::Mark();
+        Wallet.Set("gold", "40");
+        KeyValueStore::Save();
+        Items.Set("bought", "sword");
+        KeyValueStore::Save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "30") << "the commit before the mark is not counted; the first after it is stopped";
+    EXPECT_FALSE(Items.Has("bought"));
+}
+
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     Wallet.Set("gold", "100");
     Frames();
@@ -141,6 +269,90 @@ TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     KeyValueStore::Abandon();
     EXPECT_EQ(Wallet.Get("gold"), "100");
     EXPECT_EQ(Items.Get("hat"), "red");
+}
+
+/// Leaves the stand-in disk with no space for as long as it lives.
+struct NoSpace {
+    NoSpace() { Disk::SetFull(true); }
+    ~NoSpace() { Disk::SetFull(false); }
+};
+
+// A run's gold and a grant that the disk refuses stay shown and waiting, and reach the disk together once it has space;
+// a kill before then keeps the last whole save. A launch on a full disk reads what it can and plays on.
+TEST_F(KeyValueStoreTest, WhatAFullDiskRefusesWaitsUntilThereIsSpace) {
+    struct Case {
+        const char* Name;
+        bool HasSave;
+        bool IsFullAtLaunch;
+        bool IsKilledWhileFull;
+    };
+    const Case cases[] = {
+        {"full at launch, then space", true, true, false},
+        {"full at launch, killed while full", true, true, true},
+        {"full at a commit, then space", true, false, false},
+        {"full at a commit, killed while full", true, false, true},
+        {"a first launch on a full disk, then space", false, true, false},
+        {"a first launch on a full disk, killed while full", false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(DataFolder() / fmt::format("stores.db{}", suffix));
+        KeyValueStore::Abandon();
+        if (test.HasSave) {
+            Wallet.Set("gold", "100");
+            Frames();
+            KeyValueStore::Abandon();
+        }
+        const std::optional<std::string> saved = test.HasSave ? std::optional<std::string>("100") : std::nullopt;
+        if (!test.IsFullAtLaunch) EXPECT_EQ(Wallet.Get("gold"), saved);
+        {
+            const NoSpace full;
+            EXPECT_EQ(KeyValueStore::CannotSave(), test.IsFullAtLaunch);
+            EXPECT_EQ(Wallet.Get("gold"), saved);
+
+            Wallet.Set("gold", "208");
+            Items.Set("grant", "helmet");
+            EXPECT_FALSE(KeyValueStore::Save());
+            RunFor(5);
+            EXPECT_TRUE(KeyValueStore::CannotSave());
+            EXPECT_EQ(Wallet.Get("gold"), "208");
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not")));
+            if (test.IsKilledWhileFull) KeyValueStore::Abandon();
+        }
+        if (test.IsKilledWhileFull) {
+            EXPECT_EQ(Wallet.Get("gold"), saved);
+            EXPECT_FALSE(Items.Has("grant"));
+            continue;
+        }
+        RunFor(3);
+        EXPECT_FALSE(KeyValueStore::CannotSave());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), "208");
+        EXPECT_EQ(Items.Get("grant"), "helmet");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+// A phone may kill the game while its last commit lies only in the log beside the database; a launch on a full disk,
+// which cannot give the log its index in a shared file, still reads that commit.
+TEST_F(KeyValueStoreTest, ALaunchOnAFullDiskReadsACommitThatAKillLeftInTheLog) {
+    KeyValueStore::Abandon();
+    const pid_t player = fork();
+    if (player == 0) {
+        Wallet.Set("gold", "100");
+        KeyValueStore::Save();
+        Wallet.Set("gold", "208");
+        KeyValueStore::Save();
+        raise(SIGKILL);
+    }
+    waitpid(player, nullptr, 0);
+    ASSERT_TRUE(Files::Exists(DataFolder() / "stores.db-wal"));
+
+    const NoSpace full;
+    EXPECT_EQ(Wallet.Get("gold"), "208");
+    EXPECT_TRUE(KeyValueStore::CannotSave());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for writing")));
 }
 
 TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideAndReplaced) {

@@ -2,8 +2,11 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/Static.h"
+#include "engine/core/text/Unicode.h"
 
 #include <unicode/uchar.h>
+
+#include <utility>
 
 namespace Korvalen::Engine {
 namespace {
@@ -16,6 +19,8 @@ struct DefaultFont : Font {
             {.Pattern = "DejaVu Sans:bold", .Weight = 0.004f},
             {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f},
         };
+        // Comfortaa's "!" stands so close that after a soft or hard sign the two read as "ы".
+        Pairs = {{"ь!", 0.14f}, {"Ь!", 0.14f}, {"ъ!", 0.14f}, {"Ъ!", 0.14f}};
     }
 };
 
@@ -27,8 +32,14 @@ DESCRIBE(FontFace) {
     type.Field("Tracking", &FontFace::Tracking);
 }
 
+DESCRIBE(LetterPair) {
+    type.Required("Between", &LetterPair::Between);
+    type.Required("Room", &LetterPair::Room);
+}
+
 DESCRIBE(Font, Asset) {
     type.Field("Faces", &Font::Faces);
+    type.Field("Pairs", &Font::Pairs);
 }
 
 Font& Font::Default() {
@@ -38,6 +49,14 @@ Font& Font::Default() {
 const Font::Character& Font::Find(char32_t character) {
     const auto known = _characters.find(character);
     return known != _characters.end() ? known->second : _characters[character] = Search(character);
+}
+
+float Font::RoomBetween(char32_t first, char32_t second) const {
+    if (!std::exchange(_pairsRead, true))
+        for (const LetterPair& pair : Pairs) _pairs.emplace_back(ToUtf32(pair.Between), pair.Room);
+    for (const auto& [between, room] : _pairs)
+        if (between.size() == 2 && between[0] == first && between[1] == second) return room;
+    return 0;
 }
 
 Font::Character Font::Search(char32_t character) const {

@@ -18,6 +18,14 @@ struct FontFace {
     float Tracking = 0;
 };
 
+/// Room added between two characters, in ems: for a pair that would read as another letter, as "ь!" does as "ы" in a
+/// face whose "!" stands close.
+struct LetterPair {
+    /// The two characters, in reading order.
+    std::string Between;
+    float Room = 0;
+};
+
 /// Installed typefaces in order of preference. What none of them has comes from the default font.
 class Font : public Asset {
 public:
@@ -31,15 +39,22 @@ public:
     };
 
     std::vector<FontFace> Faces;
+    std::vector<LetterPair> Pairs;
 
     /// The game's heavy, rounded lettering, with fallbacks for every supported language.
     static Font& Default();
 
     const Character& Find(char32_t character);
     bool Covers(char32_t character) { return Find(character).Glyph->Index != 0; }
+    /// In ems, the room that `Pairs` puts after `first` where `second` follows it.
+    float RoomBetween(char32_t first, char32_t second) const;
 
 private:
     Character Search(char32_t character) const;
+
+    /// `Pairs` as characters, read on first need.
+    mutable std::vector<std::pair<std::u32string, float>> _pairs;
+    mutable bool _pairsRead = false;
 
     std::unordered_map<char32_t, Character> _characters;
 };

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Text.h"
 
 #include "engine/assets/Describe.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/Static.h"
 
 namespace Korvalen::Engine {
@@ -47,6 +48,7 @@ DESCRIBE(Text, Graphic) {
 
 TextSettings Text::Settings() const {
     TextSettings settings = _settings;
+    settings.RichText &= !_plain;
     settings.Extents = RectTransform().Size();
     settings.Pivot = RectTransform().ShownPivot();
     if (RectTransform().MirrorsChildren()) settings.Alignment = Mirrored(settings.Alignment);
@@ -55,8 +57,34 @@ TextSettings Text::Settings() const {
 
 const TextLayout& Text::CurrentLayout() {
     const TextSettings settings = Settings();
-    if (Assign(_laidOutWith, settings)) _layout.Populate(_shown, settings);
+    if (!Assign(_laidOutWith, settings)) return _layout;
+    if (_plain && settings.Wrap && !IsLeftToRightOnly(_plainText)) {
+        LayOutInReadingOrder(settings);
+    } else {
+        _layout.Populate(_shown, settings);
+    }
     return _layout;
+}
+
+void Text::LayOutInReadingOrder(const TextSettings& settings) {
+    // Broken in drawing order, a name in Arabic would start on its last line; so it is broken as it is read, and
+    // each line is then ordered on its own, at the size that the breaking chose.
+    const std::string joined = JoinedLetters(_plainText);
+    _layout.Populate(joined, settings);
+    const bool leftward = ReadsRightToLeft(_plainText);
+    const std::vector<TextLine>& lines = _layout.Lines();
+    std::string drawn;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const size_t end = index + 1 < lines.size() ? lines[index + 1].StartByte : joined.size();
+        std::string_view line = std::string_view(joined).substr(lines[index].StartByte, end - lines[index].StartByte);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.remove_suffix(1);
+        drawn += (index > 0 ? "\n" : "") + LineInDrawingOrder(line, leftward);
+    }
+    TextSettings atThatSize = settings;
+    atThatSize.FontSize = _layout.FontSizeUsed();
+    atThatSize.MaxSize = 0;
+    atThatSize.BestFit = false;
+    _layout.Populate(drawn, atThatSize);
 }
 
 float Text::PreferredWidth() {
@@ -73,6 +101,12 @@ float Text::PreferredHeight() {
 
 LayoutSizes Text::Measure(Axis axis) {
     return {.Preferred = axis == Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::SetPlainContent(std::string_view text) {
+    _plainText = text;
+    SetPlain(true);
+    SetShownText(InDrawingOrder(text));
 }
 
 void Text::SetShownText(std::string_view text) {
@@ -100,6 +134,7 @@ void Text::Invalidate() {
 
 Vector2 Text::MeasureAtFullSize(float width) const {
     TextSettings settings = _settings;
+    settings.RichText &= !_plain;
     settings.Extents = {width, 0};
     settings.MinSize = Math::Infinity;
     TextLayout& layout = Static<MeasuringLayout>();

@@ -17,8 +17,18 @@ public:
     Text() { RaycastTarget = false; }
 
     /// UTF-8. A subclass may show something else than it is given.
-    virtual const std::string& Content() const { return _shown; }
-    virtual void SetContent(std::string_view text) { SetShownText(text); }
+    virtual const std::string& Content() const { return _plain ? _plainText : _shown; }
+    virtual void SetContent(std::string_view text) {
+        SetPlain(false);
+        SetShownText(text);
+    }
+    /// For text that comes from outside, such as a player's name: shown as it was written, its tags as letters, and
+    /// joined and ordered by its own script whatever the language (`InDrawingOrder`). It lasts until the next
+    /// `SetContent`.
+    virtual void SetPlainContent(std::string_view text);
+    bool IsPlain() const { return _plain; }
+    /// What the letters spell in the order in which they are drawn, with the tags that it understands; for text from
+    /// outside, as on one line.
     const std::string& ShownText() const { return _shown; }
 
     Engine::Font* Font() const { return _settings.Font; }
@@ -58,6 +68,7 @@ public:
 
 protected:
     void SetShownText(std::string_view text);
+    void SetPlain(bool plain) { Change(_plain, plain); }
     void PopulateMesh(UiMesh& mesh) override;
 
 private:
@@ -68,9 +79,12 @@ private:
         }
     }
     void Invalidate();
+    void LayOutInReadingOrder(const TextSettings& settings);
     Vector2 MeasureAtFullSize(float width) const;
 
     std::string _shown;
+    std::string _plainText;
+    bool _plain = false;
     TextSettings _settings;
     TextLayout _layout;
     std::optional<TextSettings> _laidOutWith;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Time.h"
 #include <unicode/uchar.h>
@@ -83,10 +84,14 @@ void InputField::OnLateFrame() {
     const TextLine& line = layout.Lines().back();
     const float emptyX =
         Label->RectTransform().LocalRect().x + Label->RectTransform().Width() * LeadingShare(Label->Alignment()).x;
-    const float x =
-        layout.Characters().empty() ? emptyX : layout.Characters().back().Pen.x + layout.Characters().back().Advance;
+    // The next letter is typed where the last one stands: at the left end of a line that reads right to left.
+    const bool leftward = ContentType != InputContentType::Password && ReadsRightToLeft(_content);
+    const auto& characters = layout.Characters();
+    const float x = characters.empty() ? emptyX
+                    : leftward         ? characters.front().Pen.x - CaretWidth
+                                       : characters.back().Pen.x + characters.back().Advance + CaretWidth;
     _caret->RectTransform().SetSizeDelta({CaretWidth, layout.FontSizeUsed()});
-    _caret->RectTransform().SetLocalPosition({x + CaretWidth, line.Top - line.Height / 2, 0});
+    _caret->RectTransform().SetLocalPosition({x, line.Top - line.Height / 2, 0});
 }
 
 bool InputField::Accepts(const std::string& before, char32_t character) const {
@@ -123,10 +128,9 @@ void InputField::ShowContent() {
     if (Placeholder) Placeholder->SetEnabled(_content.empty());
     if (!Label) return;
     // What the player types is never markup, and a long entry shrinks on its one line.
-    Label->SetSupportsRichText(false);
     Label->SetWraps(false);
-    Label->SetContent(ContentType == InputContentType::Password ? ToUtf8(std::u32string(ToUtf32(_content).size(), U'•'))
-                                                                : _content);
+    Label->SetPlainContent(
+        ContentType == InputContentType::Password ? ToUtf8(std::u32string(ToUtf32(_content).size(), U'•')) : _content);
 }
 
 void InputField::CreateCaret() {

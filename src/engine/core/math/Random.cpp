@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <random>
 
 namespace Korvalen::Engine {
@@ -21,13 +22,14 @@ int64_t FreshSeed() {
 struct SharedRandom {
     std::mutex Mutex;
     RandomSource Source{FreshSeed()};
+    std::optional<int64_t> Chosen;
 };
 
 template <class Draw>
 auto Locked(Draw draw) {
     auto& shared = Static<SharedRandom>();
     const std::scoped_lock lock(shared.Mutex);
-    return draw(shared.Source);
+    return draw(shared);
 }
 
 } // namespace
@@ -65,20 +67,31 @@ float RandomSource::Value() {
     return static_cast<float>(NextBits() & Steps) / Steps;
 }
 
-void Random::Seed(int64_t seed) {
-    Locked([&](RandomSource& source) { source = RandomSource(seed); });
+void Random::Seed(int64_t seed, bool chosen) {
+    Locked([&](SharedRandom& shared) {
+        shared.Source = RandomSource(seed);
+        shared.Chosen = chosen ? std::optional(seed) : std::nullopt;
+    });
+}
+
+int64_t Random::Fixed(int64_t fixed) {
+    const std::optional<int64_t> chosen = Locked([](SharedRandom& shared) { return shared.Chosen; });
+    if (!chosen) return fixed;
+    // One step of the source's own mixing, so that neighbouring seeds give unrelated sources.
+    RandomSource mixed(static_cast<int64_t>(static_cast<uint64_t>(*chosen) ^ static_cast<uint64_t>(fixed)));
+    return static_cast<int64_t>(mixed.NextBits());
 }
 
 uint64_t Random::NextBits() {
-    return Locked([](RandomSource& source) { return source.NextBits(); });
+    return Locked([](SharedRandom& shared) { return shared.Source.NextBits(); });
 }
 
 int Random::Range(int min, int max) {
-    return Locked([&](RandomSource& source) { return source.Range(min, max); });
+    return Locked([&](SharedRandom& shared) { return shared.Source.Range(min, max); });
 }
 
 float Random::Range(float min, float max) {
-    return Locked([&](RandomSource& source) { return source.Range(min, max); });
+    return Locked([&](SharedRandom& shared) { return shared.Source.Range(min, max); });
 }
 
 float Random::Value() {

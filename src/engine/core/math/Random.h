@@ -40,8 +40,12 @@ private:
 
 /// The shared random source, with the ranges of RandomSource. Usable from any thread.
 struct Random {
-    /// Without this, each launch has a seed of its own.
-    static void Seed(int64_t seed);
+    /// Without this, each launch has a seed of its own. A `chosen` seed, one that a player or a script picked, also
+    /// moves the sources that otherwise keep a seed of their own (Fixed).
+    static void Seed(int64_t seed, bool chosen = false);
+    /// `fixed`, the seed of a source that repeats itself from launch to launch; once a seed is chosen, one that
+    /// follows from that seed and from `fixed`.
+    static int64_t Fixed(int64_t fixed);
 
     static uint64_t NextBits();
     static int Range(int min, int max);

@@ -50,6 +50,11 @@ CompilerUse& Compiler() {
     return Static<CompilerUse>();
 }
 
+/// A disk that refuses one binary, as a full one does, refuses the next too: it is told of once.
+struct BinaryFailures {
+    bool IsTold = false;
+};
+
 bool CanKeepBinaries() {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
@@ -110,7 +115,7 @@ bool Program::LoadBinary(const Files::Path& file) {
     try {
         bytes = Files::ReadBytes(file);
     } catch (const IoError& error) {
-        Log::Warning(error.what());
+        if (!std::exchange(Static<BinaryFailures>().IsTold, true)) Log::Warning(error.what());
     }
     GLenum format = 0;
     if (!bytes || bytes->size() <= sizeof format) return false;
@@ -139,7 +144,7 @@ void Program::SaveBinary(const Files::Path& file) const {
     try {
         Files::WriteBytes(file, bytes);
     } catch (const IoError& error) {
-        Log::Warning(error.what());
+        if (!std::exchange(Static<BinaryFailures>().IsTold, true)) Log::Warning(error.what());
     }
 }
 

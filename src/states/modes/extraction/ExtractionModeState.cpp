@@ -172,7 +172,10 @@ void ExtractionModeState::OnAction(GameAction action, const Payload& data) {
     case GameAction::Right:
     case GameAction::RightArrowKey: return TryGoToNextCharacter();
     case GameAction::WatchVideo: return HandleWatchVideoAction();
-    case GameAction::VideoReward: _hasPendingTrialRun = true; return;
+    case GameAction::VideoReward:
+        _hasPendingTrialRun = true;
+        _owedTrialSeconds = 0;
+        return;
     case GameAction::PlayGame:
     case GameAction::SpaceKey: return StartRun(std::nullopt);
     case GameAction::Get: return TryGetReward();
@@ -211,9 +214,20 @@ void ExtractionModeState::OnUpdate() {
 
 void ExtractionModeState::OnLateUpdate() {
     CommonGameState::OnLateUpdate();
-    if (!std::exchange(_hasPendingTrialRun, false)) return;
+    if (!_hasPendingTrialRun) return;
+    // A video watched for a trial owes it, even when the week ended while it played: the trial is then a run of the
+    // event that takes the ended one's place, which home would otherwise have swapped in. Its document is sent afresh
+    // once the game is in front again, so it may take a few frames to come.
+    if (!ExtractionModeManager->Enabled()) ExtractionModeManager->TryParseAndApplyConfiguration();
     const auto event = ExtractionModeManager->ExtractionModeConfig();
-    if (event) StartRun(event->TrialCharacterId);
+    if (event && ExtractionModeManager->Enabled()) {
+        _hasPendingTrialRun = false;
+        return StartRun(event->TrialCharacterId);
+    }
+    _owedTrialSeconds += Engine::Time::UnscaledDelta();
+    if (_owedTrialSeconds < OwedTrialPatienceSeconds) return;
+    _hasPendingTrialRun = false;
+    ExitState();
 }
 
 // The line-up

@@ -39,6 +39,8 @@ class ExtractionModeState : public CommonGameState<ExtractionModeController, Ext
 public:
     static constexpr const char* SceneTemplate = "TemplatedScenes/ExtractionMode";
     static constexpr float RulesDialogDelay = 2;
+    /// How long a trial that a video paid for waits for the event that replaces an ended one.
+    static constexpr float OwedTrialPatienceSeconds = 10;
 
     using CommonGameState::CommonGameState;
 
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<CachedSprite> _trialCharacterCachedSprite;
     bool _currVideoBtnVisibility = false;
     bool _hasPendingTrialRun = false;
+    float _owedTrialSeconds = 0;
     bool _shouldOpenRulesDialog = false;
     float _openRulesDialogTimer = 0;
 };

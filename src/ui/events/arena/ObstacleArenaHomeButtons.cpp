@@ -94,7 +94,7 @@ void ObstacleArenaYardMiddlePanelUiController::SetNickname(const std::string& ni
     if (ChangeNameEditIcon) ChangeNameEditIcon->SetActive(canEditNickname);
     if (!nickname.empty()) {
         ChangeNameButtonLabelLocalizer->SetEnabled(false);
-        ChangeNameButtonLabelText->SetContent(nickname);
+        ChangeNameButtonLabelText->SetPlainContent(nickname);
     } else if (canEditNickname) {
         ChangeNameButtonLabelLocalizer->SetEnabled(true);
         ChangeNameButtonLabelLocalizer->Localize(ChangeNameFallbackLocKey);

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "events/lava/FloorIsLavaManager.h"
@@ -92,6 +93,7 @@ DESCRIBE(FloorIsLavaProgressionMilestoneCellController, FloorIsLavaProgressionCe
 
 DESCRIBE(FloorIsLavaProgressionScrollerController, RecyclingList) {
     FIELD(ScrollerOffset);
+    FIELD(Cover);
     REQUIRED(CellViewTemplates);
 }
 
@@ -349,7 +351,7 @@ int FloorIsLavaProgressionScrollerController::GetMilestoneCellIndex(int mileston
 }
 
 void FloorIsLavaProgressionScrollerController::SetScrollPositionToMilestone(int milestoneIndex) {
-    JumpToDataIndex(GetMilestoneCellIndex(milestoneIndex), ScrollerOffset, 0, 0, [this] {
+    JumpToRung(GetMilestoneCellIndex(milestoneIndex), 0, [this] {
         CurrentStartCellViewIndex = StartDataIndex();
         CurrentEndCellViewIndex = EndDataIndex();
         ScrollToMilestoneImmediatelyCompleted.Raise();
@@ -361,7 +363,34 @@ void FloorIsLavaProgressionScrollerController::ScrollToMilestone(int milestoneIn
 }
 
 void FloorIsLavaProgressionScrollerController::ScrollToCell(int dataIndex) {
-    JumpToDataIndex(dataIndex, ScrollerOffset, 0, _scrollDuration, [this] { ScrollToMilestoneCompleted.Raise(); });
+    JumpToRung(dataIndex, _scrollDuration, [this] { ScrollToMilestoneCompleted.Raise(); });
+}
+
+void FloorIsLavaProgressionScrollerController::JumpToRung(int dataIndex, float seconds,
+                                                          std::function<void()> onComplete) {
+    // The rung above, one row nearer the top, stands where the offset says, and the rung itself under it.
+    const float covered = CoveredShareOfView();
+    const float offset = covered + ScrollerOffset * (1 - covered);
+    JumpToDataIndex(std::max(0, dataIndex - 1), offset, 0, seconds, std::move(onComplete));
+}
+
+// At the foot of the list its lowest rungs stand on the bottom padding, wherever that leaves the highest one in sight:
+// as much more room as lines the edge of a rung up with the panel's, so that no rung shows only its foot under it.
+float FloorIsLavaProgressionScrollerController::FootRoom(std::span<const float> rowSizes) const {
+    const float visible = ViewSize() * (1 - CoveredShareOfView());
+    float left = visible - PaddingBottom;
+    for (auto row = rowSizes.rbegin(); row != rowSizes.rend() && left >= *row; ++row) left -= *row + Spacing;
+    return PaddingBottom + std::max(0.f, left);
+}
+
+float FloorIsLavaProgressionScrollerController::CoveredShareOfView() const {
+    const float view = ViewSize();
+    if (!Cover || view <= 0) return 0;
+    const Engine::RectTransform& viewRect = ScrollRect->ViewRect();
+    const float viewTop = viewRect.WorldCorners()[1].y;
+    const float coverBottom = Cover->WorldCorners()[0].y;
+    const float covered = viewRect.InverseTransformVector({0, viewTop - coverBottom, 0}).y;
+    return std::clamp(covered / view, 0.f, 1.f);
 }
 
 std::vector<std::shared_ptr<FloorIsLavaMilestone>>

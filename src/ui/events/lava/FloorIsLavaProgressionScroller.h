@@ -131,8 +131,12 @@ class FloorIsLavaProgressionScrollerController : public RecyclingList, public IR
 public:
     static constexpr float MilestoneHeight = 400;
 
-    /// Where in the view a cell that the list scrolls to stands (0 top, 1 bottom).
+    /// Where in the view a cell that the list scrolls to stands (0 top, 1 bottom), counted in the part of the view
+    /// that `Cover` leaves.
     float ScrollerOffset = 0.5f;
+    /// What lies over the top of the view, the last rung's panel: a rung that the list scrolls to stands with the
+    /// rung above it, the next one to reach, whole below it, so that no rung shows only its foot under the panel.
+    Ref<Engine::RectTransform> Cover;
     /// By milestone type: regular, start, (unused), penultimate.
     std::vector<Ref<FloorIsLavaProgressionMilestoneCellController>> CellViewTemplates;
 
@@ -166,9 +170,12 @@ public:
 
 protected:
     void OnCreated() override;
+    float FootRoom(std::span<const float> rowSizes) const override;
 
 private:
     void OnCellViewVisibilityChanged(RecyclingCellView& view, bool visible);
+    void JumpToRung(int dataIndex, float seconds, std::function<void()> onComplete);
+    float CoveredShareOfView() const;
 
     std::vector<FloorIsLavaProgressionMilestoneCellData> _data;
     int64_t _currentTokenAmount = 0;

@@ -1,6 +1,7 @@
 #include "ui/events/signin/SevenDaysSignInUiController.h"
 
 #include "data/common/CachedSprite.h"
+#include "data/common/TextureNames.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -21,6 +22,18 @@ namespace Korvalen::Brisklane {
 namespace {
 
 constexpr int Days = 7;
+
+// A medium pile of the currencies that have piles, and any other currency's own picture of a reward.
+std::optional<std::string> DayCardSprite(std::string_view currencyId) {
+    static constexpr std::pair<std::string_view, std::string_view> Piles[] = {
+        {"bar-gold", "img_GoldMediumPile_UI_TEX"},
+        {"diamond", "img_DiamondMediumPile_UI_TEX"},
+        {"dynamite", "img_DynamiteMediumPile_UI_TEX"},
+    };
+    for (const auto& [currency, pile] : Piles)
+        if (currency == currencyId) return std::string(pile);
+    return TextureNames::GetSpriteNameForCurrencyType(currencyId, TextureNames::CurrencyImageType::Reward);
+}
 
 bool TextsLoaded() {
     return L10n::IsLocalizationManagerInitialised() && L10n::LocalizationManagerInstance().IsLanguageLoaded();
@@ -102,14 +115,11 @@ void SignInRewardCardController::SetUpCurrencyReward(const Reward& reward) {
     Show(CharacterIcon, false);
     Show(VaultIcon, false);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
-    if (reward.CurrencyId == "dynamite")
-        RewardIcon->SetSpriteName("img_DynamiteMediumPile_UI_TEX");
-    else if (reward.CurrencyId == "diamond")
-        RewardIcon->SetSpriteName("img_DiamondMediumPile_UI_TEX");
-    else if (reward.CurrencyId == "bar-gold")
-        RewardIcon->SetSpriteName("img_GoldMediumPile_UI_TEX");
+    const std::optional<std::string> sprite = DayCardSprite(reward.CurrencyId);
+    if (sprite) RewardIcon->SetSpriteName(*sprite);
     Show(AmountText, true);
-    Show(RewardIcon, true);
+    // A currency without a picture shows its amount alone, never another currency's pile.
+    Show(RewardIcon, sprite.has_value());
 }
 
 void SignInRewardCardController::SetUpVaultReward(const Reward& reward) {

@@ -114,7 +114,10 @@ void BaseTokenEventProgressionRowView::InitializeSegments(const TokenEventProgre
     }
 }
 
+// The hand points where the player taps next: the grow button once the bar is full enough to show it, the bar
+// before then.
 Ref<Engine::Transform> BaseTokenEventProgressionRowView::HelperHandTarget() const {
+    if (ProgressButton && ProgressButton->Owner().IsActiveSelf()) return &ProgressButton->GetTransform();
     return &ProgressBarButton->GetTransform();
 }
 

@@ -79,7 +79,7 @@ DESCRIBE(PlayerCellController, SettingsCellController) {
 void PlayerCellController::UpdateCell(const CellData& data) {
     SettingsCellController::UpdateCell(data);
     Title->Localize("multiplayer.change_name");
-    PlayerName->SetContent(Need(DataAs<PlayerCellData>()).PlayerName);
+    PlayerName->SetPlainContent(Need(DataAs<PlayerCellData>()).PlayerName);
     TouchAnywhereButton->RegisterClick(GameAction::ChangeName, data);
 }
 

@@ -79,7 +79,7 @@ std::string SettingsUiController::GetUdid() const {
 }
 
 void SettingsUiController::SetUdid(const std::string& udid) {
-    Udid->SetContent(udid);
+    Udid->SetPlainContent(udid);
 }
 
 } // namespace Korvalen::Brisklane

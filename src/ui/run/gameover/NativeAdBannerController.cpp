@@ -12,7 +12,7 @@ namespace Korvalen::Brisklane {
 namespace {
 
 void Write(Engine::Text& label, const std::string& text, int size, Color color) {
-    label.SetContent(text);
+    label.SetPlainContent(text);
     label.SetFontSize(static_cast<float>(size));
     label.SetColor(color);
 }

@@ -110,7 +110,7 @@ Engine::Transform& BoosterUiController::GetSelectButtonTransform() const {
 }
 
 void PlayerTimeController::SetRunData(const RaceRunData& result) {
-    NameText->SetContent(result.PlayerName);
+    NameText->SetPlainContent(result.PlayerName);
     NameText->SetColor(result.IsCurrentPlayer ? HighlightedNameTextColor : NormalNameTextColor);
     TimeText->SetContent(TimerTextHelper::GetTimeTextWithMiliseconds(result.Time));
     FlagImage->SetCountryCode(result.CountryCode);

@@ -157,17 +157,17 @@ void RaceUiController::UpdatePowerupButtons(bool forVideo, bool helmetSelected, 
 }
 
 void RaceUiController::SetPlayer(const std::string& name, const std::string& countryCode) {
-    PlayerName->SetContent(name);
+    PlayerName->SetPlainContent(name);
     PLayerFlagImg->SetCountryCode(countryCode);
 }
 
 void RaceUiController::SetBot1(const Player& player) {
-    Bot1Name->SetContent(player.Name);
+    Bot1Name->SetPlainContent(player.Name);
     Bot1FlagImg->SetCountryCode(player.CountryCode);
 }
 
 void RaceUiController::SetBot2(const Player& player) {
-    Bot2Name->SetContent(player.Name);
+    Bot2Name->SetPlainContent(player.Name);
     Bot2FlagImg->SetCountryCode(player.CountryCode);
 }
 

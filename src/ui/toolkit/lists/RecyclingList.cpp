@@ -179,7 +179,7 @@ void RecyclingList::LayOutContent() {
     Engine::RectTransform& content = Content();
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, _offsets.back() + PaddingBottom});
+    content.SetSizeDelta({0, _offsets.back() + FootRoom(_sizes)});
 }
 
 RecyclingList::Window RecyclingList::FindWindow() const {

@@ -123,6 +123,8 @@ protected:
     void OnLateFrame() override;
     void OnRectSizeChanged() override { _needsWindow = true; }
     void OnDestroyed() override;
+    /// The room under the last row, given the rows' sizes: `PaddingBottom` unless a list needs more.
+    virtual float FootRoom(std::span<const float> rowSizes) const { return PaddingBottom; }
 
 private:
     struct Window {

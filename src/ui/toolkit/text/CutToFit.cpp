@@ -30,20 +30,20 @@ std::vector<size_t> CodePointStarts(std::string_view text) {
 } // namespace
 
 void SetContentCutToFit(Engine::Text& label, std::string_view text) {
-    label.SetContent(text);
+    label.SetPlainContent(text);
     if (Fits(label)) return;
     const std::vector<size_t> starts = CodePointStarts(text);
     // The most code points that fit with the ellipsis: at least one, so that something of the name shows.
     size_t low = 1, high = starts.size() - 2;
     while (low < high) {
         const size_t middle = (low + high + 1) / 2;
-        label.SetContent(std::string(text.substr(0, starts[middle])) + std::string(Ellipsis));
+        label.SetPlainContent(std::string(text.substr(0, starts[middle])) + std::string(Ellipsis));
         if (Fits(label))
             low = middle;
         else
             high = middle - 1;
     }
-    label.SetContent(std::string(text.substr(0, starts[low])) + std::string(Ellipsis));
+    label.SetPlainContent(std::string(text.substr(0, starts[low])) + std::string(Ellipsis));
 }
 
 } // namespace Korvalen::Brisklane

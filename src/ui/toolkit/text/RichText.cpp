@@ -56,7 +56,15 @@ DESCRIBE(RichText, Engine::Text) {
 }
 
 void RichText::SetContent(std::string_view text) {
-    if (Assign(_unformatedText, text)) SetAllDirty();
+    const bool wasPlain = IsPlain();
+    SetPlain(false);
+    if (Assign(_unformatedText, text) || wasPlain) SetAllDirty();
+}
+
+void RichText::SetPlainContent(std::string_view text) {
+    _unformatedText.clear();
+    ParseText("");
+    Text::SetPlainContent(text);
 }
 
 void RichText::SetSpriteInfo(int index, Vector2 offset, std::optional<float> scale) {
@@ -68,7 +76,7 @@ void RichText::SetSpriteInfo(int index, Vector2 offset, std::optional<float> sca
 
 void RichText::SetVerticesDirty() {
     Text::SetVerticesDirty();
-    if (std::exchange(_isParsing, true)) return;
+    if (IsPlain() || std::exchange(_isParsing, true)) return;
     SetShownText(IsActiveAndEnabled() ? ParseText(_unformatedText) : _unformatedText);
     _isParsing = false;
 }

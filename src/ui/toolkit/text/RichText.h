@@ -30,8 +30,10 @@ public:
     std::vector<Ref<AtlasImage>> ImageComponents;
 
     /// With its tags.
-    const std::string& Content() const override { return _unformatedText; }
+    const std::string& Content() const override { return IsPlain() ? Text::Content() : _unformatedText; }
     void SetContent(std::string_view text) override;
+    /// Places no pictures either.
+    void SetPlainContent(std::string_view text) override;
     /// An index outside the list is ignored.
     void SetSpriteInfo(int index, Vector2 offset, std::optional<float> scale = {});
 

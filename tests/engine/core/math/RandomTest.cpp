@@ -28,5 +28,22 @@ TEST_F(RandomTest, OneSeedRepeatsEverySource) {
     EXPECT_EQ(Random::Guid().size(), 36);
 }
 
+TEST_F(RandomTest, AChosenSeedMovesTheSourcesWithSeedsOfTheirOwn) {
+    constexpr int64_t Own = 71317;
+    Random::Seed(3);
+    EXPECT_EQ(Random::Fixed(Own), Own);
+    Random::Seed(3, true);
+    const int64_t fromThree = Random::Fixed(Own);
+    Random::Seed(4, true);
+    const int64_t fromFour = Random::Fixed(Own);
+    EXPECT_NE(fromThree, Own);
+    EXPECT_NE(fromThree, fromFour);
+    EXPECT_NE(fromThree, Random::Fixed(Own + 1));
+    Random::Seed(3, true);
+    EXPECT_EQ(Random::Fixed(Own), fromThree);
+    Random::Seed(5);
+    EXPECT_EQ(Random::Fixed(Own), Own);
+}
+
 } // namespace
 } // namespace Korvalen::Engine
