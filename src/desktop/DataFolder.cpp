@@ -10,6 +10,7 @@
 #include <map>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Korvalen::Desktop {
 namespace {
@@ -36,24 +37,41 @@ void CheckSaveFiles(const fs::path& folder) {
     }
 }
 
-/// Opens and locks the folder's lock file; the descriptor stays open, so that the lock holds until the process ends.
-int Lock(const fs::path& folder) {
-    const int descriptor = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+/// Locks what `descriptor` opened, or closes it and refuses the folder.
+void LockOrRefuse(const fs::path& folder, int descriptor) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(descriptor);
         if (cause == EWOULDBLOCK) Refuse(folder, "another launch of the game is playing from it; close that one first");
         Refuse(folder, fmt::format("it cannot be locked ({})", std::strerror(cause)));
     }
-    return descriptor;
+}
+
+/// Locks the folder itself, which keeps its lock whatever becomes of the names in it, and the lock file in it, which
+/// the game's earlier versions look at; the descriptors stay open, so that the locks hold until the process ends.
+std::pair<int, int> Lock(const fs::path& folder) {
+    const int itself = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (itself < 0) Refuse(folder, fmt::format("it cannot be opened ({})", std::strerror(errno)));
+    LockOrRefuse(folder, itself);
+    const int file = ::open((folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) {
+        ::close(itself);
+        Refuse(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+    }
+    try {
+        LockOrRefuse(folder, file);
+    } catch (...) {
+        ::close(itself);
+        throw;
+    }
+    return {itself, file};
 }
 
 } // namespace
 
 void ClaimDataFolder() {
     // Not reset between tests: the locks belong to the process, like the descriptors that hold them.
-    static std::map<fs::path, int> claimed;
+    static std::map<fs::path, std::pair<int, int>> claimed;
     const fs::path folder = Engine::Files::DataFolder();
     if (claimed.contains(folder)) return;
 

@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Http.h"
+#include "engine/io/StoreCommits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,6 +62,12 @@ const Setting Zone("zone", "", "A time zone such as Europe/Oslo, in place of the
 const Setting Scene("scene", "StartUp", "The first scene; empty for none");
 const Setting DeveloperMenu("developer-menu", "on", "Whether a development build offers its developer menu",
                             &Setting::OnOff);
+#if BRISKLANE_DEVELOPMENT
+const Setting StopBeforeCommit("stop-before-commit", "0",
+                               "A development build ends itself with SIGKILL just before its N-th commit to the save, "
+                               "counted from the launch, or in a playtest from its mark-commits; 0 for never",
+                               &CheckNotNegative);
+#endif
 const Setting ContentHost("content-host", "https://content.brisklane.example/",
                           "Pictures at this address come from content/Web, not a server; empty fetches them all");
 
@@ -94,6 +101,9 @@ void ApplyDeviceSettings() {
     Brisklane::WebImageHelper::SetLocalSource(&ServeFromContent);
     Enterprise::DownloadManager::SetLocalSource(&ServeFromContent);
     Brisklane::DebugHelper::DeveloperMenuWanted() = DeveloperMenu.IsOn();
+#if BRISKLANE_DEVELOPMENT
+    StoreCommits::StopBefore(StopBeforeCommit.Number());
+#endif
 }
 
 void StartGame() {

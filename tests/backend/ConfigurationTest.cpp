@@ -54,14 +54,18 @@ TEST_F(ConfigurationTest, AMalformedDocumentIsReportedAndTheGameGoesOn) {
     int countryReads = 0;
     Configuration().RegisterAndTriggerConfigurationChanged<Ud>([&](const std::shared_ptr<Ud>&) { ++countryReads; });
 
-    Deliver(R"({"vGU":5})");
-    EXPECT_EQ(countryReads, 2) << "a type that can read the document still gets it";
-    EXPECT_EQ(Events("parse-error").size(), 1);
+    // A value that its field cannot take leaves that field at its default, and the rest is read.
+    Deliver(R"({"vGU":5,"uD":{"cC":"NL"}})");
+    EXPECT_EQ(countryReads, 2);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The value \"vGU\" was refused: expected a string, not 5")));
+    Deliver("[5]");
+    EXPECT_EQ(countryReads, 2) << "JSON that is no record at all";
+    EXPECT_EQ(Events("parse-error").size(), 2);
     Refuse("{ not json");
-    EXPECT_EQ(Events("parse-error").size(), 3);
+    EXPECT_EQ(Events("parse-error").size(), 4);
     Deliver(R"({"vGU":"mended"})");
 
-    EXPECT_THAT(Heard, ElementsAre("stored", "mended"));
+    EXPECT_THAT(Heard, ElementsAre("stored", "", "mended"));
     EXPECT_EQ(Events("parse-error")[0]["p1"].Value(), "grid");
 }
 
@@ -76,7 +80,7 @@ TEST_F(ConfigurationTest, ABadDownloadLeavesTheLastGoodRecordsToLaterListeners) 
         Refuse(blankOrBroken);
         EXPECT_TRUE(Listen()) << blankOrBroken;
     }
-    Deliver(R"({"vGU":7})");
+    Deliver("[7]");
     EXPECT_TRUE(Listen()) << "a type that cannot read a download keeps its record";
 
     EXPECT_THAT(Heard, Each(Eq("stored")));

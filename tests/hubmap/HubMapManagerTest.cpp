@@ -182,6 +182,20 @@ TEST_F(HubMapManagerTest, LooksAppsUpByTitleAndIdAndIgnoresEntriesWithoutAnId) {
     }
 }
 
+TEST_F(HubMapManagerTest, APlotPastAnyTownCostsItsEntryAloneNotTheDocument) {
+    Create();
+    for (const char* plot : {"9223372036854775807", "-9223372036854775808", "2147483648", "-1"}) {
+        Reply(fmt::format(R"({{"hubConfig": [{{"appTitle": "Tumble Town", "appId": "com.korvalen.tumbletown",
+                          "plotId": 1}}, {{"appTitle": "Sky Ferry", "appId": "com.korvalen.skyferry", "plotId": {}}}]}})",
+                          plot));
+        ASSERT_TRUE(HubMapManager::IsHubAvailable()) << plot;
+        const auto entries = HubMapManager::GetHubEntryPointConfigs();
+        ASSERT_EQ(entries.size(), 2u) << plot;
+        EXPECT_EQ(entries[0]->PlotId, 1) << plot;
+        EXPECT_EQ(fmt::format("{}", entries[1]->PlotId), plot) << "the scene refuses the building that it cannot place";
+    }
+}
+
 TEST_F(HubMapManagerTest, ReportsNewlyInstalledAppsAndTheFirstReportAsInitial) {
     Create();
     std::vector<std::pair<HubEntryPointType, bool>> installed;

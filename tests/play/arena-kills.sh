@@ -1,7 +1,8 @@
 # The arena tournament killed once its first stage is won: in the stage's reward dialog, in the video that doubles
 # them, in the doubled dialog, or by a real kill -9 as the stage's run ends, in the dialog or while its rewards are
-# collected. The relaunch pays the won stage's rewards once, as its dialog would have without the video, and the
-# tournament goes on at the second stage, for no other ticket and with the rewards that it drew.
+# collected. The relaunch pays the won stage's rewards once, as its dialog would have without the video, or doubled
+# once the video was watched, and the tournament goes on at the second stage, for no other ticket and with the rewards
+# that it drew.
 source "$(dirname "$0")/support/paid.bash"
 source "$(dirname "$0")/support/kill9.bash"
 reward=DynamicTemplate/Canvas/Dialogs/ObstacleArenaRewardDialogState/Panel
@@ -32,16 +33,34 @@ $(print_watched)
 SCRIPT
 [ "$(printed closed.out currency.bar-gold)" -gt "$(printed closed.out currency.bar-gold 1)" ]
 
+# And what the doubled dialog pays, twice as much.
+rm -rf save && cp -r veteran save
+launch doubled.out <<SCRIPT
+$start
+tap WatchVideo
+tap Accept
+until dialog == ObstacleArenaRewardDialogState within 15
+seconds 1
+tap Claim
+until dialog != ObstacleArenaRewardDialogState within 5
+seconds 2
+$(print_watched)
+SCRIPT
+[ "$(printed doubled.out currency.bar-gold)" -gt "$(printed closed.out currency.bar-gold)" ]
+
 # After the relaunch the balances are those, the map leads into the second stage, and no ticket goes.
-resumed="$arrive
+resumed_as() {
+    echo "$arrive
 $greeted
-$(as_printed closed.out)
+$(as_printed "$1")
 tap ObstacleArena
 until text.Home/Home/Screen/Canvas/Content/Buttons/ArenaYard/Middle/Name/Face/Label != \"\" within 5
 tap PlayGame
 until state == RunnerState within 60
 expect arena.stage == 2
-$(as_printed closed.out)"
+$(as_printed "$1")"
+}
+resumed=$(resumed_as closed.out)
 for moment in dialog video doubled; do
     echo "killed in the stage's $moment"
     rm -rf save && cp -r veteran save
@@ -51,7 +70,9 @@ for moment in dialog video doubled; do
         doubled) kill=$'tap WatchVideo\ntap Accept\nuntil dialog == ObstacleArenaRewardDialogState within 15\nseconds 1\nkill' ;;
     esac
     launch killed.out <<<"$start"$'\n'"$kill"
-    launch relaunched.out <<<"$resumed"
+    paid_as=closed.out
+    [ $moment == doubled ] && paid_as=doubled.out
+    launch relaunched.out <<<"$(resumed_as $paid_as)"
 done
 # A real kill -9 at some moment of the dialog, after the win was saved: the same as the driver's kill.
 for delay in 0 0.05 0.3; do

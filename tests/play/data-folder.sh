@@ -18,7 +18,8 @@ rm -rf save && mkdir -p folder
 refused "must name a file that exists" --set configuration=folder
 refused "names no scene" --set scene=Nowhere
 
-# The first launch plays on while the second tries the same folder; the one that is killed lets go of it.
+# The first launch plays on while the second tries the same folder, even once the lock file is gone; the one that is
+# killed lets go of it.
 # A run that was stopped half way may have left its pipe behind.
 rm -rf save lines
 mkfifo lines
@@ -27,6 +28,9 @@ exec 3>lines
 echo 'until state == HomeState' >&3
 echo 'print state' >&3
 until grep -q '^state=HomeState' first.log; do sleep 0.1; done
+refused "another launch of the game is playing from it" --data save
+# Nor when the lock file's name has been taken away under it.
+rm save/brisklane.lock
 refused "another launch of the game is playing from it" --data save
 echo 'kill' >&3
 exec 3>&-

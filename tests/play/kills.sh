@@ -6,7 +6,8 @@
 # it for a random part of its steps and a random number of frames, plays at random for a while, and is killed.
 # Purchases fail, so that no delivery is pending at a kill. The bundled schedule runs, the clock moving through the
 # 28-day cycle from launch to launch, so that the token, themed and digging weeks all come round.
-# The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw)
+# The long form: KILLS=500 ./test play/kills (KILL_SEED=N for another draw). Kills between the writes of one frame, at
+# each commit to the save, are kills-commits.sh's.
 source "$(dirname "$0")/support/ways.bash"
 kill_ways=("${ways[@]}" rocket weekly digging-board digging-return arena-stage)
 # The store group that shows the game wall, and the hub that it leads to.

@@ -24,12 +24,15 @@ autoplay 180 until race.finished == yes
 until state == RaceGameOverState within 30
 print race.track
 print race.time
+print race.length
 seconds 120
 SCRIPT
 ) || { echo "$output" && exit 1; }
 track=$(sed -n 's/^race.track=//p' <<<"$output")
 time=$(sed -n 's/^race.time=//p' <<<"$output")
 ((${time%.*} > 0))
+# The backend takes no race that finishes sooner than a track's length at the fastest racer's speed.
+[[ $(sed -n 's/^race.length=//p' <<<"$output") == 800.0 ]] || { echo "The track is not the backend's 800 units." && exit 1; }
 (($(uploads) == 1)) || { echo "The finished race was not uploaded once." && exit 1; }
 (($(kept "$track") == 1)) || { echo "The upload did not decode into a run of track $track." && exit 1; }
 # The run is kept at the time that the race took, to the millisecond that the upload truncates to, with the moves

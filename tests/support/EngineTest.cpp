@@ -48,6 +48,15 @@ void EngineTest::Frames(int count) {
     for (int i = 0; i < count; ++i) Loop::Step();
 }
 
+void EngineTest::InOneFrame(const std::function<void()>& step) {
+    const Engine::Trackable owner;
+    bool done = false;
+    Loop::On(Phase::Update).Add(&owner, [&] {
+        if (!std::exchange(done, true)) step();
+    });
+    Frames();
+}
+
 void EngineTest::RunFor(float seconds) {
     Frames(Math::RoundToInt(seconds * 60));
 }

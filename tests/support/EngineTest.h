@@ -22,6 +22,8 @@ protected:
     /// Runs frames of 1/60 s.
     static void Frames(int count = 1);
     static void RunFor(float seconds);
+    /// Runs one frame and `step` within its updates, as a tap or a message is handled there.
+    static void InOneFrame(const std::function<void()>& step);
     /// Runs frames, giving other threads real time, until `done` holds; false when it still does not after 10 s.
     static bool RunUntil(const std::function<bool()>& done);
 

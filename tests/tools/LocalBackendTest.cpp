@@ -96,6 +96,37 @@ TEST_F(LocalBackendTest, AnUploadOutsideTheGamesRangesIsNotKept) {
     EXPECT_EQ(Kept(), 1u);
 }
 
+TEST_F(LocalBackendTest, ARunThatTheGameCannotMakeIsNotKept) {
+    const auto body = [](std::string_view time, std::string_view moves) {
+        return fmt::format(R"({{"n": "Zed", "tId": "1", "tT": "{}", "r": "{}"}})", time, Moves(moves));
+    };
+    const struct {
+        std::string_view Time, Moves, Case;
+    } refused[] = {
+        {"61000", "", "no moves at all"},
+        {"5000", AMove, "five seconds for the whole track"},
+        {"26000", AMove, "faster than the fastest racer runs the track"},
+        {"0", AMove, "no time"},
+        {"-61000", AMove, "a time before the start"},
+        {"61000", R"({"t": "1", "m": "1", "sl": "1", "sp": "20", "zp": "300"})", "further than a racer runs by then"},
+        {"61000", R"({"t": "1", "m": "1", "sl": "1", "sp": "20", "zp": "-5"})", "behind the start"},
+        {"61000", R"({"t": "1", "m": "1", "sl": "1", "sp": "300", "zp": "3"})", "faster than any racer"},
+        {"61000", R"({"t": "1", "m": "1", "sl": "1", "sp": "0", "zp": "3"})", "standing still"},
+    };
+    std::int64_t time = Now;
+    for (const auto& upload : refused)
+        EXPECT_EQ(Upload(body(upload.Time, upload.Moves), ++time).second, R"({"responseCode":400})") << upload.Case;
+    EXPECT_EQ(Kept(), 0u);
+    // At the edges of what a racer does: the first frame's move at the start, the slowest and the fastest speed, the
+    // track at the fastest speed throughout, and a move in the outro beyond the finish line.
+    const std::string edges = R"({"t": "0.016", "m": "16", "sl": "1", "sp": "14", "zp": "0"},)"
+                              R"({"t": "2", "m": "16", "sl": "1", "sp": "30", "zp": "60"},)"
+                              R"({"t": "26.667", "m": "1", "sl": "1", "sp": "30", "zp": "800"},)"
+                              R"({"t": "26.7", "m": "16", "sl": "1", "sp": "16", "zp": "801"})";
+    EXPECT_EQ(Upload(body("26667", edges), ++time).first, 200);
+    EXPECT_EQ(Kept(), 1u);
+}
+
 TEST_F(LocalBackendTest, ATrackThatDoesNotExistIsNotFound) {
     EXPECT_EQ(Client.Get("/control/runs/0")->status, 200);
     EXPECT_EQ(Client.Get("/control/runs/2")->status, 200);

@@ -7,6 +7,7 @@
 #include "engine/core/Error.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/util/io/CryptoUtils.h"
+#include "runner/kinematics/CharacterPathKinematics.h"
 #include "runner/kinematics/MoveActions.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,17 @@ std::optional<float> Real(const Json::Text& text) {
 /// Every move that a racer's recording may hold, as the game's flags.
 constexpr int KnownMoves = static_cast<int>(Brisklane::MoveActions::All | Brisklane::MoveActions::SpeedChange |
                                             Brisklane::MoveActions::Crash | Brisklane::MoveActions::Overdrive);
+
+/// What a racer can do: run between the slowest and the fastest race speed, so that no race finishes before its track's
+/// length at the fastest, and no move lies further down the track than the fastest racer is by its time (a frame's run
+/// ahead, for the frame that it was recorded in).
+constexpr float SlowestRacer = Brisklane::CharacterPathKinematics::MinimumRaceSpeed;
+constexpr float FastestRacer = Brisklane::CharacterPathKinematics::MaximumRaceSpeed;
+constexpr float FrameSeconds = 1.0f / 60;
+
+bool IsRaceSpeed(float speed) {
+    return speed >= SlowestRacer - 0.01f && speed <= FastestRacer + 0.01f;
+}
 
 bool IsSignedBy(const std::string& userId, const std::string& timestamp, const std::string& signature,
                 const std::string& secret) {
@@ -299,8 +311,11 @@ void LocalBackend::OnRaceRun(const Request& request, Response& response) {
     const auto time = upload ? Whole(upload->Time) : std::nullopt;
     const auto moves = upload && upload->Moves ? Enterprise::CryptoUtils::FromBase64(*upload->Moves) : std::nullopt;
     const auto recorded = moves ? TryRead<std::vector<UploadedMove>>(*moves) : std::nullopt;
-    if (!track || !time || !recorded || *time <= 0 || *track < 0 || *track >= *_options.Tracks)
+    if (!track || !time || !recorded || *track < 0 || *track >= *_options.Tracks)
         return Reply(response, R"({"responseCode":400})");
+    // A race that the game ran: it records its start's move in its first frame, and it reached the finish line.
+    const double fastestMs = RaceTrackLength / FastestRacer * 1000;
+    if (recorded->empty() || static_cast<double>(*time) < fastestMs) return Reply(response, R"({"responseCode":400})");
 
     RaceRun run{
         .UserId = userId, .Name = upload->Name.value_or(""), .Track = static_cast<int>(*track), .TimeMs = *time};
@@ -308,10 +323,13 @@ void LocalBackend::OnRaceRun(const Request& request, Response& response) {
         const auto t = Real(move.Time), speed = Real(move.Speed), z = Real(move.ZPos);
         const auto action = Whole(move.Move), lane = Whole(move.StartLane);
         if (!t || !speed || !z || !action || !lane) return Reply(response, R"({"responseCode":400})");
-        // What the game's content takes of a recorded run: moves in order, on the road, of the moves there are.
+        // What the game's content takes of a recorded run: moves in order, on the road, of the moves there are; and
+        // what a racer can do, in the race and in its outro beyond the finish line, which the bots do not replay.
         const bool inOrder = *t >= (run.Moves.empty() ? 0 : run.Moves.back().Time);
         const bool onRoad = *lane >= 0 && *lane < Brisklane::BotRuns::Lanes;
-        if (!inOrder || !onRoad || (*action & ~KnownMoves) != 0) return Reply(response, R"({"responseCode":400})");
+        const bool reachable = *z >= 0 && *z <= FastestRacer * (*t + FrameSeconds) && IsRaceSpeed(*speed);
+        if (!inOrder || !onRoad || !reachable || (*action & ~KnownMoves) != 0)
+            return Reply(response, R"({"responseCode":400})");
         run.Moves.push_back({*t, static_cast<int>(*action), static_cast<int>(*lane), *speed, *z});
     }
     _raceRuns.push_back(std::move(run));

@@ -40,6 +40,9 @@ public:
         std::optional<int> Tracks;
     };
 
+    /// The length of each of the game's race tracks, ten blocks: no race finishes sooner than this takes the fastest
+    /// racer.
+    static constexpr double RaceTrackLength = 800;
     /// How far a race upload's time may lie from the server's clock, either way.
     static constexpr std::chrono::minutes UploadTimeWindow{60};
 

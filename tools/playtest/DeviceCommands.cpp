@@ -5,6 +5,7 @@
 #include "engine/io/Disk.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Extensions.h"
 
@@ -56,6 +57,7 @@ const Command Commands[] = {
     {"network", "on|off", &RunNetwork},
     {"disk", "full|free", &RunDisk},
     {"kill", "", [](Session& session, Arguments&) { session.Kill(EXIT_SUCCESS); }},
+    {"mark-commits", "", [](Session&, Arguments&) { Engine::StoreCommits::Mark(); }},
 };
 
 const Value Url("url", [](std::string_view) -> Reading {
@@ -66,6 +68,8 @@ const Value Saves("saves", [](std::string_view) -> Reading {
     return Engine::KeyValueStore::CannotSave() ? "waiting" : "written";
 });
 const Value WallClock("clock", [](std::string_view) -> Reading { return Engine::Clock::Now().ToString("s"); });
+const Value Commits("commits",
+                    [](std::string_view) -> Reading { return std::to_string(Engine::StoreCommits::Counted()); });
 const Value Paused("paused",
                    [](std::string_view) -> Reading { return fmt::to_string(Engine::Application::IsPaused()); });
 const Value AntiAliasing("anti-aliasing",

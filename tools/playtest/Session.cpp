@@ -15,6 +15,7 @@
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/StoreCommits.h"
 #include "engine/render/Graphics.h"
 #include "foundation/threading/ThreadExecutor.h"
 #include "playtest/Extensions.h"
@@ -138,12 +139,17 @@ Session::Session(const Options& options)
     // The profile is made by a launch of its own, which claims the folder while it writes the save.
     if (options.Profile) InstallProfile(*options.Profile);
     Desktop::ClaimDataFolder();
+    // A script counts commits from its mark-commits, so that the start-up's do not shift them. The device's clock runs
+    // on through a kill before a commit, as through the script's own kill.
+    StoreCommits::WaitForMark();
+    StoreCommits::SetLastWords([this] { RememberClock(); });
 
     _logListener = Log::AddListener([this](const LogEntry& entry) { OnLog(entry); });
     Loop::On(Phase::Draw).Add(this, &Session::OnDraw);
 }
 
 Session::~Session() {
+    StoreCommits::SetLastWords({});
     Log::RemoveListener(_logListener);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,8 @@ class IGridPlugin;
 /// Holds the backend's configuration document and hands typed views of it to whoever listens. Every registered record
 /// type reads the whole document, once, and all its listeners share that record. Fresh documents are parsed on a worker
 /// and delivered in the order they arrived. A blank or broken download is reported and refused, and a type that cannot
-/// read a download keeps its last record. Main thread only.
+/// read a download keeps its last record; a value that a record cannot take refuses its entry alone, or leaves its
+/// field at its default. Main thread only.
 ///
 ///     void Lamp::OnConfig(const GameBackendConfiguration& config);    // or take the shared_ptr, to keep it
 ///     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &Lamp::OnConfig);
@@ -84,7 +85,7 @@ private:
 
     template <class T>
     static Parsed ParseType(std::string_view json) {
-        return Json::Deserialize<std::shared_ptr<T>>(json);
+        return Json::ReadOutside<std::shared_ptr<T>>(json);
     }
 
     RegisteredConfigurationType& RegisterType(std::type_index type, ParseJsonAction parse);

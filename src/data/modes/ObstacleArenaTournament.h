@@ -75,6 +75,9 @@ struct ObstacleArenaCurrencyRewardDialogData : RewardData {
     Engine::Sprite* CosmeticRewardSprite = nullptr;
     std::string CosmeticRewardTitleLocalizationKey;
     std::function<void()> OnEquipCosmeticReward;
+    /// Pays the doubled rewards as soon as their video has been watched, before their dialog shows them: from then on
+    /// they are owed, whatever becomes of the dialog.
+    std::function<void()> OnRewardsEarned;
 
     bool CanDoubleReward() const { return DoubledRewardData != nullptr; }
     bool HasCosmeticReward() const { return CosmeticReward != nullptr; }

@@ -158,7 +158,7 @@ void ShowPage(const std::string& what) {
         Engine::Files::Delete(Engine::Files::DataFolder() / name);
     }
     for (const auto& [key, value] : purchases) Engine::KeyValueStore(StoreAccountName).Set(key, value);
-    Engine::KeyValueStore::Save();
+    Engine::KeyValueStore::SaveBeforeExit();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -229,7 +229,9 @@ void ObstacleArenaPauseDialogState::CloseRunnerState() {
 
 void ObstacleArenaRewardWatchVideoDialogState::VideoWatchSuccess() {
     const auto reward = EnterData.Shared<ObstacleArenaCurrencyRewardDialogData>();
-    ShowReward(reward ? reward->DoubledRewardData : nullptr);
+    const auto doubled = reward ? reward->DoubledRewardData : nullptr;
+    if (doubled && doubled->OnRewardsEarned) std::exchange(doubled->OnRewardsEarned, nullptr)();
+    ShowReward(doubled);
 }
 
 void ObstacleArenaRewardWatchVideoDialogState::Report(const VideoEvent& event) {

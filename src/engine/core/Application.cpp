@@ -57,7 +57,10 @@ void Application::Stop() {
     Quit(0);
     SetFocus(false);
     SetPaused(true);
-    RunLoggingErrors([] { Quitting().Raise(); });
+    {
+        const KeyValueStore::Step quitting;
+        RunLoggingErrors([] { Quitting().Raise(); });
+    }
     KeyValueStore::Save();
     Loop::Shutdown();
 }
@@ -82,8 +85,12 @@ bool Application::IsPaused() {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(State().IsPaused, paused) == paused) return;
-    Scenes::NotifyAppPause(paused);
-    RunLoggingErrors([&] { PauseChanged().Raise(paused); });
+    {
+        // Between frames, as the system announces it, the pause is one step of its own.
+        const KeyValueStore::Step pausing;
+        Scenes::NotifyAppPause(paused);
+        RunLoggingErrors([&] { PauseChanged().Raise(paused); });
+    }
     // The end of the frame, which would commit what the hooks have just saved, may never come.
     if (paused) KeyValueStore::Save();
 }

@@ -7,8 +7,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/StoreDatabase.h"
 
+#include <limits>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Korvalen::Engine {
 namespace {
@@ -19,7 +21,11 @@ constexpr int RetryFrames = 120;
 /// Every store's entries, and which of them the database has yet to hear of.
 class Storage {
 public:
-    ~Storage() { Commit(); }
+    ~Storage() {
+        // The process is ending: what waits for a commit is told nothing, as after a kill.
+        _whenSaved.clear();
+        Commit();
+    }
 
     /// Recursive, since a listener to our error messages may itself use a store.
     std::recursive_mutex Mutex;
@@ -31,20 +37,25 @@ public:
 
     void MarkChanged(const std::string& store, std::string_view key) { _changed.emplace(store, key); }
 
-    /// While a step lives, a commit is only noted.
+    /// Within a frame or a step, a commit is only noted: a tap, a message or an update that saves half way through
+    /// would otherwise put half of what it does on the disk.
     bool Save() {
-        if (_steps == 0) return Commit();
-        _commitDue = true;
-        return true;
+        if (!IsBetweenSteps()) {
+            _commitDue = true;
+            return true;
+        }
+        return Commit();
     }
 
     void BeginStep() { ++_steps; }
     void EndStep() {
-        if (--_steps == 0 && std::exchange(_commitDue, false)) Commit();
+        if (--_steps == 0 && !_inFrame && std::exchange(_commitDue, false)) Commit();
     }
 
+    void BeginFrame() { _inFrame = true; }
+
     bool Commit() {
-        if (_changed.empty()) return true;
+        if (_changed.empty()) return TellSaved();
         try {
             Write();
         } catch (const IoError& error) {
@@ -53,7 +64,12 @@ public:
         }
         _changed.clear();
         _isFailing = false;
-        return true;
+        return TellSaved();
+    }
+
+    void WhenSaved(std::function<void()> then) {
+        _whenSaved.push_back(std::move(then));
+        if (IsBetweenSteps()) Commit();
     }
 
     bool CannotSave() {
@@ -61,12 +77,18 @@ public:
         return _isFailing;
     }
 
+    /// A step that a coroutine holds across frames keeps its writes waiting until it ends.
     void EndFrame() {
+        _inFrame = false;
+        if (_steps > 0) return;
+        _commitDue = false;
         if (!_isFailing || --_framesUntilRetry <= 0) Commit();
     }
 
     void Abandon() {
         _changed.clear();
+        _commitDue = false;
+        _whenSaved.clear();
         _stores.clear();
         _database.reset();
         _isLoaded = false;
@@ -152,7 +174,17 @@ private:
     bool _isFailing = false;
     int _framesUntilRetry = 0;
     int _steps = 0;
+    bool _inFrame = false;
     bool _commitDue = false;
+
+    std::vector<std::function<void()>> _whenSaved;
+
+    bool IsBetweenSteps() const { return _steps == 0 && !_inFrame; }
+
+    bool TellSaved() {
+        for (const auto& then : std::exchange(_whenSaved, {})) RunLoggingErrors(then);
+        return true;
+    }
 };
 
 /// The storage, locked for as long as this lives.
@@ -163,7 +195,8 @@ struct LockedStorage {
     Storage* operator->() const { return &State; }
 };
 
-// After the frame's destruction hooks, which may still write.
+// The frame is one step of the game: from its first input to after its destruction hooks, which may still write.
+const FrameStep BeginFrameStep(Phase::Input, [] { LockedStorage()->BeginFrame(); }, std::numeric_limits<int>::min());
 const FrameStep CommitStep(Phase::Destruction, [] { LockedStorage()->EndFrame(); }, 1000);
 
 } // namespace
@@ -205,6 +238,14 @@ void KeyValueStore::Clear() {
 
 bool KeyValueStore::Save() {
     return LockedStorage()->Save();
+}
+
+void KeyValueStore::WhenSaved(std::function<void()> then) {
+    LockedStorage()->WhenSaved(std::move(then));
+}
+
+bool KeyValueStore::SaveBeforeExit() {
+    return LockedStorage()->Commit();
 }
 
 KeyValueStore::Step::Step() {

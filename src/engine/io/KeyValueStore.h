@@ -11,7 +11,9 @@ namespace Korvalen::Engine {
 /// A named map of texts that outlives the process. The object is only a handle: two of one name are the same store.
 ///
 /// Reads come from memory. The writes of one frame, to all stores, reach the disk as one transaction at its end, so a
-/// kill keeps all of them or none. Writing an unchanged value costs nothing. Usable from any thread.
+/// kill keeps all of them or none; a `Save` made within the frame joins that commit. Between frames (start-up, a
+/// pause from the system, shutdown) a `Save` commits at once. Writing an unchanged value costs nothing. Usable from
+/// any thread.
 class KeyValueStore {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
@@ -28,9 +30,17 @@ public:
     bool Remove(std::string_view key);
     void Clear();
 
-    /// Commits the waiting writes of every store now. A failure, such as a full disk, is logged and gives false; the
-    /// writes stay waiting and are tried again. While a `Step` lives, the commit waits for its end.
+    /// Commits the waiting writes of every store, once no step of the game is under way: between frames at once, within
+    /// a frame at its end, while a `Step` lives at the end of the last one (or of the frame that it ends in), and
+    /// then it gives true. A failure, such as a full disk, is logged and gives false; the writes stay waiting and are
+    /// tried again.
     static bool Save();
+    /// Commits now, even within a frame or a step: only for a process that ends before its frame does.
+    static bool SaveBeforeExit();
+    /// Runs `then` on the thread that commits, once the writes that wait now have reached the disk: for telling
+    /// someone outside the process of them, as a store is told that a purchase was delivered. A kill before that
+    /// commit drops it, and so does the end of the process.
+    static void WhenSaved(std::function<void()> then);
     /// Whether the disk refused the last commit, or at launch the database could not be opened for writing, as when
     /// the disk is full. Reads go on, and the waiting writes are kept and tried again every two seconds or so until
     /// the disk takes them all at once; only a kill before then loses them.
@@ -41,9 +51,10 @@ public:
     /// the database was sound.
     static std::optional<std::string> DamagedCopy();
 
-    /// One step of the game that saves several times, such as a payment and what it pays for: while one lives, `Save`
-    /// only notes that a commit is due, and the last to end makes it, so that a kill keeps the whole step or none of
-    /// it. Steps nest; keep one to a single call.
+    /// One step of the game that saves several times, such as a payment and what it pays for, where it may run
+    /// outside a frame: while one lives, `Save` only notes that a commit is due, and the last to end makes it (within
+    /// a frame, the frame's end does), so that a kill keeps the whole step or none of it. Steps nest; keep one to a
+    /// single call.
     class Step {
     public:
         Step();

@@ -2,6 +2,7 @@
 
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/StoreCommits.h"
 
 #include <sqlite3.h>
 
@@ -284,6 +285,7 @@ void StoreDatabase::Write(const Stores& stores, const Keys& keys) {
             else
                 remove.Run({store, key});
         }
+        StoreCommits::BeforeCommit();
         Execute("COMMIT");
     } catch (const IoError&) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -25,6 +25,15 @@ void Refuse(std::string_view entry, const std::exception& reason) {
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
 }
 
+int AmountOr(std::int64_t value, int fallback, std::string_view entry) {
+    try {
+        return Amount(value, "Its value");
+    } catch (const RefusedError& refused) {
+        Refuse(entry, refused);
+        return fallback;
+    }
+}
+
 int Credit(int balance, int amount) {
     const std::int64_t sum = std::int64_t{balance} + amount;
     if (amount > 0) return static_cast<int>(std::min<std::int64_t>(sum, std::max(balance, Cap)));

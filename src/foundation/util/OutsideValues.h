@@ -36,6 +36,10 @@ void Known(bool knows, std::string_view what, std::string_view id);
 /// Reports `entry` as refused for `reason`, as a handled failure through the log hub; the game goes on without it.
 void Refuse(std::string_view entry, const std::exception& reason);
 
+/// `value` when it is an amount; otherwise reports `entry` (the field, named by its keys) as refused and gives
+/// `fallback`, the default that an optional field keeps.
+int AmountOr(std::int64_t value, int fallback, std::string_view entry);
+
 /// `balance` plus `amount`, which never wraps: a credit stops at `Cap` (or leaves a balance already past it), and a
 /// debit stops at the smallest 32-bit value.
 int Credit(int balance, int amount);

@@ -1,8 +1,11 @@
 #include "engine/io/KeyValueStore.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
 #include "engine/core/text/Parse.h"
 #include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/StoreCommits.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -98,6 +101,98 @@ TEST_F(KeyValueStoreTest, AStepsSavesReachTheDiskTogetherWhenTheLastStepEnds) {
     EXPECT_EQ(Items.All(), (KeyValueStore::Entries{{"bought", "sword"}, {"count", "1"}}));
 }
 
+TEST_F(KeyValueStoreTest, ASaveWithinAFrameWaitsForTheFramesEnd) {
+    // Each row saves a mark at once and then writes its payment; a kill before the frame ends keeps neither.
+    const std::vector<std::pair<const char*, std::function<void()>>> marks{
+        {"a plain save", [] { KeyValueStore::Save(); }},
+        {"a step's end",
+         [this] {
+             const KeyValueStore::Step step;
+             Items.Set("claimed", "2");
+             KeyValueStore::Save();
+         }},
+    };
+    for (const auto& [how, mark] : marks) {
+        SCOPED_TRACE(how);
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+            KeyValueStore::Abandon();
+            EXPECT_FALSE(Items.Has("claimed"));
+            EXPECT_FALSE(Wallet.Has("gold"));
+        });
+        InOneFrame([&] {
+            Items.Set("claimed", "1");
+            mark();
+            Wallet.Set("gold", "10");
+        });
+        KeyValueStore::Abandon();
+        EXPECT_TRUE(Items.Has("claimed"));
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+        Items.Clear();
+        Wallet.Clear();
+        Frames();
+    }
+}
+
+TEST_F(KeyValueStoreTest, APauseBetweenFramesIsOneStep) {
+    const Trackable listener;
+    bool killed = false;
+    Application::PauseChanged().Add(&listener, [this](bool paused) {
+        if (!paused) return;
+        Items.Set("claimed", "1");
+        KeyValueStore::Save();
+    });
+    Application::PauseChanged().Add(&listener, [&](bool paused) {
+        if (!paused || std::exchange(killed, true)) return;
+        KeyValueStore::Abandon();
+        EXPECT_FALSE(Items.Has("claimed"));
+    });
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::SetPaused(true);
+    KeyValueStore::Abandon();
+    EXPECT_TRUE(Items.Has("claimed"));
+    Application::SetPaused(false);
+}
+
+TEST_F(KeyValueStoreTest, ASaveBeforeExitCommitsWithinAFrame) {
+    InOneFrame([this] {
+        Wallet.Set("gold", "10");
+        EXPECT_TRUE(KeyValueStore::SaveBeforeExit());
+        KeyValueStore::Abandon();
+        EXPECT_EQ(Wallet.Get("gold"), "10");
+    });
+}
+
+TEST_F(KeyValueStoreTest, WhoWaitsForASaveHearsOnlyOnceItIsOnTheDisk) {
+    std::vector<std::string> told;
+    InOneFrame([&] {
+        Items.Set("delivered", "1");
+        KeyValueStore::Save();
+        KeyValueStore::WhenSaved([&] { told.push_back(Items.Get("delivered").value_or("lost")); });
+        EXPECT_THAT(told, ElementsAre());
+        KeyValueStore::Abandon();
+    });
+    EXPECT_THAT(told, ElementsAre());
+
+    InOneFrame([&] {
+        Items.Set("delivered", "2");
+        KeyValueStore::WhenSaved([&] {
+            KeyValueStore::Abandon();
+            told.push_back(Items.Get("delivered").value_or("lost"));
+        });
+        EXPECT_THAT(told, ElementsAre());
+    });
+    Items.Set("delivered", "3");
+    KeyValueStore::WhenSaved([&] {
+        KeyValueStore::Abandon();
+        told.push_back(Items.Get("delivered").value_or("lost"));
+    });
+    EXPECT_THAT(told, ElementsAre("2", "3"));
+}
+
 TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
     int purchases = 0;
     for (int round = 1; round <= 5; ++round) {
@@ -119,6 +214,38 @@ TEST_F(KeyValueStoreTest, AKillMidWriteNeverSeparatesADebitFromItsGrant) {
         purchases = ParseInt(Items.Get("bought").value());
     }
     EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(KeyValueStoreTest, AStopBeforeTheNthCommitKillsTheProcessThereAndCountsFromTheMark) {
+    Wallet.Set("gold", "10");
+    KeyValueStore::Save();
+    StoreCommits::Mark();
+    KeyValueStore::Save();
+    EXPECT_EQ(StoreCommits::Counted(), 0) << "nothing to write is no commit";
+    Wallet.Set("gold", "20");
+    Frames();
+    EXPECT_EQ(StoreCommits::Counted(), 1);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        StoreCommits::WaitForMark();
+        StoreCommits::StopBefore(1);
+        Wallet.Set("gold", "30");
+        KeyValueStore::Save();
+        StoreCommits::Mark();
+        Wallet.Set("gold", "40");
+        KeyValueStore::Save();
+        Items.Set("bought", "sword");
+        KeyValueStore::Save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    KeyValueStore::Abandon();
+    EXPECT_EQ(Wallet.Get("gold"), "30") << "the commit before the mark is not counted; the first after it is stopped";
+    EXPECT_FALSE(Items.Has("bought"));
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {

@@ -1,4 +1,5 @@
 #include "data/shop/IapPacks.h"
+#include "engine/io/KeyValueStore.h"
 #include "meta/shop/purchasing/BrskPurchasingManager.h"
 #include "meta/shop/purchasing/StoreManager.h"
 #include "meta/shop/purchasing/iap/GridIapPackManager.h"
@@ -66,7 +67,8 @@ protected:
 TEST_F(PurchasingTest, APurchaseIsGivenOnceThoughTheGameDiesBeforeConfirmingIt) {
     const int before = Dynamite();
     Plugin.DiesAtConfirmation = true;
-    EXPECT_THROW(Reward("first"), Engine::InvalidOperationError);
+    EXPECT_TRUE(Reward("first"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The game has died")));
 
     Launch();
     EXPECT_EQ(Dynamite(), before + 20);
@@ -75,6 +77,23 @@ TEST_F(PurchasingTest, APurchaseIsGivenOnceThoughTheGameDiesBeforeConfirmingIt) 
     EXPECT_TRUE(Reward("second"));
     EXPECT_EQ(Dynamite(), before + 40);
     EXPECT_THAT(Plugin.Confirmed, ElementsAre("first", "second"));
+}
+
+TEST_F(PurchasingTest, TheStoreHearsOfADeliveryOnlyOnceItIsOnTheDisk) {
+    const int before = Dynamite();
+    InOneFrame([&] {
+        EXPECT_TRUE(Reward("first"));
+        EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+        Engine::KeyValueStore::Abandon();
+    });
+    EXPECT_THAT(Plugin.Confirmed, IsEmpty());
+
+    Launch();
+    EXPECT_EQ(Dynamite(), before);
+    InOneFrame([&] { EXPECT_TRUE(Reward("first")); });
+    EXPECT_THAT(Plugin.Confirmed, ElementsAre("first"));
+    Launch();
+    EXPECT_EQ(Dynamite(), before + 20);
 }
 
 TEST_F(PurchasingTest, WhatCannotBeGivenStaysUnconfirmed) {

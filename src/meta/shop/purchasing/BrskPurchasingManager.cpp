@@ -2,6 +2,7 @@
 
 #include "data/rewards/RewardData.h"
 #include "data/shop/IapPacks.h"
+#include "engine/io/KeyValueStore.h"
 #include "flow/BrskGameStateManager.h"
 #include "flow/dialogs/BrskDialogStateManager.h"
 #include "meta/shop/VaultManager.h"
@@ -119,7 +120,10 @@ void BrskPurchasingManager::MarkDelivered(const std::string& transactionId) {
 
 void BrskPurchasingManager::SaveAndConfirm(const IapPack& pack, const std::string& transactionId) {
     PersistenceManager->Save(PersistenceType::Disk);
-    StoreManager->ConfirmPurchaseProcessed(pack.Id, transactionId);
+    // The store forgets a purchase that it is told of, so it hears only once the delivery is on the disk.
+    Engine::KeyValueStore::WhenSaved([store = &*StoreManager, iapId = pack.Id, transactionId] {
+        store->ConfirmPurchaseProcessed(iapId, transactionId);
+    });
 }
 
 void BrskPurchasingManager::EnqueueRewardPopup(const IapPack& pack, const RewardList& rewards) {

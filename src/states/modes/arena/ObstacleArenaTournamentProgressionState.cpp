@@ -492,6 +492,9 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
             if (const auto release = std::exchange(*releaseOnce, nullptr)) release();
             if (const auto shown = weak.lock()) OnStageRewardDialogClosed(shown, cosmetic);
         };
+        doubled->OnRewardsEarned = [this, weak = std::weak_ptr(doubled)] {
+            if (const auto shown = weak.lock()) CollectShownRewards(*shown);
+        };
         data->DoubledRewardData = doubled;
     }
     if (DialogStateManager->OpenDialog(DialogStateManager->Joined<ObstacleArenaRewardDialogState>(), Payload(data)))
@@ -505,7 +508,11 @@ void ObstacleArenaTournamentProgressionState::ShowStageCompletionRewardDialog() 
 
 void ObstacleArenaTournamentProgressionState::CollectShownRewards(const ObstacleArenaCurrencyRewardDialogData& shown) {
     const Engine::KeyValueStore::Step step;
+    // The doubled rewards are collected as their video ends, and their dialog's closing finds nothing left.
+    const auto uncollected = ObstacleArenaManager->GetUncollectedSelectedRewardsForStage(shown.CompletedStage);
     for (const auto& [index, reward] : shown.RewardsToCollect) {
+        if (std::ranges::find(uncollected, index, [](const auto& entry) { return entry.first; }) == uncollected.end())
+            continue;
         ObstacleArenaManager->GrantStageCompletionReward(RewardCollectedSource, shown.CompletedStage, index, *reward);
         ObstacleArenaManager->MarkSelectedRewardCollected(shown.CompletedStage, index);
     }
