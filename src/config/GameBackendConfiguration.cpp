@@ -8,9 +8,9 @@ JSON_KEYS(Game) {
     keys.Add("rTA", &Game::RateThisAppNativeDialog);
     keys.Add("dVP", &Game::DisableVideoPositions);
     keys.Add("iCO", &Game::InitialCurrencyOverride);
-    keys.Add("gCAA", &Game::GoldCoinAdjustAmount);
-    keys.Add("dAA", &Game::DiamondsAdjustAmount);
-    keys.Add("dyAA", &Game::DynamiteAdjustAmount);
+    keys.AddAs<Json::Amount>("gCAA", &Game::GoldCoinAdjustAmount);
+    keys.AddAs<Json::Amount>("dAA", &Game::DiamondsAdjustAmount);
+    keys.AddAs<Json::Amount>("dyAA", &Game::DynamiteAdjustAmount);
     keys.Add("yUS", &Game::YardUnlockScreenEnabled);
     keys.Add("uYI", &Game::UnlockYardWithIap);
     keys.Add("aE", &Game::AdsEnabled);
@@ -30,7 +30,7 @@ JSON_KEYS(Game) {
     keys.Add("lPU", &Game::LootboxProbabilitiesUrl);
     keys.Add("rPU", &Game::RouletteProbabilitiesUrl);
     keys.Add("uILH", &Game::UserIsLootHater);
-    keys.Add("vRRT", &Game::VaultRewardResetTimer);
+    keys.AddAs<Json::Amount>("vRRT", &Game::VaultRewardResetTimer);
     keys.Add("uCl", &Game::UnlockCharactersList);
     keys.Add("uYl", &Game::UnlockYardsList);
     keys.Add("fGE", &Game::FullGameEnabled);
@@ -44,18 +44,18 @@ JSON_KEYS(Game) {
 
 JSON_KEYS(Ext) {
     keys.Add("gE", &Ext::GameConfig);
-    keys.Add("bBC", &Ext::BuilderBannerConfigurations);
+    keys.AddAs<Json::Refusing>("bBC", &Ext::BuilderBannerConfigurations);
     keys.AddAs<Json::Refusing>("iC", &Ext::BuildAndUnlockPrices);
     keys.Add("dESP", &Ext::DisableExitScreenPopup);
     keys.Add("rC", &Ext::WeeklyRacingConfigs);
-    keys.Add("dREs", &Ext::DoublerRouletteEvents);
-    keys.Add("aAPCs", &Ext::AppAdPlacementConfigs);
+    keys.AddAs<Json::Refusing>("dREs", &Ext::DoublerRouletteEvents);
+    keys.AddAs<Json::Refusing>("aAPCs", &Ext::AppAdPlacementConfigs);
     keys.Add("uGRs", &Ext::UploadGhostRuns);
-    keys.Add("rEs", &Ext::PremiumRouletteEvents);
+    keys.AddAs<Json::Refusing>("rEs", &Ext::PremiumRouletteEvents);
     keys.AddAs<Json::Refusing>("pR", &Ext::PremiumRace);
     keys.AddAs<Json::RefusingWhole>("cFL", &Ext::CoonFightLoot);
     keys.AddAs<Json::RefusingWhole>("rRs", &Ext::BackendRaceRewards);
-    keys.Add("sIS", &Ext::SpecialIapScreen);
+    keys.AddAs<Json::Refusing>("sIS", &Ext::SpecialIapScreen);
     keys.Add("rVC", &Ext::RewardedVideoConfig);
     keys.AddAs<Json::Refusing>("tLOEs", &Ext::TokenLiveOpsEvents);
     keys.Add("uSSR", &Ext::UserSendStateRate);
@@ -67,9 +67,9 @@ JSON_KEYS(NewLiveOpsEvents) {
     keys.AddAs<Json::Refusing>("cOs", &NewLiveOpsEvents::CascadeOffers);
     keys.AddAs<Json::Refusing>("dEC", &NewLiveOpsEvents::DiggingEvent);
     keys.AddAs<Json::Refusing>("7Dsir", &NewLiveOpsEvents::SevenDaysSignInReward);
-    keys.Add("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
+    keys.AddAs<Json::Refusing>("mWFR", &NewLiveOpsEvents::MiniWorldFootballReskin);
     keys.AddAs<Json::Refusing>("lOFILEs", &NewLiveOpsEvents::LiveOpsFloorIsLavaEvents);
-    keys.Add("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
+    keys.AddAs<Json::Refusing>("hc", &NewLiveOpsEvents::HiddenCharacterBackendConfig);
     keys.AddAs<Json::Refusing>("eM", &NewLiveOpsEvents::ExtractionModeConfig);
 }
 
@@ -95,7 +95,7 @@ JSON_KEYS(ConfigKv) {
 JSON_KEYS(GameBackendConfiguration) {
     keys.Add("ext", &GameBackendConfiguration::Ext);
     keys.Add("rateAppUrl", &GameBackendConfiguration::RateAppUrl);
-    keys.Add("cIsCs", &GameBackendConfiguration::CdnItemsConfigurations);
+    keys.AddAs<Json::Refusing>("cIsCs", &GameBackendConfiguration::CdnItemsConfigurations);
     keys.Add("uH", &GameBackendConfiguration::Udid);
     keys.Add("clientCountryCode", &GameBackendConfiguration::CountryCode);
     keys.Add("sDL", &GameBackendConfiguration::ServiceDiscoveryClientConfig);

@@ -1,6 +1,7 @@
 #include "config/GameBackendConfiguration.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "support/EngineTest.h"
+#include "support/HostileForms.h"
 #include "support/ReportLog.h"
 
 namespace Korvalen::Brisklane::Config {
@@ -80,12 +81,61 @@ TEST_F(OutsideAmountsTest, AValueOutsideTheRuleRefusesWhatHoldsItAndNothingElse)
             EXPECT_TRUE(each.Kept(*document)) << each.Name << " of " << good;
         }
         EXPECT_TRUE(Log.Messages.empty()) << each.Name;
-        for (const char* bad : {"-1", "-500", "1000000001", "2147483647"}) {
-            const Document document = read(bad);
-            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << bad;
-            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << bad;
+        std::vector<std::string> bad = {"-1", "-500", "1000000001", "2147483647"};
+        for (const HostileForm& form : HostileTo(FieldForm::Amount))
+            if (form.Json) bad.emplace_back(*form.Json);
+        for (const std::string& value : bad) {
+            const Document document = read(value);
+            EXPECT_FALSE(HasExt(*document) && each.Kept(*document)) << each.Name << " of " << value;
+            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << each.Name << " of " << value;
         }
-        EXPECT_EQ(Log.Messages.size(), 4u) << each.Name;
+        EXPECT_EQ(Log.Messages.size(), bad.size()) << each.Name;
+    }
+}
+
+/// A value of another form, where the manager reads the document: an entry that holds it goes alone, and a field of a
+/// section outside every entry keeps its default.
+struct FormCase {
+    const char* Name;
+    FieldForm Form;
+    const char* Ext; ///< the members of "ext" beside the weekly race, with @ for the value
+    const char* Ckv; ///< or those of "ckv"
+    bool (*Kept)(const GameBackendConfiguration&);
+};
+
+const FormCase FormCases[] = {
+    {"a token deal's amount", FieldForm::Amount,
+     R"("tLOEs": [{"t": "x", "sT": 1, "eT": 2, "tEOC": {"d": [{"r": {"a": 5}}, {"r": {"a": @}}]}}])", nullptr,
+     [](const auto& d) {
+         return Json::OrEmpty(d.Ext->TokenLiveOpsEvents).at(0).OverrideConfiguration->Deals->size() == 1;
+     }},
+    {"a roulette event's start", FieldForm::Whole64, R"("rEs": [{"sT": 1, "eT": 2}, {"sT": @, "eT": 2}])", nullptr,
+     [](const auto& d) { return Json::OrEmpty(d.Ext->PremiumRouletteEvents).size() == 1; }},
+    {"a football window's start", FieldForm::Whole64, nullptr, R"("loe": {"mWFR": [{"sT": 1}, {"sT": @}]})",
+     [](const auto& d) { return Json::OrEmpty(d.ConfigKv->NewLiveOpsEvents->MiniWorldFootballReskin).size() == 1; }},
+    {"a tournament's start", FieldForm::Whole64, R"("rC": {"rRC": 30, "cT": {"id": "w", "sD": @}})", nullptr,
+     [](const auto& d) { return !d.Ext->WeeklyRacingConfigs->CurrentTournament; }},
+    {"the vaults' timer", FieldForm::Whole32, R"("gE": {"vRRT": @, "aE": true})", nullptr,
+     [](const auto& d) { return d.Ext->GameConfig->VaultRewardResetTimer == 0 && d.Ext->GameConfig->AdsEnabled; }},
+    {"the rankings' cooldown", FieldForm::Whole32, R"("rC": {"rRC": @})", nullptr,
+     [](const auto& d) { return d.Ext->WeeklyRacingConfigs->RankingsRefreshCooldown == 0; }},
+};
+
+TEST_F(OutsideAmountsTest, AValueOfAnotherFormCostsItsEntryOrItsFieldAlone) {
+    for (const FormCase& each : FormCases) {
+        for (const HostileForm& form : HostileTo(each.Form)) {
+            if (!form.Json) continue;
+            Log.Messages.clear();
+            const std::string section = WithHostile(each.Ext ? each.Ext : each.Ckv, form);
+            const auto document = Json::ReadOutside<Document>(
+                fmt::format(R"({{"ext": {{"rC": {{"rRC": 30}}, "uGRs": true{}{}}}, "ckv": {{{}}}}})",
+                            each.Ext ? ", " : "", each.Ext ? section : "", each.Ext ? "" : section));
+            const std::string name = fmt::format("{} of {}", each.Name, form.Name);
+            ASSERT_TRUE(HasExt(*document) && document->Ext->WeeklyRacingConfigs) << name;
+            EXPECT_TRUE(document->Ext->UploadGhostRuns) << name;
+            EXPECT_TRUE(each.Kept(*document)) << name;
+            EXPECT_EQ(Log.Messages.size(), 1u) << name;
+        }
     }
 }
 

@@ -133,9 +133,11 @@ TEST_F(FeatureRecordsTest, MissionsAreDrawnWithoutRepeats) {
 }
 
 TEST_F(FeatureRecordsTest, WeeklyRacingReadsBothFormsAndWritesTheNewer) {
-    const WeeklyRacingRewardClaim claim(JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})"));
+    const WeeklyRacingRewardClaim claim(JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"rs":{"c":"dynamite","a":5}})"));
     EXPECT_EQ(claim.ToJson().ToString(),
               JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"pRs":[{"v":"dynamite","a":5}]})").ToString());
+    // A prize that names no currency is no prize of any: none is paid in its place.
+    EXPECT_TRUE(WeeklyRacingRewardClaim(JSONNode::Parse(R"({"tId":"w1","t":2,"tP":25,"rs":{"a":5}})")).Rewards.empty());
 
     const JSONNode stored = JSONNode::Parse(
         R"({"id":"w1","sD":0,"eD":1900000000123,"rGs":[{"t":0,"tCP":1,"rs":[{"c":"bar-gold","a":500}]}]})");

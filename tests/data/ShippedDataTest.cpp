@@ -14,12 +14,13 @@
 #include "desktop/plugins/RelativeDates.h"
 #include "engine/assets/Node.h"
 #include "foundation/json/JSONNode.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "promo/popups/MasterPopup.h"
 #include "promo/popups/MasterPopupManagerConfiguration.h"
 #include "runner/world/UniverseConfig.h"
 #include "runner/world/WorldConfig.h"
 #include "support/DesktopTest.h"
+#include "support/ReportLog.h"
 
 #include <set>
 
@@ -36,10 +37,14 @@ protected:
         Packs.Instantiate();
     }
 
+    static std::string Text() {
+        const std::string text = Json::WithoutComments(Require<Engine::TextAsset>("Configuration/Bundled").Text);
+        return Desktop::ExpandRelativeDates(text, Engine::Clock::Now());
+    }
+
     template <class Root>
     static Root Document() {
-        const std::string text = Json::WithoutComments(Require<Engine::TextAsset>("Configuration/Bundled").Text);
-        return Json::Deserialize<Root>(Desktop::ExpandRelativeDates(text, Engine::Clock::Now()));
+        return Json::Deserialize<Root>(Text());
     }
 
     DefaultGridConfig& Defaults = Require<DefaultGridConfig>("Data/DefaultGridConfig");
@@ -66,6 +71,13 @@ TEST_F(ShippedDataTest, EveryPackHasItsOwnIdAndAPrice) {
     unnamed.Id = "com.korvalen.brisklane.dynamite_s";
     EXPECT_EQ(unnamed.AmazonId(), "com.korvalen.brisklane.amazon.dynamite_s");
     EXPECT_THROW(Packs.Instantiate(), Engine::Error);
+}
+
+TEST_F(ShippedDataTest, TheBundledDocumentReadsWithoutARefusal) {
+    const ReportLog log;
+    Json::ReadOutside<std::shared_ptr<Config::GameBackendConfiguration>>(Text());
+    Json::ReadOutside<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(Text());
+    EXPECT_THAT(log.Messages, testing::IsEmpty());
 }
 
 TEST_F(ShippedDataTest, WhatIsOnSaleCanBeDelivered) {

@@ -8,9 +8,11 @@
 #include "player/record/BrskUser.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/HostileForms.h"
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -166,6 +168,46 @@ TEST_F(CascadeOfferManagerTest, AnOfferWithAValueOutsideTheRuleIsRefusedAloneAnd
                   (start + TimeSpan::FromMinutes(1)).WithKind(DateTimeKind::Utc))
             << deals;
         EXPECT_EQ(Reports.size(), 1) << deals;
+    }
+}
+
+TEST_F(CascadeOfferManagerTest, AnOfferThatCannotBePaidOrEndsBeforeItStartsIsSaidAndTheNextRuns) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
+    const DateTime later = start + TimeSpan::FromMinutes(1);
+    const struct {
+        std::string Entry;
+        const char* Said;
+    } cases[] = {
+        {Entry(start, end, Deal(R"({"t": "CURRENCY", "v": "Diamond", "a": 5})")), "Unknown reward currency Diamond"},
+        {Entry(start, end, Deal(R"({"t": "ADDON", "v": "nobody", "a": 1})")), "Unknown reward value type nobody"},
+        {Entry(start, end, Deal(R"({"t": "GEMSTONE", "v": "diamond", "a": 1})")), "Unknown reward type GEMSTONE"},
+        {Entry(start, end, Deal(R"({"t": "CURRENCY", "a": 1})")),
+         "Invalid offer reward given. Type: CURRENCY. Value: . Amount: 1"},
+        {Entry(end, start), "before it starts"},
+    };
+    for (const auto& [entry, said] : cases) {
+        Reports.clear();
+        Schedule(entry + "," + Entry(later, end));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << entry;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, later.WithKind(DateTimeKind::Utc)) << entry;
+        ASSERT_EQ(Reports.size(), 1) << entry;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The cascade offer "reward-track" was refused)")) << entry;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(said)) << entry;
+    }
+}
+
+TEST_F(CascadeOfferManagerTest, ARewardsCurrencyInAHostileFormRefusesItsOfferAloneAndIsSaid) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    const DateTime end = Clock::Now() + TimeSpan::FromDays(20);
+    const DateTime later = start + TimeSpan::FromMinutes(1);
+    for (const HostileForm& form : HostileTo(FieldForm::Id)) {
+        Reports.clear();
+        const std::string deals = Deal(WithHostile(R"({"t": "CURRENCY", "v": @, "a": 5})", form));
+        Schedule(Entry(start, end, deals) + "," + Entry(later, end));
+        ASSERT_NE(Manager->CascadeOfferConfig(), nullptr) << form;
+        EXPECT_EQ(Manager->CascadeOfferConfig()->StartWindowTime, later.WithKind(DateTimeKind::Utc)) << form;
+        EXPECT_EQ(Reports.size(), 1) << form;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -80,7 +81,7 @@ protected:
     std::optional<SevenDaysSignInManager> Manager;
 };
 
-TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSkippedForTheNextByStart) {
+TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSaidAndSkippedForTheNextByStart) {
     const DateTime now = Clock::Now();
     const std::string gift = R"({"t": "CURRENCY", "v": "bar-gold", "a": 1})";
     const std::string six = "[" + fmt::format("{0},{0},{0},{0},{0},{0}", gift) + "]";
@@ -95,14 +96,19 @@ TEST_F(SevenDaysSignInManagerTest, AnEventWhoseGiftsDoNotParseIsSkippedForTheNex
         {"eight gifts", sevenWith(gift + "," + gift)},
         {"a type of its own", sevenWith(R"({"t": "BUNDLE", "v": "bar-gold", "a": 1})")},
         {"an unknown currency", sevenWith(R"({"t": "CURRENCY", "v": "pebbles", "a": 1})")},
+        {"a currency in other letters", sevenWith(R"({"t": "CURRENCY", "v": "BAR-GOLD", "a": 1})")},
+        {"no currency", sevenWith(R"({"t": "CURRENCY", "a": 1})")},
         {"an unknown character", sevenWith(R"({"t": "ADDON", "v": "nobody", "a": 1})")},
         {"a vault in other letters, which names no character", sevenWith(R"({"t": "ADDON", "v": "Free-Vault"})")},
     };
     for (const auto& entry : broken) {
+        Reports.clear();
         Schedule(Entry("good", now - TimeSpan::FromHours(1), now + TimeSpan::FromDays(7)) + "," +
                  Entry("broken", now - TimeSpan::FromDays(1), now + TimeSpan::FromDays(7), entry.Rewards));
         ASSERT_NE(Manager->Config(), nullptr) << entry.Why;
         EXPECT_EQ(Manager->Config()->Id, "good") << entry.Why;
+        ASSERT_FALSE(Reports.empty()) << entry.Why;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The sign-in "broken" was refused)")) << entry.Why;
     }
     const RewardList& rewards = Manager->Config()->Rewards;
     ASSERT_EQ(rewards.size(), 7);
@@ -268,6 +274,19 @@ TEST_F(SevenDaysSignInManagerTest, TheCalendarOpensByItselfOnceADayAfterItsCoold
     AwaitPictures();
     Clock::Advance(TimeSpan::FromDays(1));
     EXPECT_FALSE(Manager->CanAutoOpen()) << "turned off";
+}
+
+TEST_F(SevenDaysSignInManagerTest, ACooldownNoIntervalCanMeanIsSaidAndTheEventKeepsItsDefault) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(2);
+    for (const int cooldown : {2147483647, 1'000'000'001, -2, -2147483647 - 1}) {
+        Reports.clear();
+        Schedule(Entry(fmt::format("week{}", cooldown), start, start + TimeSpan::FromDays(14), Gifts, cooldown));
+        ASSERT_NE(Manager->Config(), nullptr) << cooldown;
+        EXPECT_FALSE(Manager->Config()->IsAutoOpenDisabled) << cooldown;
+        EXPECT_EQ(Manager->Config()->AutoOpenCooldown, TimeSpan()) << cooldown;
+        ASSERT_FALSE(Reports.empty()) << cooldown;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"("pUC"))")) << cooldown;
+    }
 }
 
 } // namespace

@@ -394,6 +394,39 @@ TEST_F(TokenEventManagerTest, TokensPerPropOutsideTheRuleGiveWayToTheEventsOwn) 
     EXPECT_EQ(Reports.size(), 3);
 }
 
+TEST_F(TokenEventManagerTest, AChanceOrHoursOfDoubleTokensNoneCanMeanAreSaidAndTheEventRunsWithoutThem) {
+    const DateTime start = Clock::Now() - TimeSpan::FromHours(1);
+    int tries = 0;
+    const auto read = [&](const std::string& more) -> const TokenEventConfig& {
+        Reports.clear();
+        Schedule(Entry("carnival", start - TimeSpan::FromMinutes(++tries), start + TimeSpan::FromDays(7), 7, more));
+        return Need(Manager.Configuration());
+    };
+    const float own = read("").SpawnProbability;
+    EXPECT_FLOAT_EQ(read(R"(, "tEOC": {"sP": 0.25})").SpawnProbability, 0.25f);
+    EXPECT_EQ(read(R"(, "tEOC": {"sP": 1.5})").SpawnProbability, 1) << "held to the range";
+    EXPECT_EQ(read(R"(, "tEOC": {"sP": -0.1})").SpawnProbability, 0);
+    EXPECT_TRUE(Reports.empty());
+    for (const char* chance : {"1e300", "-1e300", "3.5e38"}) {
+        EXPECT_FLOAT_EQ(read(fmt::format(R"(, "tEOC": {{"sP": {}}})", chance)).SpawnProbability, own) << chance;
+        ASSERT_EQ(Reports.size(), 1) << chance;
+        EXPECT_THAT(Reports[0], HasSubstr(R"("sP")")) << chance;
+    }
+
+    const TokenEventConfig& fair = read(R"(, "dUST": "18:00", "dUET": "20:00")");
+    EXPECT_EQ(fair.DoubleUpStartTime, TimeSpan::FromHours(18));
+    EXPECT_EQ(fair.DoubleUpEndTime, TimeSpan::FromHours(20));
+    EXPECT_TRUE(Reports.empty());
+    for (const char* hours : {R"("dUST": "25:99", "dUET": "20:00")", R"("dUST": "18:00", "dUET": "1.02:00:00")",
+                              R"("dUST": "-01:00", "dUET": "20:00")", R"("dUST": "soon", "dUET": "20:00")"}) {
+        const TokenEventConfig& event = read(fmt::format(", {}", hours));
+        EXPECT_FALSE(event.DoubleUpStartTime) << hours;
+        EXPECT_FALSE(event.DoubleUpEndTime) << hours;
+        ASSERT_EQ(Reports.size(), 1) << hours;
+        EXPECT_THAT(Reports[0], HasSubstr("is no time of day")) << hours;
+    }
+}
+
 /// A ladder that any of its rungs can spoil, registered as the only event.
 class BrokenLadderTest : public TokenEventManagerTest {
 protected:

@@ -2,15 +2,22 @@
 #include "Fuzz.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "config/GameBackendConfiguration.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 using namespace Korvalen;
 
 namespace {
 
+/// Read strictly, and as the configuration's manager reads it, where a bad value costs its entry or its field alone.
+template <class Root>
+void ReadBothWays(std::string_view text) {
+    Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Root>>(text); });
+    Fuzz::Refusing([&] { Json::ReadOutside<std::shared_ptr<Root>>(text); });
+}
+
 void Read(std::string_view text) {
-    Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Enterprise::CommonBackendConfiguration>>(text); });
-    Fuzz::Refusing([&] { Json::Deserialize<std::shared_ptr<Brisklane::Config::GameBackendConfiguration>>(text); });
+    ReadBothWays<Enterprise::CommonBackendConfiguration>(text);
+    ReadBothWays<Brisklane::Config::GameBackendConfiguration>(text);
 }
 
 } // namespace

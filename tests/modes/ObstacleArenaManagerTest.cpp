@@ -14,6 +14,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <map>
 
@@ -127,7 +128,7 @@ TEST_F(ObstacleArenaManagerTest, WhatASectionMayLeaveOutOrDrop) {
     EXPECT_THROW(configuration->GetRewardsForStage(ObstacleArenaStage::Reward), Engine::ArgumentError);
 }
 
-TEST_F(ObstacleArenaManagerTest, AnyFaultRejectsTheWholeSection) {
+TEST_F(ObstacleArenaManagerTest, AnyFaultRejectsTheWholeSectionAndIsSaid) {
     const auto stage = [](int number, int given, const std::string& rewards) {
         return fmt::format(R"({{"s": {}, "gRA": {}, "rs": [{}]}})", number, given, rewards);
     };
@@ -151,7 +152,13 @@ TEST_F(ObstacleArenaManagerTest, AnyFaultRejectsTheWholeSection) {
         {"a fallback of lucky cards", Section(Stages, R"(, "fRF": {"t": "addon", "v": "lucky-cards"})")},
         {"no stage list", R"({"rNOR": 1})"},
     };
-    for (const auto& [name, section] : cases) EXPECT_FALSE(Parse(section)) << name;
+    for (const auto& [name, section] : cases) {
+        Reports.clear();
+        EXPECT_FALSE(Parse(section)) << name;
+        ASSERT_EQ(Reports.size(), 1u) << name;
+        EXPECT_THAT(Reports[0], testing::HasSubstr(R"(The obstacle arena's section ("ckv"."oABC") was refused)"))
+            << name;
+    }
 }
 
 TEST_F(ObstacleArenaManagerTest, ATournamentKeepsItsDrawUntilAStageRunHasStarted) {

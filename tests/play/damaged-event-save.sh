@@ -1,5 +1,6 @@
 # What the events keep beside the player record, damaged: a daily-contest offer of no known contest or track, a
-# cascade position before the road's start, more free lava runs than the event gives, sign-in days outside the week.
+# cascade position before the road's start, more free lava runs than the event gives, sign-in days outside the week,
+# more diamond vaults owed than any coupon gives, a step of the weekly race's settling that there is none of.
 # Each is set back alone, the player is told once as of a record set back in part, and the game starts and plays.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 
@@ -26,6 +27,17 @@ set_preference CascadeOfferLastClaimedOfferIndex -2
 set_preference FloorIsLavaManager.RemainingFreeCharacterAttempts 99999
 set_preference SevenDaysSignInEventState \
     '{"id":"signin-0-a", "sT":"1799020800000", "lST":"1799064000533", "dC":"-5", "fR":"0", "aR":"0"}'
+# Two that a veteran has not saved yet, put in as a damaged save would hold them.
+put_preference() {
+    python3 - "$1" "$2" <<'PYTHON'
+import sqlite3, sys
+database = sqlite3.connect("save/stores.db")
+database.execute("INSERT OR REPLACE INTO entries VALUES ('com.korvalen.brisklane.preferences', ?, ?)", sys.argv[1:3])
+database.commit()
+PYTHON
+}
+put_preference CouponManager.PendingVaultsKey 2147483647
+put_preference WRRewardStateKey 7
 
 play <<'SCRIPT'
 until state == HomeState
@@ -37,6 +49,8 @@ until dialog == none
 expect contest == TimeTrial/0
 expect lava-event.attempts == 3
 expect sign-in.days == 1
+expect vaults.diamond == 0
+expect weekly.state == 0
 expect currency.bar-gold == 100000
 tap OpenCascadeOffer
 until state == CascadeOfferState

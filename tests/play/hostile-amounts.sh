@@ -1,9 +1,9 @@
 # A veteran (100,000 bars, 500 diamonds, 1,000 dynamite) meets a document and a backend that give amounts no field can
 # mean. The token event's custom deals of 2147483647 bars, -100 tokens, -500 bars and "gems" are not offered, and the
 # fair deal beside them sells as it shows; the cascade offer whose first deal is -999,999,999 gold is not offered at all;
-# weekly prizes of -500 diamonds, 2^31-1 dynamite and "gems" are left out of what the race yard pays, and a prize of
-# nothing but "gems" settles the week without a word; the game wall's gold every -4 hours is not offered. The balances
-# hold across relaunches but for what was paid rightly.
+# weekly prizes of -500 diamonds, 2^31-1 dynamite, "gems" and of no currency at all (which is no dynamite) are left out
+# of what the race yard pays, and a prize of nothing but "gems" settles the week without a word; the game wall's gold
+# every -4 hours is not offered. The balances hold across relaunches but for what was paid rightly.
 deal() { printf '{"n": "%s", "pC": "%s", "pA": %s, "r": {"t": "CURRENCY", "v": "%s", "a": %s}}' "$@"; }
 deals="$(deal max free 0 bar-gold 2147483647), $(deal below token -100 token 300), $(deal take free 0 bar-gold -500),"
 deals+=" $(deal gems free 0 gems 5), $(deal fair token 100 bar-gold 700)"
@@ -60,7 +60,8 @@ SCRIPT
 
 # The week's prizes, and then a week whose only prize names a currency that the game lacks.
 post weekly-reward '{"tId": "week-0", "t": 1, "tCP": 5, "pRs": [{"v": "diamond", "a": -500},
-    {"v": "dynamite", "a": 2147483647}, {"v": "gems", "a": 5}, {"v": "dynamite", "a": 50}]}'
+    {"v": "dynamite", "a": 2147483647}, {"v": "gems", "a": 5}, {"v": "", "a": 3}, {"a": 4},
+    {"v": "dynamite", "a": 50}]}'
 play <<SCRIPT
 $(balances 100700 500 1000)
 tap OpenMultiplayerYard

@@ -1,5 +1,5 @@
 # A tap that marks something and pays for it, killed with a real SIGKILL just before each commit to the save that the
-# tap's step makes: the sign-in's gift (free, and for a video), the cascade offer's free deal, a yard's step, the lava
+# tap's step makes: the sign-in's gift and the cascade offer's deal (free, and for a video), a yard's step, the lava
 # pass bought in the store and the tutorial run's end. Each relaunch finds the step whole, as before it or as after it,
 # and trying it again then pays what the step pays once, and nothing more.
 # STEPS=NAME... plays only those.
@@ -42,6 +42,13 @@ $(t AdCard/Panel/Buttons/Accept)
 $gift" ;;
     cascade)
         way=$road step=$'tap Road/Cell1\nseconds 3' again=$road marks="cascade-offer.claimed" ;;
+    cascade-video)
+        way="$road
+if cascade-offer.claimed == -1 then tap Road/Cell1
+seconds 3
+if dialog == none then tap WatchVideo
+until dialog == RewardWatchVideoDialogState" step=$'tap AdCard/Panel/Buttons/Accept\nseconds 4' again=$road
+        marks="cascade-offer.claimed" ;;
     yard)
         way=$'tap Build\nuntil state == YardUpgradeState\nseconds 2' step=$'tap Upgrade\nseconds 5' again=$way
         marks="yard.id yard.levels.0 yard.levels.1" ;;
@@ -67,7 +74,7 @@ until run.height > 1 within 1'
         marks="tutorial.RunTutorial record.tS" varies=currency.bar-gold ;;
     esac
 }
-steps=(${STEPS:-sign-in sign-in-video cascade yard lava-pass tutorial-run})
+steps=(${STEPS:-sign-in sign-in-video cascade cascade-video yard lava-pass tutorial-run})
 
 holdings() { print_watched && printf 'print %s\n' $marks; }
 # The Nth block of holdings that OUT printed.

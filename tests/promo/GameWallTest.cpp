@@ -1,6 +1,6 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/persistence/Preferences.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "foundation/util/timers/TimeUtils.h"
 #include "platform/native/AppPlugin.h"
 #include "promo/crosspromo/PromoOfferRepository.h"
@@ -112,6 +112,10 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
              Case{R"("rA": -500, "rIH": 4)", "a"},
              Case{R"("rA": 2147483647, "rIH": 4)", "a"},
              Case{R"("rA": 50, "rIH": 1000000001)", "a"},
+             Case{R"("rA": 2147483648, "rIH": 4)", "a"},
+             Case{R"("rA": "50", "rIH": 4)", "a"},
+             Case{R"("rA": 50, "rIH": 0.5)", "a"},
+             Case{R"("rA": null, "rIH": 4)", "a"},
          }) {
         Repository.SetConfiguration(Promotion(
             fmt::format(R"({{"rE": true, {}, "o": [{{"aId": "a"}}], "l": [{{"pP": ["CP"], "mPs": 2}}]}})", reward)));
@@ -120,7 +124,28 @@ TEST_F(GameWallTest, ARewardOfAnAmountOrIntervalOutsideTheRuleIsLeftOutAndReport
         Repository.SetConfiguration(Promotion(fmt::format(R"({{"rE": true, {}}})", reward)));
         EXPECT_EQ(Ids(Repository.GameWallOffers()), std::string(ids) == "a" ? "" : "reward") << reward;
     }
-    EXPECT_EQ(log.Messages.size(), 8u) << "once for each configuration that holds one";
+    EXPECT_EQ(log.Messages.size(), 16u) << "once for each configuration that holds one";
+}
+
+TEST_F(GameWallTest, ABadEntryOfTheWallsSectionLeavesTheRestOfTheWallAndTheBanner) {
+    const ReportLog log;
+    const auto document = Json::ReadOutside<std::shared_ptr<CommonBackendConfiguration>>(R"({
+        "pc": {"gWC": {"rE": true, "rA": "50", "rIH": 4, "sAL": "yes",
+            "o": [{"id": "1", "aId": "bad"}, {"id": 2, "aId": "a"}, {"id": 3, "aId": "b", "sTD": 5}, {"id": 4},
+                  {"id": 5, "aId": ""}],
+            "l": [{"pP": ["CP"], "mPs": 0.5}, {"pP": ["CP"], "mPs": 2147483648}, {"pP": ["CP"], "mPs": 3}]}},
+        "cD": {"pP": {"uB": {"aU": "https://brisklane.example/privacy", "dD": 10, "t": 1704067200000}}}})");
+    ASSERT_TRUE(document->PromoConfiguration && document->ComplianceData);
+    EXPECT_EQ(document->ComplianceData->PrivacyPolicy->NotificationBannerConfiguration->DisplayDuration, 10);
+    const auto& wall = document->PromoConfiguration->GameWallConfiguration;
+    for (const auto& offer : Json::OrEmpty(wall->GameWallCrossPromoOffers)) offer->IsIconReady = true;
+    Repository.SetConfiguration(document->PromoConfiguration);
+    EXPECT_EQ(Ids(Repository.GameWallOffers()), "a") << "no reward of a refused amount, nor the refused offers";
+    EXPECT_EQ(log.Messages.size(), 8u);
+    EXPECT_THAT(log.Messages,
+                Contains(HasSubstr(R"(The entry "pc"."gWC"."o"[0] was refused: "id": expected a whole number)")));
+    EXPECT_THAT(log.Messages,
+                Contains(HasSubstr(R"(The value "pc"."gWC"."sAL" was refused: expected true or false, not "yes")")));
 }
 
 /// Holds each post until the test lets it finish.

@@ -4,7 +4,7 @@
 #include "backend/config/HubBackendConfiguration.h"
 #include "backend/config/MasterPopupConfiguration.h"
 #include "backend/config/PopUpBEConfig.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
@@ -27,13 +27,13 @@ JSON_KEYS(GameConfiguration) {
 }
 
 JSON_KEYS(Ext) {
-    keys.Add("aAPCs", &Ext::AdLabelPlacementConfiguration);
-    keys.Add("sIts", &Ext::IapPacks);
+    keys.AddAs<Json::Refusing>("aAPCs", &Ext::AdLabelPlacementConfiguration);
+    keys.AddAs<Json::Refusing>("sIts", &Ext::IapPacks);
     keys.Add("cUL", &Ext::CouponCountRedeemLimit);
     keys.Add("rCE", &Ext::IsCouponRedeemButtonEnabled);
     keys.Add("rVC", &Ext::RewardVideoConfig);
     keys.Add("pUC", &Ext::PopUpConfiguration);
-    keys.Add("ps", &Ext::PopUps);
+    keys.AddAs<Json::Refusing>("ps", &Ext::PopUps);
     keys.Add("gE", &Ext::GameConfiguration);
 }
 
@@ -88,9 +88,9 @@ JSON_KEYS(CinemaVideoConfiguration) {
 }
 
 JSON_KEYS(CinemaBackendConfiguration) {
-    keys.Add("tV", &CinemaBackendConfiguration::TopAvailableVideoConfigurations);
-    keys.Add("bLV", &CinemaBackendConfiguration::LeftAvailableVideoConfigurations);
-    keys.Add("bRV", &CinemaBackendConfiguration::RightAvailableVideoConfigurations);
+    keys.AddAs<Json::Refusing>("tV", &CinemaBackendConfiguration::TopAvailableVideoConfigurations);
+    keys.AddAs<Json::Refusing>("bLV", &CinemaBackendConfiguration::LeftAvailableVideoConfigurations);
+    keys.AddAs<Json::Refusing>("bRV", &CinemaBackendConfiguration::RightAvailableVideoConfigurations);
     keys.Add("tPI", &CinemaBackendConfiguration::TopPlayerId);
     keys.Add("bLPI", &CinemaBackendConfiguration::BottomLeftPlayerId);
     keys.Add("bRPI", &CinemaBackendConfiguration::BottomRightPlayerId);
@@ -105,7 +105,7 @@ JSON_KEYS(CommonBackendConfiguration) {
     keys.Add("uD", &CommonBackendConfiguration::Ud);
     keys.Add("pc", &CommonBackendConfiguration::PromoConfiguration);
     keys.Add("cD", &CommonBackendConfiguration::ComplianceData);
-    keys.Add("cIsCs", &CommonBackendConfiguration::CdnItemConfigurations);
+    keys.AddAs<Json::Refusing>("cIsCs", &CommonBackendConfiguration::CdnItemConfigurations);
     keys.Add("vGU", &CommonBackendConfiguration::VideoGalleryUrl);
     keys.Add("cCS", &CommonBackendConfiguration::CinemaBackendConfiguration);
     keys.Add("pCURL", &CommonBackendConfiguration::PrivoCoppaUrl);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 #include "platform/native/AppPlugin.h"
 
 namespace Korvalen::Enterprise {
@@ -15,7 +15,7 @@ std::string GameWallCrossPromoOffer::IconUrl() const {
 
 JSON_KEYS(GameWallCrossPromoOffer) {
     keys.Add("id", &GameWallCrossPromoOffer::OfferId);
-    keys.Add("aId", &GameWallCrossPromoOffer::AppId);
+    keys.AddAs<Json::Id>("aId", &GameWallCrossPromoOffer::AppId);
     keys.Add("aAIdP", &GameWallCrossPromoOffer::AdvertisedAppIdPrefix);
     keys.Add("aU", &GameWallCrossPromoOffer::ActionUrl);
     keys.Add("cU", &GameWallCrossPromoOffer::ClickUrl);
@@ -29,7 +29,7 @@ JSON_KEYS(GameWallCrossPromoOffer) {
 }
 
 JSON_KEYS(GameWallAppOffer) {
-    keys.Add("aId", &GameWallAppOffer::OfferId);
+    keys.AddAs<Json::Id>("aId", &GameWallAppOffer::OfferId);
     keys.Add("icU", &GameWallAppOffer::IconUrlVal);
     keys.Add("n", &GameWallAppOffer::LocalizedAppName);
     keys.Add("aC", &GameWallAppOffer::AutoConnectFlag);
@@ -50,12 +50,12 @@ JSON_KEYS(GameWallLayoutUnit) {
     keys.Add("uT", &GameWallLayoutUnit::UnitTypeData);
     keys.Add("pP", &GameWallLayoutUnit::PriorityPlansData);
     keys.Add("mPs", &GameWallLayoutUnit::MaxPositions);
-    keys.Add("is", &GameWallLayoutUnit::GameWallLayoutItems);
+    keys.AddAs<Json::Refusing>("is", &GameWallLayoutUnit::GameWallLayoutItems);
 }
 
 JSON_KEYS(GameWallBEConfig) {
-    keys.Add("o", &GameWallBEConfig::GameWallCrossPromoOffers);
-    keys.Add("a", &GameWallBEConfig::GameWallAppOffers);
+    keys.AddAs<Json::Refusing>("o", &GameWallBEConfig::GameWallCrossPromoOffers);
+    keys.AddAs<Json::Refusing>("a", &GameWallBEConfig::GameWallAppOffers);
     keys.Add("sDI", &GameWallBEConfig::ServingDebugInfo);
     keys.Add("imsU", &GameWallBEConfig::ImpressionsUrl);
     keys.Add("gWE", &GameWallBEConfig::GameWallEnabled);
@@ -63,10 +63,10 @@ JSON_KEYS(GameWallBEConfig) {
     keys.Add("sAL", &GameWallBEConfig::ShowAdLabel);
     keys.Add("vFW", &GameWallBEConfig::VideoFullWidth);
     keys.Add("sAb", &GameWallBEConfig::ShowAdBanner);
-    keys.Add("l", &GameWallBEConfig::GameWallLayoutUnits);
+    keys.AddAs<Json::Refusing>("l", &GameWallBEConfig::GameWallLayoutUnits);
     keys.Add("rE", &GameWallBEConfig::RewardEnabled);
-    keys.Add("rA", &GameWallBEConfig::RewardAmount);
-    keys.Add("rIH", &GameWallBEConfig::RewardInterval);
+    keys.AddAs<Json::AmountOrNone>("rA", &GameWallBEConfig::RewardAmount);
+    keys.AddAs<Json::AmountOrNone>("rIH", &GameWallBEConfig::RewardInterval);
     keys.Add("vGIE", &GameWallBEConfig::VideoGalleryEnabled);
     keys.Ignore<bool>("uSO");
 }

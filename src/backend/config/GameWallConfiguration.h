@@ -90,8 +90,9 @@ struct GameWallBEConfig {
     bool ShowAdBanner = false;
     Json::List<GameWallLayoutUnit> GameWallLayoutUnits;
     bool RewardEnabled = false;
-    int RewardAmount = 0;
-    int RewardInterval = 0; ///< Hours.
+    /// Gold bars, and the hours between two rewards; none where the document's value was refused.
+    std::optional<int> RewardAmount = 0;
+    std::optional<int> RewardInterval = 0;
     bool VideoGalleryEnabled = false;
     JSON_RECORD(GameWallBEConfig);
 };

@@ -1,6 +1,6 @@
 #include "backend/config/HubBackendConfiguration.h"
 
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 namespace Korvalen::Enterprise {
 
@@ -27,7 +27,7 @@ JSON_KEYS(HubAppConfig) {
 JSON_KEYS(HubHouseConfig) {
     keys.Ignore<bool>("uSO");
     keys.Add("pAId", &HubHouseConfig::PrioritizedAppId);
-    keys.Add("hH", &HubHouseConfig::AppList);
+    keys.AddAs<Json::Refusing>("hH", &HubHouseConfig::AppList);
 }
 
 JSON_KEYS(HubBackendConfiguration) {

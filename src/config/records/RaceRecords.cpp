@@ -29,10 +29,10 @@ JSON_KEYS(Tournament) {
 }
 
 JSON_KEYS(WeeklyRacingConfigs) {
-    keys.Add("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
+    keys.AddAs<Json::Amount>("rRC", &WeeklyRacingConfigs::RankingsRefreshCooldown);
     keys.Add("d", &WeeklyRacingConfigs::Disabled);
-    keys.Add("cT", &WeeklyRacingConfigs::CurrentTournament);
-    keys.Add("nT", &WeeklyRacingConfigs::NextTournament);
+    keys.AddAs<Json::Refusing>("cT", &WeeklyRacingConfigs::CurrentTournament);
+    keys.AddAs<Json::Refusing>("nT", &WeeklyRacingConfigs::NextTournament);
 }
 
 JSON_KEYS(BackendRaceReward) {

@@ -31,7 +31,8 @@ struct TokenEventDealConfiguration {
 /// Values that replace those of a token event's data asset.
 struct TokenEventOverrideConfiguration {
     Json::Text TokenId;
-    std::optional<float> SpawnProbability;
+    /// Read as wide as the text may write it, so that the event can refuse what no chance is.
+    std::optional<double> SpawnProbability;
     Json::List<TokenEventDealConfiguration> Deals;
     Json::Text DealsVariation; // "SHORT", "LONG" or "CUSTOM"
 

@@ -102,8 +102,8 @@ public:
     }
 
 private:
-    /// One that is sound but cannot be opened for writing, as on a full disk, is read as it stands, and what is saved
-    /// waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
+    /// A database that is sound but cannot be opened for writing, as on a full disk, is read as it stands, and what is
+    /// saved waits until the disk takes it. One that cannot be read at all throws: going on with empty stores would
     /// overwrite the save.
     void Load() {
         try {

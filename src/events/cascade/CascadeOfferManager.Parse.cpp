@@ -34,6 +34,7 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     offer->Id = id;
     if (entry.StartTime > 0) offer->StartWindowTime = DateTime::FromUnixMilliseconds(entry.StartTime);
     if (entry.EndTime > 0) offer->EndWindowTime = DateTime::FromUnixMilliseconds(entry.EndTime);
+    // The choice of the current offer has already refused and reported a window that ends before it starts.
     if (offer->StartWindowTime >= offer->EndWindowTime) return nullptr;
     if (entry.DurationInDays <= 0) {
         Report("no-duration");
@@ -46,12 +47,13 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
         Report("wrong-deals-data");
         return nullptr;
     }
-    auto deals = ParseCascadeOfferDeals(*entry.Deals);
-    if (!deals) {
+    try {
+        offer->Deals = ParseCascadeOfferDeals(*entry.Deals);
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse(fmt::format("The cascade offer \"{}\"", id), refused);
         Report("wrong-deals-data");
         return nullptr;
     }
-    offer->Deals = std::move(*deals);
     if (entry.CycleStartDealIndex < 0 || entry.CycleStartDealIndex >= std::ssize(offer->Deals)) {
         Report("cycle-start-deal-out-of-range");
         return nullptr;
@@ -63,22 +65,20 @@ CascadeOfferManager::ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& 
     return offer;
 }
 
-std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
+std::vector<std::shared_ptr<CascadeOfferDeal>>
 CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries) {
     std::vector<std::shared_ptr<CascadeOfferDeal>> deals;
     int position = 1;
     for (const auto& entry : entries) {
         if (entry.DynamitesRequired < 0 || entry.VideosRequired < 0 ||
             (entry.DynamitesRequired > 0 && entry.VideosRequired > 0))
-            return std::nullopt;
+            throw Outside::RefusedError("Bad configuration for cascade offer.");
         auto deal = std::make_shared<CascadeOfferDeal>();
         deal->Type = entry.DynamitesRequired > 0 ? CascadeOfferRewardType::Dynamite
                      : entry.VideosRequired > 0  ? CascadeOfferRewardType::Video
                                                  : CascadeOfferRewardType::Free;
-        auto rewards =
+        deal->Rewards =
             ParseCascadeOfferRewards(entry.Rewards.value_or(std::vector<Config::LiveOpsCascadeOfferReward>{}));
-        if (!rewards) return std::nullopt;
-        deal->Rewards = std::move(*rewards);
         deal->Locked = position > 1;
         deal->DealPosition = position++;
         deal->VideosRequired = entry.VideosRequired;
@@ -90,15 +90,24 @@ CascadeOfferManager::ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCas
     return deals;
 }
 
-std::optional<RewardList>
+RewardList
 CascadeOfferManager::ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries) {
-    if (std::ssize(entries) > GlobalCascadeOfferConfig->MaxRewardsPerOffer) return std::nullopt;
+    const int most = GlobalCascadeOfferConfig->MaxRewardsPerOffer;
+    if (std::ssize(entries) > most)
+        throw Outside::RefusedError("Only up to {0} rewards are allowed in one offer", most);
     RewardList rewards;
     for (const auto& entry : entries) {
-        auto reward = ParseCascadeOfferReward(entry);
-        if (!reward) return std::nullopt;
+        std::shared_ptr<Reward> reward;
+        try {
+            reward = ParseCascadeOfferReward(entry);
+        } catch (const Outside::RefusedError& unknown) {
+            throw Outside::RefusedError("Invalid offer reward given. Type: {0}. Value: {1}. Amount: {2} ({3})",
+                                        entry.Type.value_or(""), entry.Value.value_or(""), entry.Amount,
+                                        unknown.what());
+        }
         // Only amounts add up on one card: everything after the first reward is a currency.
-        if (!rewards.empty() && reward->Type != RewardType::Currency) return std::nullopt;
+        if (!rewards.empty() && reward->Type != RewardType::Currency)
+            throw Outside::RefusedError("Only currency rewards are allowed to be accumulated in one offer");
         rewards.push_back(std::move(reward));
     }
     return rewards;
@@ -111,13 +120,13 @@ std::shared_ptr<Reward> CascadeOfferManager::ParseCascadeOfferReward(const Confi
         if (value == "free-vault") return std::make_shared<Reward>(value, 1, RewardType::FreeVault);
         if (value == "diamond-vault") return std::make_shared<Reward>(value, 1, RewardType::DiamondVault);
         if (value == "lucky-cards") return std::make_shared<Reward>(value, 1, RewardType::LuckyCards);
-        if (CharacterManager->CharacterCustomizationExists(value))
-            return std::make_shared<Reward>(value, 1, RewardType::Character);
-        return nullptr;
+        if (!CharacterManager->CharacterCustomizationExists(value))
+            throw Outside::RefusedError("Unknown reward value type {}", value);
+        return std::make_shared<Reward>(value, 1, RewardType::Character);
     }
-    if (type == "CURRENCY" && BrskCurrencyManager::IsValidCurrency(value))
-        return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
-    return nullptr;
+    if (type != "CURRENCY") throw Outside::RefusedError("Unknown reward type {}", entry.Type.value_or(""));
+    if (!BrskCurrencyManager::IsValidCurrency(value)) throw Outside::RefusedError("Unknown reward currency {}", value);
+    return std::make_shared<Reward>(value, entry.Amount, RewardType::Currency);
 }
 
 } // namespace Korvalen::Brisklane

@@ -48,29 +48,41 @@ void CascadeOfferManager::StateExit(BaseGameState* nextState, const Payload&) {
 }
 
 std::shared_ptr<BaseLiveOpsEventConfig> CascadeOfferManager::GetNewConfig() {
-    const Config::LiveOpsCascadeOffer* entry = GetCurrentLiveOpsCascadeOffer();
-    return entry ? ParseCascadeOfferConfig(*entry) : nullptr;
+    // An offer refused for what it holds leaves the next one that runs now in its place.
+    for (const auto* entry = GetCurrentLiveOpsCascadeOffer(); entry; entry = GetCurrentLiveOpsCascadeOffer(entry))
+        if (auto offer = ParseCascadeOfferConfig(*entry)) return offer;
+    return nullptr;
 }
 
-const Config::LiveOpsCascadeOffer* CascadeOfferManager::GetCurrentLiveOpsCascadeOffer() {
+const Config::LiveOpsCascadeOffer*
+CascadeOfferManager::GetCurrentLiveOpsCascadeOffer(const Config::LiveOpsCascadeOffer* after) {
     const auto* offers = CachedLiveOpsEvents.get();
     if (!offers) return nullptr;
     // The window is chosen on the UTC clock; `Enabled` then compares the offer's dates with the local one.
     const int64_t now = Engine::Clock::UnixMilliseconds();
-    for (const auto& offer : *offers) {
-        if (offer.StartTime == 0) {
+    auto offer = offers->begin();
+    if (after) offer += after - offers->data() + 1;
+    for (; offer != offers->end(); ++offer) {
+        if (offer->StartTime == 0) {
             Report("no-start-time");
             continue;
         }
-        if (offer.EndTime == 0) {
+        if (offer->EndTime == 0) {
             Report("no-end-time");
             continue;
         }
-        if (!EventWindow::Read(offer.StartTime, offer.EndTime, {}, offer.DurationInDays)) {
+        if (!EventWindow::Read(offer->StartTime, offer->EndTime, {}, offer->DurationInDays)) {
             EventWindow::ReportRefused(FeatureId);
             continue;
         }
-        if (offer.StartTime <= now && now < offer.EndTime) return &offer;
+        if (offer->EndTime <= offer->StartTime) {
+            Outside::Refuse(fmt::format("The cascade offer \"{}\"", offer->Id.value_or("")),
+                            Outside::RefusedError("It ends (\"eT\" {}) before it starts (\"sT\" {})", offer->EndTime,
+                                                  offer->StartTime));
+            Report("ends-before-start");
+            continue;
+        }
+        if (offer->StartTime <= now && now < offer->EndTime) return &*offer;
     }
     return nullptr;
 }

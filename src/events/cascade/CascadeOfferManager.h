@@ -86,11 +86,17 @@ protected:
 
 private:
     void StateExit(BaseGameState* nextState, const Payload& data);
-    const Config::LiveOpsCascadeOffer* GetCurrentLiveOpsCascadeOffer();
+    /// The first entry after `after` (from the list's start without one) whose window holds the present; each one
+    /// passed over for its dates is reported.
+    const Config::LiveOpsCascadeOffer*
+    GetCurrentLiveOpsCascadeOffer(const Config::LiveOpsCascadeOffer* after = nullptr);
+    /// The offer of `entry`, or none when it cannot be offered; one refused for what it holds is reported.
     std::shared_ptr<Brisklane::CascadeOfferConfig> ParseCascadeOfferConfig(const Config::LiveOpsCascadeOffer& entry);
-    std::optional<std::vector<std::shared_ptr<CascadeOfferDeal>>>
+    /// These throw a RefusedError, with the reason, for a deal or reward that the offer cannot hold.
+    std::vector<std::shared_ptr<CascadeOfferDeal>>
     ParseCascadeOfferDeals(const std::vector<Config::LiveOpsCascadeOfferDeal>& entries);
-    std::optional<RewardList> ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
+    RewardList ParseCascadeOfferRewards(const std::vector<Config::LiveOpsCascadeOfferReward>& entries);
+    /// Throws a RefusedError for a reward that the game does not have.
     std::shared_ptr<Reward> ParseCascadeOfferReward(const Config::LiveOpsCascadeOfferReward& entry);
     void ApplyCascadeOfferData(Brisklane::CascadeOfferConfig& config, const BaseCascadeOfferData& data);
     void StartCascadeOffer(Brisklane::CascadeOfferConfig& config);

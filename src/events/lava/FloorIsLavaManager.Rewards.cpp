@@ -11,6 +11,7 @@
 #include "events/lava/FloorIsLavaBqEvents.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/localization/L10n.h"
+#include "foundation/localization/ShortAmounts.h"
 #include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/shop/VaultManager.h"
@@ -292,14 +293,7 @@ std::vector<std::string> FloorIsLavaManager::GetProgressionRewardsCharactersSkin
 }
 
 std::string FloorIsLavaManager::FormatTokenAmount(int64_t amount) {
-    if (amount < 1000) return std::to_string(amount);
-    const Engine::Culture& culture = Engine::Culture::Current();
-    // Korean counts large amounts in ten thousands and hundred millions: 12,500 is "1.2만", not "12.5천".
-    if (L10n::IsLanguage("ko")) return culture.Shortened(amount);
-    // Cut off after the tenths, so that 999,999 does not round up to "1000.0K".
-    const auto tenths = [&](int64_t unit) { return Engine::ToText((amount / (unit / 10)) / 10.0, "F1", culture); };
-    if (amount < 1'000'000) return L10n::GetText("common.numeric-shorterner.kilo", tenths(1000));
-    return L10n::GetText("common.numeric-shorterner.million", tenths(1'000'000));
+    return amount < 1000 ? std::to_string(amount) : Enterprise::ShortAmount(amount);
 }
 
 void FloorIsLavaManager::SaveLastCachedTokensAmount(int64_t amount) {

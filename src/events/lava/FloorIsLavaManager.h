@@ -140,7 +140,7 @@ public:
     std::vector<std::string> GetProgressionRewardsCharactersSkinsIds() const;
     /// For the event's screens, which it stands with (ui/events/lava/).
     static void SetRewardImage(const Reward& reward, AtlasImage& image, Engine::Material* material);
-    /// "999", or the shortened thousands and millions.
+    /// "999", or shortened from a thousand as every figure is (`ShortAmount`).
     static std::string FormatTokenAmount(int64_t amount);
     void SaveLastCachedTokensAmount(int64_t amount);
     void SavePreviousLastUnlockedMilestoneIndex(int index);

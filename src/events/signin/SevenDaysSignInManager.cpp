@@ -8,6 +8,7 @@
 #include "engine/core/text/Unicode.h"
 #include "engine/core/time/Calendar.h"
 #include "foundation/json/JSONNode.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/TutorialManager.h"
 #include "player/currency/BrskCurrencyManager.h"
@@ -20,10 +21,10 @@ namespace {
 
 using Entries = std::vector<Config::SevenDaysSignInBackendConfig>;
 
-std::optional<RewardType> ParseRewardType(std::string_view type, std::string_view value) {
+RewardType ParseRewardType(std::string_view type, std::string_view value) {
     const std::string upper = Engine::ToUpper(type);
     if (upper == "CURRENCY") return RewardType::Currency;
-    if (upper != "ADDON") return std::nullopt;
+    Outside::Known(upper == "ADDON", "The kind of reward", type);
     if (value == "diamond-vault") return RewardType::DiamondVault;
     if (value == "free-vault") return RewardType::FreeVault;
     return RewardType::Character;
@@ -87,9 +88,15 @@ std::shared_ptr<SevenDaysSignInConfig> SevenDaysSignInManager::FindNextValidConf
 
 std::shared_ptr<SevenDaysSignInConfig>
 SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInBackendConfig& entry) {
-    std::optional<RewardList> rewards =
-        ParseRewards(entry.Rewards.value_or(std::vector<Config::SevenDaysSignInBackendConfigReward>{}));
-    if (!rewards) return nullptr;
+    // The days are paid in their order, so a day that cannot be paid refuses the whole week: dropping it would move
+    // every later reward to another day.
+    RewardList rewards;
+    try {
+        rewards = ParseRewards(entry.Rewards.value_or(std::vector<Config::SevenDaysSignInBackendConfigReward>{}));
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse(fmt::format("The sign-in \"{}\"", entry.EventId.value_or("")), refused);
+        return nullptr;
+    }
     auto config = std::make_shared<SevenDaysSignInConfig>();
     config->Id = entry.EventId.value_or("");
     config->StartTime = DateTime::FromUnixMilliseconds(entry.StartTime);
@@ -98,33 +105,38 @@ SevenDaysSignInManager::ParseBackendConfiguration(const Config::SevenDaysSignInB
         std::make_shared<CachedSprite>(entry.HeaderUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
     config->BackgroundImage =
         std::make_shared<CachedSprite>(entry.BackgroundUrl.value_or(""), CachePath(), MainExecutor.Get(), true);
-    config->Rewards = std::move(*rewards);
+    config->Rewards = std::move(rewards);
     config->IsAutoOpenDisabled = entry.AutoOpenCooldownInMinutes == AutoOpenDisabledValue;
-    config->AutoOpenCooldown = TimeSpan::FromMinutes(config->IsAutoOpenDisabled ? 0 : entry.AutoOpenCooldownInMinutes);
+    const int cooldown =
+        config->IsAutoOpenDisabled
+            ? 0
+            : Outside::AmountOr(entry.AutoOpenCooldownInMinutes, 0,
+                                fmt::format("The sign-in \"{}\"'s cooldown (\"pUC\")", entry.EventId.value_or("")));
+    config->AutoOpenCooldown = TimeSpan::FromMinutes(cooldown);
     return config;
 }
 
-std::optional<RewardList>
+RewardList
 SevenDaysSignInManager::ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries) {
-    if (entries.size() != TotalDays) return std::nullopt;
+    if (entries.size() != TotalDays)
+        throw Outside::RefusedError("It holds {} days' rewards (\"rS\"), not {}", entries.size(), TotalDays);
     RewardList rewards;
     for (const auto& entry : entries) {
         const std::string value = entry.Value.value_or("");
-        const std::optional<RewardType> type = ParseRewardType(entry.Type.value_or(""), value);
-        if (!type) return std::nullopt;
-        switch (*type) {
+        const RewardType type = ParseRewardType(entry.Type.value_or(""), value);
+        switch (type) {
         case RewardType::Currency:
-            if (!BrskCurrencyManager::IsValidCurrency(value)) return std::nullopt;
+            Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
             rewards.push_back(std::make_shared<Reward>(value, entry.Amount, RewardType::Currency));
             break;
         case RewardType::Character: {
-            if (!CharacterManager->CharacterCustomizationExists(value)) return std::nullopt;
+            Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);
             auto reward = std::make_shared<Reward>(value, 1, RewardType::Character);
             reward->CachedSprite = CharacterManager->GetSpriteForCharacter(value);
             rewards.push_back(std::move(reward));
             break;
         }
-        default: rewards.push_back(std::make_shared<Reward>(value, 1, *type)); break;
+        default: rewards.push_back(std::make_shared<Reward>(value, 1, type)); break;
         }
     }
     return rewards;

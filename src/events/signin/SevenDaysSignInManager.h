@@ -68,7 +68,8 @@ protected:
 private:
     std::shared_ptr<SevenDaysSignInConfig> FindNextValidConfig();
     std::shared_ptr<SevenDaysSignInConfig> ParseBackendConfiguration(const Config::SevenDaysSignInBackendConfig& entry);
-    std::optional<RewardList> ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries);
+    /// Throws a RefusedError for a week that is not seven days or a day whose reward the game does not have.
+    RewardList ParseRewards(const std::vector<Config::SevenDaysSignInBackendConfigReward>& entries);
     void RefreshEventState();
     void ResetEventCache();
     void CleanEventState();

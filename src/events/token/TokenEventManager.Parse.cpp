@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace Korvalen::Brisklane {
 
@@ -77,8 +79,13 @@ std::optional<ColorPairData> ParseColorPairData(const ColorPair& pair) {
     return parsed;
 }
 
-std::optional<TimeSpan> ParseTimeOfDay(const Json::Text& text) {
-    return text ? TimeSpan::TryParse(*text) : std::nullopt;
+/// A time of day, from midnight up to the next; throws a RefusedError for any other text.
+std::optional<TimeSpan> ParseTimeOfDay(const Json::Text& text, std::string_view key) {
+    if (!text) return std::nullopt;
+    const std::optional<TimeSpan> time = TimeSpan::TryParse(*text);
+    if (!time || *time < TimeSpan() || *time >= TimeSpan::FromDays(1))
+        throw Outside::RefusedError("\"{}\": \"{}\" is no time of day", key, *text);
+    return time;
 }
 
 } // namespace
@@ -94,8 +101,14 @@ void TokenEventManager::SetDealDefaults() {
 
 bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& data, TokenEventConfig& event,
                                                       const Config::TokenLiveOpsEvent& entry) {
-    event.DoubleUpStartTime = ParseTimeOfDay(entry.DoubleUpStartTime);
-    event.DoubleUpEndTime = ParseTimeOfDay(entry.DoubleUpEndTime);
+    // The hours of double tokens are a part of the event that it can do without: refused, the event runs without them.
+    try {
+        event.DoubleUpStartTime = ParseTimeOfDay(entry.DoubleUpStartTime, "dUST");
+        event.DoubleUpEndTime = ParseTimeOfDay(entry.DoubleUpEndTime, "dUET");
+    } catch (const Outside::RefusedError& refused) {
+        event.DoubleUpStartTime = event.DoubleUpEndTime = std::nullopt;
+        Outside::Refuse(fmt::format("The token event \"{}\"'s double tokens", entry.Id.value_or("")), refused);
+    }
 
     if (entry.StartTime == 0) {
         ReportFault("no-start-window-time");
@@ -127,8 +140,18 @@ bool TokenEventManager::ParseBaseTokenEventConfigData(const BaseTokenEventData& 
     const Config::TokenEventOverrideConfiguration* override = entry.OverrideConfiguration.get();
     const std::string overrideTokenId = override ? override->TokenId.value_or("") : "";
     event.TokenId = overrideTokenId.empty() ? data.TokenId : overrideTokenId;
-    const float probability =
-        override && override->SpawnProbability ? *override->SpawnProbability : data.SpawnProbability;
+    // A chance a little outside 0 to 1 is held to it; one that is no number a chance could be gives way to the event's
+    // own.
+    float probability = data.SpawnProbability;
+    if (override && override->SpawnProbability) {
+        const double chance = *override->SpawnProbability;
+        if (std::isfinite(chance) && std::abs(chance) <= std::numeric_limits<float>::max())
+            probability = static_cast<float>(chance);
+        else
+            Outside::Refuse(
+                fmt::format(R"(The token event "{}"'s chance of a token ("tEOC"."sP"))", entry.Id.value_or("")),
+                Outside::RefusedError("{} is no chance", chance));
+    }
     event.SpawnProbability = std::clamp(probability, 0.0f, 1.0f);
 
     TokenEventDealsVariation variation = TokenEventDealsVariation::Short;

@@ -10,6 +10,9 @@ namespace Korvalen::Json {
 namespace {
 
 thread_local FieldTolerance* InnermostTolerance = nullptr;
+thread_local OutsideDocument* InnermostDocument = nullptr;
+/// How many `Refusing` entries are being read, one within another: a refusal inside one is that entry's.
+thread_local std::size_t OpenEntries = 0;
 
 /// The keys, or for a list's element its index, from the text's root to what is being read.
 struct Step {
@@ -42,6 +45,7 @@ void KeyTableBase::Append(std::unique_ptr<Entry> entry) {
     if (std::ranges::any_of(_entries, [&](const auto& other) { return other->Key == entry->Key; })) {
         throw Engine::InvalidOperationError("The JSON key \"{}\" appears twice in one record", entry->Key);
     }
+    _hasRequired = _hasRequired || entry->IsRequired();
     _entries.push_back(std::move(entry));
 }
 
@@ -55,32 +59,68 @@ void KeyTableBase::Write(Writer& writer, const void* record) const {
     writer.EndObject();
 }
 
+namespace {
+
+/// What becomes of a field that cannot be read: `error` says why, and the field's key is the last on the path.
+void Fail(std::string_view key, const Engine::FormatError& error) {
+    // The field is assigned only once its value has been read whole, so a failure leaves its default.
+    if (FieldTolerance* const tolerance = FieldTolerance::Current()) {
+        tolerance->Note(key);
+        return;
+    }
+    // Outside every entry of a document from outside, the field is tuning that has a default.
+    if (OpenEntries == 0 && InnermostDocument) {
+        Enterprise::Outside::Refuse(fmt::format("The value {}", ReadingPath()), error);
+        return;
+    }
+    // Any value that its form cannot take is refused, for the entry that holds it to drop.
+    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
+}
+
+} // namespace
+
 void KeyTableBase::Read(const Value& object, void* record) const {
-    // A refusal names the keys that lead to the value refused, so that its report says where it was.
-    const auto read = [record](const Entry& entry, const Value& value) {
-        const OnPath step({.Key = entry.Key});
-        try {
-            entry.Read(value, record);
-        } catch (const Enterprise::Outside::RefusedError& refused) {
-            throw refused.Within(entry.Key);
-        }
-    };
+    std::vector<bool> met(_hasRequired ? _entries.size() : 0);
     for (const Value& member : object.Members()) {
         const auto entry = std::ranges::find_if(_entries, [&](const auto& each) { return member.HasKey(each->Key); });
         if (entry == _entries.end()) continue;
-        FieldTolerance* const tolerance = FieldTolerance::Current();
-        if (!tolerance) {
-            read(**entry, member);
-            continue;
-        }
-        // The field is assigned only once its value has been read whole, so a failure leaves its default.
+        const std::string_view key = (*entry)->Key;
+        if (_hasRequired) met[entry - _entries.begin()] = true;
+        // A refusal names the keys that lead to the value refused, so that its report says where it was.
+        const OnPath step({.Key = key});
         try {
-            read(**entry, member);
-        } catch (const Engine::FormatError&) {
-            tolerance->Note((*entry)->Key);
+            (*entry)->Read(member, record);
+        } catch (const Engine::FormatError& error) {
+            Fail(key, error);
         }
     }
+    for (std::size_t i = 0; i < met.size(); ++i)
+        if (!met[i] && _entries[i]->IsRequired()) Lacks(_entries[i]->Key);
 }
+
+void KeyTableBase::Lacks(std::string_view key) const {
+    const OnPath step({.Key = key});
+    Fail(key, Enterprise::Outside::RefusedError("the key is missing"));
+}
+
+OutsideDocument::OutsideDocument() : _outer(std::exchange(InnermostDocument, this)) {}
+
+OutsideDocument::~OutsideDocument() {
+    InnermostDocument = _outer;
+}
+
+namespace Detail {
+
+InEntry::InEntry() {
+    ++OpenEntries;
+}
+
+InEntry::~InEntry() {
+    --OpenEntries;
+}
+
+} // namespace Detail
 
 std::string ReadingPath() {
     std::string path;

@@ -24,9 +24,10 @@
 ///         keys.Inherit<Fixture>();             // the base's keys follow the record's own
 ///     }
 ///
-/// Every key is written, in table order. Reading skips unknown keys, keeps the defaults of absent ones, and throws a
-/// FormatError for malformed text or a value of the wrong kind. `optional` and `shared_ptr` keep a null; a plain
-/// string, vector, map or record reads it as a fresh one, and a plain number or bool refuses it.
+/// Every key is written, in table order. Reading skips unknown keys, keeps the defaults of absent ones (unless the
+/// field's form says that it must be there), and throws a FormatError for malformed text or a value of the wrong kind,
+/// which OutsideForms.h refuses as it refuses a value outside the rule. `optional` and `shared_ptr` keep a null; a
+/// plain string, vector, map or record reads it as a fresh one, and a plain number or bool refuses it.
 namespace Korvalen::Json {
 
 /// How a type is written and read. Specialise it to give another type a JSON form.
@@ -78,6 +79,8 @@ protected:
         explicit Entry(std::string_view key) : Key(key) {}
         virtual ~Entry() = default;
         virtual bool IsWritten() const { return true; }
+        /// Whether a record that lacks the key is refused.
+        virtual bool IsRequired() const { return false; }
         virtual void Write(Writer& writer, const void* record) const = 0;
         virtual void Read(const Value& value, void* record) const = 0;
         std::string_view Key;
@@ -86,10 +89,13 @@ protected:
     void Append(std::unique_ptr<Entry> entry);
 
 private:
+    void Lacks(std::string_view key) const;
+
     template <class>
     friend class KeyTable;
 
     std::vector<std::unique_ptr<Entry>> _entries;
+    bool _hasRequired = false;
 };
 
 template <class Record>
@@ -145,6 +151,12 @@ private:
         void Read(const Value& value, void* record) const override {
             static_cast<Record*>(record)->*Field = MemberForm::Read(value);
         }
+        bool IsRequired() const override {
+            if constexpr (requires { MemberForm::IsRequired; })
+                return MemberForm::IsRequired;
+            else
+                return false;
+        }
         Member Record::* Field;
     };
 
@@ -152,6 +164,7 @@ private:
     struct InheritedEntry final : Entry {
         explicit InheritedEntry(const Entry& original) : Entry(original.Key), Original(original) {}
         bool IsWritten() const override { return Original.IsWritten(); }
+        bool IsRequired() const override { return Original.IsRequired(); }
         void Write(Writer& writer, const void* record) const override {
             Original.Write(writer, static_cast<const Base*>(static_cast<const Record*>(record)));
         }

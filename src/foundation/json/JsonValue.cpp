@@ -1,6 +1,7 @@
 #include "foundation/json/JsonValue.h"
 
 #include "engine/core/Error.h"
+#include "foundation/util/OutsideValues.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -110,8 +111,21 @@ Value Value::Parse(std::string_view text) {
 }
 
 void Value::Reject(std::string_view expected) const {
-    if (_name.empty()) throw Engine::FormatError("Invalid JSON value: expected {}", expected);
-    throw Engine::FormatError("Invalid JSON value for \"{}\": expected {}", _name, expected);
+    // The value as it was written, cut short and escaped, since it goes into reports.
+    constexpr std::size_t Shown = 40;
+    const std::string_view text = std::string_view(_text).substr(0, Shown);
+    const std::string_view more = _text.size() > Shown ? "..." : "";
+    std::string found;
+    switch (_kind) {
+    case Kind::Null: found = "null"; break;
+    case Kind::Bool:
+    case Kind::Number: found = fmt::format("{}{}", text, more); break;
+    case Kind::String: found = fmt::format("{:?}{}", text, more); break;
+    case Kind::Array: found = "an array"; break;
+    case Kind::Object: found = "an object"; break;
+    }
+    // A value of another form than its field's is outside what the field means, as an amount past the cap is.
+    throw Enterprise::Outside::RefusedError("expected {}, not {}", expected, found);
 }
 
 void Value::Expect(Kind kind, std::string_view description) const {
@@ -135,7 +149,7 @@ bool Value::AsBool() const {
 
 std::int64_t Value::AsInteger(std::int64_t min, std::int64_t max) const {
     const auto number = ParseNumber<std::int64_t>("a whole number");
-    if (number < min || number > max) Reject("a smaller whole number");
+    if (number < min || number > max) Reject(fmt::format("a whole number from {} to {}", min, max));
     return number;
 }
 

@@ -8,9 +8,12 @@
 ///     keys.AddAs<Json::Amount>("a", &Deal::Amount);        // refuses a value below 0 or past the cap
 ///     keys.AddAs<Json::Refusing>("d", &Offer::Deals);      // drops a refused deal alone, and reports it
 ///     keys.AddAs<Json::RefusingWhole>("p", &Race::Places);  // a refused place empties the list, and reports it
+///     keys.AddAs<Json::Id>("id", &Deal::Id);                // refuses a deal without an id, or with an empty one
 ///
-/// A refusal that no `Refusing` form takes leaves the reader as its FormatError; a `FieldTolerance` takes it as a bad
-/// field, which keeps its default.
+/// A value of another form than its field's (a string for a number, a fraction for a whole number, a number past the
+/// field's size, true or null for an amount) is refused as one outside the rule is. A refusal that no `Refusing` form
+/// takes leaves the reader as its FormatError, unless the document is read through `ReadOutside`, where it leaves its
+/// field at its default; a `FieldTolerance` takes it as a bad field, which keeps its default.
 namespace Korvalen::Json {
 
 /// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
@@ -25,6 +28,28 @@ struct ElementOnPath {
     ElementOnPath(const ElementOnPath&) = delete;
     ElementOnPath& operator=(const ElementOnPath&) = delete;
 };
+
+/// While one lives on this thread, a value that is refused outside every `Refusing` entry leaves its field at its
+/// default and is reported, in place of failing the whole document: outside its entries, a document's fields are
+/// sections and tuning, each with a default that the game can do with.
+class OutsideDocument {
+public:
+    OutsideDocument();
+    ~OutsideDocument();
+    OutsideDocument(const OutsideDocument&) = delete;
+    OutsideDocument& operator=(const OutsideDocument&) = delete;
+
+private:
+    OutsideDocument* _outer;
+};
+
+/// Reads a document that a server or a file from outside gives. It throws only for text that is no JSON, or that is
+/// no record at all.
+template <class T>
+T ReadOutside(std::string_view text) {
+    const OutsideDocument outside;
+    return Deserialize<T>(text);
+}
 
 /// An integer, or an optional one, that must be an amount, a price, a count or an interval.
 template <class T>
@@ -44,18 +69,39 @@ struct Amount<std::optional<T>> {
     }
 };
 
+/// A text that names something, such as an entry's id: a record without it, or with an empty one, is refused.
+template <class T>
+struct Id {
+    static constexpr bool IsRequired = true;
+    static void Write(Writer& writer, const T& value) { Form<T>::Write(writer, value); }
+    static T Read(const Value& value) {
+        const std::string& id = value.AsString();
+        if (id.empty()) throw Enterprise::Outside::RefusedError("expected an id, not \"\"");
+        return T(id);
+    }
+};
+
 /// A list or map whose refused elements are dropped, each reported, or a shared record that becomes null when refused.
 template <class T>
 struct Refusing;
 
 namespace Detail {
 
+/// Marks an entry as being read while it lives: what is refused within it is the entry's.
+struct InEntry {
+    InEntry();
+    ~InEntry();
+    InEntry(const InEntry&) = delete;
+    InEntry& operator=(const InEntry&) = delete;
+};
+
 template <class T, class Read>
 bool KeepUnlessRefused(T& into, Read read) {
     try {
+        const InEntry entry;
         into = read();
         return true;
-    } catch (const Enterprise::Outside::RefusedError& refused) {
+    } catch (const Engine::FormatError& refused) {
         Enterprise::Outside::Refuse(fmt::format("The entry {}", ReadingPath()), refused);
         return false;
     }
@@ -119,6 +165,21 @@ struct Refusing<std::shared_ptr<T>> {
         std::shared_ptr<T> record;
         Detail::KeepUnlessRefused(record, [&] { return Form<std::shared_ptr<T>>::Read(value); });
         return record;
+    }
+};
+
+/// An optional amount that a refusal leaves empty, reported, for a reader that does without it: the wall's reward,
+/// say, which a refused amount or interval takes off the wall. Null is refused too; an absent key keeps its default.
+template <class T>
+struct AmountOrNone;
+
+template <class T>
+struct AmountOrNone<std::optional<T>> {
+    static void Write(Writer& writer, const std::optional<T>& value) { Form<std::optional<T>>::Write(writer, value); }
+    static std::optional<T> Read(const Value& value) {
+        std::optional<T> read;
+        Detail::KeepUnlessRefused(read, [&] { return std::optional<T>(Amount<T>::Read(value)); });
+        return read;
     }
 };
 

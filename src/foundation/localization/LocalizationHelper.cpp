@@ -1,5 +1,6 @@
 #include "foundation/localization/LocalizationHelper.h"
 
+#include "engine/canvas/text/DrawingOrder.h"
 #include "engine/core/Error.h"
 #include "foundation/localization/LanguageCodes.h"
 #include "foundation/util/StringUtils.h"
@@ -18,20 +19,33 @@ constexpr std::pair<std::string_view, std::string_view> ProbeTexts[] = {
 
 /// Stands in for a tag while the line is reordered; it takes the direction of the text around it.
 constexpr char16_t TagMark = u'\uFFFC';
+constexpr char16_t Shadda = u'\u0651';
 
 void ThrowOnFailure(UErrorCode status) {
     if (U_FAILURE(status)) throw Engine::FormatError("Arabic text could not be shaped: {}", u_errorName(status));
 }
 
-std::u16string JoinLetters(std::u16string text) {
-    std::erase_if(text, [](char16_t unit) { return unit >= u'\u064B' && unit <= u'\u0652'; });
+/// A vowel or other mark over or under the letter before it.
+bool IsMark(char16_t unit) {
+    return u_charType(unit) == U_NON_SPACING_MARK;
+}
 
+// The marks stay: the texts hold one only where a word needs it to read right, as "ابنِ" (build) does beside "ابن"
+// (son). The shaper joins the letters across them.
+std::u16string JoinLetters(const std::u16string& text) {
     const auto length = static_cast<int32_t>(text.size());
     std::u16string shaped(text.size() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
     shaped.resize(u_shapeArabic(text.data(), length, shaped.data(), length + 1, U_SHAPE_LETTERS_SHAPE, &status));
     ThrowOnFailure(status);
+    std::ranges::transform(shaped, shaped.begin(), &Engine::PlainMark);
     return shaped;
+}
+
+/// A letter and its marks, with the mark that doubles the letter first, so that a vowel is drawn on top of it.
+std::u16string WithShaddaFirst(std::u16string letter) {
+    if (const size_t at = letter.find(Shadda, 1); at != letter.npos) letter.erase(at, 1).insert(1, 1, Shadda);
+    return letter;
 }
 
 /// One line on its way from reading order to drawing order.
@@ -95,7 +109,13 @@ private:
     std::u16string Reversed(int32_t start, int32_t end) const {
         std::u16string run;
         for (int32_t at = end - 1; at >= start; --at) {
-            if (_reversedTags.contains(at)) {
+            // A letter's marks follow it in drawing order too, so that they are drawn on it.
+            if (IsMark(_text[at])) {
+                int32_t letter = at;
+                while (letter > start && IsMark(_text[letter])) --letter;
+                run += WithShaddaFirst(_text.substr(letter, at - letter + 1));
+                at = letter;
+            } else if (_reversedTags.contains(at)) {
                 run += _reversedTags.at(at);
             } else if (U16_IS_TRAIL(_text[at]) && at > start) {
                 run += _text.substr(--at, 2);

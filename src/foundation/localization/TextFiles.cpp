@@ -62,6 +62,15 @@ std::set<std::string> PlaceholdersOf(std::string_view text) {
     return found;
 }
 
+bool HasPlaceholdersOf(std::string_view key, std::string_view text, std::string_view english) {
+    const std::set<std::string> kept = PlaceholdersOf(text);
+    std::set<std::string> wanted = PlaceholdersOf(english);
+    if (kept == wanted) return true;
+    // A text for exactly one, as its key says, may write the one in words and leave out the count: "يوم واحد".
+    const bool isForOne = key.ends_with("-singular") || key.ends_with("_s");
+    return isForOne && wanted.erase("{0}") == 1 && kept == wanted;
+}
+
 void CheckLanguage(std::string_view languageCode, Mistakes& mistakes) {
     const TextNodes& english = Engine::Static<EnglishTexts>().ByKey;
     TextNodes seen;
@@ -75,7 +84,7 @@ void CheckLanguage(std::string_view languageCode, Mistakes& mistakes) {
         }
         if (const auto original = english.find(key); original == english.end()) {
             report("is not a key of the English texts");
-        } else if (!TextOf(text).empty() && PlaceholdersOf(TextOf(text)) != PlaceholdersOf(TextOf(original->second))) {
+        } else if (!TextOf(text).empty() && !HasPlaceholdersOf(key, TextOf(text), TextOf(original->second))) {
             report(fmt::format("does not have the placeholders of the English text: {}",
                                fmt::join(PlaceholdersOf(TextOf(original->second)), " ")));
         }
@@ -103,6 +112,12 @@ DESCRIBE(TextFile, Engine::Asset) {}
 std::map<std::string, std::string> TextFiles::TextsOf(std::string_view languageCode) {
     std::map<std::string, std::string> texts;
     for (const auto& [key, text] : EntriesOf(languageCode)) texts.emplace(key, TextOf(text));
+    return texts;
+}
+
+std::vector<TextFiles::PlacedText> TextFiles::PlacedTextsOf(std::string_view languageCode) {
+    std::vector<PlacedText> texts;
+    for (const auto& [key, text] : EntriesOf(languageCode)) texts.push_back({key, TextOf(text), text.Where()});
     return texts;
 }
 

@@ -22,6 +22,15 @@ namespace TextFiles {
 /// All of a language's texts by key.
 std::map<std::string, std::string> TextsOf(std::string_view languageCode);
 
+/// A text with the file and line that it stands on, "Localizations/fr/Home.texts:3", for a mistake to name.
+struct PlacedText {
+    std::string Key;
+    std::string Text;
+    std::string Where;
+};
+/// A language's texts in the order of their files.
+std::vector<PlacedText> PlacedTextsOf(std::string_view languageCode);
+
 bool HasKey(std::string_view key);
 /// For the `type.Check` of a class that holds a text key: throws `ContentError` when the key is set but unknown.
 void CheckKey(std::string_view key);

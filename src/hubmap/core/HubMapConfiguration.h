@@ -20,8 +20,8 @@ struct HubEntryPointConfig {
     Json::Text ActionUrl;
     Json::List<std::string> ImpTrackers;
     Json::List<std::string> ClickTrackers;
-    /// Counted from 1.
-    int32_t PlotId = 0;
+    /// Counted from 1. Read as the server writes it, however large, so that a plot the town lacks costs one building.
+    int64_t PlotId = 0;
     /// May be where the camera's opening zoom ends.
     bool ZoomIn = false;
     Json::Text AppId;

@@ -3,10 +3,10 @@
 #include "backend/url/UrlManager.h"
 #include "engine/assets/Describe.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/util/OutsideValues.h"
 #include "hubmap/audio/HubMapAudioEventData.h"
 #include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapActionsManager.h"
@@ -88,9 +88,9 @@ void HubMapController::InitializeScene(HubMapEntryPoint entryPoint) {
         BaseHubEntryPointData& data = HubMapEntryPointCatalog->GetHubEntryPointData(type);
         // The document is downloaded and cached, and the hub may be the first screen: a bad plot costs one building.
         if (entry->PlotId < 1 || entry->PlotId > plots) {
-            Engine::Log::Warning(fmt::format("Failed initializing hub scene: provided _plotId '{}' is invalid. "
-                                             "Available only '{}' plots, and they need to be > 0",
-                                             entry->PlotId, plots));
+            Enterprise::Outside::Refuse(fmt::format("The hub's building \"{}\"", Json::OrEmpty(entry->AppTitle)),
+                                        Enterprise::Outside::RefusedError(
+                                            "Its plot (\"plotId\") is {}, outside 1 to {}", entry->PlotId, plots));
             continue;
         }
         data.BillboardTextureUrl = Json::OrEmpty(entry->Url);

@@ -1,6 +1,7 @@
 #include "meta/shop/VaultManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "data/common/DefaultGridConfig.h"
@@ -8,6 +9,7 @@
 #include "data/shop/IapPacks.h"
 #include "engine/core/Enum.h"
 #include "foundation/util/BuildConfig.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/EventSources.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/YardManager.h"
@@ -46,9 +48,13 @@ void VaultManager::Init() {
 
     _vaultCrackingFinishTime = UserPrefs::GetDateTime(CrackTimeKey);
     _freeVaultCrackingFinishTime = UserPrefs::GetDateTime(FreeVaultTimeKey);
-    _openVaultCount = UserPrefs::GetInt(OpenCountKey);
-    _openVaultSinceLastWatchVideoCount = UserPrefs::GetInt(OpenedSinceVideoKey);
-    _pendingPremiumVaultCount = UserPrefs::GetInt(PendingPremiumVaultsKey);
+    // Saved counts, the vaults still owed to the player among them, are held to the rule as they are read back.
+    const auto count = [](const char* key) {
+        return SavedDataDamage::ReadInt(UserPrefs::Preferences(), key, 0, 0, Outside::Cap);
+    };
+    _openVaultCount = count(OpenCountKey);
+    _openVaultSinceLastWatchVideoCount = count(OpenedSinceVideoKey);
+    _pendingPremiumVaultCount = count(PendingPremiumVaultsKey);
     _pendingFreeVaults = UserPrefs::GetCollectionAsList(PendingFreeVaultsKey);
     std::erase(_pendingFreeVaults, "");
     FixNegativeBalance();

@@ -9,6 +9,7 @@
 #include "flow/BrskGameStateManager.h"
 #include "flow/StateIdentity.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "meta/collection/TransportMetaCollectionManager.h"
 #include "meta/collection/YardManager.h"
@@ -90,8 +91,9 @@ std::shared_ptr<ObstacleArenaConfiguration> ObstacleArenaManager::ParseBackendCo
         const auto fallback = section->FinalRewardFallbackReward ? FromBackend(*section->FinalRewardFallbackReward)
                                                                  : GlobalObstacleArenaConfig->FinalRewardFallbackReward;
         return ParseConfiguration(true, hash, stages, finals, fallback, section->RequiredNumberOfRuns);
-    } catch (const std::exception&) {
+    } catch (const std::exception& refused) {
         // An unusable section leaves the arena off, on its defaults.
+        Outside::Refuse(R"(The obstacle arena's section ("ckv"."oABC"))", refused);
         return nullptr;
     }
 }

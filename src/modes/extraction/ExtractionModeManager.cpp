@@ -153,18 +153,23 @@ void ExtractionModeManager::TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEve
     auto config = std::dynamic_pointer_cast<ExtractionModeLiveOpsConfig>(configuration);
     if (!config || !_activeBeConfig) return ClearConfiguration();
     _localEventConfig = Need(DefaultGridConfig->ExtractionModeConfig).GetEventConfig(config->Id);
-    if (!_localEventConfig) return ClearConfiguration();
-    _config = config;
-    SetConfiguration(config);
-    if (!Apply(*config)) return ClearConfiguration();
+    try {
+        Outside::Known(_localEventConfig != nullptr, "The event", config->Id);
+        _config = config;
+        SetConfiguration(config);
+        Apply(*config);
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse(fmt::format("The extraction event \"{}\"", config->Id), refused);
+        return ClearConfiguration();
+    }
     _hasValidConfig = true;
     TryResetEventState();
 }
 
-bool ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
+void ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
     const Config::ExtractionModeBackendConfig& entry = *_activeBeConfig;
     const std::string trial = entry.TrialCharacterId.value_or("");
-    if (!CharacterManager->CharacterCustomizationExists(trial)) return false;
+    Outside::Known(CharacterManager->CharacterCustomizationExists(trial), "The trial character", trial);
     config.TrialCharacterId = trial;
 
     const auto& gamePlay = entry.GamePlay;
@@ -172,16 +177,17 @@ bool ExtractionModeManager::Apply(ExtractionModeLiveOpsConfig& config) {
     if (gamePlay && gamePlay->LevelGeneration) {
         for (const auto& stage : *gamePlay->LevelGeneration) {
             const ExtractionModeStage id = MapToStage(stage.StageId);
-            if (id == ExtractionModeStage::Invalid || config.LevelGeneration.contains(id)) return false;
+            if (id == ExtractionModeStage::Invalid || config.LevelGeneration.contains(id))
+                throw Outside::RefusedError("The stage \"{}\" is unknown or given twice", stage.StageId);
             config.LevelGeneration[id] = {.BlocksPerTurn = stage.LevelBlocksInRound, .TurnsPerStage = stage.TotalRound};
         }
     }
 
     std::optional<std::vector<ExtractionModeRewards>> rewards = ParseRewards(entry);
-    if (!rewards || rewards->empty()) return false;
+    if (!rewards || rewards->empty())
+        throw Outside::RefusedError("Its rewards make no track of a character and its parts, one for each part");
     config.Rewards = std::move(*rewards);
     config.ThemeAssets = LoadThemeAssets(*_localEventConfig);
-    return true;
 }
 
 std::shared_ptr<ExtractionModeThemeAssets>
@@ -246,15 +252,15 @@ std::shared_ptr<ExtractionModeReward>
 ExtractionModeManager::ParseReward(const Config::ExtractionModeBackendReward& entry) {
     const std::string value = entry.Value.value_or("");
     const std::optional<RewardType> type = ParseRewardType(entry.Type.value_or(""), value);
-    if (!type) return nullptr;
+    Outside::Known(type.has_value(), "The kind of reward", entry.Type.value_or(""));
     std::shared_ptr<ExtractionModeReward> reward;
     switch (*type) {
     case RewardType::Currency:
-        if (!BrskCurrencyManager::IsValidCurrency(value)) return nullptr;
+        Outside::Known(BrskCurrencyManager::IsValidCurrency(value), "The currency", value);
         reward = std::make_shared<ExtractionModeReward>(value, entry.Amount, RewardType::Currency);
         break;
     case RewardType::Character:
-        if (!CharacterManager->CharacterCustomizationExists(value)) return nullptr;
+        Outside::Known(CharacterManager->CharacterCustomizationExists(value), "The reward", value);
         reward = std::make_shared<ExtractionModeReward>(value, 1, RewardType::Character);
         reward->CachedSprite = CharacterManager->GetSpriteForCharacter(value);
         break;

@@ -95,12 +95,14 @@ private:
     /// A document that came during a run is applied on the way home, so that an event which opened meanwhile opens.
     void OnStateExit(BaseGameState* nextState, const Payload& data);
     const Config::ExtractionModeBackendConfig* FindActivatedConfig(int64_t now);
-    bool Apply(ExtractionModeLiveOpsConfig& config);
+    /// Throws a RefusedError for an entry that names what the game lacks or makes no track.
+    void Apply(ExtractionModeLiveOpsConfig& config);
     void TryResetEventState();
     std::optional<std::vector<ExtractionModeRewards>> ParseRewards(const Config::ExtractionModeBackendConfig& entry);
     std::optional<ExtractionModeRewards>
     ParseRewardGroup(const std::vector<Config::ExtractionModeBackendReward>& group);
     std::shared_ptr<ExtractionModeReward> ParseCharacterReward(const Config::ExtractionModeBackendReward& entry);
+    /// Throws a RefusedError for a reward that the game does not have.
     std::shared_ptr<ExtractionModeReward> ParseReward(const Config::ExtractionModeBackendReward& entry);
     std::shared_ptr<ExtractionModeThemeAssets> LoadThemeAssets(const ExtractionModeEventConfig& look) const;
     void LoadSavedState();

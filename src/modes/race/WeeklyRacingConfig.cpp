@@ -14,17 +14,15 @@ namespace {
 constexpr const char* TierCurrencyKey = "c";
 constexpr const char* ClaimCurrencyKey = "v";
 
-std::string CurrencyOrDynamite(const std::string& id) {
-    return id.empty() ? "dynamite" : id;
-}
-
 /// A single value counts as a list of one, and a missing one as an empty list.
 std::vector<JSONNode> ElementsOf(const JSONNode& node) {
     return SimpleJsonUtils::EnsureJsonArray(node).Childs();
 }
 
 std::shared_ptr<Reward> ReadPrize(const JSONNode& entry, const char* currencyKey) {
-    const std::string currency = CurrencyOrDynamite(entry[currencyKey].Value());
+    // A prize that names no currency is no prize: paying it in some currency would only guess at the server's meaning.
+    const std::string currency = entry[currencyKey].Value();
+    if (currency.empty()) throw Outside::RefusedError("The currency is missing");
     Outside::Known(PlayerBalances::HasAccount(currency), "The currency", currency);
     const std::string amount = entry["a"].Text().value_or("0");
     const auto parsed = Engine::TryParseLong(amount);
@@ -40,7 +38,7 @@ JSONArray WriteRewards(const RewardList& rewards, const char* currencyKey) {
     JSONArray list;
     for (const auto& reward : rewards) {
         JSONClass entry;
-        entry[currencyKey] = CurrencyOrDynamite(reward->CurrencyId);
+        entry[currencyKey] = reward->CurrencyId;
         entry["a"] = reward->Amount;
         list.Add(entry);
     }

@@ -1,6 +1,7 @@
 #include "modes/race/WeeklyRacingManager.h"
 
 #include "backend/config/BackendConfigurationManager.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "backend/persistence/UserPrefs.h"
 #include "config/GameBackendConfiguration.h"
 #include "config/records/RaceRecords.h"
@@ -31,8 +32,9 @@ constexpr const char* DebugTournamentId = "weekly-debug";
 /// The next tournament counts as running only this long after its start, when the current one no longer does.
 constexpr TimeSpan NextTournamentGrace = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
 
-std::string CurrencyOrDynamite(const Json::Text& id) {
-    return id && !id->empty() ? *id : "dynamite";
+std::string CurrencyOf(const Json::Text& id) {
+    if (!id || id->empty()) throw Outside::RefusedError("The currency is missing");
+    return *id;
 }
 
 } // namespace
@@ -109,8 +111,9 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
     WeeklyRacingRewardTier tier;
     tier.Tier = group.Tier;
     tier.TierPercentage = group.TierConfigPercent;
-    const auto add = [&](std::shared_ptr<Reward> reward) {
+    const auto add = [&](auto parse) {
         try {
+            std::shared_ptr<Reward> reward = parse();
             Outside::Known(PlayerBalances::HasAccount(reward->CurrencyId), "The currency", reward->CurrencyId);
             tier.Rewards.push_back(std::move(reward));
         } catch (const Outside::RefusedError& refused) {
@@ -118,19 +121,19 @@ WeeklyRacingRewardTier WeeklyRacingManager::ParseWeeklyRacingRewardTier(const Co
         }
     };
     if (group.Rewards) {
-        for (const auto& reward : *group.Rewards) add(ParseWeeklyRacingReward(reward));
+        for (const auto& reward : *group.Rewards) add([&] { return ParseWeeklyRacingReward(reward); });
     } else if (group.LegacyRewards) {
-        for (const auto& reward : *group.LegacyRewards) add(ParseWeeklyRacingRewardLegacy(reward));
+        for (const auto& reward : *group.LegacyRewards) add([&] { return ParseWeeklyRacingRewardLegacy(reward); });
     }
     return tier;
 }
 
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingReward(const Config::RacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOrDynamite(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
 }
 
 std::shared_ptr<Reward> WeeklyRacingManager::ParseWeeklyRacingRewardLegacy(const Config::LegacyRacingReward& reward) {
-    return std::make_shared<Reward>(CurrencyOrDynamite(reward.CurrencyId), reward.Amount);
+    return std::make_shared<Reward>(CurrencyOf(reward.CurrencyId), reward.Amount);
 }
 
 // What survives restarts
@@ -171,7 +174,10 @@ void WeeklyRacingManager::SetRewardToClaim(std::shared_ptr<WeeklyRacingRewardCla
 }
 
 WeeklyRacingRewardState WeeklyRacingManager::RewardState() const {
-    if (_rewardState < 0) _rewardState = UserPrefs::GetInt(RewardStateKey);
+    if (_rewardState < 0)
+        _rewardState =
+            Enterprise::SavedDataDamage::ReadInt(UserPrefs::Preferences(), RewardStateKey, 0, 0,
+                                                 static_cast<int>(WeeklyRacingRewardState::ClaimRewardOnBackend));
     return static_cast<WeeklyRacingRewardState>(_rewardState);
 }
 

@@ -2,7 +2,6 @@
 
 #include "backend/config/CommonBackendConfiguration.h"
 #include "engine/core/Enum.h"
-#include "foundation/util/OutsideValues.h"
 
 #include <algorithm>
 #include <deque>
@@ -22,7 +21,7 @@ void Enqueue(OfferQueues& queues, GameWallOfferType type, const std::shared_ptr<
 /// The wall's reward tile, unless it is off or was refused.
 std::shared_ptr<GameWallOfferReward> RewardOffer(const GameWallBEConfig& gameWall, bool refused) {
     if (!gameWall.RewardEnabled || refused) return nullptr;
-    return std::make_shared<GameWallOfferReward>(gameWall.RewardAmount, gameWall.RewardInterval);
+    return std::make_shared<GameWallOfferReward>(*gameWall.RewardAmount, *gameWall.RewardInterval);
 }
 
 OfferQueues BuildQueues(const GameWallBEConfig& gameWall, bool rewardRefused, bool hubActive,
@@ -120,16 +119,9 @@ void PromoOfferRepository::SetConfiguration(std::shared_ptr<Pc> configuration) {
     if (hub && hub->HubHouseConfig && hub->HubHouseConfig->AppList)
         for (const HubAppConfig& app : *hub->HubHouseConfig->AppList)
             _hubOffers.push_back(std::make_shared<HubOffer>(app));
-    _rewardRefused = false;
-    if (const GameWallBEConfig* gameWall = GameWall(); gameWall && gameWall->RewardEnabled) {
-        try {
-            Outside::Amount(gameWall->RewardAmount, "Its amount (\"rA\")");
-            Outside::Amount(gameWall->RewardInterval, "Its interval in hours (\"rIH\")");
-        } catch (const Outside::RefusedError& refused) {
-            Outside::Refuse("The game wall's reward", refused);
-            _rewardRefused = true;
-        }
-    }
+    // The reading refused and reported an amount or interval outside the rule, and left it empty.
+    const GameWallBEConfig* gameWall = GameWall();
+    _rewardRefused = gameWall && !(gameWall->RewardAmount && gameWall->RewardInterval);
     RegenerateGameWallOffers();
 }
 

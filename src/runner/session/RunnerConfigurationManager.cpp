@@ -5,6 +5,7 @@
 #include "data/common/DefaultGridConfig.h"
 #include "data/modes/RaceRewardConfig.h"
 #include "engine/core/Log.h"
+#include "foundation/util/OutsideValues.h"
 #include "player/currency/BrskCurrencyManager.h"
 #include "runner/world/UniverseConfig.h"
 
@@ -17,13 +18,20 @@ constexpr float DefaultBombDamage = 4.94f;
 constexpr float DefaultSpecialWorldEntranceSpawnChance = 0.5f;
 
 /// A list with any unusable entry is ignored as a whole.
-void ParseBossFightPlaneRewards(const Json::List<Config::BossReward>& list, std::vector<CheckpointReward>& rewards) {
+void ParseBossFightPlaneRewards(const Json::List<Config::BossReward>& list, std::vector<CheckpointReward>& rewards,
+                                std::string_view key) {
     if (!list) return;
     std::vector<CheckpointReward> parsed;
-    for (const Config::BossReward& entry : *list) {
-        const std::string currencyId = entry.CurrencyId.value_or("");
-        if (entry.Amount == 0 || !BrskCurrencyManager::IsValidCurrency(currencyId)) return;
-        parsed.push_back({1, entry.Amount, BrskCurrencyManager::CurrencyById(currencyId).CurrencyType});
+    try {
+        for (const Config::BossReward& entry : *list) {
+            const std::string currencyId = entry.CurrencyId.value_or("");
+            Enterprise::Outside::Known(BrskCurrencyManager::IsValidCurrency(currencyId), "The currency", currencyId);
+            if (entry.Amount == 0) throw Enterprise::Outside::RefusedError("A reward of \"{}\" pays none", currencyId);
+            parsed.push_back({1, entry.Amount, BrskCurrencyManager::CurrencyById(currencyId).CurrencyType});
+        }
+    } catch (const Enterprise::Outside::RefusedError& refused) {
+        Enterprise::Outside::Refuse(fmt::format(R"(The boss fight's rewards ("ext"."gE"."bFR"."{}"))", key), refused);
+        return;
     }
     rewards = std::move(parsed);
 }
@@ -40,8 +48,8 @@ void ParseGameConfig(const Config::Game* game, RunnerConfiguration& tuning) {
                                                   speeds->HighRequiredSpeed);
     }
     if (const auto& rewards = game->BossFightRewards) {
-        ParseBossFightPlaneRewards(rewards->WinRewards, tuning.BossFight.BossFightWinPlaneRewards);
-        ParseBossFightPlaneRewards(rewards->LoseRewards, tuning.BossFight.BossFightLosePlaneRewards);
+        ParseBossFightPlaneRewards(rewards->WinRewards, tuning.BossFight.BossFightWinPlaneRewards, "win");
+        ParseBossFightPlaneRewards(rewards->LoseRewards, tuning.BossFight.BossFightLosePlaneRewards, "lose");
     }
     if (game->BossFightBombDamage != 0) tuning.BossFight.BombDamage = game->BossFightBombDamage;
     if (game->SpecialWorldEntranceSpawnChance != 0)

@@ -38,6 +38,25 @@ TEST_F(CanvasText, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LineStarts("", 10), ElementsAre(0));
 }
 
+float MiddleOf(const CharacterBox& character) {
+    return (character.Min.x + character.Max.x) / 2;
+}
+
+// Shaped Arabic in drawing order: a final noon with its kasra, and a tah with a shadda and a fatha on it.
+TEST_F(CanvasText, AMarkIsDrawnOnTheMiddleOfItsLetterAndASecondOnTopOfTheFirst) {
+    TextLayout layout;
+    layout.Populate("\uFEE6\u0650 \uFEC1\u0651\u064E", {.FontSize = 100, .BestFit = false});
+    const std::vector<CharacterBox>& shown = layout.Characters();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_NEAR(MiddleOf(shown[1]), MiddleOf(shown[0]), 0.5f);
+    EXPECT_LT(shown[1].Max.y, shown[0].Min.y) << "the kasra goes under the letter's ink";
+    EXPECT_NEAR(MiddleOf(shown[4]), MiddleOf(shown[3]), 0.5f);
+    EXPECT_NEAR(MiddleOf(shown[5]), MiddleOf(shown[3]), 0.5f);
+    EXPECT_GT(shown[4].Min.y, shown[3].Max.y) << "the shadda sits on the letter";
+    EXPECT_GT(shown[5].Min.y, shown[4].Max.y) << "and the fatha on the shadda";
+    EXPECT_FLOAT_EQ(layout.Size().x, shown[0].Advance + shown[2].Advance + shown[3].Advance) << "marks take no room";
+}
+
 TEST_F(CanvasText, BestFitTakesTheLargestSizeThatSplitsNoWord) {
     Show("/A: {rect: center 200x400, Text: [Unbreakable word, 100]}");
     Text& text = Part<Text>("A");
@@ -100,6 +119,7 @@ TEST_F(CanvasText, TextFromOutsideIsDrawnAsItWasWritten) {
         {"Zed", U"Zed"},
         {"زيد الحربي", U"\uFEF2\uFE91\uFEAE\uFEA4\uFEDF\uFE8D \uFEAA\uFEF3\uFEAF"},
         {"زيد 42", U"42 \uFEAA\uFEF3\uFEAF"},
+        {"زَيد", U"\uFEAA\uFEF3\uFEAF\u064E"},
         {"Zed زيد", U"Zed \uFEAA\uFEF3\uFEAF"},
         {"(زيد) <b>", U"<b> (\uFEAA\uFEF3\uFEAF)"},
         {"لا", U"\uFEFB"},

@@ -73,8 +73,15 @@ TEST_F(L10nTest, ArabicIsJoinedAndReorderedLineByLine) {
     Start("ar");
     EXPECT_EQ(L10n::GetText("T_HELLO"), shaped);
     EXPECT_EQ(L10n::GetText("T_HELLO", false), "باب");
-    EXPECT_EQ(LocalizationHelper::FixArabic("بَاب 12\n\n(باب)"), "12 " + shaped + "\n\n(" + shaped + ")");
+    EXPECT_EQ(LocalizationHelper::FixArabic("باب 12\n\n(باب)"), "12 " + shaped + "\n\n(" + shaped + ")");
     EXPECT_EQ(LocalizationHelper::FixArabic("باب <b>باب</b> {0}"), "{0} <b>" + shaped + "</b> " + shaped);
+}
+
+// "ابنِ", build, reads "ابن", son, without its kasra. A mark follows its letter in drawing order, to be drawn on it,
+// and a vowel follows the shadda, to be drawn on top of it.
+TEST_F(L10nTest, ArabicKeepsItsMarksEachAfterItsLetter) {
+    EXPECT_EQ(LocalizationHelper::FixArabic("ابنِ"), "\uFEE6\u0650\uFE91\uFE8D");
+    EXPECT_EQ(LocalizationHelper::FixArabic("تخطَّ 2"), "2 \uFEC2\u0651\u064E\uFEA8\uFE97");
 }
 
 struct Label : BaseLocalizer {

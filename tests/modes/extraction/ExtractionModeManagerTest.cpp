@@ -12,6 +12,7 @@
 #include "support/WiredPlayer.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(ExtractionModeManagerTest, AnEntryBecomesTheEventWithItsTracksStagesAndLo
     EXPECT_EQ(Manager->EndTime(), Clock::Now() + TimeSpan::FromDays(6));
 }
 
-TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEvent) {
+TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEventAndIsSaid) {
     const std::string characterFirst =
         R"(, "r": [[{"t": "ADDON", "v": "police_bodo"}, {"t": "CURRENCY", "v": "diamond"}]])";
     const struct {
@@ -121,9 +122,12 @@ TEST_F(ExtractionModeManagerTest, AFlawAnywhereInTheEntryLeavesNoEvent) {
     };
     for (const auto& entry : broken) {
         Schedule("");
+        Reports.clear();
         Schedule(entry.Entry);
         EXPECT_FALSE(Manager->Enabled()) << entry.Why;
         EXPECT_EQ(Manager->ExtractionModeConfig(), nullptr) << entry.Why;
+        ASSERT_EQ(Reports.size(), 1) << entry.Why;
+        EXPECT_THAT(Reports[0], testing::HasSubstr("The extraction event")) << entry.Why;
     }
     Schedule("");
     Schedule(Entry(characterFirst + R"(, "pO": [1])"));

@@ -13,6 +13,7 @@
 #include "services/BrskBackendHelper.h"
 #include "support/BackendTest.h"
 #include "support/HostileDates.h"
+#include "support/HostileForms.h"
 
 namespace Korvalen::Brisklane {
 namespace {
@@ -46,8 +47,8 @@ protected:
             return (Engine::Clock::UtcNow() + TimeSpan::FromHours(hours)).ToUnixMilliseconds();
         };
         return fmt::format(
-            R"({{"id": "{}", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": [{{"v": "", "a": 9}}]}}]}})", id,
-            at(startHours), at(endHours));
+            R"({{"id": "{}", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": [{{"v": "dynamite", "a": 9}}]}}]}})",
+            id, at(startHours), at(endHours));
     }
 
     /// Last week's tournament, still the active one as a player who has not raced since finds it.
@@ -183,10 +184,58 @@ TEST_F(RaceRankingsTest, AFinishedTournamentFetchesItsRewardAndAReplyWithoutOneS
     EXPECT_EQ(Weekly.RewardToClaim()->TournamentId, "w1") << "a claim that cannot be read changes nothing";
 }
 
+TEST_F(RaceRankingsTest, APrizesCurrencyInAHostileFormIsRefusedAloneAndNoneIsPaidInItsPlace) {
+    Server();
+    for (const HostileForm& form : HostileTo(FieldForm::Id)) {
+        Reports.clear();
+        const std::string prizes = WithHostile(R"([{"v": @, "a": 3}, {"v": "diamond", "a": 4}])", form);
+        Configure(fmt::format(R"({{"id": "w1", "sD": {}, "eD": {}, "rGs": [{{"t": 0, "tCP": 5, "pRs": {}}}]}})",
+                              (Engine::Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixMilliseconds(),
+                              (Engine::Clock::UtcNow() + TimeSpan::FromHours(100)).ToUnixMilliseconds(), prizes),
+                  "null");
+        ASSERT_EQ(Weekly.ActiveTournamentId(), "w1") << form;
+        const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
+        ASSERT_EQ(shown.size(), 1u) << form;
+        EXPECT_EQ(shown[0]->CurrencyId, "diamond") << form;
+        EXPECT_EQ(Reports.size(), 1u) << form;
+    }
+}
+
+TEST_F(RaceRankingsTest, AnIntervalNoIntervalCanMeanIsSaidAndKeepsItsDefault) {
+    Backend.Init();
+    for (const int minutes : {-1, -2147483647 - 1, 1'000'000'001, 2147483647}) {
+        Reports.clear();
+        Deliver(fmt::format(R"({{"ext": {{"gE": {{"vRRT": {0}}}, "rC": {{"rRC": {0}, "cT": {1}}}}}}})", minutes,
+                            Tournament("now", -1, 100)));
+        EXPECT_EQ(Weekly.RankingsRefreshCooldown, 0) << minutes;
+        EXPECT_EQ(Backend.GetVaultItemsResetTimeFromGrid(), 0) << minutes;
+        ASSERT_EQ(Reports.size(), 2) << minutes;
+        EXPECT_THAT(Reports[0] + Reports[1], testing::HasSubstr(R"("rC"."rRC")")) << minutes;
+        EXPECT_THAT(Reports[0] + Reports[1], testing::HasSubstr(R"("gE"."vRRT")")) << minutes;
+    }
+    Deliver(fmt::format(R"({{"ext": {{"gE": {{"vRRT": 90}}, "rC": {{"rRC": 15, "cT": {}}}}}}})",
+                        Tournament("now", -1, 100)));
+    EXPECT_EQ(Weekly.RankingsRefreshCooldown, 15);
+    EXPECT_EQ(Backend.GetVaultItemsResetTimeFromGrid(), 90);
+}
+
+TEST_F(RaceRankingsTest, ASavedStepOfTheWeeksSettlingThatNoStepIsIsSetBackAndReported) {
+    for (const char* saved : {"4", "-1", "2147483647", "settled"}) {
+        UserPrefs::SetString(WeeklyRacingManager::RewardStateKey, saved);
+        Reports.clear();
+        WeeklyRacingManager relaunched;
+        EXPECT_EQ(relaunched.RewardState(), WeeklyRacingRewardState::Idle) << saved;
+        EXPECT_EQ(Reports.size(), 1) << saved;
+    }
+    UserPrefs::SetInt(WeeklyRacingManager::RewardStateKey, 2);
+    EXPECT_EQ(WeeklyRacingManager().RewardState(), WeeklyRacingRewardState::GiveReward);
+}
+
 TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood) {
     const std::string refused =
         R"({"v": "diamond", "a": -500}, {"v": "dynamite", "a": 2147483647},)"
-        R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1})";
+        R"( {"v": "dynamite", "a": 1000000001}, {"v": "gems", "a": 5}, {"v": "diamond-vault", "a": 1},)"
+        R"( {"v": "", "a": 3}, {"a": 4})";
     const std::string prizes = fmt::format(R"([{}, {{"v": "diamond", "a": 3}}])", refused);
 
     // The configuration's tiers, which the weekly race's screen shows.
@@ -199,7 +248,9 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     const RewardList& shown = Weekly.ActiveWeeklyRacingConfig()->RewardTiers.at(0).Rewards;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Amount, 3);
-    EXPECT_EQ(Reports.size(), 5u);
+    ASSERT_EQ(Reports.size(), 7u);
+    EXPECT_THAT(Reports[5], testing::HasSubstr("The currency is missing")) << "no dynamite in its place";
+    EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
 
     // The rankings' reply, which names what is paid; an amount that is no number is refused too.
     Reports.clear();
@@ -213,8 +264,9 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
     ASSERT_EQ(claim->Rewards.size(), 1u);
     EXPECT_EQ(claim->Rewards[0]->CurrencyId, "diamond");
     EXPECT_EQ(claim->Rewards[0]->Amount, 3);
-    ASSERT_EQ(Reports.size(), 6u);
+    ASSERT_EQ(Reports.size(), 8u);
     EXPECT_THAT(Reports[4], testing::HasSubstr("The currency \"gems\" is unknown"));
+    EXPECT_THAT(Reports[6], testing::HasSubstr("The currency is missing"));
 
     // A claim saved by an older build, which took the prizes as written, loses them once and for good.
     Reports.clear();
@@ -222,11 +274,11 @@ TEST_F(RaceRankingsTest, AHostilePrizeIsRefusedAloneAndASavedOneIsDroppedForGood
                          fmt::format(R"({{"tId": "w0", "t": 1, "tP": 10, "pRs": {}}})", prizes));
     WeeklyRacingManager relaunched;
     EXPECT_EQ(relaunched.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 5u);
+    EXPECT_EQ(Reports.size(), 7u);
     WeeklyRacingManager again;
     EXPECT_EQ(again.RewardToClaim()->TournamentId, "w0");
     EXPECT_EQ(again.RewardToClaim()->Rewards.size(), 1u);
-    EXPECT_EQ(Reports.size(), 5u) << "the claim was saved again without what was refused";
+    EXPECT_EQ(Reports.size(), 7u) << "the claim was saved again without what was refused";
 }
 
 TEST_F(RaceRankingsTest, ASavedTournamentWithDatesOffTheCalendarIsOverUntilTheNextDocument) {

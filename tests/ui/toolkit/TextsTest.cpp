@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(Texts, AmountsAreShortenedWithoutRoundingUp) {
-    const std::pair<int, const char*> amounts[] = {
-        {9999, "9,999"}, {10'000, "10.0K"}, {15'599, "15.5K"}, {999'999, "999.9K"}, {1'999'999, "1.9M"}};
+    const std::pair<int, const char*> amounts[] = {{9999, "9,999"},     {10'000, "10K"},   {15'599, "15.5K"},
+                                                   {999'999, "999.9K"}, {1'000'000, "1M"}, {1'999'999, "1.9M"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(amount), text);
     EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountSemiShort(999'999), "999,999");
 }
@@ -111,19 +111,19 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
     };
     const Case languages[] = {
         {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"zh", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"zh", "1,000", "12,000", "+1,200", "14.3千", "01:02.050"},
         {"zh-hant", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
         {"ja", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ko", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ar", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
+        {"ko", "1,000", "12,000", "+1,200", "1.4만", "01:02.050"},
+        {"ar", "1,000", "12,000", "+1,200", "14.3 ألف", "01:02.050"},
         {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050"},
         {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3K", "01:02,050"},
-        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3K", "01:02,050"},
+        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3k", "01:02,050"},
+        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050"},
     };
     for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch] : languages) {
         LoadLanguage(code);
@@ -133,7 +133,9 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
             << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(1200), gained) << code;
-        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), shortened) << code;
+        // The same shortening as every other figure's: Korean counts in ten thousands, Arabic writes its word.
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), LocalizationHelper::FixArabic(shortened))
+            << code;
         EXPECT_EQ(TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan::FromMilliseconds(62'050)), stopwatch) << code;
         for (const char32_t character : Engine::ToUtf32(whole))
             EXPECT_TRUE(FontOf(code).Covers(character))

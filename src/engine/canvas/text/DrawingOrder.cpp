@@ -14,19 +14,17 @@ namespace {
 /// Every code point below U+0590 reads left to right and joins no other; their UTF-8 starts below this byte.
 constexpr unsigned char FirstLeadOfOtherScripts = 0xD6;
 
-bool IsArabicVowelMark(char16_t unit) {
-    return unit >= u'\u064B' && unit <= u'\u0652';
-}
-
-/// Joined letter forms, in reading order; the text unchanged where it cannot be shaped.
+/// Joined letter forms, in reading order, with their marks as the game's own texts keep them; the text unchanged
+/// where it cannot be shaped.
 std::u16string Joined(std::u16string text) {
-    std::erase_if(text, IsArabicVowelMark);
     const auto length = static_cast<int32_t>(text.size());
     std::u16string shaped(text.size() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
     shaped.resize(
         std::max(0, u_shapeArabic(text.data(), length, shaped.data(), length + 1, U_SHAPE_LETTERS_SHAPE, &status)));
-    return U_SUCCESS(status) ? shaped : text;
+    if (U_FAILURE(status)) return text;
+    std::ranges::transform(shaped, shaped.begin(), &PlainMark);
+    return shaped;
 }
 
 /// `direction` is a paragraph level: `UBIDI_DEFAULT_LTR` takes that of the first letter with one.
@@ -46,6 +44,12 @@ std::u16string Reordered(const std::u16string& line, UBiDiLevel direction) {
 }
 
 } // namespace
+
+char16_t PlainMark(char16_t unit) {
+    constexpr char16_t First = u'\uFE70', Last = u'\uFE7F', TailFragment = u'\uFE73';
+    if (unit < First || unit > Last || unit == TailFragment) return unit;
+    return static_cast<char16_t>(u'\u064B' + (unit - First) / 2);
+}
 
 bool IsLeftToRightOnly(std::string_view text) {
     return std::ranges::none_of(text,

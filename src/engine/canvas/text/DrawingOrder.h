@@ -5,8 +5,8 @@
 
 namespace Korvalen::Engine {
 
-/// Text from outside, such as a player's name, as a label draws it: Arabic letters joined and without their vowel
-/// marks, as the game's own texts show them, and each line in the order in which its letters are drawn, left to
+/// Text from outside, such as a player's name, as a label draws it: Arabic letters joined, their marks kept on them, as
+/// the game's own texts show them, and each line in the order in which its letters are drawn, left to
 /// right, each run of text in its own script's direction and the line in that of its first letter. Tags and brackets
 /// are letters like any other; the characters that only steer the direction are taken out once they have done so.
 std::string InDrawingOrder(std::string_view text);
@@ -16,6 +16,10 @@ std::string InDrawingOrder(std::string_view text);
 /// direction of the whole text.
 std::string JoinedLetters(std::string_view text);
 std::string LineInDrawingOrder(std::string_view joinedLine, bool readsRightToLeft);
+
+/// The Arabic shaper writes a mark in a form that stands alone, with room of its own: this gives the plain mark, which
+/// is drawn on its letter, and any other unit as it is.
+char16_t PlainMark(char16_t unit);
 
 /// Nothing in it reads right to left or joins: it is drawn as it is written.
 bool IsLeftToRightOnly(std::string_view text);

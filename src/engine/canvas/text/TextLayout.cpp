@@ -22,6 +22,8 @@ constexpr float QuadDrop = 0.15f;
 /// The part of a line's height that letters leave empty, in ems. It may stick out of the rectangle.
 constexpr float Leading = 0.2f;
 constexpr UChar32 ObjectReplacement = 0xFFFC;
+/// Between a mark and the ink of its letter, in ems.
+constexpr float MarkGap = 0.04f;
 
 icu::BreakIterator* CreateLineBreaker(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -65,6 +67,39 @@ bool IsInvisible(const CharacterBox& character) {
 bool IsBlank(const CharacterBox& character) {
     return character.QuadAspect == 0 &&
            (IsInvisible(character) || u_isUWhiteSpace(static_cast<UChar32>(character.Codepoint)));
+}
+
+/// A vowel or other mark that is drawn on the letter before it and takes no room of its own.
+bool IsMark(const CharacterBox& character) {
+    return character.Glyph && character.Advance == 0 &&
+           u_charType(static_cast<UChar32>(character.Codepoint)) == U_NON_SPACING_MARK;
+}
+
+void Shift(CharacterBox& character, Vector2 by) {
+    character.Pen += by;
+    character.Min += by;
+    character.Max += by;
+}
+
+// The fonts leave a mark where the pen stands, after its letter, at a height of its own. It goes over or under the
+// middle of the letter instead, clear of the letter's ink, and a second mark above goes on top of the first, as a
+// vowel does on the mark that doubles a consonant.
+void PlaceMark(std::vector<CharacterBox>& characters, int lineStart, int index) {
+    CharacterBox& mark = characters[index];
+    int letter = index - 1;
+    while (letter > lineStart && IsMark(characters[letter])) --letter;
+    const CharacterBox& base = characters[letter];
+    if (!base.Glyph) return;
+    Shift(mark, {(base.Min.x + base.Max.x - mark.Min.x - mark.Max.x) / 2, 0});
+
+    const float gap = MarkGap * mark.FontSize;
+    if (mark.Min.y > mark.Pen.y) {
+        const CharacterBox& before = characters[index - 1];
+        const float floor = std::max(base.Max.y, before.Min.y > before.Pen.y ? before.Max.y : base.Max.y) + gap;
+        if (floor > mark.Min.y) Shift(mark, {0, floor - mark.Min.y});
+    } else if (base.Min.y - gap < mark.Max.y) {
+        Shift(mark, {0, base.Min.y - gap - mark.Max.y});
+    }
 }
 
 float Limit(float extent) {
@@ -293,6 +328,7 @@ void TextLayout::PlaceLine(const TextLine& line, int end, float left) {
             character.Max = character.Min + Vector2(character.Advance, character.FontSize);
         }
         pen.x += character.Advance;
+        if (IsMark(character) && index > line.StartCharacter) PlaceMark(_characters, line.StartCharacter, index);
     }
 }
 

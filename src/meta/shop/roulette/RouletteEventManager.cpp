@@ -1,8 +1,8 @@
 #include "meta/shop/roulette/RouletteEventManager.h"
 
 #include "backend/persistence/UserPrefs.h"
+#include "data/events/EventWindow.h"
 #include "engine/core/math/Hash.h"
-#include "foundation/util/timers/TimeUtils.h"
 #include "meta/collection/YardManager.h"
 #include "player/ItemConfigEventManager.h"
 #include "services/ads/BrskVideoClipManager.h"
@@ -42,11 +42,15 @@ bool RouletteEventManager::TryTakeWindow(int64_t startingTime, int64_t endingTim
         ReportFault(startingTime < 1 ? "no-start-time" : "no-end-time");
         return false;
     }
-    const DateTime start = TimeUtils::ToDateTime(startingTime);
-    const DateTime end = TimeUtils::ToDateTime(endingTime);
-    if (Clock::Now() < start || Clock::Now() > end) return false;
-    StartTime = start;
-    EndTime = end;
+    // A window that leaves the calendar is refused alone, as every scheduled entry's is.
+    const std::optional<EventWindow> window = EventWindow::Read(startingTime, endingTime);
+    if (!window) {
+        ReportFault(EventWindow::OutsideCalendar);
+        return false;
+    }
+    if (Clock::Now() < window->Start || Clock::Now() > window->End) return false;
+    StartTime = window->Start;
+    EndTime = window->End;
     return true;
 }
 

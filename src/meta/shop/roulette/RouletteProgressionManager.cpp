@@ -2,11 +2,13 @@
 
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/persistence/IPreferences.h"
+#include "backend/persistence/SavedDataDamage.h"
 #include "config/GameBackendConfiguration.h"
 #include "engine/core/math/Hash.h"
 #include "engine/core/text/Parse.h"
 #include "flow/BrskGameStateManager.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "meta/collection/CharacterManager.h"
 #include "player/currency/BrskCurrencyManager.h"
 
@@ -18,6 +20,8 @@ using SectionType = RouletteProgressionSectionType;
 using RewardState = RouletteProgressionRewardState;
 using RewardPtr = RouletteProgressionManager::RewardPtr;
 
+/// How a refused progression is named in its report.
+constexpr const char* ProgressionEntry = R"(The roulette's progression ("ckv"."rPC"))";
 constexpr const char* HashKey = "RouletteProgressionManager.CurrentConfigurationHash";
 constexpr const char* PositionKey = "RouletteProgressionManager.LastUnlockedSectionPosition";
 constexpr const char* IterationKey = "RouletteProgressionManager.Iteration";
@@ -36,11 +40,11 @@ void RouletteProgressionManager::Init() {
 }
 
 int RouletteProgressionManager::LastUnlockedSectionPosition() const {
-    return Preferences->GetInt(PositionKey);
+    return SavedDataDamage::ReadInt(*Preferences, PositionKey, 0, 0, Outside::Cap);
 }
 
 int RouletteProgressionManager::Iteration() const {
-    return Preferences->GetInt(IterationKey);
+    return SavedDataDamage::ReadInt(*Preferences, IterationKey, 0, 0, Outside::Cap);
 }
 
 void RouletteProgressionManager::UnlockNextSection() {
@@ -103,8 +107,11 @@ void RouletteProgressionManager::OnImprovementConfigChanged() {
 
 std::shared_ptr<RouletteProgressionConfiguration> RouletteProgressionManager::GetNewConfig() const {
     const GlobalRouletteProgressionConfig& global = *GlobalConfiguration;
-    if (!_backendConfig || _backendConfig->Sections < global.MinSections ||
-        _backendConfig->Sections > global.MaxSections) {
+    if (!_backendConfig) return nullptr;
+    if (_backendConfig->Sections < global.MinSections || _backendConfig->Sections > global.MaxSections) {
+        Outside::Refuse(ProgressionEntry,
+                        Outside::RefusedError("It has {} sections (\"s\"), outside {} to {}", _backendConfig->Sections,
+                                              global.MinSections, global.MaxSections));
         return nullptr;
     }
 
@@ -112,7 +119,8 @@ std::shared_ptr<RouletteProgressionConfiguration> RouletteProgressionManager::Ge
     try {
         bar->Sections = ReadSections();
         bar->RewardsAmountIterationIncrease = ReadIncreases();
-    } catch (const Engine::FormatError&) {
+    } catch (const Engine::FormatError& refused) {
+        Outside::Refuse(ProgressionEntry, refused);
         return nullptr;
     }
     bar->Hash = Engine::StableHash(Json::Serialize(_backendConfig));
@@ -163,7 +171,8 @@ std::map<CurrencyType, int> RouletteProgressionManager::ReadIncreases() const {
     }
     for (const auto& increase : *_backendConfig->RewardsIterationIncreases) {
         const std::string id = increase.Type.value_or("");
-        const bool isValid = increase.Amount > 0 && BrskCurrencyManager::IsValidCurrency(id);
+        const bool isValid =
+            increase.Amount > 0 && Outside::IsAmount(increase.Amount) && BrskCurrencyManager::IsValidCurrency(id);
         if (!isValid ||
             !increases.emplace(BrskCurrencyManager::CurrencyById(id).CurrencyType, increase.Amount).second) {
             throw Engine::FormatError("Invalid increase of {}", id);
@@ -178,7 +187,8 @@ RewardPtr RouletteProgressionManager::GetReward(const std::string& rewardType, c
     if (rewardType == "diamond-vault") return LockedReward(rewardType, 1, RewardType::DiamondVault);
     if (rewardType == "lucky-cards") return LockedReward(rewardType, 1, RewardType::LuckyCards);
     if (BrskCurrencyManager::IsValidCurrency(rewardType)) {
-        return LockedReward(rewardType, Engine::ParseInt(rewardValue), RewardType::Currency);
+        return LockedReward(rewardType, Outside::Amount(Engine::ParseInt(rewardValue), "The amount"),
+                            RewardType::Currency);
     }
     if (rewardType == "character" && CharacterManager->CharacterCustomizationExists(rewardValue)) {
         return LockedReward(rewardValue, 1, RewardType::Character);
@@ -209,7 +219,10 @@ void RouletteProgressionManager::TrySetRewardCreative(const RewardPtr& reward) {
 std::map<CurrencyType, int> RouletteProgressionManager::GetCurrentIterationCurrencyIncrease() const {
     if (!Configuration || Iteration() < 1) return {};
     std::map<CurrencyType, int> increases = Configuration->RewardsAmountIterationIncrease;
-    for (auto& [type, amount] : increases) amount *= Iteration();
+    // However many passes, what they add stays within the cap.
+    const int passes = Iteration();
+    for (auto& [type, amount] : increases)
+        amount = static_cast<int>(std::min<int64_t>(int64_t{amount} * passes, Outside::Cap));
     return increases;
 }
 

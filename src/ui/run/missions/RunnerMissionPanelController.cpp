@@ -3,6 +3,7 @@
 #include "data/run/GameTime.h"
 #include "data/run/RunnerStateData.h"
 #include "engine/canvas/graphics/Image.h"
+#include "foundation/localization/L10n.h"
 #include "modes/missions/ItemFetchMissionController.h"
 #include "modes/missions/TimerMissionControllers.h"
 #include "runner/RunMode.h"
@@ -116,7 +117,8 @@ void RunnerMissionPanelController::UpdateTimerProgressBar(float seconds) {
     if (bar.Value() >= bar.MaxValue() || MissionProgressBar->IsActiveAndEnabled()) DisableTimer();
 
     const int secondsLeft = Math::RoundToInt(bar.MaxValue() - bar.Value());
-    if (std::exchange(_shownSecondsLeft, secondsLeft) != secondsLeft) bar.SetText(fmt::format("{}s", secondsLeft));
+    if (std::exchange(_shownSecondsLeft, secondsLeft) != secondsLeft)
+        bar.SetText(L10n::GetText("timetrial.s", secondsLeft));
 }
 
 } // namespace Korvalen::Brisklane

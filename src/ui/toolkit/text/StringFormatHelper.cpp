@@ -1,12 +1,12 @@
 #include "ui/toolkit/text/StringFormatHelper.h"
 
 #include "foundation/localization/L10n.h"
+#include "foundation/localization/ShortAmounts.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr int64_t Thousand = 1000;
 constexpr int64_t Million = 1'000'000;
 constexpr int64_t LongestInFull = 9999;
 
@@ -21,25 +21,18 @@ std::string InFull(int64_t value) {
     return text;
 }
 
-/// With one decimal, cut off.
-std::string InUnits(int64_t value, int64_t unit, std::string_view suffix) {
-    const int64_t tenths = value / (unit / 10);
-    return Engine::ToText(static_cast<double>(tenths) / 10, "#,0.0", Engine::Culture::Current()).append(suffix);
-}
-
-std::string Shortened(int64_t value, std::string_view thousands, std::string_view millions) {
-    if (value <= LongestInFull) return InFull(value);
-    return value < Million ? InUnits(value, Thousand, thousands) : InUnits(value, Million, millions);
+std::string Shortened(int64_t value) {
+    return value <= LongestInFull ? InFull(value) : Enterprise::ShortAmount(value);
 }
 
 } // namespace
 
 std::string StringFormatHelper::FormatCurrencyAmountShort(int amount) {
-    return Shortened(amount, "K", "M");
+    return Shortened(amount);
 }
 
 std::string StringFormatHelper::FormatCurrencyAmountSemiShort(int amount) {
-    return amount < Million ? InFull(amount) : InUnits(amount, Million, "M");
+    return amount < Million ? InFull(amount) : Enterprise::ShortAmount(amount);
 }
 
 std::string StringFormatHelper::FormatCurrencyAmountLong(int64_t amount) {
@@ -51,7 +44,7 @@ std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
 }
 
 std::string ValueFormatHelper::Format(int64_t value) {
-    return UseChineseCharacter() ? Shortened(value, "千", "百万") : Shortened(value, "K", "M");
+    return Shortened(value);
 }
 
 bool ValueFormatHelper::UseChineseCharacter() {

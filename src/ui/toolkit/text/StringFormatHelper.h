@@ -5,9 +5,10 @@
 
 namespace Korvalen::Brisklane {
 
-/// Currency amounts in the current culture. Shortened ones never round up: 1,999,999 is "1.9M".
+/// Currency amounts in the current culture. Shortened ones are the language's own, and never round up: 1,999,999 is
+/// "1.9M".
 struct StringFormatHelper {
-    /// "12.3K" from ten thousand, "1.2M" from a million.
+    /// "12.3K" from ten thousand, "1.2M" from a million: "12,3К" in Russian, "1.2만" in Korean.
     static std::string FormatCurrencyAmountShort(int amount);
     /// Shortens millions only.
     static std::string FormatCurrencyAmountSemiShort(int amount);
@@ -17,7 +18,7 @@ struct StringFormatHelper {
     static std::string FormatCurrencyAmountGained(int64_t amount);
 };
 
-/// Counts, shortened like currency amounts, but with Chinese units in that language.
+/// Counts, shortened like currency amounts; Chinese readers find their own units there.
 struct ValueFormatHelper {
     static std::string Format(int64_t value);
     static bool UseChineseCharacter();

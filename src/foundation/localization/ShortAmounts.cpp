@@ -1,0 +1,27 @@
+#include "foundation/localization/ShortAmounts.h"
+
+#include "foundation/localization/L10n.h"
+
+namespace Korvalen::Enterprise {
+namespace {
+
+constexpr int64_t Thousand = 1000;
+constexpr int64_t Million = 1'000'000;
+
+std::string Tenths(int64_t amount, int64_t unit) {
+    const int64_t tenths = amount / (unit / 10);
+    return Engine::ToText(static_cast<double>(tenths) / 10, tenths % 10 == 0 ? "#,0" : "#,0.0",
+                          Engine::Culture::Current());
+}
+
+} // namespace
+
+std::string ShortAmount(int64_t amount, bool rightToLeft) {
+    if (!L10n::IsLocalizationManagerInitialised()) return Engine::Culture::Current().Shortened(amount);
+    // Korean counts large amounts in ten thousands and hundred millions: 12,500 is "1.2만", not "12.5천".
+    if (L10n::IsLanguage("ko")) return Engine::Culture::Current().Shortened(amount);
+    if (amount < Million) return L10n::GetText("common.numeric-shorterner.kilo", rightToLeft, Tenths(amount, Thousand));
+    return L10n::GetText("common.numeric-shorterner.million", rightToLeft, Tenths(amount, Million));
+}
+
+} // namespace Korvalen::Enterprise

@@ -1,0 +1,223 @@
+#include "services/wording/Wording.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/core/text/Unicode.h"
+#include "services/SupportedLanguages.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace Korvalen::Brisklane::Wording {
+namespace {
+
+using Enterprise::TextFiles::PlacedText;
+using Mistakes = std::vector<std::string>;
+
+/// A form that readers of the language found wrong, in one key or, without a key, in any: each game term is one
+/// word per language, and each text says what the English one says.
+struct Unwanted {
+    std::string_view Language;
+    std::string_view Key;
+    std::string_view Form;
+    std::string_view Why;
+};
+
+constexpr Unwanted UnwantedForms[] = {
+    {"pt", "dialog.reward.taken", "Devolvido", "'given back', over an amount taken away"},
+    {"es", "obstacle_arena.map.crashed", "caído", "'you fell', where the runner crashed"},
+    {"es", "", "Crucero", "a cruise ship: the bikes are cruisers"},
+    {"es", "", "Carpincho", "the River Plate's word: Spain says capibara"},
+    {"es", "", "¡Escapaste!", "the Americas' past: Spain says ¡Has escapado!"},
+    {"es", "", "atraparon", "the Americas' past: Spain says ¡Te han pillado!"},
+    {"es", "", "lograste", "the Americas' past: Spain says ¡Lo has conseguido!"},
+    {"fr", "", "Croiseur", "a warship: the bikes are cruisers"},
+    {"fr", "tokenevent.character_agent_lumi", "Agent ", "Lumi is a she: agente"},
+    {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
+    {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
+    {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
+    {"ja", "", "続け", "つづける is written in kana"},
+    {"ja", "", "あなた", "the player is きみ"},
+    {"ja", "", "いっしょ", "一緒 is written in kanji, as the other texts write it"},
+    {"it", "", "rrend", "'surrender': giving up is abbandonare"},
+    {"it", "shop.sale", "Saldi", "the seasonal sales"},
+    {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},
+    {"tr", "", "Bileti", "a bilet is a ticket: the pass is a geçiş"},
+    {"tr", "", "Paso", "a bus card: the pass is a geçiş"},
+    {"tr", "", "paso", "a bus card: the pass is a geçiş"},
+    {"tr", "hud.high-score", "skor", "a high score is a rekor everywhere else"},
+    {"tr", "", "Bayram", "a religious holiday: the festive tree is a New Year's one"},
+    {"tr", "shop.no_ads.text", "mola", "a rest break: what goes are the ad breaks"},
+    {"tr", "world.sign.boss", "PATRON", "an employer: the one to beat is the BOSS"},
+    {"tr", "", "oynardı", "a calque of 'would play': a video or an ad is gösterilir"},
+    {"tr", "", "görünürdü", "a calque of 'would show'"},
+    {"tr", "", "İşte burada", "'here it is', for one thing, over several prizes"},
+    {"vi", "", "Vé Dung Nham", "the pass is a thẻ: a vé is a ticket"},
+    {"vi", "", "Thẻ may", "the lucky cards are lá bài, so that the pass alone is a thẻ"},
+    {"vi", "", "MIỀN TÂY", "the Mekong Delta: the Wild West is viễn Tây"},
+    {"vi", "", "KIỂM TRA", "the checkpoint is a cột mốc everywhere else"},
+    {"vi", "", "Điểm cao", "a high score is a kỷ lục everywhere else"},
+    {"vi", "", "Lớn lên", "'grow up', as a child does: the button plants, trồng cây"},
+    {"vi", "world.sign.split", "CHẶNG", "a leg of a race: where the road splits is a NGÃ RẼ"},
+    {"vi", "world.sign.saloon", "QUÁN TRỌ", "an inn: a saloon is a QUÁN RƯỢU"},
+    {"vi", "race-over.title", "Hết cuộc", "'out of race', as if it had run out: the race is over, kết thúc"},
+    {"vi", "obstacle_arena.qualified", "Vượt qua", "'got past': a runner who qualifies goes into the next round"},
+    {"vi", "customization.cyclist_lumi", "Xe Đạp", "'Lumi Bicycle': she rides it, đạp xe"},
+    {"vi", "", "Sức Mạnh", "'strength', a noun: mighty is mạnh mẽ"},
+    {"vi", "", "siêu to", "slang: a big bundle is khổng lồ"},
+    {"vi", "", "biểu ngữ", "a banner carried at a rally: an ad's banner is a banner quảng cáo"},
+    {"vi", "", "Mở hàng", "a shop's first sale of the day: a pass unlocks its prizes, mở khóa"},
+    {"vi", "", "chạy thay bạn", "'runs in your place': a hero who joins you runs with you, chạy cùng bạn"},
+    {"vi", "", "giải ngôi sao", "'star prize' word for word: the top prize is a giải lớn"},
+    {"ar", "", "طرّادة", "a warship: the bikes are cruisers"},
+    {"ar", "", "بطاقة الحمم", "a بطاقة is a lucky card: the pass is a تصريح"},
+    {"ar", "", "جواز", "a passport: the pass is a تصريح"},
+    {"ar", "", "الساحات", "the arena is the ساحة: a yard is a حديقة"},
+    {"ar", "tokenevent.character_deputy_bodo", "النائب", "a member of parliament, not the sheriff's deputy"},
+    {"ar", "", "رموز", "the coupon's code: tokens are عملات"},
+    {"ar", "tokenevent.double_up_description", "رمز", "the coupon's code: a token is a عملة"},
+    {"ar", "", "استسلم", "'surrender!': giving up is a انسحاب"},
+    {"ar", "", "الاستسلام", "'surrender': giving up is a انسحاب"},
+    {"ar", "customization.cyclist_lumi", "لومي الدراجة", "'Lumi the bicycle': she rides it"},
+    {"ar", "", "غارة", "a raid: the heist is a سطو"},
+    {"ar", "", "انقر", "a tap is اضغط in every text"},
+    // The count is 1 here, and Arabic writes one round or one day in words.
+    {"ar", "multiplayer.race_locked_s", "{0}", "'1 round': Arabic says جولة واحدة"},
+    {"ar", "common.timer.day-long-singular", "{0}", "'1 day': Arabic says يوم واحد"},
+};
+
+/// A word that a text must hold: a title or rank that the English one has, or a mark without which the word reads as
+/// another ("ابن", son, for "ابنِ", build).
+struct Wanted {
+    std::string_view Language;
+    std::string_view Key;
+    std::string_view Word;
+};
+
+constexpr Wanted WantedWords[] = {
+    {"pt", "tokenevent.character_deputy_bodo", "Subxerife"},
+    {"ko", "tokenevent.character_deputy_bodo", "부보안관"},
+    {"ar", "tokenevent.character_deputy_bodo", "نائب الشريف"},
+    {"ar", "home.build", "ابنِ"},
+    {"ar", "game-over.build", "ابنِ"},
+    {"ar", "tokenevent.build", "ابنِ"},
+    {"ar", "tokenevent.sports_hint", "ابنِ"},
+    {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
+    {"vi", "customization.biker_orrin", "Lái Mô Tô"},
+};
+
+/// Keys of one button or one name, which must read the same in every language, as they do in English.
+constexpr std::string_view Alike[][4] = {
+    {"dailycontest.retry", "dialog.coupon.retry", "obstacle_arena.map.retry", "obstacle_arena.map.retry_video"},
+    {"vault.tap", "dialog.reward.continue"},
+    {"pause.give-up", "obstacle_arena.pause.quit"},
+    {"home.build", "game-over.build"},
+    {"lava.pass.name", "lava.pass.offer.title"},
+    {"lava.pass.name.relic", "lava.pass.offer.title.relic"},
+};
+
+void Report(Mistakes& mistakes, const PlacedText& text, std::string_view problem) {
+    mistakes.push_back(fmt::format("{}: '{}' {}", text.Where, text.Key, problem));
+}
+
+const PlacedText* Find(std::span<const PlacedText> texts, std::string_view key) {
+    const auto found = std::ranges::find(texts, key, &PlacedText::Key);
+    return found == texts.end() ? nullptr : &*found;
+}
+
+void CheckForms(std::string_view language, std::span<const PlacedText> texts, Mistakes& mistakes) {
+    for (const auto& [formLanguage, key, form, why] : UnwantedForms) {
+        if (formLanguage != language) continue;
+        for (const PlacedText& text : texts) {
+            if ((key.empty() || text.Key == key) && text.Text.find(form) != std::string::npos)
+                Report(mistakes, text, fmt::format("holds \"{}\": {}", form, why));
+        }
+    }
+    for (const auto& [wordLanguage, key, word] : WantedWords) {
+        const PlacedText* text = wordLanguage == language ? Find(texts, key) : nullptr;
+        if (text && text->Text.find(word) == std::string::npos)
+            Report(mistakes, *text, fmt::format("lacks \"{}\"", word));
+    }
+}
+
+void CheckAlike(std::span<const PlacedText> texts, Mistakes& mistakes) {
+    for (const auto& keys : Alike) {
+        const PlacedText* first = nullptr;
+        for (const std::string_view key : keys) {
+            const PlacedText* text = key.empty() ? nullptr : Find(texts, key);
+            if (!text) continue;
+            if (!first) {
+                first = text;
+            } else if (text->Text != first->Text) {
+                Report(mistakes, *text, fmt::format("reads otherwise than the same button at {}", first->Where));
+            }
+        }
+    }
+}
+
+bool IsNoBreakSpace(char32_t character) {
+    return character == U'\u00A0' || character == U'\u202F';
+}
+
+// A plain space lets the mark start a line of its own; a mark with no space at all reads as English.
+void CheckFrenchSpaces(const PlacedText& text, Mistakes& mistakes) {
+    constexpr std::u32string_view Tall = U"!?;:»";
+    const std::u32string letters = Engine::ToUtf32(text.Text);
+    for (size_t at = 1; at < letters.size(); ++at) {
+        const char32_t mark = letters[at], before = letters[at - 1];
+        // A time between digits or values takes no space: "12:30", "{0}:{1}".
+        const bool isTime = mark == U':' && ((before >= U'0' && before <= U'9') || before == U'}');
+        if (Tall.find(mark) != Tall.npos && !isTime && !IsNoBreakSpace(before) && Tall.find(before) == Tall.npos)
+            Report(mistakes, text, "has no no-break space before " + Engine::ToUtf8(letters.substr(at - 1, 2)));
+        if (before == U'«' && !IsNoBreakSpace(mark)) Report(mistakes, text, "has no no-break space after «");
+    }
+}
+
+/// The lines of a text without its markup.
+std::vector<std::u32string> LinesOf(const std::string& text) {
+    std::vector<std::u32string> lines(1);
+    for (const char32_t character : Engine::ToUtf32(std::regex_replace(text, std::regex("<[^<>]*>"), "")))
+        if (character == U'\n') {
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(character);
+        }
+    return lines;
+}
+
+// The game wraps a plain Arabic paragraph itself, line by line from the top. A text with markup is left to its label,
+// whose wrapping would put the last line on top, and the desktop's own texts are broken by hand like the others: each
+// line of those must be short enough to stand alone.
+void CheckArabicLines(const PlacedText& text, Mistakes& mistakes) {
+    constexpr size_t Longest = 36;
+    const bool isLeftToTheLabel = text.Text.find('<') != std::string::npos || text.Text.find('\n') != std::string::npos;
+    if (!isLeftToTheLabel && !text.Key.starts_with("DEVICE_")) return;
+    for (const std::u32string& line : LinesOf(text.Text))
+        if (line.size() > Longest)
+            Report(mistakes, text, fmt::format("has a line longer than {} letters: {}", Longest, Engine::ToUtf8(line)));
+}
+
+void CheckEveryLanguage(Mistakes& mistakes) {
+    for (const std::string_view language : SupportedLanguageCodes) {
+        const std::vector<PlacedText> texts = Enterprise::TextFiles::PlacedTextsOf(language);
+        std::ranges::move(MistakesIn(language, texts), std::back_inserter(mistakes));
+    }
+}
+
+const Engine::ContentRule Rule(&CheckEveryLanguage);
+
+} // namespace
+
+Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts) {
+    Mistakes mistakes;
+    CheckForms(language, texts, mistakes);
+    CheckAlike(texts, mistakes);
+    for (const PlacedText& text : texts) {
+        if (language == "fr") CheckFrenchSpaces(text, mistakes);
+        if (language == "ar") CheckArabicLines(text, mistakes);
+    }
+    return mistakes;
+}
+
+} // namespace Korvalen::Brisklane::Wording

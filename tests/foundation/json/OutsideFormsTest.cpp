@@ -1,0 +1,182 @@
+#include "foundation/json/OutsideForms.h"
+
+#include "support/EngineTest.h"
+#include "support/HostileForms.h"
+#include "support/ReportLog.h"
+
+namespace Korvalen::Json {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// One field of each form, with defaults that no hostile value could read as.
+struct Entry {
+    int Amount = 11;
+    int Whole32 = 12;
+    std::int64_t Whole64 = 13;
+    float Fraction = 1.5f;
+    Text Name = "default";
+    bool Flag = true;
+    JSON_RECORD(Entry);
+};
+
+struct Document {
+    std::vector<Entry> Entries;
+    Entry Section;
+    int Other = 0;
+    JSON_RECORD(Document);
+};
+
+JSON_KEYS(Entry) {
+    keys.AddAs<Json::Amount>("a", &Entry::Amount);
+    keys.Add("w", &Entry::Whole32);
+    keys.Add("l", &Entry::Whole64);
+    keys.Add("f", &Entry::Fraction);
+    keys.Add("n", &Entry::Name);
+    keys.Add("b", &Entry::Flag);
+}
+
+JSON_KEYS(Document) {
+    keys.AddAs<Json::Refusing>("e", &Document::Entries);
+    keys.Add("s", &Document::Section);
+    keys.Add("o", &Document::Other);
+}
+
+struct Field {
+    const char* Key;
+    FieldForm Form;
+    bool (*IsDefault)(const Entry&);
+};
+
+const Field Fields[] = {
+    {"a", FieldForm::Amount, [](const Entry& e) { return e.Amount == 11; }},
+    {"w", FieldForm::Whole32, [](const Entry& e) { return e.Whole32 == 12; }},
+    {"l", FieldForm::Whole64, [](const Entry& e) { return e.Whole64 == 13; }},
+    {"f", FieldForm::Fraction, [](const Entry& e) { return e.Fraction == 1.5f; }},
+    {"n", FieldForm::Text, [](const Entry& e) { return e.Name == "default"; }},
+    {"b", FieldForm::Flag, [](const Entry& e) { return e.Flag; }},
+};
+
+class OutsideFormsTest : public EngineTest {
+protected:
+    ReportLog Log;
+};
+
+TEST_F(OutsideFormsTest, AValueOfAnotherFormRefusesItsEntryAloneAndNamesItsPath) {
+    for (const Field& field : Fields) {
+        for (const HostileForm& form : HostileForms()) {
+            if (!form.Json) continue;
+            Log.Messages.clear();
+            const std::string entry = WithHostile(fmt::format(R"({{"{}": @}})", field.Key), form);
+            const auto document = Deserialize<Document>(fmt::format(R"({{"e": [{{"a": 1}}, {}], "o": 3}})", entry));
+            const std::string name = fmt::format("{} for \"{}\"", form.Name, field.Key);
+            EXPECT_EQ(document.Other, 3) << name;
+            if (!form.Refuses(field.Form)) {
+                EXPECT_EQ(document.Entries.size(), 2u) << name;
+                EXPECT_TRUE(Log.Messages.empty()) << name;
+                continue;
+            }
+            EXPECT_EQ(document.Entries.size(), 1u) << name;
+            ASSERT_EQ(Log.Messages.size(), 1u) << name;
+            EXPECT_THAT(Log.Messages[0], HasSubstr(fmt::format("The entry \"e\"[1] was refused: \"{}\": ", field.Key)))
+                << name;
+        }
+    }
+}
+
+TEST_F(OutsideFormsTest, AnEntryWithoutItsIdOrWithAnEmptyOneIsRefused) {
+    struct Named {
+        Text Id;
+        int Count = 0;
+        JSON_RECORD(Named) {
+            keys.AddAs<Json::Id>("id", &Named::Id);
+            keys.Add("c", &Named::Count);
+        }
+    };
+    struct Names {
+        std::vector<Named> All;
+        JSON_RECORD(Names) { keys.AddAs<Json::Refusing>("n", &Names::All); }
+    };
+    for (const HostileForm& form : HostileForms()) {
+        Log.Messages.clear();
+        const std::string named = WithHostile(R"({"c": 1, "id": @})", form);
+        const auto names = Deserialize<Names>(fmt::format(R"({{"n": [{{"id": "x"}}, {}]}})", named));
+        EXPECT_EQ(names.All.size(), form.Refuses(FieldForm::Id) ? 1u : 2u) << form.Name;
+        EXPECT_EQ(Log.Messages.size(), form.Refuses(FieldForm::Id) ? 1u : 0u) << form.Name;
+    }
+    EXPECT_THAT(Log.Messages, ElementsAre(HasSubstr(R"(The entry "n"[1] was refused: "id": the key is missing)")));
+    EXPECT_THROW(Deserialize<Named>("{}"), Engine::FormatError);
+}
+
+TEST_F(OutsideFormsTest, OutsideEveryEntryAnOutsideDocumentKeepsTheFieldsDefault) {
+    for (const Field& field : Fields) {
+        for (const HostileForm& form : HostileTo(field.Form)) {
+            if (!form.Json) continue;
+            Log.Messages.clear();
+            // A good value beside the bad one.
+            const char* beside = field.Form == FieldForm::Whole32 ? "a" : "w";
+            const std::string section = WithHostile(fmt::format(R"({{"{}": 5, "{}": @}})", beside, field.Key), form);
+            const std::string text = fmt::format(R"({{"s": {}, "o": 3}})", section);
+            const std::string name = fmt::format("{} for \"{}\"", form.Name, field.Key);
+            EXPECT_THROW(Deserialize<Document>(text), Engine::FormatError) << name << ", read as a save would be";
+
+            const auto document = ReadOutside<Document>(text);
+            EXPECT_TRUE(field.IsDefault(document.Section)) << name;
+            EXPECT_EQ(document.Other, 3) << name;
+            EXPECT_EQ(field.Form == FieldForm::Whole32 ? document.Section.Amount : document.Section.Whole32, 5) << name;
+            EXPECT_THAT(Log.Messages,
+                        ElementsAre(HasSubstr(fmt::format("The value \"s\".\"{}\" was refused: ", field.Key))))
+                << name;
+        }
+    }
+}
+
+TEST_F(OutsideFormsTest, TheRefusalSaysWhatWasWrittenCutShortAndEscaped) {
+    ReadOutside<Document>(
+        fmt::format(R"({{"s": {{"w": "\n{}", "a": 0.5, "b": null, "n": [1]}}}})", std::string(60, 'x')));
+    EXPECT_THAT(Log.Messages,
+                ElementsAre(HasSubstr(fmt::format(R"(expected a whole number, not "\n{}"...)", std::string(39, 'x'))),
+                            HasSubstr("expected a whole number, not 0.5"),
+                            HasSubstr("expected true or false, not null"),
+                            HasSubstr("expected a string, not an array")));
+}
+
+TEST_F(OutsideFormsTest, AnEntryThatIsNoRecordIsDroppedAlone) {
+    const auto document = Deserialize<Document>(R"({"e": [5, {"a": 1}, "x", null, []]})");
+    EXPECT_EQ(document.Entries.size(), 2u) << "null is an empty record";
+    EXPECT_EQ(Log.Messages.size(), 3u);
+}
+
+TEST_F(OutsideFormsTest, AnAmountThatMayBeNoneIsNoneWhenRefused) {
+    struct Reward {
+        std::optional<int> Amount = 0;
+        int Other = 0;
+        JSON_RECORD(Reward) {
+            keys.AddAs<Json::AmountOrNone>("a", &Reward::Amount);
+            keys.Add("o", &Reward::Other);
+        }
+    };
+    EXPECT_EQ(Deserialize<Reward>(R"({"o": 1})").Amount, 0);
+    EXPECT_EQ(Deserialize<Reward>(R"({"a": 7})").Amount, 7);
+    for (const HostileForm& form : HostileTo(FieldForm::Amount)) {
+        const auto reward = Deserialize<Reward>(WithHostile(R"({"a": @, "o": 1})", form));
+        EXPECT_EQ(reward.Amount, std::nullopt) << form.Name;
+        EXPECT_EQ(reward.Other, 1) << form.Name;
+    }
+    for (const char* outside : {"-1", "1000000001"})
+        EXPECT_EQ(Deserialize<Reward>(fmt::format(R"({{"a": {}}})", outside)).Amount, std::nullopt) << outside;
+    EXPECT_EQ(Log.Messages.size(), HostileTo(FieldForm::Amount).size() + 2);
+}
+
+TEST(HostileForms, ALeftOutKeyTakesItsCommaWithIt) {
+    const HostileForm& leftOut = HostileForms().back();
+    ASSERT_FALSE(leftOut.Json);
+    EXPECT_EQ(WithHostile(R"({"a": 1, "t": @, "b": 2})", leftOut), R"({"a": 1, "b": 2})");
+    EXPECT_EQ(WithHostile(R"({"t": @, "b": 2})", leftOut), R"({"b": 2})");
+    EXPECT_EQ(WithHostile(R"({"a": 1, "t": @})", leftOut), R"({"a": 1})");
+    EXPECT_EQ(WithHostile(R"({"t": @})", leftOut), "{}");
+}
+
+} // namespace
+} // namespace Korvalen::Json

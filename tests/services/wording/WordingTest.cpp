@@ -1,0 +1,71 @@
+#include "services/wording/Wording.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
+#include "services/SupportedLanguages.h"
+#include "support/EngineTest.h"
+
+namespace Korvalen::Brisklane {
+namespace {
+
+using Enterprise::TextFiles::PlacedText;
+using testing::IsEmpty;
+
+/// The game's own texts, as the content holds them, and the rules that the content check holds them to.
+class WordingTest : public EngineTest {};
+
+TEST_F(WordingTest, EveryLanguageKeepsToTheWordingRules) {
+    for (const std::string_view language : SupportedLanguageCodes)
+        EXPECT_THAT(Wording::MistakesIn(language, Enterprise::TextFiles::PlacedTextsOf(language)), IsEmpty());
+}
+
+// The quick loop's content check finds what the wording rules find, and a text for exactly one may write it in words.
+TEST_F(WordingTest, TheContentCheckHoldsEveryLanguageToTheWordingRules) {
+    Engine::Assets::AddFile("Localizations/en/Test.texts", "T_GO: Go!\nT_DAY-singular: '{0} day'\n");
+    Engine::Assets::AddFile("Localizations/fr/Test.texts", "T_GO: Partez!\n");
+    Engine::Assets::AddFile("Localizations/ar/Test.texts", "T_DAY-singular: يوم واحد\n");
+    const std::vector<std::string> mistakes = Engine::CheckContent();
+    EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("fr/Test.texts:1: 'T_GO' has no no-break space")));
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(testing::HasSubstr("ar/Test.texts"))));
+}
+
+TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
+    struct Case {
+        const char* Language;
+        std::vector<std::pair<const char*, const char*>> Texts;
+        size_t Mistakes;
+    };
+    const Case cases[] = {
+        // A form that readers found wrong, anywhere or in one key; another language may use it.
+        {"ja", {{"any", "いっしょにおどろう"}}, 1},
+        {"de", {{"any", "いっしょにおどろう"}}, 0},
+        {"ar", {{"pause.give-up", "استسلم"}, {"obstacle_arena.pause.quit", "انسحب"}}, 2},
+        {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
+        {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
+        {"ar", {{"common.timer.day-long-singular", "يوم واحد"}}, 0},
+        // A word that a text must hold, here a mark without which "build" reads "son".
+        {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
+        {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
+        // One button reads alike wherever it stands.
+        {"tr", {{"dailycontest.retry", "Tekrar"}, {"dialog.coupon.retry", "Tekrar dene"}}, 1},
+        {"tr", {{"dailycontest.retry", "Tekrar dene"}, {"dialog.coupon.retry", "Tekrar dene"}}, 0},
+        // French puts a no-break space before its tall marks and inside its quotes, but not inside a time.
+        {"fr", {{"any", "Partez !"}, {"other", "«\u00A0Oui\u00A0»"}}, 1},
+        {"fr", {{"any", "Partez\u00A0!"}, {"other", "«Oui\u00A0»"}, {"time", "{0}:{1} 12:30"}}, 1},
+        {"en", {{"any", "Go!"}}, 0},
+        // Arabic that the game does not wrap itself is broken by hand into short lines.
+        {"ar", {{"DEVICE_X", "هذا نص طويل جدًا لا يُكسر إلى أسطر قصيرة كما يجب"}}, 1},
+        {"ar", {{"DEVICE_X", "هذا نص طويل جدًا\nيُكسر إلى أسطر قصيرة كما يجب"}}, 0},
+        {"ar", {{"plain", "هذا نص طويل جدًا لا يُكسر إلى أسطر قصيرة كما يجب"}}, 0},
+    };
+    for (const auto& [language, texts, count] : cases) {
+        std::vector<PlacedText> placed;
+        for (const auto& [key, text] : texts) placed.push_back({key, text, "Localizations/x.texts:1"});
+        const std::vector<std::string> mistakes = Wording::MistakesIn(language, placed);
+        EXPECT_EQ(mistakes.size(), count) << language << " " << texts.front().second << "\n"
+                                          << testing::PrintToString(mistakes);
+        for (const std::string& mistake : mistakes) EXPECT_TRUE(mistake.starts_with("Localizations/x.texts:1: "));
+    }
+}
+
+} // namespace
+} // namespace Korvalen::Brisklane
