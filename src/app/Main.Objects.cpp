@@ -8,6 +8,8 @@
 #include "app/joins/ModeJoin.h"
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/BackendSettings.h"
+#include "backend/config/CommonBackendConfiguration.h"
+#include "backend/config/legacy/ObsoleteCommonBackendData.h"
 #include "backend/net/DownloadManager.h"
 #include "backend/persistence/IPreferences.h"
 #include "backend/persistence/MigrationPreferences.h"
@@ -15,6 +17,7 @@
 #include "backend/timing/AppSession.h"
 #include "backend/timing/AppTiming.h"
 #include "backend/url/UrlManager.h"
+#include "config/GameBackendConfiguration.h"
 #include "data/collection/CharacterData.h"
 #include "data/collection/TransportData.h"
 #include "data/collection/YardData.h"
@@ -176,6 +179,11 @@ void Main::Create(Dep<Manager>& member, Arguments&&... arguments) {
 }
 
 Engine::Task<> Main::InstantiateObjects() {
+    // The stored configuration document is read before anything listens to it, on a worker: a large one would cost
+    // frames of its own on the main thread, once for each record type that reads it.
+    Create(BackendConfigurationManager, *Plugins::GridPlugin());
+    co_await BackendConfigurationManager
+        ->ReadStoredDocument<CommonBackendConfiguration, Config::GameBackendConfiguration, ObsoleteCommonBackendData>();
     for (const auto group :
          {&Main::CreateFramework, &Main::CreateAds, &Main::CreateDeviceServices, &Main::CreateStateMachines,
           &Main::CreatePlayerAndEvents, &Main::CreatePurchasing, &Main::CreateRunServices, &Main::CreateCompetition,
@@ -190,7 +198,6 @@ void Main::CreateFramework() {
     Need(MainBreakdownHelper->Catalogues->IapPacks).Instantiate();
     // Offered before the rest of the shared data: a join's manager may be made with its terms.
     _services.Provide(Need(MainBreakdownHelper->Catalogues->DefaultGridConfig));
-    Create(BackendConfigurationManager, *Plugins::GridPlugin());
     Create(BigQueryManager, *Plugins::BigQueryPlugin(), *BackendConfigurationManager);
     Create(GameCenterActivitiesManager);
     Create(DownloadManager, *Preferences, DownloadManagerConfiguration);

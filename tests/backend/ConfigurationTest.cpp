@@ -6,12 +6,38 @@
 #include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/io/CryptoUtils.h"
 #include "promo/popups/MplEvents.h"
 #include "support/BackendTest.h"
 
 namespace Korvalen {
 namespace {
+
+/// The thread that read a value.
+struct ThreadMark {
+    std::thread::id Thread;
+};
+
+/// A record that notes the thread that read its gallery address.
+struct ReadWhere {
+    ThreadMark Thread;
+    JSON_RECORD(ReadWhere);
+};
+
+} // namespace
+
+template <>
+struct Json::Form<ThreadMark> {
+    static void Write(Writer& writer, const ThreadMark&) { writer.Null(); }
+    static ThreadMark Read(const Value&) { return {std::this_thread::get_id()}; }
+};
+
+namespace {
+
+JSON_KEYS(ReadWhere) {
+    keys.Add("vGU", &ReadWhere::Thread);
+}
 
 using namespace testing;
 
@@ -67,6 +93,38 @@ TEST_F(ConfigurationTest, AMalformedDocumentIsReportedAndTheGameGoesOn) {
 
     EXPECT_THAT(Heard, ElementsAre("stored", "", "mended"));
     EXPECT_EQ(Events("parse-error")[0]["p1"].Value(), "grid");
+}
+
+TEST_F(ConfigurationTest, TheStoredDocumentIsReadOnAWorkerBeforeAnyoneListens) {
+    Grid.Stored = R"({"vGU":"stored"})";
+    const Engine::Task<> reading = Configuration().ReadStoredDocument<ReadWhere, CommonBackendConfiguration>();
+    EXPECT_FALSE(reading.IsDone());
+    ASSERT_TRUE(RunUntil([&] { return reading.IsDone(); }));
+
+    std::vector<std::thread::id> readOn;
+    for (int listener = 0; listener < 2; ++listener)
+        EXPECT_TRUE(Configuration().RegisterAndTriggerConfigurationChanged<ReadWhere>(
+            [&](const ReadWhere& record) { readOn.push_back(record.Thread.Thread); }));
+    EXPECT_TRUE(Listen());
+    EXPECT_THAT(Heard, ElementsAre("stored"));
+    ASSERT_EQ(readOn.size(), 2u);
+    EXPECT_NE(readOn[0], std::this_thread::get_id());
+    EXPECT_EQ(readOn[1], readOn[0]) << "both listeners share the one record";
+}
+
+TEST_F(ConfigurationTest, ADocumentPastTheBoundIsRefusedWholeBeforeItIsRead) {
+    const std::string heavy = R"({"vGU":"heavy","pad":")" + std::string(Outside::MaxDocumentBytes, ' ') + R"("})";
+    Grid.Stored = heavy;
+    EXPECT_FALSE(Listen());
+    EXPECT_FALSE(Configuration().Ready());
+    EXPECT_EQ(Events("parse-error").size(), 1);
+
+    Deliver(R"({"vGU":"light"})");
+    Refuse(heavy);
+    EXPECT_TRUE(Listen());
+    EXPECT_THAT(Heard, ElementsAre("light", "light"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("The configuration document was refused: it weighs 2097176 bytes"),
+                                     HasSubstr("The configuration document was refused")));
 }
 
 TEST_F(ConfigurationTest, ABadDownloadLeavesTheLastGoodRecordsToLaterListeners) {

@@ -4,7 +4,9 @@
 #include "backend/net/HttpRequestHelper.h"
 #include "backend/net/RestCall.h"
 #include "backend/persistence/UserPrefs.h"
+#include "foundation/util/OutsideValues.h"
 #include "support/BackendTest.h"
+#include "support/TrickleServer.h"
 
 #include <future>
 
@@ -59,6 +61,9 @@ TEST_F(NetworkTest, FailuresSayWhatHappened) {
     }
     EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("broken", "}")); },
                 ThrowsMessage<RestCallException>(StrEq("Invalid JSON response body")));
+    const std::string heavy = "[" + std::string(Outside::MaxDocumentBytes, ' ') + "]";
+    EXPECT_THAT([&] { CallFromAnotherThread(Server().PutFile("heavy", heavy)); },
+                ThrowsMessage<RestCallException>(HasSubstr("The response body was refused: it weighs 2097154 bytes")));
 }
 
 TEST_F(NetworkTest, ACancelledRequestIsNoFailure) {
@@ -130,6 +135,28 @@ TEST_F(NetworkTest, AFileLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     Await(downloads.DownloadFileWithoutRead(url));
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 1999), std::nullopt);
     EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(url, 2000), ToBytes(std::string(2000, 'x')));
+}
+
+TEST_F(NetworkTest, AFileThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
+    const TrickleServer server;
+    DownloadManager downloads(UserPrefs::Preferences());
+    const TimeSpan bound = TimeSpan::FromSeconds(2);
+    const auto started = std::chrono::steady_clock::now();
+    const auto slow = downloads.DownloadFileWithoutRead(server.Url("/slow"), false, {}, SIZE_MAX, bound);
+    std::vector<Engine::Task<>> quick;
+    for (int i = 0; i < 6; ++i)
+        quick.push_back(
+            downloads.DownloadFileWithoutRead(server.Url(fmt::format("/icon{}", i)), false, {}, SIZE_MAX, bound));
+
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(quick, &Engine::Task<>::IsDone); }));
+    EXPECT_FALSE(slow.IsDone()) << "the others went ahead";
+    ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_THROW(slow.Result(), Engine::IoError);
+    EXPECT_FALSE(downloads.IsFileCachedOnDisk(server.Url("/slow")));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(downloads.CheckAndLoadFileFromDisk(server.Url(fmt::format("/icon{}", i))),
+                  ToBytes(TrickleServer::Body));
 }
 
 TEST_F(NetworkTest, ABuiltInFileNeedsNoNetwork) {

@@ -6,7 +6,10 @@
 #include "desktop/Settings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/io/Files.h"
+#include "foundation/util/OutsideValues.h"
 #include "hubmap/audio/HubMapAudioEventData.h"
 #include "hubmap/audio/HubMapAudioManager.h"
 #include "hubmap/content/HubMapAnalyticsHelper.h"
@@ -14,6 +17,8 @@
 #include "platform/native/AppPlugin.h"
 #include "platform/native/NativePlugin.h"
 #include "support/DesktopTest.h"
+#include "support/ReportLog.h"
+#include "support/TrickleServer.h"
 
 #include <httplib.h>
 #include <webp/encode.h>
@@ -24,6 +29,8 @@ namespace Korvalen {
 namespace {
 
 using namespace Enterprise;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TestHost : public IHubMapHost, public IHubMapEngineAudioHost {
 public:
@@ -79,13 +86,23 @@ protected:
         Desktop::Settings::Set("hub", (DataFolder() / "hub.json").string());
     }
 
+    /// The manager reads its documents on a worker: this lets the one met last be read.
+    static void Settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            Engine::Workers::WaitUntilIdle();
+            Frames();
+        }
+    }
+
     void Create() {
         _manager.reset();
         _manager = std::make_unique<HubMapManager>(Configurations, Session, Prefs, Timing, Host);
+        Settle();
     }
 
     static void Reply(const std::string& document) {
         NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", document);
+        Settle();
     }
 
     /// Runs the frames until the task is done.
@@ -157,6 +174,56 @@ TEST_F(HubMapManagerTest, KeepsTheDocumentAndHoldsANewOneBackWhileTheHubIsOpen) 
     HubMapManager::OnHubClose();
     EXPECT_FALSE(HubMapManager::IsHubAvailable());
     EXPECT_TRUE(HubMapManager::GetHubEntryPointConfigs().empty());
+}
+
+/// `count` entries of the same app, padded to weigh about `bytes` in all.
+std::string ManyApps(std::size_t count, std::size_t bytes = 0) {
+    const std::string padding(bytes / count, ' ');
+    std::string document = R"({"hubConfig": [)";
+    for (std::size_t i = 0; i < count; ++i)
+        document += fmt::format(R"({}{{"appTitle": "Sky Ferry", "appId": "com.korvalen.skyferry", "plotId": 2}}{})",
+                                i ? "," : "", padding);
+    return document + "]}";
+}
+
+TEST_F(HubMapManagerTest, ADocumentPastTheBoundIsRefusedUnreadAndTheLastOneStays) {
+    const ReportLog reports;
+    Create();
+    Reply(std::string(TwoApps));
+    Reply(ManyApps(10, Outside::MaxDocumentBytes));
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u);
+    EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), TwoApps);
+    EXPECT_THAT(reports.Messages, ElementsAre(HasSubstr("The hub's document was refused: it weighs")));
+
+    // Within the bound, a document of very many apps keeps the first few, and says so; so does its copy.
+    std::vector<std::string> warnings;
+    const int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.Level == Engine::LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    Reply(ManyApps(20'000));
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
+    Create();
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 32u);
+    Engine::Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lists 20000 apps, and only the first 32 are kept"),
+                                      HasSubstr("lists 20000 apps, and only the first 32 are kept")));
+}
+
+TEST_F(HubMapManagerTest, ADocumentIsReadOffTheMainThreadAndOnlyTheLastOneCounts) {
+    Create();
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", ManyApps(20'000));
+    EXPECT_TRUE(HubMapManager::GetHubEntryPointConfigs().empty()) << "not yet read";
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", std::string(TwoApps));
+    Settle();
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 3u) << "the later one stands";
+    EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), TwoApps);
+
+    // A later document that is refused leaves the one before it to be taken.
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", ManyApps(10));
+    NativePlugin::Deliver("HubMapPlugin", "OnHubConfigLoaded", "{malformed");
+    Settle();
+    EXPECT_EQ(HubMapManager::GetHubEntryPointConfigs().size(), 10u);
+    EXPECT_EQ(Prefs.GetString(HubMapManager::CachedHubConfigKey), ManyApps(10));
 }
 
 TEST_F(HubMapManagerTest, LooksAppsUpByTitleAndIdAndIgnoresEntriesWithoutAnId) {
@@ -289,16 +356,33 @@ TEST_F(HubMapManagerTest, APictureLargerThanItsPlaceTakesIsNeitherKeptNorRead) {
     EXPECT_THROW(cached.Result(), Engine::IoError);
 }
 
+TEST_F(HubMapManagerTest, APictureThatTricklesIsAbandonedAtItsBoundAndHoldsUpNoOther) {
+    const TrickleServer server;
+    HubMapDownloadManager downloads(Prefs);
+    const TimeSpan bound = TimeSpan::FromSeconds(2);
+    const auto slow = downloads.DownloadFile("Tumble Town", server.Url("/slow.webp"), {}, SIZE_MAX, bound);
+    std::vector<Engine::Task<Engine::Bytes>> quick;
+    for (const char* app : {"Sky Ferry", "River Market", "Lantern Bay", "Cloud Kite", "Comet Kart"})
+        quick.push_back(
+            downloads.DownloadFile(app, server.Url(fmt::format("/{}.webp", quick.size())), {}, SIZE_MAX, bound));
+
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(quick, &Engine::Task<Engine::Bytes>::IsDone); }));
+    EXPECT_FALSE(slow.IsDone()) << "the others went ahead";
+    for (const auto& picture : quick) EXPECT_EQ(picture.Result(), Engine::ToBytes(TrickleServer::Body));
+    ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
+    EXPECT_THROW(slow.Result(), Engine::IoError);
+    EXPECT_FALSE(downloads.StoredDownloads().contains("Tumble Town"));
+    EXPECT_EQ(downloads.StoredDownloads().size(), 5u);
+}
+
 TEST_F(HubMapManagerTest, KeepsTheThreeNewestBannerPictures) {
     PictureServer& server = Serve();
     std::vector<std::string> urls;
     for (int i = 0; i < 5; ++i) urls.push_back(server.Url(fmt::format("/banner{}.webp", i)));
     {
         HubMapDownloadManager downloads(Prefs);
-        // Queued back to back, they run one after another; the fourth pushes the oldest out.
-        std::vector<Engine::Task<Engine::Bytes>> tasks;
-        for (int i = 0; i < 4; ++i) tasks.push_back(downloads.DownloadFile("EmbeddedPromotion", urls[i]));
-        Await(tasks.back());
+        // One after another, the fourth pushes the oldest out.
+        for (int i = 0; i < 4; ++i) Await(downloads.DownloadFile("EmbeddedPromotion", urls[i]));
         EXPECT_EQ(downloads.EmbeddedPromotionQueue(), (std::vector<std::string>{urls[1], urls[2], urls[3]}));
         EXPECT_FALSE(Engine::Files::Exists(downloads.GetFilePath(urls[0])));
         Engine::Files::Delete(downloads.GetFilePath(urls[2]));

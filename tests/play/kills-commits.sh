@@ -48,6 +48,7 @@ $(for press in "tap $nickname/Name" "type Zed" "key enter" "tap $nickname/Done";
         done)
 seconds 1"
         steps="$(t PlayGame)
+if state == RaceConsumableSelectionState then until state == RunnerState within 20
 seconds 3
 autoplay 70
 seconds 4
@@ -145,8 +146,8 @@ seconds 3"
 }
 moments=(sign-in cascade cascade-dynamite yard-step lava-pass lava-prizes first-steps run race contest extraction arena
     lava token digging digging-board digging-return arena-stage rocket weekly wall shop)
-# What ./test sweeps: the taps that mark and pay at once, each a few commits (some four minutes with two launches at
-# once). The rest, runs among them, take some forty minutes.
+# What ./test sweeps: the taps that mark and pay at once, each a few commits (two or three minutes with two launches at
+# once). All of them, runs among them, take about half an hour with three.
 short=(sign-in cascade yard-step lava-pass)
 case ${MOMENTS:-} in
 '') chosen=("${short[@]}") ;;

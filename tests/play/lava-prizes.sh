@@ -30,8 +30,8 @@ expect events.limited-time-event.milestone-reached == 5
 # Prizes that wait on the ladder are counted up for the end of the event, not paid: the second rung's free vault has
 # given nothing before it is opened.
 expect events.gc.vault == 0
-# Every rung's cell has the same name, so the fifth one, in the upper half of the ladder, is tapped where it stands.
-tap 245 554
+# Every rung's cell has the same name, so the fifth one, under the next rung to reach, is tapped where it stands.
+tap 245 641
 until state == GachaState within 10
 seconds 5
 tap Gacha/Canvas/Content/Table/Card2

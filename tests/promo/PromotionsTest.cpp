@@ -34,7 +34,8 @@ struct InstantDownloads : IDownloadManager {
         return Cached.contains(url) && Cached[url].size() <= maxBytes ? std::optional(Cached[url]) : std::nullopt;
     }
     bool IsOwnFile(const std::string& url) const override { return Own.contains(url); }
-    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation, size_t) override {
+    Engine::Task<> DownloadFileWithoutRead(std::string url, bool force, Engine::Cancellation, size_t,
+                                           TimeSpan) override {
         ForcedDownloads += force;
         if (!Cached.contains(url) || force) Cached[url] = Server.contains(url) ? Server[url] : BlackPng(880, 220);
         co_return;

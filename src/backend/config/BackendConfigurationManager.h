@@ -17,9 +17,10 @@ class IGridPlugin;
 
 /// Holds the backend's configuration document and hands typed views of it to whoever listens. Every registered record
 /// type reads the whole document, once, and all its listeners share that record. Fresh documents are parsed on a worker
-/// and delivered in the order they arrived. A blank or broken download is reported and refused, and a type that cannot
-/// read a download keeps its last record; a value that a record cannot take refuses its entry alone, or leaves its
-/// field at its default. Main thread only.
+/// and delivered in the order they arrived, and so is the stored one for the types that start-up names to
+/// `ReadStoredDocument`. A blank or broken download, and a document that weighs more than `Outside::MaxDocumentBytes`,
+/// is reported and refused whole, and a type that cannot read a download keeps its last record; a value that a record
+/// cannot take refuses its entry alone, or leaves its field at its default. Main thread only.
 ///
 ///     void Lamp::OnConfig(const GameBackendConfiguration& config);    // or take the shared_ptr, to keep it
 ///     BackendConfigurationManager->RegisterAndTriggerConfigurationChanged(this, &Lamp::OnConfig);
@@ -62,6 +63,13 @@ public:
         RegisterType(typeid(T), &ParseType<T>);
     }
 
+    /// Registers these types and reads the stored document into each on a worker, so that their listeners find their
+    /// records at once instead of parsing the document on the main thread; in this order, ahead of any other type.
+    template <class... T>
+    Engine::Task<> ReadStoredDocument() {
+        return ReadStoredDocument({Unregistered{typeid(T), &ParseType<T>}...});
+    }
+
 private:
     using Parsed = std::shared_ptr<void>;
     using ParseJsonAction = Parsed (*)(std::string_view json);
@@ -72,6 +80,13 @@ private:
         ParseJsonAction Parse;
         Parsed ParsedObject;
         std::vector<ConfigurationChangedListener> Listeners;
+        /// The document that the type last read, by `_documentNumber`: one that it could not read is not parsed again.
+        std::size_t DocumentRead = 0;
+    };
+
+    struct Unregistered {
+        std::type_index Type;
+        ParseJsonAction Parse;
     };
 
     template <class T>
@@ -88,15 +103,20 @@ private:
         return Json::ReadOutside<std::shared_ptr<T>>(json);
     }
 
+    bool IsRegistered(std::type_index type) const;
     RegisteredConfigurationType& RegisterType(std::type_index type, ParseJsonAction parse);
     bool RegisterAndTrigger(std::type_index type, ParseJsonAction parse, const ConfigurationChangedListener& listener);
     Parsed ParseCurrentDocument(ParseJsonAction parse) const;
+    Engine::Task<> ReadStoredDocument(std::vector<Unregistered> types);
     Engine::Task<> FreshDataDownload(std::string jsonData);
+    void SetDocument(std::string jsonData);
     void Deliver(std::size_t typeIndex, const Parsed& record);
 
     /// In the order of registration; never shortened.
     std::vector<RegisteredConfigurationType> _registeredTypes;
     std::optional<std::string> _jsonData;
+    /// Counts the documents that `_jsonData` has held, from 1.
+    std::size_t _documentNumber = 0;
     Engine::Semaphore _documentQueue;
 };
 

@@ -26,13 +26,14 @@ DownloadManager::LocalSource& Local() {
 }
 
 /// The bytes at an address: from the local source when it has them, or else from the network.
-Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation, size_t maxBytes) {
+Engine::Task<Engine::Bytes> Fetch(std::string url, Engine::Cancellation cancellation, size_t maxBytes,
+                                  TimeSpan timeout) {
     if (Local())
         if (std::optional<Engine::Bytes> local = Local()(url)) {
             if (local->size() > maxBytes) throw Engine::IoError("Response too large");
             co_return std::move(*local);
         }
-    Engine::HttpRequest request{.Url = url};
+    Engine::HttpRequest request{.Url = url, .Timeout = timeout};
     request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     if (!response.Succeeded()) throw Engine::IoError(response.Error);
@@ -105,23 +106,24 @@ bool DownloadManager::IsOwnFile(const std::string& url) const {
 }
 
 Engine::Task<> DownloadManager::DownloadFileWithoutRead(std::string url, bool forceDownload,
-                                                        Engine::Cancellation cancellation, size_t maxBytes) {
+                                                        Engine::Cancellation cancellation, size_t maxBytes,
+                                                        TimeSpan timeout) {
     if (url.empty()) co_return;
     const auto turn = co_await _downloadQueue.Enter();
     // Even a cached file completes in a later frame, so callers never run inside their own request.
     co_await Engine::NextFrame();
     cancellation.ThrowIfCancelled();
-    co_await DownloadFile(url, forceDownload, cancellation, maxBytes);
+    co_await DownloadFile(url, forceDownload, cancellation, maxBytes, timeout);
     cancellation.ThrowIfCancelled();
 }
 
 Engine::Task<> DownloadManager::DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation,
-                                             size_t maxBytes) {
+                                             size_t maxBytes, TimeSpan timeout) {
     if (!forceDownload && _configuredAssets.contains(url)) co_return;
 
     const std::string path = GetFilePath(url);
     if (forceDownload || !IsUsable(path)) {
-        Engine::Bytes data = co_await Fetch(url, cancellation, maxBytes);
+        Engine::Bytes data = co_await Fetch(url, cancellation, maxBytes, timeout);
         cancellation.ThrowIfCancelled();
         if (data.empty()) throw Engine::IoError("Downloaded data is null");
         co_await Engine::RunOnWorker([path, data = std::move(data)] { Files::WriteBytes(path, data); });

@@ -23,11 +23,11 @@ public:
     std::vector<ConfiguredAsset> ConfiguredAssets;
 };
 
-/// Downloads one file at a time into a cache folder. A file that has not been used for seven days is deleted at the
-/// next start.
+/// Downloads a few files at a time into a cache folder, so that one that comes slowly holds up no other. A file that
+/// has not been used for seven days is deleted at the next start.
 class DownloadManager : public IDownloadManager, public Engine::Trackable {
 public:
-    static constexpr int MaxNumOfConcurrentDownloads = 1;
+    static constexpr int MaxNumOfConcurrentDownloads = 4;
     static constexpr const char* DefaultCacheDirName = "kvremote";
     static constexpr const char* DownloadManagerPrefsKey = "DownloadManager::StoredDownloads";
 
@@ -42,13 +42,14 @@ public:
     /// A configured asset, or a file that the local source serves.
     bool IsOwnFile(const std::string& url) const override;
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX) override;
+                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
+                                           TimeSpan timeout = TimeSpan::Zero()) override;
 
     const std::string& GetFilePath(const std::string& url) const;
 
 private:
-    Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation,
-                                size_t maxBytes);
+    Engine::Task<> DownloadFile(std::string url, bool forceDownload, Engine::Cancellation cancellation, size_t maxBytes,
+                                TimeSpan timeout);
     bool IsUsable(const std::string& path) const;
     void RefreshExpiry(const std::string& path);
     void RemoveExpiredDownloads();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 
 #include <cstdint>
@@ -21,11 +22,11 @@ public:
                                                                   size_t maxBytes = SIZE_MAX) = 0;
     /// Whether the file for this address is one of the game's own, which it ships, rather than what a server sends.
     virtual bool IsOwnFile(const std::string& url) const = 0;
-    /// Done once the file is on disk; throws when it could not be fetched or written, or holds more than `maxBytes`,
-    /// which are all that a download keeps in memory.
+    /// Done once the file is on disk; throws when it could not be fetched or written, holds more than `maxBytes`,
+    /// which are all that a download keeps in memory, or takes longer than `timeout` (zero for no bound).
     virtual Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                                   Engine::Cancellation cancellation = {},
-                                                   size_t maxBytes = SIZE_MAX) = 0;
+                                                   Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
+                                                   TimeSpan timeout = TimeSpan::Zero()) = 0;
 };
 
 } // namespace Korvalen::Enterprise

@@ -3,6 +3,7 @@
 #include "backend/net/GzipHttp.h"
 #include "engine/core/Application.h"
 #include "engine/core/text/Unicode.h"
+#include "foundation/util/OutsideValues.h"
 #include "foundation/util/StringUtils.h"
 
 #include <chrono>
@@ -20,6 +21,11 @@ std::optional<Engine::Bytes> BodyOf(const JSONNode& json) {
 
 JSONNode ParseResponseString(const std::string& text) {
     if (!StringUtils::HasText(text)) throw RestCallException(EmptyResponse);
+    try {
+        Outside::CheckWeight(text.size());
+    } catch (const Outside::RefusedError& refused) {
+        throw RestCallException("The response body was refused: {}", refused.what());
+    }
     JSONNode json;
     try {
         json = JSON::Parse(text);

@@ -31,7 +31,8 @@ public:
     /// For the main thread. The call must outlive the task; afterwards, `CheckForError` tells how it went.
     Engine::Task<> Execute();
 
-    /// These throw `RestCallException`: for a failed transfer, for an empty answer, and for one that is not JSON.
+    /// These throw `RestCallException`: for a failed transfer, for an empty answer, and for one that is not JSON or,
+    /// for the JSON, weighs more than `Outside::MaxDocumentBytes`.
     void CheckForError() const;
     const std::string& ResponseString() const;
     JSONNode ResponseJson();

@@ -6,6 +6,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/render/PictureBound.h"
 
 namespace Korvalen::Brisklane {
 
@@ -72,7 +73,7 @@ Engine::Task<> WebImageHelper::RetrieveImage(std::string url, fs::path file, siz
         callback(local->size() <= maxBytes && TryStore(file, *local));
         co_return;
     }
-    Engine::HttpRequest request{.Url = RestCall::FixUrl(url)};
+    Engine::HttpRequest request{.Url = RestCall::FixUrl(url), .Timeout = Engine::PictureFetchTime};
     request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
     const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
     callback(response.Succeeded() && TryStore(file, response.Body));

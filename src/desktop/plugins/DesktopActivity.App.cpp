@@ -12,6 +12,9 @@
 #include "engine/io/KeyValueStore.h"
 #include "foundation/json/JSONNode.h"
 #include "foundation/json/JsonValue.h"
+#include "foundation/util/OutsideValues.h"
+
+#include <filesystem>
 
 #include <cstdlib>
 
@@ -74,14 +77,28 @@ std::string WebQuery() {
                        Engine::Http::Escape(Language()));
 }
 
+/// Throws for a file that the game would refuse unread for its weight, before a byte of it is read.
+void CheckWeight(const std::filesystem::path& file) {
+    std::error_code failure;
+    const auto bytes = std::filesystem::file_size(file, failure);
+    if (failure) return;
+    try {
+        Enterprise::Outside::CheckWeight(bytes);
+    } catch (const Enterprise::Outside::RefusedError& refused) {
+        throw Engine::FormatError("{}", refused.what());
+    }
+}
+
 /// The stored copy, as a phone's plugin would give it: the configuration file, or the bundled document when there is
-/// none. A file that is no JSON document is reported and passed over, as the plugin keeps its last good download.
-/// Relative dates in either are expanded at each delivery, so that timed events are always current.
+/// none. A file that is no JSON document, or weighs more than any document may, is reported and passed over, as the
+/// plugin keeps its last good download. Relative dates in either are expanded at each delivery, so that timed events
+/// are always current.
 std::string GridData() {
     const auto* bundled = Engine::Assets::Load<Engine::TextAsset>("Configuration/Bundled");
     const std::string text = bundled ? bundled->Text : "";
     if (!Configuration.Value().empty()) {
         try {
+            CheckWeight(Configuration.Value());
             std::string document = Json::WithoutComments(Engine::Files::ReadText(Configuration.Value()).value_or(""));
             Json::Value::Parse(document);
             return ExpandRelativeDates(document, Engine::Clock::Now());

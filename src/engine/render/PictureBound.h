@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/render/Bitmap.h"
 
@@ -33,6 +34,10 @@ struct PictureBound {
 
     bool Admits(const PictureHeader& header) const;
 };
+
+/// How long fetching one picture from outside may take, from its request to its last byte, as a server's replies are
+/// bounded: one that comes slower is abandoned, and its place keeps its default picture until it is asked for again.
+inline constexpr TimeSpan PictureFetchTime = TimeSpan::FromTicks(30 * TimeSpan::TicksPerSecond);
 
 /// A picture decoded within a bound, or why it was not.
 struct BoundedPicture {

@@ -21,6 +21,11 @@ void Known(bool knows, std::string_view what, std::string_view id) {
     if (!knows) throw RefusedError("{} \"{}\" is unknown", what, id);
 }
 
+void CheckWeight(std::size_t bytes) {
+    if (bytes > MaxDocumentBytes)
+        throw RefusedError("it weighs {} bytes, more than the {} that a document may", bytes, MaxDocumentBytes);
+}
+
 void Refuse(std::string_view entry, const std::exception& reason) {
     KvLog::Report.NotifyException(Engine::FormatError("{} was refused: {}", entry, reason.what()));
 }

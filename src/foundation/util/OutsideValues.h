@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace Korvalen::Enterprise::Outside {
 
 /// The most that one outside value, or a balance that credits reach, may be: the two together still fit in 32 bits.
 inline constexpr int Cap = 1'000'000'000;
+
+/// The most that one document from outside may weigh, checked before a byte of it is parsed: a configuration document,
+/// the hub's, a server's reply. The game's own configuration weighs some 20 kB; one of this size costs a worker some
+/// tens of milliseconds and megabytes to parse.
+inline constexpr std::size_t MaxDocumentBytes = std::size_t{2} << 20;
 
 constexpr bool IsAmount(std::int64_t value) {
     return value >= 0 && value <= Cap;
@@ -32,6 +38,9 @@ public:
 int Amount(std::int64_t value, std::string_view what);
 /// Throws a RefusedError that names `what` and `id` unless the game `knows` it.
 void Known(bool knows, std::string_view what, std::string_view id);
+
+/// Throws a RefusedError when a document of `bytes` weighs more than `MaxDocumentBytes`.
+void CheckWeight(std::size_t bytes);
 
 /// Reports `entry` as refused for `reason`, as a handled failure through the log hub; the game goes on without it.
 void Refuse(std::string_view entry, const std::exception& reason);

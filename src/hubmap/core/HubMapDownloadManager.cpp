@@ -106,18 +106,20 @@ std::optional<Engine::Bytes> HubMapDownloadManager::CheckAndLoadFileFromDisk(con
     }
 }
 
-Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t) {
+Engine::Task<> HubMapDownloadManager::DownloadFileWithoutRead(std::string, bool, Engine::Cancellation, size_t,
+                                                              TimeSpan) {
     // The hub keeps a picture only for the asset that asked for it, so every fetch goes through DownloadFile.
     throw Engine::NotSupportedError("HubMapDownloadManager fetches pictures for an asset: call DownloadFile");
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadFile(std::string uid, std::string url,
-                                                                Engine::Cancellation cancellation, size_t maxBytes) {
-    DownloadQuery query{std::move(uid), std::move(url), std::move(cancellation), maxBytes, {}};
+                                                                Engine::Cancellation cancellation, size_t maxBytes,
+                                                                TimeSpan timeout) {
+    DownloadQuery query{std::move(uid), std::move(url), std::move(cancellation), maxBytes, timeout, {}};
     Engine::Task<Engine::Bytes> result = query.TaskCompletionSource.GetTask();
     _downloadQueue.push_back(std::move(query));
-    if (_activeConcurrentDownloads == 0) {
-        _activeConcurrentDownloads = 1;
+    if (_activeConcurrentDownloads < MaxConcurrentDownloads) {
+        ++_activeConcurrentDownloads;
         ProcessDownloadQueue();
     }
     return result;
@@ -128,7 +130,8 @@ Engine::Task<> HubMapDownloadManager::ProcessDownloadQueue() {
         DownloadQuery query = std::move(_downloadQueue.front());
         _downloadQueue.pop_front();
         try {
-            Engine::Bytes bytes = co_await Download(query.Uid, query.Url, query.CancellationToken, query.MaxBytes);
+            Engine::Bytes bytes =
+                co_await Download(query.Uid, query.Url, query.CancellationToken, query.MaxBytes, query.Timeout);
             if (query.CancellationToken.IsCancelled())
                 query.TaskCompletionSource.Cancel();
             else
@@ -139,11 +142,12 @@ Engine::Task<> HubMapDownloadManager::ProcessDownloadQueue() {
             query.TaskCompletionSource.SetError(std::current_exception());
         }
     }
-    _activeConcurrentDownloads = 0;
+    --_activeConcurrentDownloads;
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std::string url,
-                                                            Engine::Cancellation cancellation, size_t maxBytes) {
+                                                            Engine::Cancellation cancellation, size_t maxBytes,
+                                                            TimeSpan timeout) {
     co_await Engine::NextFrame();
     cancellation.ThrowIfCancelled();
     const std::string path = GetFilePath(url);
@@ -153,7 +157,7 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std
         co_return co_await ReadFileAsync(path);
     }
 
-    Engine::Bytes bytes = co_await DownloadData(url, cancellation, maxBytes);
+    Engine::Bytes bytes = co_await DownloadData(url, cancellation, maxBytes, timeout);
     if (isEmbeddedPromotion) EnsureEmbeddedPromotionCacheCapacity(url);
     // An address enters its index only with its file, so that a failed write is fetched again next time.
     if (co_await WriteFileAsync(path, bytes)) {
@@ -168,13 +172,13 @@ Engine::Task<Engine::Bytes> HubMapDownloadManager::Download(std::string uid, std
 }
 
 Engine::Task<Engine::Bytes> HubMapDownloadManager::DownloadData(std::string url, Engine::Cancellation cancellation,
-                                                                size_t maxBytes) {
+                                                                size_t maxBytes, TimeSpan timeout) {
     if (Local())
         if (std::optional<Engine::Bytes> local = Local()(url)) {
             if (local->size() > maxBytes) throw Engine::IoError("Response too large");
             co_return std::move(*local);
         }
-    Engine::HttpRequest request{.Url = url, .Method = "GET"};
+    Engine::HttpRequest request{.Url = url, .Method = "GET", .Timeout = timeout};
     request.MaxResponseBytes = std::min(request.MaxResponseBytes, maxBytes);
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request), cancellation);
     cancellation.ThrowIfCancelled();

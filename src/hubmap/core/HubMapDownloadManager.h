@@ -14,15 +14,17 @@ namespace Korvalen::Enterprise {
 
 class IPreferences;
 
-/// The hub's pictures, fetched one at a time and kept in the cache folder without expiry: one picture per asset (an
-/// app's title) and the three newest banner pictures. A picture is replaced when its asset gets a new address.
-/// Main thread only; the files are read and written on workers, one at a time per file.
+/// The hub's pictures, fetched a few at a time, so that one that comes slowly holds up no other, and kept in the cache
+/// folder without expiry: one picture per asset (an app's title) and the three newest banner pictures. A picture is
+/// replaced when its asset gets a new address. Main thread only; the files are read and written on workers, one at a
+/// time per file.
 class HubMapDownloadManager : public IDownloadManager, public Engine::Trackable {
 public:
     static constexpr const char* EmbeddedPromotionUid = "EmbeddedPromotion";
     static constexpr const char* StoredDownloadsKey = "HubMapDownloadManager::StoredDownloads";
     static constexpr const char* EmbeddedPromotionQueueKey = "HubMapDownloadManager::EmbeddedPromotionQueue";
     static constexpr size_t MaxEmbeddedPromotions = 3;
+    static constexpr int MaxConcurrentDownloads = 4;
 
     explicit HubMapDownloadManager(IPreferences& preferences);
 
@@ -38,12 +40,14 @@ public:
     bool IsOwnFile(const std::string& url) const override;
     /// Not offered here: it always throws.
     Engine::Task<> DownloadFileWithoutRead(std::string url, bool forceDownload = false,
-                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX) override;
+                                           Engine::Cancellation cancellation = {}, size_t maxBytes = SIZE_MAX,
+                                           TimeSpan timeout = TimeSpan::Zero()) override;
 
     /// Queues a request behind the others and gives its bytes: those of the file when it is listed and not empty,
-    /// or else fetched and stored for `uid`. Throws for a file, stored or fetched, of more than `maxBytes`.
+    /// or else fetched and stored for `uid`. Throws for a file, stored or fetched, of more than `maxBytes`, and for a
+    /// fetch that takes longer than `timeout` (zero for no bound).
     Engine::Task<Engine::Bytes> DownloadFile(std::string uid, std::string url, Engine::Cancellation cancellation = {},
-                                             size_t maxBytes = SIZE_MAX);
+                                             size_t maxBytes = SIZE_MAX, TimeSpan timeout = TimeSpan::Zero());
     /// Deletes the asset's stored picture, or for the banner every stored banner picture.
     void DeleteAssetCachedData(const std::string& assetUid);
 
@@ -57,6 +61,7 @@ private:
         std::string Url;
         Engine::Cancellation CancellationToken;
         size_t MaxBytes = SIZE_MAX;
+        TimeSpan Timeout;
         Engine::CompletionSource<Engine::Bytes> TaskCompletionSource;
     };
 
@@ -64,9 +69,9 @@ private:
     std::shared_ptr<std::mutex> GetFileLock(const std::string& path);
     Engine::Task<> ProcessDownloadQueue();
     Engine::Task<Engine::Bytes> Download(std::string uid, std::string url, Engine::Cancellation cancellation,
-                                         size_t maxBytes);
-    static Engine::Task<Engine::Bytes> DownloadData(std::string url, Engine::Cancellation cancellation,
-                                                    size_t maxBytes);
+                                         size_t maxBytes, TimeSpan timeout);
+    static Engine::Task<Engine::Bytes> DownloadData(std::string url, Engine::Cancellation cancellation, size_t maxBytes,
+                                                    TimeSpan timeout);
     Engine::Task<Engine::Bytes> ReadFileAsync(std::string path);
     Engine::Task<bool> WriteFileAsync(std::string path, Engine::Bytes bytes);
     void DeleteSavedData(const std::string& url);
@@ -87,6 +92,7 @@ private:
     std::map<std::string, std::shared_ptr<std::mutex>> _fileLocks;
     IPreferences& _preferences;
     std::filesystem::path _cacheDirPath;
+    /// The queue's processors that run, each fetching one picture at a time.
     int _activeConcurrentDownloads = 0;
 };
 

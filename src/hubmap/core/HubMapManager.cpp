@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/json/JsonSerializer.h"
+#include "foundation/util/OutsideValues.h"
 #include "hubmap/core/HubMapDownloadManager.h"
 #include "hubmap/core/HubMapPlugin.h"
 #include "platform/device/WebPDecoder.h"
@@ -33,8 +34,31 @@ HubStatics& Statics() {
     return Engine::Static<HubStatics>();
 }
 
-std::shared_ptr<HubMapConfiguration> ParseConfiguration(std::string_view text) {
-    return Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text);
+/// The town has nine plots, and each app one house: a document may name a few more, but not thousands.
+constexpr std::size_t MaxEntries = 32;
+
+struct ReadConfiguration {
+    std::shared_ptr<HubMapConfiguration> Configuration;
+    /// The apps that the document listed, of which at most `MaxEntries` are kept.
+    std::size_t Listed = 0;
+
+    /// On the main thread.
+    std::shared_ptr<HubMapConfiguration> Report() && {
+        if (Listed > MaxEntries)
+            Engine::Log::Warning(
+                fmt::format("The hub's document lists {} apps, and only the first {} are kept", Listed, MaxEntries));
+        return std::move(Configuration);
+    }
+};
+
+/// On a worker: a document that lists too many apps keeps the first.
+ReadConfiguration ParseConfiguration(std::string_view text) {
+    ReadConfiguration read{Json::Deserialize<std::shared_ptr<HubMapConfiguration>>(text)};
+    if (read.Configuration && read.Configuration->HubConfig) {
+        read.Listed = read.Configuration->HubConfig->size();
+        if (read.Listed > MaxEntries) read.Configuration->HubConfig->resize(MaxEntries);
+    }
+    return read;
 }
 
 /// A billboard shows its picture 384x224 as the town is first seen, and the banner offer 470x300 units, some 530x340
@@ -109,13 +133,22 @@ HubMapManager::~HubMapManager() {
     if (_plugin) Engine::DestroyNow(&_plugin->Owner());
 }
 
-void HubMapManager::RestoreCachedHubConfigFromPrefs() {
-    const std::string cached = _preferences.GetString(CachedHubConfigKey);
-    if (cached.empty()) return;
+Engine::Task<> HubMapManager::RestoreCachedHubConfigFromPrefs() {
+    std::string cached = _preferences.GetString(CachedHubConfigKey);
+    if (cached.empty()) co_return;
+    const int number = ++_documentsMet;
+    std::shared_ptr<HubMapConfiguration> restored;
     try {
-        _activeHubConfig = ParseConfiguration(cached);
+        Outside::CheckWeight(cached.size());
+        restored = (co_await Engine::RunOnWorker([cached = std::move(cached)] {
+                       return ParseConfiguration(cached);
+                   })).Report();
     } catch (const Engine::Error&) {
-        _activeHubConfig = nullptr;
+        // A copy that no longer reads, or weighs more than a document may, is no hub.
+    }
+    if (restored && number > _documentTaken) {
+        _documentTaken = number;
+        _activeHubConfig = std::move(restored);
     }
 }
 
@@ -137,15 +170,26 @@ void HubMapManager::ApplyPendingConfig() {
 }
 
 void HubMapManager::OnHubConfigDownloaded(const std::string& text) {
+    ReadHubConfig(text);
+}
+
+Engine::Task<> HubMapManager::ReadHubConfig(std::string text) {
+    const int number = ++_documentsMet;
     try {
         if (text.empty()) {
+            _documentTaken = number;
             if (!_isHubStateOpen) _activeHubConfig = nullptr;
             _pendingHubConfig = nullptr;
             CacheHubConfigToPrefs("");
-            return;
+            co_return;
         }
-        std::shared_ptr<HubMapConfiguration> received = ParseConfiguration(text);
-        if (!received) return;
+        // One that weighs too much is refused before it is copied, let alone read.
+        Outside::CheckWeight(text.size());
+        std::shared_ptr<HubMapConfiguration> received =
+            (co_await Engine::RunOnWorker([text] { return ParseConfiguration(text); })).Report();
+        // A later document, or the end of the hub, was taken while this one was read.
+        if (!received || number < _documentTaken) co_return;
+        _documentTaken = number;
         if (_isHubStateOpen) {
             _pendingHubConfig = received;
             OnAdLabelVisibilityChanged().Raise(received->ShowAdLabel);
@@ -154,6 +198,8 @@ void HubMapManager::OnHubConfigDownloaded(const std::string& text) {
             _activeHubConfig = received;
         }
         CacheHubConfigToPrefs(text);
+    } catch (const Outside::RefusedError& refused) {
+        Outside::Refuse("The hub's document", refused);
     } catch (const Engine::Error&) {
         // A document that does not read changes nothing more.
     }
@@ -394,7 +440,8 @@ Engine::Task<> HubMapManager::DownloadAndConvert(std::string assetId, std::strin
         const bool fromDisk = bytes && !bytes->empty();
         if (!fromDisk) {
             if (assetId != EmbeddedPromotionAssetId) _hubDownloadManager->DeleteAssetCachedData(assetId);
-            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation, Bound.MaxFileBytes);
+            bytes = co_await _hubDownloadManager->DownloadFile(assetId, cdnUrl, cancellation, Bound.MaxFileBytes,
+                                                               Engine::PictureFetchTime);
         }
         if (!bytes || bytes->empty() || cancellation.IsCancelled()) co_return;
         Engine::BoundedPicture picture =

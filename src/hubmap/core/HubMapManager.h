@@ -92,10 +92,11 @@ private:
     static bool TryGetFirstZoomIn(const std::function<bool(HubEntryPointType)>& isPlaced, HubEntryPointType& type);
     static const std::map<std::string, HubEntryPointType, std::less<>>& AppTitles();
 
-    void RestoreCachedHubConfigFromPrefs();
+    Engine::Task<> RestoreCachedHubConfigFromPrefs();
     void CacheHubConfigToPrefs(const std::string& json);
     void ApplyPendingConfig();
     void OnHubConfigDownloaded(const std::string& text);
+    Engine::Task<> ReadHubConfig(std::string text);
     void OnEmbeddedPromotionConfigDownloaded(const std::string& text);
     void OnEmbeddedPromotionTextureDownloaded(std::shared_ptr<Engine::Texture> texture, bool fromDisk,
                                               const std::string& url);
@@ -113,6 +114,10 @@ private:
     std::shared_ptr<EmbeddedPromotionConfiguration> _currentEmbeddedPromotionConfig;
     std::shared_ptr<HubMapConfiguration> _pendingHubConfig;
     std::shared_ptr<HubMapConfiguration> _activeHubConfig;
+    /// Count the documents met, the cached one included, and give the number of the one taken last: a document read on
+    /// a worker is taken only if no later one has been taken meanwhile.
+    int _documentsMet = 0;
+    int _documentTaken = 0;
     bool _isHubStateOpen = false;
     std::set<std::string> _previousInstalledApps;
 };

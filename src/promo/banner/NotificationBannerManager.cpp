@@ -3,6 +3,7 @@
 #include "backend/config/BackendConfigurationManager.h"
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/IDownloadManager.h"
+#include "engine/render/PictureBound.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/analytics/BigQueryEventBuilder.h"
 #include "promo/banner/PrivacyPolicyBanner.h"
@@ -54,7 +55,8 @@ void NotificationBannerManager::OnBackendConfigurationChanged(const CommonBacken
 Engine::Task<> NotificationBannerManager::DownloadFileAsync(std::string url) {
     if (url.empty()) co_return;
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, PrivacyPolicyBanner::MaxPictureBytes);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, PrivacyPolicyBanner::MaxPictureBytes,
+                                                          Engine::PictureFetchTime);
     } catch (const Engine::CancelledError&) {
     } catch (const std::exception&) {
         _downloadFileRetryUrls.push_back(url);

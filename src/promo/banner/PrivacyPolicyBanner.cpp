@@ -37,7 +37,7 @@ Engine::Task<> PrivacyPolicyBanner::ReadPicture() const {
     if (co_await DecodeCachedPicture()) co_return;
     try {
         co_await _downloadManager.DownloadFileWithoutRead(Json::OrEmpty(_configuration->CreativeUrl), true, {},
-                                                          MaxPictureBytes);
+                                                          MaxPictureBytes, Engine::PictureFetchTime);
     } catch (const Engine::Error&) {
         co_return;
     }

@@ -4,6 +4,7 @@
 #include "backend/config/CommonBackendConfiguration.h"
 #include "backend/net/IDownloadManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureBound.h"
 #include "foundation/json/JsonSerializer.h"
 #include "foundation/startup/LifecycleEventHandler.h"
 #include "platform/native/AppPlugin.h"
@@ -133,7 +134,8 @@ Engine::Task<> CrossPromoManager::CacheOfferIcon(std::shared_ptr<GameWallOfferEx
         co_return;
     }
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes,
+                                                          Engine::PictureFetchTime);
     } catch (const Engine::CancelledError&) {
         co_return;
     } catch (const std::exception& failure) {
@@ -162,7 +164,8 @@ void CrossPromoManager::OnGameWallAdsLoaded(const std::string& json) {
 Engine::Task<> CrossPromoManager::DownloadFileAsync(std::string url) {
     if (url.empty()) co_return;
     try {
-        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes);
+        co_await _downloadManager.DownloadFileWithoutRead(url, false, {}, GameWallOffer::MaxIconBytes,
+                                                          Engine::PictureFetchTime);
     } catch (const Engine::CancelledError&) {
     } catch (const std::exception&) {
         _downloadFileRetryUrls.push_back(url);

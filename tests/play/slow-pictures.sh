@@ -1,0 +1,44 @@
+# A game wall icon that its server sends at one byte a second holds up no other: the wall's other offers show with
+# their icons at once, the slow one's offer waits off the wall as one whose icon failed does, and the game lets the
+# download go once it has taken 30 seconds. Back from the background, the game asks for it again, and then it comes.
+rm -rf www server.log
+mkdir www
+python3 "$(dirname "$0")/support/hostile-pictures.py" pictures
+for name in tumble sky river lantern; do cp pictures/good.png "www/$name.png"; done
+python3 -u "$(dirname "$0")/support/trickle-server.py" www >server.log 2>&1 &
+trap 'kill $!' EXIT
+until port=$(grep -o 'port [0-9]*' server.log 2>/dev/null | grep -o '[0-9]*'); do sleep 0.1; done
+server="http://127.0.0.1:$port"
+sed -e "s|https://content.brisklane.example/GameWall/TumbleTown.svg|$server/slow/tumble.png|" \
+    -e "s|https://content.brisklane.example/GameWall/SkyFerry.svg|$server/sky.png|" \
+    -e "s|https://content.brisklane.example/GameWall/RiverMarket.svg|$server/river.png|" \
+    -e "s|https://content.brisklane.example/GameWall/LanternBay.svg|$server/lantern.png|" \
+    "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >wall.jsonc
+"$BRISKLANE_BIN/playtest" --profile veteran --set store-group=googleplay --set configuration=wall.jsonc - <<'SCRIPT'
+until state == HomeState within 30
+tap GameWall
+until state == GameWallState within 10
+# The icon ad's tile and the three icons that come at once.
+until gamewall.icons == 4 within 10
+expect gamewall.tiles == reward,com.korvalen.skyferry,com.korvalen.rivermarket,com.korvalen.lanternbay,com.korvalen.cloudkite
+seconds 2
+shot slow-icon.png
+seconds 20
+expect gamewall.icons == 4
+tap Close
+until state == HomeState within 5
+seconds 15
+background
+seconds 2
+foreground
+tap GameWall
+until state == GameWallState within 10
+until gamewall.icons == 5 within 10
+expect gamewall.tiles == reward,com.korvalen.tumbletown,com.korvalen.skyferry,com.korvalen.rivermarket,com.korvalen.lanternbay,com.korvalen.cloudkite
+expect currency.bar-gold == 100000
+SCRIPT
+# The server finds the connection closed at its next byte.
+for _ in $(seq 50); do grep -q "^dropped" server.log && break; sleep 0.1; done
+cat server.log
+grep -qE "^dropped /slow/tumble.png after (2[89]|3[0-4]) s$" server.log || { echo "the slow icon was not let go at 30 s"; exit 1; }
+[[ $(grep -c "^GET /slow/tumble.png$" server.log) == 2 ]] || { echo "the slow icon was not asked for again"; exit 1; }

@@ -1,0 +1,52 @@
+"""A server of the pictures in a folder, as a slow one is: the first request for a path under /slow/ gets one byte a
+second for as long as the client listens, and every other request gets its file at once. It prints its port as
+"port N", each request as "GET PATH", and each trickle that the client gave up as "dropped PATH after S s".
+
+    python3 trickle-server.py FOLDER"""
+import http.server
+import os
+import sys
+import time
+
+folder = sys.argv[1]
+trickled = set()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def say(self, line):
+        print(line, flush=True)
+
+    def do_GET(self):
+        self.say(f"GET {self.path}")
+        name = os.path.basename(self.path)
+        try:
+            with open(os.path.join(folder, name), "rb") as file:
+                body = file.read()
+        except OSError:
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if not self.path.startswith("/slow/") or self.path in trickled:
+            self.wfile.write(body)
+            return
+        trickled.add(self.path)
+        started = time.monotonic()
+        try:
+            for byte in body:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(1)
+        except OSError:
+            self.say(f"dropped {self.path} after {time.monotonic() - started:.0f} s")
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print(f"port {server.server_address[1]}", flush=True)
+server.serve_forever()
