@@ -38,12 +38,14 @@ way() {
         digging) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
             "$(for tile in 0-0 0-1 0-2 0-3 1-0 1-1 1-2 1-3; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" \
             "$(t PlayGame)" "seconds 3" "autoplay 15" ;;
-        digging-board) printf '%s\n' "grant token 40" "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
+        # The board has no start button: a tap by that name would find the artifacts' flight anchor in the screen's
+        # middle and dig whatever tile lies beneath it, another one once that is dug, so these ways tap tiles only.
+        digging-board) printf '%s\n' "grant token 40" "$(t OpenDiggingEvent)" "seconds 2" "seconds 1" \
             "$(for row in 0 1 2 3 4 5 6 7 8; do for column in 0 1 2 3 4 5 6; do
                 echo "if state == DiggingEventState then until digging-event.busy == no within 40"
                 t "Grid/Tile$row-$column/Dirt"
             done; done)" ;;
-        digging-return) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "$(t Start)" "seconds 1" \
+        digging-return) printf '%s\n' "$(t OpenDiggingEvent)" "seconds 2" "seconds 1" \
             "$(for tile in 2-2 2-1; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" "$(t Close)" "seconds 2" \
             "$(t OpenDiggingEvent)" "seconds 2" \
             "$(for tile in 2-3 1-1 1-2; do t "Grid/Tile$tile/Dirt" && echo "seconds 0.5"; done)" "seconds 2" "$(t Close)" ;;
