@@ -92,6 +92,25 @@ TEST(PlayerBalances, EachBalanceGoesToItsOwnAccountAndBack) {
     EXPECT_FALSE(PlayerBalances::HasAccount("diamond-vault"));
 }
 
+// What a new currency's balance must be given beside its account: a saved key of its own, and a place among the
+// counts that a damaged save's negative values are set back from.
+TEST(BrskUser, EveryBalanceIsSavedUnderItsOwnKeyAndSetBackFromBelowZero) {
+    BrskUser record;
+    int mark = 70001;
+    for (const auto& [id, field] : BrskUser::BalanceFields()) record.*field = mark++;
+    const std::string written = Json::Serialize(record);
+    mark = 70001;
+    for (const auto& [id, field] : BrskUser::BalanceFields())
+        EXPECT_THAT(written, HasSubstr(fmt::format(":{},", mark++))) << id << " has no saved key";
+
+    for (const auto& [id, field] : BrskUser::BalanceFields()) {
+        BrskUser damaged;
+        damaged.*field = -3;
+        EXPECT_THAT(damaged.ZeroNegatives(), SizeIs(1)) << id;
+        EXPECT_EQ(damaged.*field, 0) << id << " stays below zero";
+    }
+}
+
 TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {
     BrskCurrencyManager& currencies = Launch();
     std::vector<std::string> heard;
