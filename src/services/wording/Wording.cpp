@@ -37,6 +37,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
     {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
+    {"ru", "world.sign.go", "ГО", "slang: a start's banner says СТАРТ"},
     {"ja", "", "続け", "つづける is written in kana"},
     {"ja", "", "あなた", "the player is きみ"},
     {"ja", "", "いっしょ", "一緒 is written in kanji, as the other texts write it"},
