@@ -63,7 +63,7 @@ until run.distance > 30
 invulnerable
 place Checkpoint 1 22
 seconds 0.3
-expect text.CheckpointWord/Label == ЧЕКПОИНТ
+expect text.CheckpointWord/Label == "КОНТРОЛЬНАЯ ТОЧКА"
 expect shown.CheckpointWord/Label == yes
 place Goal 1 16
 seconds 0.3

@@ -8,9 +8,9 @@ namespace {
 
 using namespace Engine;
 
-/// Every word that stands in the 3-D world now, as `PATH "TEXT" LETTERS NARROWING`, one after another with "; ", where
-/// LETTERS is the height that the letters are drawn at as a share of the label's size and NARROWING the share of their
-/// width, and ` hidden` follows a word on a sign that is hidden; none while there is none.
+/// Every word that stands in the 3-D world now, as `PATH "TEXT" LETTERS NARROWING` (a line break as `\n`), one after
+/// another with "; ", where LETTERS is the height that the letters are drawn at as a share of the label's size and
+/// NARROWING the share of their width, and ` hidden` follows a word on a sign that is hidden; none while there is none.
 Reading ReadWorldWords(std::string_view) {
     std::string words;
     for (const Canvas* canvas : Canvas::All()) {
@@ -19,8 +19,11 @@ Reading ReadWorldWords(std::string_view) {
             if (!text->IsActiveAndEnabled() || text->Content().empty()) continue;
             const float given = text->MaxSize() > 0 ? text->MaxSize() : text->FontSize();
             const auto* narrowing = text->GetComponent<Brisklane::NarrowToFit>().Get();
+            std::string shown = text->Content();
+            for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at))
+                shown.replace(at, 1, "\\n");
             words += fmt::format("{}{} \"{}\" {:.2f} {:.2f}{}", words.empty() ? "" : "; ", text->GetTransform().Path(),
-                                 text->Content(), given > 0 ? text->CurrentLayout().FontSizeUsed() / given : 0,
+                                 shown, given > 0 ? text->CurrentLayout().FontSizeUsed() / given : 0,
                                  narrowing ? narrowing->Narrowing() : 1, canvas->IsBoardShown() ? "" : " hidden");
         }
     }

@@ -253,7 +253,7 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
 // A word too wide for its board is lettered narrower, keeping the letters' height, down to its narrowest; only then do
 // they shrink. A shorter word put on the same board later is drawn at its own width again.
 TEST_F(Texts, AWordTooWideForItsBoardIsLetteredNarrowerBeforeItShrinks) {
-    Show("/Board: {rect: center 200x60, /Word: {rect: fill, Text: {Size: 40, Wrap: false}, NarrowToFit: }}");
+    Show("/Board: {rect: center 200x90, /Word: {rect: fill, Text: {Size: 40, Wrap: false}, NarrowToFit: }}");
     Engine::Text& word = Part<Engine::Text>("Board/Word");
     const NarrowToFit& narrowing = Part<NarrowToFit>("Board/Word");
     const auto letter = [&](std::string_view text) {
@@ -275,6 +275,11 @@ TEST_F(Texts, AWordTooWideForItsBoardIsLetteredNarrowerBeforeItShrinks) {
     EXPECT_FLOAT_EQ(narrowest, 0.72f);
     EXPECT_LT(smaller, 0.75f) << "past the narrowest, the letters shrink";
     EXPECT_EQ(letter("GO"), std::pair(1.f, 1.f));
+    // A label that wraps puts its words on lines of their own: only a word too wide for the board is drawn narrower.
+    word.SetWraps(true);
+    const std::string half(fits / 2, 'W');
+    EXPECT_EQ(letter(half + " " + half).first, 1.f);
+    EXPECT_NEAR(letter(half + " " + std::string(fits, 'W')).first, narrower, 0.01f);
 }
 
 TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {

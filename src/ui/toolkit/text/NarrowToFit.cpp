@@ -12,6 +12,24 @@ DESCRIBE(NarrowToFit, Engine::Component) {
     FIELD(Narrowest);
 }
 
+float NarrowToFit::NaturalWidth(Engine::Text& text) {
+    if (!text.Wraps()) return text.PreferredWidth();
+    Engine::TextSettings settings = text.Settings();
+    settings.FontSize = text.MaxSize() > 0 ? text.MaxSize() : text.FontSize();
+    settings.Wrap = false;
+    settings.BestFit = false;
+    settings.Extents = Vector2(0);
+    float widest = 0;
+    const std::string_view shown = text.ShownText();
+    for (size_t start = 0; start < shown.size();) {
+        const size_t end = std::min(shown.find_first_of(" \n", start), shown.size());
+        _word.Populate(shown.substr(start, end - start), settings);
+        widest = std::max(widest, _word.Size().x);
+        start = end + 1;
+    }
+    return widest;
+}
+
 void NarrowToFit::OnLateFrame() {
     Engine::Text* text = GetComponent<Engine::Text>().Get();
     Engine::RectTransform* element = GetComponent<Engine::RectTransform>().Get();
@@ -23,7 +41,7 @@ void NarrowToFit::OnLateFrame() {
     _fittedText = text->Content();
     _fittedWidth = width;
 
-    const float natural = text->PreferredWidth();
+    const float natural = NaturalWidth(*text);
     _narrowing = natural > width && width > 0 ? std::clamp(width / natural, std::min(Narrowest, 1.f), 1.f) : 1.f;
     Vector3 scale = element->LocalScale();
     scale.x = _narrowing;
