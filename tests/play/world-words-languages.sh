@@ -3,8 +3,8 @@
 # boss's gate, signs and billboards, the race yard's start, extraction's exit, the survival run's water station, the
 # time trial's split gate and best time, the wild west's saloons, the skate park's sign, the hub's houses and home's
 # chest. Each is there, in the language's own words (not English left, nor a text key), its
-# letters drawn at least 0.75 of English's size, and Arabic shaped to be drawn from the right
-# (`support/world-words.py`).
+# letters drawn at least 0.75 of English's size and none of them cut (`texts.unfit`), and Arabic shaped to be drawn
+# from the right (`support/world-words.py`).
 source "$(dirname "$0")/support/at-once.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' "$bundled" >no-lava.jsonc
@@ -20,7 +20,8 @@ tap PlayGame
 until run.distance > 30
 invulnerable
 $(for sign in "Gate 1 12" "Checkpoint 1 22" "Goal 1 16" "FullPipe 1 30" "Subway 1 12" "SpecialEntrance 1 12" \
-    "TrashGoal 1 16"; do printf 'place %s\nseconds 0.3\nprint world-words\n' "$sign"; done)
+    "TrashGoal 1 16"; do printf 'place %s\nseconds 0.3\nprint world-words
+print texts.unfit\n' "$sign"; done)
 SCRIPT
 }
 
@@ -33,8 +34,10 @@ until run.distance > 5
 invulnerable
 until track.block == Orrin1_ToBossFight within 90
 print world-words
+print texts.unfit
 seconds 3
 print world-words
+print texts.unfit
 SCRIPT
 }
 
@@ -43,9 +46,11 @@ yard() {
 until state == HomeState within 30
 seconds 2
 print world-words
+print texts.unfit
 tap OpenMultiplayerYard
 seconds 3
 print world-words
+print texts.unfit
 SCRIPT
 }
 
@@ -59,6 +64,7 @@ tap Content/hub
 until state == HubMapState within 10
 until hub.input == open within 8
 print world-words
+print texts.unfit
 SCRIPT
 }
 
@@ -77,6 +83,7 @@ until extraction.stage == 1 within 10
 invulnerable
 autoplay 90 until top.ExitWord/Label < 190
 print world-words
+print texts.unfit
 SCRIPT
 }
 
@@ -95,6 +102,7 @@ until state == RunnerState within 25
 invulnerable
 autoplay 40 until text.WaterWord/Label != none
 print world-words
+print texts.unfit
 autoplay 120 until race.finished == yes
 until state == SurvivalGameOverState within 15
 seconds 3
@@ -111,6 +119,7 @@ until state == RunnerState within 20
 invulnerable
 seconds 14.5
 print world-words
+print texts.unfit
 SCRIPT
 }
 
@@ -126,12 +135,14 @@ take-subway 90
 until world == wildwestworld within 10
 autoplay 60 until text.Saloon/Label != none
 print world-words
+print texts.unfit
 autoplay 70 until world == orrin1
 lead-to skateworld
 take-subway 90
 until world == skateworld within 10
 autoplay 60 until text.Skate/Label != none
 print world-words
+print texts.unfit
 SCRIPT
 }
 

@@ -2,8 +2,9 @@
 
     world-words.py FOLDER LANGUAGE...   reads the printed lines of each launch, FOLDER/LAUNCH-LANGUAGE.log, beside
                                         those of FOLDER/LAUNCH-en.log, and fails naming every word that is missing,
-                                        left in English, a text key, far smaller than English's, or, in Arabic, not
-                                        shaped into its drawn forms; each `print world-words` is a step
+                                        does not fit (`texts.unfit`), is left in English or a text key, is far
+                                        smaller than English's, or, in Arabic, is not shaped into its drawn forms;
+                                        each `print world-words` is a step
 """
 import os
 import re
@@ -28,19 +29,26 @@ WORD = re.compile(r'(?P<path>\S+) "(?P<text>[^"]*)" (?P<letters>[0-9.]+) (?P<nar
 
 
 def words(path, launch):
-    """Each step's words, by the step's name and the word's place below the pool or scene that holds it."""
-    steps = {}
+    """Each step's words, by the step's name and the word's place below the pool or scene that holds it, and those of
+    them that `texts.unfit` names."""
+    steps, paths, unfitting = {}, set(), []
     with open(path, encoding="utf-8") as file:
         for line in file:
+            if line.startswith("texts.unfit=") and steps:
+                for unfit in line[len("texts.unfit="):].rstrip("\n").split("; "):
+                    path = unfit.split(": ")[0]
+                    if path in paths:
+                        unfitting.append(f"{launch}#{len(steps)} {unfit}")
             if line.startswith("world-words="):
                 step = steps.setdefault(f"{launch}#{len(steps) + 1}", {})
                 for word in line[len("world-words="):].rstrip("\n").split("; "):
                     found = WORD.fullmatch(word)
                     if not found:
                         continue
+                    paths.add(found["path"])
                     place = re.sub(r"^.*/Pools/[^/]+/", "", found["path"])
                     step[place] = (found["text"], float(found["letters"]), float(found["narrowing"]))
-    return steps
+    return steps, unfitting
 
 
 def shaped(text):
@@ -53,8 +61,9 @@ def main(folder, languages):
     faults = []
     launches = sorted({name[:-len("-en.log")] for name in os.listdir(folder) if name.endswith("-en.log")})
     for language, launch in ((language, launch) for language in languages for launch in launches):
-        english = words(f"{folder}/{launch}-en.log", launch)
-        theirs = words(f"{folder}/{launch}-{language}.log", launch)
+        english, _ = words(f"{folder}/{launch}-en.log", launch)
+        theirs, unfitting = words(f"{folder}/{launch}-{language}.log", launch)
+        faults += [f"{language} {unfit}" for unfit in unfitting]
         for step, signs in english.items():
             for place, (text, letters, _) in signs.items():
                 where = f"{language} {step} {place}"
