@@ -1,8 +1,8 @@
 # Every word that stands in the 3-D world, in every language, beside English's: the shops, the summer-sports week's
 # starting banner, the checkpoint, the goal, the loop, the subways' and special worlds' names, the recycling gate, the
 # boss's gate, signs and billboards, the race yard's start, extraction's exit, the survival run's water station, the
-# time trial's split gate and best time, the wild west's saloons, the skate park's sign, the hub's houses and home's
-# chest. Each is there, in the language's own words (not English left, nor a text key), its
+# time trial's split gate and best time, the wild west's saloons, the skate park's sign, the hub's houses, home's chest
+# and a token week's gift box. Each is there, in the language's own words (not English left, nor a text key), its
 # letters drawn at least 0.75 of English's size and none of them cut (`texts.unfit`), and Arabic shaped to be drawn
 # from the right (`support/world-words.py`).
 source "$(dirname "$0")/support/at-once.bash"
@@ -123,6 +123,22 @@ print texts.unfit
 SCRIPT
 }
 
+# A themed token week's scene, with its gift box marked as an advert.
+token() {
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" --set configuration=no-lava.jsonc \
+        --set time=2027-02-09T12:00:00Z - <<'SCRIPT'
+until state == HomeState
+seconds 2
+if state == SevenDaysSignInState then tap Close
+until state == HomeState
+tap OpenTokenEvent
+until state == TokenEventState
+seconds 3
+print world-words
+print texts.unfit
+SCRIPT
+}
+
 # The wild west's saloons and the skate park's sign, down their ways in from the main street.
 special() {
     "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<'SCRIPT'
@@ -146,7 +162,7 @@ print texts.unfit
 SCRIPT
 }
 
-for launch in street boss yard hub extraction contest special; do
+for launch in street boss yard hub extraction contest special token; do
     # shellcheck disable=SC2086
     at_once "$launch" $languages
 done

@@ -25,6 +25,9 @@ SHARED = {
 }
 LATIN = set(SHARED)
 
+# Words that a language leaves out: simplified Chinese marks the gift's video with a play icon instead.
+ABSENT = {("zh", "EarthDay/Gift/Lid/Ad/Word/Label")}
+
 WORD = re.compile(r'(?P<path>\S+) "(?P<text>[^"]*)" (?P<letters>[0-9.]+) (?P<narrowing>[0-9.]+)(?P<hidden> hidden)?')
 
 
@@ -67,6 +70,8 @@ def main(folder, languages):
         for step, signs in english.items():
             for place, (text, letters, _) in signs.items():
                 where = f"{language} {step} {place}"
+                if (language, place) in ABSENT:
+                    continue
                 if place not in theirs.get(step, {}):
                     faults.append(f"{where}: missing (English: {text})")
                     continue
