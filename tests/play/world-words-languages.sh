@@ -6,6 +6,7 @@
 # letters drawn at least 0.75 of English's size and none of them cut (`texts.unfit`), and Arabic shaped to be drawn
 # from the right (`support/world-words.py`).
 source "$(dirname "$0")/support/at-once.bash"
+source "$(dirname "$0")/support/way-in.bash"
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"
 sed -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"cOs": \[|"cOsOff": [|' "$bundled" >no-lava.jsonc
 sed -e 's|  "ext": {|  "ext": {"aAPCs": [{"pId": "rewardChest", "lT": "ad"}],|' "$bundled" >chest-ad.jsonc
@@ -69,16 +70,8 @@ SCRIPT
 }
 
 extraction() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<'SCRIPT'
-until state == HomeState within 30
-seconds 2
-tap OpenExtractionMode
-until state == ExtractionModeState
-seconds 3
-if dialog != none then tap Close
-until dialog == none
-tap PlayGame
-until state == RunnerState
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<SCRIPT
+$(way_in extraction)
 until extraction.stage == 1 within 10
 invulnerable
 autoplay 90 until top.ExitWord/Label < 190
@@ -89,16 +82,8 @@ SCRIPT
 
 # The daily contest's survival run, and once it is won, the next day's time trial.
 contest() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 1
-tap Buy
-until state == RunnerState within 25
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<SCRIPT
+$(way_in survival)
 invulnerable
 autoplay 40 until text.WaterWord/Label != none
 print world-words
@@ -141,14 +126,8 @@ SCRIPT
 
 # The wild west's saloons and the skate park's sign, down their ways in from the main street.
 special() {
-    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<'SCRIPT'
-until state == HomeState
-tap PlayGame
-until run.distance > 5
-invulnerable
-lead-to wildwestworld
-take-subway 90
-until world == wildwestworld within 10
+    "$BRISKLANE_BIN/playtest" --profile veteran --language "$1" - <<SCRIPT
+$(way_in wildwestworld)
 autoplay 60 until text.Saloon/Label != none
 print world-words
 print texts.unfit
