@@ -1,5 +1,6 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
 #include "support/BackendTest.h"
@@ -92,9 +93,14 @@ TEST(PlayerBalances, EachBalanceGoesToItsOwnAccountAndBack) {
     EXPECT_FALSE(PlayerBalances::HasAccount("diamond-vault"));
 }
 
-// What a new currency's balance must be given beside its account: a saved key of its own, and a place among the
-// counts that a damaged save's negative values are set back from.
-TEST(BrskUser, EveryBalanceIsSavedUnderItsOwnKeyAndSetBackFromBelowZero) {
+// What a new currency must be given on the record: an account, a saved key of its own, and a place among the counts
+// that a damaged save's negative values are set back from.
+TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZero) {
+    for (const auto& currency : CurrencyTable::AllCurrencies) {
+        if (currency.Id != std::string_view(CurrencyTable::DiamondVaultCurrencyId))
+            EXPECT_TRUE(PlayerBalances::HasAccount(currency.Id)) << currency.Id << " has no balance on the record";
+    }
+
     BrskUser record;
     int mark = 70001;
     for (const auto& [id, field] : BrskUser::BalanceFields()) record.*field = mark++;
