@@ -42,6 +42,35 @@ constexpr Unwanted UnwantedForms[] = {
     {"ja", "", "いっしょ", "一緒 is written in kanji, as the other texts write it"},
     {"it", "", "rrend", "'surrender': giving up is abbandonare"},
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
+    {"de", "", "Sternpreis", "no German word: the top prize is the Hauptpreis, as the wheel says"},
+    {"de", "tokenevent.grow", "Wachsen!", "'grow!', said to the player: the button lets the tree grow, wachsen lassen"},
+    {"de", "", "”", "German opens a quote with „ and closes it with “"},
+    {"es", "", "Rendir", "'surrender': giving up is abandonar"},
+    {"es", "", "te rind", "'you surrender': giving up is abandonar"},
+    {"es", "", "Bueno saberlo", "'good to know' word for word: a note is a Dato útil"},
+    {"es", "DEVICE_OK", "Aceptar", "the game's other OK buttons read OK"},
+    {"es", "", "de siete días", "'seven-day gifts' word for word: siete días de regalos"},
+    {"es", "", "Jinete tormenta", "a noun on a noun: the rider is the jinete de la tormenta"},
+    {"es", "", "premio estrella", "the top prize is the gran premio, as the wheel says"},
+    {"fr", "", "prix vedette", "'star prize' word for word: the top prize is the gros lot, as the wheel says"},
+    {"fr", "", "Pousse", "'push!': the button makes the tree grow, fais pousser"},
+    {"fr", "", "Avoir ", "'to have': a button that gets something is Obtenir"},
+    {"fr", "", "N'importe quel achat", "'any purchase' word for word: tout achat"},
+    {"fr", "transport.riding", "Utilisé", "'second-hand': the ride in use is équipé"},
+    {"fr", "", "abîmé", "harm to a thing one holds: a damaged save is endommagée"},
+    {"fr", "", "pour de faux", "a child's 'pretend': what stands in for the real thing is factice"},
+    {"fr", "tokenevent.snake_off.title", "Serpents", "a French title capitalises its first word only"},
+    {"it", "", "figa", "vulgar slang: a cool board is mitica"},
+    {"it", "", "rovinat", "'ruined': a damaged save is danneggiato"},
+    {"it", "", "Regali di sette giorni", "'seven-day gifts' word for word: sette giorni di regali"},
+    {"it", "", "premio stellare", "the top prize is the gran premio"},
+    {"it", "tokenevent.snake_off.title", "Serpenti", "an Italian title capitalises its first word only"},
+    {"pt", "extraction.title", "sucata", "the scrap itself: the scrapyard is the ferro-velho"},
+    {"pt", "", "Guardiões da Copa", "the Copa is the World Cup: the keepers are of the floresta"},
+    {"pt", "", "Presentes de sete dias", "'seven-day gifts' word for word: sete dias de presentes"},
+    {"pt", "", "Pegue pegadas", "'pick up footprints', an echo: junte pegadas"},
+    {"pt", "", "prêmio estrela", "the top prize is the grande prêmio, as the wheel says"},
+    {"pt", "tokenevent.snake_off.title", "Serpentes", "a Portuguese title capitalises its first word only"},
     {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},
     {"tr", "", "Bileti", "a bilet is a ticket: the pass is a geçiş"},
     {"tr", "", "Paso", "a bus card: the pass is a geçiş"},
@@ -198,6 +227,12 @@ void CheckArabicLines(const PlacedText& text, Mistakes& mistakes) {
             Report(mistakes, text, fmt::format("has a line longer than {} letters: {}", Longest, Engine::ToUtf8(line)));
 }
 
+// A figure and its percent sign stand on one line: where the language puts a space between them, it is a no-break one.
+void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
+    static const std::regex Split(R"([0-9}] %)");
+    if (std::regex_search(text.Text, Split)) Report(mistakes, text, "has a plain space between a figure and %");
+}
+
 void CheckEveryLanguage(Mistakes& mistakes) {
     for (const std::string_view language : SupportedLanguageCodes) {
         const std::vector<PlacedText> texts = Enterprise::TextFiles::PlacedTextsOf(language);
@@ -214,6 +249,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     CheckForms(language, texts, mistakes);
     CheckAlike(texts, mistakes);
     for (const PlacedText& text : texts) {
+        CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "ar") CheckArabicLines(text, mistakes);
     }
