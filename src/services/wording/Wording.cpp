@@ -66,6 +66,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"it", "", "rovinat", "'ruined': a damaged save is danneggiato"},
     {"it", "", "Regali di sette giorni", "'seven-day gifts' word for word: sette giorni di regali"},
     {"it", "", "premio stellare", "the top prize is the gran premio"},
+    {"it", "world.sign.loop", "GIRO DELLA MORTE",
+     "three words that shrink the loop's sign to 0.7: LOOPING fits, as it does in German and French"},
     {"it", "tokenevent.snake_off.title", "Serpenti", "an Italian title capitalises its first word only"},
     {"pt", "extraction.title", "sucata", "the scrap itself: the scrapyard is the ferro-velho"},
     {"pt", "", "Guardiões da Copa", "the Copa is the World Cup: the keepers are of the floresta"},
