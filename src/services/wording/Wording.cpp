@@ -122,8 +122,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"ar", "common.timer.day-long-singular", "{0}", "'1 day': Arabic says يوم واحد"},
 };
 
-/// A word that a text must hold: a title or rank that the English one has, or a mark without which the word reads as
-/// another ("ابن", son, for "ابنِ", build).
+/// A word that a text must hold: a title or rank that the English one has, a mark without which the word reads as
+/// another ("ابن", son, for "ابنِ", build), or a no-break hyphen that keeps a compound whole on its line.
 struct Wanted {
     std::string_view Language;
     std::string_view Key;
@@ -138,6 +138,7 @@ constexpr Wanted WantedWords[] = {
     {"ar", "game-over.build", "ابنِ"},
     {"ar", "tokenevent.build", "ابنِ"},
     {"ar", "tokenevent.sports_hint", "ابنِ"},
+    {"pt", "extraction.title", "ferro\u2011velho"},
     {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
     {"vi", "customization.biker_orrin", "Lái Mô Tô"},
 };
