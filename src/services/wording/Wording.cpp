@@ -45,6 +45,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"de", "", "Sternpreis", "no German word: the top prize is the Hauptpreis, as the wheel says"},
     {"de", "tokenevent.grow", "Wachsen!", "'grow!', said to the player: the button lets the tree grow, wachsen lassen"},
     {"de", "", "”", "German opens a quote with „ and closes it with “"},
+    {"de", "", "Endlose", "'never-ending', as a bore is: saves without end are unbegrenzt"},
     {"es", "", "Rendir", "'surrender': giving up is abandonar"},
     {"es", "", "te rind", "'you surrender': giving up is abandonar"},
     {"es", "", "Bueno saberlo", "'good to know' word for word: a note is a Dato útil"},
@@ -52,6 +53,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"es", "", "de siete días", "'seven-day gifts' word for word: siete días de regalos"},
     {"es", "", "Jinete tormenta", "a noun on a noun: the rider is the jinete de la tormenta"},
     {"es", "", "premio estrella", "the top prize is the gran premio, as the wheel says"},
+    {"es", "", "¿Sigues corriendo?", "'are you still running?': the offer asks ¿Seguir corriendo?, as its button says"},
     {"fr", "", "prix vedette", "'star prize' word for word: the top prize is the gros lot, as the wheel says"},
     {"fr", "", "Pousse", "'push!': the button makes the tree grow, fais pousser"},
     {"fr", "", "Avoir ", "'to have': a button that gets something is Obtenir"},
@@ -76,6 +78,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"pt", "", "prêmio estrela", "the top prize is the grande prêmio, as the wheel says"},
     {"pt", "", "mentirinha", "a child's 'little lie': what stands in for the real thing is simulado"},
     {"pt", "", "Levante depois", "'lift', not 'get up': levante-se"},
+    {"pt", "game-over.double", "Dobre!", "'fold!' as much as 'double!': the buttons say Dobrar, as the arena's does"},
     {"pt", "tokenevent.snake_off.title", "Serpentes", "a Portuguese title capitalises its first word only"},
     {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},
     {"tr", "", "Bileti", "a bilet is a ticket: the pass is a geçiş"},
@@ -123,7 +126,8 @@ constexpr Unwanted UnwantedForms[] = {
 };
 
 /// A word that a text must hold: a title or rank that the English one has, a mark without which the word reads as
-/// another ("ابن", son, for "ابنِ", build), or a no-break hyphen that keeps a compound whole on its line.
+/// another ("ابن", son, for "ابنِ", build), or a no-break mark: the space that French puts before a unit, the hyphen
+/// that keeps a compound whole on its line.
 struct Wanted {
     std::string_view Language;
     std::string_view Key;
@@ -138,6 +142,8 @@ constexpr Wanted WantedWords[] = {
     {"ar", "game-over.build", "ابنِ"},
     {"ar", "tokenevent.build", "ابنِ"},
     {"ar", "tokenevent.sports_hint", "ابنِ"},
+    {"fr", "common.numeric-shorterner.kilo", "\u00A0k"},
+    {"fr", "common.numeric-shorterner.million", "\u00A0M"},
     {"pt", "extraction.title", "ferro\u2011velho"},
     {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
     {"vi", "customization.biker_orrin", "Lái Mô Tô"},
