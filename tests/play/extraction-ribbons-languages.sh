@@ -3,10 +3,7 @@
 # words run long, a run that gets out at the first way out and one that crashes.
 source "$(dirname "$0")/support/at-once.bash"
 
-ribbons() {
-    local language=$1
-    "$BRISKLANE_BIN/playtest" --profile veteran --language "$language" - <<'SCRIPT'
-until state == HomeState
+way_in='until state == HomeState
 seconds 2
 tap OpenExtractionMode
 until state == ExtractionModeState
@@ -14,7 +11,12 @@ seconds 2
 if dialog != none then tap Close
 until dialog == none
 tap PlayGame
-until state == RunnerState
+until state == RunnerState'
+
+ribbons() {
+    local play=("$BRISKLANE_BIN/playtest" --profile veteran --language "$1" -)
+    "${play[@]}" <<SCRIPT
+$way_in
 invulnerable
 autoplay 90 out until dialog == ExtractionModeExtractingConfirmDialogState
 tap Claim
@@ -24,16 +26,8 @@ print text.Success/Label
 expect shown.Success/Label == yes
 expect letters.Success/Label >= 0.8
 SCRIPT
-    "$BRISKLANE_BIN/playtest" --profile veteran --language "$language" - <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenExtractionMode
-until state == ExtractionModeState
-seconds 2
-if dialog != none then tap Close
-until dialog == none
-tap PlayGame
-until state == RunnerState
+    "${play[@]}" <<SCRIPT
+$way_in
 until state == ExtractionGameOverState within 120
 seconds 3
 print text.Failure/Label
