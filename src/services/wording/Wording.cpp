@@ -44,6 +44,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
     {"de", "", "Sternpreis", "no German word: the top prize is the Hauptpreis, as the wheel says"},
     {"de", "tokenevent.grow", "Wachsen!", "'grow!', said to the player: the button lets the tree grow, wachsen lassen"},
+    {"de", "tokenevent.snake_off.grow", "Leuchten!",
+     "'glow!', said to the player: the button lights the stage, leuchten lassen"},
     {"de", "", "”", "German opens a quote with „ and closes it with “"},
     {"de", "", "Endlose", "'never-ending', as a bore is: saves without end are unbegrenzt"},
     {"de", "", "Schlag die Uhr", "'beat the clock' word for word: a race against time is gegen die Uhr"},
