@@ -48,6 +48,8 @@ constexpr Unwanted UnwantedForms[] = {
      "'glow!', said to the player: the button lights the stage, leuchten lassen"},
     {"de", "", "”", "German opens a quote with „ and closes it with “"},
     {"de", "", "Endlose", "'never-ending', as a bore is: saves without end are unbegrenzt"},
+    {"de", "common.legal.consent.opt", "Meine Einwilligung",
+     "a row that names the consent and leaves out what it does: verwalten"},
     {"de", "", "Schlag die Uhr", "'beat the clock' word for word: a race against time is gegen die Uhr"},
     {"es", "", "Rendir", "'surrender': giving up is abandonar"},
     {"es", "", "te rind", "'you surrender': giving up is abandonar"},
