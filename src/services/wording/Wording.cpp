@@ -68,6 +68,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"fr", "", "Avoir ", "'to have': a button that gets something is Obtenir"},
     {"fr", "", "N'importe quel achat", "'any purchase' word for word: tout achat"},
     {"fr", "transport.riding", "Utilisé", "'second-hand': the ride in use is équipé"},
+    {"fr", "world.sign.go", "GO", "English left on the starting banner: ALLEZ, as a French crowd calls"},
     {"fr", "dialog.reward.title", "gagné", "'you won', over a purchase too: what comes is obtenu"},
     {"fr", "extraction.result.failure", "main dans le sac", "a phrase for a word, which wraps the ribbon: Attrapé !"},
     {"fr", "", "abîmé", "harm to a thing one holds: a damaged save is endommagée"},
