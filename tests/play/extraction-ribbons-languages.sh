@@ -2,21 +2,12 @@
 # a long phrase there wraps into two small lines ("Pris la main dans le sac !" drew at 0.65). In the languages whose
 # words run long, a run that gets out at the first way out and one that crashes.
 source "$(dirname "$0")/support/at-once.bash"
-
-way_in='until state == HomeState
-seconds 2
-tap OpenExtractionMode
-until state == ExtractionModeState
-seconds 2
-if dialog != none then tap Close
-until dialog == none
-tap PlayGame
-until state == RunnerState'
+source "$(dirname "$0")/support/way-in.bash"
 
 ribbons() {
     local play=("$BRISKLANE_BIN/playtest" --profile veteran --language "$1" -)
     "${play[@]}" <<SCRIPT
-$way_in
+$(way_in extraction)
 invulnerable
 autoplay 90 out until dialog == ExtractionModeExtractingConfirmDialogState
 tap Claim
@@ -27,7 +18,7 @@ expect shown.Success/Label == yes
 expect letters.Success/Label >= 0.8
 SCRIPT
     "${play[@]}" <<SCRIPT
-$way_in
+$(way_in extraction)
 until state == ExtractionGameOverState within 120
 seconds 3
 print text.Failure/Label
