@@ -243,6 +243,11 @@ void HomeState::OnUpdate() {
         GameStateManager->FireAction(GameAction::PlayGame);
         return;
     }
+    if (RouletteState::SpinOwed() && CanOpenPopups(this) && UiController() && UiController()->IsUIInteractable() &&
+        !DynamicStateAnimator::InAnimation()) {
+        ChangeState(GameStateManager->RouletteState);
+        return;
+    }
     if (TryOpenPopupsWithFrequencyInSeconds(PopupCheckInterval)) return;
     BaseHomeState::OnUpdate();
     if (!OnEnterWasCalled) return;

@@ -12,6 +12,7 @@ namespace Korvalen::Brisklane {
 
 void RouletteState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
+    OweSpin(false);
     const bool isDoubled = IsDoubler();
     VideoReward doubled = *_selectedReward;
     doubled.Value *= 2;

@@ -1,5 +1,6 @@
 #include "states/shop/RouletteState.h"
 
+#include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
@@ -30,6 +31,8 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
+constexpr const char* SpinOwedKey = "RouletteState.SpinOwed";
+
 /// None in an event's last second.
 std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
     const TimeSpan timeLeft = event.EventTimeLeft();
@@ -37,6 +40,29 @@ std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
 }
 
 } // namespace
+
+bool RouletteState::SpinOwed() {
+    return UserPrefs::GetBool(SpinOwedKey);
+}
+
+void RouletteState::OweSpin(bool owed) {
+    if (SpinOwed() == owed) return;
+    if (owed) {
+        UserPrefs::SetBool(SpinOwedKey, true);
+    } else {
+        UserPrefs::Remove(SpinOwedKey);
+    }
+    UserPrefs::Save();
+}
+
+BaseGameState* RouletteState::OnPreEnter(BaseGameState* previousState, const Payload& data) {
+    // Entered in the frame of what pays for the spin: a video's answer, or home's free spin. A token deal pays as its
+    // wheel spins, and a wheel come back to after its spin has no spin left.
+    const auto given = data.Shared<RouletteStateData>();
+    const bool spun = data.TryAs<bool>() == true || (given && given->UiState == RouletteUiState::WatchAnother);
+    if (!OpensOnIntro() && !spun && !(given && given->DealData)) OweSpin(true);
+    return BaseUiState::OnPreEnter(previousState, data);
+}
 
 void RouletteState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
@@ -105,7 +131,7 @@ void RouletteState::OnAction(GameAction action, const Payload&) {
     case GameAction::RightArrowKey: return StartSpin(true);
     case GameAction::Close: return CloseState();
     case GameAction::WatchVideo: return TriggerWatchVideo();
-    case GameAction::VideoReward: return Init(false, false);
+    case GameAction::VideoReward: OweSpin(true); return Init(false, false);
     case GameAction::Info: return OpenInfoDialog();
     default: break;
     }
