@@ -1,5 +1,6 @@
 #include "states/shop/GachaState.h"
 
+#include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/CharacterInstance.h"
@@ -15,6 +16,32 @@
 #include "meta/collection/CharacterManager.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr const char* CardsOwedKey = "GachaState.CardsOwed";
+
+} // namespace
+
+bool GachaState::CardsOwed() {
+    return UserPrefs::GetBool(CardsOwedKey);
+}
+
+void GachaState::OweCards(bool owed) {
+    if (CardsOwed() == owed) return;
+    if (owed) {
+        UserPrefs::SetBool(CardsOwedKey, true);
+    } else {
+        UserPrefs::Remove(CardsOwedKey);
+    }
+    UserPrefs::Save();
+}
+
+BaseGameState* GachaState::OnPreEnter(BaseGameState* previousState, const Payload& data) {
+    const auto given = data.Shared<GachaStateData>();
+    if (!given || !given->Config || !given->Config->OnCardsReveal) OweCards(true);
+    return BaseUiState::OnPreEnter(previousState, data);
+}
 
 void GachaState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
@@ -70,7 +97,10 @@ bool GachaState::ChooseRewards() {
 
 void GachaState::Reveal(int cardIndex) {
     if (!std::exchange(_cardsEnabled, false)) return;
-    if (_config && _config->OnCardsReveal) _config->OnCardsReveal(_config->OnCardRevealData);
+    if (_config && _config->OnCardsReveal) {
+        _config->OnCardsReveal(_config->OnCardRevealData);
+        OweCards(true);
+    }
     UiController()->RevealCards(cardIndex, *_selectedReward, _randomRewards);
 }
 
@@ -78,6 +108,7 @@ void GachaState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
     const GachaReward& prize = *_selectedReward;
     GachaRewardManager->GiveGachaReward(prize, _config ? _config->BqEventsData : JSONNode());
+    OweCards(false);
 
     Engine::Sprite* picture = prize.Sprite ? prize.Sprite->Sprite() : nullptr;
     std::shared_ptr<RewardData> shown = std::make_shared<CharacterRewardData>(picture);
