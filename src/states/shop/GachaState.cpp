@@ -1,6 +1,5 @@
 #include "states/shop/GachaState.h"
 
-#include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "character/animation/CharacterAnimationEvents.h"
 #include "character/model/CharacterInstance.h"
@@ -14,27 +13,22 @@
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "states/shop/OwedPick.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr const char* CardsOwedKey = "GachaState.CardsOwed";
+constexpr OwedPick OwedCards("GachaState.CardsOwed");
 
 } // namespace
 
 bool GachaState::CardsOwed() {
-    return UserPrefs::GetBool(CardsOwedKey);
+    return OwedCards.IsOwed();
 }
 
 void GachaState::OweCards(bool owed) {
-    if (CardsOwed() == owed) return;
-    if (owed) {
-        UserPrefs::SetBool(CardsOwedKey, true);
-    } else {
-        UserPrefs::Remove(CardsOwedKey);
-    }
-    UserPrefs::Save();
+    OwedCards.Set(owed);
 }
 
 BaseGameState* GachaState::OnPreEnter(BaseGameState* previousState, const Payload& data) {

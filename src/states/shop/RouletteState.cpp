@@ -1,6 +1,5 @@
 #include "states/shop/RouletteState.h"
 
-#include "backend/persistence/UserPrefs.h"
 #include "backend/url/UrlManager.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DialogEnterData.h"
@@ -25,13 +24,14 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/shop/OwedPick.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr const char* SpinOwedKey = "RouletteState.SpinOwed";
+constexpr OwedPick OwedSpin("RouletteState.SpinOwed");
 
 /// None in an event's last second.
 std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
@@ -42,17 +42,11 @@ std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
 } // namespace
 
 bool RouletteState::SpinOwed() {
-    return UserPrefs::GetBool(SpinOwedKey);
+    return OwedSpin.IsOwed();
 }
 
 void RouletteState::OweSpin(bool owed) {
-    if (SpinOwed() == owed) return;
-    if (owed) {
-        UserPrefs::SetBool(SpinOwedKey, true);
-    } else {
-        UserPrefs::Remove(SpinOwedKey);
-    }
-    UserPrefs::Save();
+    OwedSpin.Set(owed);
 }
 
 BaseGameState* RouletteState::OnPreEnter(BaseGameState* previousState, const Payload& data) {
