@@ -9,19 +9,8 @@ video='tap Road/Cell1
 until dialog == RewardWatchVideoDialogState within 5
 tap AdCard/Panel/Buttons/Accept
 seconds 4'
-vault='until dialog == VaultOpeningDialogState within 30
-seconds 3
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-until state == CascadeOfferState within 20
-seconds 3'
+vault="$(vault_back_to CascadeOfferState)
+seconds 3"
 
 play --profile veteran <<SCRIPT
 $arrive
@@ -73,19 +62,7 @@ SCRIPT
 
 # Floor is lava's fifth rung, reached by granted tokens at the end of a run.
 rm -rf save
-run='tap Start
-until state == FloorIsLavaCharacterSelectionState within 10
-seconds 1
-tap PlayGame
-until state == RunnerState within 10
-until run.crashed == yes within 120
-until dialog == SaveMeDialogState within 20
-seconds 1
-if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
-until dialog != SaveMeDialogState within 10
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-until state == FloorIsLavaProgressionState within 30
-seconds 3'
+run=$lava_run
 play --profile veteran <<SCRIPT
 until state == HomeState
 grant floor-is-lava-token 150
