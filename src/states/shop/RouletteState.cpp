@@ -159,6 +159,7 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     _spinStarted = intro;
     _isIntro = intro;
     _isCurrentRoulettePremium = IsPremium();
+    _isCurrentRouletteDoubled = IsDoubler();
 
     const RandomVideoRewardResult result =
         VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
@@ -175,7 +176,7 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
 
     UiController()->SetData(draw);
     InitProgressionBar(showPreviousRouletteProgressionState);
-    InitUiSkin(intro, _isCurrentRoulettePremium, IsDoubler());
+    InitUiSkin(intro, _isCurrentRoulettePremium, _isCurrentRouletteDoubled);
     UpdatePremiumTimer();
     UpdateDoublerTimer();
 }
@@ -216,7 +217,8 @@ void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
     if (const auto deal = _visit.DealData) EventTokens->PaySpin(*deal);
     if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
-    UiController()->SpinWheel(rotateRight, IsDoubler() && TimeLeftOf(*DoublerRouletteEventManager));
+    // The wheel pays as it was drawn, should the doubling event end while it turns.
+    UiController()->SpinWheel(rotateRight, _isCurrentRouletteDoubled);
 }
 
 template <class Sender>

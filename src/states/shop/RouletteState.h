@@ -130,6 +130,8 @@ private:
     std::shared_ptr<VideoReward> _selectedReward;
     std::shared_ptr<CharacterVideoReward> _randomCharacterReward;
     bool _isCurrentRoulettePremium = false;
+    /// The wheel was drawn during a doubling event, and pays twice whenever that event ends.
+    bool _isCurrentRouletteDoubled = false;
     bool _isIntro = false;
     bool _spinStarted = false;
     bool _wasUserReward = false;
