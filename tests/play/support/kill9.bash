@@ -20,5 +20,9 @@ kill9() {
     wait "$pid" || status=$?
     # 137 is the kill's. Any other status is the game's own end before the kill came, a failed check among them, and
     # the launch after it would find a save that no kill had cut short.
-    ((status == 137)) || { cat "$out" >&2 && echo "The game ended with status $status before the kill." >&2 && return 1; }
+    if ((status != 137)); then
+        cat "$out" >&2
+        echo "The game ended with status $status before the kill." >&2
+        return 1
+    fi
 }
