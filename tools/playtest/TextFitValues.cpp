@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/input/Screen.h"
+#include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 
 #include <fmt/format.h>
@@ -99,8 +100,6 @@ bool Overlap(const Rect& a, const Rect& b) {
     return high.x - low.x > OverlapSlack && high.y - low.y > OverlapSlack;
 }
 
-float GroupAlpha(const RectTransform& element);
-
 /// Why a label's letters run out sideways past what cuts the drawing, the nearest mask above it or the screen, or
 /// empty. A list scrolls its rows out at the top and bottom of its mask, so only the sides count; and a word in the
 /// world goes out of view as the camera passes it.
@@ -154,18 +153,6 @@ Reading ReadUnfit(std::string_view) {
         }
     }
     return found.empty() ? "none" : found;
-}
-
-/// How opaque the canvas groups on the element and above it let it be drawn.
-float GroupAlpha(const RectTransform& element) {
-    float alpha = 1;
-    for (const Transform* level = &element; level; level = level->Parent().Get()) {
-        const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
-        if (!group) continue;
-        alpha *= group->Alpha;
-        if (group->IgnoreParentGroups()) break;
-    }
-    return alpha;
 }
 
 /// The letters that a label draws, left to right, without those of the tags that style them and of the lines that it
