@@ -231,8 +231,11 @@ std::string Clipped(const Text& text, const Rect& ink, const Canvas& canvas) {
 
 /// How many levels above a label its bubble may stand: a badge, a tooltip or a counter's plate.
 constexpr int BubbleLevels = 2;
-/// How much larger than the label's rectangle a picture may be to count as its bubble, and not as a panel or a card.
+/// How much larger than the label's rectangle a picture may be to count as its bubble, and not as a panel, a card or a
+/// burst of rays behind it: in area, in each direction, and as a share of the screen's width.
 constexpr float BubbleArea = 6;
+constexpr float BubbleSide = 3;
+constexpr float BubbleShareOfScreen = 0.6f;
 
 /// Why the picture that a label sits on, its bubble, runs out past what cuts its drawing, or empty: a count's bubble
 /// cut by the screen's edge shows its letters whole on half a plate. The bubble is the nearest picture, on an element
@@ -245,7 +248,9 @@ std::string BubbleClipped(const Text& text, const Rect& area, const Canvas& canv
         const Image* image = rect ? FindRunning<Image>(element) : nullptr;
         if (!image || image->Color().a <= 0 || !image->MainSprite()) return nullptr;
         const Rect drawn = rect->ToScreenRect(rect->LocalRect(), canvas.EventCamera());
-        if (!drawn.Contains(middle) || drawn.width * drawn.height > BubbleArea * area.width * area.height)
+        if (!drawn.Contains(middle) || drawn.width * drawn.height > BubbleArea * area.width * area.height ||
+            drawn.width > BubbleSide * area.width || drawn.height > BubbleSide * area.height ||
+            drawn.width > BubbleShareOfScreen * Screen::Size().x)
             return nullptr;
         return rect;
     };
