@@ -32,7 +32,7 @@ constexpr float Slack = 2;
 constexpr float DescentSlack = 0.25f;
 
 /// In pixels: how close the ink of two letters may come before the eye reads them as touching, or as one letter.
-constexpr float TouchGap = 1;
+constexpr float TouchGap = 0.5f;
 
 bool Inked(const CharacterBox& box) {
     return box.Glyph && box.Glyph->Face && box.Glyph->HasInk() && !box.IsMarkup && box.Max.x > box.Min.x &&
@@ -358,8 +358,8 @@ Reading ReadShown(std::string_view) {
     return all;
 }
 
-/// The labels drawn on the screen now in which two letters come closer than a pixel, so that they read as one or as
-/// touching, as "PATH: LETTERS FIRST-SECOND; ...", or "none".
+/// The labels drawn on the screen now in which two letters come closer than half a pixel, so that they read as one or
+/// as touching, as "PATH: LETTERS FIRST-SECOND; ...", or "none".
 Reading ReadTouching(std::string_view) {
     std::string found;
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
