@@ -161,6 +161,24 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
     }
 }
 
+// In the Cyrillic face a colon after a round letter, a guillemet before a capital and some pairs of capitals close up
+// into one shape at a phone's sizes: the face keeps their ink apart, and leaves the pairs that stand apart as they are.
+TEST_F(Texts, CyrillicNeighboursWhoseInkAlmostMeetsStandApart) {
+    Engine::Font& font = FontOf("ru");
+    const auto width = [&](std::u32string_view text) {
+        Engine::TextLayout layout;
+        layout.Populate(Engine::ToUtf8(std::u32string(text)), {.Font = &font, .FontSize = 100, .BestFit = false});
+        return layout.Size().x;
+    };
+    const auto room = [&](std::u32string_view pair) {
+        return width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1));
+    };
+    for (const std::u32string_view pair : {U"в:", U"«З", U"АЛ", U"КА", U"ГУ"})
+        EXPECT_GT(room(pair), 0.05) << Engine::ToUtf8(std::u32string(pair));
+    for (const std::u32string_view pair : {U"но", U"да", U"ок", U"ь."})
+        EXPECT_NEAR(room(pair), 0, 0.01) << Engine::ToUtf8(std::u32string(pair));
+}
+
 // Lines of Chinese and Japanese may break between any two letters, but not before a closing mark, after an opening
 // one, or inside a number or a Latin word.
 TEST_F(Texts, ChineseAndJapaneseTextsBreakWhereTheirReadersExpect) {
