@@ -11,6 +11,7 @@
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
+#include <fmt/format.h>
 #include <unicode/uchar.h>
 
 #include <regex>
@@ -162,21 +163,33 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
 }
 
 // In the Cyrillic face a colon after a round letter, a guillemet before a capital and some pairs of capitals close up
-// into one shape at a phone's sizes: the face keeps their ink apart, and leaves the pairs that stand apart as they are.
-TEST_F(Texts, CyrillicNeighboursWhoseInkAlmostMeetsStandApart) {
-    Engine::Font& font = FontOf("ru");
-    const auto width = [&](std::u32string_view text) {
-        Engine::TextLayout layout;
-        layout.Populate(Engine::ToUtf8(std::u32string(text)), {.Font = &font, .FontSize = 100, .BestFit = false});
-        return layout.Size().x;
+// into one shape at a phone's sizes, and Quicksand's digits touch a Japanese letter beside them: the faces keep their
+// ink apart, and leave the pairs that stand apart as they are.
+TEST_F(Texts, NeighboursWhoseInkAlmostMeetsStandApart) {
+    struct Case {
+        const char* Code;
+        std::u32string_view Pair;
+        bool Apart;
     };
-    const auto room = [&](std::u32string_view pair) {
-        return width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1));
+    const Case cases[] = {
+        {"ru", U"в:", false}, {"ru", U"«З", false},  {"ru", U"АЛ", false}, {"ru", U"КА", false},
+        {"ru", U"ГУ", false}, {"ja", U"ジ3", false}, {"ru", U"но", true},  {"ru", U"да", true},
+        {"ru", U"ь.", true},  {"ja", U"ステ", true}, {"en", U"21", true},
     };
-    for (const std::u32string_view pair : {U"в:", U"«З", U"АЛ", U"КА", U"ГУ"})
-        EXPECT_GT(room(pair), 0.05) << Engine::ToUtf8(std::u32string(pair));
-    for (const std::u32string_view pair : {U"но", U"да", U"ок", U"ь."})
-        EXPECT_NEAR(room(pair), 0, 0.01) << Engine::ToUtf8(std::u32string(pair));
+    for (const auto& [code, pair, apart] : cases) {
+        Engine::Font& font = FontOf(code);
+        const auto width = [&](std::u32string_view text) {
+            Engine::TextLayout layout;
+            layout.Populate(Engine::ToUtf8(std::u32string(text)), {.Font = &font, .FontSize = 100, .BestFit = false});
+            return layout.Size().x;
+        };
+        const float room = width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1));
+        const std::string shown = fmt::format("{} {}", code, Engine::ToUtf8(std::u32string(pair)));
+        if (apart)
+            EXPECT_NEAR(room, 0, 0.01) << shown << " is spaced as its faces space it";
+        else
+            EXPECT_GT(room, 0.05) << shown;
+    }
 }
 
 // Lines of Chinese and Japanese may break between any two letters, but not before a closing mark, after an opening

@@ -75,13 +75,16 @@ std::optional<float> InkDistance(const Glyph& first, const Glyph& second, float 
     return least;
 }
 
+/// In ems: a Latin digit or letter beside a Chinese or Japanese character, which Quicksand sets close, would touch it.
+constexpr float CjkGap = 0.05f;
+
 struct DefaultFont : Font {
     DefaultFont() {
         Faces = {
             {.Pattern = "Quicksand:bold", .Weight = 0.023f, .Tracking = 0.024f},
             {.Pattern = "Comfortaa:bold", .Weight = 0.032f, .Tracking = 0.015f, .Gap = ComfortaaGap},
             {.Pattern = "DejaVu Sans:bold", .Weight = 0.004f},
-            {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f},
+            {.Pattern = "Noto Sans CJK SC:bold", .Weight = 0.008f, .Gap = CjkGap},
         };
         // Comfortaa's "!" stands so close that after a soft or hard sign the two read as "ы".
         Pairs = {{"ь!", 0.14f}, {"Ь!", 0.14f}, {"ъ!", 0.14f}, {"Ъ!", 0.14f}};
@@ -122,15 +125,16 @@ float Font::RoomBetween(char32_t first, char32_t second) {
     for (const auto& [between, room] : _pairs)
         if (between.size() == 2 && between[0] == first && between[1] == second) return room;
     const Character& before = Find(first);
-    if (before.Gap <= 0 || before.Advance <= 0) return 0;
+    if (before.Advance <= 0) return 0;
     const std::u32string pair{first, second};
     if (const auto known = _gapRoom.find(pair); known != _gapRoom.end()) return known->second;
     const Character& after = Find(second);
+    // The larger of the two faces' gaps: a Japanese letter keeps its gap from a Latin digit beside it too.
+    const float gap = std::max(before.Gap, after.Gap);
     float room = 0;
-    // Only between two of the face's own letters: another face keeps its own spacing.
-    if (after.Gap > 0 && after.Glyph->Face == before.Glyph->Face && after.Advance > 0) {
+    if (gap > 0 && after.Advance > 0) {
         if (const auto distance = InkDistance(*before.Glyph, *after.Glyph, before.Advance))
-            room = std::max(0.f, before.Gap - *distance);
+            room = std::max(0.f, gap - *distance);
     }
     return _gapRoom[pair] = room;
 }

@@ -16,9 +16,10 @@ struct FontFace {
     float Weight = 0;
     /// Room added between letters, in ems. Leave it at 0 for scripts that join.
     float Tracking = 0;
-    /// The least room, in ems, between the ink of two neighbours of this face that it keeps by adding room between
-    /// them: for a face whose punctuation or letters stand so close in places that a pair reads as one shape ("в:"
-    /// as "в;", "ь!" as "ы"). 0 leaves the face's own spacing.
+    /// The least room, in ems, between the ink of a letter of this face and its neighbour's, of any face, that it
+    /// keeps by adding room between them: for a face whose punctuation or letters stand so close in places that a pair
+    /// reads as one shape ("в:" as "в;", "ь!" as "ы"), or touch a letter of another face. 0 leaves the spacing as
+    /// the faces have it.
     float Gap = 0;
 };
 
