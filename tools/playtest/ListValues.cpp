@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/input/Screen.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ using namespace Engine;
 constexpr float CoverWidth = 0.9f;
 /// In pixels: a row that shows less than this is wholly out of sight.
 constexpr float Unseen = 1;
+/// What a panel may hide of a row before the row reads as cut: the edge of a picture with room around its drawing, or
+/// the shadow of a bar, hides a little of many.
+constexpr float HiddenShare = 0.1f;
+constexpr float HiddenPixels = 8;
 
 /// How opaque the element is drawn: its colour and the canvas groups on it and above it.
 float Opacity(const Image& image) {
@@ -39,6 +45,20 @@ bool IsWithin(const Transform& element, const Transform& ancestor) {
         if (level == &ancestor) return true;
     }
     return false;
+}
+
+/// The pixels that an element and those below it draw on: a row's rectangle may hold room that shows nothing.
+Rect Drawn(const RectTransform& element, const Canvas& canvas) {
+    Vector2 low(INFINITY), high(-INFINITY);
+    for (const Ref<Graphic>& graphic : element.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0) continue;
+        const RectTransform& part = graphic->RectTransform();
+        const Rect rect = part.ToScreenRect(part.LocalRect(), canvas.EventCamera());
+        if (rect.width < 1 || rect.height < 1) continue;
+        low = glm::min(low, rect.Min());
+        high = glm::max(high, rect.Max());
+    }
+    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
 }
 
 /// The rows of the lists on the screen now that an opaque panel drawn over the list's top or bottom, such as a header
@@ -96,10 +116,11 @@ Reading ReadCut(std::string_view) {
             };
             gather(gather, *list->Content, 0);
             for (const RectTransform* cell : rows) {
-                const Rect drawn = cell->ToScreenRect(cell->LocalRect(), canvas->EventCamera());
+                const Rect drawn = Drawn(*cell, *canvas);
                 if (drawn.height < 1) continue;
                 const float visible = std::min(drawn.Max().y, high) - std::max(drawn.y, low);
-                if (visible < Unseen || visible >= drawn.height - Unseen) continue;
+                if (visible < Unseen || drawn.height - visible < std::max(HiddenPixels, HiddenShare * drawn.height))
+                    continue;
                 const bool underPanel = (coveredTop && drawn.Max().y > high) || (coveredBottom && drawn.y < low);
                 if (underPanel)
                     found += fmt::format("{}{}: {:.0f}%", found.empty() ? "" : "; ", cell->Path(),
