@@ -164,8 +164,8 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
 }
 
 // In the Cyrillic face a colon after a round letter, a guillemet before a capital and some pairs of capitals close up
-// into one shape at a phone's sizes, and Quicksand's digits touch a Japanese letter beside them: the faces keep their
-// ink apart, and leave the pairs that stand apart as they are.
+// into one shape at a phone's sizes, Quicksand's digits touch a Japanese letter beside them, and a Vietnamese mark
+// meets the letter before it: the faces keep their ink apart, and leave the pairs that stand apart as they are.
 TEST_F(Texts, NeighboursWhoseInkAlmostMeetsStandApart) {
     struct Case {
         const char* Code;
@@ -173,9 +173,9 @@ TEST_F(Texts, NeighboursWhoseInkAlmostMeetsStandApart) {
         bool Apart;
     };
     const Case cases[] = {
-        {"ru", U"в:", false}, {"ru", U"«З", false},  {"ru", U"АЛ", false}, {"ru", U"КА", false},
-        {"ru", U"ГУ", false}, {"ja", U"ジ3", false}, {"ru", U"но", true},  {"ru", U"да", true},
-        {"ru", U"ь.", true},  {"ja", U"ステ", true}, {"en", U"21", true},
+        {"ru", U"в:", false},  {"ru", U"«З", false}, {"ru", U"АЛ", false}, {"ru", U"КА", false}, {"ru", U"ГУ", false},
+        {"ja", U"ジ3", false}, {"vi", U"Tì", false}, {"ru", U"но", true},  {"ru", U"да", true},  {"ru", U"ь.", true},
+        {"ja", U"ステ", true}, {"en", U"21", true},  {"vi", U"Tim", true},
     };
     for (const auto& [code, pair, apart] : cases) {
         Engine::Font& font = FontOf(code);
