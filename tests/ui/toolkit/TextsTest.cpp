@@ -124,7 +124,7 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
         {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
         {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3k", "01:02,050"},
+        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3\u00A0k", "01:02,050"},
         {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050"},
     };
     for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch] : languages) {
