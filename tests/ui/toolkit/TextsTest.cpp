@@ -12,6 +12,7 @@
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
+#include <fmt/format.h>
 #include <unicode/uchar.h>
 
 #include <regex>
@@ -159,6 +160,36 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
             }
         }
         EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
+}
+
+// In the Cyrillic face a colon after a round letter, a guillemet before a capital and some pairs of capitals close up
+// into one shape at a phone's sizes, Quicksand's digits touch a Japanese letter beside them, and a Vietnamese mark
+// meets the letter before it: the faces keep their ink apart, and leave the pairs that stand apart as they are.
+TEST_F(Texts, NeighboursWhoseInkAlmostMeetsStandApart) {
+    struct Case {
+        const char* Code;
+        std::u32string_view Pair;
+        bool Apart;
+    };
+    const Case cases[] = {
+        {"ru", U"в:", false},  {"ru", U"«З", false}, {"ru", U"АЛ", false}, {"ru", U"КА", false}, {"ru", U"ГУ", false},
+        {"ja", U"ジ3", false}, {"vi", U"Tì", false}, {"ru", U"но", true},  {"ru", U"да", true},  {"ru", U"ь.", true},
+        {"ja", U"ステ", true}, {"en", U"21", true},  {"vi", U"Tim", true},
+    };
+    for (const auto& [code, pair, apart] : cases) {
+        Engine::Font& font = FontOf(code);
+        const auto width = [&](std::u32string_view text) {
+            Engine::TextLayout layout;
+            layout.Populate(Engine::ToUtf8(std::u32string(text)), {.Font = &font, .FontSize = 100, .BestFit = false});
+            return layout.Size().x;
+        };
+        const float room = width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1));
+        const std::string shown = fmt::format("{} {}", code, Engine::ToUtf8(std::u32string(pair)));
+        if (apart)
+            EXPECT_NEAR(room, 0, 0.01) << shown << " is spaced as its faces space it";
+        else
+            EXPECT_GT(room, 0.05) << shown;
     }
 }
 
