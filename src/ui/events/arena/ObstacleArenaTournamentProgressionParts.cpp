@@ -273,9 +273,7 @@ ObstacleArenaTournamentProgressionPlatform::GetRewardSpriteName(const Brisklane:
     if (!reward) return std::nullopt;
     switch (reward->Type) {
     case RewardType::Currency: return GetCurrencySpriteName(*reward);
-    case RewardType::DiamondVault: return "VaultDiamond_UI_TEX";
-    case RewardType::FreeVault: return "VaultFree_UI_TEX";
-    default: return std::nullopt;
+    default: return TextureNames::GetSpriteNameForRewardType(reward->Type);
     }
 }
 

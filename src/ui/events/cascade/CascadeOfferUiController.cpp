@@ -196,8 +196,8 @@ void CascadeOfferDealController::ShowReward(const Reward& reward, AtlasImage& ic
         if (const auto name = TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount))
             icon.SetSpriteName(*name);
         break;
-    case RewardType::DiamondVault: icon.SetSpriteName("VaultDiamond_UI_TEX"); break;
-    case RewardType::FreeVault: icon.SetSpriteName("VaultFree_UI_TEX"); break;
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: icon.SetSpriteName(*TextureNames::GetSpriteNameForRewardType(reward.Type)); break;
     case RewardType::Character:
     case RewardType::LuckyCards: icon.SetSpriteAndMaterial(reward.Sprite, RewardSimpleImageMaterial); break;
     default: return;

@@ -150,12 +150,15 @@ void DiggingEventProgressBarCellController::SetRewardImage(const DiggingEventRew
                                                                          TextureNames::CurrencyImageType::Currency))
             RewardImage->SetSpriteName(*name);
         return;
-    case DiggingRewardType::DiamondVault: return RewardImage->SetSpriteName("VaultDiamond_UI_TEX");
+    case DiggingRewardType::DiamondVault:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::DiamondVault));
     case DiggingRewardType::Character:
         if (reward.Sprite) RewardImage->SetSpriteAndMaterial(reward.Sprite, RewardIconSimpleImageMaterial);
         return;
-    case DiggingRewardType::LuckyCards: return RewardImage->SetSpriteName("ImgCardsGacha_UI_TEX");
-    case DiggingRewardType::FreeVault: return RewardImage->SetSpriteName("VaultFree_UI_TEX");
+    case DiggingRewardType::LuckyCards:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::LuckyCards));
+    case DiggingRewardType::FreeVault:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::FreeVault));
     case DiggingRewardType::Roulette:
     case DiggingRewardType::PremiumRoulette: break;
     }
