@@ -10,6 +10,25 @@
 
 namespace Korvalen::Brisklane {
 
+namespace {
+
+bool IsTap(TutorialHandMode mode) {
+    return mode == TutorialHandMode::Point || mode == TutorialHandMode::Click || mode == TutorialHandMode::FastClick;
+}
+
+/// Whether a right-to-left screen has put the target where it stands, mirrored: it, or a group that holds it, is
+/// placed mirrored. Within a group that keeps left to right (the arrows beside the 3-D view) it stands as authored.
+bool PlacedMirrored(const Engine::Transform& target) {
+    for (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&target); rect; rect = rect->ParentRect()) {
+        if (rect->IsMirrored()) return true;
+        const Engine::RectTransform* parent = rect->ParentRect();
+        if (parent && parent->KeepsLeftToRight() && !parent->FollowsReading()) return false;
+    }
+    return false;
+}
+
+} // namespace
+
 DESCRIBE_ENUM(TutorialHandMode, Point, Click, FastClick, SwipeLeft, SwipeRight, SwipeUp, SwipeDown);
 
 DESCRIBE(HelperHandController, Engine::Component) {
@@ -40,8 +59,16 @@ void HelperHandController::SetAnimation(TutorialHandMode mode) {
 
 void HelperHandController::SetData(const HandData& data) {
     Data = data;
-    Hand->SetLocalEulerAngles({0, 0, data.Rotation});
-    Hand->SetLocalScale({data.Flipped ? -1 : 1, 1, 1});
+    // The hand's own canvas keeps left to right, so that a swipe shows the way to swipe on the screen as it is. A tap's
+    // pose is authored for a screen read from the left: where the target stands mirrored, so does the hand, or it
+    // would reach for a button at the screen's edge from beyond it.
+    if (IsTap(data.Mode) && data.Target && PlacedMirrored(*data.Target)) {
+        Data.Offset.x = -Data.Offset.x;
+        Data.Rotation = -Data.Rotation;
+        Data.Flipped = !Data.Flipped;
+    }
+    Hand->SetLocalEulerAngles({0, 0, Data.Rotation});
+    Hand->SetLocalScale({Data.Flipped ? -1 : 1, 1, 1});
     Canvas->SortingOrder = data.CanvasOrder >= 0 ? data.CanvasOrder : DefaultCanvasSortingOrder;
     UpdatePosition();
 }

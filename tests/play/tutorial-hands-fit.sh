@@ -1,0 +1,51 @@
+# The tutorial hand shows whole and points at what its step asks for, at both sizes and read from either side: in
+# Arabic the game over's Build button stands at the screen's left edge, and a hand posed for a screen read from the
+# left reached for it from beyond the edge; the character tutorial's way on pointed at the middle of the row of
+# arrows, between the character's feet, rather than at the arrow to tap.
+play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
+
+game_over='until state == HomeState
+open-tutorial GameOverBuilderTutorial
+seconds 3
+if dialog != none then key escape
+seconds 2
+tap PlayGame
+until state == RunnerState
+autoplay 10
+until dialog == SaveMeDialogState within 120
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then seconds 6
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == GameOverState
+until hand == shown within 20
+seconds 1
+expect hand.target has BuildPlace/Build
+expect hand.fits == yes'
+
+characters='until state == HomeState
+open-tutorial CharacterTutorial
+seconds 3
+if dialog != none then key escape
+until hand == shown within 10
+expect hand.fits == yes
+tap Home/Home/Screen/Canvas/Content/Swipe/Character
+until state == CharacterSelectionState
+until hand == shown within 10
+seconds 1
+expect hand.fits == yes
+tap Upgrade
+until hand.target has Content/Right within 10
+seconds 1
+expect hand.fits == yes'
+
+for size in 540x960 1080x2400; do
+    for language in en ar; do
+        echo "== $language $size"
+        play --size "$size" --language "$language" <<<"$game_over
+shot game-over-$language-$size.png"
+        play --size "$size" --language "$language" <<<"$characters
+shot characters-$language-$size.png"
+    done
+done
