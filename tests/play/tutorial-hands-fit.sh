@@ -1,7 +1,9 @@
 # The tutorial hand shows whole and points at what its step asks for, at both sizes and read from either side: in
 # Arabic the game over's Build button stands at the screen's left edge, and a hand posed for a screen read from the
 # left reached for it from beyond the edge; the character tutorial's way on pointed at the middle of the row of
-# arrows, between the character's feet, rather than at the arrow to tap.
+# arrows, between the character's feet, rather than at the arrow to tap; and on a phone the themed event's hand on
+# Grow, at the foot of the screen, hung below its edge until it came in from above; and floor is lava's hand went to
+# the foot of Go, which stands by its lower edge, over the words beneath it and past the screen's edge.
 play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
 
 game_over='until state == HomeState
@@ -40,6 +42,25 @@ until hand.target has Content/Right within 10
 seconds 1
 expect hand.fits == yes'
 
+grow='until state == HomeState
+tap OpenTokenEvent
+until state == TokenEventState
+until hand.target has Buttons/Progress within 10
+seconds 2
+expect hand.fits == yes'
+
+lava='until state == HomeState
+seconds 3
+if dialog == MissionDialogState then tap Confirm
+seconds 1
+open-tutorial FloorIsLavaTutorial
+tap OpenLavaProgression
+until state == FloorIsLavaCharacterSelectionState within 10
+until hand == shown within 10
+seconds 1
+expect hand.target has Bottom/Go
+expect hand.fits == yes'
+
 for size in 540x960 1080x2400; do
     for language in en ar; do
         echo "== $language $size"
@@ -47,5 +68,12 @@ for size in 540x960 1080x2400; do
 shot game-over-$language-$size.png"
         play --size "$size" --language "$language" <<<"$characters
 shot characters-$language-$size.png"
+        play --size "$size" --language "$language" <<<"$lava
+shot lava-$language-$size.png"
+        for group in googleplaypc googleplay; do
+            play --size "$size" --language "$language" --set store-group=$group --set time=2027-02-09T12:00:00Z \
+                <<<"$grow
+shot grow-$language-$size-$group.png"
+        done
     done
 done
