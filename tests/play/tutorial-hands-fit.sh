@@ -4,9 +4,10 @@
 # arrows, between the character's feet, rather than at the arrow to tap; and on a phone the themed event's hand on
 # Grow, at the foot of the screen, hung below its edge until it came in from above; and floor is lava's hand went to
 # the foot of Go, which stands by its lower edge, over the words beneath it and past the screen's edge.
+source "$(dirname "$0")/support/new-player.bash"
 play() { "$BRISKLANE_BIN/playtest" --profile veteran "$@" -; }
 
-game_over='until state == HomeState
+game_over="until state == HomeState
 open-tutorial GameOverBuilderTutorial
 seconds 3
 if dialog != none then key escape
@@ -14,17 +15,11 @@ seconds 2
 tap PlayGame
 until state == RunnerState
 autoplay 10
-until dialog == SaveMeDialogState within 120
-seconds 1
-if text.LargeOffer/Buy/Face/Label != none then seconds 6
-if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
-until dialog != SaveMeDialogState within 10
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-until state == GameOverState
+$save_me_to_game_over
 until hand == shown within 20
 seconds 1
 expect hand.target has BuildPlace/Build
-expect hand.fits == yes'
+expect hand.fits == yes"
 
 characters='until state == HomeState
 open-tutorial CharacterTutorial
