@@ -146,10 +146,10 @@ void DiggingEventProgressBarCellController::SetGoldenReward(bool isClaimed) {
 void DiggingEventProgressBarCellController::SetRewardImage(const DiggingEventRewardData& reward) {
     switch (reward.DiggingRewardType) {
     case DiggingRewardType::Currency:
-        if (const auto name = TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId,
-                                                                         TextureNames::CurrencyImageType::Currency))
-            RewardImage->SetSpriteName(*name);
-        return;
+        // A cell is used again for another reward: one without a picture shows none, not the last one's.
+        return RewardImage->SetSpriteName(
+            TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Currency)
+                .value_or(""));
     case DiggingRewardType::DiamondVault:
         return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::DiamondVault));
     case DiggingRewardType::Character:
