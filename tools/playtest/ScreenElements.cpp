@@ -136,8 +136,11 @@ Reading ReadText(std::string_view path) {
 /// The name of the sprite that an atlas's picture shows, or empty where it shows none.
 Reading ReadSprite(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
-        const auto* image = FindRunning<Brisklane::AtlasImage>(*element);
-        if (image && IsAt(*element, path)) return image->SpriteName();
+        if (!IsAt(*element, path)) continue;
+        if (const auto* image = FindRunning<Brisklane::AtlasImage>(*element)) return image->SpriteName();
+        // A picture that is no atlas's goes by its sprite's own name.
+        if (const auto* image = FindRunning<Image>(*element))
+            return image->Sprite() ? image->Sprite()->Name : std::string();
     }
     return std::nullopt;
 }

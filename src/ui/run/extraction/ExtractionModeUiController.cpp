@@ -94,8 +94,7 @@ void ExtractionModeRewardController::SetReward(const Reward& reward) {
     case RewardType::FreeVault:
         RewardImage->Owner().SetActive(false);
         RewardAtlasImage->Owner().SetActive(true);
-        RewardAtlasImage->SetSpriteAndMaterialWithName(reward.Type == RewardType::DiamondVault ? "VaultDiamond_UI_TEX"
-                                                                                               : "VaultFree_UI_TEX");
+        RewardAtlasImage->SetSpriteAndMaterialWithName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
         AmountText->Owner().SetActive(false);
         return;
     case RewardType::Character:
