@@ -42,6 +42,17 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
         {"ar", {{"common.timer.day-long-singular", "يوم واحد"}}, 0},
+        // One word, one writing: the kana form of a word that the other texts write in kanji, and a hero who runs in
+        // the player's place where he runs with him.
+        {"ja", {{"any", "いまは見られません"}, {"other", "今は見られません"}}, 1},
+        {"ru", {{"lava.pass.character.lava", "Ферро бежит за тебя."}}, 1},
+        {"ru", {{"lava.pass.character.lava", "Ферро бежит с тобой."}}, 0},
+        // Each Chinese script keeps to its own characters, and leaves alone those that both write.
+        {"zh-hant", {{"any", "这台裝置"}, {"other", "設定存在檔案裡"}}, 1},
+        {"zh-hant", {{"any", "這台裝置的進度"}}, 0},
+        {"zh", {{"any", "這台设备"}, {"other", "只差一点"}}, 1},
+        {"zh", {{"any", "这台设备的进度"}}, 0},
+        {"ja", {{"any", "这這"}}, 0},
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
