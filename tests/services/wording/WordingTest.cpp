@@ -43,10 +43,10 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
         {"ar", {{"common.timer.day-long-singular", "يوم واحد"}}, 0},
         // One word, one writing: the kana form of a word that the other texts write in kanji, and a hero who runs in
-        // the player's place where he runs with him.
+        // the player's place where he joins the team.
         {"ja", {{"any", "いまは見られません"}, {"other", "今は見られません"}}, 1},
         {"ru", {{"lava.pass.character.lava", "Ферро бежит за тебя."}}, 1},
-        {"ru", {{"lava.pass.character.lava", "Ферро бежит с тобой."}}, 0},
+        {"ru", {{"lava.pass.character.lava", "Ферро — теперь в твоей команде."}}, 0},
         // Each Chinese script keeps to its own characters, and leaves alone those that both write.
         {"zh-hant", {{"any", "这台裝置"}, {"other", "設定存在檔案裡"}}, 1},
         {"zh-hant", {{"any", "這台裝置的進度"}}, 0},
