@@ -47,6 +47,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"ja", "", "ぜんぶ", "全部 is written in kanji, as the other texts write it"},
     {"ja", "", "こじあけ", "開ける is written in kanji, as the other texts write it"},
     {"ja", "", "仲間", "なかま is written in kana, as the other texts write it"},
+    {"ja", "", "ひろう", "拾う is written in kanji, as the other texts write it"},
     {"ja", "", "のために走る", "'runs for your sake': the pass's hero joins the team, なかまになる"},
     {"ko", "", "대신 달려요", "'runs in your place': the pass's hero joins the team, 팀에 합류"},
     {"ko", "", "스타 상품", "'star prize' word for word: the top prize is the 최고 상품"},
