@@ -48,6 +48,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"ja", "", "こじあけ", "開ける is written in kanji, as the other texts write it"},
     {"ja", "", "仲間", "なかま is written in kana, as the other texts write it"},
     {"ja", "", "ひろう", "拾う is written in kanji, as the other texts write it"},
+    {"ja", "", "フェスティブ", "English in katakana, which no reader says: the snowflake week is 冬のおまつり"},
+    {"ja", "", "リストア", "English in katakana, which no reader says: the planet is made clean, 地球をきれいに"},
     {"ja", "", "のために走る", "'runs for your sake': the pass's hero joins the team, なかまになる"},
     {"ko", "", "대신 달려요", "'runs in your place': the pass's hero joins the team, 팀에 합류"},
     {"ko", "", "스타 상품", "'star prize' word for word: the top prize is the 최고 상품"},
@@ -103,6 +105,10 @@ constexpr Unwanted UnwantedForms[] = {
     {"ar", "", "غارة", "a raid: the heist is a سطو"},
     {"ar", "", "انقر", "a tap is اضغط in every text"},
     {"ar", "", "كض من أجلك", "'runs for your sake': the pass's hero joins the team, ينضم إلى فريقك"},
+    // A noun after a count takes a form of its own for 3 to 10 and for 11 to 99 (and again after each hundred), so a
+    // count that the game draws stands after its noun: "سبائك الذهب: {0}".
+    {"ar", "mission.collect_gold", "{0} سبيكة", "the bar after a drawn count: 205 takes سبائك"},
+    {"ar", "mission.magnet_gold", "{0} سبيكة", "the bar after a drawn count: 205 takes سبائك"},
     // The count is 1 here, and Arabic writes one round or one day in words.
     {"ar", "multiplayer.race_locked_s", "{0}", "'1 round': Arabic says جولة واحدة"},
     {"ar", "common.timer.day-long-singular", "{0}", "'1 day': Arabic says يوم واحد"},
