@@ -50,6 +50,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"ja", "", "ひろう", "拾う is written in kanji, as the other texts write it"},
     {"ja", "", "フェスティブ", "English in katakana, which no reader says: the snowflake week is 冬のおまつり"},
     {"ja", "", "リストア", "English in katakana, which no reader says: the planet is made clean, 地球をきれいに"},
+    {"ja", "", "ダイノ", "English in katakana: a dinosaur is きょうりゅう, as Dino Orrin's name writes it"},
+    {"ja", "", "マイティ", "English in katakana, which no reader says: mighty is ちからもち"},
     {"ja", "", "のために走る", "'runs for your sake': the pass's hero joins the team, なかまになる"},
     {"ko", "", "대신 달려요", "'runs in your place': the pass's hero joins the team, 팀에 합류"},
     {"ko", "", "스타 상품", "'star prize' word for word: the top prize is the 최고 상품"},
