@@ -1,6 +1,6 @@
 # The figures that the game writes itself read as each language writes them: the shop's balances shortened in the
 # language's own units (Japanese, Korean and Traditional Chinese count in ten thousands), the count of each survival
-# prize with the language's sign in its place, and a pack's price cut with its percent sign where the language puts it,
+# prize with the language's sign in its place, a pack's price cut with its percent sign where the language puts it and
 # on one line ("-%50" in Turkish), and the lava pass's doubled prizes.
 source "$(dirname "$0")/support/at-once.bash"
 
