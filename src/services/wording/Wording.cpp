@@ -183,6 +183,21 @@ constexpr std::u32string_view TraditionalOnly =
 
 static_assert(SimplifiedOnly.size() == TraditionalOnly.size());
 
+/// The languages of other scripts than the Latin one, and the Latin words that their texts keep: names, the rules'
+/// own names, and the few English words that the language's games show as they stand. Any other is English left.
+constexpr std::string_view OtherScripts[] = {"ru", "ko", "ja", "zh", "zh-hant", "ar"};
+
+struct KeptLatin {
+    std::string_view Language;
+    std::string_view Word;
+};
+
+constexpr KeptLatin KeptLatinWords[] = {
+    {"", "Brisklane"}, {"", "Korvalen"}, {"", "COPPA"},       {"", "ePrivacy"}, {"", "VIP"},
+    {"", "MB"},        {"", "help"},     {"ja", "NEW"},       {"ja", "MAX"},    {"ja", "OK"},
+    {"ja", "GO"},      {"zh", "BOSS"},   {"zh-hant", "BOSS"},
+};
+
 void Report(Mistakes& mistakes, const PlacedText& text, std::string_view problem) {
     mistakes.push_back(fmt::format("{}: '{}' {}", text.Where, text.Key, problem));
 }
@@ -232,6 +247,20 @@ void CheckChineseScript(std::string_view language, const PlacedText& text, Mista
         Report(mistakes, text,
                fmt::format("writes {} where {} Chinese writes {}", Engine::ToUtf8(wrong.substr(at, 1)),
                            isTraditional ? "Traditional" : "Simplified", Engine::ToUtf8(right.substr(at, 1))));
+    }
+}
+
+// Only whole words of two letters or more: a unit such as "K" stands alone.
+void CheckLatinLeft(std::string_view language, const PlacedText& text, Mistakes& mistakes) {
+    static const std::regex Markup("<[^<>]*>|\\{[^}]*\\}|\\[[0-9]+\\]");
+    static const std::regex Word("[A-Za-z]{2,}");
+    const std::string shown = std::regex_replace(text.Text, Markup, " ");
+    for (auto word = std::sregex_iterator(shown.begin(), shown.end(), Word); word != std::sregex_iterator(); ++word) {
+        const std::string found = word->str();
+        const bool isKept = std::ranges::any_of(KeptLatinWords, [&](const KeptLatin& kept) {
+            return (kept.Language.empty() || kept.Language == language) && kept.Word == found;
+        });
+        if (!isKept) Report(mistakes, text, fmt::format("keeps the English \"{}\"", found));
     }
 }
 
@@ -296,6 +325,8 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "ar") CheckArabicLines(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
+        if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
+            CheckLatinLeft(language, text, mistakes);
     }
     return mistakes;
 }

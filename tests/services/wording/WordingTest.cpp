@@ -53,6 +53,12 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"zh", {{"any", "這台设备"}, {"other", "只差一点"}}, 1},
         {"zh", {{"any", "这台设备的进度"}}, 0},
         {"ja", {{"any", "这這"}}, 0},
+        // A language of another script keeps no English but names and what its games show as it stands; markup,
+        // values and a unit's letter are no words.
+        {"ko", {{"any", "Tap 하기"}, {"other", "Brisklane의 VIP"}}, 1},
+        {"ko", {{"any", "NEW"}}, 1},
+        {"ja", {{"any", "NEW"}, {"other", "<color=#1d72cf>確率</color>を見る {0}K [1]"}}, 0},
+        {"de", {{"any", "Tap"}}, 0},
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
