@@ -264,6 +264,46 @@ void CheckLatinLeft(std::string_view language, const PlacedText& text, Mistakes&
     }
 }
 
+// Korean writes a particle by the sound before it: 을, 이, 은, 과 and 으로 after a final consonant, 를, 가, 는, 와 and
+// 로 after a vowel, and 로 after ㄹ too. The runners' names are where a text can go wrong, since they are no words.
+constexpr std::string_view RunnerNameKeys[] = {"customization.orrin", "customization.lumi",  "customization.bodo",
+                                               "customization.pip",   "customization.ferro", "customization.nell"};
+
+struct Particle {
+    std::u32string_view AfterConsonant;
+    std::u32string_view AfterVowel;
+};
+
+constexpr Particle KoreanParticles[] = {
+    {U"으로", U"로"}, {U"을", U"를"}, {U"이", U"가"}, {U"은", U"는"}, {U"과", U"와"}};
+
+void CheckKoreanParticles(std::span<const PlacedText> texts, Mistakes& mistakes) {
+    for (const std::string_view key : RunnerNameKeys) {
+        const PlacedText* name = Find(texts, key);
+        const std::u32string spoken = name ? Engine::ToUtf32(name->Text) : U"";
+        const char32_t last = spoken.empty() ? 0 : spoken.back();
+        if (last < U'가' || last > U'힣') continue;
+        const int final = static_cast<int>(last - U'가') % 28;
+        for (const PlacedText& text : texts) {
+            const std::u32string letters = Engine::ToUtf32(text.Text);
+            for (size_t at = letters.find(spoken); at != letters.npos; at = letters.find(spoken, at + 1)) {
+                const std::u32string_view after = std::u32string_view(letters).substr(at + spoken.size());
+                for (const auto& [afterConsonant, afterVowel] : KoreanParticles) {
+                    // ㄹ takes 로 as a vowel does.
+                    const bool takesConsonantForm = final != 0 && !(afterVowel == U"로" && final == 8);
+                    const std::u32string_view wrong = takesConsonantForm ? afterVowel : afterConsonant;
+                    if (!after.starts_with(wrong)) continue;
+                    if (wrong == U"로" && after.starts_with(U"으로")) continue;
+                    Report(mistakes, text,
+                           fmt::format("writes {} after {}: it takes {}", Engine::ToUtf8(wrong), name->Text,
+                                       Engine::ToUtf8(takesConsonantForm ? afterConsonant : afterVowel)));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 bool IsNoBreakSpace(char32_t character) {
     return character == U'\u00A0' || character == U'\u202F';
 }
@@ -321,6 +361,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     Mistakes mistakes;
     CheckForms(language, texts, mistakes);
     CheckAlike(texts, mistakes);
+    if (language == "ko") CheckKoreanParticles(texts, mistakes);
     for (const PlacedText& text : texts) {
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "ar") CheckArabicLines(text, mistakes);

@@ -59,6 +59,16 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"ko", {{"any", "NEW"}}, 1},
         {"ja", {{"any", "NEW"}, {"other", "<color=#1d72cf>確率</color>を見る {0}K [1]"}}, 0},
         {"de", {{"any", "Tap"}}, 0},
+        // A Korean particle after a runner's name goes by its last sound: 넬 ends in a consonant, 루미 in a vowel.
+        {"ko",
+         {{"customization.nell", "넬"}, {"customization.lumi", "루미"}, {"a", "넬를 도와요"}, {"b", "루미이 달려요"}},
+         2},
+        {"ko",
+         {{"customization.nell", "넬"},
+          {"customization.lumi", "루미"},
+          {"a", "넬이 넬로 루미를"},
+          {"b", "루미와 넬은"}},
+         0},
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},
