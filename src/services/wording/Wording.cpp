@@ -183,8 +183,8 @@ constexpr std::u32string_view TraditionalOnly =
 
 static_assert(SimplifiedOnly.size() == TraditionalOnly.size());
 
-/// The languages of other scripts than the Latin one, and the Latin words that their texts keep: names, the rules'
-/// own names, and the few English words that the language's games show as they stand. Any other is English left.
+/// The languages of other scripts than the Latin one, and the Latin words that their texts keep: names, the laws'
+/// names, and the few English words that the language's games show as they stand. Any other is English left.
 constexpr std::string_view OtherScripts[] = {"ru", "ko", "ja", "zh", "zh-hant", "ar"};
 
 struct KeptLatin {
