@@ -1,5 +1,6 @@
 # The summer-sports week's starting banner says "GO" on a narrow board over one lane. English fills it; a translation
-# must be short enough to read at a size like English's, not shrink to a third of it.
+# must read at a size like English's, not shrink to a third of it: a word such as Russian's СТАРТ is lettered narrower
+# to keep its height, and a longer one needs a shorter word.
 source "$(dirname "$0")/support/at-once.bash"
 
 bundled="$(cd "$(dirname "$0")/../../content/Configuration" && pwd)/Bundled.jsonc"

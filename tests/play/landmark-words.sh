@@ -4,19 +4,7 @@
 # the word too. On a small screen and a tall one, in the languages with the longest words, no letter spills off its
 # board.
 source "$(dirname "$0")/support/at-once.bash"
-
-way_in() {
-    case $1 in
-    extraction) printf '%s\n' "until state == HomeState" "seconds 2" "tap OpenExtractionMode" \
-        "until state == ExtractionModeState" "seconds 3" "if dialog != none then tap Close" "until dialog == none" \
-        "tap PlayGame" "until state == RunnerState" ;;
-    survival) printf '%s\n' "until state == HomeState" "seconds 2" "tap OpenMultiplayerYard" "seconds 3" \
-        "tap DailyContest" "until state == SurvivalSelectionState" "seconds 1" "tap Buy" \
-        "until state == RunnerState within 25" ;;
-    *) printf '%s\n' "until state == HomeState" "tap PlayGame" "until run.distance > 5" "invulnerable" "lead-to $1" \
-        "take-subway 90" "until world == $1 within 10" "until subway.ascending == no within 10" ;;
-    esac
-}
+source "$(dirname "$0")/support/way-in.bash"
 
 # look SIZE LANGUAGE WORLD WORD RATIO: the word's edges on both sides of the road, four times a second, until each
 # side's strip has gone by; then the first reading of each in which the word is whole on the screen, ahead of the

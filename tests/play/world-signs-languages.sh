@@ -5,6 +5,7 @@
 # subways' signs, the special worlds' marks and the recycling gate in Russian, the bus stop in German, the summer-sports
 # week's starting banner in Arabic, and the hub's houses in Japanese. A sign that shows one world of several shows only
 # that world's name.
+source "$(dirname "$0")/support/way-in.bash"
 "$BRISKLANE_BIN/playtest" --profile veteran --language ru - <<'SCRIPT'
 until state == HomeState
 seconds 2
@@ -63,7 +64,7 @@ until run.distance > 30
 invulnerable
 place Checkpoint 1 22
 seconds 0.3
-expect text.CheckpointWord/Label == ЧЕКПОИНТ
+expect text.CheckpointWord/Label == "КОНТРОЛЬНАЯ ТОЧКА"
 expect shown.CheckpointWord/Label == yes
 place Goal 1 16
 seconds 0.3
@@ -141,16 +142,8 @@ expect text.PuddlePost/Bounce/Built/Word/Label == ゆうびん
 SCRIPT
 
 rm -rf save
-"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ar - <<'SCRIPT'
-until state == HomeState within 30
-seconds 2
-tap OpenExtractionMode
-until state == ExtractionModeState
-seconds 3
-if dialog != none then tap Close
-until dialog == none
-tap PlayGame
-until state == RunnerState
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ar - <<SCRIPT
+$(way_in extraction)
 until extraction.stage == 1 within 10
 invulnerable
 autoplay 90 until top.ExitWord/Label < 190
@@ -158,16 +151,8 @@ expect text.ExitWord/Label == "ﺝﺮﺨﻣ"
 SCRIPT
 
 rm -rf save
-"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ja - <<'SCRIPT'
-until state == HomeState
-seconds 2
-tap OpenMultiplayerYard
-seconds 3
-tap DailyContest
-until state == SurvivalSelectionState
-seconds 1
-tap Buy
-until state == RunnerState within 25
+"$BRISKLANE_BIN/playtest" --data save --profile veteran --language ja - <<SCRIPT
+$(way_in survival)
 invulnerable
 autoplay 40 until text.WaterWord/Label == みず
 expect text.WaterWord/Label == みず

@@ -40,6 +40,10 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"de", {{"any", "いっしょにおどろう"}}, 0},
         {"ar", {{"pause.give-up", "استسلم"}, {"obstacle_arena.pause.quit", "انسحب"}}, 2},
         {"tr", {{"world.sign.boss", "PATRON!"}, {"hud.boss", "PATRON"}}, 1},
+        {"ru", {{"world.sign.go", "ГО!"}, {"world.sign.goal", "ГОЛ"}}, 1},
+        {"vi", {{"world.sign.split", "NGÃ RẼ"}, {"world.sign.saloon", "QUÁN RƯỢU"}}, 1},
+        {"zh-hant", {{"world.sign.saloon", "西部客棧"}}, 1},
+        {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
         {"ar", {{"common.timer.day-long-singular", "يوم واحد"}}, 0},
         // One word, one writing: the kana form of a word that the other texts write in kanji, and a hero who runs in

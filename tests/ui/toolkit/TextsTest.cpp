@@ -8,6 +8,7 @@
 #include "ui/toolkit/text/CutToFit.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
+#include "ui/toolkit/text/NarrowToFit.h"
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
@@ -253,6 +254,38 @@ TEST_F(Texts, ANameCutToFitEndsWhereItIsReadToItsEnd) {
     EXPECT_TRUE(arabic.starts_with(ellipsis)) << arabic;
     EXPECT_TRUE(label.Content().starts_with("زيد الحربي") && label.Content().ends_with(ellipsis));
     EXPECT_EQ(arabic, LocalizationHelper::FixArabic(label.Content())) << "read right to left and joined";
+}
+
+// A word too wide for its board is lettered narrower, keeping the letters' height, down to its narrowest; only then do
+// they shrink. A shorter word put on the same board later is drawn at its own width again.
+TEST_F(Texts, AWordTooWideForItsBoardIsLetteredNarrowerBeforeItShrinks) {
+    Show("/Board: {rect: center 200x90, /Word: {rect: fill, Text: {Size: 40, Wrap: false}, NarrowToFit: }}");
+    Engine::Text& word = Part<Engine::Text>("Board/Word");
+    const NarrowToFit& narrowing = Part<NarrowToFit>("Board/Word");
+    const auto letter = [&](std::string_view text) {
+        word.SetContent(text);
+        Frames(1);
+        // Across the board it covers the board's width, whatever its own.
+        EXPECT_NEAR(word.RectTransform().Width() * word.GetTransform().LocalScale().x, 200, 0.5f) << text;
+        return std::pair(narrowing.Narrowing(), word.CurrentLayout().FontSizeUsed() / 40);
+    };
+    word.SetContent("WWW");
+    const float natural = word.PreferredWidth() / 3;
+    ASSERT_LT(natural * 3, 200);
+    EXPECT_EQ(letter("WWW"), std::pair(1.f, 1.f));
+    const int fits = static_cast<int>(200 / natural / 0.8f);
+    const auto [narrower, height] = letter(std::string(fits, 'W'));
+    EXPECT_NEAR(narrower, 200 / (natural * fits), 0.02f);
+    EXPECT_GT(height, 0.97f) << "the letters keep their height";
+    const auto [narrowest, smaller] = letter(std::string(fits * 2, 'W'));
+    EXPECT_FLOAT_EQ(narrowest, 0.72f);
+    EXPECT_LT(smaller, 0.75f) << "past the narrowest, the letters shrink";
+    EXPECT_EQ(letter("GO"), std::pair(1.f, 1.f));
+    // A label that wraps puts its words on lines of their own: only a word too wide for the board is drawn narrower.
+    word.SetWraps(true);
+    const std::string half(fits / 2, 'W');
+    EXPECT_EQ(letter(half + " " + half).first, 1.f);
+    EXPECT_NEAR(letter(half + " " + std::string(fits, 'W')).first, narrower, 0.01f);
 }
 
 TEST_F(Texts, TheAtlasHasEveryPictureThatTheCodeNames) {

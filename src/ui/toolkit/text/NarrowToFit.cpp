@@ -1,0 +1,53 @@
+#include "ui/toolkit/text/NarrowToFit.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/text/Text.h"
+
+#include <algorithm>
+
+namespace Korvalen::Brisklane {
+
+DESCRIBE(NarrowToFit, Engine::Component) {
+    FIELD(Narrowest);
+}
+
+float NarrowToFit::NaturalWidth(Engine::Text& text) {
+    if (!text.Wraps()) return text.PreferredWidth();
+    Engine::TextSettings settings = text.Settings();
+    settings.FontSize = text.MaxSize() > 0 ? text.MaxSize() : text.FontSize();
+    settings.Wrap = false;
+    settings.BestFit = false;
+    settings.Extents = Vector2(0);
+    float widest = 0;
+    const std::string_view shown = text.ShownText();
+    for (size_t start = 0; start < shown.size();) {
+        const size_t end = std::min(shown.find_first_of(" \n", start), shown.size());
+        _word.Populate(shown.substr(start, end - start), settings);
+        widest = std::max(widest, _word.Size().x);
+        start = end + 1;
+    }
+    return widest;
+}
+
+void NarrowToFit::OnLateFrame() {
+    Engine::Text* text = GetComponent<Engine::Text>().Get();
+    Engine::RectTransform* element = GetComponent<Engine::RectTransform>().Get();
+    const Ref<Engine::Transform> parent = element ? element->Parent() : nullptr;
+    const Engine::RectTransform* room = parent ? parent->GetComponent<Engine::RectTransform>().Get() : nullptr;
+    if (!text || !room) return;
+    const float width = room->Width();
+    if (text->Content() == _fittedText && width == _fittedWidth) return;
+    _fittedText = text->Content();
+    _fittedWidth = width;
+
+    const float natural = NaturalWidth(*text);
+    _narrowing = natural > width && width > 0 ? std::clamp(width / natural, std::min(Narrowest, 1.f), 1.f) : 1.f;
+    Vector3 scale = element->LocalScale();
+    scale.x = _narrowing;
+    element->SetLocalScale(scale);
+    // Filling the parent, the element is as much wider than it as the scale draws it narrower.
+    element->SetSizeDelta({width / _narrowing - width, element->SizeDelta().y});
+}
+
+} // namespace Korvalen::Brisklane
