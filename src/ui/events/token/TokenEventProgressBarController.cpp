@@ -22,9 +22,10 @@ namespace {
 
 const int FillingParameter = Engine::Animator::StringToHash("filling");
 
-/// "25/100": both amounts in their shortest form.
+/// "25/100", "1,250/2,000": both amounts whole and grouped as the language groups figures, while the bar fills too.
 std::string AmountLabel(float amount, float goal) {
-    return fmt::format("{}/{}", amount, goal);
+    return StringFormatHelper::FormatCurrencyAmountLong(Math::ToInt64(amount)) + "/" +
+           StringFormatHelper::FormatCurrencyAmountLong(Math::ToInt64(goal));
 }
 
 } // namespace
@@ -187,8 +188,7 @@ void TokenEventProgressBarController::FillStep() {
     const float progress = Math::Clamp01(TokensIncreaseCurve.Evaluate(remaining));
     const float value = _previousTokensAmount + _tokensCollected * progress;
     const float maximum = ProgressBar->MaxValue();
-    AmountText->SetContent(Engine::Format(Engine::Culture::Current(), "{0:N0}/{1}", static_cast<int64_t>(value),
-                                          fmt::format("{}", maximum)));
+    AmountText->SetContent(AmountLabel(std::floor(value), maximum));
     ProgressBar->SetValue(value);
     SyncEventFill();
 
