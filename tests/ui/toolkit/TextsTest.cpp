@@ -144,6 +144,7 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
         // A count beside its picture and a price cut take the language's sign and its place.
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountTimes(1200), LocalizationHelper::FixArabic(times)) << code;
         EXPECT_EQ(StringFormatHelper::FormatPercentOff(60), LocalizationHelper::FixArabic(percentOff)) << code;
+        EXPECT_EQ(StringFormatHelper::FormatProgress(1000, 12'000), std::string(fourDigits) + "/" + whole) << code;
         for (const char32_t character : Engine::ToUtf32(std::string(whole) + times + percentOff))
             EXPECT_TRUE(FontOf(code).Covers(character))
                 << code << " has no glyph for U+" << std::hex << static_cast<int>(character);

@@ -5,7 +5,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
-#include "engine/core/text/Format.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -22,10 +21,9 @@ namespace {
 
 const int FillingParameter = Engine::Animator::StringToHash("filling");
 
-/// "25/100", "1,250/2,000": both amounts whole and grouped as the language groups figures, while the bar fills too.
+/// Both amounts whole, while the bar fills too.
 std::string AmountLabel(float amount, float goal) {
-    return StringFormatHelper::FormatCurrencyAmountLong(Math::ToInt64(amount)) + "/" +
-           StringFormatHelper::FormatCurrencyAmountLong(Math::ToInt64(goal));
+    return StringFormatHelper::FormatProgress(Math::ToInt64(amount), Math::ToInt64(goal));
 }
 
 } // namespace

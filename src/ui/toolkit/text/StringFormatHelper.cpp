@@ -51,6 +51,10 @@ std::string StringFormatHelper::FormatPercentOff(int percent) {
     return L10n::GetText("common.percent-off", std::to_string(percent));
 }
 
+std::string StringFormatHelper::FormatProgress(int64_t done, int64_t goal) {
+    return InFull(done) + "/" + InFull(goal);
+}
+
 std::string ValueFormatHelper::Format(int64_t value) {
     return Shortened(value);
 }

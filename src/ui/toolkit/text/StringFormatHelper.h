@@ -20,6 +20,8 @@ struct StringFormatHelper {
     static std::string FormatCurrencyAmountTimes(int64_t amount);
     /// A price cut, as the language writes a share taken off: "-60%", "-60 %" in German, "-%60" in Turkish.
     static std::string FormatPercentOff(int percent);
+    /// How far towards a goal, both amounts in full: "25/100", "1,250/2,000", "1.250/2.000" in German.
+    static std::string FormatProgress(int64_t done, int64_t goal);
 };
 
 /// Counts, shortened like currency amounts; Chinese readers find their own units there.
