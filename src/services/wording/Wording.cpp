@@ -73,6 +73,58 @@ constexpr Unwanted UnwantedForms[] = {
     {"zh-hant", "", "明星大獎", "a celebrity's prize: the top prize is a 大獎"},
     {"it", "", "rrend", "'surrender': giving up is abbandonare"},
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
+    {"de", "", "Sternpreis", "no German word: the top prize is the Hauptpreis, as the wheel says"},
+    {"de", "tokenevent.grow", "Wachsen!", "'grow!', said to the player: the button lets the tree grow, wachsen lassen"},
+    {"de", "tokenevent.snake_off.grow", "Leuchten!",
+     "'glow!', said to the player: the button lights the stage, leuchten lassen"},
+    {"de", "", "”", "German opens a quote with „ and closes it with “"},
+    {"de", "", "Endlose", "'never-ending', as a bore is: saves without end are unbegrenzt"},
+    {"de", "common.legal.consent.opt", "Meine Einwilligung",
+     "a row that names the consent and leaves out what it does: verwalten"},
+    {"de", "", "Schlag die Uhr", "'beat the clock' word for word: a race against time is gegen die Uhr"},
+    {"es", "", "Rendir", "'surrender': giving up is abandonar"},
+    {"es", "", "te rind", "'you surrender': giving up is abandonar"},
+    {"es", "", "Bueno saberlo", "'good to know' word for word: a note is a Dato útil"},
+    {"es", "DEVICE_OK", "Aceptar", "the game's other OK buttons read OK"},
+    {"es", "", "de siete días", "'seven-day gifts' word for word: siete días de regalos"},
+    {"es", "", "Jinete tormenta", "a noun on a noun: the rider is the jinete de la tormenta"},
+    {"es", "", "premio estrella", "the top prize is the gran premio, as the wheel says"},
+    {"es", "", "Sal por una salida", "'go out by a way out', an echo: usa una salida"},
+    {"es", "", "corriendo por más", "'for more', word for word: Spain runs a por más"},
+    {"es", "", "¿Sigues corriendo?", "'are you still running?': the offer asks ¿Seguir corriendo?, as its button says"},
+    {"fr", "", "prix vedette", "'star prize' word for word: the top prize is the gros lot, as the wheel says"},
+    {"fr", "", "Pousse", "'push!': the button makes the tree grow, fais pousser"},
+    {"fr", "", "Avoir ", "'to have': a button that gets something is Obtenir"},
+    {"fr", "", "N'importe quel achat", "'any purchase' word for word: tout achat"},
+    {"fr", "transport.riding", "Utilisé", "'second-hand': the ride in use is équipé"},
+    {"fr", "world.sign.go", "GO", "English left on the starting banner: ALLEZ, as a French crowd calls"},
+    {"fr", "dialog.reward.title", "gagné", "'you won', over a purchase too: what comes is obtenu"},
+    {"fr", "extraction.result.failure", "main dans le sac", "a phrase for a word, which wraps the ribbon: Attrapé !"},
+    {"fr", "", "abîmé", "harm to a thing one holds: a damaged save is endommagée"},
+    {"fr", "", "pour de faux", "a child's 'pretend': what stands in for the real thing is factice"},
+    {"fr", "", "les chances", "'the chances': a draw's odds are its probabilités"},
+    {"fr", "settings.reward_probabilities", "Chances", "'the chances': a draw's odds are its probabilités"},
+    {"fr", "tokenevent.snake_off.title", "Serpents", "a French title capitalises its first word only"},
+    {"it", "", "figa", "vulgar slang: a cool board is mitica"},
+    {"it", "", "rovinat", "'ruined': a damaged save is danneggiato"},
+    {"it", "", "Regali di sette giorni", "'seven-day gifts' word for word: sette giorni di regali"},
+    {"it", "", "premio stellare", "the top prize is the gran premio"},
+    {"it", "", "Esci da un'uscita", "'go out by a way out', an echo: usa un'uscita"},
+    {"it", "", "Batti il tempo", "keeping the beat, as music does: a race against time is sfida il tempo"},
+    {"it", "world.sign.loop", "GIRO DELLA MORTE",
+     "three words that shrink the loop's sign to 0.7: LOOPING fits, as it does in German and French"},
+    {"it", "tokenevent.snake_off.title", "Serpenti", "an Italian title capitalises its first word only"},
+    {"pt", "extraction.title", "sucata", "the scrap itself: the scrapyard is the ferro-velho"},
+    {"pt", "", "Guardiões da Copa", "the Copa is the World Cup: the keepers are of the floresta"},
+    {"pt", "", "Presentes de sete dias", "'seven-day gifts' word for word: sete dias de presentes"},
+    {"pt", "", "Pegue pegadas", "'pick up footprints', an echo: junte pegadas"},
+    {"pt", "", "prêmio estrela", "the top prize is the grande prêmio, as the wheel says"},
+    {"pt", "", "mentirinha", "a child's 'little lie': what stands in for the real thing is simulado"},
+    {"pt", "", "Levante depois", "'lift', not 'get up': levante-se"},
+    {"pt", "", "Saia por uma saída", "'go out by a way out', an echo: use uma saída"},
+    {"pt", "", "Vença o relógio", "'beat the clock' word for word: a race against time is contra o relógio"},
+    {"pt", "game-over.double", "Dobre!", "'fold!' as much as 'double!': the buttons say Dobrar, as the arena's does"},
+    {"pt", "tokenevent.snake_off.title", "Serpentes", "a Portuguese title capitalises its first word only"},
     {"tr", "", "Kruvazör", "a warship: the bikes are cruisers"},
     {"tr", "", "Bileti", "a bilet is a ticket: the pass is a geçiş"},
     {"tr", "", "Paso", "a bus card: the pass is a geçiş"},
@@ -129,8 +181,9 @@ constexpr Unwanted UnwantedForms[] = {
     {"ar", "common.timer.day-long-singular", "{0}", "'1 day': Arabic says يوم واحد"},
 };
 
-/// A word that a text must hold: a title or rank that the English one has, or a mark without which the word reads as
-/// another ("ابن", son, for "ابنِ", build).
+/// A word that a text must hold: a title or rank that the English one has, a mark without which the word reads as
+/// another ("ابن", son, for "ابنِ", build), or a no-break mark: the space that French puts before a unit, the hyphen
+/// that keeps a compound whole on its line.
 struct Wanted {
     std::string_view Language;
     std::string_view Key;
@@ -145,6 +198,9 @@ constexpr Wanted WantedWords[] = {
     {"ar", "game-over.build", "ابنِ"},
     {"ar", "tokenevent.build", "ابنِ"},
     {"ar", "tokenevent.sports_hint", "ابنِ"},
+    {"fr", "common.numeric-shorterner.kilo", "\u00A0k"},
+    {"fr", "common.numeric-shorterner.million", "\u00A0M"},
+    {"pt", "extraction.title", "ferro\u2011velho"},
     {"vi", "customization.gymnast_lumi", "Dụng Cụ"},
     {"vi", "customization.biker_orrin", "Lái Mô Tô"},
 };
@@ -353,6 +409,12 @@ void CheckArabicLines(const PlacedText& text, Mistakes& mistakes) {
             Report(mistakes, text, fmt::format("has a line longer than {} letters: {}", Longest, Engine::ToUtf8(line)));
 }
 
+// A figure and its percent sign stand on one line: where the language puts a space between them, it is a no-break one.
+void CheckPercentSpaces(const PlacedText& text, Mistakes& mistakes) {
+    static const std::regex Split(R"([0-9}] %)");
+    if (std::regex_search(text.Text, Split)) Report(mistakes, text, "has a plain space between a figure and %");
+}
+
 void CheckEveryLanguage(Mistakes& mistakes) {
     for (const std::string_view language : SupportedLanguageCodes) {
         const std::vector<PlacedText> texts = Enterprise::TextFiles::PlacedTextsOf(language);
@@ -370,6 +432,7 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     CheckAlike(texts, mistakes);
     if (language == "ko") CheckKoreanParticles(texts, mistakes);
     for (const PlacedText& text : texts) {
+        CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "ar") CheckArabicLines(text, mistakes);
         if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);

@@ -83,6 +83,13 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"fr", {{"any", "Partez !"}, {"other", "«\u00A0Oui\u00A0»"}}, 1},
         {"fr", {{"any", "Partez\u00A0!"}, {"other", "«Oui\u00A0»"}, {"time", "{0}:{1} 12:30"}}, 1},
         {"en", {{"any", "Go!"}}, 0},
+        // German quotes open low and close high; the English closing mark reads wrong.
+        {"de", {{"any", "Tippe auf “Bauen”!"}}, 1},
+        {"de", {{"any", "Tippe auf „Bauen“!"}}, 0},
+        // A plain space lets the percent sign start a line of its own, in any language.
+        {"es", {{"any", "Estás en el {0} % de los mejores"}, {"other", "Top {0}\u00A0%"}}, 1},
+        {"it", {{"any", "Sei nel top {0}%"}}, 0},
+        {"tr", {{"any", "İlk %{0} içindesin"}, {"other", "Fiyat 5 %"}}, 1},
         // Arabic that the game does not wrap itself is broken by hand into short lines.
         {"ar", {{"DEVICE_X", "هذا نص طويل جدًا لا يُكسر إلى أسطر قصيرة كما يجب"}}, 1},
         {"ar", {{"DEVICE_X", "هذا نص طويل جدًا\nيُكسر إلى أسطر قصيرة كما يجب"}}, 0},
