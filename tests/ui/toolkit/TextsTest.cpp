@@ -110,24 +110,26 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
         const char* Gained;
         const char* Shortened;
         const char* Stopwatch;
+        const char* Times;
+        const char* PercentOff;
     };
     const Case languages[] = {
-        {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"zh", "1,000", "12,000", "+1,200", "14.3千", "01:02.050"},
-        {"zh-hant", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ja", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ko", "1,000", "12,000", "+1,200", "1.4만", "01:02.050"},
-        {"ar", "1,000", "12,000", "+1,200", "14.3 ألف", "01:02.050"},
-        {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050"},
-        {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3\u00A0k", "01:02,050"},
-        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050"},
+        {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050", "1,200x", "-60%"},
+        {"zh", "1,000", "12,000", "+1,200", "14.3千", "01:02.050", "×1,200", "-60%"},
+        {"zh-hant", "1,000", "12,000", "+1,200", "1.4萬", "01:02.050", "×1,200", "-60%"},
+        {"ja", "1,000", "12,000", "+1,200", "1.4万", "01:02.050", "×1,200", "-60%"},
+        {"ko", "1,000", "12,000", "+1,200", "1.4만", "01:02.050", "×1,200", "-60%"},
+        {"ar", "1,000", "12,000", "+1,200", "14.3 ألف", "01:02.050", "×1,200", "-60٪"},
+        {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "1.200x", "-60\u00A0%"},
+        {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050", "x1200", "-60\u00A0%"},
+        {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-%60"},
+        {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3\u00A0k", "01:02,050", "x1\u00A0200", "-60\u00A0%"},
+        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050", "×1\u00A0200", "-60%"},
     };
-    for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch] : languages) {
+    for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch, times, percentOff] : languages) {
         LoadLanguage(code);
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(1000), fourDigits) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(9999),
@@ -135,11 +137,16 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
             << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(1200), gained) << code;
-        // The same shortening as every other figure's: Korean counts in ten thousands, Arabic writes its word.
+        // The same shortening as every other figure's: Korean, Japanese and Traditional Chinese count in ten thousands,
+        // Arabic writes its word.
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), LocalizationHelper::FixArabic(shortened))
             << code;
         EXPECT_EQ(TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan::FromMilliseconds(62'050)), stopwatch) << code;
-        for (const char32_t character : Engine::ToUtf32(whole))
+        // A count beside its picture and a price cut take the language's sign and its place.
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountTimes(1200), LocalizationHelper::FixArabic(times)) << code;
+        EXPECT_EQ(StringFormatHelper::FormatPercentOff(60), LocalizationHelper::FixArabic(percentOff)) << code;
+        EXPECT_EQ(StringFormatHelper::FormatProgress(1000, 12'000), std::string(fourDigits) + "/" + whole) << code;
+        for (const char32_t character : Engine::ToUtf32(std::string(whole) + times + percentOff))
             EXPECT_TRUE(FontOf(code).Covers(character))
                 << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
     }

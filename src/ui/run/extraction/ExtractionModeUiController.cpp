@@ -110,7 +110,7 @@ void ExtractionModeRewardController::SetReward(const Reward& reward) {
 // The track's progress
 
 void ExtractionModeRewardProgress::SetProgress(int had, int required) {
-    CharacterPartAmountText->SetContent(Engine::Format("{0}/{1}", had, required));
+    CharacterPartAmountText->SetContent(StringFormatHelper::FormatProgress(had, required));
     const float share = required > 0 ? static_cast<float>(had) / static_cast<float>(required) : 1.0f;
     ProgressBar->SetProgress(std::clamp(share, 0.0f, 1.0f));
 }
