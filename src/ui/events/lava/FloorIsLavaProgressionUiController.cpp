@@ -197,22 +197,6 @@ float FloorIsLavaProgressionTokenAmountController::VerticalOffset(const Cell* ce
     return -nextCell->GetBottomProgressHeight() - nextCell->GetVerticalHeightOffsetToProgressBar();
 }
 
-// Half the bubble lies left of its cell, which on a narrow screen puts a long count past the edge: the bubble moves
-// in just far enough to show whole.
-void FloorIsLavaProgressionTokenAmountController::KeepWithin(Engine::RectTransform& bubble,
-                                                             const Engine::RectTransform& screen) {
-    const auto inside = screen.WorldCorners();
-    const auto shown = bubble.WorldCorners();
-    float shift = 0;
-    if (shown[0].x < inside[0].x)
-        shift = inside[0].x - shown[0].x;
-    else if (shown[2].x > inside[2].x)
-        shift = inside[2].x - shown[2].x;
-    if (shift == 0 || !bubble.Parent()) return;
-    const Vector3 local = bubble.Parent()->InverseTransformVector({shift, 0, 0});
-    bubble.SetAnchoredPosition(bubble.AnchoredPosition() + Vector2(local.x, 0));
-}
-
 Engine::Task<> FloorIsLavaProgressionTokenAmountController::ShowRoutine(Ref<Cell> cell, Ref<Cell> nextCell,
                                                                         float delay) {
     CanvasGroup->Alpha = 0;
@@ -234,8 +218,6 @@ Engine::Task<> FloorIsLavaProgressionTokenAmountController::ShowRoutine(Ref<Cell
     } else {
         rect.SetAnchoredPosition({-0.5f * width, 0});
     }
-    if (const auto* screen = home ? home->GetComponent<Engine::RectTransform>().Get() : nullptr)
-        KeepWithin(rect, *screen);
     if (delay > 0) co_await Engine::Seconds(delay);
 
     for (float elapsed = 0; elapsed <= ShowBuildUpDuration; co_await Engine::NextFrame()) {

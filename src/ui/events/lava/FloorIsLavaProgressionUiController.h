@@ -72,7 +72,6 @@ private:
     Engine::Task<> ShowRoutine(Ref<FloorIsLavaProgressionMilestoneCellController> cell,
                                Ref<FloorIsLavaProgressionMilestoneCellController> nextCell, float delay);
     Engine::Task<> DestroyLater();
-    static void KeepWithin(Engine::RectTransform& bubble, const Engine::RectTransform& screen);
 
     Engine::Task<> _show;
     Engine::Task<> _destroy;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 
 #include <algorithm>
@@ -27,6 +28,34 @@ float Inward(float low, float high, float from, float to) {
     return move;
 }
 
+/// Where the element may stand, on the screen's canvas: the screen, narrowed sideways to the nearest mask above it,
+/// which cuts its drawing there. A list scrolls its rows out past its mask's top and bottom, so inside a mask `rows`
+/// turns false: the element scrolls out with its row, not sliding down it.
+Engine::Rect Room(const Engine::RectTransform& element, const Engine::RectTransform& screen, bool& rows) {
+    Engine::Rect room = screen.LocalRect();
+    rows = true;
+    for (const Engine::Transform* level = element.Parent().Get(); level; level = level->Parent().Get()) {
+        const auto* mask = Engine::FindRunning<Engine::RectMask>(*level);
+        if (!mask) continue;
+        rows = false;
+        const Engine::RectTransform& rect = mask->RectTransform();
+        const Engine::Rect cut = mask->Padding.Shrink(rect.LocalRect());
+        float low = INFINITY, high = -INFINITY;
+        for (const Vector2& corner : {cut.Min(), cut.Max()}) {
+            const float x = screen.InverseTransformPoint(rect.TransformPoint(Vector3(corner, 0))).x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        const float left = std::max(room.x, low), right = std::min(room.x + room.width, high);
+        if (right > left) {
+            room.x = left;
+            room.width = right - left;
+        }
+        break;
+    }
+    return room;
+}
+
 } // namespace
 
 void KeepOnScreen::OnLateFrame() {
@@ -44,9 +73,10 @@ void KeepOnScreen::OnLateFrame() {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    const Engine::Rect inside = screen.LocalRect();
+    bool rows = true;
+    const Engine::Rect inside = Room(element, screen, rows);
     Vector2 shift(Inward(low.x, high.x, inside.x + Margin, inside.x + inside.width - Margin),
-                  Inward(low.y, high.y, inside.y + Margin, inside.y + inside.height - Margin));
+                  rows ? Inward(low.y, high.y, inside.y + Margin, inside.y + inside.height - Margin) : 0);
     // A pulse grows and shrinks the element about where it stands: it keeps the shift of its largest size, and so
     // stands still.
     for (int axis = 0; axis < 2; ++axis) {
