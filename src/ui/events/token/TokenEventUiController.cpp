@@ -345,14 +345,14 @@ Engine::Task<> TokenEventUiController::TryScrollToProgressionRow() {
     if (index < 0) co_return;
     // It ends with the row's top at the top of the view, as far as the list goes, so that the whole row is in sight
     // for the tutorial that follows. Where Go floats over the bottom of the list, a row too tall for the rest goes on
-    // up until its buttons are clear of Go, at most by its heading.
+    // up until its buttons are clear of Go: by its whole heading, which a stop part of the way would cut across.
     RecyclingList& list = Scroller->GetScrollList();
     const float top = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Near);
     float stopAt = top;
     if (GoButtonPanel->IsActiveSelf()) {
         const float covered = GoButtonPanel->GetComponent<Engine::RectTransform>()->Height();
         const float end = list.GetScrollPositionForDataIndex(index, RecyclingList::CellEdge::Far);
-        stopAt = std::clamp(end - (list.ViewSize() - covered), top, top + ProgressionRowHeading);
+        if (end - (list.ViewSize() - covered) > top) stopAt = top + ProgressionRowHeading;
     }
     stopAt = std::clamp(stopAt, 0.0f, list.ScrollSize());
     const float current = list.ScrollPosition();
