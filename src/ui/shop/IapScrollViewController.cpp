@@ -3,6 +3,7 @@
 #include "engine/core/time/Time.h"
 #include "platform/native/Publishing.h"
 #include "ui/shop/ShopCellData.h"
+#include "ui/toolkit/lists/WholeRows.h"
 
 namespace Korvalen::Brisklane {
 
@@ -24,9 +25,16 @@ void IapScrollViewController::OnActivated() {
     ScrollRect->Elasticity = hasMouse ? 0 : Elasticity;
 }
 
+Vector2 IapScrollViewController::Destination(ShopScrollSection section) {
+    if (section != ShopScrollSection::Bottom) return PositionFromScrollSection(section);
+    const auto group = GetContent()->GetComponent<Engine::LayoutGroup>();
+    if (!_footPadding && group) _footPadding = group->Padding().Bottom;
+    return {0, WholeRowsAtFoot(*ScrollRect, _footPadding.value_or(0))};
+}
+
 void IapScrollViewController::SetForceScroll(ShopScrollSection section) {
     _glide.Stop();
-    _glide = Glide(PositionFromScrollSection(section));
+    _glide = Glide(Destination(section));
 }
 
 Engine::Task<> IapScrollViewController::Glide(Vector2 destination) {
@@ -41,7 +49,7 @@ Engine::Task<> IapScrollViewController::Glide(Vector2 destination) {
 void IapScrollViewController::SetScrollerPosition(ShopScrollSection section) {
     _glide.Stop();
     ScrollRect->StopMovement();
-    ScrollRect->SetNormalizedPosition(PositionFromScrollSection(section));
+    ScrollRect->SetNormalizedPosition(Destination(section));
 }
 
 void IapScrollViewController::ScrollToNearest() {

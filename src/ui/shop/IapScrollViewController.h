@@ -13,6 +13,7 @@ public:
         return {0, section == ShopScrollSection::Bottom ? 0 : 1};
     }
 
+    /// These two stop at the foot with the row at the top of the view whole or out of sight.
     void SetForceScroll(ShopScrollSection section);
     void SetScrollerPosition(ShopScrollSection section);
     /// Pulls the list back when it is stretched past an end.
@@ -29,7 +30,11 @@ protected:
     void OnActivated() override;
 
 private:
+    Vector2 Destination(ShopScrollSection section);
     Engine::Task<> Glide(Vector2 destination);
+
+    /// The content's bottom padding as authored, which a stop at the foot may grow.
+    std::optional<float> _footPadding;
 
     Engine::Task<> _glide;
 };
