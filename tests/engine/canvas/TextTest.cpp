@@ -83,6 +83,23 @@ TEST_F(CanvasText, ASoftSignStandsApartFromAnExclamationMark) {
     }
 }
 
+TEST_F(CanvasText, AFontsLineGapPutsRoomBetweenLinesOnly) {
+    // Arabic's dots under one line would meet the hamzas over the next.
+    Font spaced, close;
+    spaced.Faces = close.Faces = {{.Pattern = "Noto Sans Arabic UI:bold"}};
+    spaced.LineGap = 0.1f;
+    const auto laidOut = [](Font& font, std::string_view text) {
+        TextLayout layout;
+        layout.Populate(text, {.Font = &font, .FontSize = 100, .BestFit = false});
+        return layout;
+    };
+    EXPECT_EQ(laidOut(spaced, "بأ").Size(), laidOut(close, "بأ").Size()) << "one line keeps its size";
+    const TextLayout two = laidOut(spaced, "ب\nأ"), twoClose = laidOut(close, "ب\nأ");
+    ASSERT_EQ(two.Lines().size(), 2);
+    EXPECT_NEAR(two.Lines()[0].Top - two.Lines()[1].Top, twoClose.Lines()[0].Top - twoClose.Lines()[1].Top + 10, 0.01);
+    EXPECT_NEAR(two.Size().y, twoClose.Size().y + 10, 0.01);
+}
+
 TEST_F(CanvasText, EveryCharacterHasAQuadAndTagsStyleThem) {
     Show("/A: {Text: {Size: 50}}");
     Text& text = Part<Text>("A");

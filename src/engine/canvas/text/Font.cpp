@@ -108,6 +108,7 @@ DESCRIBE(LetterPair) {
 DESCRIBE(Font, Asset) {
     type.Field("Faces", &Font::Faces);
     type.Field("Pairs", &Font::Pairs);
+    type.Field("LineGap", &Font::LineGap);
 }
 
 Font& Font::Default() {

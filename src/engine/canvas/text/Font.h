@@ -47,6 +47,10 @@ public:
 
     std::vector<FontFace> Faces;
     std::vector<LetterPair> Pairs;
+    /// Room added between the lines of a text, in ems: for a script whose marks reach far above and below its
+    /// letters, where a dot under one line would meet a hamza over the next. 0 keeps the lines as every script has
+    /// them.
+    float LineGap = 0;
 
     /// The game's heavy, rounded lettering, with fallbacks for every supported language.
     static Font& Default();

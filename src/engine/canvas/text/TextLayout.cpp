@@ -180,6 +180,7 @@ bool TextLayout::FitsAt(float fontSize) {
 void TextLayout::Measure(float fontSize) {
     _fontSize = fontSize;
     Font& font = _settings.Font ? *_settings.Font : Font::Default();
+    _lineGap = font.LineGap;
     for (CharacterBox& character : _characters) {
         character.FontSize = fontSize * character.RelativeSize;
         if (IsInvisible(character)) {
@@ -280,7 +281,11 @@ void TextLayout::AddLine(int start, int end) {
     }
     largest = largest > 0 ? largest : _fontSize;
     line.Height = largest * (Font::Ascent + Font::Descent);
-    line.Top = _lines.empty() ? 0 : _lines.back().Top - _lines.back().Height * _settings.LineSpacing;
+    // The font's gap goes between lines only, in ems of the line above, so that a label of one line keeps its place.
+    if (!_lines.empty()) {
+        const TextLine& above = _lines.back();
+        line.Top = above.Top - above.Height * (_settings.LineSpacing + _lineGap / (Font::Ascent + Font::Descent));
+    }
     line.Baseline = line.Top - largest * Font::Ascent;
     _size = {std::max(_size.x, line.Width), line.Height - line.Top};
     _lines.push_back(line);

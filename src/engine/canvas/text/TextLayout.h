@@ -117,6 +117,8 @@ private:
     std::vector<TextLine> _lines;
     Vector2 _size{0};
     float _fontSize = 0;
+    /// The font's `LineGap`.
+    float _lineGap = 0;
     int _byteCount = 0;
     int _visibleCount = 0;
     bool _splitsWord = false;
