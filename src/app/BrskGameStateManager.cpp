@@ -123,6 +123,10 @@ bool BrskGameStateManager::OnBackPress() {
 // Changes
 
 bool BrskGameStateManager::ChangeState(Dep<BaseGameState> newState, Payload data) {
+    // A screen that offered a rewarded video stays until the video's answer is taken, so that what it pays goes to
+    // the offer watched for and not to whatever screen came next. A screen that leaves by itself asks again later.
+    const auto* video = dynamic_cast<const WatchVideoDialogState*>(BrskDialogStateManager->CurrentState());
+    if (newState && newState.Get() != _currentState && video && video->HoldsScreen()) return false;
     if (newState && _currentState) {
         std::string breadcrumb = fmt::format("Change State -> {} to {}", _currentState->Name(), newState->Name());
         if (newState == RunnerState.Get()) breadcrumb += ". Yard -> " + YardManager->CurrentYardId();

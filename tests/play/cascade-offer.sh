@@ -6,6 +6,7 @@
 # token events, floor is lava and the calendar, whose pop-ups come first, are left out.
 sed -e 's|"tLOEs": \[|"tLOEsOff": [|' -e 's|"lOFILEs": \[|"lOFILEsOff": [|' -e 's|"7Dsir": \[|"7DsirOff": [|' \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >offer.jsonc
+source "$(dirname "$0")/support/ways.bash"
 rm -rf save save-east save-west
 # A save starts from the veteran's game; later launches go on from the save alone, since the profile would grant its
 # money again.
@@ -28,18 +29,7 @@ video='tap WatchVideo
 until dialog == RewardWatchVideoDialogState
 tap AdCard/Panel/Buttons/Accept
 until dialog != RewardWatchVideoDialogState within 40'
-vault='until dialog == VaultOpeningDialogState within 30
-seconds 3
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-seconds 2
-if dialog == VaultOpeningDialogState then tap Confirm
-until state == CascadeOfferState within 20'
+vault=$(vault_back_to CascadeOfferState)
 
 play save <<SCRIPT
 $home

@@ -3,19 +3,8 @@
 # the ladder takes them in at the end of the next run.
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 rm -rf save
-run='tap Start
-until state == FloorIsLavaCharacterSelectionState within 10
-seconds 1
-tap PlayGame
-until state == RunnerState within 10
-until run.crashed == yes within 120
-until dialog == SaveMeDialogState within 20
-seconds 1
-if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
-until dialog != SaveMeDialogState within 10
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-until state == FloorIsLavaProgressionState within 30
-seconds 3'
+source "$(dirname "$0")/support/ways.bash"
+run=$lava_run
 
 play --profile veteran <<SCRIPT
 until state == HomeState

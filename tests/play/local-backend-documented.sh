@@ -27,3 +27,20 @@ assert status(signed) == 200, "the page's signed request is refused"
 assert status(signed.replace(fields["s"], "0" * 40)) == 401, "a wrong signature is taken"
 assert status(server + shown.path, fields) == 401, "a signature in the headers is taken"
 PYTHON
+
+# The page names every address that the server answers, by the part of its route before the first pattern: a control
+# as its post() posts it or as curl asks for it.
+python3 - "$page" "$(dirname "$0")"/../../tools/local_backend/*.cpp <<'PYTHON'
+import re, sys
+
+page = open(sys.argv[1]).read()
+routes = [route for source in sys.argv[2:]
+          for route in re.findall(r'_server->(?:Get|Post|Put|Delete)\(R?"\(?([^"(]+)', open(source).read())]
+routes += re.findall(r'set_mount_point\("([^"]+)"', "".join(open(source).read() for source in sys.argv[2:]))
+assert len(routes) > 10, f"found only {routes} in the server's sources"
+def named(route):
+    if not route.startswith("/control/"): return route in page
+    return f"post {route.removeprefix('/control/')}" in page or f"8470{route}" in page
+missing = [route for route in routes if not named(route)]
+assert not missing, "docs/local-backend.md does not name " + ", ".join(missing)
+PYTHON

@@ -47,8 +47,10 @@ done
 week=("$(date -ud 2027-01-04 +%s)000" "$(date -ud 2027-01-11 +%s)000")
 sed "s|^  \"ext\": {|&\n    \"dREs\": [{\"sT\": ${week[0]}, \"eT\": ${week[1]}}],|" \
     "$(dirname "$0")/../../content/Configuration/Bundled.jsonc" >doubler.jsonc
-for seed in 1 3; do
-    output=$(play --seed $seed --set configuration=doubler.jsonc <<<"until state == HomeState
+# The second seed's wheel is spun minutes before the week's end, which comes while it turns: it pays as it was drawn.
+for run in 1: 3:2027-01-10T23:55:00Z; do
+    IFS=: read -r seed end <<<"$run"
+    output=$(play --seed $seed --set configuration=doubler.jsonc ${end:+--set time=$end} <<<"until state == HomeState
 seconds 2
 tap Iap
 seconds 2
@@ -63,7 +65,9 @@ seconds 4
 tap Accept
 seconds 1
 tap Ok
-seconds 7
+seconds 1
+${end:+clock +10m}
+seconds 6
 print wheel
 until dialog == RewardDialogState
 $(balances)")

@@ -1,5 +1,6 @@
 #include "backend/persistence/ExtendedEnginePreferences.h"
 #include "backend/persistence/UserPrefs.h"
+#include "data/common/CurrencyTable.h"
 #include "foundation/util/OutsideValues.h"
 #include "player/currency/PlayerBalances.h"
 #include "support/BackendTest.h"
@@ -90,6 +91,30 @@ TEST(PlayerBalances, EachBalanceGoesToItsOwnAccountAndBack) {
         EXPECT_THAT(written, HasSubstr(fmt::format("\"{}\":{}", key, valueOf(place)))) << id;
     }
     EXPECT_FALSE(PlayerBalances::HasAccount("diamond-vault"));
+}
+
+// What a new currency must be given on the record: an account, a saved key of its own, and a place among the counts
+// that a damaged save's negative values are set back from.
+TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZero) {
+    for (const auto& currency : CurrencyTable::AllCurrencies) {
+        if (currency.Id != std::string_view(CurrencyTable::DiamondVaultCurrencyId))
+            EXPECT_TRUE(PlayerBalances::HasAccount(currency.Id)) << currency.Id << " has no balance on the record";
+    }
+
+    BrskUser record;
+    int mark = 70001;
+    for (const auto& [id, field] : BrskUser::BalanceFields()) record.*field = mark++;
+    const std::string written = Json::Serialize(record);
+    mark = 70001;
+    for (const auto& [id, field] : BrskUser::BalanceFields())
+        EXPECT_THAT(written, HasSubstr(fmt::format(":{},", mark++))) << id << " has no saved key";
+
+    for (const auto& [id, field] : BrskUser::BalanceFields()) {
+        BrskUser damaged;
+        damaged.*field = -3;
+        EXPECT_THAT(damaged.ZeroNegatives(), SizeIs(1)) << id;
+        EXPECT_EQ(damaged.*field, 0) << id << " stays below zero";
+    }
 }
 
 TEST_F(PlayerStateTest, SpendingSavesReportsAndNotifies) {

@@ -19,6 +19,7 @@ public:
 protected:
     void VideoWatchSuccess() override;
     void VideoWatchFail() override;
+    bool AnswerTaken() const override { return _isRewardGiven; }
     void Report(const VideoEvent& event) override;
     void CancelAnalytics(const Text& providerId) override;
 

@@ -16,6 +16,7 @@ WatchVideoDialogState* WatchVideoDialogState::LastWatchVideoState() {
 void WatchVideoDialogState::OnEnter(BaseDialogState* previousState, const Payload& data) {
     EnterData = data;
     _canCloseDialog = _failedToGetReward = _failedToGetRewardInTimeProcessed = _canceledByNative = false;
+    _takingAnswer = _answerTaken = false;
     ArmTimeout();
 
     AdManager->SetAdStartTime(BrskAdManager::AdType::Video);
@@ -52,11 +53,20 @@ void WatchVideoDialogState::OnUpdate() {
     if (!_canCloseDialog) return;
 
     const bool wasRefusedByAd = _failedToGetReward && !_canceledByNative && !_failedToGetRewardInTimeProcessed;
-    if (wasRefusedByAd) {
-        VideoWatchFail();
-    } else {
-        VideoWatchSuccess();
+    // What the answer leads to may leave the screen; until it is taken, the screen stays.
+    _takingAnswer = true;
+    try {
+        if (wasRefusedByAd) {
+            VideoWatchFail();
+        } else {
+            VideoWatchSuccess();
+        }
+    } catch (...) {
+        _takingAnswer = false;
+        throw;
     }
+    _takingAnswer = false;
+    _answerTaken = wasRefusedByAd || AnswerTaken();
 }
 
 void WatchVideoDialogState::GotReward(const Text& providerId) {

@@ -45,6 +45,10 @@ public:
     void FailedToGetRewardInTime();
     /// Reports an answer that came after the dialog had closed.
     void GotCallbackAfterEngineTimeoutAnalytics(const Text& providerId, bool rewarded) override;
+    /// True from the opening until the video's answer has been taken: the screen that offered the video stays in
+    /// place meanwhile, so that what the video pays reaches the offer that the player watched it for, even where an
+    /// event that the screen shows ends while it plays.
+    bool HoldsScreen() const { return !_takingAnswer && !_answerTaken; }
 
 protected:
     /// One step of a video, as analytics hear of it.
@@ -63,6 +67,8 @@ protected:
     /// One of these two runs in every frame from the answer on, until the dialog has closed.
     virtual void VideoWatchSuccess() = 0;
     virtual void VideoWatchFail() { CloseIfPresent(); }
+    /// Whether the answer handed to `VideoWatchSuccess` has been dealt with, or is to be handed again next frame.
+    virtual bool AnswerTaken() const { return true; }
 
     /// Sends one event in the feature's own shape. The hooks below go through it.
     virtual void Report(const VideoEvent& event) = 0;
@@ -89,6 +95,8 @@ private:
     bool _failedToGetReward = false;
     bool _failedToGetRewardInTimeProcessed = false;
     bool _canceledByNative = false;
+    bool _takingAnswer = false;
+    bool _answerTaken = false;
 };
 
 } // namespace Korvalen::Brisklane

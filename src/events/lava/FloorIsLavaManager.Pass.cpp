@@ -89,7 +89,10 @@ void FloorIsLavaManager::TryGiveLavaPassRewards() {
         GameStateManager ? GameStateManager->JoinedStateOpenedBy(GameAction::OpenLavaPass) : nullptr;
     const bool onPassScreen = current && pass && pass->State == current;
     const auto event = FloorIsLavaConfig();
-    if (!event || (!Enabled() && !onPassScreen)) return;
+    if (!event) return;
+    // A pass that the store delivers once the event has ended (a purchase completed at a later launch) finds its
+    // ladder closed, but the character that it gives for good is still the buyer's.
+    if (!Enabled() && !onPassScreen) return UnlockPassCharacter(*event, current);
 
     const int before = GetCurrentTokensAmount();
     for (const auto& milestone : event->FloorIsLavaMilestones) {
@@ -107,15 +110,19 @@ void FloorIsLavaManager::TryGiveLavaPassRewards() {
     const int after = GetCurrentTokensAmount();
     if (after != before) FloorIsLavaBqEvents::AddBqEventGcRun(*event, after - before, after);
 
-    const std::string& premium = event->PremiumCharacterId;
-    if (CharacterManager->CharacterCustomizationExists(premium) && !CharacterManager->IsCharacterUnlocked(premium)) {
-        CharacterManager->UnlockCharacterCustomization(premium);
-        const bool inRun = GameStateManager && IsState(current, GameStateManager->RunnerState);
-        if (TutorialManager->AreInitialTutorialsDone() && !inRun) CharacterManager->SelectCharacter(premium, true);
-        TryUpdateClaimedSkinsPreference(premium);
-    }
+    UnlockPassCharacter(*event, current);
     event->FloorIsLavaMilestones.back()->SecondReward->RewardState =
         _isLavaPassBought ? FloorIsLavaRewardState::Claimed : FloorIsLavaRewardState::Locked;
+}
+
+void FloorIsLavaManager::UnlockPassCharacter(const Brisklane::FloorIsLavaConfig& event, const BaseGameState* current) {
+    const std::string& premium = event.PremiumCharacterId;
+    if (!CharacterManager->CharacterCustomizationExists(premium) || CharacterManager->IsCharacterUnlocked(premium))
+        return;
+    CharacterManager->UnlockCharacterCustomization(premium);
+    const bool inRun = GameStateManager && IsState(current, GameStateManager->RunnerState);
+    if (TutorialManager->AreInitialTutorialsDone() && !inRun) CharacterManager->SelectCharacter(premium, true);
+    TryUpdateClaimedSkinsPreference(premium);
 }
 
 // Free attempts

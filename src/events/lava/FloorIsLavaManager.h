@@ -180,6 +180,9 @@ protected:
     void TryApplyConfiguration(std::shared_ptr<BaseLiveOpsEventConfig> configuration) override;
 
 private:
+    /// The character that the pass unlocks for good, chosen unless a run is on or the first tutorials are not done.
+    void UnlockPassCharacter(const Brisklane::FloorIsLavaConfig& event, const BaseGameState* current);
+
     // FloorIsLavaManager.Parse.cpp
     const Config::LiveOpsFloorIsLavaBackendConfig* GetCurrentLiveOpsFloorIsLavaEvent() const;
     std::shared_ptr<Brisklane::FloorIsLavaConfig>

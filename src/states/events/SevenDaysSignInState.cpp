@@ -64,7 +64,7 @@ void SevenDaysSignInState::OnAction(GameAction action, const Payload& data) {
         if (day) HandleWatchVideo(*day);
         return;
     case GameAction::VideoReward:
-        if (day) HandleVideoReward(*day);
+        if (const auto gift = data.Shared<WatchedGift>()) HandleVideoReward(*gift);
         return;
     case GameAction::SignInDaySelected:
         if (day) UiController()->SetSelectedDay(*day);
@@ -160,8 +160,23 @@ void SevenDaysSignInState::HandleSignIn(int day) {
     Claim(day, false);
 }
 
-void SevenDaysSignInState::HandleVideoReward(int day) {
-    Claim(day, true);
+void SevenDaysSignInState::HandleVideoReward(const WatchedGift& gift) {
+    const auto config = SevenDaysSignInManager->Config();
+    if (config && config->Id == gift.Calendar->Id) return Claim(gift.Day, true);
+    // The calendar ended while its video played: the gift that the player watched for is still his, once, from the
+    // calendar that offered it, and the next calendar's own gifts stay as they are. Where its progress is still kept,
+    // as while a document comes without it, the gift is marked there, so that the calendar back again pays no more.
+    const std::shared_ptr<Reward>& reward = gift.Calendar->Rewards[gift.Day - 1];
+    if (reward->Type != RewardType::Currency) return;
+    if (SevenDaysSignInEventState* progress = SevenDaysSignInManager->EventState();
+        progress && progress->EventId == gift.Calendar->Id) {
+        if (progress->AdRewardCollectedDays[gift.Day - 1]) return;
+        progress->AdRewardCollectedDays[gift.Day - 1] = true;
+        SevenDaysSignInManager->SaveEvenStateToDisk();
+    }
+    CurrencyManager->GotFreeCurrency(reward->CurrencyId, reward->Amount, TrackingEventId, "video",
+                                     std::to_string(gift.Day));
+    DialogStateManager->AutoOpenRewardDialog(std::make_shared<RewardData>(reward));
 }
 
 void SevenDaysSignInState::Claim(int day, bool video) {
@@ -189,7 +204,7 @@ void SevenDaysSignInState::HandleWatchVideo(int day) {
     }
     const auto video = std::make_shared<WatchVideoDialogData>();
     video->SuccessAction = GameAction::VideoReward;
-    video->SuccessActionData = Payload(day);
+    video->SuccessActionData = Payload(std::make_shared<WatchedGift>(WatchedGift{.Day = day, .Calendar = config}));
     video->FailAction = GameAction::None;
     video->AnalyticsOfferType = TrackingEventId;
     video->AnalyticsEntryPoint = std::to_string(day);

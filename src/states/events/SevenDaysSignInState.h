@@ -51,7 +51,13 @@ private:
     void ApplyNewConfig(const std::shared_ptr<SevenDaysSignInConfig>& config);
     void HandleSignIn(int day);
     void HandleWatchVideo(int day);
-    void HandleVideoReward(int day);
+    /// A day's gift that a video is watched for, with the calendar that offered it.
+    struct WatchedGift {
+        int Day = 0;
+        std::shared_ptr<SevenDaysSignInConfig> Calendar;
+    };
+
+    void HandleVideoReward(const WatchedGift& gift);
     void Claim(int day, bool video);
     void GiveReward(int day, const std::string& source);
     void GiveCharacter(const Reward& reward, int day);

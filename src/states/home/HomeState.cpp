@@ -43,6 +43,7 @@
 #include "states/modes/contest/TimeTrialSelectionState.h"
 #include "states/run/RunnerState.h"
 #include "states/settings/RestoreState.h"
+#include "states/shop/GachaState.h"
 #include "states/shop/RouletteState.h"
 #include "states/shop/ShopState.h"
 #include "ui/home/BuilderCameraController.h"
@@ -237,12 +238,33 @@ void HomeState::OnExit(BaseGameState* nextState, const Payload& data) {
 
 // Every frame
 
+namespace {
+
+/// Opens a wheel's spin or lucky cards that were paid for and left before they paid, as when the game was closed
+/// there.
+bool TryOpenOwedPick(HomeState& home) {
+    const bool spin = RouletteState::SpinOwed();
+    if (!spin && !GachaState::CardsOwed()) return false;
+    if (!home.CanOpenPopups(&home) || !home.UiController() || !home.UiController()->IsUIInteractable() ||
+        DynamicStateAnimator::InAnimation())
+        return false;
+    if (spin) {
+        home.ChangeState(home.GameStateManager->RouletteState);
+    } else {
+        home.ChangeState(home.GameStateManager->GachaState);
+    }
+    return true;
+}
+
+} // namespace
+
 void HomeState::OnUpdate() {
     if (TryAutoOpenTarget()) return;
     if (CanPutPlayerToRunModeAutomatically()) {
         GameStateManager->FireAction(GameAction::PlayGame);
         return;
     }
+    if (TryOpenOwedPick(*this)) return;
     if (TryOpenPopupsWithFrequencyInSeconds(PopupCheckInterval)) return;
     BaseHomeState::OnUpdate();
     if (!OnEnterWasCalled) return;

@@ -13,8 +13,29 @@
 #include "foundation/util/collections/CollectionUtils.h"
 #include "meta/collection/Character3DManager.h"
 #include "meta/collection/CharacterManager.h"
+#include "states/shop/OwedPick.h"
 
 namespace Korvalen::Brisklane {
+
+namespace {
+
+constexpr OwedPick OwedCards("GachaState.CardsOwed");
+
+} // namespace
+
+bool GachaState::CardsOwed() {
+    return OwedCards.IsOwed();
+}
+
+void GachaState::OweCards(bool owed) {
+    OwedCards.Set(owed);
+}
+
+BaseGameState* GachaState::OnPreEnter(BaseGameState* previousState, const Payload& data) {
+    const auto given = data.Shared<GachaStateData>();
+    if (!given || !given->Config || !given->Config->OnCardsReveal) OweCards(true);
+    return BaseUiState::OnPreEnter(previousState, data);
+}
 
 void GachaState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
@@ -70,7 +91,10 @@ bool GachaState::ChooseRewards() {
 
 void GachaState::Reveal(int cardIndex) {
     if (!std::exchange(_cardsEnabled, false)) return;
-    if (_config && _config->OnCardsReveal) _config->OnCardsReveal(_config->OnCardRevealData);
+    if (_config && _config->OnCardsReveal) {
+        _config->OnCardsReveal(_config->OnCardRevealData);
+        OweCards(true);
+    }
     UiController()->RevealCards(cardIndex, *_selectedReward, _randomRewards);
 }
 
@@ -78,6 +102,7 @@ void GachaState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
     const GachaReward& prize = *_selectedReward;
     GachaRewardManager->GiveGachaReward(prize, _config ? _config->BqEventsData : JSONNode());
+    OweCards(false);
 
     Engine::Sprite* picture = prize.Sprite ? prize.Sprite->Sprite() : nullptr;
     std::shared_ptr<RewardData> shown = std::make_shared<CharacterRewardData>(picture);

@@ -30,8 +30,16 @@ public:
     void OnEnter(BaseGameState* previousState, const Payload& data) override;
     void OnExit(BaseGameState* nextState, const Payload& data) override;
     void OnAction(GameAction action, const Payload& data) override;
+    BaseGameState* OnPreEnter(BaseGameState* previousState, const Payload& data) override;
+
+    /// Whether lucky cards that were paid for have not paid their prize yet. Cards granted before they open are owed
+    /// from the frame in which they open, those that pay for themselves as a card is picked from that frame, and
+    /// either until the frame in which the card's prize is paid; a game closed meanwhile offers the cards again at
+    /// home.
+    static bool CardsOwed();
 
 private:
+    static void OweCards(bool owed);
     /// Gives whether there is a character among them.
     bool ChooseRewards();
     void Reveal(int cardIndex);

@@ -21,6 +21,7 @@ void RouletteIntroState::StartFirstDraw(bool showPreviousProgression) {
         DoublerRouletteEventManager->SetIntroEnabled(false);
     }
     // Should the event have ended on the way here, this shows the normal wheel.
+    if (hasFreeSpin) OweSpin(true);
     Init(!hasFreeSpin, showPreviousProgression);
 }
 

@@ -16,6 +16,7 @@ public:
 
 protected:
     void StartFirstDraw(bool showPreviousProgression) override;
+    bool OpensOnIntro() const override { return true; }
 };
 
 } // namespace Korvalen::Brisklane

@@ -12,7 +12,8 @@ namespace Korvalen::Brisklane {
 
 void RouletteState::GiveReward() {
     if (std::exchange(_wasUserReward, true)) return;
-    const bool isDoubled = IsDoubler();
+    OweSpin(false);
+    const bool isDoubled = _isCurrentRouletteDoubled;
     VideoReward doubled = *_selectedReward;
     doubled.Value *= 2;
     const bool isCharacter = _selectedReward == _randomCharacterReward;
@@ -31,7 +32,7 @@ std::shared_ptr<RewardData> RouletteState::DescribeReward() const {
     }
     const auto prize =
         std::make_shared<Reward>(_selectedReward->CurrencyType, _selectedReward->Value, _selectedReward->Sprite);
-    return std::make_shared<RewardData>(nullptr, RewardList{prize}, false, IsDoubler());
+    return std::make_shared<RewardData>(nullptr, RewardList{prize}, false, _isCurrentRouletteDoubled);
 }
 
 void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
@@ -40,7 +41,7 @@ void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
     Engine::Sprite* picture =
         isDigging ? DiggingEventManager->DiggingEventConfig()->TokenCreative : SpriteOf(EventTokens->TokenPicture());
     const RewardList prize{std::make_shared<Reward>(CurrencyType::Token, amount, picture)};
-    const auto tokens = std::make_shared<RewardData>(nullptr, prize, false, IsDoubler());
+    const auto tokens = std::make_shared<RewardData>(nullptr, prize, false, _isCurrentRouletteDoubled);
     tokens->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
 
     const std::shared_ptr<RewardDataGroup> ladder = isDigging ? nullptr : Tokens().Ladder(*tokens, amount);
@@ -48,7 +49,8 @@ void RouletteState::GiveTokensWith(const std::shared_ptr<RewardData>& reward) {
     group->RewardDatas = {reward, tokens};
     ShowReward(group);
 
-    PurchaseHelper->GiveTokenVideoReward(IsDoubler() ? amount * 2 : amount, IsPremium(), IsDoubler());
+    PurchaseHelper->GiveTokenVideoReward(_isCurrentRouletteDoubled ? amount * 2 : amount, IsPremium(),
+                                         _isCurrentRouletteDoubled);
     if (ladder) Tokens().ClaimRung();
 }
 

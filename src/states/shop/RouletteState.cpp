@@ -24,11 +24,14 @@
 #include "services/ads/BrskVideoClipManager.h"
 #include "services/analytics/SharedEventsManager.h"
 #include "services/audio/GameAudioEventManager.h"
+#include "states/shop/OwedPick.h"
 #include "ui/roulette/RouletteProgressionProgressBarController.h"
 
 namespace Korvalen::Brisklane {
 
 namespace {
+
+constexpr OwedPick OwedSpin("RouletteState.SpinOwed");
 
 /// None in an event's last second.
 std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
@@ -37,6 +40,23 @@ std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {
 }
 
 } // namespace
+
+bool RouletteState::SpinOwed() {
+    return OwedSpin.IsOwed();
+}
+
+void RouletteState::OweSpin(bool owed) {
+    OwedSpin.Set(owed);
+}
+
+BaseGameState* RouletteState::OnPreEnter(BaseGameState* previousState, const Payload& data) {
+    // Entered in the frame of what pays for the spin: a video's answer, or home's free spin. A token deal pays as its
+    // wheel spins, and a wheel come back to after its spin has no spin left.
+    const auto given = data.Shared<RouletteStateData>();
+    const bool spun = data.TryAs<bool>() == true || (given && given->UiState == RouletteUiState::WatchAnother);
+    if (!OpensOnIntro() && !spun && !(given && given->DealData)) OweSpin(true);
+    return BaseUiState::OnPreEnter(previousState, data);
+}
 
 void RouletteState::OnEnter(BaseGameState* previousState, const Payload& data) {
     BaseUiState::OnEnter(previousState, data);
@@ -105,7 +125,7 @@ void RouletteState::OnAction(GameAction action, const Payload&) {
     case GameAction::RightArrowKey: return StartSpin(true);
     case GameAction::Close: return CloseState();
     case GameAction::WatchVideo: return TriggerWatchVideo();
-    case GameAction::VideoReward: return Init(false, false);
+    case GameAction::VideoReward: OweSpin(true); return Init(false, false);
     case GameAction::Info: return OpenInfoDialog();
     default: break;
     }
@@ -139,6 +159,7 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
     _spinStarted = intro;
     _isIntro = intro;
     _isCurrentRoulettePremium = IsPremium();
+    _isCurrentRouletteDoubled = IsDoubler();
 
     const RandomVideoRewardResult result =
         VideoRewardManager->SelectRandomRewards(NumOfRewards, true, _isCurrentRoulettePremium);
@@ -155,7 +176,7 @@ void RouletteState::Init(bool intro, bool showPreviousRouletteProgressionState) 
 
     UiController()->SetData(draw);
     InitProgressionBar(showPreviousRouletteProgressionState);
-    InitUiSkin(intro, _isCurrentRoulettePremium, IsDoubler());
+    InitUiSkin(intro, _isCurrentRoulettePremium, _isCurrentRouletteDoubled);
     UpdatePremiumTimer();
     UpdateDoublerTimer();
 }
@@ -196,7 +217,8 @@ void RouletteState::StartSpin(bool rotateRight) {
     if (std::exchange(_spinStarted, true)) return;
     if (const auto deal = _visit.DealData) EventTokens->PaySpin(*deal);
     if (RouletteProgressionManager->Enabled()) RouletteProgressionManager->UnlockNextSection();
-    UiController()->SpinWheel(rotateRight, IsDoubler() && TimeLeftOf(*DoublerRouletteEventManager));
+    // The wheel pays as it was drawn, should the doubling event end while it turns.
+    UiController()->SpinWheel(rotateRight, _isCurrentRouletteDoubled);
 }
 
 template <class Sender>

@@ -64,7 +64,16 @@ public:
     bool IsPremium() const;
     bool CanWatchAnother() const;
 
+    /// Whether a spin that a video (or a free spin) paid for has not been spun yet. It is kept on the disk from the
+    /// frame in which it was paid until the frame in which its prize is, so that a game closed on the wheel, or on
+    /// the way to it, offers the wheel again at home.
+    static bool SpinOwed();
+    BaseGameState* OnPreEnter(BaseGameState* previousState, const Payload& data) override;
+
 protected:
+    /// An intro's wheel is only shown, unless it turns out to have a free spin.
+    virtual bool OpensOnIntro() const { return false; }
+    static void OweSpin(bool owed);
     virtual void StartFirstDraw(bool showPreviousProgression) { Init(false, showPreviousProgression); }
     /// Draws the slices and the prize. An intro only shows them, and cannot be spun.
     void Init(bool intro, bool showPreviousRouletteProgressionState);
@@ -121,6 +130,8 @@ private:
     std::shared_ptr<VideoReward> _selectedReward;
     std::shared_ptr<CharacterVideoReward> _randomCharacterReward;
     bool _isCurrentRoulettePremium = false;
+    /// The wheel was drawn during a doubling event, and pays twice whenever that event ends.
+    bool _isCurrentRouletteDoubled = false;
     bool _isIntro = false;
     bool _spinStarted = false;
     bool _wasUserReward = false;

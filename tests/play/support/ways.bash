@@ -19,6 +19,28 @@ seconds 1'
 t() { echo "if button.$1 == yes then tap $1"; }
 # Taps NAME only in the dialog DIALOG: a name such as Confirm is also the exit dialog's Quit.
 in_dialog() { echo "if dialog == $1 then $(t "$2")"; }
+# The vault that a prize has paid, opened in the shop as a player taps through it, and then the screen STATE that the
+# shop leads back to: `vault_back_to STATE`.
+vault_back_to() {
+    printf '%s\n' "until dialog == VaultOpeningDialogState within 30" "seconds 3"
+    for _ in 1 2 3 4; do printf '%s\n' "if dialog == VaultOpeningDialogState then tap Confirm" "seconds 2"; done
+    printf '%s\n' "if dialog == VaultOpeningDialogState then tap Confirm" "until state == $1 within 20"
+}
+# A run of floor is lava from its ladder, until the runner crashes, and the ladder again once the save-me offer and any
+# advertisement are closed as a player closes them.
+lava_run='tap Start
+until state == FloorIsLavaCharacterSelectionState within 10
+seconds 1
+tap PlayGame
+until state == RunnerState within 10
+until run.crashed == yes within 120
+until dialog == SaveMeDialogState within 20
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == FloorIsLavaProgressionState within 30
+seconds 3'
 way() {
     case $1 in
         run) printf '%s\n' "$(t PlayGame)" "seconds 2" "autoplay 20" "seconds 3" "$(t Content/Close)" ;;

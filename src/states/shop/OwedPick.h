@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Korvalen::Brisklane {
+
+/// A pick that was paid for and has not paid its prize yet, such as a wheel's spin or lucky cards, kept among the
+/// preferences so that a game closed before the prize offers the pick again at home. Each write saves at once, which
+/// within a frame joins that frame's one commit, beside the payment or the prize that it stands for.
+class OwedPick {
+public:
+    explicit constexpr OwedPick(const char* key) : _key(key) {}
+
+    bool IsOwed() const;
+    void Set(bool owed) const;
+
+private:
+    const char* _key;
+};
+
+} // namespace Korvalen::Brisklane
