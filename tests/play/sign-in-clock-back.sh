@@ -12,9 +12,10 @@ visit() {
         'until state == SevenDaysSignInState' 'seconds 1' "expect sign-in.days == $1" 'tap Close' \
         'until state == HomeState'
 }
-"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=calendar.jsonc --set time=2027-01-06T12:00:00Z - <<SCRIPT
+"$BRISKLANE_BIN/playtest" --profile veteran --set configuration=calendar.jsonc --set time=2027-01-06T12:00:00Z \
+    - <<SCRIPT
 until state == HomeState within 20
-# The veteran's calendar counted the day on which he was made, and counts today.
+# The veteran's calendar stands at its second day today.
 $(visit 2)
 # Back to yesterday, on to today, and two days back.
 clock -26h
