@@ -26,6 +26,9 @@ using namespace Engine;
 
 /// A rim counts as the letters' own edge from this width, in ems; a thinner one barely parts them from what is behind.
 constexpr float LeastRim = 0.04f;
+/// Letters lower than this share of the screen's height, as a sign far down the street, are too small to be read yet.
+constexpr float LeastHeight = 1 / 120.0f;
+
 struct Rgb {
     float r = 0, g = 0, b = 0;
 };
@@ -178,7 +181,7 @@ std::vector<Measured> Measure() {
             const std::optional<Rect> letters = LettersRect(*text);
             if (!letters) continue;
             const Rect ink = element.ToScreenRect(*letters, canvas->EventCamera());
-            if (ink.width < 2 || ink.height < 2 || !ink.Overlaps(screen)) continue;
+            if (ink.height < screen.height * LeastHeight || !ink.Overlaps(screen)) continue;
             const float pixelsPerUnit = ink.width / std::max(letters->width, 1.0f);
             const float em = text->CurrentLayout().FontSizeUsed();
             // A rim wide enough is the letters' own ground, whatever lies behind it.
