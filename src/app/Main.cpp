@@ -138,12 +138,14 @@ void Main::OnFrame() {
     HandleBackKey();
     LifecycleEventHandler::TriggerOnUpdateActions();
     ResolutionDetectionSystem::OnUpdate();
-    // The open developer menu takes every touch, so that a drag on its list does not also steer the game.
-    if (DebugHelper::IsDebugPanelOpen())
+    // The open developer menu takes every touch and key, so that a drag on its list or an arrow key pressed while it
+    // covers the screen does not also steer the game.
+    if (DebugHelper::IsDebugPanelOpen()) {
         MainBreakdownHelper->Run->MainTouchController->ClearTouches();
-    else
+    } else {
         MainBreakdownHelper->Run->MainTouchController->OnUpdate();
-    MainKeyboardController->OnUpdate();
+        MainKeyboardController->OnUpdate();
+    }
     Character3DManager->OnUpdate();
     Animation::AssetManager::Update();
     Audio::AudioEventManager::OnUpdate();

@@ -24,6 +24,12 @@ TEST_F(SharedHelpersTest, APileGrowsWithTheAmountAndACallerMayReplaceIt) {
     EXPECT_EQ(pile("bar-gold", 1000), "img_GoldBigPile_UI_TEX");
     EXPECT_EQ(pile("token", 1), "tokens");
     EXPECT_EQ(pile("medal", 1), std::nullopt);
+    // A currency without piles shows its one picture of a reward, and a token without a picture of its own none.
+    const auto bare = [](const char* id) { return TextureNames::GetSpriteNameForCurrencyRewardAndAmount(id, 2); };
+    EXPECT_EQ(bare("obstacle-arena-ticket"), "obstacleArena_icn_currency_UI_TEX");
+    EXPECT_EQ(bare("vault"), "icn_vault_UI_TEX");
+    EXPECT_EQ(bare("magnet"), "icn_MagnetReward_UI_TEX");
+    EXPECT_EQ(bare("token"), std::nullopt);
     EXPECT_EQ(TextureNames::GetSpriteNameForCurrencyType("dynamite", TextureNames::CurrencyImageType::Icon),
               std::nullopt);
 }

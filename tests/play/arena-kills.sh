@@ -78,7 +78,7 @@ done
 for delay in 0 0.05 0.3; do
     echo "SIGKILL $delay s into the dialog"
     rm -rf save && cp -r veteran save
-    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\nseconds 30'
+    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\nseconds 600'
     launch relaunched.out <<<"$resumed"
 done
 # And while the dialog's rewards are collected: the frames run far faster than a window's, so that the kill may also
@@ -86,7 +86,7 @@ done
 for delay in 0 0.002 0.004; do
     echo "SIGKILL $delay s after closing the dialog"
     rm -rf save && cp -r veteran save
-    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\ntap Close\nseconds 30'
+    kill9 killed.out "$delay" --data save <<<"$start"$'\nprint frame\ntap Close\nseconds 600'
     launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\n'"$(as_printed closed.out)"
 done
 # A real kill -9 as the stage is won, when the run ends and the win is written: either the win reached the save, and
@@ -97,7 +97,7 @@ done
 for delay in 0 0.004 0.008 0.012 0.016 0.02 0.024 0.028 0.032 0.036 0.04 0.05 0.1; do
     echo "SIGKILL $delay s after the stage's eighth player was left in"
     rm -rf save && cp -r veteran save
-    kill9 killed.out "$delay" --data save <<<"$running"$'\nautoplay 120 until arena.alive <= 8\nprint frame\nautoplay 120 until state != RunnerState\nseconds 30'
+    kill9 killed.out "$delay" --data save <<<"$running"$'\nautoplay 120 until arena.alive <= 8\nprint frame\nautoplay 120 until state != RunnerState\nseconds 600'
     launch relaunched.out <<<"$arrive"$'\n'"$greeted"$'\nseconds 2\nprint arena.stage\n'"$(print_watched)"
     stage=$(printed relaunched.out arena.stage)
     for key in "${watched[@]}"; do

@@ -26,8 +26,8 @@ tap Accept
 until dialog == ObstacleArenaRewardDialogState within 15
 until text.$reward/Items/Item0/Amount != none within 5
 expect button.WatchVideo == no
-# One button takes the doubled rewards.
-expect shown.$reward/Claim/Button == yes
+# One button takes the doubled rewards, once the dialog has come in.
+until shown.$reward/Claim/Button == yes within 2
 expect shown.$reward/SmallClose == none
 $closed
 $stage

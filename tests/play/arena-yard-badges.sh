@@ -1,5 +1,6 @@
 # On the arena's yard the player stands in front of the lobby's rivals: the badge that home keeps over his head for a
-# new character would float over the rival behind him, so it stays away there, and comes back on the main street.
+# new character would float over the rival behind him, so it stays away there, and comes back on the main street,
+# where the yard's own panel shows no more.
 source "$(dirname "$0")/support/arena-greetings.bash"
 badge=Swipe/Character/Mark/Badge
 "$BRISKLANE_BIN/playtest" --size 1080x2400 - <<SCRIPT
@@ -17,8 +18,11 @@ seconds 3
 expect yard.current == yard_obstacle_arena
 shot arena-yard.png
 expect shown.$badge == none
+expect shown.Buttons/ArenaYard == yes
 tap Left
 seconds 3
 expect yard.current != yard_obstacle_arena
 until shown.$badge == yes within 20
+# The arena yard's panel stays where it was, with nothing in it drawn: the player sees none of it.
+expect shown.Buttons/ArenaYard == no
 SCRIPT

@@ -99,7 +99,7 @@ untouched=$(board)
 for delay in 0 0.01 0.014 0.018 0.025 0.05 0.2; do
     echo "SIGKILL $delay s after the bomb's tap began"
     rm -rf save && cp -r second-level save
-    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$open"$'\nprint frame\ntap Grid/Tile4-0/Dirt\nseconds 30'
+    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$open"$'\nprint frame\ntap Grid/Tile4-0/Dirt\nseconds 600'
     relaunched=$(board)
     [[ $relaunched == "$untouched" ]] && echo "  the dig had not reached the save" && continue
     play <<<"$blasted"
@@ -147,6 +147,6 @@ paid "$gold" "$dynamite"
 for delay in 0 0.02 0.1 0.3 0.6; do
     echo "SIGKILL $delay s after the last dig"
     rm -rf save && cp -r second-level save
-    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$chest"$'\nprint frame\nseconds 30'
+    kill9 killed.txt "$delay" --data save "${options[@]}" <<<"$chest"$'\nprint frame\nseconds 600'
     paid "$gold" "$dynamite"
 done

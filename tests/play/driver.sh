@@ -21,6 +21,14 @@ play 'frames 2 # a comment
 fails_with '-:2: expect frame > 5' 'frames 1\nexpect frame > 5'
 fails_with 'frame is "60"' 'until frame == 61 within 1'
 fails_with 'no key "nonsense"' 'print nonsense'
+# A key of a family that has no such member fails, also while the family has nothing to read, where it read none and
+# a check that expects nothing there could not fail.
+fails_with 'no key "token-event.pendnig"' 'expect token-event.pendnig == none'
+fails_with 'no key "boss.stgae"' 'expect boss.stgae == none'
+fails_with 'no key "allocations.mean"' 'print allocations.mean'
+# So do a ride that the game lacks and a yard past the last, which read as a ride never watched for and an empty yard.
+fails_with 'no ride nosuch_board' 'until state == HomeState\nprint transports.videos.nosuch_board' --set scene=StartUp
+play 'until state == HomeState\nexpect yard.levels.99 == none\nexpect yard.levels.0 != none' --set scene=StartUp
 fails_with 'no command "dance"' 'dance'
 fails_with 'Too many arguments' 'frames 1 2'
 fails_with 'accepts touches' 'tap PlayGame'

@@ -7,21 +7,14 @@ play() { "$BRISKLANE_BIN/playtest" --data save --set store-group="$group" "$@" -
 # Prints a key as the game has it now: "value KEY".
 value() { play <<<$'until state == HomeState\nprint '"$1" | sed -n "s/^$1=//p"; }
 
-# One run, steered by swipes, from home to game over and home again. The save-me offer counts down by itself, but for
-# the large offer of endless saves, which the first save-me dialog of a session may show: it waits for its close button.
+# One run, steered by swipes, from home to game over and home again.
 run() {
-    play <<'SCRIPT'
+    play <<SCRIPT
 until state == HomeState
 tap PlayGame
 until state == RunnerState
 autoplay 600
-until dialog == SaveMeDialogState within 120
-seconds 1
-if text.LargeOffer/Buy/Face/Label != none then seconds 6
-if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
-until dialog != SaveMeDialogState within 10
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-until state == GameOverState
+$save_me_to_game_over
 tap Close
 until state == HomeState
 SCRIPT

@@ -1,6 +1,6 @@
 # Floor is lava's ladder as it first opens, in four languages at both of the phone's sizes: no rung shows only its
-# foot under the last rung's panel, and the bubble with the player's count, a long one here, stays whole on the
-# screen while it shows.
+# foot under the last rung's panel (read both by the ladder's own key and by the one for any list that a panel cuts),
+# and the bubble with the player's count, a long one here, stays whole on the screen while it shows.
 for language in en de ko ru; do
     for size in 540x960 1080x2400; do
         "$BRISKLANE_BIN/playtest" --profile veteran --language "$language" --size "$size" - <<SCRIPT
@@ -10,6 +10,7 @@ tap OpenLavaProgression
 until state == FloorIsLavaProgressionState within 10
 seconds 1.2
 expect lava.rung-cut == none
+expect lists.cut == none
 seconds 0.3
 expect texts.unfit == none
 seconds 0.3

@@ -73,7 +73,7 @@ until state == FloorIsLavaProgressionState within 10
 seconds 2"
 for delay in 0 0.005 0.01 0.02 0.04 0.1; do
     rm -rf save && cp -r granted save
-    kill9 killed.out "$delay" --data save <<<"$ladder"$'\nprint currency.bar-gold\nprint frame\n'"tap $first"$'\nseconds 30'
+    kill9 killed.out "$delay" --data save <<<"$ladder"$'\nprint currency.bar-gold\nprint frame\n'"tap $first"$'\nseconds 600'
     launch again.out <<SCRIPT
 $ladder
 print currency.bar-gold

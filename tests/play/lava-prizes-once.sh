@@ -48,7 +48,7 @@ for kill in "frames "{0..4} "SIGKILL "{0,0.01,0.02,0.03,0.04,0.05,0.06,0.1,0.3};
         launch killed.out <<<$'until state == HomeState\n'"$kill"$'\nkill' >/dev/null
     else
         echo "$kill s after the launch's 40th frame"
-        kill9 killed.out "${kill#SIGKILL }" --data save <<<$'until frame >= 40\nprint frame\nseconds 30'
+        kill9 killed.out "${kill#SIGKILL }" --data save <<<$'until frame >= 40\nprint frame\nseconds 600'
     fi
     launch again.out <<SCRIPT
 until state == HomeState

@@ -36,7 +36,10 @@ until grep -q '^run.distance=' out.txt; do
     sleep 0.01
 done
 kill -9 $game
-wait $game || true
+# 137 is the kill's: a game that had ended by itself, a failed check among them, was not cut short where meant.
+status=0
+wait $game || status=$?
+((status == 137))
 play <<<"$relaunched"
 
 # A real kill -9 timed from the block of the plate's rockets, a tenth of a second of play before the diamond: it falls

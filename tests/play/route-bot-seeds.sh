@@ -25,7 +25,9 @@ echo "seed 2: $first"
 again=$(moves 2)
 [[ $first == "$again" ]] || { echo "The same seed took other moves: $first / $again" >&2 && exit 1; }
 for seed in 3 4 5; do
-    [[ $(moves "$seed") == "$first" ]] || exit 0
+    # Taken apart from the comparison, so that a launch that fails fails the test rather than reading as other moves.
+    other=$(moves "$seed")
+    [[ $other == "$first" ]] || exit 0
 done
 echo "Seeds 2 to 5 took the same moves: $first" >&2
 exit 1

@@ -88,7 +88,10 @@ until grep -q '^weekly.state=3' paid.txt; do
     sleep 0.01
 done
 kill -9 $game
-wait $game || true
+# 137 is the kill's: a game that had ended by itself, a failed check among them, was not cut short where meant.
+status=0
+wait $game || status=$?
+((status == 137))
 claims() {
     python3 -c 'import sys, urllib.request as r
 print(r.build_opener(r.ProxyHandler({})).open(sys.argv[1]).read().decode().count("POST /rest/apps/rankings/v1/users"))' \

@@ -30,7 +30,7 @@ std::string StageName(const std::optional<BossFightStage>& stage) {
 
 /// boss.stage, boss.health, boss.rig, boss.door, boss.won, boss.bombs-dropped, boss.bombs-shot, boss.landing;
 /// fight.active and fight.stars.
-const Value Boss("boss.", [](std::string_view key) -> Reading {
+Reading ReadBoss(std::string_view key) {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->RunnerStateData) return std::nullopt;
     const BossFightController& fight = *game->BossFightController;
@@ -46,16 +46,21 @@ const Value Boss("boss.", [](std::string_view key) -> Reading {
     if (key == "landing") return fight.IsPlayerLandingWithJetpack() ? "yes" : "no";
     if (key == "world") return std::string(game->CurrentWorld().WorldName);
     throw Engine::ArgumentError("There is no key boss.{}", key);
-});
+}
 
-const Value Fight("fight.", [](std::string_view key) -> Reading {
+Reading ReadFight(std::string_view key) {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !game->RunnerStateData || !game->UiController) return std::nullopt;
     if (key == "active") return game->UiController->RobberFightHud().IsRacoonChaseFightInProgress() ? "yes" : "no";
     if (key == "stars") return std::to_string(static_cast<int>(game->RunnerStateData->RobberFightStarsReached));
     if (key == "hits") return std::to_string(game->RunnerStateData->FightHitCount);
     throw Engine::ArgumentError("There is no key fight.{}", key);
-});
+}
+
+const Value Boss("boss.", &ReadBoss,
+                 {"stage", "health", "rig", "won", "truck-won", "door", "bombs-dropped", "bombs-shot", "landing",
+                  "world"});
+const Value Fight("fight.", &ReadFight, {"active", "stars", "hits"});
 
 } // namespace
 } // namespace Korvalen::Playtest

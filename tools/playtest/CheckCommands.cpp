@@ -117,6 +117,21 @@ Reading ReadStore(std::string_view storeAndKey) {
     return Engine::KeyValueStore(std::string(storeAndKey.substr(0, slash))).Get(storeAndKey.substr(slash + 1));
 }
 
+Reading ReadAllocations(std::string_view key) {
+    const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();
+    if (!statistics) return std::nullopt;
+    if (key == "median") return fmt::format("{:g}", statistics->AllocationsMedian());
+    if (key == "max") return fmt::format("{:g}", statistics->AllocationsMax());
+    if (key == "share") return fmt::format("{:.3f}", statistics->AllocatingShare());
+    return std::nullopt;
+}
+
+Reading ReadHeard(std::string_view key) {
+    if (!Heard) return std::nullopt;
+    const float level = key == "peak" ? Heard->Peak : Heard->Rms;
+    return fmt::format("{:.1f}", 20 * std::log10(std::max(level, 1e-5f)));
+}
+
 const Command Commands[] = {
     {"frames", "N", &RunFrames},
     {"seconds", "S", &RunSeconds},
@@ -136,19 +151,8 @@ const auto ProcessStart = std::chrono::steady_clock::now();
 const Value FrameNumber("frame", [](std::string_view) -> Reading { return std::to_string(Engine::Time::Frame()); });
 const Value PacedFrameNumber("frame.paced", [](std::string_view) -> Reading { return std::to_string(PacedFrames()); });
 const Value Stored("store.", &ReadStore);
-const Value FrameAllocations("allocations.", [](std::string_view key) -> Reading {
-    const FrameStatistics* statistics = FrameStatistics::OfThisLaunch();
-    if (!statistics) return std::nullopt;
-    if (key == "median") return fmt::format("{:g}", statistics->AllocationsMedian());
-    if (key == "max") return fmt::format("{:g}", statistics->AllocationsMax());
-    if (key == "share") return fmt::format("{:.3f}", statistics->AllocatingShare());
-    return std::nullopt;
-});
-const Value HeardLevel("heard.", [](std::string_view key) -> Reading {
-    if (!Heard || (key != "peak" && key != "rms")) return std::nullopt;
-    const float level = key == "peak" ? Heard->Peak : Heard->Rms;
-    return fmt::format("{:.1f}", 20 * std::log10(std::max(level, 1e-5f)));
-});
+const Value FrameAllocations("allocations.", &ReadAllocations, {"median", "max", "share"});
+const Value HeardLevel("heard.", &ReadHeard, {"peak", "rms"});
 const Value Uptime("uptime", [](std::string_view) -> Reading {
     const std::chrono::duration<double> uptime = std::chrono::steady_clock::now() - ProcessStart;
     return fmt::format("{:.3f}", uptime.count());

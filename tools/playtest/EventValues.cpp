@@ -71,7 +71,8 @@ Reading ReadTokenEvent(std::string_view key) {
 }
 
 const Value TokenEvent("token-event", &ReadTokenEvent);
-const Value TokenEventDetail("token-event.", &ReadTokenEvent);
+const Value TokenEventDetail("token-event.", &ReadTokenEvent,
+                             {"end", "milestone", "pending", "run-spawned", "run-collected", "cast", "cast-count"});
 
 /// "sign-in" is the running calendar's id or none; "sign-in.days" the days unlocked in it, and "sign-in.free" and
 /// "sign-in.video" the days whose free and video gifts were taken, as a row of digits ("13" for days 1 and 3).
@@ -91,7 +92,7 @@ Reading ReadSignIn(std::string_view key) {
 }
 
 const Value SignIn("sign-in", &ReadSignIn);
-const Value SignInDetail("sign-in.", &ReadSignIn);
+const Value SignInDetail("sign-in.", &ReadSignIn, {"days", "free", "video"});
 
 /// "cascade-offer" is the running offer's id while the player may see it, "off" while it is there but closed to
 /// them (its days are over, or the store is one that never shows it), or none. "cascade-offer.claimed" is the index of
@@ -114,7 +115,7 @@ Reading ReadCascadeOffer(std::string_view key) {
 }
 
 const Value CascadeOffer("cascade-offer", &ReadCascadeOffer);
-const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer);
+const Value CascadeOfferDetail("cascade-offer.", &ReadCascadeOffer, {"claimed", "videos", "next", "end"});
 
 /// "digging-event" is the running digging event's id while the player may dig, "held" while it is there but closed to
 /// them (its window or days have not begun or are over, or its last chest is paid), or none; "digging-event.end" is
@@ -157,7 +158,8 @@ Reading ReadDiggingEvent(std::string_view key) {
 }
 
 const Value DiggingEvent("digging-event", &ReadDiggingEvent);
-const Value DiggingEventDetail("digging-event.", &ReadDiggingEvent);
+const Value DiggingEventDetail("digging-event.", &ReadDiggingEvent,
+                               {"end", "level", "tile.", "broken", "artifacts", "finished", "busy", "pending"});
 
 /// The look of the run now: Carnival, MiniWorld, SummerSports, RelicRush or None.
 const Value Reskin("reskin", [](std::string_view) -> Reading {

@@ -15,8 +15,13 @@ const Value* Value::Find(std::string_view key) {
 
 std::string Value::Of(std::string_view key) {
     const Value* value = Find(key);
-    if (!value) throw Failure("There is no key \"{}\".", key);
-    return value->Read(key.substr(value->Name.size())).value_or("none");
+    const std::string_view rest = value ? key.substr(value->Name.size()) : key;
+    const auto isMember = [&](std::string_view member) {
+        return member.ends_with('.') ? rest.starts_with(member) : rest == member;
+    };
+    if (!value || (!value->Members.empty() && std::ranges::none_of(value->Members, isMember)))
+        throw Failure("There is no key \"{}\".", key);
+    return value->Read(rest).value_or("none");
 }
 
 std::vector<Button> ButtonSource::Gather() {

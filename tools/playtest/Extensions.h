@@ -4,6 +4,7 @@
 #include "playtest/Arguments.h"
 #include "playtest/Session.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ struct Value : Registered<Value> {
     using Reader = Reading (*)(std::string_view rest);
 
     Value(std::string_view name, Reader read) : Registered(this), Name(name), Read(read) {}
+    /// A family of keys that has only these members: any other key of the family fails as one that nobody has
+    /// declared, also while the family has nothing to read, so that a misspelt key cannot read "none" and pass a check
+    /// that expects nothing there. A member that ends in "." stands for every key that starts with it.
+    Value(std::string_view name, Reader read, std::initializer_list<std::string_view> members)
+        : Registered(this), Name(name), Read(read), Members(members) {}
 
     /// Throws for a key that nobody has declared.
     static std::string Of(std::string_view key);
@@ -63,6 +69,7 @@ struct Value : Registered<Value> {
 
     std::string_view Name;
     Reader Read;
+    std::vector<std::string_view> Members;
 };
 
 /// Something that a touch at `Position` (as in Input, y up) would press now.

@@ -113,7 +113,9 @@ Reading ReadHub(std::string_view key) {
     return std::nullopt;
 }
 
-const Value Hub("hub.", &ReadHub);
+const Value Hub("hub.", &ReadHub,
+                {"available", "input", "camera", "size", "zoom", "buildings", "built.", "play.", "billboard.", "banner",
+                 "banner.close", "racer", "sound."});
 
 /// Where a finger lands on the house: the middle of its collider, on the screen.
 Vector2 OnScreen(HubMapController& town, BaseHubMapEntryPoint& building) {

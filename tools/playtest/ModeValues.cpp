@@ -60,7 +60,9 @@ Reading ReadExtraction(std::string_view key) {
 }
 
 const Value Extraction("extraction", &ReadExtraction);
-const Value ExtractionDetail("extraction.", &ReadExtraction);
+const Value ExtractionDetail("extraction.", &ReadExtraction,
+                             {"runs", "successes", "parts0", "parts1", "stage", "progress", "passed", "loot",
+                              "character"});
 
 /// "contest" is the ready offer's kind and track ("Survival/0"), or none; "contest.open" reads "yes" once it can be
 /// played, "contest.opens" is the UTC time it opens, and "contest.used" reads "yes" while the current offer is in play.
@@ -77,7 +79,7 @@ Reading ReadContest(std::string_view key) {
 }
 
 const Value Contest("contest", &ReadContest);
-const Value ContestDetail("contest.", &ReadContest);
+const Value ContestDetail("contest.", &ReadContest, {"open", "opens", "used"});
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -1,6 +1,10 @@
 #include "app/Main.h"
 #include "data/collection/Customization.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/core/Enum.h"
+#include "engine/input/Screen.h"
 #include "flow/tutorial/HelperHandController.h"
 #include "flow/tutorial/TutorialHandHelper.h"
 #include "meta/collection/YardManager.h"
@@ -55,6 +59,50 @@ const Value HandTarget("hand.target", [](std::string_view) -> Reading {
     const Ref<HelperHandController> hand = TutorialHandHelper::HelperHand();
     if (!hand || !hand->Data.Target) return std::nullopt;
     return hand->Data.Target->Path();
+});
+
+/// The pixels that an element's drawn pictures cover, none where it draws nothing.
+std::optional<Engine::Rect> CoveredRect(const Engine::RectTransform& element) {
+    const Engine::Camera* camera = Engine::Canvas::Of(element)->EventCamera();
+    std::optional<Engine::Rect> covered;
+    for (const Ref<Engine::Graphic>& graphic : element.GetComponentsInChildren<Engine::Graphic>()) {
+        if (!graphic->Owner().IsActiveInHierarchy() || !graphic->IsEnabled()) continue;
+        const Engine::RectTransform& rect = graphic->RectTransform();
+        const Engine::Rect area = rect.ToScreenRect(rect.LocalRect(), camera);
+        covered = covered ? Engine::Rect::FromCorners(glm::min(covered->Min(), area.Min()),
+                                                      glm::max(covered->Max(), area.Max()))
+                          : area;
+    }
+    return covered;
+}
+
+/// "yes" while the tutorial hand's picture and what it points at both show whole on the screen, "no" while either runs
+/// off it or the hand points at the middle of a group of no size, away from all that it draws; none while no hand
+/// shows.
+const Value HandFits("hand.fits", [](std::string_view) -> Reading {
+    const Ref<HelperHandController> hand = TutorialHandHelper::HelperHand();
+    if (!hand || !hand->Owner().IsActiveInHierarchy() || !hand->Data.Target) return std::nullopt;
+    const Engine::Rect screen = Engine::Rect::FromCorners({0, 0}, Engine::Screen::Size());
+    const auto inside = [&](const Engine::Rect& area) {
+        return area.Min().x >= -1 && area.Min().y >= -1 && area.Max().x <= screen.Max().x + 1 &&
+               area.Max().y <= screen.Max().y + 1;
+    };
+    const auto drawn = CoveredRect(*hand->Hand);
+    const auto* target = dynamic_cast<const Engine::RectTransform*>(hand->Data.Target.Get());
+    // The target by its own rectangle, which a glow around a button may well leave. One of no size that draws is a
+    // group, whose middle is not where its parts stand: the fingertip lies on what it draws.
+    const auto aimedAt = [&] {
+        const Engine::Rect own = target->ToScreenRect(target->LocalRect(), Engine::Canvas::Of(*target)->EventCamera());
+        if (!inside(own)) return false;
+        if (own.width >= 1 && own.height >= 1) return true;
+        const auto parts = CoveredRect(*target);
+        const Engine::Rect tip = hand->Hand->ToScreenRect({0, 0, 0, 0}, Engine::Canvas::Of(*hand->Hand)->EventCamera());
+        const float margin = Engine::Screen::Size().x * 0.05f;
+        return !parts || (tip.x >= parts->Min().x - margin && tip.x <= parts->Max().x + margin &&
+                          tip.y >= parts->Min().y - margin && tip.y <= parts->Max().y + margin);
+    };
+    const bool aimedInside = !target || aimedAt();
+    return drawn && inside(*drawn) && aimedInside ? "yes" : "no";
 });
 
 } // namespace

@@ -43,7 +43,7 @@ Reading ReadGameWall(std::string_view key) {
     return std::nullopt;
 }
 
-const Value GameWall("gamewall.", &ReadGameWall);
+const Value GameWall("gamewall.", &ReadGameWall, {"tiles", "icons", "reward"});
 
 } // namespace
 } // namespace Korvalen::Playtest

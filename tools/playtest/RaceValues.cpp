@@ -173,7 +173,7 @@ const Value Race("race.", [](std::string_view key) -> Reading {
 
 /// "lobby.racers": where the lobby's racers stand on the screen, everything that each of them draws (body, face, gear,
 /// shadow) taken together, as "LEFT TOP RIGHT BOTTOM" in a screenshot's pixels counted from the top left.
-const Value Lobby("lobby.", [](std::string_view key) -> Reading {
+Reading ReadLobby(std::string_view key) {
     const auto states = BrskGameStateManager::Instance();
     if (key != "racers" || !states) return std::nullopt;
     const auto* state = dynamic_cast<const ConsumableSelectionState*>(states->CurrentState());
@@ -196,7 +196,9 @@ const Value Lobby("lobby.", [](std::string_view key) -> Reading {
     if (!all) return std::nullopt;
     const float height = Engine::Screen::Size().y;
     return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", all->x, height - all->Max().y, all->Max().x, height - all->y);
-});
+}
+
+const Value Lobby("lobby.", &ReadLobby, {"racers"});
 
 /// A cheat: the streaks stand as after N races won, or not won, in a row.
 const Command RaceStreak("race-streak", "won|lost N", [](Session&, Arguments& arguments) {
@@ -229,7 +231,7 @@ Reading RankingsScreen(std::string_view key) {
 
 /// "rankings.loading" (yes or no), "rankings.Local", "rankings.Global" and "rankings.Weekly" (how many are kept), and
 /// on the rankings screen "rankings.filter", "rankings.error" and "rankings.rows".
-const Value Rankings("rankings.", [](std::string_view key) -> Reading {
+Reading ReadRankings(std::string_view key) {
     if (!Main::Instance()) return std::nullopt;
     if (key == "filter" || key == "error" || key == "rows") return RankingsScreen(key);
     const RaceRankingsManager* found = JoinedManager<RaceRankingsManager>();
@@ -241,11 +243,13 @@ const Value Rankings("rankings.", [](std::string_view key) -> Reading {
           std::pair{"Weekly", PlayerRankingType::Weekly}})
         if (key == name) return std::to_string(rankings.GetRankings(type).size());
     return std::nullopt;
-});
+}
+
+const Value Rankings("rankings.", &ReadRankings, {"loading", "Local", "Global", "Weekly", "filter", "error", "rows"});
 
 /// "weekly.enabled" (yes or no), "weekly.tournament" (the active one's id, or none), "weekly.state" (of the reward's
 /// claim: 0 idle, 1 fetching, 2 to pay, 3 confirming).
-const Value Weekly("weekly.", [](std::string_view key) -> Reading {
+Reading ReadWeekly(std::string_view key) {
     const WeeklyRacingManager* found = JoinedManager<WeeklyRacingManager>();
     if (!found) return std::nullopt;
     const WeeklyRacingManager& weekly = *found;
@@ -253,7 +257,9 @@ const Value Weekly("weekly.", [](std::string_view key) -> Reading {
     if (key == "tournament") return weekly.ActiveTournamentId().value_or("none");
     if (key == "state") return std::to_string(static_cast<int>(weekly.RewardState()));
     return std::nullopt;
-});
+}
+
+const Value Weekly("weekly.", &ReadWeekly, {"enabled", "tournament", "state"});
 
 } // namespace
 } // namespace Korvalen::Playtest

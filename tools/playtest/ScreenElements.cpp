@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/WorldBend.h"
+#include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "ui/toolkit/images/AtlasImage.h"
 
@@ -135,8 +136,11 @@ Reading ReadText(std::string_view path) {
 /// The name of the sprite that an atlas's picture shows, or empty where it shows none.
 Reading ReadSprite(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
-        const auto* image = FindRunning<Brisklane::AtlasImage>(*element);
-        if (image && IsAt(*element, path)) return image->SpriteName();
+        if (!IsAt(*element, path)) continue;
+        if (const auto* image = FindRunning<Brisklane::AtlasImage>(*element)) return image->SpriteName();
+        // A picture that is no atlas's goes by its sprite's own name.
+        if (const auto* image = FindRunning<Image>(*element))
+            return image->Sprite() ? image->Sprite()->Name : std::string();
     }
     return std::nullopt;
 }
@@ -180,8 +184,17 @@ Rect DrawnRect(const RectTransform& element) {
     return Rect::FromCorners(min, max);
 }
 
+/// Whether any of the element's pictures or letters, or of those inside it, is drawn at all: enabled, and neither
+/// transparent itself nor faded out by its canvas groups.
+bool DrawsAnything(const RectTransform& element) {
+    return std::ranges::any_of(element.GetComponentsInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
+        return graphic->IsActiveAndEnabled() && graphic->Color().a > 0 && GroupAlpha(graphic->GetTransform()) > 0;
+    });
+}
+
 /// "yes" while the element is active and drawn on the screen at a size, "no" while it is active but scaled away, off
-/// the screen or on a sign that is hidden; none when no active element is there.
+/// the screen, faded out or with nothing in it drawn, or on a sign that is hidden; none when no active element is
+/// there.
 Reading ReadShown(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
         if (!IsAt(*element, path)) continue;
@@ -189,7 +202,8 @@ Reading ReadShown(std::string_view path) {
         const Rect area = DrawnRect(*element);
         const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
         const bool isSized = area.width >= 1 && area.height >= 1;
-        return isSized && area.Overlaps(screen) && canvas.Root().IsBoardShown() ? "yes" : "no";
+        return isSized && area.Overlaps(screen) && canvas.Root().IsBoardShown() && DrawsAnything(*element) ? "yes"
+                                                                                                           : "no";
     }
     return std::nullopt;
 }
@@ -215,15 +229,7 @@ Reading ReadEdge(std::string_view path, Edge edge) {
 /// How opaque the element is drawn, from 0 to 1: the alphas of the enabled canvas groups on it and above it.
 Reading ReadAlpha(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
-        if (!IsAt(*element, path)) continue;
-        float alpha = 1;
-        for (const Transform* level = element.Get(); level; level = level->Parent().Get()) {
-            const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
-            if (!group) continue;
-            alpha *= group->Alpha;
-            if (group->IgnoreParentGroups()) break;
-        }
-        return fmt::format("{:.2f}", alpha);
+        if (IsAt(*element, path)) return fmt::format("{:.2f}", GroupAlpha(*element));
     }
     return std::nullopt;
 }

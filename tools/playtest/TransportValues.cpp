@@ -45,6 +45,8 @@ Reading ReadTransports(std::string_view key) {
     if (key == "selected") return transports.SelectedTransport->Customization.Id;
     if (key.starts_with("state.") || key.starts_with("videos.")) {
         const std::string id(key.substr(key.find('.') + 1));
+        // A misspelt ride would read as one never watched for, or as none.
+        if (!transports.CheckTransportExists(id)) throw Engine::ArgumentError("There is no ride {}", id);
         if (key.starts_with("videos.")) return std::to_string(transports.GetWatchedVideosForTransport(id));
         const auto& all = transports.Transports();
         const auto found = std::ranges::find_if(all, [&](const auto& entry) { return entry->Id == id; });
@@ -64,7 +66,7 @@ Reading ReadTransports(std::string_view key) {
     return std::nullopt;
 }
 
-const Value Transports("transports.", &ReadTransports);
+const Value Transports("transports.", &ReadTransports, {"selected", "state.", "videos.", "previewed", "action", "tab"});
 
 } // namespace
 } // namespace Korvalen::Playtest

@@ -27,7 +27,8 @@ const Value CurrentYard("yard.id", [](std::string_view) -> Reading {
 const Value YardLevels("yard.levels.", [](std::string_view index) -> Reading {
     const auto yards = Yards();
     const auto yardIndex = Engine::TryParseInt(index);
-    if (!yards || !yardIndex) return std::nullopt;
+    // There is no yard past the list's end, whose levels would otherwise read as four zeros.
+    if (!yards || !yardIndex || *yardIndex < 0 || *yardIndex >= yards->YardListCount()) return std::nullopt;
     std::string levels;
     for (int track = 0; track < 4; ++track)
         levels += fmt::format("{}{}", track ? " " : "", yards->GetYardElementLevel(*yardIndex, track));

@@ -1,5 +1,7 @@
 #include "data/common/TextureNames.h"
 
+#include "data/rewards/Reward.h"
+
 #include <algorithm>
 #include <array>
 
@@ -34,6 +36,11 @@ constexpr CurrencySprites Sprites[] = {
     {"obstacle-arena-ticket", {Ticket, Ticket, Ticket, Ticket}},
     {"vault", {Vault, Vault, Vault, Vault, Vault, Vault}},
     {"diamond-vault", {DiamondVault, DiamondVault, DiamondVault, DiamondVault, DiamondVault, DiamondVault}},
+    // A token's picture is that of the event that runs, and a relic part's that of its character: none here.
+    {"token", {}},
+    {"floor-is-lava-token", {}},
+    {"extraction-character-part-0", {}},
+    {"extraction-character-part-1", {}},
 };
 
 const TextureNames::ThresholdsByCurrency& BuiltInPiles() {
@@ -44,10 +51,6 @@ const TextureNames::ThresholdsByCurrency& BuiltInPiles() {
          {{{9, "img_DiamondSingle_UI_TEX"}, {49, "img_DiamondMediumPile_UI_TEX"}}, "img_DiamondBigPile_UI_TEX"}},
         {"dynamite",
          {{{9, "img_DynamiteSingle_UI_TEX"}, {39, "img_DynamiteMediumPile_UI_TEX"}}, "img_DynamiteBigPile_UI_TEX"}},
-        {"magnet", {{}, "icn_MagnetReward_UI_TEX"}},
-        {"plane", {{}, "icn_RocketReward_UI_TEX"}},
-        {"helmet", {{}, "icn_ShieldReward_UI_TEX"}},
-        {"doubler", {{}, "icn_DoublerReward_UI_TEX"}},
     };
     return piles;
 }
@@ -74,6 +77,21 @@ TextureNames::GetSpriteNameForCurrencyRewardAndAmount(std::string_view currencyI
     for (const ThresholdsByCurrency* table : {&overrides, &BuiltInPiles()}) {
         if (const auto piles = table->find(currencyId); piles != table->end())
             return piles->second.GetTextureName(amount);
+    }
+    // A currency that has no piles (a power-up, a ticket, a vault) shows its one picture of a reward at any amount.
+    return GetSpriteNameForCurrencyType(currencyId, CurrencyImageType::Reward);
+}
+
+std::optional<std::string> TextureNames::GetSpriteNameForRewardType(RewardType type) {
+    switch (type) {
+    case RewardType::DiamondVault: return "VaultDiamond_UI_TEX";
+    case RewardType::FreeVault: return "VaultFree_UI_TEX";
+    case RewardType::LuckyCards: return "ImgCardsGacha_UI_TEX";
+    case RewardType::Currency:
+    case RewardType::Roulette:
+    case RewardType::PremiumRoulette:
+    case RewardType::Character:
+    case RewardType::Transport: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/widgets/Button.h"
@@ -221,6 +222,11 @@ void DeveloperMenuUiComponent::OnUpdate() {
     const auto renderers = _elements;
     for (const auto& renderer : renderers)
         if (renderer) renderer->OnUpdate();
+    // Nothing that the menu covers keeps the keyboard: a text field that a dialog focused under it takes neither the
+    // letters typed nor the Enter that would confirm the dialog.
+    EventSystem* events = EventSystem::Current();
+    const SceneObject* selected = events ? events->Selected() : nullptr;
+    if (selected && !selected->GetTransform().IsChildOf(GetTransform())) events->SetSelected(nullptr);
     if (Input::KeyReleased(Key::Escape)) OnCloseButtonPressed();
 }
 

@@ -36,7 +36,14 @@ public:
     void UpdatePosition();
 
 private:
+    /// Which of the hand's axes are turned over its fingertip, to keep it on the screen.
+    glm::bvec2 _turned{false, false};
+
     void OnLateFrame() override { UpdatePosition(); }
+    void Place();
+    /// A tap's pose that would run off an edge of the screen shows mirrored across the fingertip, from the target's
+    /// other side.
+    void KeepOnScreen();
 };
 
 } // namespace Korvalen::Brisklane

@@ -6,6 +6,7 @@ namespace Korvalen::Enterprise {
 namespace {
 
 constexpr int64_t Thousand = 1000;
+constexpr int64_t TenThousand = 10'000;
 constexpr int64_t Million = 1'000'000;
 
 std::string Tenths(int64_t amount, int64_t unit) {
@@ -18,7 +19,12 @@ std::string Tenths(int64_t amount, int64_t unit) {
 
 std::string ShortAmount(int64_t amount, bool rightToLeft) {
     if (!L10n::IsLocalizationManagerInitialised()) return Engine::Culture::Current().Shortened(amount);
-    // Korean counts large amounts in ten thousands and hundred millions: 12,500 is "1.2만", not "12.5천".
+    // Korean, Japanese and Traditional Chinese count large amounts in ten thousands and hundred millions: 12,500 is
+    // "1.2만", "1.2万" and "1.2萬", not "12.5천" or "12.5K". Japanese and Chinese have no unit for a thousand, so an
+    // amount below ten thousand is written in full there, as a balance is.
+    if (L10n::IsLanguage("ja") || L10n::IsLanguage("zh-hant"))
+        return amount < TenThousand ? Engine::ToText(amount, "#,0", Engine::Culture::Current())
+                                    : Engine::Culture::Current().Shortened(amount);
     if (L10n::IsLanguage("ko")) return Engine::Culture::Current().Shortened(amount);
     if (amount < Million) return L10n::GetText("common.numeric-shorterner.kilo", rightToLeft, Tenths(amount, Thousand));
     return L10n::GetText("common.numeric-shorterner.million", rightToLeft, Tenths(amount, Million));

@@ -17,6 +17,7 @@ DESCRIBE(RewardSprites, Engine::Asset) {
 
 Engine::Sprite* RewardSprites::GetRewardSprite(CurrencyType currency) const {
     switch (currency) {
+    case CurrencyType::GoldBar: return GoldBrickRewardSprite;
     case CurrencyType::Diamond: return DiamondRewardSprite;
     case CurrencyType::Dynamite: return DynamiteRewardSprite;
     case CurrencyType::Magnet: return MagnetRewardSprite;
@@ -24,7 +25,7 @@ Engine::Sprite* RewardSprites::GetRewardSprite(CurrencyType currency) const {
     case CurrencyType::Plane: return PlaneRewardSprite;
     case CurrencyType::Doubler: return DoublerRewardSprite;
     case CurrencyType::ObstacleArenaTicket: return ObstacleArenaTicketRewardSprite;
-    default: return GoldBrickRewardSprite;
+    default: return nullptr;
     }
 }
 

@@ -20,7 +20,8 @@ struct RewardSprites : Engine::Asset {
     Engine::Sprite* DoublerRewardSprite = nullptr;
     Engine::Sprite* ObstacleArenaTicketRewardSprite = nullptr;
 
-    /// Gold for a currency that has no picture here.
+    /// None for a currency that has no picture here (a vault, a token): a slice or card shows its amount alone rather
+    /// than another currency's picture.
     Engine::Sprite* GetRewardSprite(CurrencyType currency) const;
 };
 

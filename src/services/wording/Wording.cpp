@@ -37,11 +37,40 @@ constexpr Unwanted UnwantedForms[] = {
     {"ru", "", "заб.", "an abbreviation that nobody reads as runs"},
     {"ru", "cascadeoffer.expired", "Всё", "'that's all', not 'over'"},
     {"ru", "7daysignin.expired", "Всё", "'that's all', not 'over'"},
+    {"ru", "", "бежит за тебя", "'runs in your place': the pass's hero joins the team, в команде"},
+    {"ru", "", "звёздный приз", "'star prize' word for word: the top prize is the главный приз"},
+    {"ru", "", "батл", "slang: a dance-off is a танцевальный конкурс"},
     {"ru", "world.sign.go", "ГО", "slang: a start's banner says СТАРТ"},
     {"ru", "world.sign.checkpoint", "ЧЕКПОИНТ", "gamers' slang: the other texts say контрольная точка"},
     {"ja", "", "続け", "つづける is written in kana"},
     {"ja", "", "あなた", "the player is きみ"},
     {"ja", "", "いっしょ", "一緒 is written in kanji, as the other texts write it"},
+    {"ja", "", "いまは", "今 is written in kanji, as the other texts write it"},
+    {"ja", "", "ぜんぶ", "全部 is written in kanji, as the other texts write it"},
+    {"ja", "", "こじあけ", "開ける is written in kanji, as the other texts write it"},
+    {"ja", "", "仲間", "なかま is written in kana, as the other texts write it"},
+    {"ja", "", "ひろう", "拾う is written in kanji, as the other texts write it"},
+    {"ja", "", "フェスティブ", "English in katakana, which no reader says: the snowflake week is 冬のおまつり"},
+    {"ja", "", "リストア", "English in katakana, which no reader says: the planet is made clean, 地球をきれいに"},
+    {"ja", "", "ダイノ", "English in katakana: a dinosaur is きょうりゅう, as Dino Orrin's name writes it"},
+    {"ja", "", "マイティ", "English in katakana, which no reader says: mighty is ちからもち"},
+    {"ja", "", "お祝いの木", "'celebration tree' word for word: the festive tree is the ツリー"},
+    {"ja", "", "のために走る", "'runs for your sake': the pass's hero joins the team, なかまになる"},
+    {"ko", "", "대신 달려요", "'runs in your place': the pass's hero joins the team, 팀에 합류"},
+    {"ko", "", "축제 트리", "'festival tree' word for word: the festive tree is the 트리"},
+    {"ko", "", "스타 상품", "'star prize' word for word: the top prize is the 최고 상품"},
+    {"zh", "", "为你而跑", "'runs for your sake': the pass's hero joins the team, 加入你的队伍"},
+    {"zh", "", "跑步之间", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh", "", "活动跑步", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh", "", "在跑步中", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh", "", "优惠码", "a discount code: the coupon's code is a 兑换码 everywhere else"},
+    {"zh", "", "明星大奖", "a celebrity's prize: the top prize is a 大奖"},
+    {"zh-hant", "", "為你而跑", "'runs for your sake': the pass's hero joins the team, 加入你的隊伍"},
+    {"zh-hant", "", "跑步之間", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh-hant", "", "活動跑步", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh-hant", "", "在跑步中", "jogging, not a run: the runs are 局, as everywhere else"},
+    {"zh-hant", "", "秘密", "神祕 writes 祕, and so does 祕密"},
+    {"zh-hant", "", "明星大獎", "a celebrity's prize: the top prize is a 大獎"},
     {"it", "", "rrend", "'surrender': giving up is abbandonare"},
     {"it", "shop.sale", "Saldi", "the seasonal sales"},
     {"de", "", "Sternpreis", "no German word: the top prize is the Hauptpreis, as the wheel says"},
@@ -107,6 +136,8 @@ constexpr Unwanted UnwantedForms[] = {
     {"tr", "", "oynardı", "a calque of 'would play': a video or an ad is gösterilir"},
     {"tr", "", "görünürdü", "a calque of 'would show'"},
     {"tr", "", "İşte burada", "'here it is', for one thing, over several prizes"},
+    {"tr", "", "senin için koşuyor", "'runs for your sake': the pass's hero joins the team, takımına katılır"},
+    {"tr", "", "yıldız ödül", "'star prize' word for word: the top prize is the büyük ödül"},
     {"vi", "", "Vé Dung Nham", "the pass is a thẻ: a vé is a ticket"},
     {"vi", "", "Thẻ may", "the lucky cards are lá bài, so that the pass alone is a thẻ"},
     {"vi", "", "MIỀN TÂY", "the Mekong Delta: the Wild West is viễn Tây"},
@@ -123,7 +154,7 @@ constexpr Unwanted UnwantedForms[] = {
     {"vi", "", "siêu to", "slang: a big bundle is khổng lồ"},
     {"vi", "", "biểu ngữ", "a banner carried at a rally: an ad's banner is a banner quảng cáo"},
     {"vi", "", "Mở hàng", "a shop's first sale of the day: a pass unlocks its prizes, mở khóa"},
-    {"vi", "", "chạy thay bạn", "'runs in your place': a hero who joins you runs with you, chạy cùng bạn"},
+    {"vi", "", "chạy thay bạn", "'runs in your place': the pass's hero joins the team, gia nhập đội"},
     {"vi", "", "giải ngôi sao", "'star prize' word for word: the top prize is a giải lớn"},
     {"ar", "world.sign.saloon", "نُزُل", "an inn: a saloon is a حانة"},
     {"zh", "world.sign.saloon", "客栈", "an inn: a saloon is a 酒馆"},
@@ -140,6 +171,11 @@ constexpr Unwanted UnwantedForms[] = {
     {"ar", "customization.cyclist_lumi", "لومي الدراجة", "'Lumi the bicycle': she rides it"},
     {"ar", "", "غارة", "a raid: the heist is a سطو"},
     {"ar", "", "انقر", "a tap is اضغط in every text"},
+    {"ar", "", "كض من أجلك", "'runs for your sake': the pass's hero joins the team, ينضم إلى فريقك"},
+    // A noun after a count takes a form of its own for 3 to 10 and for 11 to 99 (and again after each hundred), so a
+    // count that the game draws stands after its noun: "سبائك الذهب: {0}".
+    {"ar", "mission.collect_gold", "{0} سبيكة", "the bar after a drawn count: 205 takes سبائك"},
+    {"ar", "mission.magnet_gold", "{0} سبيكة", "the bar after a drawn count: 205 takes سبائك"},
     // The count is 1 here, and Arabic writes one round or one day in words.
     {"ar", "multiplayer.race_locked_s", "{0}", "'1 round': Arabic says جولة واحدة"},
     {"ar", "common.timer.day-long-singular", "{0}", "'1 day': Arabic says يوم واحد"},
@@ -177,6 +213,52 @@ constexpr std::string_view Alike[][4] = {
     {"home.build", "game-over.build"},
     {"lava.pass.name", "lava.pass.offer.title"},
     {"lava.pass.name.relic", "lava.pass.offer.title.relic"},
+    {"characters.new", "character.new"},
+    {"dailycontest.collect", "weeklyrace.collect", "obstacle_arena.reward.collect", "lava.finished.claim"},
+    {"dailycontest.collect", "7daysignin.signin", "DEVICE_COLLECT"},
+};
+
+/// Characters that only one of the two Chinese scripts writes, each beside its form in the other: a Simplified one in a
+/// Traditional text reads as a mistake, and the other way round. Characters that both scripts keep (台, 里, 干, 只...)
+/// are not here.
+constexpr std::u32string_view SimplifiedOnly =
+    U"这们个时间钻开关门长马东车书买卖读写说话语请让认识过还进远运连选发变应该实现点从为与战场级奖励币务领"
+    U"钥锁页题颜风飞鸟鱼龙宝条块药盘尽双对获赢输戏欢乐网线红绿蓝黄图园国团岛亚历钱铁镇闪闭闯队阳险随隐难雏"
+    U"电顿频颗额馆骑鲁鲨鳍鸭鹅麦齐齿兑优会伦儿兰农冈军净凤击刚别动劳单卢厉参吗员启坏坚备复头夺奋妈学宁宾寻"
+    U"将尔帮库广废弃张当彻忆态总惊扫扩抢护报拟择挡损捡换携数断无旧显晋暂机杀杂权来极构标栈树样档检横欧毕气"
+    U"汤没泽洁济浆测湾满滩灯灵热烫爱独猎玛环画疗盖盗监码确碍礼离种积称稳竞笔简类纪约纳纸练绅组终经结给络绍"
+    U"继续维缅缉罗职联聪脑脚脱艺节苏莱萨虽补装观规视觉计训记许设证评诉试诺课谁谢贝账货购贴费赚赛跃转轮载边"
+    U"达遗邮释阵际陆韦韩顶项须顾饭驾验鲜鸡丢乌伤亲觅众兴处压厅厂县叙叹卫归岁庙异帅师带帐贵质宫庆灭灾烟爷牺"
+    U"状犹狮猪琼瓒产亩皱盐矿砖秃稣穷窝竖签纤纹织绕绘绝统绩绪绳缓编缘缩罚习翘聂肠肤肿胆胶脸舰艰荣莲营萝虾蚁"
+    U"蛮衔袭见览讨讯讲论访词译详误谈谱贡败贫贸贺资赏赶趋践踪轨软轻较辆辉辑迈违钓钟钢钩铃铜银链错锅键闹闻阶"
+    U"阴陈隶雾静韵顺预飘饮饼馈驱驶骗鸣";
+constexpr std::u32string_view TraditionalOnly =
+    U"這們個時間鑽開關門長馬東車書買賣讀寫說話語請讓認識過還進遠運連選發變應該實現點從為與戰場級獎勵幣務領"
+    U"鑰鎖頁題顏風飛鳥魚龍寶條塊藥盤盡雙對獲贏輸戲歡樂網線紅綠藍黃圖園國團島亞歷錢鐵鎮閃閉闖隊陽險隨隱難雛"
+    U"電頓頻顆額館騎魯鯊鰭鴨鵝麥齊齒兌優會倫兒蘭農岡軍淨鳳擊剛別動勞單盧厲參嗎員啟壞堅備復頭奪奮媽學寧賓尋"
+    U"將爾幫庫廣廢棄張當徹憶態總驚掃擴搶護報擬擇擋損撿換攜數斷無舊顯晉暫機殺雜權來極構標棧樹樣檔檢橫歐畢氣"
+    U"湯沒澤潔濟漿測灣滿灘燈靈熱燙愛獨獵瑪環畫療蓋盜監碼確礙禮離種積稱穩競筆簡類紀約納紙練紳組終經結給絡紹"
+    U"繼續維緬緝羅職聯聰腦腳脫藝節蘇萊薩雖補裝觀規視覺計訓記許設證評訴試諾課誰謝貝賬貨購貼費賺賽躍轉輪載邊"
+    U"達遺郵釋陣際陸韋韓頂項須顧飯駕驗鮮雞丟烏傷親覓眾興處壓廳廠縣敘嘆衛歸歲廟異帥師帶帳貴質宮慶滅災煙爺犧"
+    U"狀猶獅豬瓊瓚產畝皺鹽礦磚禿穌窮窩豎簽纖紋織繞繪絕統績緒繩緩編緣縮罰習翹聶腸膚腫膽膠臉艦艱榮蓮營蘿蝦蟻"
+    U"蠻銜襲見覽討訊講論訪詞譯詳誤談譜貢敗貧貿賀資賞趕趨踐蹤軌軟輕較輛輝輯邁違釣鐘鋼鉤鈴銅銀鏈錯鍋鍵鬧聞階"
+    U"陰陳隸霧靜韻順預飄飲餅饋驅駛騙鳴";
+
+static_assert(SimplifiedOnly.size() == TraditionalOnly.size());
+
+/// The languages of other scripts than the Latin one, and the Latin words that their texts keep: names, the laws'
+/// names, and the few English words that the language's games show as they stand. Any other is English left.
+constexpr std::string_view OtherScripts[] = {"ru", "ko", "ja", "zh", "zh-hant", "ar"};
+
+struct KeptLatin {
+    std::string_view Language;
+    std::string_view Word;
+};
+
+constexpr KeptLatin KeptLatinWords[] = {
+    {"", "Brisklane"}, {"", "Korvalen"}, {"", "COPPA"},       {"", "ePrivacy"}, {"", "VIP"},
+    {"", "MB"},        {"", "help"},     {"ja", "NEW"},       {"ja", "MAX"},    {"ja", "OK"},
+    {"ja", "GO"},      {"zh", "BOSS"},   {"zh-hant", "BOSS"},
 };
 
 void Report(Mistakes& mistakes, const PlacedText& text, std::string_view problem) {
@@ -213,6 +295,73 @@ void CheckAlike(std::span<const PlacedText> texts, Mistakes& mistakes) {
                 first = text;
             } else if (text->Text != first->Text) {
                 Report(mistakes, *text, fmt::format("reads otherwise than the same button at {}", first->Where));
+            }
+        }
+    }
+}
+
+void CheckChineseScript(std::string_view language, const PlacedText& text, Mistakes& mistakes) {
+    const bool isTraditional = language == "zh-hant";
+    const std::u32string_view wrong = isTraditional ? SimplifiedOnly : TraditionalOnly;
+    const std::u32string_view right = isTraditional ? TraditionalOnly : SimplifiedOnly;
+    for (const char32_t character : Engine::ToUtf32(text.Text)) {
+        const size_t at = wrong.find(character);
+        if (at == wrong.npos) continue;
+        Report(mistakes, text,
+               fmt::format("writes {} where {} Chinese writes {}", Engine::ToUtf8(wrong.substr(at, 1)),
+                           isTraditional ? "Traditional" : "Simplified", Engine::ToUtf8(right.substr(at, 1))));
+    }
+}
+
+// Only whole words of two letters or more: a unit such as "K" stands alone.
+void CheckLatinLeft(std::string_view language, const PlacedText& text, Mistakes& mistakes) {
+    static const std::regex Markup("<[^<>]*>|\\{[^}]*\\}|\\[[0-9]+\\]");
+    static const std::regex Word("[A-Za-z]{2,}");
+    const std::string shown = std::regex_replace(text.Text, Markup, " ");
+    for (auto word = std::sregex_iterator(shown.begin(), shown.end(), Word); word != std::sregex_iterator(); ++word) {
+        const std::string found = word->str();
+        const bool isKept = std::ranges::any_of(KeptLatinWords, [&](const KeptLatin& kept) {
+            return (kept.Language.empty() || kept.Language == language) && kept.Word == found;
+        });
+        if (!isKept) Report(mistakes, text, fmt::format("keeps the English \"{}\"", found));
+    }
+}
+
+// Korean writes a particle by the sound before it: 을, 이, 은, 과 and 으로 after a final consonant, 를, 가, 는, 와 and
+// 로 after a vowel, and 로 after ㄹ too. The runners' names are where a text can go wrong, since they are no words.
+constexpr std::string_view RunnerNameKeys[] = {"customization.orrin", "customization.lumi",  "customization.bodo",
+                                               "customization.pip",   "customization.ferro", "customization.nell"};
+
+struct Particle {
+    std::u32string_view AfterConsonant;
+    std::u32string_view AfterVowel;
+};
+
+constexpr Particle KoreanParticles[] = {
+    {U"으로", U"로"}, {U"을", U"를"}, {U"이", U"가"}, {U"은", U"는"}, {U"과", U"와"}};
+
+void CheckKoreanParticles(std::span<const PlacedText> texts, Mistakes& mistakes) {
+    for (const std::string_view key : RunnerNameKeys) {
+        const PlacedText* name = Find(texts, key);
+        const std::u32string spoken = name ? Engine::ToUtf32(name->Text) : U"";
+        const char32_t last = spoken.empty() ? 0 : spoken.back();
+        if (last < U'가' || last > U'힣') continue;
+        const int final = static_cast<int>(last - U'가') % 28;
+        for (const PlacedText& text : texts) {
+            const std::u32string letters = Engine::ToUtf32(text.Text);
+            for (size_t at = letters.find(spoken); at != letters.npos; at = letters.find(spoken, at + 1)) {
+                const std::u32string_view after = std::u32string_view(letters).substr(at + spoken.size());
+                for (const auto& [afterConsonant, afterVowel] : KoreanParticles) {
+                    // ㄹ takes 로 as a vowel does.
+                    const bool takesConsonantForm = final != 0 && !(afterVowel == U"로" && final == 8);
+                    const std::u32string_view wrong = takesConsonantForm ? afterVowel : afterConsonant;
+                    if (!after.starts_with(wrong)) continue;
+                    if (wrong == U"로" && after.starts_with(U"으로")) continue;
+                    Report(mistakes, text,
+                           fmt::format("writes {} after {}: it takes {}", Engine::ToUtf8(wrong), name->Text,
+                                       Engine::ToUtf8(takesConsonantForm ? afterConsonant : afterVowel)));
+                    break;
+                }
             }
         }
     }
@@ -281,10 +430,14 @@ Mistakes MistakesIn(std::string_view language, std::span<const PlacedText> texts
     Mistakes mistakes;
     CheckForms(language, texts, mistakes);
     CheckAlike(texts, mistakes);
+    if (language == "ko") CheckKoreanParticles(texts, mistakes);
     for (const PlacedText& text : texts) {
         CheckPercentSpaces(text, mistakes);
         if (language == "fr") CheckFrenchSpaces(text, mistakes);
         if (language == "ar") CheckArabicLines(text, mistakes);
+        if (language == "zh" || language == "zh-hant") CheckChineseScript(language, text, mistakes);
+        if (std::ranges::find(OtherScripts, language) != std::end(OtherScripts))
+            CheckLatinLeft(language, text, mistakes);
     }
     return mistakes;
 }

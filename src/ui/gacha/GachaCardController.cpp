@@ -56,8 +56,9 @@ void GachaCardController::OnFrame() {
 
 void GachaCardController::SetRewardCurrency(const GachaReward& reward) {
     RewardCharacterIcon->Owner().SetActive(false);
-    RewardIcon->Owner().SetActive(true);
-    RewardIcon->SetSprite(Need(Sprites).GetRewardSprite(reward.CurrencyType));
+    Engine::Sprite* picture = Need(Sprites).GetRewardSprite(reward.CurrencyType);
+    RewardIcon->Owner().SetActive(picture != nullptr);
+    RewardIcon->SetSprite(picture);
     if (reward.Value < 2) return;
     RewardText->Owner().SetActive(true);
     RewardText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.Value));

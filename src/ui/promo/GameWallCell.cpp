@@ -220,7 +220,7 @@ void GameWallCellMiniGame::Init(std::shared_ptr<Enterprise::GameWallOffer> offer
     CurrencyLock->SetActive(properties.UnlockCurrency >= 1);
     if (properties.UnlockCurrency >= 1)
         if (const auto text = CurrencyLock->GetComponentInChildren<Engine::Text>())
-            text->SetContent(std::to_string(properties.UnlockCurrency));
+            text->SetContent(StringFormatHelper::FormatCurrencyAmountLong(properties.UnlockCurrency));
 }
 
 // The reward

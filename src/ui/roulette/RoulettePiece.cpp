@@ -32,7 +32,9 @@ void RoulettePiece::SetData(const VideoReward& reward, const std::optional<Roule
     ResetRewardViews();
     RewardView->Owner().SetActive(true);
     AmountText->SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Value));
-    IconImage->SetSprite(reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType));
+    Engine::Sprite* picture = reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType);
+    IconImage->SetSprite(picture);
+    IconImage->Owner().SetActive(picture != nullptr);
     SetOffset(tokenLine ? DoubleRewardSliceContentHeightOffset : 0);
     if (!tokenLine) return;
 

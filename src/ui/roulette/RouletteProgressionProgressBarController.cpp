@@ -22,9 +22,9 @@ std::string SpriteNameOf(const Reward& reward) {
     case RewardType::Currency:
         return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Reward)
             .value_or("");
-    case RewardType::DiamondVault: return "VaultDiamond_UI_TEX";
-    case RewardType::LuckyCards: return "ImgCardsGacha_UI_TEX";
-    case RewardType::FreeVault: return "VaultFree_UI_TEX";
+    case RewardType::DiamondVault:
+    case RewardType::LuckyCards:
+    case RewardType::FreeVault: return *TextureNames::GetSpriteNameForRewardType(reward.Type);
     default: throw Engine::Error("Unknown reward type {}", Engine::EnumName(reward.Type));
     }
 }

@@ -76,7 +76,7 @@ void ConsumablePackStyleController::Show(const PurchasePack& pack, Engine::Sprit
     PlaceIcon(picture);
 
     if (DiscountPercentageText)
-        DiscountPercentageText->SetContent(fmt::format("-{}%", pack.IapPack->DiscountPercentage));
+        DiscountPercentageText->SetContent(StringFormatHelper::FormatPercentOff(pack.IapPack->DiscountPercentage));
     if (PreviousPriceText)
         PreviousPriceText->SetContent(pack.AdditionalStorePack ? pack.AdditionalStorePack->FormattedPrice : "");
 }

@@ -71,9 +71,11 @@ void ShopUiController::FillDiamondVault(const VaultData& vaultData) {
 
     DiamondVaultController->DynamiteIcon->SetActive(!forMoney);
     DiamondVaultController->PriceText->SetContent(forMoney ? PremiumVaultPurchasePack->FormattedPrice()
-                                                           : std::to_string(dynamite));
+                                                           : StringFormatHelper::FormatCurrencyAmountLong(dynamite));
     DiamondVaultController->BuyButton->RegisterClick(GameAction::BuyPremiumVault, forMoney);
-    DiamondVaultController->WhatsInsideText->SetContent(L10n::GetText(WhatsInsideKey, least, most, "[0]"));
+    DiamondVaultController->WhatsInsideText->SetContent(
+        L10n::GetText(WhatsInsideKey, StringFormatHelper::FormatCurrencyAmountLong(least),
+                      StringFormatHelper::FormatCurrencyAmountLong(most), "[0]"));
 }
 
 void ShopUiController::ShowVault() {

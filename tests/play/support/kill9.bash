@@ -1,6 +1,6 @@
 # A real kill -9 while the game runs: `kill9 OUT DELAY [OPTION...]` plays the script on standard input and, once it has
 # printed "frame=" (its `print frame`), sends SIGKILL after DELAY seconds, wherever the game then stands, a write to
-# its save included. What it printed goes to OUT.
+# its save included, and fails when the game has ended before it. What it printed goes to OUT.
 kill9() {
     local out=$1 delay=$2 pid
     shift 2
@@ -16,5 +16,13 @@ kill9() {
     done
     sleep "$delay"
     kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" || true
+    local status=0
+    wait "$pid" || status=$?
+    # 137 is the kill's. Any other status is the game's own end before the kill came, a failed check among them, and
+    # the launch after it would find a save that no kill had cut short.
+    if ((status != 137)); then
+        cat "$out" >&2
+        echo "The game ended with status $status before the kill." >&2
+        return 1
+    fi
 }

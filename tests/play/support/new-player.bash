@@ -1,5 +1,19 @@
 # A new player's first steps, by taps and swipes alone, for the tests that start from a fresh install.
 
+# From the save-me offer of a run that has ended to the game over. The offer counts down by itself, but for the large
+# offer of endless saves, which the first save-me dialog of a session may show: it waits for its close button.
+# shellcheck disable=SC2034
+save_me_to_game_over=$(cat <<'SCRIPT'
+until dialog == SaveMeDialogState within 120
+seconds 1
+if text.LargeOffer/Buy/Face/Label != none then seconds 6
+if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
+until dialog != SaveMeDialogState within 10
+if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
+until state == GameOverState
+SCRIPT
+)
+
 # The tutorial run, its game over and the builder's first step, home again.
 # shellcheck disable=SC2034
 new_player_first_run=$(cat <<'SCRIPT'

@@ -46,6 +46,33 @@ TEST_F(WordingTest, EachRuleFindsTheMistakeThatItIsFor) {
         {"ru", {{"world.sign.go", "СТАРТ"}}, 0},
         {"ar", {{"common.timer.day-long-singular", "{0} يوم"}}, 1},
         {"ar", {{"common.timer.day-long-singular", "يوم واحد"}}, 0},
+        // One word, one writing: the kana form of a word that the other texts write in kanji, and a hero who runs in
+        // the player's place where he joins the team.
+        {"ja", {{"any", "いまは見られません"}, {"other", "今は見られません"}}, 1},
+        {"ru", {{"lava.pass.character.lava", "Ферро бежит за тебя."}}, 1},
+        {"ru", {{"lava.pass.character.lava", "Ферро — теперь в твоей команде."}}, 0},
+        // Each Chinese script keeps to its own characters, and leaves alone those that both write.
+        {"zh-hant", {{"any", "这台裝置"}, {"other", "設定存在檔案裡"}}, 1},
+        {"zh-hant", {{"any", "這台裝置的進度"}}, 0},
+        {"zh", {{"any", "這台设备"}, {"other", "只差一点"}}, 1},
+        {"zh", {{"any", "这台设备的进度"}}, 0},
+        {"ja", {{"any", "这這"}}, 0},
+        // A language of another script keeps no English but names and what its games show as it stands; markup,
+        // values and a unit's letter are no words.
+        {"ko", {{"any", "Tap 하기"}, {"other", "Brisklane의 VIP"}}, 1},
+        {"ko", {{"any", "NEW"}}, 1},
+        {"ja", {{"any", "NEW"}, {"other", "<color=#1d72cf>確率</color>を見る {0}K [1]"}}, 0},
+        {"de", {{"any", "Tap"}}, 0},
+        // A Korean particle after a runner's name goes by its last sound: 넬 ends in a consonant, 루미 in a vowel.
+        {"ko",
+         {{"customization.nell", "넬"}, {"customization.lumi", "루미"}, {"a", "넬를 도와요"}, {"b", "루미이 달려요"}},
+         2},
+        {"ko",
+         {{"customization.nell", "넬"},
+          {"customization.lumi", "루미"},
+          {"a", "넬이 넬로 루미를"},
+          {"b", "루미와 넬은"}},
+         0},
         // A word that a text must hold, here a mark without which "build" reads "son".
         {"ar", {{"home.build", "ابن"}, {"game-over.build", "ابن"}}, 2},
         {"ar", {{"home.build", "ابنِ"}, {"game-over.build", "ابنِ"}}, 0},

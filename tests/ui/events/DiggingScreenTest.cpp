@@ -149,6 +149,25 @@ TEST_F(DiggingScreen, TheCellsShowClaimedCurrentAndLockedLevelsAndTheBigRewardsL
     EXPECT_THROW(strip.Init(cells, 11, Characters), Engine::NotSupportedError);
 }
 
+// The strip's cells are filled again as it moves on: each shows its own currency's picture, or none for one that has
+// none, never the picture that the cell held before.
+TEST_F(DiggingScreen, ACellShowsItsOwnCurrencysPictureOrNone) {
+    auto& strip = Strip();
+    auto cells = Cells(0);
+    const std::pair<const char*, const char*> pictures[] = {
+        {"magnet", "icn_MagnetCur_UI_TEX"},
+        {"token", ""},
+        {"obstacle-arena-ticket", "obstacleArena_icn_currency_UI_TEX"},
+        {"floor-is-lava-token", ""},
+    };
+    for (const auto& [id, picture] : pictures) {
+        cells[1].Reward =
+            std::make_shared<DiggingEventRewardData>(DiggingRewardType::Currency, 1, RewardType::Currency, 3, id);
+        strip.Init(cells, 0, Characters);
+        EXPECT_EQ(strip.CellControllers[1]->RewardImage->SpriteName(), picture) << id;
+    }
+}
+
 TEST_F(DiggingScreen, TheBarJoinsOnlyNeighbouringLevelsAndAPaidBigRewardKeepsABackground) {
     auto& strip = Strip();
     const auto& slots = strip.CellControllers;

@@ -80,7 +80,8 @@ TEST_F(TokenProgressBar, TheRewardDialogsFillWaitsASecondAndThenCountsUp) {
     EXPECT_LT(Value(), 1250);
     RunFor(1);
     EXPECT_NEAR(Value(), 1250, 0.01);
-    EXPECT_EQ(Label(), "1,250/1500");
+    // Both amounts are grouped, the goal as much as the count.
+    EXPECT_EQ(Label(), "1,250/1,500");
 }
 
 TEST_F(TokenProgressBar, TheRewardPictureIsTheMilestonesOwnThenItsCurrencysThenTheCards) {

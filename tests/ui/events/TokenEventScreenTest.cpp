@@ -446,6 +446,10 @@ TEST_P(TokenEventScreenLooks, BothEventsBuildTheirScreensInTheirOwnLook) {
     Screen->ResetScrollPosition();
     Frames();
     EXPECT_EQ(Row()->GetProgressBar().ProgressBarController->AmountText->Content(), "45/30");
+    // Past a thousand both amounts are grouped, as every figure in these languages is.
+    TokenEventProgressBarController& bar = *Row()->GetProgressBar().ProgressBarController;
+    bar.SetTokenAmountText(1250, 2000);
+    EXPECT_EQ(bar.AmountText->Content(), "1,250/2,000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TokenEventScreenLooks,

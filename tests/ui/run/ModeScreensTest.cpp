@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/localization/L10n.h"
 #include "modes/extraction/ExtractionModeRewardDisplayPortalController.h"
 #include "runner/GameController.h"
 #include "runner/placeables/obstacles/ContestCheckpoints.h"
@@ -58,6 +59,9 @@ TEST_F(ModeScreensTest, TheSurvivalBarPaysItsSlotsAtOneThreeAndFiveCheckpointsAn
     Root = Spawn("from: UI/Kit/Screen\n/Canvas/Content/Bar: UI/Run/ContestParts/SurvivalBar");
     SurvivalRewardBarController* bar = &Part<SurvivalRewardBarController>("Canvas/Content/Bar");
     EXPECT_THROW(bar->SetRewards(Rewards(2)), Engine::ArgumentError);
+    // A slot's count is written as the player's language writes one.
+    const Engine::Task<> texts = L10n::InitAsync(std::make_shared<ResourcesLocalizationLoader>(), "en");
+    ASSERT_TRUE(RunUntil([&] { return texts.IsDone(); }));
     bar->SetRewards(Rewards(3));
     EXPECT_EQ(bar->Rewards[1].TextAmount->Content(), "3x");
     const struct {

@@ -1,6 +1,11 @@
+#include "data/common/TextureNames.h"
+#include "engine/assets/Assets.h"
+#include "meta/shop/RewardSprites.h"
+#include "player/currency/BrskCurrencyManager.h"
 #include "ui/toolkit/ToolkitFixture.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/images/AtlasList.h"
+#include "ui/toolkit/images/CanvasAtlas.h"
 #include "ui/toolkit/screens/RewardDialogController.h"
 
 namespace Korvalen::Brisklane {
@@ -29,9 +34,63 @@ TEST_F(RewardDialog, NothingOfOneRewardIsLeftForTheNext) {
     EXPECT_FALSE(IsShown("Dialog/Panel/InfiniteSaveMe"));
     Dialog->SetData(Single(CurrencyType::Vault, 1), false);
     EXPECT_FALSE(IsShown("Dialog/Panel/RemoveAds"));
-    EXPECT_EQ(Dialog->SingleReward.CurrencyImage->SpriteName(), "icn_vaultDiamond_UI_TEX");
+    EXPECT_EQ(Dialog->SingleReward.CurrencyImage->SpriteName(), "icn_vault_UI_TEX");
     Dialog->SetData(Single(CurrencyType::GoldBar, 50), false);
     EXPECT_EQ(Dialog->SingleRewardCurrencyText->FontSize(), usualSize);
+}
+
+// Every currency and kind of reward that the dialog can show, with the picture that it shows, or none for one that has
+// no picture of its own: a token's is the running event's, which the reward brings with it.
+struct KindShown {
+    const char* Id;
+    RewardType Type;
+    const char* Picture;
+};
+constexpr KindShown KindsShown[] = {
+    {"bar-gold", RewardType::Currency, "Icons/Currency/Gold"},
+    {"diamond", RewardType::Currency, "Icons/Currency/Diamond"},
+    {"dynamite", RewardType::Currency, "Icons/Currency/Dynamite"},
+    {"magnet", RewardType::Currency, "Icons/Currency/Magnet"},
+    {"helmet", RewardType::Currency, "Icons/Currency/Helmet"},
+    {"plane", RewardType::Currency, "Icons/Currency/Plane"},
+    {"doubler", RewardType::Currency, "Icons/Currency/Doubler"},
+    {"vault", RewardType::Currency, "Icons/Currency/Vault"},
+    {"diamond-vault", RewardType::Currency, "Icons/Currency/DiamondVault"},
+    {"diamond-vault", RewardType::DiamondVault, "Icons/Currency/DiamondVault"},
+    {"free-vault", RewardType::FreeVault, "Icons/Currency/FreeVault"},
+    {"lucky-cards", RewardType::LuckyCards, "Icons/Item/Cards"},
+    {"token", RewardType::Currency, nullptr},
+    {"floor-is-lava-token", RewardType::Currency, nullptr},
+    {"extraction-character-part-0", RewardType::Currency, nullptr},
+    {"extraction-character-part-1", RewardType::Currency, nullptr},
+    {"roulette", RewardType::Roulette, nullptr},
+};
+
+TEST_F(RewardDialog, EachKindOfRewardShowsItsOwnPictureOrNone) {
+    for (const auto& [id, type, picture] : KindsShown) {
+        SCOPED_TRACE(id);
+        Dialog->SetData(RewardData(nullptr, RewardList{std::make_shared<Reward>(id, 2, type)}, false), false);
+        const AtlasImage& image = *Dialog->SingleReward.CurrencyImage;
+        ASSERT_EQ(image.Owner().IsActiveInHierarchy(), picture != nullptr);
+        if (picture) EXPECT_EQ(image.Sprite(), Engine::Assets::Load<Engine::Sprite>(picture));
+    }
+}
+
+// The wheel and the lucky cards hold pictures of their own; for any currency they show the one that the dialog and
+// the rest of the game show for it, or none, never another currency's.
+TEST_F(RewardDialog, TheWheelShowsNoCurrencyInAnothersPicture) {
+    const auto& sprites = *Engine::Assets::Load<RewardSprites>("UI/Shop/RewardSprites");
+    for (const auto& currency : BrskCurrencyManager::AllCurrencies) {
+        SCOPED_TRACE(currency.Id);
+        const auto name =
+            TextureNames::GetSpriteNameForCurrencyType(currency.Id, TextureNames::CurrencyImageType::Reward);
+        Engine::Sprite* own = name ? CanvasAtlas::Shared()->GetSprite(*name) : nullptr;
+        Engine::Sprite* shown = sprites.GetRewardSprite(currency.CurrencyType);
+        if (shown) EXPECT_EQ(shown, own);
+        if (!own) EXPECT_EQ(shown, nullptr);
+    }
+    EXPECT_NE(sprites.GetRewardSprite(CurrencyType::GoldBar), nullptr);
+    EXPECT_EQ(sprites.GetRewardSprite(CurrencyType::None), nullptr);
 }
 
 TEST_F(RewardDialog, TicketsShowThePictureOfThePackList) {

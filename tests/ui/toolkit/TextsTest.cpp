@@ -12,6 +12,7 @@
 #include "ui/toolkit/text/RichText.h"
 #include "ui/toolkit/text/StringFormatHelper.h"
 
+#include <fmt/format.h>
 #include <unicode/uchar.h>
 
 #include <regex>
@@ -109,24 +110,26 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
         const char* Gained;
         const char* Shortened;
         const char* Stopwatch;
+        const char* Times;
+        const char* PercentOff;
     };
     const Case languages[] = {
-        {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"zh", "1,000", "12,000", "+1,200", "14.3千", "01:02.050"},
-        {"zh-hant", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ja", "1,000", "12,000", "+1,200", "14.3K", "01:02.050"},
-        {"ko", "1,000", "12,000", "+1,200", "1.4만", "01:02.050"},
-        {"ar", "1,000", "12,000", "+1,200", "14.3 ألف", "01:02.050"},
-        {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050"},
-        {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050"},
-        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3\u00A0k", "01:02,050"},
-        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050"},
+        {"en", "1,000", "12,000", "+1,200", "14.3K", "01:02.050", "1,200x", "-60%"},
+        {"zh", "1,000", "12,000", "+1,200", "14.3千", "01:02.050", "×1,200", "-60%"},
+        {"zh-hant", "1,000", "12,000", "+1,200", "1.4萬", "01:02.050", "×1,200", "-60%"},
+        {"ja", "1,000", "12,000", "+1,200", "1.4万", "01:02.050", "×1,200", "-60%"},
+        {"ko", "1,000", "12,000", "+1,200", "1.4만", "01:02.050", "×1,200", "-60%"},
+        {"ar", "1,000", "12,000", "+1,200", "14.3 ألف", "01:02.050", "×1,200", "-60٪"},
+        {"de", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "1.200x", "-60\u00A0%"},
+        {"es", "1000", "12.000", "+1200", "14,3K", "01:02,050", "x1200", "-60\u00A0%"},
+        {"it", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"pt", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"tr", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-%60"},
+        {"vi", "1.000", "12.000", "+1.200", "14,3K", "01:02,050", "x1.200", "-60%"},
+        {"fr", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3\u00A0k", "01:02,050", "x1\u00A0200", "-60\u00A0%"},
+        {"ru", "1\u00A0000", "12\u00A0000", "+1\u00A0200", "14,3К", "01:02,050", "×1\u00A0200", "-60%"},
     };
-    for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch] : languages) {
+    for (const auto& [code, fourDigits, whole, gained, shortened, stopwatch, times, percentOff] : languages) {
         LoadLanguage(code);
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(1000), fourDigits) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(9999),
@@ -134,11 +137,16 @@ TEST_F(Texts, NumbersAreWrittenAsReadersOfTheLanguageWriteThem) {
             << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountLong(12'000), whole) << code;
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountGained(1200), gained) << code;
-        // The same shortening as every other figure's: Korean counts in ten thousands, Arabic writes its word.
+        // The same shortening as every other figure's: Korean, Japanese and Traditional Chinese count in ten thousands,
+        // Arabic writes its word.
         EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountShort(14'399), LocalizationHelper::FixArabic(shortened))
             << code;
         EXPECT_EQ(TimerTextHelper::GetTimeTextWithMiliseconds(TimeSpan::FromMilliseconds(62'050)), stopwatch) << code;
-        for (const char32_t character : Engine::ToUtf32(whole))
+        // A count beside its picture and a price cut take the language's sign and its place.
+        EXPECT_EQ(StringFormatHelper::FormatCurrencyAmountTimes(1200), LocalizationHelper::FixArabic(times)) << code;
+        EXPECT_EQ(StringFormatHelper::FormatPercentOff(60), LocalizationHelper::FixArabic(percentOff)) << code;
+        EXPECT_EQ(StringFormatHelper::FormatProgress(1000, 12'000), std::string(fourDigits) + "/" + whole) << code;
+        for (const char32_t character : Engine::ToUtf32(std::string(whole) + times + percentOff))
             EXPECT_TRUE(FontOf(code).Covers(character))
                 << code << " has no glyph for U+" << std::hex << static_cast<int>(character);
     }
@@ -159,6 +167,36 @@ TEST_F(Texts, EveryLanguageHasAGlyphForEachCharacterOfItsTexts) {
             }
         }
         EXPECT_THAT(missing, testing::IsEmpty()) << code;
+    }
+}
+
+// In the Cyrillic face a colon after a round letter, a guillemet before a capital and some pairs of capitals close up
+// into one shape at a phone's sizes, Quicksand's digits touch a Japanese letter beside them, and a Vietnamese mark
+// meets the letter before it: the faces keep their ink apart, and leave the pairs that stand apart as they are.
+TEST_F(Texts, NeighboursWhoseInkAlmostMeetsStandApart) {
+    struct Case {
+        const char* Code;
+        std::u32string_view Pair;
+        bool Apart;
+    };
+    const Case cases[] = {
+        {"ru", U"в:", false},  {"ru", U"«З", false}, {"ru", U"АЛ", false}, {"ru", U"КА", false}, {"ru", U"ГУ", false},
+        {"ja", U"ジ3", false}, {"vi", U"Tì", false}, {"ru", U"но", true},  {"ru", U"да", true},  {"ru", U"ь.", true},
+        {"ja", U"ステ", true}, {"en", U"21", true},  {"vi", U"Tim", true},
+    };
+    for (const auto& [code, pair, apart] : cases) {
+        Engine::Font& font = FontOf(code);
+        const auto width = [&](std::u32string_view text) {
+            Engine::TextLayout layout;
+            layout.Populate(Engine::ToUtf8(std::u32string(text)), {.Font = &font, .FontSize = 100, .BestFit = false});
+            return layout.Size().x;
+        };
+        const float room = width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1));
+        const std::string shown = fmt::format("{} {}", code, Engine::ToUtf8(std::u32string(pair)));
+        if (apart)
+            EXPECT_NEAR(room, 0, 0.01) << shown << " is spaced as its faces space it";
+        else
+            EXPECT_GT(room, 0.05) << shown;
     }
 }
 

@@ -16,6 +16,11 @@ struct FontFace {
     float Weight = 0;
     /// Room added between letters, in ems. Leave it at 0 for scripts that join.
     float Tracking = 0;
+    /// The least room, in ems, between the ink of a letter of this face and its neighbour's, of any face, that it
+    /// keeps by adding room between them: for a face whose punctuation or letters stand so close in places that a pair
+    /// reads as one shape ("в:" as "в;", "ь!" as "ы"), or touch a letter of another face. 0 leaves the spacing as
+    /// the faces have it.
+    float Gap = 0;
 };
 
 /// Room added between two characters, in ems: for a pair that would read as another letter, as "ь!" does as "ы" in a
@@ -36,6 +41,8 @@ public:
     struct Character {
         const Engine::Glyph* Glyph = nullptr;
         float Advance = 0;
+        /// The face's `Gap`.
+        float Gap = 0;
     };
 
     std::vector<FontFace> Faces;
@@ -46,8 +53,9 @@ public:
 
     const Character& Find(char32_t character);
     bool Covers(char32_t character) { return Find(character).Glyph->Index != 0; }
-    /// In ems, the room that `Pairs` puts after `first` where `second` follows it.
-    float RoomBetween(char32_t first, char32_t second) const;
+    /// In ems, the room that `Pairs` puts after `first` where `second` follows it, or else what keeps their ink the
+    /// face's `Gap` apart.
+    float RoomBetween(char32_t first, char32_t second);
 
 private:
     Character Search(char32_t character) const;
@@ -57,6 +65,8 @@ private:
     mutable bool _pairsRead = false;
 
     std::unordered_map<char32_t, Character> _characters;
+    /// The room that `Gap` puts between two characters, for each pair met.
+    std::unordered_map<std::u32string, float> _gapRoom;
 };
 
 } // namespace Korvalen::Engine

@@ -3,6 +3,7 @@
 #include "data/ItemConfig.h"
 #include "data/common/CachedSprite.h"
 #include "data/common/DefaultGridConfig.h"
+#include "data/events/DiggingEventConfig.h"
 #include "data/events/TokenEventConfig.h"
 #include "engine/core/math/Random.h"
 #include "meta/MetaDiggingEvent.h"
@@ -113,16 +114,21 @@ float VideoRewardManager::GetRewardMultiplier(const std::string& yardId, Currenc
 }
 
 const VideoRewardList& VideoRewardManager::GetVideoRewards(bool premium) {
-    if (DiggingEventManager->Enabled()) return Need(DiggingEventVideoRewardConfig()).VideoRewards;
-
-    const VideoRewardList& table =
-        Need(premium ? _currentPremiumVideoRewardConfig : _currentVideoRewardConfig).VideoRewards;
-    const auto event = TokenEventManager->Enabled() ? TokenEventManager->Configuration() : nullptr;
-    for (const auto& reward : table) {
-        if (reward->CurrencyType != CurrencyType::Token) continue;
-        reward->Sprite = event && event->TokenCreative ? event->TokenCreative->Sprite() : nullptr;
+    // A slice of tokens shows the running event's token, which no currency table holds.
+    Engine::Sprite* token = nullptr;
+    const VideoRewardList* table = nullptr;
+    if (DiggingEventManager->Enabled()) {
+        table = &Need(DiggingEventVideoRewardConfig()).VideoRewards;
+        const auto event = DiggingEventManager->DiggingEventConfig();
+        token = event ? event->TokenCreative : nullptr;
+    } else {
+        table = &Need(premium ? _currentPremiumVideoRewardConfig : _currentVideoRewardConfig).VideoRewards;
+        const auto event = TokenEventManager->Enabled() ? TokenEventManager->Configuration() : nullptr;
+        token = event && event->TokenCreative ? event->TokenCreative->Sprite() : nullptr;
     }
-    return table;
+    for (const auto& reward : *table)
+        if (reward->CurrencyType == CurrencyType::Token) reward->Sprite = token;
+    return *table;
 }
 
 RandomVideoRewardResult VideoRewardManager::SelectRandomRewards(int count, bool ignoreCurrencyDuplicates,

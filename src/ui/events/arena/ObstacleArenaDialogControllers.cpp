@@ -280,10 +280,10 @@ void ObstacleArenaRewardDialogController::UpdateCosmeticRewardImageSize(Engine::
 }
 
 std::string ObstacleArenaRewardDialogController::GetCurrencySpriteName(const Reward& reward) {
-    if (reward.Type == RewardType::FreeVault || reward.CurrencyId == BrskCurrencyManager::VaultCurrencyId)
-        return "VaultFree_UI_TEX";
-    if (reward.Type == RewardType::DiamondVault || reward.CurrencyId == BrskCurrencyManager::DiamondVaultCurrencyId)
-        return "VaultDiamond_UI_TEX";
+    // The arena pays the vault currency as a free vault.
+    if (reward.CurrencyId == BrskCurrencyManager::VaultCurrencyId)
+        return *TextureNames::GetSpriteNameForRewardType(RewardType::FreeVault);
+    if (reward.Type != RewardType::Currency) return TextureNames::GetSpriteNameForRewardType(reward.Type).value_or("");
     return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Reward)
         .value_or("");
 }

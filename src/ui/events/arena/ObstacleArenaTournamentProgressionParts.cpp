@@ -273,9 +273,7 @@ ObstacleArenaTournamentProgressionPlatform::GetRewardSpriteName(const Brisklane:
     if (!reward) return std::nullopt;
     switch (reward->Type) {
     case RewardType::Currency: return GetCurrencySpriteName(*reward);
-    case RewardType::DiamondVault: return "VaultDiamond_UI_TEX";
-    case RewardType::FreeVault: return "VaultFree_UI_TEX";
-    default: return std::nullopt;
+    default: return TextureNames::GetSpriteNameForRewardType(reward->Type);
     }
 }
 
@@ -283,9 +281,7 @@ std::string ObstacleArenaTournamentProgressionPlatform::GetCurrencySpriteName(co
     using Kind = TextureNames::CurrencyImageType;
     if (IsPowerupCurrency(reward.CurrencyId))
         return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, Kind::Currency).value_or("");
-    if (auto pile = TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount))
-        return *pile;
-    return TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, Kind::Reward).value_or("");
+    return TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or("");
 }
 
 bool ObstacleArenaTournamentProgressionPlatform::IsPowerupCurrency(std::string_view currencyId) {

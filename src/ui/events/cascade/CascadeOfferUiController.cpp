@@ -191,18 +191,22 @@ void CascadeOfferDealController::Init() {
 
 void CascadeOfferDealController::ShowReward(const Reward& reward, AtlasImage& icon, Engine::Text& amount,
                                             bool showAmount) {
+    bool pictured = true;
     switch (reward.Type) {
-    case RewardType::Currency:
-        if (const auto name = TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount))
-            icon.SetSpriteName(*name);
+    case RewardType::Currency: {
+        // A currency without a picture shows its amount alone, not the pile of bars that the card is made with.
+        const auto name = TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount);
+        if (name) icon.SetSpriteName(*name);
+        pictured = name.has_value();
         break;
-    case RewardType::DiamondVault: icon.SetSpriteName("VaultDiamond_UI_TEX"); break;
-    case RewardType::FreeVault: icon.SetSpriteName("VaultFree_UI_TEX"); break;
+    }
+    case RewardType::DiamondVault:
+    case RewardType::FreeVault: icon.SetSpriteName(*TextureNames::GetSpriteNameForRewardType(reward.Type)); break;
     case RewardType::Character:
     case RewardType::LuckyCards: icon.SetSpriteAndMaterial(reward.Sprite, RewardSimpleImageMaterial); break;
     default: return;
     }
-    icon.Owner().SetActive(true);
+    icon.Owner().SetActive(pictured);
     amount.SetContent(StringFormatHelper::FormatCurrencyAmountLong(reward.Amount));
     amount.Owner().SetActive(showAmount);
 }

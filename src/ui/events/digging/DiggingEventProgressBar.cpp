@@ -146,16 +146,19 @@ void DiggingEventProgressBarCellController::SetGoldenReward(bool isClaimed) {
 void DiggingEventProgressBarCellController::SetRewardImage(const DiggingEventRewardData& reward) {
     switch (reward.DiggingRewardType) {
     case DiggingRewardType::Currency:
-        if (const auto name = TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId,
-                                                                         TextureNames::CurrencyImageType::Currency))
-            RewardImage->SetSpriteName(*name);
-        return;
-    case DiggingRewardType::DiamondVault: return RewardImage->SetSpriteName("VaultDiamond_UI_TEX");
+        // A cell is used again for another reward: one without a picture shows none, not the last one's.
+        return RewardImage->SetSpriteName(
+            TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Currency)
+                .value_or(""));
+    case DiggingRewardType::DiamondVault:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::DiamondVault));
     case DiggingRewardType::Character:
         if (reward.Sprite) RewardImage->SetSpriteAndMaterial(reward.Sprite, RewardIconSimpleImageMaterial);
         return;
-    case DiggingRewardType::LuckyCards: return RewardImage->SetSpriteName("ImgCardsGacha_UI_TEX");
-    case DiggingRewardType::FreeVault: return RewardImage->SetSpriteName("VaultFree_UI_TEX");
+    case DiggingRewardType::LuckyCards:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::LuckyCards));
+    case DiggingRewardType::FreeVault:
+        return RewardImage->SetSpriteName(*TextureNames::GetSpriteNameForRewardType(RewardType::FreeVault));
     case DiggingRewardType::Roulette:
     case DiggingRewardType::PremiumRoulette: break;
     }

@@ -21,13 +21,15 @@ void FloorIsLavaManager::SetRewardImage(const Reward& reward, AtlasImage& image,
         image.SetSpriteAndMaterialWithName(
             TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
         return;
-    case RewardType::DiamondVault: image.SetSpriteAndMaterialWithName("VaultDiamond_UI_TEX"); return;
+    case RewardType::DiamondVault:
+    case RewardType::LuckyCards:
+    case RewardType::FreeVault:
+        image.SetSpriteAndMaterialWithName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
+        return;
     case RewardType::Character:
         if (reward.CachedSprite && reward.CachedSprite->Sprite())
             image.SetSpriteAndMaterial(reward.CachedSprite->Sprite(), material);
         return;
-    case RewardType::LuckyCards: image.SetSpriteAndMaterialWithName("ImgCardsGacha_UI_TEX"); return;
-    case RewardType::FreeVault: image.SetSpriteAndMaterialWithName("VaultFree_UI_TEX"); return;
     default: throw std::logic_error(fmt::format("Unknown reward type {0}", Engine::EnumName(reward.Type)));
     }
 }

@@ -104,10 +104,8 @@ void SignInRewardCardController::SetDayNumber(int day) {
 void SignInRewardCardController::SetReward(const Reward& reward) {
     switch (reward.Type) {
     case RewardType::Currency: return SetUpCurrencyReward(reward);
-    case RewardType::DiamondVault:
-    case RewardType::FreeVault: return SetUpVaultReward(reward);
     case RewardType::Character: return SetUpCharacterReward(reward);
-    default: return;
+    default: return SetUpVaultReward(reward);
     }
 }
 
@@ -126,8 +124,10 @@ void SignInRewardCardController::SetUpVaultReward(const Reward& reward) {
     Show(AmountText, false);
     Show(CharacterIcon, false);
     Show(RewardIcon, false);
-    VaultIcon->SetSpriteName(reward.Type == RewardType::FreeVault ? "VaultFree_UI_TEX" : "VaultDiamond_UI_TEX");
-    Show(VaultIcon, true);
+    // The vaults and the lucky cards; a card shows no other day's picture for a kind that has none.
+    const std::optional<std::string> sprite = TextureNames::GetSpriteNameForRewardType(reward.Type);
+    if (sprite) VaultIcon->SetSpriteName(*sprite);
+    Show(VaultIcon, sprite.has_value());
 }
 
 void SignInRewardCardController::SetUpCharacterReward(const Reward& reward) {

@@ -23,9 +23,9 @@ void TokenEventManager::SetRewardImage(const TokenDeal& deal, const Reward& rewa
     case RewardType::Currency:
         return atlasImage.SetSpriteName(
             TextureNames::GetSpriteNameForCurrencyRewardAndAmount(reward.CurrencyId, reward.Amount).value_or(""));
-    case RewardType::DiamondVault: return atlasImage.SetSpriteName("VaultDiamond_UI_TEX");
-    case RewardType::LuckyCards: return atlasImage.SetSpriteName("ImgCardsGacha_UI_TEX");
-    case RewardType::FreeVault: return atlasImage.SetSpriteName("VaultFree_UI_TEX");
+    case RewardType::DiamondVault:
+    case RewardType::LuckyCards:
+    case RewardType::FreeVault: return atlasImage.SetSpriteName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
     case RewardType::Character: return;
     default: throw Engine::NotSupportedError("Unknown reward type {0}", Engine::EnumName(reward.Type));
     }

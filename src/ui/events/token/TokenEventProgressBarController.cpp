@@ -5,7 +5,6 @@
 #include "engine/assets/Describe.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
-#include "engine/core/text/Format.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -22,9 +21,9 @@ namespace {
 
 const int FillingParameter = Engine::Animator::StringToHash("filling");
 
-/// "25/100": both amounts in their shortest form.
+/// Both amounts whole, while the bar fills too.
 std::string AmountLabel(float amount, float goal) {
-    return fmt::format("{}/{}", amount, goal);
+    return StringFormatHelper::FormatProgress(Math::ToInt64(amount), Math::ToInt64(goal));
 }
 
 } // namespace
@@ -187,8 +186,7 @@ void TokenEventProgressBarController::FillStep() {
     const float progress = Math::Clamp01(TokensIncreaseCurve.Evaluate(remaining));
     const float value = _previousTokensAmount + _tokensCollected * progress;
     const float maximum = ProgressBar->MaxValue();
-    AmountText->SetContent(Engine::Format(Engine::Culture::Current(), "{0:N0}/{1}", static_cast<int64_t>(value),
-                                          fmt::format("{}", maximum)));
+    AmountText->SetContent(AmountLabel(std::floor(value), maximum));
     ProgressBar->SetValue(value);
     SyncEventFill();
 

@@ -68,7 +68,11 @@ void CharacterSelectionUiController::ShowStageHand() {
     case Stage::PowerupUpgrade:
         MagnetPulsateAnimator->SetBool(StartPulsate, true);
         return PointAt(UpgradeTutorialHandTarget, {-60, -160}, 4.5f);
-    case Stage::ChangeSelection: return PointAt(SelectionTutorialHandTarget, {-100, -100}, 1);
+    case Stage::ChangeSelection: {
+        // The row of the arrows has no size of its own: the hand goes to whichever arrow shows, at the row's side.
+        const Part& arrow = RightArrowWide && RightArrowWide->IsActiveInHierarchy() ? RightArrowWide : RightArrow;
+        return PointAt(arrow ? &arrow->GetTransform() : SelectionTutorialHandTarget, {-100, -100}, 1);
+    }
     case Stage::Exit: return PointAt(ExitButtonTransform, {-150, -105}, 2);
     }
 }

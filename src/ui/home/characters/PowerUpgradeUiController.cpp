@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "ui/toolkit/buttons/GameActionButton.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -93,7 +94,7 @@ void PowerUpgradeOpenUiController::SetButton(PowerUpgradeButtonType type, int ba
     UpgradeButtonAtlasImage->SetSprite(canPay ? ActiveButtonSprite : InactiveButtonSprite);
     UpgradeButtonIconAtlasImage->SetSprite(canPay ? ActiveButtonIconSprite : InactiveButtonIconSprite);
     // What the player holds of the currency against what the upgrade costs; the colours tell whether it can be paid.
-    UpgradeButtonText->SetContent(fmt::format("{}/{}", balance, price));
+    UpgradeButtonText->SetContent(StringFormatHelper::FormatProgress(balance, price));
     UpgradeButtonText->SetColor(canPay ? ActiveTextColor : InactiveTextColor);
     UpgradeButtonTextShadow->SetEffectColor(canPay ? ActiveTextShadowColor : InactiveTextShadowColor);
 }

@@ -126,7 +126,7 @@ void SurvivalRewardBarController::SetRewards(const RewardList& rewards) {
         slot.CurrencyId = rewards[index]->CurrencyId;
         slot.Image->SetSpriteAndMaterialWithName(SpriteOf(slot.CurrencyId, ImageType::SurvivalReward));
         if (slot.TextAmount)
-            slot.TextAmount->SetContent(StringFormatHelper::FormatCurrencyAmountLong(rewards[index]->Amount) + "x");
+            slot.TextAmount->SetContent(StringFormatHelper::FormatCurrencyAmountTimes(rewards[index]->Amount));
     }
 }
 

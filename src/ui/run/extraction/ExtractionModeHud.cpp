@@ -21,6 +21,7 @@
 #include "ui/run/hud/FlyingPickupPool.h"
 #include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/ImageTextController.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/ProgressBarController.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ void ExtractionModeRewardDisplayPortalController::ShowItem(const Ref<Engine::Sce
                                                            const Ref<Engine::Text>& text, int amount) {
     item->SetActive(amount >= 1);
     if (amount < 1) return;
-    text->SetContent(std::to_string(amount));
+    text->SetContent(StringFormatHelper::FormatCurrencyAmountLong(amount));
     _hasValue = true;
 }
 

@@ -94,8 +94,7 @@ void ExtractionModeRewardController::SetReward(const Reward& reward) {
     case RewardType::FreeVault:
         RewardImage->Owner().SetActive(false);
         RewardAtlasImage->Owner().SetActive(true);
-        RewardAtlasImage->SetSpriteAndMaterialWithName(reward.Type == RewardType::DiamondVault ? "VaultDiamond_UI_TEX"
-                                                                                               : "VaultFree_UI_TEX");
+        RewardAtlasImage->SetSpriteAndMaterialWithName(*TextureNames::GetSpriteNameForRewardType(reward.Type));
         AmountText->Owner().SetActive(false);
         return;
     case RewardType::Character:
@@ -111,7 +110,7 @@ void ExtractionModeRewardController::SetReward(const Reward& reward) {
 // The track's progress
 
 void ExtractionModeRewardProgress::SetProgress(int had, int required) {
-    CharacterPartAmountText->SetContent(Engine::Format("{0}/{1}", had, required));
+    CharacterPartAmountText->SetContent(StringFormatHelper::FormatProgress(had, required));
     const float share = required > 0 ? static_cast<float>(had) / static_cast<float>(required) : 1.0f;
     ProgressBar->SetProgress(std::clamp(share, 0.0f, 1.0f));
 }

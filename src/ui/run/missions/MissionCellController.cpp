@@ -112,7 +112,7 @@ void InProgressMissionCellController::SetData(const BaseMissionController& missi
     if (mission.Progress) {
         ProgressBar->SetMaxValue(static_cast<float>(mission.Progress->Target));
         ProgressBar->SetValue(static_cast<float>(mission.Progress->Current));
-        ProgressBar->SetText(mission.Progress->ToString());
+        ProgressBar->SetText(StringFormatHelper::FormatProgress(mission.Progress->Current, mission.Progress->Target));
     }
     RewardLayoutData.Show(mission.MissionRewards, mission.MissionDifficulty, images);
 }

@@ -34,10 +34,8 @@ DESCRIBE(MissionCompleteAnimationEvents, Engine::Component) {
 
 void BaseMissionPanelController::ShowReward(const MissionConfig::MissionRewardData& reward) {
     RewardAmount->SetValue(reward.Amount);
-    const auto currencySprite =
-        TextureNames::GetSpriteNameForCurrencyType(reward.Id, TextureNames::CurrencyImageType::Reward);
-    RewardIcon->SetSpriteAndMaterialWithName(reward.Type == CurrencyType::Vault ? "icn_vaultDiamond_UI_TEX"
-                                                                                : currencySprite.value_or(""));
+    const auto picture = TextureNames::GetSpriteNameForCurrencyType(reward.Id, TextureNames::CurrencyImageType::Reward);
+    RewardIcon->SetSpriteAndMaterialWithName(picture.value_or(""));
 }
 
 void MissionPanelController::ShowMissionCompleted(const BaseMissionController& mission) {

@@ -9,6 +9,7 @@
 #include "runner/RunMode.h"
 #include "ui/run/hud/RunnerUiAnimationController.h"
 #include "ui/run/missions/MissionCellIconController.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 #include "ui/toolkit/widgets/KvProgressBar.h"
 
 namespace Korvalen::Brisklane {
@@ -19,7 +20,7 @@ void SetProgressBar(KvProgressBar& bar, const BaseMissionController& mission) {
     if (!mission.Progress) return;
     bar.SetMaxValue(static_cast<float>(mission.Progress->Target));
     bar.SetValue(static_cast<float>(mission.Progress->Current));
-    bar.SetText(mission.Progress->ToString());
+    bar.SetText(StringFormatHelper::FormatProgress(mission.Progress->Current, mission.Progress->Target));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void LeaderboardCellControllerBase::UpdateCell(const CellData& data) {
     AbstractCellController::UpdateCell(data);
     const LeaderboardCellDataBase& row = Need(DataAs<LeaderboardCellDataBase>());
     SetContentCutToFit(*UserName, row.DisplayName);
-    UserRank->SetContent(std::to_string(row.Rank));
+    UserRank->SetContent(StringFormatHelper::FormatCurrencyAmountLong(row.Rank));
     BackgroundImage->SetSprite(row.IsLocalPlayer ? PlayerBackground : DefaultBackground);
 }
 

@@ -278,15 +278,19 @@ void RewardDialogController::FillPair(const RewardPair& pair, const Reward& rewa
     if (reward.Sprite)
         pair.CurrencyImageCreative->SetSprite(reward.Sprite);
     else
-        ShowCurrencySprite(*pair.CurrencyImage, reward.CurrencyType());
+        ShowRewardPicture(*pair.CurrencyImage, reward);
 }
 
-void RewardDialogController::ShowCurrencySprite(AtlasImage& image, CurrencyType currency) {
-    if (currency == CurrencyType::Vault) return image.SetSpriteAndMaterialWithName("icn_vaultDiamond_UI_TEX");
-    const std::string id = BrskCurrencyManager::GetCurrencyId(currency);
-    if (Engine::Sprite* own = AtlasList->OwnCurrencyPicture(id)) return image.SetSpriteAndMaterial(own);
-    const auto name = TextureNames::GetSpriteNameForCurrencyType(id, TextureNames::CurrencyImageType::Reward);
-    image.SetSpriteAndMaterialWithName(name.value_or(""));
+void RewardDialogController::ShowRewardPicture(AtlasImage& image, const Reward& reward) {
+    std::optional<std::string> name = TextureNames::GetSpriteNameForRewardType(reward.Type);
+    if (reward.Type == RewardType::Currency && BrskCurrencyManager::IsValidCurrency(reward.CurrencyId)) {
+        if (Engine::Sprite* own = AtlasList->OwnCurrencyPicture(reward.CurrencyId))
+            return image.SetSpriteAndMaterial(own);
+        name = TextureNames::GetSpriteNameForCurrencyType(reward.CurrencyId, TextureNames::CurrencyImageType::Reward);
+    }
+    // What has no picture of its own shows its amount alone.
+    image.Owner().SetActive(name.has_value());
+    if (name) image.SetSpriteAndMaterialWithName(*name);
 }
 
 void RewardDialogController::ShowMilestoneReward(const Reward& reward) {

@@ -119,7 +119,7 @@ private:
     void ShowPackIcon(const RewardData& data);
     void ShowRewardAmounts(const RewardData& data, bool showProgressBar);
     void FillPair(const RewardPair& pair, const Reward& reward);
-    void ShowCurrencySprite(AtlasImage& image, CurrencyType currency);
+    void ShowRewardPicture(AtlasImage& image, const Reward& reward);
     void ShowMilestoneReward(const Reward& reward);
     void ShowSingleReward(const Reward& reward, bool showIcon, bool showProgressBar);
     void PlayDoublerSequence(int amount);

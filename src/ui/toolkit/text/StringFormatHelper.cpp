@@ -43,6 +43,18 @@ std::string StringFormatHelper::FormatCurrencyAmountGained(int64_t amount) {
     return amount < 0 ? InFull(amount) : "+" + InFull(amount);
 }
 
+std::string StringFormatHelper::FormatCurrencyAmountTimes(int64_t amount) {
+    return L10n::GetText("common.times", InFull(amount));
+}
+
+std::string StringFormatHelper::FormatPercentOff(int percent) {
+    return L10n::GetText("common.percent-off", std::to_string(percent));
+}
+
+std::string StringFormatHelper::FormatProgress(int64_t done, int64_t goal) {
+    return InFull(done) + "/" + InFull(goal);
+}
+
 std::string ValueFormatHelper::Format(int64_t value) {
     return Shortened(value);
 }

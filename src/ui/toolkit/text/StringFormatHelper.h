@@ -16,6 +16,12 @@ struct StringFormatHelper {
     static std::string FormatCurrencyAmountLong(int64_t amount);
     /// An amount won, written like the others: "+1,200"; one taken away keeps its minus, "-500".
     static std::string FormatCurrencyAmountGained(int64_t amount);
+    /// How many of a thing, beside its picture, as the language writes it: "3x", "x3" in French, "×3" in Japanese.
+    static std::string FormatCurrencyAmountTimes(int64_t amount);
+    /// A price cut, as the language writes a share taken off: "-60%", "-60 %" in German, "-%60" in Turkish.
+    static std::string FormatPercentOff(int percent);
+    /// How far towards a goal, both amounts in full: "25/100", "1,250/2,000", "1.250/2.000" in German.
+    static std::string FormatProgress(int64_t done, int64_t goal);
 };
 
 /// Counts, shortened like currency amounts; Chinese readers find their own units there.
