@@ -1,11 +1,11 @@
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
+#include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 
 #include <fmt/format.h>
@@ -50,17 +50,6 @@ float Ratio(const Rgb& one, const Rgb& other) {
 Rgb Over(const Color& colour, float alpha, const Rgb& behind) {
     const float a = std::clamp(colour.a * alpha, 0.0f, 1.0f);
     return {colour.r * a + behind.r * (1 - a), colour.g * a + behind.g * (1 - a), colour.b * a + behind.b * (1 - a)};
-}
-
-float GroupAlphaOf(const RectTransform& element) {
-    float alpha = 1;
-    for (const Transform* level = &element; level; level = level->Parent().Get()) {
-        const CanvasGroup* group = FindRunning<CanvasGroup>(*level);
-        if (!group) continue;
-        alpha *= group->Alpha;
-        if (group->IgnoreParentGroups()) break;
-    }
-    return alpha;
 }
 
 /// The rectangle of the label's letters, in its own space, or nothing when it draws none.
@@ -176,7 +165,7 @@ std::vector<Measured> Measure() {
         for (const Ref<Text>& text : canvas->GetComponentsInChildren<Text>()) {
             if (!text->IsActiveAndEnabled() || text->ShownText().empty() || text->Color().a <= 0) continue;
             const RectTransform& element = text->RectTransform();
-            const float alpha = GroupAlphaOf(element);
+            const float alpha = GroupAlpha(element);
             if (alpha <= 0.5f) continue;
             const std::optional<Rect> letters = LettersRect(*text);
             if (!letters) continue;
