@@ -98,7 +98,7 @@ Rgb Nearest(std::vector<Rgb> colours, const Rgb& near) {
 
 /// Letters that change fewer than one pixel in fifty of their rectangle by this much, from 0 to 1, are not seen:
 /// something opaque stands in front of them.
-constexpr float Unseen = 0.08f;
+constexpr float Unseen = 0.2f;
 
 /// Seen at less than this share of the luminance with which they are drawn, letters lie under a shade.
 constexpr float Shaded = 0.6f;
