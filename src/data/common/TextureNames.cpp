@@ -96,4 +96,10 @@ std::optional<std::string> TextureNames::GetSpriteNameForRewardType(RewardType t
     return std::nullopt;
 }
 
+std::optional<std::string> TextureNames::GetSpriteNameForReward(const Reward& reward) {
+    if (reward.Type == RewardType::Currency)
+        return GetSpriteNameForCurrencyType(reward.CurrencyId, CurrencyImageType::Reward);
+    return GetSpriteNameForRewardType(reward.Type);
+}
+
 } // namespace Korvalen::Brisklane

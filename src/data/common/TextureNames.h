@@ -8,6 +8,7 @@
 namespace Korvalen::Brisklane {
 
 enum class RewardType;
+struct Reward;
 
 struct CurrencyRewardThreshold {
     /// The largest amount that shows this picture.
@@ -39,6 +40,8 @@ struct TextureNames {
     /// The picture of a vault or of the lucky cards; none for a currency (which takes one of the look-ups above) and
     /// for what brings a picture of its own (a character, a ride) or has none (a wheel's spin).
     static std::optional<std::string> GetSpriteNameForRewardType(RewardType type);
+    /// A reward's one picture at any amount: a currency's picture of a reward, else its kind's.
+    static std::optional<std::string> GetSpriteNameForReward(const Reward& reward);
 };
 
 } // namespace Korvalen::Brisklane

@@ -1,6 +1,7 @@
 #include "dialogs/modes/ObstacleArenaSaveMeDialogPart.h"
 
 #include "data/common/Pictures.h"
+#include "data/common/TextureNames.h"
 #include "data/rewards/Reward.h"
 #include "data/run/RunnerStateData.h"
 #include "dialogs/modes/ObstacleArenaDialogStates.h"
@@ -19,6 +20,7 @@
 #include "services/audio/GameAudioEventManager.h"
 #include "ui/events/arena/ObstacleArenaSaveMePanelController.h"
 #include "ui/run/saveme/SaveMeDialogController.h"
+#include "ui/toolkit/text/StringFormatHelper.h"
 
 namespace Korvalen::Brisklane {
 
@@ -76,6 +78,15 @@ void ObstacleArenaSaveMeDialogPart::FillArenaFinalReward() {
     } else if (reward->Type == RewardType::Character) {
         data.ObstacleArenaFinalRewardName = L10n::GetText("customization." + id, false);
         data.ObstacleArenaFinalRewardSprite = CharacterManager->GetSpriteForCharacter(id);
+    } else if (reward->Type == RewardType::FreeVault) {
+        // A fallback prize is paid as won, so the line names it as well: a free vault by its name, a currency by its
+        // amount beside the picture of its pile.
+        data.ObstacleArenaFinalRewardName = L10n::GetText("vault.free", false);
+        data.ObstacleArenaFinalRewardSpriteName = TextureNames::GetSpriteNameForReward(*reward).value_or("");
+    } else if (reward->Type == RewardType::Currency) {
+        data.ObstacleArenaFinalRewardName = StringFormatHelper::FormatCurrencyAmountLong(reward->Amount);
+        data.ObstacleArenaFinalRewardSpriteName =
+            TextureNames::GetSpriteNameForCurrencyRewardAndAmount(id, reward->Amount).value_or("");
     }
 }
 

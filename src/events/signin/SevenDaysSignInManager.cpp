@@ -191,8 +191,10 @@ void SevenDaysSignInManager::CleanEventState() {
 }
 
 void SevenDaysSignInManager::TryUpdateDayCount() {
-    // Both dates are local: the stored time is read back on the local clock.
-    if (Engine::Clock::Now().Date() == _eventState->LastSignInTime.Date()) return;
+    // Both dates are local: the stored time is read back on the local clock. Only a day after the last one counted is
+    // a new day: a clock set back, by hand or by a flight west, would otherwise count its earlier day, and then the
+    // later one again on its way forward, a gift for every turn of the clock.
+    if (Engine::Clock::Now().Date() <= _eventState->LastSignInTime.Date()) return;
     if (_eventState->SignInDayCount > TotalDays - 1) return;
     _eventState->IncreaseSignInDayCount();
     SaveEvenStateToDisk();

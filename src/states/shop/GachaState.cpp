@@ -19,7 +19,7 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr OwedPick OwedCards("GachaState.CardsOwed");
+const OwedPick OwedCards("GachaState.CardsOwed");
 
 } // namespace
 

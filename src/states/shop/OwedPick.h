@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace Korvalen::Brisklane {
 
 /// A pick that was paid for and has not paid its prize yet, such as a wheel's spin or lucky cards, kept among the
@@ -7,13 +10,14 @@ namespace Korvalen::Brisklane {
 /// within a frame joins that frame's one commit, beside the payment or the prize that it stands for.
 class OwedPick {
 public:
-    explicit constexpr OwedPick(const char* key) : _key(key) {}
+    explicit OwedPick(std::string key) : _key(std::move(key)) {}
 
     bool IsOwed() const;
     void Set(bool owed) const;
 
 private:
-    const char* _key;
+    // Held whole, so that home's check in every frame makes no string of it.
+    std::string _key;
 };
 
 } // namespace Korvalen::Brisklane

@@ -21,7 +21,9 @@ void RouletteState::GiveReward() {
                                           isDoubled);
 
     const std::shared_ptr<RewardData> reward = DescribeReward();
-    if (EventTokens->Enabled() || DiggingEventManager->Enabled()) return GiveTokensWith(reward);
+    // Tokens on top only where the slice pays some: the digging wheel's prizes are tokens themselves.
+    if ((EventTokens->Enabled() || DiggingEventManager->Enabled()) && _selectedReward->TokenAmount > 0)
+        return GiveTokensWith(reward);
     reward->OnCloseDelegate = [this] { OnCloseRewardDialogState(); };
     ShowReward(reward);
 }

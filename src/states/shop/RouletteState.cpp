@@ -31,7 +31,7 @@ namespace Korvalen::Brisklane {
 
 namespace {
 
-constexpr OwedPick OwedSpin("RouletteState.SpinOwed");
+const OwedPick OwedSpin("RouletteState.SpinOwed");
 
 /// None in an event's last second.
 std::optional<TimeSpan> TimeLeftOf(const RouletteEventManager& event) {

@@ -35,8 +35,11 @@ void RoulettePiece::SetData(const VideoReward& reward, const std::optional<Roule
     Engine::Sprite* picture = reward.Sprite ? reward.Sprite : Need(Sprites).GetRewardSprite(reward.CurrencyType);
     IconImage->SetSprite(picture);
     IconImage->Owner().SetActive(picture != nullptr);
-    SetOffset(tokenLine ? DoubleRewardSliceContentHeightOffset : 0);
-    if (!tokenLine) return;
+    // A slice that pays no tokens on top (the digging event's wheel, whose prizes are its tokens) shows no line of
+    // them: a "+0" would promise a prize that is never paid.
+    const bool paysTokens = tokenLine && reward.TokenAmount > 0;
+    SetOffset(paysTokens ? DoubleRewardSliceContentHeightOffset : 0);
+    if (!paysTokens) return;
 
     TokenRewardImage->SetActive(true);
     TokenAmountText->SetContent(StringFormatHelper::FormatCurrencyAmountGained(reward.TokenAmount));

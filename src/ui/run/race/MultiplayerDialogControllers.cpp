@@ -1,13 +1,17 @@
 #include "ui/run/race/MultiplayerDialogControllers.h"
 
+#include "data/common/TextureNames.h"
 #include "engine/assets/Describe.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/text/Unicode.h"
 #include "foundation/localization/L10n.h"
 #include "ui/toolkit/buttons/DialogActionButton.h"
+#include "ui/toolkit/images/AtlasImage.h"
 #include "ui/toolkit/text/ImageTextController.h"
 #include "ui/toolkit/text/Localizer.h"
 #include "ui/toolkit/tween/TweenSequencer.h"
+
+#include <algorithm>
 
 namespace Korvalen::Brisklane {
 
@@ -53,6 +57,20 @@ const WeeklyRacingRewardTier* TierOf(const std::vector<WeeklyRacingRewardTier>& 
     return found == tiers.end() ? nullptr : &*found;
 }
 
+/// The tier's prize in `preferred` when it pays that currency, else its first.
+const Reward* PrizeOf(const WeeklyRacingRewardTier& tier, std::string_view preferred) {
+    if (const Reward* reward = RewardIn(tier.Rewards, preferred)) return reward;
+    return tier.Rewards.empty() ? nullptr : tier.Rewards.front().get();
+}
+
+/// A prize's picture and amount; a prize with no picture of its own shows its amount alone.
+void ShowPrize(AtlasImage& picture, ImageTextController& amount, const Reward& reward) {
+    const std::optional<std::string> name = TextureNames::GetSpriteNameForReward(reward);
+    picture.Owner().SetActive(name.has_value());
+    if (name) picture.SetSpriteAndMaterialWithName(*name);
+    amount.SetValueWithX(reward.Amount);
+}
+
 std::string TopPlayersText(int percentage) {
     return Engine::ToUpper(L10n::GetText("weeklyrace.top_players", percentage), Engine::Culture::Current());
 }
@@ -67,6 +85,8 @@ DESCRIBE(WeeklyRacingDialogController, DialogController) {
     REQUIRED(Tier1Text);
     REQUIRED(Tier0RewardImageTextController);
     REQUIRED(Tier1RewardImageTextController);
+    REQUIRED(Tier0RewardImage);
+    REQUIRED(Tier1RewardImage);
     REQUIRED(EntrySequence);
 }
 
@@ -82,16 +102,17 @@ void WeeklyRacingDialogController::SetData(std::vector<WeeklyRacingRewardTier> t
 }
 
 void WeeklyRacingDialogController::SetUi() {
-    // The best tier is shown with its dynamite, the next with its diamonds.
+    // The best tier is shown with its dynamite, the next with its diamonds; a tier that pays neither shows what it
+    // pays, in its own picture.
     if (const auto* best = TierOf(WeeklyRacingRewardTiers, 0)) {
         Tier0Text->SetContent(TopPlayersText(best->TierPercentage));
-        if (const Reward* dynamite = RewardIn(best->Rewards, "dynamite"))
-            Tier0RewardImageTextController->SetValueWithX(dynamite->Amount);
+        if (const Reward* prize = PrizeOf(*best, "dynamite"))
+            ShowPrize(*Tier0RewardImage, *Tier0RewardImageTextController, *prize);
     }
     if (const auto* next = TierOf(WeeklyRacingRewardTiers, 1)) {
         Tier1Text->SetContent(TopPlayersText(next->TierPercentage));
-        if (const Reward* diamonds = RewardIn(next->Rewards, "diamond"))
-            Tier1RewardImageTextController->SetValueWithX(diamonds->Amount);
+        if (const Reward* prize = PrizeOf(*next, "diamond"))
+            ShowPrize(*Tier1RewardImage, *Tier1RewardImageTextController, *prize);
     }
 }
 
@@ -111,6 +132,8 @@ DESCRIBE(WeeklyRacingRewardDialogController, DialogController) {
     REQUIRED(RewardDynamite);
     REQUIRED(RewardDiamondImageTextController);
     REQUIRED(RewardDynamiteImageTextController);
+    REQUIRED(RewardDiamondImage);
+    REQUIRED(RewardDynamiteImage);
     REQUIRED(EntrySequence);
 }
 
@@ -128,13 +151,28 @@ void WeeklyRacingRewardDialogController::SetData(const WeeklyRacingRewardClaim& 
     } else {
         CongratulationsText->SetContent(L10n::GetText("weeklyrace.top_congratulations", claim.TierPercentage));
     }
-    if (const Reward* diamonds = RewardIn(claim.Rewards, "diamond")) {
-        RewardDiamond->SetActive(true);
-        RewardDiamondImageTextController->SetValueWithX(diamonds->Amount);
+    struct Place {
+        Engine::SceneObject& Object;
+        AtlasImage& Picture;
+        ImageTextController& Amount;
+        const Reward* Prize;
+    };
+    Place places[] = {
+        {*RewardDiamond, *RewardDiamondImage, *RewardDiamondImageTextController, RewardIn(claim.Rewards, "diamond")},
+        {*RewardDynamite, *RewardDynamiteImage, *RewardDynamiteImageTextController,
+         RewardIn(claim.Rewards, "dynamite")},
+    };
+    // Every other prize takes a place that the claim leaves free, so that nothing paid goes unshown.
+    for (const auto& reward : claim.Rewards) {
+        if (std::ranges::any_of(places, [&](const Place& place) { return place.Prize == reward.get(); })) continue;
+        const auto free = std::ranges::find(places, nullptr, &Place::Prize);
+        if (free == std::end(places)) break;
+        free->Prize = reward.get();
     }
-    if (const Reward* dynamite = RewardIn(claim.Rewards, "dynamite")) {
-        RewardDynamite->SetActive(true);
-        RewardDynamiteImageTextController->SetValueWithX(dynamite->Amount);
+    for (const Place& place : places) {
+        if (!place.Prize) continue;
+        place.Object.SetActive(true);
+        ShowPrize(place.Picture, place.Amount, *place.Prize);
     }
 }
 

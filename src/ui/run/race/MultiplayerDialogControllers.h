@@ -9,6 +9,7 @@ class Text;
 
 namespace Korvalen::Brisklane {
 
+class AtlasImage;
 class DialogActionButton;
 class ImageTextController;
 class Localizer;
@@ -48,6 +49,8 @@ public:
     Ref<Engine::Text> TimeLeftText;
     Ref<Engine::Text> Tier0Text, Tier1Text;
     Ref<ImageTextController> Tier0RewardImageTextController, Tier1RewardImageTextController;
+    /// The pictures beside those amounts, of the currency that each tier pays.
+    Ref<AtlasImage> Tier0RewardImage, Tier1RewardImage;
     Ref<TweenSequencer> EntrySequence;
     std::vector<WeeklyRacingRewardTier> WeeklyRacingRewardTiers;
 
@@ -61,7 +64,8 @@ protected:
     void OnCreated() override;
 };
 
-/// Congratulates the player on the tier reached, with the diamonds and dynamite won.
+/// Congratulates the player on the tier reached, with what it pays: diamonds and dynamite each in their own place, and
+/// a prize in any other currency in a place that the claim leaves free, with its own picture.
 class WeeklyRacingRewardDialogController : public DialogController {
 public:
     Ref<DialogActionButton> CloseButton;
@@ -69,6 +73,7 @@ public:
     Ref<Engine::Text> CongratulationsText;
     Ref<Engine::SceneObject> RewardDiamond, RewardDynamite;
     Ref<ImageTextController> RewardDiamondImageTextController, RewardDynamiteImageTextController;
+    Ref<AtlasImage> RewardDiamondImage, RewardDynamiteImage;
     Ref<TweenSequencer> EntrySequence;
 
     void SetData(const WeeklyRacingRewardClaim& claim);

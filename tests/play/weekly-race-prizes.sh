@@ -1,0 +1,69 @@
+# The weekly race's two dialogs show every prize in its own currency's picture: a tier that pays neither dynamite nor
+# diamonds shows what it pays, and a reward claim in other currencies fills the dialog's places with them, each with
+# its picture and amount, and pays them.
+rm -rf save server.log
+BRISKLANE_RANKINGS_SECRET=weekly-key "$BRISKLANE_BIN/local_backend" --port 0 >server.log &
+backend=$!
+trap 'kill $backend' EXIT
+until server=$(grep -o 'http://[0-9.:]*' server.log 2>/dev/null); do sleep 0.1; done
+post() {
+    python3 -c 'import sys, urllib.request as r
+r.build_opener(r.ProxyHandler({})).open(r.Request(sys.argv[1], sys.argv[2].encode(), {"Content-Type": "application/json"}))' "$server/control/$1" "$2"
+}
+yard='until state == HomeState
+seconds 2
+tap OpenMultiplayerYard
+seconds 3'
+tiers=Dialogs/WeeklyRacingDialogState/Panel/Tiers
+places=Dialogs/WeeklyRacingRewardDialogState/Panel/Rewards
+
+# The tiers of this week's tournament, by configuration: one whose two best tiers pay magnets and arena tickets, and
+# the bundled one (dynamite, then diamonds).
+bundled="$(dirname "$0")/../../content/Configuration/Bundled.jsonc"
+sed -e 's|"pRs": \[{"v": "dynamite", "a": 50}, {"v": "diamond", "a": 10}\]|"pRs": [{"v": "magnet", "a": 7}]|' \
+    -e 's|{"t": 1, "tCP": 30, "pRs": \[{"v": "diamond", "a": 20}\]}|{"t": 1, "tCP": 30, "pRs": [{"v": "obstacle-arena-ticket", "a": 4}]}|' \
+    "$bundled" >others.jsonc
+grep -q '"v": "magnet", "a": 7' others.jsonc && grep -q '"v": "obstacle-arena-ticket", "a": 4' others.jsonc
+while read -r configuration best next; do
+    "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
+        --set "configuration=$configuration" - <<SCRIPT
+$yard
+tap WeeklyRacing
+until dialog == WeeklyRacingDialogState within 3
+seconds 2
+expect sprite.$tiers/Tier0/Reward/Icon == $best
+expect sprite.$tiers/Tier1/Reward/Icon == $next
+shot tiers-$(basename "$configuration" .jsonc).png
+SCRIPT
+done <<CASES
+others.jsonc icn_MagnetReward_UI_TEX obstacleArena_icn_currency_UI_TEX
+$bundled icn_DynamiteReward_UI_TEX icn_StarReward_UI_TEX
+CASES
+
+# A claim: its prizes, the pictures of the dialog's two places (none where a place stays hidden), and the currency
+# whose balance the claim raises by its amount.
+while read -r prizes first second currency amount; do
+    if [[ $second == none ]]; then second="expect shown.$places/Dynamite != yes"
+    else second="expect sprite.$places/Dynamite/Icon == $second"; fi
+    rm -rf save
+    post weekly-reward "{\"tId\": \"week-0\", \"t\": 1, \"tCP\": 5, \"pRs\": $prizes}"
+    "$BRISKLANE_BIN/playtest" --set "server=$server" --set signing.rankings=weekly-key --profile veteran \
+        --data save - <<SCRIPT | tee claim.log
+$yard
+print currency.$currency
+clock +156h
+until dialog == WeeklyRacingRewardDialogState within 3000
+seconds 2
+expect sprite.$places/Diamond/Icon == $first
+$second
+shot claim-$currency.png
+print currency.$currency
+SCRIPT
+    mapfile -t balances < <(sed -n "s/^currency.$currency=//p" claim.log)
+    echo "$currency before and after the claim: ${balances[*]}"
+    ((${#balances[@]} == 2 && balances[1] == balances[0] + amount))
+done <<'CASES'
+[{"v":"magnet","a":3},{"v":"helmet","a":2}] icn_MagnetReward_UI_TEX icn_ShieldReward_UI_TEX magnet 3
+[{"v":"diamond","a":5},{"v":"plane","a":2}] icn_StarReward_UI_TEX icn_RocketReward_UI_TEX plane 2
+[{"v":"obstacle-arena-ticket","a":6}] obstacleArena_icn_currency_UI_TEX none obstacle-arena-ticket 6
+CASES
