@@ -33,6 +33,12 @@ fails_with 'no command "dance"' 'dance'
 fails_with 'Too many arguments' 'frames 1 2'
 fails_with 'accepts touches' 'tap PlayGame'
 fails_with 'no way on' 'monkey 70'
+# A finger lands on what is drawn on top: under the arena's name dialog, home's go button neither reads as one to tap
+# nor is tapped, and the failure names the dialog's dimmer that takes the touch.
+under_dialog='until state == HomeState\nseconds 2\ntap OpenMultiplayerYard\nseconds 3\ntap PlayGame
+until dialog == ChooseNicknameDialogState within 3\nseconds 1.5\nexpect button.Buttons/Bottom/Go == no'
+fails_with 'covered by Home/Home/Screen/Canvas/Dialogs/ChooseNicknameDialogState/Dimmer' "$under_dialog\ntap Buttons/Bottom/Go" \
+    --set scene=StartUp --profile veteran
 fails_with 'names no scene of the game: "Missing"' 'frames 5' --set scene=Missing
 
 rm -rf save shots

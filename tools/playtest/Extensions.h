@@ -91,13 +91,20 @@ struct ButtonSource : Registered<ButtonSource> {
     Lister List;
 };
 
-/// Finds the middle of a visible element that is not a button, for `tap PATH`.
+/// Finds a point of a visible element that is not a button, for `tap PATH`, where nothing else that takes touches
+/// covers it.
 struct ElementLocator : Registered<ElementLocator> {
     using Locator = std::optional<Vector2> (*)(std::string_view path);
 
-    explicit ElementLocator(Locator locate) : Registered(this), Locate(locate) {}
+    /// The path of what covers an element of that action or path where a finger would land on it, for the failure of
+    /// a tap that finds nothing to tap.
+    using CoverNamer = std::optional<std::string> (*)(std::string_view name);
+
+    explicit ElementLocator(Locator locate, CoverNamer nameCover = nullptr)
+        : Registered(this), Locate(locate), NameCover(nameCover) {}
 
     Locator Locate;
+    CoverNamer NameCover;
 };
 
 /// Brings a clipped element whose path ends with `path` into view, as a finger would scroll to it, before `tap` looks

@@ -49,6 +49,16 @@ std::optional<Vector2> FindTarget(const std::string& name) {
     return std::nullopt;
 }
 
+/// Why `tap NAME` finds nothing: what covers it where it is on the screen, or that nothing of that name takes touches.
+Failure NothingToTap(const std::string& name) {
+    for (const ElementLocator* locator : ElementLocator::All()) {
+        if (!locator->NameCover) continue;
+        if (const auto cover = locator->NameCover(name))
+            return Failure("\"{}\" is covered by {}, which takes the touch.", name, *cover);
+    }
+    return Failure("Nothing called \"{}\" accepts touches.", name);
+}
+
 std::vector<std::string> DescribeButtons() {
     std::vector<std::string> lines;
     for (const Button& button : ButtonSource::Gather()) {
@@ -82,7 +92,7 @@ void RunTap(Session& session, Arguments& arguments) {
             std::ranges::any_of(Revealer::All(), [&](const Revealer* each) { return each->Reveal(name); });
         return !scrolled && FindTarget(name).has_value();
     };
-    if (!session.RunUntil(reachable, TapPatienceSeconds)) throw Failure("Nothing called \"{}\" accepts touches.", name);
+    if (!session.RunUntil(reachable, TapPatienceSeconds)) throw NothingToTap(name);
     session.Tap(WaitUntilAtRest(session, name));
 }
 
@@ -90,8 +100,7 @@ void RunTap(Session& session, Arguments& arguments) {
 /// slides in.
 void RunTapEarly(Session& session, Arguments& arguments) {
     const std::string name = arguments.Rest();
-    if (!session.RunUntil([&] { return FindButton(name).has_value(); }, TapPatienceSeconds))
-        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    if (!session.RunUntil([&] { return FindButton(name).has_value(); }, TapPatienceSeconds)) throw NothingToTap(name);
     session.Tap(FindButton(name).value());
 }
 
@@ -99,8 +108,7 @@ void RunTapEarly(Session& session, Arguments& arguments) {
 void RunDoubleTap(Session& session, Arguments& arguments) {
     constexpr int FramesBetween = 6;
     const std::string name = arguments.Rest();
-    if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
-        throw Failure("Nothing called \"{}\" accepts touches.", name);
+    if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds)) throw NothingToTap(name);
     const Vector2 position = WaitUntilAtRest(session, name);
     session.Tap(position);
     for (int frame = 0; frame < FramesBetween; ++frame) session.Frame();
@@ -124,7 +132,7 @@ void RunHold(Session& session, Arguments& arguments) {
     } else {
         const std::string name = arguments.Rest();
         if (!session.RunUntil([&] { return FindTarget(name).has_value(); }, TapPatienceSeconds))
-            throw Failure("Nothing called \"{}\" accepts touches.", name);
+            throw NothingToTap(name);
         position = WaitUntilAtRest(session, name);
     }
     Engine::InputFeed::FingerDown(RestingFinger, position);

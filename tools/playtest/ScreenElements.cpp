@@ -15,6 +15,7 @@
 #include "playtest/CanvasGroups.h"
 #include "playtest/Extensions.h"
 #include "ui/toolkit/images/AtlasImage.h"
+#include "ui/toolkit/input/ScreenSwipeController.h"
 
 #include <algorithm>
 
@@ -92,11 +93,48 @@ bool IsButton(const RectTransform& element) {
     });
 }
 
+/// What a finger at the point lands on instead of the element: the topmost graphic that takes touches there, as the
+/// game's own input picks it, unless that is the element, inside it or around it. None also where nothing takes the
+/// touch, or where a screen's swipe surface does, which passes a tap on to what lies at its spot by its rectangle, as
+/// home's does for the ride's bubble.
+const Graphic* CoverAt(Vector2 point, const RectTransform& element) {
+    const Graphic* hit = EventSystem::Raycast(point);
+    if (!hit) return nullptr;
+    const Transform& at = hit->GetTransform();
+    if (at.IsChildOf(element) || element.IsChildOf(at)) return nullptr;
+    for (const Transform* level = &at; level; level = level->Parent().Get()) {
+        if (FindRunning<Brisklane::ScreenSwipeController>(*level)) return nullptr;
+        if (FindRunning<IPointerClickHandler>(*level)) break;
+    }
+    return hit;
+}
+
+/// A point of the element on the screen that no other element covers, the middle first.
+std::optional<Vector2> FindOpenPoint(const RectTransform& element) {
+    const Rect area = element.ToScreenRect(element.LocalRect(), Canvas::Of(element)->EventCamera());
+    for (const Vector2& probe : Probes) {
+        const Vector2 point = area.Min() + area.Size() * probe;
+        if (Rect::FromCorners({0, 0}, Screen::Size()).Contains(point) && !CoverAt(point, element)) return point;
+    }
+    return std::nullopt;
+}
+
 std::optional<Vector2> Locate(std::string_view path) {
     for (const Ref<RectTransform>& element : Elements()) {
         // A button that was not listed is not ready yet, or switched off.
         if (IsButton(*element) || !IsAt(*element, path)) continue;
-        return element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera()).Center();
+        if (const auto point = FindOpenPoint(*element)) return point;
+    }
+    return std::nullopt;
+}
+
+/// The path of what takes the touch at the middle of the element of that action or path, where something else does.
+std::optional<std::string> NameCover(std::string_view name) {
+    for (const Ref<RectTransform>& element : Elements()) {
+        const ITappable* tappable = FindRunning<ITappable>(*element);
+        if (!IsAt(*element, name) && !(tappable && tappable->TapAction() == name)) continue;
+        const Rect area = element->ToScreenRect(element->LocalRect(), Canvas::Of(*element)->EventCamera());
+        if (const Graphic* cover = CoverAt(area.Center(), *element)) return cover->GetTransform().Path();
     }
     return std::nullopt;
 }
@@ -235,7 +273,7 @@ Reading ReadAlpha(std::string_view path) {
 }
 
 const ButtonSource CanvasButtons(&ListButtons);
-const ElementLocator CanvasElements(&Locate);
+const ElementLocator CanvasElements(&Locate, &NameCover);
 const Value ShownText("text.", &ReadText);
 const Value ShownSprite("sprite.", &ReadSprite);
 const Value LetterSize("letters.", &ReadLetterSize);
