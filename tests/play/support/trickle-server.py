@@ -6,10 +6,13 @@ second for as long as the client listens, and every other request gets its file 
 import http.server
 import os
 import sys
+import threading
 import time
 
 folder = sys.argv[1]
 trickled = set()
+# The requests are served on threads of their own: each line is written whole, or two would run into one.
+saying = threading.Lock()
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -17,7 +20,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def say(self, line):
-        print(line, flush=True)
+        with saying:
+            sys.stdout.write(line + "\n")
+            sys.stdout.flush()
 
     def do_GET(self):
         self.say(f"GET {self.path}")
