@@ -70,6 +70,7 @@ void HelperHandController::SetData(const HandData& data) {
         Data.Flipped = !Data.Flipped;
     }
     _turned = {false, false};
+    _pictures = Hand->GetComponentsInChildren<Engine::Graphic>(Engine::Search::IncludeInactive);
     Canvas->SortingOrder = data.CanvasOrder >= 0 ? data.CanvasOrder : DefaultCanvasSortingOrder;
     UpdatePosition();
 }
@@ -102,8 +103,8 @@ void HelperHandController::Place() {
 void HelperHandController::KeepOnScreen() {
     const Engine::Camera* camera = Engine::Canvas::Of(*Hand)->EventCamera();
     std::optional<Engine::Rect> drawn;
-    for (const Ref<Engine::Graphic>& graphic : Hand->GetComponentsInChildren<Engine::Graphic>()) {
-        if (!graphic->Owner().IsActiveInHierarchy() || !graphic->IsEnabled()) continue;
+    for (const Ref<Engine::Graphic>& graphic : _pictures) {
+        if (!graphic || !graphic->Owner().IsActiveInHierarchy() || !graphic->IsEnabled()) continue;
         const Engine::RectTransform& rect = graphic->RectTransform();
         const Engine::Rect area = rect.ToScreenRect(rect.LocalRect(), camera);
         drawn = drawn

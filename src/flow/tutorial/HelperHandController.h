@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/canvas/graphics/Graphic.h"
 #include "flow/tutorial/HandData.h"
+
+#include <vector>
 
 namespace Korvalen::Engine {
 class Animator;
@@ -38,6 +41,8 @@ public:
 private:
     /// Which of the hand's axes are turned over its fingertip, to keep it on the screen.
     glm::bvec2 _turned{false, false};
+    /// What the hand draws, found once a hand is set up: it is measured in every frame.
+    std::vector<Ref<Engine::Graphic>> _pictures;
 
     void OnLateFrame() override { UpdatePosition(); }
     void Place();
