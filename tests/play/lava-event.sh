@@ -1,10 +1,11 @@
 # Floor is lava as a veteran plays it: the ladder from home, the event's own runner for the free runs, the ladder filling
 # after a run, prizes claimed (gold, a vault through the shop and back, a pass prize for a video), the free runs spent
 # and given back by the cooldown, the pass bought in the store, and the end of the event paid once across launches.
+source "$(dirname "$0")/support/ways.bash"
 play() { "$BRISKLANE_BIN/playtest" --data save "$@" -; }
 rm -rf save
 
-play --profile veteran <<'SCRIPT'
+play --profile veteran <<SCRIPT
 until state == HomeState
 # The profile has met the event's one automatic opening; it does not open by itself again.
 expect pref.FloorIsLavaManager.Intro == False
@@ -75,19 +76,7 @@ tap Ok
 seconds 1
 shot video-claimed.png
 # Two more runs spend the free ones; then the cooldown shows where the go button was.
-tap Start
-until state == FloorIsLavaCharacterSelectionState within 10
-seconds 2
-tap PlayGame
-until state == RunnerState within 10
-until run.crashed == yes within 120
-until dialog == SaveMeDialogState within 20
-seconds 1
-if text.LargeOffer/Buy/Face/Label != none then tap Content/Close
-until dialog != SaveMeDialogState within 10
-if dialog == InterstitialDialogState then tap AdCard/Panel/Buttons/Accept
-until state == FloorIsLavaProgressionState within 30
-seconds 2
+$lava_run
 tap Start
 until state == FloorIsLavaCharacterSelectionState within 10
 seconds 2
