@@ -2,7 +2,7 @@
 
 #include "backend/persistence/Adjuster.h"
 #include "backend/persistence/UserEntity.h"
-#include "foundation/json/JsonSerializer.h"
+#include "foundation/json/OutsideForms.h"
 
 #include <memory>
 
@@ -41,10 +41,12 @@ struct UserEntityFormat {
         return {
             .Create = []() -> Record { return std::make_shared<T>(); },
             .Write = [](const UserEntity& record) { return Json::Serialize(static_cast<const T&>(record)); },
-            .Read = [](std::string_view json) -> Record { return Json::Deserialize<std::shared_ptr<T>>(json); },
+            .Read = [](std::string_view json) -> Record {
+                return Json::ReadOutside<std::shared_ptr<T>>(json, "The player record");
+            },
             .ReadReply =
                 [](std::string_view json) {
-                    const auto reply = Json::Deserialize<BackendUserEntity<T>>(json);
+                    const auto reply = Json::ReadOutside<BackendUserEntity<T>>(json, "The backend's reply to a save");
                     return Reply{reply.User, reply.ResponseCode, reply.Adjustment};
                 },
             .Check = [](const UserEntity& record) -> std::string {
