@@ -90,6 +90,10 @@ class KeyTableBase {
 public:
     void Write(Writer& writer, const void* record) const;
     void Read(const Value& object, void* record) const;
+    /// Whether the table has `key`, its own or inherited.
+    bool Has(std::string_view key) const;
+    /// Reads one member of an object into its field, as `Read` would, and gives false when the table lacks its key.
+    bool ReadMember(const Value& member, void* record) const;
 
 protected:
     struct Entry {

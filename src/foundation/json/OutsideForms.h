@@ -198,6 +198,45 @@ struct Refusing<std::shared_ptr<T>> {
     }
 };
 
+/// A record from outside that takes the place of one the game has, such as a restored save, read field by field: a
+/// value refused anywhere within a field leaves that field out alone, reported and named in `LeftOut`, at its default
+/// until the reader fills it from the game's own record. Null reads as no record.
+template <KeyedRecord T>
+struct FieldByField {
+    std::shared_ptr<T> Record;
+    /// The keys of the record that the text held, in its order, the ones left out included.
+    std::vector<std::string> Keys;
+    std::vector<std::string> LeftOut;
+};
+
+template <KeyedRecord T>
+struct Form<FieldByField<T>> {
+    static void Write(Writer& writer, const FieldByField<T>& value) {
+        Form<std::shared_ptr<T>>::Write(writer, value.Record);
+    }
+    static FieldByField<T> Read(const Value& value) {
+        FieldByField<T> read;
+        if (value.IsNull()) return read;
+        const KeyTable<T>& keys = KeyTable<T>::Instance();
+        const std::vector<Value>& members = value.Members();
+        read.Record = std::make_shared<T>();
+        for (const Value& member : members) {
+            const ElementOnPath step(member.Name());
+            bool isKnown = false;
+            try {
+                const Detail::InEntry entry;
+                isKnown = keys.ReadMember(member, read.Record.get());
+            } catch (const Engine::FormatError& refused) {
+                Enterprise::Outside::Refuse(fmt::format("The field {}", ReadingPath()), refused);
+                read.LeftOut.push_back(member.Name());
+                isKnown = true;
+            }
+            if (isKnown) read.Keys.push_back(member.Name());
+        }
+        return read;
+    }
+};
+
 /// An optional amount that a refusal leaves empty, reported, for a reader that does without it: the wall's reward,
 /// say, which a refused amount or interval takes off the wall. Null is refused too; an absent key keeps its default.
 template <class T>
