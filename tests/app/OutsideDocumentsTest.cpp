@@ -1,6 +1,7 @@
 #include "backend/coupons/Coupon.h"
 #include "backend/persistence/UserEntityFormat.h"
 #include "hubmap/core/HubMapConfiguration.h"
+#include "platform/native/DisplayObstructionsManager.h"
 #include "player/record/BrskUser.h"
 #include "support/EngineTest.h"
 #include "support/HostileForms.h"
@@ -74,9 +75,20 @@ std::string CouponReply(std::string_view text) {
 
 std::string SaveReply(std::string_view text) {
     const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
+    if (reply.User)
+        return fmt::format("{}: a record of {} points, {} left out", reply.ResponseCode,
+                           std::static_pointer_cast<Brisklane::BrskUser>(reply.User)->HighScore,
+                           fmt::join(reply.LeftOut, ", "));
     if (!reply.Adjustment) return fmt::format("{}: no adjustment", reply.ResponseCode);
     return fmt::format("{}: {} {}", reply.ResponseCode, Json::OrEmpty(reply.Adjustment->Id),
                        Packs(Json::OrEmpty(reply.Adjustment->AdjustmentPacks)));
+}
+
+std::string Obstructions(std::string_view text) {
+    const auto info = Enterprise::DisplayObstructionsManager::ParseInfo(text);
+    std::vector<std::string> read;
+    for (const auto& each : info.Obstructions) read.push_back(fmt::format("{}+{}", each.X, each.Width));
+    return fmt::format("{}: {}, top {}", Json::OrEmpty(info.Orientation), fmt::join(read, ", "), info.SafeArea.Top);
 }
 
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
@@ -101,6 +113,12 @@ const Document Documents[] = {
      R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
         {"t": "CURRENCY", "v": "dynamite", "a": @}]}})",
      FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
+    {"a restored record's balance", R"({"responseCode": 409, "u": {"hS": 5000, "gBB": @}})", FieldForm::Whole32,
+     R"(The field "u"."gBB" was refused: )", SaveReply, "409: a record of 5000 points, gBB left out"},
+    {"the screen's obstructions", R"({"orientation": "portrait", "obstructions": [{"x": 1, "width": 5},
+        {"x": @, "width": 7}], "safeArea": {"top": 40}})",
+     FieldForm::Whole32, R"(The value "obstructions"[1]."x" was refused: )", Obstructions,
+     "portrait: 1+5, 0+7, top 40"},
 };
 
 class OutsideDocumentsTest : public EngineTest {

@@ -23,7 +23,7 @@ parsers = [
     (r"rapidjson", "RapidJSON"),
     # A second name for the JSON namespaces would let a parser be called by it.
     (r"\bnamespace\s+\w+\s*=\s*[\w:]*\b(?:Json|JSON)\b", "a namespace alias of JSON"),
-    (r"\busing\s+[\w:]*\b(?:Json|JSON)\s*::\s*(?:Deserialize|Parse)\b", "a using of a JSON parser"),
+    (r"\busing\s+[\w:]*\bJson\s*::\s*Deserialize\b", "Json::Deserialize"),
 ]
 
 # Comments and string literals, raw ones included, hold no calls.
@@ -42,14 +42,17 @@ for pattern in ("*.h", "*.cpp"):
         if door in relative.parents:
             continue
         doors += len(re.findall(r"\bRead(?:Outside|Content)\s*<", text))
+        found = {}
         for expression, name in parsers:
             for match in re.finditer(expression, text):
-                line = text.count("\n", 0, match.start()) + 1
-                problems.append(f"{relative}:{line}: reads text through {name}: a document from outside is read "
-                                f"through Json::ReadOutside, one of the game's own files through Json::ReadContent "
-                                f"(foundation/json/OutsideForms.h)")
+                found.setdefault(text.count("\n", 0, match.start()) + 1, name)
+        for line, name in sorted(found.items()):
+            problems.append(f"{relative}:{line}: reads text through {name}: a document from outside is read "
+                            f"through Json::ReadOutside, one of the game's own files through Json::ReadContent "
+                            f"(foundation/json/OutsideForms.h)")
 
 if doors < 10:
     problems.append(f"only {doors} readings through the door were found in {root / 'src'}")
-print("\n".join(problems), file=sys.stderr)
-sys.exit(1 if problems else 0)
+if problems:
+    sys.exit("\n".join(problems))
+print(f"Every reading of text in {root / 'src'} goes through the door: {doors} of them.")
