@@ -271,6 +271,19 @@ TEST_F(PersistenceTest, AnAdjustmentIsGrantedOnce) {
     EXPECT_EQ(Events("adjust-failed").size(), 1);
 }
 
+TEST_F(PersistenceTest, AnAdjustmentPaysThePacksThatItCanAndIsAnsweredEvenWhenItCanPayNone) {
+    GrantAdjustments();
+    Server().SetAdjustment(R"({"aId":"mixed","pRs":[{"t":"CURRENCY","v":"bar-gold","a":"10"},
+                                                   {"t":"CURRENCY","v":"dynamite","a":7}]})");
+    Sync(1);
+    Server().SetAdjustment(R"({"aId":"void","pRs":[{"t":"CURRENCY","v":"bar-gold","a":0.5}]})");
+    Sync(2);
+    EXPECT_THAT(Granted, ElementsAre(7));
+    EXPECT_THAT(Sent(), ElementsAre("1", "1ADJUSTED", "2", "2ADJUSTED"));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr(R"(The entry "aD"."pRs"[0] was refused: "a": )"),
+                                     HasSubstr(R"(The entry "aD"."pRs"[0] was refused: "a": )")));
+}
+
 TEST_F(PersistenceTest, AnAdjustmentWaitsAcrossRestartsForSomebodyToGrantIt) {
     Server().SetAdjustment(Gift);
     Sync(1);

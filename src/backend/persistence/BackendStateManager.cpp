@@ -110,7 +110,12 @@ void BackendStateManager::OnReply(const UserEntityFormat::Reply& reply) {
     FinishStateSending();
 
     const bool succeeded = code >= 200 && code <= 299;
-    if (succeeded && reply.Adjustment && _adjuster.ApplyAdjustment(*reply.Adjustment)) ApplyPendingAdjustments();
+    if (!succeeded || !reply.Adjustment || !_adjuster.ApplyAdjustment(*reply.Adjustment)) return;
+    // An adjustment that left nothing to pay, every pack refused, is still answered, so that it is not sent again.
+    if (_adjuster.PendingAdjustments.empty())
+        OnPendingAdjustmentsApplied.Raise();
+    else
+        ApplyPendingAdjustments();
 }
 
 void BackendStateManager::TakeRestoreOffer(const UserEntityFormat::Reply& reply) {

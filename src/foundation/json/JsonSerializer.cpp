@@ -144,6 +144,20 @@ std::string ReadingPath() {
     return path;
 }
 
+namespace Detail {
+
+void RefuseElement(std::size_t index, const Engine::FormatError& error) {
+    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    throw refused ? refused->AtIndex(index) : Enterprise::Outside::RefusedError("{}", error.what()).AtIndex(index);
+}
+
+void RefuseElement(std::string_view key, const Engine::FormatError& error) {
+    const auto* refused = dynamic_cast<const Enterprise::Outside::RefusedError*>(&error);
+    throw refused ? refused->Within(key) : Enterprise::Outside::RefusedError("{}", error.what()).Within(key);
+}
+
+} // namespace Detail
+
 ElementOnPath::ElementOnPath(std::size_t index) {
     ReadingSteps.push_back({.Index = index});
 }

@@ -19,16 +19,6 @@ namespace Korvalen::Json {
 /// Where the reader is in the text, as keys and indexes (`"ext"."tLOEs"[0]`), for a report; empty outside a read.
 std::string ReadingPath();
 
-/// Puts a list's element, or a map's, on the reading path while it lives.
-struct ElementOnPath {
-    explicit ElementOnPath(std::size_t index);
-    /// The key must outlive it.
-    explicit ElementOnPath(std::string_view key);
-    ~ElementOnPath();
-    ElementOnPath(const ElementOnPath&) = delete;
-    ElementOnPath& operator=(const ElementOnPath&) = delete;
-};
-
 /// While one lives on this thread, a value that is refused outside every `Refusing` entry leaves its field at its
 /// default and is reported, in place of failing the whole document: outside its entries, a document's fields are
 /// sections and tuning, each with a default that the game can do with.
