@@ -112,7 +112,7 @@ TEST(BrskUser, EveryCurrencyHasABalanceSavedUnderItsOwnKeyAndSetBackFromBelowZer
     for (const auto& [id, field] : BrskUser::BalanceFields()) {
         BrskUser damaged;
         damaged.*field = -3;
-        EXPECT_THAT(damaged.ZeroNegatives(), SizeIs(1)) << id;
+        EXPECT_THAT(damaged.SetBackOutOfBounds(), SizeIs(1)) << id;
         EXPECT_EQ(damaged.*field, 0) << id << " stays below zero";
     }
 }
