@@ -79,6 +79,13 @@ std::string SaveReply(std::string_view text) {
                        Packs(Json::OrEmpty(reply.Adjustment->AdjustmentPacks)));
 }
 
+std::string RestoreReply(std::string_view text) {
+    const auto reply = Enterprise::UserEntityFormat::Of<Brisklane::BrskUser>().ReadReply(text);
+    if (!reply.User) return fmt::format("{}: no record", reply.ResponseCode);
+    return fmt::format("{}: {} left out, high score {}", reply.ResponseCode, fmt::join(reply.LeftOut, ", "),
+                       static_cast<const Brisklane::BrskUser&>(*reply.User).HighScore);
+}
+
 // Each row's text is read by `Read` as the game reads it; `@` stands for the hostile value.
 const Document Documents[] = {
     {"the hub's plot", HubText("plotId"), FieldForm::Whole64, R"(The entry "hubConfig"[1] was refused: "plotId": )",
@@ -101,6 +108,8 @@ const Document Documents[] = {
      R"({"responseCode": 200, "aD": {"aId": "gift", "pRs": [{"t": "CURRENCY", "v": "bar-gold", "a": 50},
         {"t": "CURRENCY", "v": "dynamite", "a": @}]}})",
      FieldForm::Whole32, R"(The entry "aD"."pRs"[1] was refused: "a": )", SaveReply, "200: gift bar-gold 50"},
+    {"a restored record's bars", R"({"responseCode": 409, "u": {"gBB": @, "hS": 12000}})", FieldForm::Whole32,
+     R"(The field "u"."gBB" was refused: )", RestoreReply, "409: gBB left out, high score 12000"},
 };
 
 class OutsideDocumentsTest : public EngineTest {

@@ -46,11 +46,13 @@ TEST_F(Texts, TimersShowTheirLargestUnits) {
     const std::tuple<TimeSpan, const char*, const char*> spans[] = {{{0, 0, -5}, "00:00", "00:00"},
                                                                     {{0, 59, 59}, "59:59", "59:59"},
                                                                     {{3, 4, 5}, "03:04:05", "03:04"},
+                                                                    {{29, 59, 54}, "2 days", "2 days"},
                                                                     {{1, 0, 0, 0}, "2 days", "2 days"}};
     for (const auto& [span, full, reduced] : spans) {
         EXPECT_EQ(TimerTextHelper::GetFormattedTimerText(span), full);
         EXPECT_EQ(TimerTextHelper::GetReducedFormattedTimerText(span), reduced);
     }
+    EXPECT_EQ(TimerTextHelper::GetTimeText({27, 0, 5}), "27:00:05");
 }
 
 TEST_F(Texts, DigitRowsShowJustTheNumber) {
